@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Plover/CStringT.h"
+
+// Router event protocols of the host. Every method is optional.
+
+class VLLoginProtocol {
+ public:
+  virtual ~VLLoginProtocol() = default;
+  virtual void willLogin() {}
+  virtual void didLogin() {}
+  virtual void willLogout() {}
+  virtual void didLogout() {}
+  virtual void loginWindowDidShow() {}
+};
+
+class VLMeetingProtocol {
+ public:
+  virtual ~VLMeetingProtocol() = default;
+  virtual void onCallStatusChange(long status) { (void)status; }
+  virtual void onMeetingStatusChanged(long status) { (void)status; }
+  virtual void willLeaveMeeting() {}
+};
+
+class VLPTSinkProtocol {
+ public:
+  virtual ~VLPTSinkProtocol() = default;
+  virtual bool sinkRingtoneCheckUpdate(const Bsk::CStringT<char>& checkValue, const Bsk::CStringT<char>& downloadURL,
+                                       const Bsk::CStringT<char>& releaseNote, const Bsk::CStringT<char>& requestID,
+                                       std::int32_t result) {
+    (void)checkValue, (void)downloadURL, (void)releaseNote, (void)requestID, (void)result;
+    return false;
+  }
+};
+
+class VLVappStatusProtocol {
+ public:
+  virtual ~VLVappStatusProtocol() = default;
+  virtual void onVappEnableStatusChanged(bool enabled) { (void)enabled; }
+};
+
+class VLPTUIEventCenterProtocol {
+ public:
+  virtual ~VLPTUIEventCenterProtocol() = default;
+  virtual void machineWillSleep() {}
+  virtual void machineDidWake() {}
+  virtual void chatUIDidLoad() {}
+  virtual void sipUIDidLoad() {}
+};

@@ -1,0 +1,85 @@
+#include "App/SimulatedHost.h"
+
+#include "Starling/VLRouterCenter.h"
+
+void RecordingMainMenuMgr::registerDelegate(const std::weak_ptr<VQMainMenuItemDelegate>& delegate,
+                                            unsigned long systemMenuItem) {
+  std::lock_guard lock(mutex_);
+  registrations_.push_back({delegate, systemMenuItem});
+}
+
+std::vector<RecordingMainMenuMgr::Registration> RecordingMainMenuMgr::registrations() {
+  std::lock_guard lock(mutex_);
+  return registrations_;
+}
+
+bool RecordingMainMenuMgr::validate(unsigned long item, NSMenuItem* menuItem) {
+  for (auto& r : registrations())
+    if (r.item == item)
+      if (auto d = r.delegate.lock()) return d->isValidForMenuItem(item, menuItem);
+  return false;
+}
+
+void RecordingMainMenuMgr::click(unsigned long item, NSMenuItem* menuItem) {
+  for (auto& r : registrations())
+    if (r.item == item)
+      if (auto d = r.delegate.lock()) d->menuItemClicked(item, menuItem);
+}
+
+void RecordingEventTracker::trackSettingInteractionOfCategory(std::int32_t category, std::int32_t subcategory,
+                                                              std::int32_t settingName, std::int32_t settingType,
+                                                              const nlohmann::json& oldValue,
+                                                              const nlohmann::json& newValue,
+                                                              const nlohmann::json& context) {
+  std::lock_guard lock(mutex_);
+  events_.push_back({{"method", "trackSettingInteractionOfCategory"},
+                     {"category", category},
+                     {"subcategory", subcategory},
+                     {"settingName", settingName},
+                     {"settingType", settingType},
+                     {"oldValue", oldValue},
+                     {"newValue", newValue},
+                     {"context", context}});
+}
+
+void RecordingEventTracker::trackSettingInteractionWithSource(std::int32_t source, std::int32_t feature,
+                                                              std::int32_t location, std::int32_t name,
+                                                              const nlohmann::json& context) {
+  std::lock_guard lock(mutex_);
+  events_.push_back({{"method", "trackSettingInteractionWithSource"},
+                     {"source", source},
+                     {"feature", feature},
+                     {"location", location},
+                     {"name", name},
+                     {"context", context}});
+}
+
+std::vector<nlohmann::json> RecordingEventTracker::events() {
+  std::lock_guard lock(mutex_);
+  return events_;
+}
+
+namespace app_controls {
+namespace {
+struct Host {
+  std::shared_ptr<RecordingMainMenuMgr> menu = std::make_shared<RecordingMainMenuMgr>();
+  std::shared_ptr<RecordingEventTracker> tracker = std::make_shared<RecordingEventTracker>();
+  std::shared_ptr<VeltSDKMemoryStore> sdkMemory = std::make_shared<VeltSDKMemoryStore>();
+};
+Host& host() {
+  static Host* h = new Host();
+  return *h;
+}
+}  // namespace
+
+void installSimulatedHost() {
+  auto& router = VLRouterCenter::shared();
+  router.registerSingletonForProtocol<IVQMainMenuMgr>(host().menu);
+  router.registerSingletonForProtocol<IVeltSDKMemoryHelper>(host().sdkMemory);
+  router.registerClassForProtocol<VLCEventTrackerProtocol>(host().tracker);
+}
+
+std::shared_ptr<RecordingMainMenuMgr> mainMenu() { return host().menu; }
+std::shared_ptr<RecordingEventTracker> tracker() { return host().tracker; }
+std::shared_ptr<VeltSDKMemoryStore> sdkMemory() { return host().sdkMemory; }
+}  // namespace app_controls

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "App/HostEventProtocols.h"
+#include "App/IVQMainMenuMgr.h"
+#include "App/VLCEventTrackerProtocol.h"
+#include "Foundation/NSObject.h"
+#include "Plover/VeltSDKMemoryStore.h"
+
+// The simulated host application: its main-menu manager and tracker record
+// what they are given, so tests and velt-host can show it.
+class RecordingMainMenuMgr : public NSObject, public IVQMainMenuMgr {
+ public:
+  struct Registration {
+    std::weak_ptr<VQMainMenuItemDelegate> delegate;
+    unsigned long item;
+  };
+  void registerDelegate(const std::weak_ptr<VQMainMenuItemDelegate>& delegate, unsigned long systemMenuItem) override;
+  std::vector<Registration> registrations();
+  // Asks and clicks as the host's menu would; NO when no delegate has the item.
+  bool validate(unsigned long item, NSMenuItem* menuItem);
+  void click(unsigned long item, NSMenuItem* menuItem);
+
+ private:
+  std::mutex mutex_;
+  std::vector<Registration> registrations_;
+};
+
+class RecordingEventTracker : public NSObject, public VLCEventTrackerProtocol {
+ public:
+  void trackSettingInteractionOfCategory(std::int32_t category, std::int32_t subcategory, std::int32_t settingName,
+                                         std::int32_t settingType, const nlohmann::json& oldValue,
+                                         const nlohmann::json& newValue, const nlohmann::json& context) override;
+  void trackSettingInteractionWithSource(std::int32_t source, std::int32_t feature, std::int32_t location,
+                                         std::int32_t name, const nlohmann::json& context) override;
+  // Each event as {"method": ..., fields...}.
+  std::vector<nlohmann::json> events();
+
+ private:
+  std::mutex mutex_;
+  std::vector<nlohmann::json> events_;
+};
+
+namespace app_controls {
+// Registers the simulated host's router singletons and tracker class.
+void installSimulatedHost();
+std::shared_ptr<RecordingMainMenuMgr> mainMenu();
+std::shared_ptr<RecordingEventTracker> tracker();
+std::shared_ptr<VeltSDKMemoryStore> sdkMemory();
+}  // namespace app_controls

@@ -1,0 +1,57 @@
+#include "Kestrel/VLURLInvocationCenter.h"
+
+#include "Kestrel/VLXProcEventBus.h"
+
+const char* const VLURLInvocationModuleNamePT = "PT";
+
+VLURLInvocationCenter& VLURLInvocationCenter::shared() {
+  static VLURLInvocationCenter* center = new VLURLInvocationCenter();
+  return *center;
+}
+
+void VLURLInvocationCenter::registerHandlerClass(VLURLHandlerClass handler) {
+  std::string featurePath = handler.requestInfo.value("featurePath", "");
+  {
+    std::lock_guard lock(mutex_);
+    handlers_.push_back(std::move(handler));
+  }
+  if (!featurePath.empty()) listenOnBus(featurePath);
+}
+
+void VLURLInvocationCenter::listenOnBus(const std::string& featurePath) {
+  VLXProcEventBus::toPTBus()->subscribe(
+      featurePath + "/", [featurePath](const std::string& path, const nlohmann::json& payload, const std::string&) {
+        VLURLInvocationCenter::shared().invoke(VLURLInvocationModuleNamePT, path, payload);
+      });
+}
+
+bool VLURLInvocationCenter::invoke(const std::string& moduleName, const std::string& path,
+                                   const nlohmann::json& payload) {
+  auto slash = path.find('/');
+  if (slash == std::string::npos) return false;
+  std::string featurePath = path.substr(0, slash), actionName = path.substr(slash + 1);
+  std::function<void(const nlohmann::json&)> perform;
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& handler : handlers_) {
+      if (handler.requestInfo.value("moduleName", "") != moduleName ||
+          handler.requestInfo.value("featurePath", "") != featurePath)
+        continue;
+      for (const auto& action : handler.actions)
+        if (action.actionName == actionName) perform = action.perform;
+    }
+  }
+  if (!perform) return false;
+  perform(payload.is_object() ? payload : nlohmann::json::object());
+  return true;
+}
+
+std::vector<VLURLHandlerClass> VLURLInvocationCenter::handlerClasses() {
+  std::lock_guard lock(mutex_);
+  return handlers_;
+}
+
+void VLURLInvocationCenter::resetForTesting() {
+  std::lock_guard lock(mutex_);
+  handlers_.clear();
+}

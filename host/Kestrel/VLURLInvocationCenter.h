@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// Module name of the main application's process.
+extern const char* const VLURLInvocationModuleNamePT;
+
+// One action of a handler class (vl_urlActionInfo_<n>): the action name, the
+// selector that serves it (with a trailing colon when it takes the payload)
+// and the call on the handler's shared target.
+struct VLURLAction {
+  std::string actionName;
+  std::string selectorName;
+  std::function<void(const nlohmann::json& payload)> perform;
+};
+
+// What a handler class answers: vl_urlRequestInfo ({"moduleName",
+// "featurePath"}) and its actions numbered from 1.
+struct VLURLHandlerClass {
+  std::string className;
+  nlohmann::json requestInfo;
+  std::vector<VLURLAction> actions;
+};
+
+// Serves "<featurePath>/<actionName>" calls, made in process or published by
+// another process on the toPTBus.
+class VLURLInvocationCenter {
+ public:
+  static VLURLInvocationCenter& shared();
+
+  void registerHandlerClass(VLURLHandlerClass handler);
+  // Answers whether a handler served the call.
+  bool invoke(const std::string& moduleName, const std::string& path, const nlohmann::json& payload = nullptr);
+  std::vector<VLURLHandlerClass> handlerClasses();
+
+  // Test control.
+  void resetForTesting();
+
+ private:
+  void listenOnBus(const std::string& featurePath);
+
+  std::mutex mutex_;
+  std::vector<VLURLHandlerClass> handlers_;
+};

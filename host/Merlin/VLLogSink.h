@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// The process's log: one line per call, appended to a file when one is set,
+// and kept in memory while a test captures. Shared by every logging front end
+// of the host (VLLogger, logging::LogMessage, the memory log).
+class VLLogSink {
+ public:
+  static VLLogSink& shared();
+
+  void write(const std::string& line);
+  void setFilePath(const std::filesystem::path& path);
+  void setEchoToStderr(bool echo);
+
+  // Capture for tests.
+  void startCapture();
+  std::vector<std::string> capturedLines();
+  bool contains(const std::string& fragment);
+
+ private:
+  std::mutex mutex_;
+  std::filesystem::path file_;
+  bool echo_ = false;
+  bool capturing_ = false;
+  std::vector<std::string> captured_;
+};

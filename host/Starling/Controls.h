@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+// Test and simulated-host controls of the Starling stand-in. Module code never
+// calls these.
+namespace starling_controls {
+void setLanguageIdentifier(int identifier);
+void setFloatingWindowLevel(long level);
+void setSystemMajorVersion(int major);
+void loadStringTable(const std::map<std::string, std::string>& table);
+void setResourceDirectory(const std::filesystem::path& directory);
+std::filesystem::path resourceDirectory();
+// Makes resourceSvgImage answer nil for the name (or restores it).
+void setImageMissing(const std::string& name, bool missing);
+}  // namespace starling_controls

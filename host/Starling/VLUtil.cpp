@@ -1,0 +1,35 @@
+#include "Starling/VLUtil.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+
+#include "Starling/Controls.h"
+
+namespace {
+std::atomic<int> gLanguage{1};
+std::atomic<long> gFloatingLevel{3};
+std::atomic<int> gSystemMajor{14};
+std::mutex gTableMutex;
+std::map<std::string, std::string> gTable;
+}  // namespace
+
+int VLUtil::getCurrentLaguageIdentifer() { return gLanguage; }
+long VLUtil::getFloatingWindowLevel() { return gFloatingLevel; }
+int VLUtil::systemMajorVersion() { return gSystemMajor; }
+
+std::string localizedString(const std::string& key) {
+  std::lock_guard lock(gTableMutex);
+  auto it = gTable.find(key);
+  return it == gTable.end() ? key : it->second;
+}
+
+namespace starling_controls {
+void setLanguageIdentifier(int identifier) { gLanguage = identifier; }
+void setFloatingWindowLevel(long level) { gFloatingLevel = level; }
+void setSystemMajorVersion(int major) { gSystemMajor = major; }
+void loadStringTable(const std::map<std::string, std::string>& table) {
+  std::lock_guard lock(gTableMutex);
+  gTable = table;
+}
+}  // namespace starling_controls

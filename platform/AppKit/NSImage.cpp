@@ -1,0 +1,1 @@
+#include "AppKit/NSImage.h"
