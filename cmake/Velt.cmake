@@ -2,6 +2,7 @@
 # headers included as "<Kit>/<Header>.h" from the tree root (platform/ or host/).
 function(velt_kit name)
   cmake_parse_arguments(KIT "" "" "DEPS" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY VELT_KITS ${name})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} SHARED ${sources})
