@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSAppSink {
+ public:
+  virtual ~IPSAppSink() = default;
+};
+
+}  // namespace ps

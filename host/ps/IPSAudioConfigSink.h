@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSAudioConfigSink {
+ public:
+  virtual ~IPSAudioConfigSink() = default;
+};
+
+}  // namespace ps

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSAudioDeviceMgrSink {
+ public:
+  virtual ~IPSAudioDeviceMgrSink() = default;
+};
+
+}  // namespace ps

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSCanvasMgr {
+ public:
+  virtual ~IPSCanvasMgr() = default;
+};
+
+}  // namespace ps

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSContextSink {
+ public:
+  virtual ~IPSContextSink() = default;
+};
+
+}  // namespace ps

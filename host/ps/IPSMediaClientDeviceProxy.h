@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSMediaClientDeviceProxy {
+ public:
+  virtual ~IPSMediaClientDeviceProxy() = default;
+};
+
+}  // namespace ps

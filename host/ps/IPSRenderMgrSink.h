@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSRenderMgrSink {
+ public:
+  virtual ~IPSRenderMgrSink() = default;
+};
+
+}  // namespace ps

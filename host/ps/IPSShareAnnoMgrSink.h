@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSShareAnnoMgrSink {
+ public:
+  virtual ~IPSShareAnnoMgrSink() = default;
+};
+
+}  // namespace ps

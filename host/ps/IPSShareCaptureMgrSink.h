@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSShareCaptureMgrSink {
+ public:
+  virtual ~IPSShareCaptureMgrSink() = default;
+};
+
+}  // namespace ps

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSShareConfig {
+ public:
+  virtual ~IPSShareConfig() = default;
+};
+
+}  // namespace ps

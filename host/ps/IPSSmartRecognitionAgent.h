@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSSmartRecognitionAgent {
+ public:
+  virtual ~IPSSmartRecognitionAgent() = default;
+};
+
+}  // namespace ps

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSVideo3dAvatarConfigSink {
+ public:
+  virtual ~IPSVideo3dAvatarConfigSink() = default;
+};
+
+}  // namespace ps

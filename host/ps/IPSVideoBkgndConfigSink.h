@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSVideoBkgndConfigSink {
+ public:
+  virtual ~IPSVideoBkgndConfigSink() = default;
+};
+
+}  // namespace ps

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSVideoConfigSink {
+ public:
+  virtual ~IPSVideoConfigSink() = default;
+};
+
+}  // namespace ps

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSVideoDeviceMgrSink {
+ public:
+  virtual ~IPSVideoDeviceMgrSink() = default;
+};
+
+}  // namespace ps

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSVideoFilterConfigSink {
+ public:
+  virtual ~IPSVideoFilterConfigSink() = default;
+};
+
+}  // namespace ps

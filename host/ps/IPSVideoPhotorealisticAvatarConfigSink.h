@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSVideoPhotorealisticAvatarConfigSink {
+ public:
+  virtual ~IPSVideoPhotorealisticAvatarConfigSink() = default;
+};
+
+}  // namespace ps

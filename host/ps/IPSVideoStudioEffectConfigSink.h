@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSVideoStudioEffectConfigSink {
+ public:
+  virtual ~IPSVideoStudioEffectConfigSink() = default;
+};
+
+}  // namespace ps

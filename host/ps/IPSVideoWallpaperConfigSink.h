@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSVideoWallpaperConfigSink {
+ public:
+  virtual ~IPSVideoWallpaperConfigSink() = default;
+};
+
+}  // namespace ps

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ps {
+
+class IPSWebAgentSink {
+ public:
+  virtual ~IPSWebAgentSink() = default;
+};
+
+}  // namespace ps

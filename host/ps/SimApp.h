@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ps/IPSApp.h"
+#include "ps/IPSContext.h"
+#include "ps/IPSMediaAgent.h"
+#include "ps/IPSSmartRecognitionAgent.h"
+#include "ps/IPSWebAgentAPI.h"
+#include "ps/SimSinkSet.h"
+
+namespace ps {
+
+class SimApp : public IPSApp {
+ public:
+  explicit SimApp(SimState& state) : state_(state), sinks_("IPSApp", state) {}
+
+  IPSMediaAgent* GetMediaAgent() override { return state_.get<IPSMediaAgent>("IPSMediaAgent"); }
+  IPSContext* GetContext() override { return state_.get<IPSContext>("IPSContext"); }
+  IPSWebAgentAPI* GetWebAgentAPI() override { return state_.get<IPSWebAgentAPI>("IPSWebAgentAPI"); }
+  IPSSmartRecognitionAgent* GetSmartRecognitionAgent() override {
+    return state_.get<IPSSmartRecognitionAgent>("IPSSmartRecognitionAgent");
+  }
+  void AddSink(IPSAppSink* sink) override { sinks_.add(sink); }
+  void RemoveSink(IPSAppSink* sink) override { sinks_.remove(sink); }
+  void SetNeedSmartRecognitionPopup(std::int32_t type, bool popup) override {
+    state_.record("SetNeedSmartRecognitionPopup " + std::to_string(type) + " " + std::to_string(popup));
+  }
+  std::int32_t RequestReuseSntImage() override {
+    state_.record("RequestReuseSntImage");
+    return state_.reuseSntImageAnswer();
+  }
+  void RequestReuseSntRecording() override { state_.record("RequestReuseSntRecording"); }
+  void RequestReuseSmartRecording() override { state_.record("RequestReuseSmartRecording"); }
+
+  SimSinkSet<IPSAppSink>& sinks() { return sinks_; }
+
+ private:
+  SimState& state_;
+  SimSinkSet<IPSAppSink> sinks_;
+};
+
+}  // namespace ps

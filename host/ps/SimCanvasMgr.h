@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ps/IPSCanvasMgr.h"
+
+namespace ps {
+
+class SimCanvasMgr : public IPSCanvasMgr {};
+
+}  // namespace ps

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ps/IPSShareConfig.h"
+
+namespace ps {
+
+class SimShareConfig : public IPSShareConfig {};
+
+}  // namespace ps

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ps/IPSWebAgentAPI.h"
+#include "ps/SimSinkSet.h"
+
+namespace ps {
+
+class SimWebAgentAPI : public IPSWebAgentAPI {
+ public:
+  explicit SimWebAgentAPI(SimState& state) : sinks_("IPSWebAgentAPI", state) {}
+  void AddSink(IPSWebAgentSink* sink) override { sinks_.add(sink); }
+  void RemoveSink(IPSWebAgentSink* sink) override { sinks_.remove(sink); }
+  SimSinkSet<IPSWebAgentSink>& sinks() { return sinks_; }
+
+ private:
+  SimSinkSet<IPSWebAgentSink> sinks_;
+};
+
+}  // namespace ps
