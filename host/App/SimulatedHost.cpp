@@ -1,5 +1,6 @@
 #include "App/SimulatedHost.h"
 
+#include "App/PTAppControls.h"
 #include "Starling/VLRouterCenter.h"
 
 void RecordingMainMenuMgr::registerDelegate(const std::weak_ptr<VQMainMenuItemDelegate>& delegate,
@@ -77,6 +78,7 @@ void installSimulatedHost() {
   router.registerSingletonForProtocol<IVQMainMenuMgr>(host().menu);
   router.registerSingletonForProtocol<IVeltSDKMemoryHelper>(host().sdkMemory);
   router.registerClassForProtocol<VLCEventTrackerProtocol>(host().tracker);
+  installSimulatedPTApp();
 }
 
 std::shared_ptr<RecordingMainMenuMgr> mainMenu() { return host().menu; }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Plover/CStringT.h"
+
+class IPTServiceMgr;
+class IVeltMessenger;
+class INVQPTUserProfile;
+class INBPTSettingHelper;
+class NotificationSettingMgr;
+
+// The main application's API.
+class INBPTAppAPI {
+ public:
+  virtual ~INBPTAppAPI() = default;
+  virtual IPTServiceMgr* GetServiceMgr() = 0;
+  virtual IVeltMessenger* GetVeltMessenger() = 0;
+  virtual INVQPTUserProfile* GetUserProfile() = 0;
+  virtual INBPTSettingHelper* GetPTSettingHelper() = 0;
+  virtual NotificationSettingMgr* GetNotificationSettingMgr(int kind) = 0;
+
+  // YES when names are shown as the display name rather than first and last.
+  virtual bool IsUseDisplayNameStyle() = 0;
+  virtual int AllowMultiDeviceLogin() = 0;
+  // 0 when the browser was opened.
+  virtual std::int32_t NavWebWithDefaultBrowser(std::int32_t kind, const char* utf8Url) = 0;
+  virtual int Upgrade2PaidUser() = 0;
+  virtual int SignMeOutOfAllDevices() = 0;
+  virtual Bsk::CStringT<char> GetVeltDomain(int kind) = 0;
+  virtual Bsk::CStringT<char> GetVeltIQHomePageURL() = 0;
+  // Asks the back end to refresh named data items ("UserDeviceList"); the
+  // answer arrives later as the item's update event.
+  virtual void RefreshDataItems(const std::vector<Bsk::CStringT<char>>& items) = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Plover/CStringT.h"
+
+// The main application's setting helper.
+class INBPTSettingHelper {
+ public:
+  virtual ~INBPTSettingHelper() = default;
+  virtual bool IsEnableMaskInfo() = 0;
+  // The host's masked form of a UTF-8 text.
+  virtual Bsk::CStringT<char> MaskSensitiveInfo(const char* utf8Text) = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "App/CPTServicePtr.h"
+#include "Plover/CStringT.h"
+
+// Kind of the account service handle.
+class IPTAccountService;
+
+// Interface 5 of the account service: the signed-in account's profile.
+class IPTAccountProfile : public IPTServiceInterface {
+ public:
+  virtual int CanUpgrade() = 0;
+  virtual Bsk::CStringT<char> GetUserID() = 0;
+  virtual int IsPaidUser(int kind) = 0;
+  virtual int IsDLPAppMeetEnabled() = 0;
+  virtual int IsDLPAppChatEnabled() = 0;
+  virtual int IsDLPAppEnabled() = 0;
+  virtual int IsDLPAppSMSEnabled() = 0;
+  virtual int IsNoMeetingLicenseUser() = 0;
+  virtual int IsCloudPBXEnabled() = 0;
+  virtual int IsSwitchThemeDisabled() = 0;
+  // The toggle's text, none when the toggle is unknown.
+  virtual std::optional<Bsk::CStringT<char>> QueryFeatureToggle(const char* toggleName, const char* serviceName) = 0;
+};

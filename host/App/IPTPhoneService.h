@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "App/CPTServicePtr.h"
+#include "Plover/CStringT.h"
+
+// Kind of the phone service handle.
+class IPTPhoneService;
+
+// The phone account's capability record; the leading words are flag words.
+struct PBXCapabilityRecord {
+  std::uint64_t words[4] = {0, 0, 0, 0};
+};
+
+// The phone module's data service.
+class IPBXDataService {
+ public:
+  virtual ~IPBXDataService() = default;
+  virtual PBXCapabilityRecord GetCapability() = 0;
+};
+
+// Interface 16 of the phone service: the phone module.
+class IPBXModule : public IPTServiceInterface {
+ public:
+  virtual IPBXDataService* GetDataService() = 0;
+  // One log record: platform, business, business id, level, message,
+  // non-personal data, personal data.
+  virtual void Log(const Bsk::CStringT<char>& platform, const Bsk::CStringT<char>& business,
+                   const Bsk::CStringT<char>& businessID, const Bsk::CStringT<char>& level,
+                   const Bsk::CStringT<char>& message, const Bsk::CStringT<char>& nonPiiData,
+                   const Bsk::CStringT<char>& piiData) = 0;
+};

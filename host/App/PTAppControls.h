@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class IPTAppWebServiceSink;
+
+// Test and velt-host controls of the simulated main application
+// (host/App/SimulatedPTApp.cpp). Set facts from the main thread.
+namespace app_controls {
+
+// Every source a facade may find missing. All are present after install.
+enum class PTAppSource {
+  PTHelper,        // router singleton IVLPTHelper
+  AppApi,          // its getPTAppApi
+  ServiceMgr,      // the API's service manager
+  AccountService,  // service 4
+  AccountProfile,  // its interface 5
+  WebService,      // service 1
+  WebServiceAPI,   // its interface 2
+  ConfService,     // service 29 (and IVLPTHelper's PTAppConfService)
+  ConfConfig,      // its interface 34
+  PhoneService,    // service 14
+  PBXModule,       // its interface 16
+  PBXDataService,  // the phone module's data service
+  SDKService,      // service 20
+  SDKCustomize,    // its interface 23
+  UserProfile,
+  Messenger,
+  SettingHelper,
+  NotificationSettingMgr,
+  DeepLinkHandler,
+  LoginMgr,    // router singleton IVLLoginMgr
+  PTUIHelper,  // router singleton IVLPTUIHelper
+};
+
+struct PTAppFacts {
+  // Process and login.
+  bool loggedIn = false;
+  bool inMeeting = false;
+  bool runAsStandaloneMeeting = false;
+  bool darkMode = false;
+
+  // Account profile (account service interface 5).
+  int canUpgrade = 0;
+  std::string userID;
+  int paidUser = 0;
+  int dlpMeet = 0, dlpChat = 0, dlpApp = 0, dlpSMS = 0;
+  int noMeetingLicense = 0;
+  int cloudPBX = 0;
+  int switchThemeDisabled = 0;
+
+  // Conference configuration (interface 34).
+  int multiJoinSubProcess = 0;
+  int canAccessWebService = 0;
+  bool hideRecording = false;
+
+  // Web service (interface 2).
+  int govUser = 0, dodUser = 0;
+
+  // API.
+  bool useDisplayNameStyle = false;
+  int allowMultiDeviceLogin = 0;
+  std::int32_t navWebResult = 0;
+  int upgradeResult = 0;
+  int signOutAllResult = 0;
+  std::string veltDomain;
+  std::string veltIQHomePageURL;
+
+  // User profile.
+  std::int32_t loginType = 100;
+  std::string email, picturePath, displayName, firstName, lastName;
+  int webEnableAssistant = 0, hideAssistantOnIdle = 0, lockedAssistantPhone = 0, enableAssistantMeeting = 0,
+      lockedAssistantMeeting = 0, supportAssistantMeeting = 0, enableAssistantPhone = 0,
+      modifiedAssistantPhoneManually = 0;
+  int clipsEnabled = 0, clipsCreateAllowed = 0, calendarSidePanel = 0;
+
+  // Messenger and setting helper.
+  bool chatEnabled = false;
+  std::string myStatus;
+  bool memlogQuickPaste = false;
+  bool maskInfoEnabled = false;
+
+  // Phone capability words and SDK-host customisation.
+  std::array<std::uint64_t, 4> phoneCapability{0, 0, 0, 0};
+  int vbWithoutLogin = 0;
+};
+
+// Registers IVLPTHelper, IVLLoginMgr and IVLPTUIHelper with the router.
+void installSimulatedPTApp();
+PTAppFacts& ptAppFacts();
+void setPTAppSourcePresent(PTAppSource source, bool present);
+// Resets facts, presence and recordings (the router is left as it is).
+void resetSimulatedPTApp();
+
+// Shorthands for velt-host.
+void signIn(const std::string& firstName, const std::string& lastName);
+void signOut();
+void setInMeeting(bool inMeeting);
+void setAccountFacts(bool paidUser, bool canUpgrade, bool canAccessWebService);
+
+// What the simulated application was asked to do.
+std::vector<IPTAppWebServiceSink*> webServiceSinks();
+int webServiceRegisterCount();
+std::vector<std::vector<std::string>> refreshDataItemsCalls();
+std::vector<std::pair<std::int32_t, std::string>> navWebCalls();
+std::vector<std::array<std::string, 7>> phoneLogRecords();
+int upgradeCalls();
+int signOutAllCalls();
+// The simulated web service calls every registered sink on the calling thread.
+void deliverKickoutDevice(const std::string& deviceInfo, unsigned int result);
+
+}  // namespace app_controls

@@ -1,0 +1,9 @@
+#pragma once
+
+class IVQConfContext;
+
+class VLConfHelper {
+ public:
+  // The meeting's context; none outside a meeting process.
+  static IVQConfContext* getConfContext();
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+// Class-method facade for the chat settings.
+class VLSTChatHelper {
+ public:
+  // YES when the messenger reports chat enabled; NO without a messenger.
+  static bool chatEnabled();
+  static void trackSettingInteractionWithName(std::int32_t name, std::int32_t type, const nlohmann::json& oldValue,
+                                              const nlohmann::json& newValue, const nlohmann::json& context);
+};
