@@ -43,6 +43,13 @@ std::vector<std::string> VLLogSink::capturedLines() {
   return captured_;
 }
 
+std::vector<std::string> VLLogSink::takeCapturedLines() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> lines;
+  lines.swap(captured_);
+  return lines;
+}
+
 bool VLLogSink::contains(const std::string& fragment) {
   std::lock_guard lock(mutex_);
   for (const auto& line : captured_)

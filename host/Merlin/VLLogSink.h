@@ -20,6 +20,8 @@ class VLLogSink {
   // Capture for tests.
   void startCapture();
   std::vector<std::string> capturedLines();
+  // The captured lines, emptying the capture.
+  std::vector<std::string> takeCapturedLines();
   bool contains(const std::string& fragment);
 
  private:

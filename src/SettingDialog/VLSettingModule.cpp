@@ -1,1 +1,5 @@
+#include "SettingDialog/VLSettingModule.h"
 
+#include "Helper/VLSTPolicyObserver.h"
+
+void VLSettingModule::initModule() { (void)VLSTPolicyObserver::shared(); }

@@ -1,0 +1,6 @@
+#pragma once
+
+// Notification names and objects the host posts.
+inline constexpr const char* kNoti_ChatUIEx_Installed = "kNoti_ChatUIEx_Installed";
+inline constexpr const char* kNoti_PTProcessShouldTerminate = "kNoti_PTProcessShouldTerminate";
+inline constexpr const char* kParam_ConfNotifyPTCloseSetting = "kParam_ConfNotifyPTCloseSetting";

@@ -1,0 +1,25 @@
+#include "Helper/VLSTPolicyObserver.h"
+
+#include "Helper/VLSTPolicyUpdateProtocol.h"
+#include "Helper/VLSettingLog.h"
+#include "Starling/VLRouterCenter.h"
+
+std::shared_ptr<VLSTPolicyObserver> VLSTPolicyObserver::shared() {
+  static std::shared_ptr<VLSTPolicyObserver> instance = [] {
+    auto created = std::make_shared<VLSTPolicyObserver>();
+    VLSettingLog("%p %s", static_cast<void*>(created.get()),
+                 created ? created->className().c_str() : "instance is null");
+    return created;
+  }();
+  return instance;
+}
+
+std::set<vpref::vPolicyId> VLSTPolicyObserver::policyIDs() {
+  return {149, 152, 163, 164, 168, 171, 172, 173, 178, 207, 250, 364, 425, 634};
+}
+
+void VLSTPolicyObserver::policyUpdated(vpref::vPolicyId policyID) {
+  VLSettingLog("policy = %d", policyID);
+  VLRouterCenter::shared().posterForProtocol<VLSTPolicyUpdateProtocol>().post(
+      [policyID](VLSTPolicyUpdateProtocol& target) { target.policyUpdate(policyID); });
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "SettingDialog/DunlinImplemented/Accessibility/IVLSettingAccessibilityTab.h"
+#include "SettingDialog/DunlinImplemented/Accessibility/VLSettingAccessibilityViewController.h"
+#include "SettingDialog/VLSettingBaseTab.h"
+
+class VLSettingAccessibilityTab : public VLSettingPageTab<VLSettingAccessibilityViewController>, public IVLSettingAccessibilityTab {
+ public:
+  static std::shared_ptr<VLSettingAccessibilityTab> shared();
+  static void load();
+
+  void registerTab() override;
+};

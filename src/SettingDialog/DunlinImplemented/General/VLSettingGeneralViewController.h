@@ -1,0 +1,5 @@
+#pragma once
+
+#include "SettingDialog/VLSettingItemViewController.h"
+
+class VLSettingGeneralViewController : public VLSettingItemViewController {};

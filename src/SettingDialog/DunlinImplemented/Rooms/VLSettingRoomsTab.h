@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "SettingDialog/DunlinImplemented/Rooms/IVLSettingRoomsTab.h"
+#include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsViewController.h"
+#include "SettingDialog/VLSettingBaseTab.h"
+
+class VLSettingRoomsTab : public VLSettingPageTab<VLSettingRoomsViewController>, public IVLSettingRoomsTab {
+ public:
+  static std::shared_ptr<VLSettingRoomsTab> shared();
+  static void load();
+
+  void registerTab() override;
+  // Rooms does not show in this build.
+  static bool shouldShowRoomsTab() { return false; }
+};

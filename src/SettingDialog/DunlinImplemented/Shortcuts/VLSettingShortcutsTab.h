@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "SettingDialog/DunlinImplemented/Shortcuts/IVLSettingShortcutTab.h"
+#include "SettingDialog/DunlinImplemented/Shortcuts/VLSettingShortcutsViewController.h"
+#include "SettingDialog/VLSettingBaseTab.h"
+
+class VLSettingShortcutsTab : public VLSettingPageTab<VLSettingShortcutsViewController>, public IVLSettingShortcutTab {
+ public:
+  static std::shared_ptr<VLSettingShortcutsTab> shared();
+  static void load();
+
+  void registerTab() override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "SettingDialog/IVLSettingBaseTab.h"
+
+class IVLSettingVirtualTab : public virtual IVLSettingBaseTab {
+ public:
+  virtual void registerTab() = 0;
+  virtual void onSearchSelect(const std::string& itemID) = 0;
+  virtual void showVB() = 0;
+  virtual void showFilters() = 0;
+  virtual void showAvatar() = 0;
+  virtual void showVirtualEffects() = 0;
+  virtual void closeVideoTab() = 0;
+};

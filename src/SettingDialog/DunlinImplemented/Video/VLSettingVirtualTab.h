@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "SettingDialog/DunlinImplemented/Video/IVLSettingVirtualTab.h"
+#include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualViewController.h"
+#include "SettingDialog/VLSettingBaseTab.h"
+
+class VLSettingVirtualTab : public VLSettingPageTab<VLSettingVirtualViewController>, public IVLSettingVirtualTab {
+ public:
+  static std::shared_ptr<VLSettingVirtualTab> shared();
+  static void load();
+
+  void registerTab() override;
+  void onSearchSelect(const std::string& itemID) override;
+  void showVB() override;
+  void showFilters() override;
+  void showAvatar() override;
+  void showVirtualEffects() override;
+  // Closes Settings when Video & Effects is the selected tab, and the
+  // stand-alone effects window in every case.
+  void closeVideoTab() override;
+};

@@ -1,0 +1,87 @@
+#include "SettingDialog/VLSettingBaseTab.h"
+
+#include "Foundation/NSNotificationCenter.h"
+#include "SettingDialog/IVLVUISettingMgr.h"
+#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingTabRegisterCenter.h"
+#include "Starling/VLRouterCenter.h"
+
+VLSettingBaseTab::~VLSettingBaseTab() {
+  // The subclass is gone by now, so only the record's search flag is undone
+  // here; the page goes with item_.
+  if (item_) item_->cleanUp();
+  if (info_) info_->toggleVUITabSearchable(false);
+}
+
+std::shared_ptr<VLSettingItemController> VLSettingBaseTab::itemSettingController() {
+  auto mgr = VLRouterCenter::shared().singletonForProtocol<IVLVUISettingMgr>();
+  if (!mgr || !info_) return nullptr;
+  return mgr->itemSettingControllerFromTabID(info_->tabID());
+}
+
+void VLSettingBaseTab::cleanUp() {
+  releaseItem();
+  if (info_) info_->toggleVUITabSearchable(false);
+  info_ = nullptr;
+}
+
+void VLSettingBaseTab::onSettingUIEvent(VUIClientSettingEventParam* eventParam) {
+  if (auto controller = itemSettingController()) controller->onSettingUIEvent(eventParam);
+}
+
+void VLSettingBaseTab::sync() {
+  if (info_ && info_->visible().value_or(false))
+    createItem();
+  else
+    releaseItem();
+}
+
+bool VLSettingBaseTab::isSelected() {
+  return item_ && item_ == VLSettingMgr::shared()->selectedItem();
+}
+
+bool VLSettingBaseTab::isShowing() { return VLSettingMgr::shared()->isWindowLoadedAndVisible() && isSelected(); }
+
+void VLSettingBaseTab::setVisible(std::optional<bool> visible, std::function<bool(VLSettingTabID)> isVisibleBlock,
+                                  bool reload) {
+  if (info_) info_->setVisible(visible, std::move(isVisibleBlock));
+  if (reload) VLSettingMgr::shared()->reloadTabs(true);
+}
+
+void VLSettingBaseTab::setTrail(std::int64_t trail, bool reload) {
+  if (!info_ || info_->trail() == trail) return;
+  info_->setTrail(trail);
+  if (reload) VLSettingMgr::shared()->reloadTabs();
+}
+
+void VLSettingBaseTab::windowWillClose(const NSNotification&) {
+  releaseItem();
+  if (info_) info_->toggleVUITabSearchable(false);
+}
+
+void VLSettingBaseTab::userWillSearch(CSettingSearchDataInterface* searchInterface) {
+  if (item_) {
+    if (info_) info_->toggleVUITabSearchable(true, searchInterface);
+    item_->userWillSearch();
+  } else if (info_) {
+    info_->toggleVUITabSearchable(false, searchInterface);
+  }
+}
+
+bool VLSettingBaseTab::registerWithTabID(VLSettingTabID tabID, std::string title, std::int64_t priority,
+                                         std::int32_t DunlinTabType, bool searchable, std::int64_t implementedBy,
+                                         std::shared_ptr<NSImage> normalIcon, std::shared_ptr<NSImage> selectedIcon) {
+  if (!normalIcon || !selectedIcon) return false;
+  info_ = VLSettingTabInfo::tabInfoWithTabID(tabID, std::move(title), priority, DunlinTabType, searchable,
+                                             implementedBy, std::move(normalIcon), std::move(selectedIcon));
+  VLSettingTabRegisterCenter::shared()->registerTab(std::dynamic_pointer_cast<IVLSettingBaseTab>(shared_from_this()));
+  return true;
+}
+
+bool VLSettingBaseTab::isRegistered() { return VLSettingTabRegisterCenter::shared()->isRegistered(this); }
+
+void VLSettingBaseTab::unregister() {
+  VLSettingTabRegisterCenter::shared()->unregisterTab(this);
+  cleanUp();
+}

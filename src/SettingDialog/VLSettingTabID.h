@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+// Names a tab of the Settings window; 0 means no tab.
+using VLSettingTabID = std::int64_t;
+
+enum : VLSettingTabID {
+  VLSettingTabIDNone = 0,
+  VLSettingTabIDGeneral = 1,
+  VLSettingTabIDRooms = 2,
+  VLSettingTabIDVideo = 3,
+  VLSettingTabIDAudio = 4,
+  VLSettingTabIDNotification = 5,
+  VLSettingTabIDMeeting = 6,
+  VLSettingTabIDRecording = 7,
+  VLSettingTabIDShare = 8,
+  VLSettingTabIDPhone = 9,
+  VLSettingTabIDChat = 10,
+  VLSettingTabIDAccessibility = 11,
+  VLSettingTabIDShortcut = 12,
+  VLSettingTabIDStatistic = 13,
+  VLSettingTabIDAccount = 14,
+};

@@ -1,0 +1,47 @@
+#include "VeltSettingEntry.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingModule.h"
+#include "SettingDialog/VLSettingTabInfo.h"
+#include "SettingDialog/VLSettingTabRegisterCenter.h"
+
+namespace {
+void initModule() { VLSettingModule::initModule(); }
+void startUp() { VLSettingMgr::shared()->startUp(); }
+
+nlohmann::json describeTabs() {
+  auto tabs = nlohmann::json::array();
+  VLSettingTabRegisterCenter::shared()->enumerateOrderedTabs([&](const std::shared_ptr<IVLSettingBaseTab>& tab) {
+    auto info = tab->info();
+    if (!info) return;
+    auto visible = info->visible();
+    tabs.push_back({{"tabID", info->tabID()},
+                    {"title", info->tabTitle()},
+                    {"priority", info->priority()},
+                    {"visible", visible ? nlohmann::json(*visible) : nlohmann::json()},
+                    {"hasPage", tab->item() != nullptr}});
+  });
+  return tabs;
+}
+
+const char* describe(const char* what) {
+  static std::string text;
+  std::string topic = what ? what : "";
+  nlohmann::json out;
+  if (topic == "tabs")
+    out = describeTabs();
+  else if (topic == "window")
+    out = {{"languageExtraWidth", VLSettingMgr::shared()->languageExtraWidth()},
+           {"loadedAndVisible", VLSettingMgr::shared()->isWindowLoadedAndVisible()}};
+  text = out.dump();
+  return text.c_str();
+}
+
+const VeltSettingEntryPoints kEntryPoints = {1, initModule, startUp, describe};
+}  // namespace
+
+extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

@@ -1,0 +1,176 @@
+#include "VeltHostScript.h"
+
+#include <iostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "App/SimulatedHost.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSRunLoop.h"
+#include "Merlin/VLLogSink.h"
+#include "Plover/PolicyStore.h"
+#include "Starling/Controls.h"
+
+namespace {
+std::vector<std::string> split(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool toInt(const std::string& text, long& value) {
+  try {
+    std::size_t used = 0;
+    value = std::stol(text, &used);
+    return used == text.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+bool toBool(const std::string& text, bool& value) {
+  if (text == "yes" || text == "true" || text == "1") return value = true, true;
+  if (text == "no" || text == "false" || text == "0") return value = false, true;
+  return false;
+}
+
+VeltHostScript* gScript = nullptr;
+}  // namespace
+
+struct VeltHostCommands {
+  static std::ostream& out() { return gScript->out_; }
+  static const VeltSettingEntryPoints& module() { return gScript->module_; }
+};
+
+VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out) : module_(module), out_(out) {}
+
+const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript::table() {
+  using C = VeltHostCommands;
+  static const std::vector<std::pair<std::string, Entry>> commands = {
+      {"init", {"init", "the host calls VLSettingModule initModule", [](auto&) {
+                  C::module().initModule();
+                  return true;
+                }}},
+      {"startup", {"startup", "the host calls startUp on the Settings window controller", [](auto&) {
+                     C::module().startUp();
+                     return true;
+                   }}},
+      {"language", {"language <id>", "sets the user-interface language identifier (1..17)", [](auto& a) {
+                      long id;
+                      if (a.size() != 1 || !toInt(a[0], id)) return false;
+                      starling_controls::setLanguageIdentifier(static_cast<int>(id));
+                      return true;
+                    }}},
+      {"policy", {"policy <id> <value>", "changes a policy in the host's policy store", [](auto& a) {
+                    long id, value;
+                    if (a.size() != 2 || !toInt(a[0], id) || !toInt(a[1], value)) return false;
+                    PolicyStore::shared().setValue(static_cast<vpref::vPolicyId>(id), static_cast<std::int32_t>(value));
+                    return true;
+                  }}},
+      {"sdk-memory", {"sdk-memory <key> <yes|no>", "sets a key of the SDK host's in-memory store", [](auto& a) {
+                        long key;
+                        bool value;
+                        if (a.size() != 2 || !toInt(a[0], key) || !toBool(a[1], value)) return false;
+                        app_controls::sdkMemory()->setValue(static_cast<int>(key), value);
+                        return true;
+                      }}},
+      {"notify", {"notify <name>", "posts a host notification", [](auto& a) {
+                    if (a.size() != 1) return false;
+                    NSNotificationCenter::defaultCenter().postNotificationName(a[0]);
+                    return true;
+                  }}},
+      {"tabs", {"tabs", "lists the registered tabs in side-bar order with their visibility", [](auto&) {
+                  gScript->printTabs();
+                  return true;
+                }}},
+      {"window", {"window", "prints the window controller's state", [](auto&) {
+                    C::out() << C::module().describe("window") << "\n";
+                    return true;
+                  }}},
+      {"menu", {"menu", "lists the main-menu items the module registered for", [](auto&) {
+                  for (auto& r : app_controls::mainMenu()->registrations()) C::out() << "  menu item " << r.item << "\n";
+                  return true;
+                }}},
+      {"advance", {"advance <seconds>", "runs the main loop for that much time", [](auto& a) {
+                     double seconds;
+                     try {
+                       seconds = std::stod(a.at(0));
+                     } catch (...) {
+                       return false;
+                     }
+                     auto& loop = NSRunLoop::mainRunLoop();
+                     loop.runUntil([] { return false; }, TimeDeltaFromSeconds(seconds));
+                     return true;
+                   }}},
+      {"echo", {"echo <text>", "prints the text", [](auto& a) {
+                  for (std::size_t i = 0; i < a.size(); ++i) C::out() << (i ? " " : "") << a[i];
+                  C::out() << "\n";
+                  return true;
+                }}},
+  };
+  return commands;
+}
+
+void VeltHostScript::printTabs() {
+  auto tabs = nlohmann::json::parse(module_.describe("tabs"));
+  for (const auto& tab : tabs) {
+    std::string visible = tab["visible"].is_null() ? "nil" : (tab["visible"].get<bool>() ? "visible" : "hidden");
+    out_ << "  " << tab["priority"].get<long>() << "  tab " << tab["tabID"].get<long>() << "  "
+         << tab["title"].get<std::string>() << "  (" << visible << ")\n";
+  }
+}
+
+bool VeltHostScript::runLine(const std::string& line) {
+  auto words = split(line);
+  if (words.empty() || words[0][0] == '#') return true;
+  gScript = this;
+  for (const auto& [name, entry] : table()) {
+    if (name != words[0]) continue;
+    out_ << "> " << line << "\n";
+    std::vector<std::string> args(words.begin() + 1, words.end());
+    bool ok = entry.command(args);
+    NSRunLoop::mainRunLoop().runUntilIdle();
+    for (const auto& logLine : VLLogSink::shared().takeCapturedLines()) out_ << "  log: " << logLine << "\n";
+    if (!ok) out_ << "usage: " << entry.usage << "\n";
+    return ok;
+  }
+  out_ << "unknown command: " << words[0] << " (see --help)\n";
+  return false;
+}
+
+bool VeltHostScript::run(std::istream& in) {
+  bool ok = true;
+  for (std::string line; std::getline(in, line);) ok = runLine(line) && ok;
+  return ok;
+}
+
+std::string VeltHostScript::help() {
+  std::ostringstream out;
+  out << "Commands, one per line (# starts a comment):\n";
+  for (const auto& [name, entry] : table()) {
+    out << "  " << entry.usage;
+    for (std::size_t n = entry.usage.size(); n < 28; ++n) out << ' ';
+    out << entry.summary << "\n";
+  }
+  return out.str();
+}
+
+const char* VeltHostScript::tour() {
+  return R"(# The host loads the module (its load-time registrations have run), then starts it.
+echo -- a German-language host starts the module
+language 7
+init
+startup
+window
+menu
+echo -- the side bar, in priority order
+tabs
+echo -- the SDK host hides Video & Effects (key 21)
+sdk-memory 21 yes
+tabs
+echo -- a colour-theme policy change reaches the module's policy observer
+policy 634 2
+)";
+}

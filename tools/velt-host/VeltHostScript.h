@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "VeltSettingEntry.h"
+
+// Plays the host application: runs commands, one per line, against the
+// loaded module and the simulated host's controls.
+class VeltHostScript {
+ public:
+  VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out);
+
+  // Answers NO when a command failed; the script goes on after a failure.
+  bool run(std::istream& in);
+  bool runLine(const std::string& line);
+  static std::string help();
+  static const char* tour();
+
+ private:
+  using Command = std::function<bool(const std::vector<std::string>& args)>;
+  struct Entry {
+    std::string usage;
+    std::string summary;
+    Command command;
+  };
+  static const std::vector<std::pair<std::string, Entry>>& table();
+  void printTabs();
+
+  const VeltSettingEntryPoints& module_;
+  std::ostream& out_;
+  friend struct VeltHostCommands;
+};

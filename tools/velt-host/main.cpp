@@ -1,0 +1,94 @@
+// velt-host: a small simulated host application for the settings module.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "App/SimulatedHost.h"
+#include "Foundation/NSRunLoop.h"
+#include "Merlin/VLLogSink.h"
+#include "VeltHostScript.h"
+
+namespace {
+std::filesystem::path executableDirectory() {
+  char path[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
+  if (n <= 0) return ".";
+  path[n] = 0;
+  return std::filesystem::path(path).parent_path();
+}
+
+void usage(std::ostream& out) {
+  out << "usage: velt-host [--tour | --script FILE] [--module PATH] [--log FILE] [--verbose]\n"
+         "Loads libVeltSetting.so and runs host commands from FILE, the built-in tour,\n"
+         "or standard input.\n\n"
+      << VeltHostScript::help();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string script, modulePath = (executableDirectory() / "../lib/libVeltSetting.so").string();
+  bool tour = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+    if (arg == "--tour") {
+      tour = true;
+    } else if (arg == "--script") {
+      script = next();
+    } else if (arg == "--module") {
+      modulePath = next();
+    } else if (arg == "--log") {
+      VLLogSink::shared().setFilePath(next());
+    } else if (arg == "--verbose") {
+      VLLogSink::shared().setEchoToStderr(true);
+    } else if (arg == "--help" || arg == "-h") {
+      usage(std::cout);
+      return 0;
+    } else {
+      usage(std::cerr);
+      return 2;
+    }
+  }
+
+  NSRunLoop::mainRunLoop().attachToCurrentThread();
+  VLLogSink::shared().startCapture();
+  app_controls::installSimulatedHost();
+
+  void* handle = ::dlopen(modulePath.c_str(), RTLD_NOW | RTLD_GLOBAL);
+  if (!handle) {
+    std::cerr << "velt-host: cannot load " << modulePath << ": " << ::dlerror() << "\n";
+    return 1;
+  }
+  using GetEntryPoints = const VeltSettingEntryPoints* (*)();
+  auto get = reinterpret_cast<GetEntryPoints>(::dlsym(handle, "VeltSettingGetEntryPoints"));
+  const VeltSettingEntryPoints* module = get ? get() : nullptr;
+  if (!module || module->version < 1) {
+    std::cerr << "velt-host: " << modulePath << " is not the settings module\n";
+    return 1;
+  }
+  std::cout << "loaded " << std::filesystem::path(modulePath).filename().string() << "\n";
+
+  VeltHostScript host(*module, std::cout);
+  bool ok;
+  if (tour) {
+    std::istringstream in(VeltHostScript::tour());
+    ok = host.run(in);
+  } else if (!script.empty()) {
+    std::ifstream in(script);
+    if (!in) {
+      std::cerr << "velt-host: cannot read " << script << "\n";
+      return 1;
+    }
+    ok = host.run(in);
+  } else {
+    ok = host.run(std::cin);
+  }
+  return ok ? 0 : 1;
+}
