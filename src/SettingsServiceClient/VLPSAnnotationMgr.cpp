@@ -1,0 +1,32 @@
+#include "SettingsServiceClient/VLPSAnnotationMgr.h"
+
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "SettingsServiceClient/VLPSSinkRegistration.h"
+#include "SettingsServiceClient/VLPSShareAnnoMgrSink.h"
+#include "ps/IPSShareAgent.h"
+#include "ps/IPSShareCaptureMgr.h"
+#include "ps/IPSShareAnnoMgr.h"
+
+VLPSAnnotationMgr::VLPSAnnotationMgr(VLPSScene scene) : VLPSObject(scene) {}
+
+VLPSAnnotationMgr::~VLPSAnnotationMgr() { unregisterSink(); }
+
+std::shared_ptr<VLPSAnnotationMgr> VLPSAnnotationMgr::defaultShared() { return VLPSMgr::appMgrForScene(VLPSSceneDefault)->annotationMgr(); }
+
+std::shared_ptr<VLPSAnnotationMgr> VLPSAnnotationMgr::clipsShared() { return VLPSMgr::appMgrForScene(VLPSSceneClips)->annotationMgr(); }
+
+ps::IPSShareAnnoMgr* VLPSAnnotationMgr::annoMgr() const {
+  auto* agent = appMgr()->ipsShareAgent();
+  auto* capture = agent ? agent->GetShareCaptureMgr() : nullptr;
+  return capture ? capture->GetShareAnnoMgr() : nullptr;
+}
+
+void VLPSAnnotationMgr::registerSink() {
+  unregisterSink();
+  VLPSAddSink(sink_, annoMgr());
+}
+
+void VLPSAnnotationMgr::unregisterSink() {
+  VLPSRemoveSink(sink_, [this] { return annoMgr(); });
+}

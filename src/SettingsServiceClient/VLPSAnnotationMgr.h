@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "SettingsServiceClient/VLPSObject.h"
+
+class VLPSShareAnnoMgrSink;
+namespace ps {
+class IPSShareAnnoMgr;
+}
+
+// The scene's share annotations.
+class VLPSAnnotationMgr : public VLPSObject {
+ public:
+  explicit VLPSAnnotationMgr(VLPSScene scene);
+  ~VLPSAnnotationMgr() override;
+  static std::shared_ptr<VLPSAnnotationMgr> defaultShared();
+  static std::shared_ptr<VLPSAnnotationMgr> clipsShared();
+
+  void registerSink();
+  void unregisterSink();
+
+ private:
+  ps::IPSShareAnnoMgr* annoMgr() const;
+  std::unique_ptr<VLPSShareAnnoMgrSink> sink_;
+};

@@ -1,0 +1,79 @@
+#include "SettingsServiceClient/VLPSMgr.h"
+
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSConversions.h"
+#include "SettingsServiceClient/VLPSLog.h"
+#include "SettingsServiceClient/VLPSSceneContext.h"
+
+std::shared_ptr<VLPSMgr> VLPSMgr::shared() {
+  // Never destroyed: wrappers reach their app manager through here until the
+  // very end of the process, static destruction included.
+  static auto* instance = new std::shared_ptr<VLPSMgr>(std::make_shared<VLPSMgr>());
+  return *instance;
+}
+
+std::shared_ptr<VLPSAppMgr> VLPSMgr::appMgrForScene(VLPSScene scene) {
+  return shared()->appMgrForSceneInstance(scene);
+}
+
+std::shared_ptr<VLPSSceneContext> VLPSMgr::sceneContextForScene(VLPSScene scene) {
+  return shared()->sceneContextForSceneInstance(scene);
+}
+
+std::shared_ptr<VLPSSceneContext> VLPSMgr::sceneContextForPSScene(ps::PSScene scene) {
+  return sceneContextForScene(vlSceneFromPSScene(scene));
+}
+
+void VLPSMgr::enumerateAppMgrsUsingBlock(const AppMgrBlock& block) {
+  if (!block) return;
+  bool stop = false;
+  for (const auto& appMgr : shared()->appMgrsSnapshot()) {
+    block(appMgr, &stop);
+    if (stop) break;
+  }
+}
+
+void VLPSMgr::enumerateSceneContextsUsingBlock(const SceneContextBlock& block) {
+  if (!block) return;
+  bool stop = false;
+  for (const auto& context : shared()->sceneContextsSnapshot()) {
+    block(context, &stop);
+    if (stop) break;
+  }
+}
+
+void VLPSMgr::uninstall() { shared()->uninstallInstance(); }
+
+std::shared_ptr<VLPSAppMgr> VLPSMgr::appMgrForSceneInstance(VLPSScene scene) {
+  std::lock_guard lock(mutex_);
+  auto& appMgr = appMgrs_[scene];
+  if (!appMgr) appMgr = std::make_shared<VLPSAppMgr>(scene);
+  return appMgr;
+}
+
+std::shared_ptr<VLPSSceneContext> VLPSMgr::sceneContextForSceneInstance(VLPSScene scene) {
+  std::lock_guard lock(mutex_);
+  auto& context = sceneContexts_[scene];
+  if (!context) context = std::make_shared<VLPSSceneContext>(scene);
+  return context;
+}
+
+std::vector<std::shared_ptr<VLPSAppMgr>> VLPSMgr::appMgrsSnapshot() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::shared_ptr<VLPSAppMgr>> snapshot;
+  for (const auto& [scene, appMgr] : appMgrs_) snapshot.push_back(appMgr);
+  return snapshot;
+}
+
+std::vector<std::shared_ptr<VLPSSceneContext>> VLPSMgr::sceneContextsSnapshot() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::shared_ptr<VLPSSceneContext>> snapshot;
+  for (const auto& [scene, context] : sceneContexts_) snapshot.push_back(context);
+  return snapshot;
+}
+
+void VLPSMgr::uninstallInstance() {
+  auto appMgrs = appMgrsSnapshot();
+  VLPSLog("count:%lu", static_cast<unsigned long>(appMgrs.size()));
+  for (const auto& appMgr : appMgrs) appMgr->uninitPSApp();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "SettingsServiceClient/VLPSObject.h"
+
+class VLPSWebAgentSink;
+
+// The scene's web agent: the service's web pages.
+class VLPSWebAgentAPIMgr : public VLPSObject {
+ public:
+  explicit VLPSWebAgentAPIMgr(VLPSScene scene);
+  ~VLPSWebAgentAPIMgr() override;
+  static std::shared_ptr<VLPSWebAgentAPIMgr> defaultShared();
+  static std::shared_ptr<VLPSWebAgentAPIMgr> clipsShared();
+
+  void registerSink();
+  void unregisterSink();
+
+ private:
+  std::unique_ptr<VLPSWebAgentSink> sink_;
+};
