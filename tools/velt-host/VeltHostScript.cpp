@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
@@ -76,6 +77,28 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                         app_controls::sdkMemory()->setValue(static_cast<int>(key), value);
                         return true;
                       }}},
+      {"signin", {"signin <first> <last>", "signs a user in to the main application", [](auto& a) {
+                    if (a.size() != 2) return false;
+                    app_controls::signIn(a[0], a[1]);
+                    return true;
+                  }}},
+      {"signout", {"signout", "signs the user out", [](auto&) {
+                     app_controls::signOut();
+                     return true;
+                   }}},
+      {"meeting", {"meeting <yes|no>", "puts the user in a meeting, or out of it", [](auto& a) {
+                     bool in;
+                     if (a.size() != 1 || !toBool(a[0], in)) return false;
+                     app_controls::setInMeeting(in);
+                     return true;
+                   }}},
+      {"account", {"account <paid> <can-upgrade> <web-service>", "sets account facts (yes|no each)", [](auto& a) {
+                     bool paid, upgrade, web;
+                     if (a.size() != 3 || !toBool(a[0], paid) || !toBool(a[1], upgrade) || !toBool(a[2], web))
+                       return false;
+                     app_controls::setAccountFacts(paid, upgrade, web);
+                     return true;
+                   }}},
       {"notify", {"notify <name>", "posts a host notification", [](auto& a) {
                     if (a.size() != 1) return false;
                     NSNotificationCenter::defaultCenter().postNotificationName(a[0]);
@@ -166,6 +189,10 @@ startup
 window
 menu
 echo -- the side bar, in priority order
+tabs
+echo -- signed in with web access, My Account shows
+signin Ada Lovelace
+account yes no yes
 tabs
 echo -- the SDK host hides Video & Effects (key 21)
 sdk-memory 21 yes

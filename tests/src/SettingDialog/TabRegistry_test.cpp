@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "App/PTAppControls.h"
+#include "App/SimulatedHost.h"
+#include "Curlew/Controls.h"
+#include "Curlew/VUIClientMgr.h"
+#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
+#include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
+#include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsTab.h"
+#include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingTabRegisterCenter.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Starling/Controls.h"
+#include "Starling/StarlingImage.h"
+#include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "support/TaskEnvironment.h"
+
+namespace {
+class FakePage : public VLSettingItemViewController {
+ public:
+  void cleanUp() override { ++cleanUps; }
+  void userWillSearch() override { ++searches; }
+  int cleanUps = 0, searches = 0;
+};
+
+// A tab of another module, registered under an id of its own choosing.
+class FakeTab : public VLSettingPageTab<FakePage> {};
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_controls::installSimulatedHost();
+    VLSettingTabRegisterCenter::shared()->startUp();
+  }
+  static std::vector<VLSettingTabID> order(bool visibleOnly) {
+    std::vector<VLSettingTabID> ids;
+    VLSettingTabRegisterCenter::shared()->enumerateOrderedTabs([&](const std::shared_ptr<IVLSettingBaseTab>& tab) {
+      if (!visibleOnly || tab->info()->visible().value_or(false)) ids.push_back(tab->info()->tabID());
+    });
+    return ids;
+  }
+  static SimulatedSettingSearch& search() { return curlew_controls::engine().simulatedSearch(); }
+
+  TaskEnvironment env;
+};
+
+class FakeEffectsMgr : public IVLVirtualEffectsMgr {
+ public:
+  void closeVirtualEffectsWindow() override { ++closes; }
+  int closes = 0;
+};
+}  // namespace
+
+TEST_F(RegistryTest, SideBarFollowsPriorityWithHostRegisteredTabs) {
+  app_controls::ptAppFacts().canAccessWebService = 1;
+  EXPECT_EQ(order(true), (std::vector<VLSettingTabID>{1, 3, 4, 6, 7, 8, 11, 12, 13, 14}));
+
+  // The host registers Notifications and Rooms; both stay hidden in this build.
+  auto& router = VLRouterCenter::shared();
+  router.singletonForProtocol<IVLSettingNotificationTab>()->registerTab();
+  router.singletonForProtocol<IVLSettingRoomsTab>()->registerTab();
+  EXPECT_EQ(order(true), (std::vector<VLSettingTabID>{1, 3, 4, 6, 7, 8, 11, 12, 13, 14}));
+
+  // Shown, Rooms (950) sorts between Share Screen (700) and Accessibility (1000).
+  VLSettingRoomsTab::shared()->setVisible(true, nullptr, false);
+  auto ids = order(true);
+  auto rooms = std::find(ids.begin(), ids.end(), 2);
+  ASSERT_NE(rooms, ids.end());
+  EXPECT_EQ(*(rooms - 1), 8);
+  EXPECT_EQ(*(rooms + 1), 11);
+}
+
+TEST_F(RegistryTest, RegisteringTwiceLoadsNothingAndMissingIconsRefuse) {
+  auto general = VLSettingGeneralTab::shared();
+  auto info = general->info();
+  general->registerTab();
+  EXPECT_EQ(general->info(), info);  // the second call changed nothing
+
+  auto tab = std::make_shared<FakeTab>();
+  starling_controls::setImageMissing("fake_s", true);
+  EXPECT_FALSE(tab->registerWithTabID(9, "Phone", 800, 7, true, 0, resourceSvgImage("iconSettingsGeneral"),
+                                      resourceSvgImage("fake_s")));
+  EXPECT_EQ(tab->info(), nullptr);
+  EXPECT_FALSE(tab->isRegistered());
+  EXPECT_EQ(VLSettingTabRegisterCenter::shared()->tabWithTabID(9), nullptr);
+
+  starling_controls::setImageMissing("iconSettingsGeneral_s", true);
+  general->unregister();
+  general->registerTab();
+  EXPECT_FALSE(general->isRegistered());
+}
+
+TEST_F(RegistryTest, ReplaceByIdAndUnregisterRemovesWhateverHoldsTheId) {
+  auto first = std::make_shared<FakeTab>(), second = std::make_shared<FakeTab>();
+  auto icon = resourceSvgImage("iconSettingsGeneral");
+  ASSERT_TRUE(first->registerWithTabID(9, "Phone", 800, 7, true, 0, icon, icon));
+  ASSERT_TRUE(second->registerWithTabID(9, "Phone", 800, 7, true, 0, icon, icon));
+  EXPECT_FALSE(first->isRegistered());
+  EXPECT_TRUE(second->isRegistered());
+
+  // The replaced tab still knows its id, so its unregister removes the newer one.
+  first->unregister();
+  EXPECT_EQ(VLSettingTabRegisterCenter::shared()->tabWithTabID(9), nullptr);
+  EXPECT_EQ(first->info(), nullptr);
+}
+
+TEST_F(RegistryTest, SyncCreatesPagesOfVisibleTabsOnlyAndNilCountsAsInvisible) {
+  auto tab = std::make_shared<FakeTab>();
+  auto icon = resourceSvgImage("iconSettingsGeneral");
+  ASSERT_TRUE(tab->registerWithTabID(10, "Chat", 900, 9, true, 0, icon, icon));
+  VLSettingTabRegisterCenter::shared()->syncTabs();
+  auto page = tab->settingItem();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->tab().get(), static_cast<IVLSettingBaseTab*>(tab.get()));
+
+  tab->info()->setVisible(std::nullopt, nullptr);
+  EXPECT_EQ(tab->info()->visible(), std::nullopt);
+  tab->sync();
+  EXPECT_EQ(tab->item(), nullptr);
+  EXPECT_EQ(page->cleanUps, 1);
+  tab->sync();  // releasing twice cleans the page up once
+  EXPECT_EQ(page->cleanUps, 1);
+
+  // A rule that answers NO keeps the page away; the tab stays registered.
+  tab->setVisible(true, [](VLSettingTabID) { return false; }, false);
+  EXPECT_EQ(tab->info()->visible(), false);
+  tab->sync();
+  EXPECT_EQ(tab->item(), nullptr);
+  EXPECT_TRUE(tab->isRegistered());
+}
+
+TEST_F(RegistryTest, OnlyDeclarativeSearchableTabsWithPagesBecomeSearchable) {
+  app_controls::ptAppFacts().canAccessWebService = 1;
+  auto registry = VLSettingTabRegisterCenter::shared();
+  registry->syncTabs();
+  registry->userWillSearch();
+  std::vector<int> on;
+  for (auto [type, searchable] : search().searchableCalls())
+    if (searchable) on.push_back(type);
+  std::sort(on.begin(), on.end());
+  // General 0, Audio 2, Meetings 4, Recording 5, Share 6, Accessibility 11,
+  // Statistics 12; never Video, Shortcuts or My Account (native pages).
+  EXPECT_EQ(on, (std::vector<int>{0, 2, 4, 5, 6, 11, 12}));
+  EXPECT_TRUE(search().isTabSearchable(4));
+
+  // Closing the window turns the search of every tab off and drops the pages.
+  registry->windowWillClose(NSNotification{"NSWindowWillCloseNotification", nullptr, nullptr});
+  EXPECT_FALSE(search().isTabSearchable(4));
+  EXPECT_EQ(VLSettingMeetingTab::shared()->item(), nullptr);
+
+  // Without the engine every search operation does nothing.
+  auto before = search().searchableCalls().size();
+  curlew_controls::setEngineLoaded(false);
+  registry->syncTabs();
+  registry->userWillSearch();
+  registry->userStopSearch();
+  EXPECT_EQ(search().searchableCalls().size(), before);
+  EXPECT_EQ(search().endCount(), 0);
+}
+
+TEST_F(RegistryTest, ForcedRebuildWhileClosedCreatesPagesAndUnforcedDoesNot) {
+  auto mgr = VLSettingMgr::shared();
+  EXPECT_FALSE(mgr->reloadTabs());
+  EXPECT_EQ(VLSettingGeneralTab::shared()->item(), nullptr);
+
+  // A forced rebuild runs even with the window closed, as rebuilds do.
+  VLSettingGeneralTab::shared()->setVisible(true, nullptr, true);
+  EXPECT_NE(VLSettingGeneralTab::shared()->item(), nullptr);
+  EXPECT_FALSE(mgr->settingItems().empty());
+  EXPECT_EQ(mgr->selectedItem(), mgr->settingItems().front());
+  EXPECT_TRUE(VLSettingGeneralTab::shared()->isSelected());
+  EXPECT_FALSE(VLSettingGeneralTab::shared()->isShowing());  // the window is not open
+}
+
+TEST_F(RegistryTest, VideoTabForwardsToItsPageAndAlwaysClosesTheEffectsWindow) {
+  auto effects = std::make_shared<FakeEffectsMgr>();
+  VLRouterCenter::shared().registerSingletonForProtocol<IVLVirtualEffectsMgr>(effects);
+  auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingVirtualTab>();
+  tab->showVB();  // no page yet: nothing happens
+  tab->closeVideoTab();
+  EXPECT_EQ(effects->closes, 1);
+
+  VLSettingVirtualTab::shared()->createItem();
+  tab->showVB();
+  tab->showFilters();
+  tab->showAvatar();
+  tab->showVirtualEffects();
+  tab->onSearchSelect("setting.item.blur");
+  EXPECT_EQ(VLSettingVirtualTab::shared()->settingItem()->requests(),
+            (std::vector<std::string>{"showVB", "showFilters", "showAvatar", "showVirtualEffects",
+                                      "onSearchSelect:setting.item.blur"}));
+  tab->closeVideoTab();
+  EXPECT_EQ(effects->closes, 2);
+}
+
+TEST_F(RegistryTest, VisibilityRulesOfTheHostKeys) {
+  struct Case {
+    int key;
+    bool value;
+    VLSettingTabID tab;
+    bool visible;
+  };
+  app_controls::ptAppFacts().canAccessWebService = 1;
+  const Case cases[] = {
+      {21, false, 3, true}, {21, true, 3, false}, {20, false, 7, true},
+      {20, true, 7, false}, {19, false, 14, true}, {19, true, 14, false},
+  };
+  auto registry = VLSettingTabRegisterCenter::shared();
+  for (const auto& c : cases) {
+    app_controls::sdkMemory()->setValue(c.key, c.value);
+    EXPECT_EQ(registry->tabWithTabID(c.tab)->info()->visible(), c.visible) << "key " << c.key << "=" << c.value;
+    app_controls::sdkMemory()->removeKey(c.key);
+  }
+  app_controls::ptAppFacts().hideRecording = true;
+  EXPECT_EQ(registry->tabWithTabID(7)->info()->visible(), false);
+  app_controls::ptAppFacts().canAccessWebService = 0;
+  EXPECT_EQ(registry->tabWithTabID(14)->info()->visible(), false);
+}
+
+TEST_F(RegistryTest, MeetingTabOffersItsUnmuteViewAndAppsToThePage) {
+  auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingMeetingTab>();
+  tab->showUnmuteAudioPrivacyView();
+  EXPECT_EQ(VLSettingMgr::shared()->alertView(), nullptr);  // no page, no view
+
+  VLSettingMeetingTab::shared()->createItem();
+  auto page = VLSettingMeetingTab::shared()->settingItem();
+  tab->showUnmuteAudioPrivacyView();
+  EXPECT_EQ(VLSettingMgr::shared()->alertView(), page->unmuteAudioPrivacyView());
+  tab->updateVeltAppsWithDatas(nlohmann::json::array({{{"appId", "a1"}}}));
+  EXPECT_EQ(page->veltApps().size(), 1u);
+  tab->allowUnmuteAudioListChange();
+  EXPECT_EQ(page->allowedUnmuteListRefreshCount(), 1);
+}
