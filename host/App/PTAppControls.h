@@ -16,6 +16,7 @@ namespace app_controls {
 enum class PTAppSource {
   PTHelper,        // router singleton IVLPTHelper
   AppApi,          // its getPTAppApi
+  RegistryApi,     // the API in the message-queue registry ("com.veltus.module.PTApp")
   ServiceMgr,      // the API's service manager
   AccountService,  // service 4
   AccountProfile,  // its interface 5
@@ -89,7 +90,8 @@ struct PTAppFacts {
   int vbWithoutLogin = 0;
 };
 
-// Registers IVLPTHelper, IVLLoginMgr and IVLPTUIHelper with the router.
+// Registers IVLPTHelper, IVLLoginMgr and IVLPTUIHelper with the router and
+// the API with the message-queue registry.
 void installSimulatedPTApp();
 PTAppFacts& ptAppFacts();
 void setPTAppSourcePresent(PTAppSource source, bool present);

@@ -25,6 +25,7 @@
 #include "App/PTAppControls.h"
 #include "App/VQApplication.h"
 #include "Foundation/NSObject.h"
+#include "Heron/Controls.h"
 #include "Plover/FeatureToggle.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -287,6 +288,7 @@ class SimAppAPI : public INBPTAppAPI {
 class SimPTHelper : public NSObject, public IVLPTHelper {
  public:
   INBPTAppAPI* getPTAppApi() override { return ifPresent(PTAppSource::AppApi, &api_); }
+  INBPTAppAPI* api() { return &api_; }
   CPTServicePtr<IPTAccountService> PTAccountService() override {
     if (!present(PTAppSource::AccountService)) return {};
     return CPTServicePtr<IPTAccountService>(services().account);
@@ -315,10 +317,19 @@ std::shared_ptr<SimPTHelper> ptHelper() {
   return *helper;
 }
 
+constexpr const char* kPTAppModule = "com.veltus.module.PTApp";
+constexpr const char* kPTAppApiInterface = "veltus.class.INBPTAppAPI";
+
 void applyRouterPresence(PTAppSource source) {
   auto& router = VLRouterCenter::shared();
   bool on = present(source);
   switch (source) {
+    case PTAppSource::RegistryApi:
+      if (on)
+        heron_controls::registerInterface(kPTAppModule, kPTAppApiInterface, ptHelper()->api());
+      else
+        heron_controls::unregisterInterface(kPTAppModule, kPTAppApiInterface);
+      break;
     case PTAppSource::PTHelper:
       if (on)
         router.registerSingletonForProtocol<IVLPTHelper>(ptHelper());
@@ -350,6 +361,7 @@ bool VQApplication::isDarkMode() { return facts().darkMode; }
 namespace app_controls {
 
 void installSimulatedPTApp() {
+  applyRouterPresence(PTAppSource::RegistryApi);
   applyRouterPresence(PTAppSource::PTHelper);
   applyRouterPresence(PTAppSource::LoginMgr);
   applyRouterPresence(PTAppSource::PTUIHelper);

@@ -2,6 +2,7 @@
 
 #include "App/INBPTAppAPI.h"
 #include "App/IPTAccountService.h"
+#include "App/IPTPhoneService.h"
 #include "App/IPTServiceMgr.h"
 #include "App/IVLLoginMgr.h"
 #include "App/IVLPTHelper.h"
@@ -11,6 +12,8 @@
 #include "Curlew/VUIClientMgr.h"
 #include "Egret/IVQConfUIMgr.h"
 #include "Egret/VQConfHelper.h"
+#include "Heron/IBskMQModule.h"
+#include "Heron/IBskMQService.h"
 #include "Helper/VLPTServiceNumbers.h"
 #include "Helper/VLSettingInteractionTracker.h"
 #include "Plover/AppContext.h"
@@ -25,6 +28,25 @@ CPTServicePtr<T> serviceOf(IPTServiceMgr* mgr, int number) {
   auto service = mgr->GetService(number);
   if (!service) return {};
   return CPTServicePtr<T>(std::move(service));
+}
+
+// The main application's API as the message-queue registry hands it out.
+INBPTAppAPI* registryAppApi() {
+  auto* registry = BskMQ_GetService();
+  if (!registry) return nullptr;
+  auto* module = registry->GetModule("com.veltus.module.PTApp");
+  if (!module) return nullptr;
+  return static_cast<INBPTAppAPI*>(module->GetInterface("veltus.class.INBPTAppAPI"));
+}
+
+IPTServiceMgr* registryServiceMgr() {
+  auto* api = registryAppApi();
+  return api ? api->GetServiceMgr() : nullptr;
+}
+
+IPBXModule* phoneModule() {
+  auto phone = serviceOf<IPTPhoneService>(registryServiceMgr(), VLPTServiceNumbers::kPhoneService);
+  return phone.QueryInterface<IPBXModule>(VLPTServiceNumbers::kPhoneInterface);
 }
 }  // namespace
 
@@ -52,9 +74,7 @@ CPTServicePtr<IPTAppWebService> VLSettingHelper::appWebService() {
 }
 
 CPTServicePtr<IPTVeltConfService> VLSettingHelper::confService() {
-  // TODO: the message-queue registry's API once it lands; the router's API is
-  // the same object in this host.
-  return serviceOf<IPTVeltConfService>(ptService(), VLPTServiceNumbers::kConfService);
+  return serviceOf<IPTVeltConfService>(registryServiceMgr(), VLPTServiceNumbers::kConfService);
 }
 
 IVeltMessenger* VLSettingHelper::veltMessenger() {
@@ -69,9 +89,12 @@ INVQPTUserProfile* VLSettingHelper::userProfile() {
 
 INVQAppContext* VLSettingHelper::appContext() { return Bsk::GetAppContext(); }
 
-IPBXDataService* VLSettingHelper::PBXDataService() { return nullptr; }
+IPBXDataService* VLSettingHelper::PBXDataService() {
+  auto* module = phoneModule();
+  return module ? module->GetDataService() : nullptr;
+}
 
-IPBXModule* VLSettingHelper::PBXModule() { return nullptr; }
+IPBXModule* VLSettingHelper::PBXModule() { return phoneModule(); }
 
 NotificationSettingMgr* VLSettingHelper::notifySettingMgr() {
   auto* api = ptAppApi();

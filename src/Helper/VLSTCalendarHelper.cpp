@@ -1,0 +1,9 @@
+#include "Helper/VLSTCalendarHelper.h"
+
+#include "App/INVQPTUserProfile.h"
+#include "Helper/VLSettingHelper.h"
+
+bool VLSTCalendarHelper::isCalendarSidePanelEnabled() {
+  auto* profile = VLSettingHelper::userProfile();
+  return profile && profile->IsCalendarSidePanelEnabled() != 0;
+}

@@ -1,0 +1,24 @@
+#include "Helper/VLSettingMgrSink.h"
+
+#include "Helper/VLSTPTHelper.h"
+#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
+
+VLSettingMgrSink* VLSettingMgrSink::ensureCreated() {
+  static VLSettingMgrSink* sink = new VLSettingMgrSink();
+  return sink;
+}
+
+VLSettingMgrSink::VLSettingMgrSink() { VLSTPTHelper::registerWebServiceSink(this); }
+
+VLSettingMgrSink::~VLSettingMgrSink() {
+  try {
+    VLSTPTHelper::unregisterWebServiceSink(this);
+  } catch (...) {
+    // A destructor lets nothing escape.
+  }
+}
+
+void VLSettingMgrSink::OnKickoutDevice(const Bsk::CStringT<char>& deviceInfo, unsigned int result) {
+  (void)deviceInfo;
+  if (result == 0) VLSettingAccountTab::refreshNewDeviceList();
+}
