@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The main window's compact tab bar.
+class IVLMiniTabsMgr {
+ public:
+  virtual ~IVLMiniTabsMgr() = default;
+  // The selected tab's id ("Meetings", "Hive Chat", "Phone", ...); empty when none.
+  virtual std::string getCurrentTabID() = 0;
+  virtual void resetTabItemsOrderToDefault() = 0;
+};

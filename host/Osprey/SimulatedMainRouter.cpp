@@ -1,0 +1,99 @@
+#include <map>
+#include <mutex>
+
+#include "Foundation/NSObject.h"
+#include "Osprey/Controls.h"
+#include "Osprey/IVLMainTabsMgr.h"
+#include "Osprey/IVLMiniTabsMgr.h"
+#include "Osprey/IVLPTRouterCenter.h"
+#include "Starling/VLRouterCenter.h"
+
+namespace {
+struct State {
+  std::mutex mutex;
+  bool miniPresent = true;
+  bool mainPresent = true;
+  std::string currentTab;
+  int resets = 0;
+  std::map<int, std::string> identifiers;
+  std::vector<VLMainTabItem> items;
+};
+State& state() {
+  static State* s = new State();
+  return *s;
+}
+
+class SimMiniTabsMgr : public NSObject, public IVLMiniTabsMgr {
+ public:
+  std::string getCurrentTabID() override {
+    std::lock_guard lock(state().mutex);
+    return state().currentTab;
+  }
+  void resetTabItemsOrderToDefault() override {
+    std::lock_guard lock(state().mutex);
+    ++state().resets;
+  }
+};
+
+class SimMainTabsMgr : public NSObject, public IVLMainTabsMgr {
+ public:
+  std::optional<std::string> vlIdentifierOfMgrWithType(int type) override {
+    std::lock_guard lock(state().mutex);
+    auto it = state().identifiers.find(type);
+    if (it == state().identifiers.end()) return std::nullopt;
+    return it->second;
+  }
+  std::vector<VLMainTabItem> arrangedTabItems() override {
+    std::lock_guard lock(state().mutex);
+    return state().items;
+  }
+};
+
+class SimMainRouter : public NSObject, public IVLPTRouterCenter {
+ protected:
+  std::shared_ptr<void> singletonForType(std::type_index protocol) override {
+    static auto mini = std::make_shared<SimMiniTabsMgr>();
+    static auto main = std::make_shared<SimMainTabsMgr>();
+    std::lock_guard lock(state().mutex);
+    if (protocol == typeid(IVLMiniTabsMgr) && state().miniPresent)
+      return std::static_pointer_cast<void>(std::shared_ptr<IVLMiniTabsMgr>(mini));
+    if (protocol == typeid(IVLMainTabsMgr) && state().mainPresent)
+      return std::static_pointer_cast<void>(std::shared_ptr<IVLMainTabsMgr>(main));
+    return nullptr;
+  }
+};
+}  // namespace
+
+namespace osprey_controls {
+void installMainRouter(bool present) {
+  auto& router = VLRouterCenter::shared();
+  if (present)
+    router.registerSingletonForProtocol<IVLPTRouterCenter>(std::make_shared<SimMainRouter>());
+  else
+    router.removeSingletonForProtocol<IVLPTRouterCenter>();
+}
+void setMiniTabsMgrPresent(bool present) {
+  std::lock_guard lock(state().mutex);
+  state().miniPresent = present;
+}
+void setMainTabsMgrPresent(bool present) {
+  std::lock_guard lock(state().mutex);
+  state().mainPresent = present;
+}
+void setCurrentTabID(const std::string& tabID) {
+  std::lock_guard lock(state().mutex);
+  state().currentTab = tabID;
+}
+int resetTabItemsOrderCount() {
+  std::lock_guard lock(state().mutex);
+  return state().resets;
+}
+void setMgrIdentifier(int type, const std::string& identifier) {
+  std::lock_guard lock(state().mutex);
+  state().identifiers[type] = identifier;
+}
+void setArrangedTabItems(const std::vector<VLMainTabItem>& items) {
+  std::lock_guard lock(state().mutex);
+  state().items = items;
+}
+}  // namespace osprey_controls
