@@ -10,7 +10,7 @@
 #include "SettingsServiceClient/VLPSAvatarMgr.h"
 #include "SettingsServiceClient/VLPSCanvasMgr.h"
 #include "SettingsServiceClient/VLPSContextMgr.h"
-#include "SettingsServiceClient/VLPSLog.h"
+#include "Helper/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSMediaClient.h"
 #include "SettingsServiceClient/VLPSMediaDataUtil.h"
 #include "SettingsServiceClient/VLPSMgr.h"
@@ -69,7 +69,7 @@ void VLPSAppMgr::setupPSApp() {
 }
 
 void VLPSAppMgr::uninitPSApp() {
-  VLPSLog("didUninit:%d hasApp:%d", didUninitPSApp_ ? 1 : 0, psApp_ ? 1 : 0);
+  VLSettingLog("didUninit:%d hasApp:%d", didUninitPSApp_ ? 1 : 0, psApp_ ? 1 : 0);
   if (didUninitPSApp_) return;
   if (psApp_) {
     // While the root is still held, so every sink comes off the service.

@@ -2,7 +2,7 @@
 
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSConversions.h"
-#include "SettingsServiceClient/VLPSLog.h"
+#include "Helper/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSSceneContext.h"
 
 std::shared_ptr<VLPSMgr> VLPSMgr::shared() {
@@ -74,6 +74,6 @@ std::vector<std::shared_ptr<VLPSSceneContext>> VLPSMgr::sceneContextsSnapshot() 
 
 void VLPSMgr::uninstallInstance() {
   auto appMgrs = appMgrsSnapshot();
-  VLPSLog("count:%lu", static_cast<unsigned long>(appMgrs.size()));
+  VLSettingLog("count:%lu", static_cast<unsigned long>(appMgrs.size()));
   for (const auto& appMgr : appMgrs) appMgr->uninitPSApp();
 }
