@@ -1,4 +1,5 @@
 #include "ps/Controls.h"
+#include "ps/SimContext.h"
 
 #include <fstream>
 #include <future>
@@ -70,6 +71,10 @@ bool loadStateFromFile(const std::filesystem::path& path, std::string* error) {
 }
 
 void setReuseSntImageAnswer(std::int32_t answer) { service().state().setReuseSntImageAnswer(answer); }
+
+void setAutoHideInterfaces(int webEnable, std::optional<int> checked, std::optional<bool> locked) {
+  service().context().setAutoHide(webEnable, checked, locked);
+}
 
 std::vector<std::string> events() { return service().state().events(); }
 void clearEvents() { service().state().clearEvents(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ void setInterfaceAvailable(const std::string& className, bool available);
 bool loadState(const nlohmann::json& state, std::string* error = nullptr);
 bool loadStateFromFile(const std::filesystem::path& path, std::string* error = nullptr);
 void setReuseSntImageAnswer(std::int32_t answer);
+// The context's auto-hide answers; no checked value removes its
+// meeting-interface options; no locked value leaves the lock unreported.
+void setAutoHideInterfaces(int webEnable, std::optional<int> checked, std::optional<bool> locked);
 
 // Calls the module made on the service, in order: "AddSink IPSApp",
 // "RemoveSink IPSVideoConfig", "SetMediaDataUtil", "SetDeviceProxy",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ps/IPSContextSink.h"
+#include "ps/IPSMeetingUIConfig.h"
 
 namespace ps {
 
@@ -9,6 +10,9 @@ class IPSContext {
   virtual ~IPSContext() = default;
   virtual void AddSink(IPSContextSink* sink) = 0;
   virtual void RemoveSink(IPSContextSink* sink) = 0;
+  // 1 when the web enables the auto-hide option of meeting controls.
+  virtual int IsWebEnableAutoHideInterfaces() = 0;
+  virtual IPSMeetingUIConfig* GetMeetingUIConfig() = 0;
 };
 
 }  // namespace ps

@@ -1,21 +1,19 @@
 #include "Helper/VLSTMeetingHelper.h"
 
-#include <mutex>
-
 #include "App/VQApplication.h"
 #include "Egret/IVQConfContext.h"
 #include "Egret/VLConfHelper.h"
 #include "Plover/PolicyStore.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "ps/IPSContext.h"
 
 namespace {
 constexpr vpref::vPolicyId kNotAllowAutoHidePolicy = 215;
 
-std::mutex gSourceMutex;
-std::shared_ptr<VLSTAutoHideSource> gSource;
-
-std::shared_ptr<VLSTAutoHideSource> sceneSource() {
-  std::lock_guard lock(gSourceMutex);
-  return gSource;
+ps::IPSContext* sceneContext() {
+  auto appMgr = VLPSMgr::appMgrForScene(1);
+  return appMgr ? appMgr->ipsContext() : nullptr;
 }
 }  // namespace
 
@@ -24,8 +22,8 @@ bool VLSTMeetingHelper::isWebEnableAutoHideInterfaces() {
     auto* context = VLConfHelper::getConfContext();
     return context && context->IsWebEnableAutoHideInterfaces() != 0;
   }
-  auto source = sceneSource();
-  return source && source->isWebEnableAutoHideInterfaces() == 1;
+  auto* context = sceneContext();
+  return context && context->IsWebEnableAutoHideInterfaces() == 1;
 }
 
 bool VLSTMeetingHelper::isCheckedNotAllowAutoHideInterfaces(bool* locked) {
@@ -35,13 +33,11 @@ bool VLSTMeetingHelper::isCheckedNotAllowAutoHideInterfaces(bool* locked) {
     if (locked) *locked = true;
     return context->IsCheckedNotAllowAutoHideInterfaces(locked) == 1;
   }
-  auto source = sceneSource();
-  if (!source) return true;
-  bool reported = true;
-  auto checked = source->isCheckedNotAllowAutoHideInterfaces(&reported);
-  if (!checked) return true;
-  if (locked) *locked = reported;
-  return *checked == 1;
+  auto* context = sceneContext();
+  auto* options = context ? context->GetMeetingUIConfig() : nullptr;
+  if (!options) return true;
+  if (locked) *locked = true;
+  return options->IsCheckedNotAllowAutoHideInterfaces(locked) == 1;
 }
 
 void VLSTMeetingHelper::toggleAutoHideInterfaces() {
@@ -49,7 +45,3 @@ void VLSTMeetingHelper::toggleAutoHideInterfaces() {
   Bsk::UpdateUserSettingAsBoolean(kNotAllowAutoHidePolicy, !isCheckedNotAllowAutoHideInterfaces(nullptr), 1);
 }
 
-void VLSTMeetingHelper::setAutoHideSourceForTesting(std::shared_ptr<VLSTAutoHideSource> source) {
-  std::lock_guard lock(gSourceMutex);
-  gSource = std::move(source);
-}

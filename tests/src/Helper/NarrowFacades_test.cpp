@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "ps/Controls.h"
+
+#include "Heron/Controls.h"
+
 #include <nlohmann/json.hpp>
 
 #include "Bittern/LogMessage.h"
@@ -32,17 +36,6 @@ class Bundles : public VLOndemandProtocol {
   std::string bundlePathForType(int type) override { return paths.count(type) ? paths[type] : ""; }
 };
 
-class SceneSource : public VLSTAutoHideSource {
- public:
-  int webEnable = 0;
-  std::optional<int> checked;
-  std::optional<bool> locked;
-  int isWebEnableAutoHideInterfaces() override { return webEnable; }
-  std::optional<int> isCheckedNotAllowAutoHideInterfaces(bool* out) override {
-    if (checked && locked && out) *out = *locked;
-    return checked;
-  }
-};
 }  // namespace
 
 TEST_F(NarrowFacadesTest, PhoneCapabilityBits) {
@@ -164,26 +157,29 @@ TEST_F(NarrowFacadesTest, AutoHideInAStandaloneMeetingAsksTheConferenceContext) 
 
 TEST_F(NarrowFacadesTest, AutoHideInTheMainProcessAsksTheSceneContext) {
   bool locked = false;
+  // No settings service: not enabled, and the toggle writes nothing.
+  heron_controls::setServiceAvailable(false);
   EXPECT_FALSE(VLSTMeetingHelper::isWebEnableAutoHideInterfaces());
-  VLSTMeetingHelper::toggleAutoHideInterfaces();
-  EXPECT_TRUE(PolicyStore::shared().userWrites().empty());  // not enabled by the web: nothing written
-
-  auto source = std::make_shared<SceneSource>();
-  VLSTMeetingHelper::setAutoHideSourceForTesting(source);
-  source->webEnable = 2;  // only 1 enables
-  EXPECT_FALSE(VLSTMeetingHelper::isWebEnableAutoHideInterfaces());
-  source->webEnable = 1;
-  EXPECT_TRUE(VLSTMeetingHelper::isWebEnableAutoHideInterfaces());
-
-  // Without the sub-interface: YES, locked untouched, and the toggle writes NO.
   EXPECT_TRUE(VLSTMeetingHelper::isCheckedNotAllowAutoHideInterfaces(&locked));
   EXPECT_FALSE(locked);
   VLSTMeetingHelper::toggleAutoHideInterfaces();
-  source->checked = 0;
-  source->locked = false;
+  EXPECT_TRUE(PolicyStore::shared().userWrites().empty());
+
+  heron_controls::setServiceAvailable(true);
+  ps_controls::installSimulatedService();
+  ps_controls::setAutoHideInterfaces(2, std::nullopt, std::nullopt);  // only 1 enables
+  EXPECT_FALSE(VLSTMeetingHelper::isWebEnableAutoHideInterfaces());
+  ps_controls::setAutoHideInterfaces(1, std::nullopt, std::nullopt);
+  EXPECT_TRUE(VLSTMeetingHelper::isWebEnableAutoHideInterfaces());
+
+  // Without the options sub-interface: YES, locked untouched, and the toggle writes NO.
+  EXPECT_TRUE(VLSTMeetingHelper::isCheckedNotAllowAutoHideInterfaces(&locked));
+  EXPECT_FALSE(locked);
+  VLSTMeetingHelper::toggleAutoHideInterfaces();
+  ps_controls::setAutoHideInterfaces(1, 0, false);
   EXPECT_FALSE(VLSTMeetingHelper::isCheckedNotAllowAutoHideInterfaces(&locked));
   EXPECT_FALSE(locked);
-  source->locked.reset();
+  ps_controls::setAutoHideInterfaces(1, 0, std::nullopt);  // lock not reported: stays YES
   EXPECT_FALSE(VLSTMeetingHelper::isCheckedNotAllowAutoHideInterfaces(&locked));
   EXPECT_TRUE(locked);
   VLSTMeetingHelper::toggleAutoHideInterfaces();
@@ -192,7 +188,6 @@ TEST_F(NarrowFacadesTest, AutoHideInTheMainProcessAsksTheSceneContext) {
   ASSERT_EQ(writes.size(), 2u);
   EXPECT_EQ(writes[0].value, 0);
   EXPECT_EQ(writes[1].value, 1);
-  VLSTMeetingHelper::setAutoHideSourceForTesting(nullptr);
 }
 
 TEST_F(NarrowFacadesTest, ClipsRecorderNeedsBothComponents) {
