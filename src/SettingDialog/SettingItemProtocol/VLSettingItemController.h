@@ -8,13 +8,31 @@ struct VUIClientSettingEventParam;
 
 // Item-controller types: 0 general, 1 video, 2 audio, 3 notification,
 // 4 meeting, 5 recording, 6 share, 7 phone, 8 chat, 9 accessibility, 10 statistics.
-using VLSettingItemType = std::int64_t;
+using VLSettingItemType = std::uint64_t;
 
-// Base of the controllers that serve a declarative panel's events.
+// Base of the controllers that serve a declarative panel's events. Each
+// subclass answers its own constant type.
 class VLSettingItemController : public NSObject {
  public:
-  virtual VLSettingItemType type() const = 0;
+  virtual VLSettingItemType type() const { return 0; }
+  void setType(VLSettingItemType type) { storedType_ = type; }
+  // 0 while shown as a page of the Settings window, 1 from a meeting's settings.
+  std::uint64_t bussinessType() const { return bussinessType_; }
+  void setBussinessType(std::uint64_t type) { bussinessType_ = type; }
+
+  virtual void vlViewWillAppear() {}
+  virtual void vlViewWillDisappear() {}
+  virtual void initModule() {}
+  virtual void unInitModele() {}
   virtual void onSettingUIEvent(VUIClientSettingEventParam* eventParam) { (void)eventParam; }
+  virtual void onSettingUIEventFromMeeting(VUIClientSettingEventParam* eventParam) { (void)eventParam; }
+  virtual void setVUIAdvanceMode(bool advanced) { (void)advanced; }
+  virtual bool DunlinAdvanceMode() { return false; }
+  virtual void refreshModelUI() {}
   // The statistics controller refreshes its bandwidth-limit information.
   virtual void eventBandWidthLimitChanged() {}
+
+ private:
+  VLSettingItemType storedType_ = 0;
+  std::uint64_t bussinessType_ = 0;
 };
