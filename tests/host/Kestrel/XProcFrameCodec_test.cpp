@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Kestrel/VLXProcFrameCodec.h"
+
+namespace {
+
+std::string header(std::uint32_t length) {
+  return {static_cast<char>(length >> 24), static_cast<char>(length >> 16), static_cast<char>(length >> 8),
+          static_cast<char>(length)};
+}
+
+std::string framed(const std::string& body) { return header(static_cast<std::uint32_t>(body.size())) + body; }
+
+VLXProcFrame call(std::string path, nlohmann::json payload) {
+  return {VLXProcFrame::Kind::Call, "toPT", std::move(path), std::move(payload), "7"};
+}
+
+}  // namespace
+
+TEST(XProcFrameCodecTest, FramesSurviveTheRoundTripWhereverTheStreamIsCut) {
+  std::string first = *VLXProcFrameCodec::encode({VLXProcFrame::Kind::Hello, "", "", nullptr, "7"});
+  std::string second = *VLXProcFrameCodec::encode(call("meeting/mute", {{"on", true}, {"name", "Zoë"}}));
+  std::string third = *VLXProcFrameCodec::encode(call("meeting/leave", nullptr));
+  std::string stream = first + second + third;
+  std::size_t ends[] = {first.size(), first.size() + second.size(), stream.size()};
+
+  for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
+    auto decoded = VLXProcFrameCodec::decode(std::string_view(stream).substr(0, cut));
+    std::size_t complete = 0;
+    while (complete < 3 && ends[complete] <= cut) ++complete;
+    ASSERT_EQ(decoded.frames.size(), complete) << "cut at " << cut;
+    EXPECT_EQ(decoded.consumed, complete ? ends[complete - 1] : 0u);
+    EXPECT_TRUE(decoded.errors.empty());
+    EXPECT_FALSE(decoded.broken);
+  }
+
+  auto decoded = VLXProcFrameCodec::decode(stream);
+  EXPECT_EQ(decoded.frames[0].kind, VLXProcFrame::Kind::Hello);
+  EXPECT_EQ(decoded.frames[0].sender, "7");
+  EXPECT_EQ(decoded.frames[1].kind, VLXProcFrame::Kind::Call);
+  EXPECT_EQ(decoded.frames[1].busName, "toPT");
+  EXPECT_EQ(decoded.frames[1].path, "meeting/mute");
+  EXPECT_EQ(decoded.frames[1].payload, (nlohmann::json{{"on", true}, {"name", "Zoë"}}));
+  EXPECT_TRUE(decoded.frames[2].payload.is_null());
+}
+
+TEST(XProcFrameCodecTest, ALengthOverTheCapBreaksTheStreamButKeepsTheFramesBeforeIt) {
+  std::string good = *VLXProcFrameCodec::encode(call("a/b", 1));
+  auto decoded = VLXProcFrameCodec::decode(good + header(VLXProcFrameCodec::kMaxFrameLength + 1) + "{}");
+  EXPECT_TRUE(decoded.broken);
+  ASSERT_EQ(decoded.frames.size(), 1u);
+  EXPECT_EQ(decoded.consumed, good.size());
+  ASSERT_EQ(decoded.errors.size(), 1u);
+  EXPECT_NE(decoded.errors[0].find("over the limit"), std::string::npos);
+
+  // A length right at the cap is legal: the decoder waits for the body.
+  auto waiting = VLXProcFrameCodec::decode(header(VLXProcFrameCodec::kMaxFrameLength) + "{");
+  EXPECT_FALSE(waiting.broken);
+  EXPECT_EQ(waiting.consumed, 0u);
+}
+
+TEST(XProcFrameCodecTest, EncodingRefusesFramesOverTheCapAndToleratesBadText) {
+  EXPECT_FALSE(VLXProcFrameCodec::encode(call("a/b", std::string(VLXProcFrameCodec::kMaxFrameLength, 'x'))));
+
+  auto bytes = VLXProcFrameCodec::encode(call("a/b", std::string("\xff\xfe", 2)));
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(VLXProcFrameCodec::decode(*bytes).frames.size(), 1u);
+}
+
+TEST(XProcFrameCodecTest, MalformedBodiesAreDroppedWithAReasonAndDecodingGoesOn) {
+  std::string deep = std::string(4000, '[') + std::string(4000, ']');
+  struct Case {
+    std::string body;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"", "malformed frame"},
+      {"{not json", "malformed frame"},
+      {R"({"kind":"call","bus":"toPT","path":"a/b","payload":)" + deep + R"(,"sender":"7"})", "nested deeper"},
+      {"[1,2]", "not an object"},
+      {R"("call")", "not an object"},
+      {R"({"kind":"shout","sender":"7"})", "unknown frame kind"},
+      {R"({"bus":"toPT","path":"a/b","payload":1,"sender":"7"})", "unknown frame kind"},
+      {R"({"kind":"hello","sender":""})", "hello without child id"},
+      {R"({"kind":"hello"})", "frame without sender"},
+      {R"({"kind":"call","bus":"toPT","path":"a/b","payload":1})", "frame without sender"},
+      {R"({"kind":"call","bus":"toPT","path":"a/b","payload":1,"sender":7})", "frame without sender"},
+      {R"({"kind":"call","path":"a/b","payload":1,"sender":"7"})", "call without bus"},
+      {R"({"kind":"call","bus":"sideways","path":"a/b","payload":1,"sender":"7"})", "unknown bus name"},
+      {R"({"kind":"call","bus":"toPT","payload":1,"sender":"7"})", "call without path"},
+      {R"({"kind":"call","bus":"toPT","path":"","payload":1,"sender":"7"})", "call without path"},
+      {R"({"kind":"call","bus":"toPT","path":5,"payload":1,"sender":"7"})", "call without path"},
+      {R"({"kind":"call","bus":"toPT","path":"a/b","sender":"7"})", "call without payload"},
+  };
+  std::string probe = *VLXProcFrameCodec::encode(call("probe/ok", 1));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body.substr(0, 80));
+    auto decoded = VLXProcFrameCodec::decode(framed(c.body) + probe);
+    ASSERT_EQ(decoded.errors.size(), 1u);
+    EXPECT_NE(decoded.errors[0].find(c.reason), std::string::npos) << decoded.errors[0];
+    ASSERT_EQ(decoded.frames.size(), 1u);
+    EXPECT_EQ(decoded.frames[0].path, "probe/ok");
+    EXPECT_FALSE(decoded.broken);
+  }
+}

@@ -1,0 +1,444 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Foundation/NSRunLoop.h"
+#include "Kestrel/VLXProcEventBus.h"
+#include "Kestrel/VLXProcFrameCodec.h"
+#include "Kestrel/VLXProcSocketTransport.h"
+#include "support/TaskEnvironment.h"
+
+extern char** environ;
+
+namespace {
+
+struct Received {
+  std::string path;
+  nlohmann::json payload;
+  std::string sender;
+};
+
+// Records what a bus hands its subscribers under "test/".
+class Recorder {
+ public:
+  explicit Recorder(std::shared_ptr<VLXProcEventBus> bus) : bus_(std::move(bus)) {
+    token_ = bus_->subscribe("test/", [this](const std::string& path, const nlohmann::json& payload,
+                                             const std::string& sender) { calls.push_back({path, payload, sender}); });
+  }
+  ~Recorder() { bus_->unsubscribe(token_); }
+  bool has(const std::string& path) const {
+    for (const auto& c : calls)
+      if (c.path == path) return true;
+    return false;
+  }
+  std::vector<Received> calls;  // main thread only
+
+ private:
+  std::shared_ptr<VLXProcEventBus> bus_;
+  VLXProcEventBus::Token token_ = 0;
+};
+
+std::string header(std::uint32_t length) {
+  return {static_cast<char>(length >> 24), static_cast<char>(length >> 16), static_cast<char>(length >> 8),
+          static_cast<char>(length)};
+}
+std::string framed(const std::string& body) { return header(static_cast<std::uint32_t>(body.size())) + body; }
+std::string hello(const std::string& id) {
+  return *VLXProcFrameCodec::encode({VLXProcFrame::Kind::Hello, "", "", nullptr, id});
+}
+std::string callFrame(const std::string& bus, const std::string& path, const std::string& sender) {
+  return *VLXProcFrameCodec::encode({VLXProcFrame::Kind::Call, bus, path, {{"n", 1}}, sender});
+}
+
+// A peer that writes whatever bytes a test gives it.
+class RawPeer {
+ public:
+  explicit RawPeer(const std::string& path) {
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  }
+  ~RawPeer() { ::close(fd_); }
+  bool connected() const { return connected_; }
+  void write(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t n = ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+      if (n <= 0) return;  // the receiver hung up
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  void closeWriting() { ::shutdown(fd_, SHUT_WR); }
+  // Whether the other side has closed the connection (reads what is pending).
+  bool closedByOtherSide() {
+    char buffer[256];
+    ssize_t n = ::recv(fd_, buffer, sizeof(buffer), MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+  }
+
+ private:
+  int fd_ = -1;
+  bool connected_ = false;
+};
+
+// Kills and reaps a child a failed test left behind.
+class ChildGuard {
+ public:
+  explicit ChildGuard(pid_t pid) : pid_(pid) {}
+  ~ChildGuard() {
+    if (pid_ <= 0 || reaped_) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  // Nonblocking; true once the child has exited, with its wait status.
+  bool exited(int* status) {
+    if (reaped_) {
+      *status = status_;
+      return true;
+    }
+    if (::waitpid(pid_, &status_, WNOHANG) != pid_) return false;
+    reaped_ = true;
+    *status = status_;
+    return true;
+  }
+
+ private:
+  pid_t pid_;
+  bool reaped_ = false;
+  int status_ = 0;
+};
+
+bool waitFor(const std::function<bool()>& done) {
+  return NSRunLoop::mainRunLoop().runUntil(done, std::chrono::seconds(20));
+}
+
+class XProcSocketTransportTest : public ::testing::Test {
+ protected:
+  void TearDown() override { VLXProcEventBus::setTransport(nullptr); }
+  std::string socketPath() const { return (env_.tempDirectory() / "bus.sock").string(); }
+  std::shared_ptr<VLXProcSocketTransport> startMain() {
+    std::string error;
+    auto main = VLXProcSocketTransport::startMain(socketPath(), &error);
+    EXPECT_TRUE(main) << error;
+    return main;
+  }
+  std::shared_ptr<VLXProcSocketTransport> startMeeting(const std::string& childId) {
+    std::string error;
+    auto meeting = VLXProcSocketTransport::startMeeting(socketPath(), childId, &error);
+    EXPECT_TRUE(meeting) << error;
+    return meeting;
+  }
+  static bool hasChild(VLXProcSocketTransport& main, const std::string& id) {
+    auto ids = main.connectedChildIds();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  }
+
+  TaskEnvironment env_;
+  Recorder toMain_{VLXProcEventBus::toPTBus()};
+  Recorder toMeeting_{VLXProcEventBus::fromPTBus()};
+};
+
+}  // namespace
+
+TEST_F(XProcSocketTransportTest, CallsCrossBetweenMainAndMeetingOverTheSocket) {
+  // The meeting side starts first: its calls wait until the main process listens.
+  auto meeting = startMeeting("7");
+  meeting->send("toPT", "test/early", {{"n", 1}});
+  auto main = startMain();
+  ASSERT_TRUE(waitFor([&] { return toMain_.has("test/early"); }));
+  EXPECT_EQ(toMain_.calls[0].payload, (nlohmann::json{{"n", 1}}));
+  EXPECT_EQ(toMain_.calls[0].sender, "7");
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "7"); }));
+
+  main->send("fromPT", "test/down", {{"volume", 40}});
+  ASSERT_TRUE(waitFor([&] { return toMeeting_.has("test/down"); }));
+  EXPECT_EQ(toMeeting_.calls[0].payload, (nlohmann::json{{"volume", 40}}));
+  EXPECT_EQ(toMeeting_.calls[0].sender, "");
+
+  // Each side serves its own direction locally: nothing crosses the socket.
+  main->send("toPT", "test/own-action", nullptr);
+  meeting->send("fromPT", "test/own-event", nullptr);
+  ASSERT_TRUE(waitFor([&] { return toMain_.has("test/own-action") && toMeeting_.has("test/own-event"); }));
+  EXPECT_EQ(toMain_.calls.back().sender, "");
+  EXPECT_EQ(toMain_.calls.size(), 2u);
+  EXPECT_EQ(toMeeting_.calls.size(), 2u);
+
+  // A meeting process that goes away is forgotten.
+  meeting.reset();
+  ASSERT_TRUE(waitFor([&] { return main->connectedChildIds().empty(); }));
+  EXPECT_TRUE(env_.logContains("meeting process 7 disconnected"));
+}
+
+TEST_F(XProcSocketTransportTest, TheBusRoutesThroughTheInstalledTransport) {
+  auto main = startMain();
+  auto first = startMeeting("1");
+  auto second = startMeeting("2");
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "1") && hasChild(*main, "2"); }));
+
+  VLXProcEventBus::setTransport(main);
+  VLXProcEventBus::fromPTBus()->publishCallToPath("test/broadcast", {{"id", 3}});
+  // Both meeting transports live in this process and share its bus.
+  ASSERT_TRUE(waitFor([&] { return toMeeting_.calls.size() == 2; }));
+  EXPECT_TRUE(toMain_.calls.empty());
+
+  VLXProcEventBus::setTransport(second);
+  VLXProcEventBus::toPTBus()->publishCallToPath("test/up", nullptr);
+  ASSERT_TRUE(waitFor([&] { return toMain_.has("test/up"); }));
+  EXPECT_EQ(toMain_.calls[0].sender, "2");
+}
+
+TEST_F(XProcSocketTransportTest, ASecondMainProcessCannotTakeALiveSocketButReplacesAStaleOne) {
+  {
+    auto main = startMain();
+    std::string error;
+    EXPECT_FALSE(VLXProcSocketTransport::startMain(socketPath(), &error));
+    EXPECT_NE(error.find("in use"), std::string::npos) << error;
+  }
+  // A socket file nobody listens on any more.
+  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, socketPath().c_str(), sizeof(address.sun_path) - 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ::close(fd);
+  EXPECT_TRUE(startMain());
+
+  std::string error;
+  EXPECT_FALSE(VLXProcSocketTransport::startMain(env_.tempDirectory().string(), &error));
+  EXPECT_NE(error.find("not a socket"), std::string::npos) << error;
+  EXPECT_FALSE(VLXProcSocketTransport::startMain("/" + std::string(200, 'x'), &error));
+  EXPECT_FALSE(VLXProcSocketTransport::startMeeting(socketPath(), "", &error));
+}
+
+TEST_F(XProcSocketTransportTest, BadFramesFromAPeerAreLoggedAndDroppedAndReadingGoesOn) {
+  auto main = startMain();
+  std::string deep = std::string(4000, '[') + std::string(4000, ']');
+  struct Case {
+    std::string bytes;  // sent before the probe
+    std::string logged;
+  };
+  const Case cases[] = {
+      {hello("9") + framed("{\"kind\":\"call\",\"bus\":"), "malformed frame"},
+      {hello("9") + framed(R"({"kind":"call","bus":"toPT","path":"test/deep","payload":)" + deep +
+                           R"(,"sender":"9"})"),
+       "nested deeper"},
+      {hello("9") + framed(R"({"kind":"call","bus":"sideways","path":"test/x","payload":1,"sender":"9"})"),
+       "unknown bus name"},
+      {hello("9") + framed(R"({"kind":"call","bus":"toPT","payload":1,"sender":"9"})"), "call without path"},
+      {hello("9") + framed(R"({"kind":"call","bus":"toPT","path":"test/x","sender":"9"})"), "call without payload"},
+      {hello("9") + framed(R"({"kind":"whisper","sender":"9"})"), "unknown frame kind"},
+      {callFrame("toPT", "test/early", "9") + hello("9"), "call before hello"},
+      {hello("9") + callFrame("toPT", "test/spoofed", "8"), "claiming sender 8"},
+      {hello("9") + callFrame("fromPT", "test/sideways", "9"), "call on fromPT from a meeting process"},
+      {hello("9") + hello("10"), "second hello"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.logged);
+    toMain_.calls.clear();
+    std::size_t before = env_.logCount(c.logged);
+    RawPeer peer(socketPath());
+    ASSERT_TRUE(peer.connected());
+    peer.write(c.bytes + callFrame("toPT", "test/probe", "9"));
+    // The probe comes after the bad frame on the same stream.
+    ASSERT_TRUE(waitFor([&] { return toMain_.has("test/probe"); }));
+    EXPECT_GT(env_.logCount(c.logged), before);
+    ASSERT_EQ(toMain_.calls.size(), 1u);
+    EXPECT_EQ(toMain_.calls[0].sender, "9");
+  }
+}
+
+TEST_F(XProcSocketTransportTest, AStreamThatCannotBeReadOnIsClosedAndTheMainProcessCarriesOn) {
+  auto main = startMain();
+  std::string call = R"({"kind":"call","bus":"toPT","path":"test/x","payload":1,"sender":"9"})";
+  struct Case {
+    std::string bytes;
+    bool thenClose;  // the peer ends the stream after writing
+    std::string logged;
+  };
+  const Case cases[] = {
+      {hello("9") + header(0x7fffffff) + call, false, "over the limit"},
+      {hello("9") + header(VLXProcFrameCodec::kMaxFrameLength + 1), false, "over the limit"},
+      // A length shorter than the body: the rest is read as a bogus length.
+      {hello("9") + header(10) + call, false, "over the limit"},
+      // A length longer than what arrives before the stream ends.
+      {hello("9") + header(static_cast<std::uint32_t>(call.size() + 50)) + call, true, "incomplete frame"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.logged);
+    std::size_t before = env_.logCount(c.logged);
+    RawPeer peer(socketPath());
+    ASSERT_TRUE(peer.connected());
+    peer.write(c.bytes);
+    if (c.thenClose) peer.closeWriting();
+    ASSERT_TRUE(waitFor([&] { return env_.logCount(c.logged) > before; }));
+    ASSERT_TRUE(waitFor([&] { return peer.closedByOtherSide(); }));
+  }
+  ASSERT_TRUE(waitFor([&] { return main->connectedChildIds().empty(); }));
+  EXPECT_TRUE(toMain_.calls.empty());
+
+  auto meeting = startMeeting("7");
+  meeting->send("toPT", "test/after", nullptr);
+  ASSERT_TRUE(waitFor([&] { return toMain_.has("test/after"); }));
+  EXPECT_EQ(toMain_.calls.size(), 1u);
+}
+
+TEST_F(XProcSocketTransportTest, PeersOfAnotherUserAreRejected) {
+  auto main = startMain();
+  main->setAllowedPeerUidForTesting(::geteuid() + 1);
+  RawPeer peer(socketPath());
+  ASSERT_TRUE(peer.connected());
+  peer.write(hello("9") + callFrame("toPT", "test/intruder", "9"));
+  ASSERT_TRUE(waitFor([&] { return peer.closedByOtherSide(); }));
+  EXPECT_TRUE(env_.logContains("peer rejected: uid " + std::to_string(::geteuid())));
+  main.reset();
+
+  // The meeting side checks the listener the same way.
+  auto meeting = startMeeting("7");
+  meeting->setAllowedPeerUidForTesting(::geteuid() + 1);
+  meeting->send("toPT", "test/secret", nullptr);
+  std::size_t before = env_.logCount("peer rejected");
+  main = startMain();
+  ASSERT_TRUE(waitFor([&] { return env_.logCount("peer rejected") > before; }));
+  EXPECT_FALSE(meeting->isConnected());
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  EXPECT_TRUE(toMain_.calls.empty());
+}
+
+TEST_F(XProcSocketTransportTest, APeerRunningAsAnotherUserIsRejected) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a peer as another user";
+  auto main = startMain();
+  ASSERT_EQ(::chmod(socketPath().c_str(), 0777), 0);
+  ::chmod(env_.tempDirectory().c_str(), 0755);
+  std::string bytes = hello("9") + callFrame("toPT", "test/intruder", "9");
+  std::string path = socketPath();
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // Only async-signal-safe calls between fork and _exit.
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) ::_exit(3);
+    ssize_t written = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    (void)written;
+    char buffer[64];
+    while (::read(fd, buffer, sizeof(buffer)) > 0) {
+    }
+    ::_exit(0);  // the main process hung up
+  }
+  ChildGuard child(pid);
+  int status = 0;
+  ASSERT_TRUE(waitFor([&] { return child.exited(&status); }));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(env_.logContains("peer rejected: uid 65534"));
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  EXPECT_TRUE(toMain_.calls.empty());
+}
+
+TEST_F(XProcSocketTransportTest, DefaultSocketPathIsInAPrivateRuntimeFolder) {
+  auto base = env_.tempDirectory() / "runtime";
+  std::filesystem::create_directories(base);
+  ::setenv("XDG_RUNTIME_DIR", base.c_str(), 1);
+  EXPECT_EQ(VLXProcSocketTransport::defaultSocketPath(), (base / "velt-xproc.sock").string());
+
+  ::unsetenv("XDG_RUNTIME_DIR");
+  ::setenv("TMPDIR", env_.tempDirectory().c_str(), 1);
+  auto folder = env_.tempDirectory() / ("velt-" + std::to_string(::geteuid()));
+  auto path = VLXProcSocketTransport::defaultSocketPath();
+  EXPECT_EQ(path, (folder / "xproc.sock").string());
+  struct stat info {};
+  ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(VLXProcSocketTransport::defaultSocketPath(), path);
+
+  // A folder others can write to may have been planted: refuse it.
+  ::chmod(folder.c_str(), 0777);
+  std::string error;
+  EXPECT_FALSE(VLXProcSocketTransport::defaultSocketPath(&error));
+  EXPECT_NE(error.find("not a private folder"), std::string::npos) << error;
+}
+
+TEST_F(XProcSocketTransportTest, CallsCrossToASpawnedMeetingProcessAndBack) {
+  auto main = startMain();
+  VLXProcEventBus::setTransport(main);
+
+  std::vector<std::string> environment;
+  for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+  environment.push_back("VELT_XPROC_SOCKET=" + socketPath());
+  environment.push_back("VELT_XPROC_CHILD_ID=42");
+  std::vector<char*> envp;
+  for (auto& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string program = "/proc/self/exe";
+  std::string filter = "--gtest_filter=XProcMeetingProcess.DISABLED_ServesTheMainProcess";
+  std::string alsoDisabled = "--gtest_also_run_disabled_tests";
+  char* argv[] = {program.data(), filter.data(), alsoDisabled.data(), nullptr};
+
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::execve(program.c_str(), argv, envp.data());
+    ::_exit(127);
+  }
+  ChildGuard child(pid);
+
+  ASSERT_TRUE(waitFor([&] { return toMain_.has("test/hello"); }));
+  EXPECT_EQ(toMain_.calls[0].sender, "42");
+  EXPECT_EQ(toMain_.calls[0].payload["pid"], pid);
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "42"); }));
+
+  VLXProcEventBus::fromPTBus()->publishCallToPath("test/ping", {{"n", 5}});
+  ASSERT_TRUE(waitFor([&] { return toMain_.has("test/pong"); }));
+  EXPECT_EQ(toMain_.calls.back().payload, (nlohmann::json{{"n", 5}}));
+  EXPECT_EQ(toMain_.calls.back().sender, "42");
+
+  VLXProcEventBus::fromPTBus()->publishCallToPath("test/bye");
+  int status = 0;
+  ASSERT_TRUE(waitFor([&] { return child.exited(&status); }));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(waitFor([&] { return main->connectedChildIds().empty(); }));
+  EXPECT_TRUE(toMeeting_.calls.empty());  // fromPT calls left this process
+}
+
+// The meeting side of the test above, run in the spawned process.
+TEST(XProcMeetingProcess, DISABLED_ServesTheMainProcess) {
+  const char* socket = std::getenv("VELT_XPROC_SOCKET");
+  const char* childId = std::getenv("VELT_XPROC_CHILD_ID");
+  if (!socket || !childId) GTEST_SKIP() << "runs in the process the cross-process test spawns";
+  TaskEnvironment env;
+  std::string error;
+  auto meeting = VLXProcSocketTransport::startMeeting(socket, childId, &error);
+  ASSERT_TRUE(meeting) << error;
+  VLXProcEventBus::setTransport(meeting);
+
+  bool done = false;
+  auto fromMain = VLXProcEventBus::fromPTBus();
+  auto token = fromMain->subscribe("test/", [&](const std::string& path, const nlohmann::json& payload,
+                                                const std::string&) {
+    if (path == "test/ping") VLXProcEventBus::toPTBus()->publishCallToPath("test/pong", payload);
+    if (path == "test/bye") done = true;
+  });
+  VLXProcEventBus::toPTBus()->publishCallToPath("test/hello", {{"pid", ::getpid()}});
+  EXPECT_TRUE(waitFor([&] { return done; }));
+  fromMain->unsubscribe(token);
+  VLXProcEventBus::setTransport(nullptr);
+}
