@@ -3,13 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "AppKit/NSGeometry.h"
 #include "Foundation/NSObject.h"
 
-struct NSSize {
-  double width = 0;
-  double height = 0;
-  bool operator==(const NSSize&) const = default;
-};
 
 // An image known by its resource name and size in points; headless, so the
 // pixels are not decoded.

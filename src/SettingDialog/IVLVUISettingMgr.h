@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "SettingDialog/VLSettingTabID.h"
@@ -11,4 +12,12 @@ class IVLVUISettingMgr {
  public:
   virtual ~IVLVUISettingMgr() = default;
   virtual std::shared_ptr<VLSettingItemController> itemSettingControllerFromTabID(VLSettingTabID tabID) = 0;
+  // The item controller of a declarative tab type; nil when none is registered.
+  virtual std::shared_ptr<VLSettingItemController> itemSettingControllerFromVUIType(std::int32_t DunlinTabType) {
+    (void)DunlinTabType;
+    return nullptr;
+  }
+  // A page of the type appears in, or leaves, the Settings window.
+  virtual void itemViewWillAppear(std::int32_t DunlinTabType) { (void)DunlinTabType; }
+  virtual void itemViewWillDisappear(std::int32_t DunlinTabType) { (void)DunlinTabType; }
 };

@@ -1,17 +1,40 @@
 #include "SettingDialog/VLSettingMgr.h"
 
 #include "App/HostNotifications.h"
+#include "App/VLCEventTrackerProtocol.h"
+#include "App/VLUpgradeMgrProtocol.h"
+#include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
-#include "Foundation/NSString.h"
+#include "Foundation/NSRunLoop.h"
+#include "Helper/VLSTPTHelper.h"
+#include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSettingMgrSink.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
+#include "Osprey/IVLMiniTabsMgr.h"
+#include "Osprey/IVLPTRouterCenter.h"
 #include "Setting/Audio/VLDeviceStatusHelper.h"
+#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/VLSettingItemMainView.h"
 #include "SettingDialog/VLSettingItemViewController.h"
+#include "SettingDialog/VLSettingRightScrollView.h"
+#include "SettingDialog/VLSettingSideBarCellView.h"
+#include "SettingDialog/VLSettingSideBarRowView.h"
+#include "SettingDialog/VLSettingSideBarTableView.h"
 #include "SettingDialog/VLSettingTabInfo.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
+#include "SettingDialog/VLSettingWindowContentView.h"
+#include "Starling/PVLTextInputField.h"
+#include "Starling/PVLToastCoordinator.h"
+#include "Starling/VLBaseView.h"
 #include "Starling/VLRouterCenter.h"
+#include "Starling/VLSpeecher.h"
+#include "Starling/VLTextBubbleButton.h"
+#include "Starling/VLTrackingScrollView.h"
+#include "Starling/VLUnsharablePanel.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 
 std::shared_ptr<VLSettingMgr> VLSettingMgr::shared() {
   static auto instance = std::make_shared<VLSettingMgr>();
@@ -41,6 +64,12 @@ double extraWidthForLanguage(int identifier) {
       return 0;
   }
 }
+
+constexpr double kWindowBaseWidth = 800;
+constexpr double kWindowHeight = 660;
+constexpr double kSideBarWidth = 228;
+constexpr double kPageWidth = 572;
+constexpr double kTitleBarHeight = 45;
 }  // namespace
 
 void VLSettingMgr::startUp() {
@@ -78,16 +107,214 @@ void VLSettingMgr::settingexDidInstall(const NSNotification&) {
   NSNotificationCenter::defaultCenter().removeObserver(this, kNoti_ChatUIEx_Installed);
 }
 
+// Window building.
+
+void VLSettingMgr::loadWindow() {
+  const double e = languageExtraWidth_, W = kWindowBaseWidth + e, H = kWindowHeight;
+  auto panel = VLUnsharablePanel::make(
+      NSMakeRect(0, 0, W, H), NSWindowStyleMaskTitled | NSWindowStyleMaskClosable |
+                                  NSWindowStyleMaskMiniaturizable | NSWindowStyleMaskResizable);
+  contentView_ = VLSettingWindowContentView::initWithFrame(NSMakeRect(0, 0, W, H));
+  contentView_->setAutoresizingMask(NSViewWidthSizable | NSViewHeightSizable);
+  panel->setContentView(contentView_);
+  panel->setAllowsToolTipsWhenApplicationIsInactive(true);
+  panel->setDelegate(std::weak_ptr<NSWindowDelegate>(strongSelf(this)));
+  panel->setMinSize({W, kWindowHeight});
+  panel->setMaxSize({W, FLT_MAX_POINTS});
+  panel->center();
+  std::weak_ptr<VLSettingMgr> weak = strongSelf(this);
+  panel->standardWindowButton(NSWindowButton::Close)->setAction([weak](NSControl&) {
+    if (auto self = weak.lock()) self->closeWindowButtonDidClick();
+  });
+  panel->standardWindowButton(NSWindowButton::Miniaturize)->setEnabled(false);
+
+  leftView_ = std::make_shared<NSView>(NSMakeRect(0, kTitleBarHeight, kSideBarWidth + e, H - kTitleBarHeight));
+  leftView_->setAutoresizingMask(NSViewHeightSizable);
+  contentView_->addSubview(leftView_);
+
+  // The left view is not flipped: the search field's y counts from its bottom.
+  searchField_ = std::make_shared<PVLTextInputField>(NSMakeRect(14, 569, 201 + e, 32));
+  searchField_->setAutoresizingMask(NSViewMinYMargin);
+  leftView_->addSubview(searchField_);
+
+  leftScrollView_ = std::make_shared<VLTrackingScrollView>(NSMakeRect(10, 12, 210 + e, 542));
+  leftScrollView_->setAutoresizingMask(NSViewHeightSizable);
+  leftScrollView_->setDrawsBackground(false);
+  leftScrollView_->setDelegate(std::weak_ptr<VLTrackingScrollViewProtocol>(strongSelf(this)));
+  leftView_->addSubview(leftScrollView_);
+
+  leftTableView_ = std::make_shared<VLSettingSideBarTableView>(NSMakeRect(0, 0, 210 + e, 542));
+  auto column = std::make_shared<NSTableColumn>("SideBarTableViewColumn");
+  column->setWidth(210 + e);
+  column->setResizingMask(NSTableColumnAutoresizingMask);
+  leftTableView_->addTableColumn(column);
+  leftTableView_->setHeaderView(false);
+  leftTableView_->setBackgroundColor(NSColor::clearColor());
+  leftTableView_->setAllowsEmptySelection(false);
+  leftTableView_->setDelegate(std::weak_ptr<NSTableViewDelegate>(strongSelf(this)));
+  leftTableView_->setDataSource(std::weak_ptr<NSTableViewDataSource>(strongSelf(this)));
+  leftTableView_->setAccessibilityLabel("Category List");
+  leftTableView_->makeIntercellZeroSpacingOnARM();
+  leftScrollView_->setDocumentView(leftTableView_);
+  if (VLUtil::systemMajorVersion() <= 11)
+    leftScrollView_->setHasVerticalScroller(leftTableView_->frame().height() >= leftScrollView_->frame().height());
+
+  rightScrollView_ = VLSettingRightScrollView::initWithFrame(pageArea());
+  rightScrollView_->setAutoresizingMask(NSViewHeightSizable);
+  contentView_->addSubview(rightScrollView_);
+
+  setWindow(panel);
+}
+
+void VLSettingMgr::windowDidLoad() {
+  if (auto w = window()) {
+    w->setTitle(localizedString("Settings"));
+    w->setLevel(suitableWindowLevel());
+  }
+}
+
+std::shared_ptr<VLUnsharablePanel> VLSettingMgr::panel() {
+  return std::dynamic_pointer_cast<VLUnsharablePanel>(window());
+}
+
+NSRect VLSettingMgr::pageArea() const {
+  double H = contentView_ ? contentView_->frame().height() : kWindowHeight;
+  return NSMakeRect(kSideBarWidth + languageExtraWidth_, kTitleBarHeight, kPageWidth, H - kTitleBarHeight);
+}
+
+long VLSettingMgr::suitableWindowLevel() {
+  // Read once per process. The stand-in reports only the major version, so
+  // 10.x counts as older than 10.14.
+  static const int major = VLUtil::systemMajorVersion();
+  return major >= 11 ? 3 : VLUtil::getFloatingWindowLevel();
+}
+
+void VLSettingMgr::setWindowLevel(long level) {
+  if (auto w = window()) w->setLevel(level < 0 ? suitableWindowLevel() : level);
+}
+
+bool VLSettingMgr::isWindowLoadedAndVisible() const {
+  auto* self = const_cast<VLSettingMgr*>(this);
+  return isWindowLoaded() && self->window()->isVisible();
+}
+
+std::shared_ptr<PVLToastCoordinator> VLSettingMgr::toastCoordinator() {
+  static std::shared_ptr<PVLToastCoordinator> coordinator;
+  if (!coordinator) coordinator = std::make_shared<PVLToastCoordinator>(window());
+  return coordinator;
+}
+
+void VLSettingMgr::setAlertView(std::shared_ptr<NSView> alertView) {
+  if (auto p = panel()) p->setAlertView(std::move(alertView));
+}
+
+std::shared_ptr<NSView> VLSettingMgr::alertView() const {
+  if (!isWindowLoaded()) return nullptr;
+  auto p = std::dynamic_pointer_cast<VLUnsharablePanel>(const_cast<VLSettingMgr*>(this)->window());
+  return p ? p->alertView() : nullptr;
+}
+
+// Showing.
+
+void VLSettingMgr::show() {
+  if (!isWindowLoadedAndVisible())
+    showWithTabID(1);
+  else
+    showWindow(nullptr);
+}
+
+void VLSettingMgr::showWindow(NSObject* sender, VLSettingTabID tabID, const std::string& deeplinkID) {
+  bool wasVisible = isWindowLoadedAndVisible();
+  auto registry = VLSettingTabRegisterCenter::shared();
+  if (!wasVisible) {
+    addNotificationObservers();
+    postSettingWindowVisibility(true);
+    registry->windowWillAppear();
+  }
+  registry->windowWillActivate();
+  NSWindowController::showWindow(sender);
+  reloadTabsWithTabID(tabID, deeplinkID, false);
+  contentView_->setHidden(false);
+  if (!wasVisible) {
+    registry->windowDidAppear();
+    quitSearching(true);
+    window()->makeFirstResponder(leftTableView_);
+    VLSettingMgrSink::ensureCreated();
+  }
+  if (auto effects = VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>())
+    effects->closeVirtualEffectsWindow();
+  toastCoordinator()->relayoutIfNeededWhenWindowBecomeShowing();
+  auto p = panel();
+  p->setAlertWindow(nullptr);
+  p->adjustFrameInScreen();
+  scheduleOcclusionCheck();
+  updateUpgradeButton();
+}
+
+void VLSettingMgr::showSettingWithType(VLSettingPageType type, const nlohmann::json& context) {
+  std::string anchor;
+  if (context.is_object()) {
+    auto it = context.find(kVLSettingAnchorKey);
+    if (it != context.end() && it->is_string()) anchor = it->get<std::string>();
+  }
+  auto& router = VLRouterCenter::shared();
+  auto video = [&](void (IVLSettingVirtualTab::*call)()) {
+    showWithTabID(3);
+    if (auto tab = router.singletonForProtocol<IVLSettingVirtualTab>()) (tab.get()->*call)();
+  };
+  switch (type) {
+    case 0: return showWithTabID(1, anchor);
+    case 1: return showWithTabID(4, anchor);
+    case 2: return showWithTabID(3, anchor);
+    case 3:
+    case 14:
+    case 17: return;
+    case 4: return showWithTabID(7, anchor);
+    case 5: return showWithTabID(14, anchor);
+    case 6: return showWithTabID(13, anchor);
+    case 7: return video(&IVLSettingVirtualTab::showVB);
+    case 8: return showWithTabID(10, anchor);
+    case 9: return showWithTabID(11, anchor);
+    case 10: return showWithTabID(13);
+    case 11:
+      showWithTabID(6);
+      if (auto tab = router.singletonForProtocol<IVLSettingMeetingTab>()) tab->showUnmuteAudioPrivacyView();
+      return;
+    case 12: return video(&IVLSettingVirtualTab::showFilters);
+    case 13: return showWithTabID(12, anchor);
+    case 15: return showWithTabID(8, anchor);
+    case 16: return video(&IVLSettingVirtualTab::showAvatar);
+    case 18: return video(&IVLSettingVirtualTab::showVirtualEffects);
+    case 19:
+      if (isWindowLoadedAndVisible()) showWithTabID(5, "notiringtone");
+      return;
+    default: return showWithTabID(1, anchor);
+  }
+}
+
+void VLSettingMgr::showAccordingToMainTabs() {
+  if (!VLSettingHelper::isLogin()) return showWithTabID(1);
+  std::string tabID;
+  if (auto mainRouter = VLRouterCenter::shared().singletonForProtocol<IVLPTRouterCenter>())
+    if (auto tabs = mainRouter->singletonForProtocol<IVLMiniTabsMgr>()) tabID = tabs->getCurrentTabID();
+  if (tabID == "Hive Chat" || tabID == "Web Chat") return showWithTabID(10);
+  if (tabID == "Phone" || tabID == "SMS") return showWithTabID(9);
+  showWithTabID(1);
+}
+
+// Side bar.
+
+std::int64_t VLSettingMgr::selectedRow() const { return leftTableView_ ? leftTableView_->selectedRow() : -1; }
+
 std::shared_ptr<VLSettingItemViewController> VLSettingMgr::selectedItem() const {
-  if (selectedRow_ < 0 || selectedRow_ >= static_cast<std::int64_t>(settingItems_.size())) return nullptr;
-  return settingItems_[static_cast<std::size_t>(selectedRow_)];
+  auto row = selectedRow();
+  if (row < 0 || row >= static_cast<std::int64_t>(settingItems_.size())) return nullptr;
+  return settingItems_[static_cast<std::size_t>(row)];
 }
 
 bool VLSettingMgr::reloadTabsWithTabID(VLSettingTabID tabID, const std::string& deeplinkID, bool forced) {
   auto previous = selectedItem();
-  VLSettingTabID selectedTabID = 0;
-  if (previous)
-    if (auto tab = previous->tab(); tab && tab->info()) selectedTabID = tab->info()->tabID();
+  VLSettingTabID selectedTabID = previous ? previous->tabID() : 0;
   if ((tabID == selectedTabID || tabID == 0) && !forced && !isWindowLoadedAndVisible()) return false;
 
   auto registry = VLSettingTabRegisterCenter::shared();
@@ -107,17 +334,331 @@ bool VLSettingMgr::reloadTabsWithTabID(VLSettingTabID tabID, const std::string& 
     pages.push_back(page);
   });
   settingItems_ = pages;
-  selectRow(row < 0 ? 0 : row);
+  window();  // the table lives with the window
+  leftTableView_->reloadData(row < 0 ? 0 : row);
   return true;
 }
 
-void VLSettingMgr::selectRow(std::int64_t row) {
-  selectedRow_ = row < static_cast<std::int64_t>(settingItems_.size()) ? row : -1;
+void VLSettingMgr::aItemWillDelete(const std::shared_ptr<VLSettingItemViewController>& page) {
+  if (reloadTabs()) return;
+  std::erase(settingItems_, page);
 }
 
-void VLSettingMgr::close() {
+std::int64_t VLSettingMgr::numberOfRowsInTableView(NSTableView&) {
+  return static_cast<std::int64_t>(settingItems_.size());
+}
+
+std::shared_ptr<NSView> VLSettingMgr::tableViewViewForTableColumn(NSTableView&, NSTableColumn*, std::int64_t row) {
+  auto cell = VLSettingSideBarCellView::initWithFrame({});
+  if (row >= 0 && row < static_cast<std::int64_t>(settingItems_.size()))
+    if (auto tab = settingItems_[static_cast<std::size_t>(row)]->tab()) cell->setCellInfo(tab->info());
+  return cell;
+}
+
+std::shared_ptr<NSTableRowView> VLSettingMgr::tableViewRowViewForRow(NSTableView&, std::int64_t) {
+  return std::make_shared<VLSettingSideBarRowView>();
+}
+
+void VLSettingMgr::tableViewSelectionDidChange(const NSNotification&) {
+  if (leftTableView_ && leftTableView_->tableViewSelectionDidChangeEnabled()) tableViewSelectedRowDidChange();
+}
+
+bool VLSettingMgr::makeItemSelected(const std::shared_ptr<VLSettingItemViewController>& page) {
+  auto it = page ? std::find(settingItems_.begin(), settingItems_.end(), page) : settingItems_.end();
+  if (it == settingItems_.end()) {
+    leftTableView_->selectFirstRow();
+    return false;
+  }
+  leftTableView_->selectRow(it - settingItems_.begin());
+  return true;
+}
+
+namespace {
+std::int64_t implementedByOf(const std::shared_ptr<VLSettingItemViewController>& page) {
+  auto tab = page ? page->tab() : nullptr;
+  return tab && tab->info() ? tab->info()->implementedBy() : -1;
+}
+
+std::shared_ptr<VLSettingItemViewController> pageOfMainView(const std::shared_ptr<NSView>& view) {
+  auto main = std::dynamic_pointer_cast<VLSettingItemMainView>(view);
+  return main ? std::dynamic_pointer_cast<VLSettingItemViewController>(main->enclosingViewController()) : nullptr;
+}
+
+std::shared_ptr<VLSettingItemViewController> searchTree(const std::shared_ptr<NSView>& view) {
+  const auto& subviews = view->subviews();
+  for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
+    if (auto page = pageOfMainView(*it)) return page;
+    if (auto page = searchTree(*it)) return page;
+  }
+  return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<VLSettingItemViewController> VLSettingMgr::findTheShowingItem() {
+  if (!contentView_) return nullptr;
+  if (!rightScrollView_->superview()) {
+    const auto& subviews = contentView_->subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+      if (auto main = std::dynamic_pointer_cast<VLSettingItemMainView>(*it))
+        return std::dynamic_pointer_cast<VLSettingItemViewController>(main->enclosingViewController());
+  } else if (auto base = std::dynamic_pointer_cast<VLBaseView>(rightScrollView_->documentView())) {
+    if (auto page = std::dynamic_pointer_cast<VLSettingItemViewController>(base->controller())) return page;
+  }
+  if (auto page = searchTree(contentView_)) return page;
+  for (const auto& page : settingItems_) {
+    if (!page->isViewLoaded()) continue;
+    auto kind = implementedByOf(page);
+    if ((kind == 0 || kind == 2) && page->view()->superview()) return page;
+    if (kind == 1 && rightScrollView_->documentView() == page->view()) return page;
+  }
+  return nullptr;
+}
+
+void VLSettingMgr::takeDown(const std::shared_ptr<VLSettingItemViewController>& page) {
+  auto kind = implementedByOf(page);
+  auto view = page->view();
+  page->viewDisappear([&] {
+    if (kind == 1)
+      rightScrollView_->setDocumentView(nullptr);
+    else if (kind == 0 || kind == 2)
+      view->removeFromSuperview();
+  });
+}
+
+void VLSettingMgr::tableViewSelectedRowDidChange() {
+  auto oldItem = findTheShowingItem();
+  auto newItem = selectedItem();
+  if (oldItem && oldItem == newItem) {
+    newItem->navigateToDeeplink();
+    return;
+  }
+  if (oldItem && oldItem->isViewLoaded()) takeDown(oldItem);
+  if (auto v = newItem ? newItem->view() : nullptr) {
+    auto c = contentView_;
+    if (!c) return;
+    double H = c->frame().height();
+    v->setAutoresizingMask(v->autoresizingMask() | NSViewHeightSizable);
+    auto kind = implementedByOf(newItem);
+    if (kind == 1) {
+      rightScrollView_->setFrame(pageArea());
+      c->addSubview(rightScrollView_);
+      newItem->viewAppear([&] {
+        v->setFrameSize({kPageWidth, H - kTitleBarHeight});
+        rightScrollView_->setDocumentView(v);
+        rightScrollView_->scrollToPoint({0, 0});
+      });
+    } else if (kind == 0 || kind == 2) {
+      rightScrollView_->removeFromSuperview();
+      newItem->viewAppear([&] {
+        v->setFrame(pageArea());
+        c->addSubview(v);
+      });
+    }
+    rightScrollView_->setAccessibilityLabel(newItem->title() + " settings");
+  }
+  selectionDidChangeFrom(oldItem, newItem);
+}
+
+void VLSettingMgr::selectionDidChangeFrom(const std::shared_ptr<VLSettingItemViewController>&,
+                                          const std::shared_ptr<VLSettingItemViewController>&) {
+  std::weak_ptr<VLSettingMgr> weak = strongSelf(this);
+  dispatch_async(dispatch_get_main_queue(), [weak] {
+    if (auto self = weak.lock())
+      if (self->isWindowLoaded()) self->window()->recalculateKeyViewLoop();
+  });
+}
+
+// Hover.
+
+void VLSettingMgr::mouseMovedOnView(NSView*) {
+  if (!leftTableView_) return;
+  auto table = leftTableView_;
+  auto r = table->rowAtPoint(table->mouseLocationInView());
+  auto previous = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->latestHoveredRowView());
+  if (r >= 0 && r < table->numberOfRows()) {
+    auto rowView = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->rowViewAtRow(r, false));
+    if (rowView == previous) return;
+    if (previous) previous->mouseHover(false);
+    if (rowView) rowView->mouseHover(true);
+    table->setLatestHoveredRowView(rowView);
+  } else {
+    if (previous) previous->mouseHover(false);
+    table->setLatestHoveredRowView(nullptr);
+  }
+}
+
+void VLSettingMgr::mouseExitedView(NSView*) {
+  if (!leftTableView_) return;
+  if (auto previous = std::dynamic_pointer_cast<VLSettingSideBarRowView>(leftTableView_->latestHoveredRowView()))
+    previous->mouseHover(false);
+  leftTableView_->setLatestHoveredRowView(nullptr);
+}
+
+void VLSettingMgr::vl_moveHoverToNext(bool down) {
+  if (!leftTableView_) return;
+  auto table = leftTableView_;
+  const std::int64_t rows = table->numberOfRows();
+  auto latest = table->latestHoveredRowView();
+  std::int64_t s = -1;
+  if (latest) {
+    auto hoveredRow = table->rowForView(VLTableView::cellViewOfRowView(latest.get()).get());
+    if (hoveredRow >= 0 && hoveredRow < NSNotFound) s = hoveredRow;
+  }
+  if (s < 0) s = table->selectedRow();
+  if (s < 0) s = 1;
+  if (s >= rows) s = 1;
+  const std::int64_t step = down ? 1 : -1;
+  std::shared_ptr<NSTableRowView> found;
+  while (true) {
+    if (s >= rows || s + step < 0) return;
+    s += step;
+    if (s == rows) return;
+    auto rowView = table->rowViewAtRow(s, false);
+    if (rowView && rowView != latest) {
+      found = rowView;
+      break;
+    }
+  }
+  if (auto previous = std::dynamic_pointer_cast<VLSettingSideBarRowView>(latest)) previous->mouseHover(false);
+  if (auto next = std::dynamic_pointer_cast<VLSettingSideBarRowView>(found)) next->mouseHover(true);
+  table->setLatestHoveredRowView(found);
+  table->scrollRowToVisible(s);
+  auto cell = std::dynamic_pointer_cast<VLSettingSideBarCellView>(found->viewAtColumn(0));
+  if (cell && !cell->titleStringValue().empty()) VLSpeecher::speakString(cell->titleStringValue());
+}
+
+void VLSettingMgr::selectHoveredRow() {
+  if (!leftTableView_) return;
+  auto latest = leftTableView_->latestHoveredRowView();
+  auto cell = latest ? VLTableView::cellViewOfRowView(latest.get()) : nullptr;
+  if (!cell) return;
+  auto row = leftTableView_->rowForView(cell.get());
+  if (row >= 0 && row < leftTableView_->numberOfRows()) leftTableView_->selectRowSafelyWithoutExtendingSelection(row);
+}
+
+// Search is routed by its own code; the window only resets it here.
+void VLSettingMgr::quitSearching(bool clear) {
+  if (!searchField_) return;
+  if (clear) searchField_->setText({});
+  leftScrollView_->setHidden(false);
+  VLSettingTabRegisterCenter::shared()->userStopSearch();
+}
+
+// Activation.
+
+void VLSettingMgr::scheduleOcclusionCheck() {
+  auto& loop = NSRunLoop::mainRunLoop();
+  loop.cancelPreviousPerformRequests(this, "checkOcclusionState");
+  std::weak_ptr<VLSettingMgr> selfProxy = strongSelf(this);
+  loop.performAfterDelay(this, "checkOcclusionState", 0.5, [selfProxy] {
+    if (auto self = selfProxy.lock()) self->checkOcclusionState();
+  });
+}
+
+void VLSettingMgr::checkOcclusionState() {
+  auto p = panel();
+  if (!p || (p->occlusionState() & NSWindowOcclusionStateVisible)) return;
+  p->setAlertView(nullptr);
+  p->setLevel(VLUtil::getFloatingWindowLevel());
+  p->orderFront();
+}
+
+void VLSettingMgr::updateUpgradeButton() {
+  if (VLSTPTHelper::canUpgrade() && VLSTPTHelper::canAccessVeltWebService()) {
+    if (btnUpgrade_) {
+      if (btnUpgrade_->superview() != contentView_) contentView_->addSubview(btnUpgrade_);
+    } else {
+      btnUpgrade_ = std::make_shared<VLTextBubbleButton>();
+      btnUpgrade_->setColorStyle(0);
+      btnUpgrade_->setImage(nullptr);
+      btnUpgrade_->setIgnoresMultiClick(true);
+      btnUpgrade_->setTitle(localizedString("LN_Upgrade_Now_41323"));
+      btnUpgrade_->setBubbleText(localizedString("LN_UpgradeToVeltMore_676695"));
+      contentView_->addSubview(btnUpgrade_);
+      btnUpgrade_->sizeToFit();
+      double width = btnUpgrade_->frame().width();
+      btnUpgrade_->setFrameOrigin({contentView_->frame().width() - 23 - width, 10});
+      std::weak_ptr<VLSettingMgr> weak = strongSelf(this);
+      btnUpgrade_->setAction([weak](NSControl&) {
+        if (auto self = weak.lock()) self->onUpgrade();
+      });
+      btnUpgrade_->setPreferredBubbleEdge(3);
+      btnUpgrade_->setBubbleBehavior(33);
+      btnUpgrade_->setBubbleMaxWidth(200);
+    }
+    if (auto upgrade = VLRouterCenter::shared().singletonForProtocol<VLUpgradeMgrProtocol>())
+      upgrade->eventTrackingFrom(3, true);
+  } else if (btnUpgrade_) {
+    btnUpgrade_->removeFromSuperview();
+  }
+}
+
+void VLSettingMgr::onUpgrade() {
+  auto upgrade = VLRouterCenter::shared().singletonForProtocol<VLUpgradeMgrProtocol>();
+  if (!upgrade) {
+    VLSettingLog("[VLSettingMgr] Interface not available");
+    return;
+  }
+  upgrade->eventTrackingFrom(3, false);
+  upgrade->showUpgradeWindowIn(window().get());
+}
+
+// Observers while the window is open.
+
+void VLSettingMgr::addNotificationObservers() {
+  std::weak_ptr<VLSettingMgr> weak = strongSelf(this);
+  auto& center = NSNotificationCenter::defaultCenter();
+  center.addObserver(this, kNoti_PTProcessShouldTerminate, nullptr, [weak](const NSNotification&) {
+    if (auto self = weak.lock()) self->close();
+  });
+}
+
+void VLSettingMgr::removeNotificationObservers() {
+  NSNotificationCenter::defaultCenter().removeObserver(this, kNoti_PTProcessShouldTerminate);
+}
+
+void VLSettingMgr::postSettingWindowVisibility(bool isVisible) {
+  VLSettingLog("[VLSettingMgr] setting window visible = %d", isVisible ? 1 : 0);
+}
+
+// Closing.
+
+void VLSettingMgr::close() { NSWindowController::close(); }
+
+void VLSettingMgr::cleanUp() {
+  close();
+  NSNotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void VLSettingMgr::windowWillClose(const NSNotification& notification) {
   if (!isWindowLoadedAndVisible()) return;
-  windowVisible_ = false;
+  if (auto tracker = VLRouterCenter::shared().classForProtocol<VLCEventTrackerProtocol>())
+    tracker->trackSettingInteractionWithSource(0, 63, 46, 38, nullptr);
+  auto registry = VLSettingTabRegisterCenter::shared();
+  registry->windowWillClose(notification);
+  window()->setLevel(suitableWindowLevel());
+  NSRunLoop::mainRunLoop().cancelPreviousPerformRequests(this, "checkOcclusionState");
+  removeNotificationObservers();
+  contentView_->setHidden(true);
+  if (settingItems_.empty()) return;
+  if (auto showing = findTheShowingItem(); showing && showing->isViewLoaded()) takeDown(showing);
+  std::vector<std::shared_ptr<VLSettingItemViewController>> kept;
+  registry->enumerateOrderedTabs([&](const std::shared_ptr<IVLSettingBaseTab>& tab) {
+    if (auto page = tab->item()) kept.push_back(page);
+  });
+  settingItems_ = kept;
+  searchViewController_ = nullptr;
+  postSettingWindowVisibility(false);
+}
+
+void VLSettingMgr::windowWillMiniaturize(const NSNotification&) {
+  if (auto w = window()) w->setLevel(0);
+}
+void VLSettingMgr::windowDidDeminiaturize(const NSNotification&) {
+  if (auto w = window()) w->setLevel(suitableWindowLevel());
+}
+void VLSettingMgr::windowDidBecomeKey(const NSNotification&) {
+  if (isWindowLoadedAndVisible()) VLSettingTabRegisterCenter::shared()->windowDidBecomeKey();
 }
 
 bool VLSettingMgr::isValidForMenuItem(unsigned long menuItemID, NSMenuItem*) { return menuItemID == 1; }

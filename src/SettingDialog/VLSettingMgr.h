@@ -1,23 +1,43 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "App/HostEventProtocols.h"
 #include "App/IVQMainMenuMgr.h"
-#include "Foundation/NSObject.h"
+#include "AppKit/NSWindowController.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "SettingDialog/IVLSettingMgr.h"
+#include "SettingDialog/VLSettingSideBarTableViewDelegate.h"
 #include "SettingDialog/VLSettingTabID.h"
+#include "Starling/VLTrackingScrollViewProtocol.h"
 
+class NSView;
+class PVLTextInputField;
+class PVLToastCoordinator;
 class VLSettingItemViewController;
+class VLSettingRightScrollView;
+class VLSettingSideBarTableView;
+class VLSettingWindowContentView;
+class VLTextBubbleButton;
+class VLTrackingScrollView;
+class VLUnsharablePanel;
 struct NSNotification;
 
+using VLSettingPageType = std::int32_t;
+inline constexpr const char* kVLSettingAnchorKey = "kVLSettingAnchorKey";
+
 // The Settings window controller, a process singleton. It is started by the
-// host, owns the side bar's pages while the window is open, and serves the
-// host's events, menu items and URL actions.
-class VLSettingMgr : public NSObject,
+// host, builds the window on the first show, owns the side bar's pages while
+// the window is open, and serves the host's events, menu items and URL actions.
+class VLSettingMgr : public NSWindowController,
+                     public NSWindowDelegate,
+                     public VLSettingSideBarTableViewDelegate,
+                     public VLTrackingScrollViewProtocol,
                      public IVLSettingMgr,
                      public VQMainMenuItemDelegate,
                      public VLVappStatusProtocol,
@@ -27,6 +47,7 @@ class VLSettingMgr : public NSObject,
                      public VLPTUIEventCenterProtocol,
                      public VLLoginProtocol {
  public:
+  VLSettingMgr() : NSWindowController("VLSettingMgr") {}
   static std::shared_ptr<VLSettingMgr> shared();
   // Registers the class as URL-invocation handler.
   static void load();
@@ -36,34 +57,116 @@ class VLSettingMgr : public NSObject,
   void startUp();
   double languageExtraWidth() const { return languageExtraWidth_; }
 
+  // Showing.
+  void show();
+  void showWithTabID(VLSettingTabID tabID) { showWithTabID(tabID, {}); }
+  void showWithTabID(VLSettingTabID tabID, const std::string& deeplinkID) { showWindow(nullptr, tabID, deeplinkID); }
+  void showWindow(NSObject* sender) override { showWindow(sender, 0, {}); }
+  void showWindow(NSObject* sender, VLSettingTabID tabID, const std::string& deeplinkID);
+  void showSettingWithType(VLSettingPageType type, const nlohmann::json& context);
+  void showAccordingToMainTabs();
+  void showChatTranslation() override { showWithTabID(10, "translation"); }
+
   // Window state.
-  bool isWindowLoaded() const { return windowLoaded_; }
-  bool isWindowLoadedAndVisible() const { return windowLoaded_ && windowVisible_; }
+  bool isWindowLoadedAndVisible() const;
+  void setWindowLevel(long level);
+  static long suitableWindowLevel();
   const std::vector<std::shared_ptr<VLSettingItemViewController>>& settingItems() const { return settingItems_; }
   std::shared_ptr<VLSettingItemViewController> selectedItem() const;
-  std::int64_t selectedRow() const { return selectedRow_; }
+  std::int64_t selectedRow() const;
 
   // Side-bar rebuild; answers NO when it did nothing.
   bool reloadTabsWithTabID(VLSettingTabID tabID, const std::string& deeplinkID, bool forced);
   bool reloadTabs() { return reloadTabs(false); }
   bool reloadTabs(bool forced) { return reloadTabsWithTabID(0, {}, forced); }
+  void aItemWillDelete(const std::shared_ptr<VLSettingItemViewController>& page);
 
-  void close();
-  void setAlertView(std::shared_ptr<NSObject> alertView) { alertView_ = std::move(alertView); }
-  std::shared_ptr<NSObject> alertView() const { return alertView_; }
+  void close() override;
+  void cancelOperation() override { close(); }
+  void closeWindowButtonDidClick() { close(); }
+  void cleanUp();
+  void setAlertView(std::shared_ptr<NSView> alertView);
+  std::shared_ptr<NSView> alertView() const;
+  std::shared_ptr<PVLToastCoordinator> toastCoordinator();
+  void onUpgrade();
+
+  // Views, for the window's own pages and tests.
+  std::shared_ptr<VLUnsharablePanel> panel();
+  std::shared_ptr<VLSettingWindowContentView> settingContentView() const { return contentView_; }
+  std::shared_ptr<NSView> leftView() const { return leftView_; }
+  std::shared_ptr<PVLTextInputField> searchField() const { return searchField_; }
+  std::shared_ptr<VLTrackingScrollView> leftScrollView() const { return leftScrollView_; }
+  std::shared_ptr<VLSettingSideBarTableView> leftTableView() const { return leftTableView_; }
+  std::shared_ptr<VLSettingRightScrollView> rightScrollView() const { return rightScrollView_; }
+  std::shared_ptr<VLTextBubbleButton> btnUpgrade() const { return btnUpgrade_; }
+  std::shared_ptr<NSObject> searchViewController() const { return searchViewController_; }
+
+  // Selection and page switching.
+  bool makeItemSelected(const std::shared_ptr<VLSettingItemViewController>& page);
+  std::shared_ptr<VLSettingItemViewController> findTheShowingItem();
+  void vl_moveHoverToNext(bool down);
+  void quitSearching(bool clear);
+
+  // NSWindowDelegate
+  void windowWillClose(const NSNotification& notification) override;
+  void windowWillMiniaturize(const NSNotification& notification) override;
+  void windowDidDeminiaturize(const NSNotification& notification) override;
+  void windowDidBecomeKey(const NSNotification& notification) override;
+
+  // Side-bar table.
+  std::int64_t numberOfRowsInTableView(NSTableView& tableView) override;
+  std::shared_ptr<NSView> tableViewViewForTableColumn(NSTableView& tableView, NSTableColumn* column,
+                                                      std::int64_t row) override;
+  std::shared_ptr<NSTableRowView> tableViewRowViewForRow(NSTableView& tableView, std::int64_t row) override;
+  double tableViewHeightOfRow(NSTableView&, std::int64_t) override { return 36; }
+  bool tableViewShouldSelectRow(NSTableView&, std::int64_t) override { return true; }
+  void tableViewSelectionDidChange(const NSNotification& notification) override;
+  bool respondsToArrowKeys() const override { return true; }
+  void downArrowDidPress() override { vl_moveHoverToNext(true); }
+  void upArrowDidPress() override { vl_moveHoverToNext(false); }
+  bool respondsToSelectHoveredRow() const override { return true; }
+  void selectHoveredRow() override;
+  bool respondsToTableViewSelectedRowDidChange() const override { return true; }
+  void tableViewSelectedRowDidChange() override;
+
+  // VLTrackingScrollViewProtocol
+  void mouseMovedOnView(NSView* view) override;
+  void mouseEnteredView(NSView* view) override { mouseMovedOnView(view); }
+  void mouseExitedView(NSView* view) override;
+  void scrollWheelView(NSView*) override {}
 
   // VQMainMenuItemDelegate
   bool isValidForMenuItem(unsigned long menuItemID, NSMenuItem* menuItem) override;
   void menuItemClicked(unsigned long menuItemID, NSMenuItem* menuItem) override;
 
+ protected:
+  void loadWindow() override;
+  void windowDidLoad() override;
+
  private:
   void settingexDidInstall(const NSNotification& notification);
-  void selectRow(std::int64_t row);
+  void addNotificationObservers();
+  void removeNotificationObservers();
+  // Tells the meeting side whether Settings is visible; the cross-process
+  // message itself comes with the window routing.
+  void postSettingWindowVisibility(bool isVisible);
+  void scheduleOcclusionCheck();
+  void checkOcclusionState();
+  void updateUpgradeButton();
+  void selectionDidChangeFrom(const std::shared_ptr<VLSettingItemViewController>& oldItem,
+                              const std::shared_ptr<VLSettingItemViewController>& newItem);
+  void takeDown(const std::shared_ptr<VLSettingItemViewController>& page);
+  NSRect pageArea() const;
 
   double languageExtraWidth_ = 0;
-  bool windowLoaded_ = false;
-  bool windowVisible_ = false;
   std::vector<std::shared_ptr<VLSettingItemViewController>> settingItems_;
-  std::int64_t selectedRow_ = -1;
-  std::shared_ptr<NSObject> alertView_;
+  std::shared_ptr<VLSettingWindowContentView> contentView_;
+  std::shared_ptr<NSView> leftView_;
+  std::shared_ptr<PVLTextInputField> searchField_;
+  std::shared_ptr<VLTrackingScrollView> leftScrollView_;
+  std::shared_ptr<VLSettingSideBarTableView> leftTableView_;
+  std::shared_ptr<VLSettingRightScrollView> rightScrollView_;
+  std::shared_ptr<VLTextBubbleButton> btnUpgrade_;
+  std::shared_ptr<NSObject> searchViewController_;
+  std::shared_ptr<PVLToastCoordinator> toastCoordinator_;
 };

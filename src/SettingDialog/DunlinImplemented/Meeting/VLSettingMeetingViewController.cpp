@@ -1,6 +1,6 @@
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingViewController.h"
 
-std::shared_ptr<NSObject> VLSettingMeetingViewController::unmuteAudioPrivacyView() {
-  if (!unmuteView_) unmuteView_ = std::make_shared<NSObject>();
+std::shared_ptr<NSView> VLSettingMeetingViewController::unmuteAudioPrivacyView() {
+  if (!unmuteView_) unmuteView_ = std::make_shared<NSView>();
   return unmuteView_;
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AppKit/NSView.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 
 // The Meetings & Webinars page: its apps list and the unmute-privacy view it
@@ -12,12 +13,12 @@ class VLSettingMeetingViewController : public VLSettingItemViewController {
  public:
   void updateVeltAppsWithDatas(const nlohmann::json& apps) { apps_ = apps; }
   const nlohmann::json& veltApps() const { return apps_; }
-  std::shared_ptr<NSObject> unmuteAudioPrivacyView();
+  std::shared_ptr<NSView> unmuteAudioPrivacyView();
   int allowedUnmuteListRefreshCount() const { return unmuteRefreshes_; }
   void refreshAllowedUnmuteList() { ++unmuteRefreshes_; }
 
  private:
   nlohmann::json apps_ = nlohmann::json::array();
-  std::shared_ptr<NSObject> unmuteView_;
+  std::shared_ptr<NSView> unmuteView_;
   int unmuteRefreshes_ = 0;
 };

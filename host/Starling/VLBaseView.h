@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "AppKit/NSColor.h"
+#include "AppKit/NSView.h"
+
+// The kit's base view: a background colour applied to its layer, and a weak
+// link to the controller whose view it is.
+class VLBaseView : public NSView {
+ public:
+  using NSView::NSView;
+  const std::optional<NSColor>& vlBackgroundColor() const { return background_; }
+  void setVlBackgroundColor(NSColor color) {
+    background_ = color;
+    setWantsLayer(true);
+    layer().backgroundColor = std::move(color);
+  }
+  std::shared_ptr<NSObject> controller() const { return controller_.lock(); }
+  void setController(std::weak_ptr<NSObject> controller) { controller_ = std::move(controller); }
+
+ private:
+  std::optional<NSColor> background_;
+  std::weak_ptr<NSObject> controller_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "AppKit/NSResponder.h"
+#include "AppKit/NSView.h"
+
+// The kit's base view controller. The view is made on first use by
+// loadView. viewAppear / viewDisappear run the will-step, the caller's
+// placement step and the did-step, in that order.
+class VLBaseViewController : public NSResponder {
+ public:
+  using Step = std::function<void()>;
+
+  std::shared_ptr<NSView> view();
+  bool isViewLoaded() const { return view_ != nullptr; }
+  void setView(std::shared_ptr<NSView> view) { view_ = std::move(view); }
+  virtual std::string title() const { return title_; }
+  void setTitle(std::string title) { title_ = std::move(title); }
+
+  virtual void loadView();
+  virtual void viewDidLoad() {}
+  virtual void viewWillAppear() { appeared_ = true; }
+  virtual void viewDidAppear() {}
+  virtual void viewWillDisappear() {}
+  virtual void viewDidDisappear() { appeared_ = false; }
+  bool hasAppeared() const { return appeared_; }
+
+  void viewAppear(const Step& step);
+  void viewDisappear(const Step& step);
+
+ private:
+  std::shared_ptr<NSView> view_;
+  std::string title_;
+  bool appeared_ = false;
+};

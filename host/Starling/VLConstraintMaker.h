@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "AppKit/NSLayoutConstraint.h"
+#include "AppKit/NSView.h"
+
+// The kit's constraint builder: make.centerX().equalTo(other).offset(0).
+// It records constraints on the common parent; nothing solves them.
+class VLConstraintMaker {
+ public:
+  using Attribute = NSLayoutConstraint::Attribute;
+
+  class Item {
+   public:
+    Item& equalTo(const std::shared_ptr<NSView>& view) { return relate(view, attribute_); }
+    Item& equalTo(const std::shared_ptr<NSView>& view, Attribute attribute) { return relate(view, attribute); }
+    Item& equalTo(double constant) {
+      constraint().constant = constant;
+      return *this;
+    }
+    Item& offset(double constant) {
+      constraint().constant = constant;
+      return *this;
+    }
+    Item& inset(double constant);
+
+   private:
+    friend class VLConstraintMaker;
+    Item(VLConstraintMaker& maker, Attribute attribute) : maker_(&maker), attribute_(attribute) {}
+    Item& relate(const std::shared_ptr<NSView>& view, Attribute attribute);
+    NSLayoutConstraint& constraint() { return maker_->made_[index_]; }
+    VLConstraintMaker* maker_;
+    Attribute attribute_;
+    std::size_t index_ = 0;
+  };
+
+  explicit VLConstraintMaker(std::shared_ptr<NSView> view) : view_(std::move(view)) {}
+  Item& left() { return add(Attribute::Left); }
+  Item& right() { return add(Attribute::Right); }
+  Item& top() { return add(Attribute::Top); }
+  Item& bottom() { return add(Attribute::Bottom); }
+  Item& leading() { return add(Attribute::Leading); }
+  Item& trailing() { return add(Attribute::Trailing); }
+  Item& width() { return add(Attribute::Width); }
+  Item& height() { return add(Attribute::Height); }
+  Item& centerX() { return add(Attribute::CenterX); }
+  Item& centerY() { return add(Attribute::CenterY); }
+
+  // Installs the recorded constraints on the view's parent (on the view when
+  // it has none).
+  void install();
+
+ private:
+  Item& add(Attribute attribute);
+  std::shared_ptr<NSView> view_;
+  std::vector<NSLayoutConstraint> made_;
+  std::vector<std::unique_ptr<Item>> items_;
+};
+
+// make, then vl_makeConstraints. The remake form first drops the view's
+// earlier constraints.
+void vl_makeConstraints(const std::shared_ptr<NSView>& view, const std::function<void(VLConstraintMaker&)>& block);
+void vl_remakeConstraints(const std::shared_ptr<NSView>& view, const std::function<void(VLConstraintMaker&)>& block);

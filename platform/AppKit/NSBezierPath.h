@@ -1,0 +1,22 @@
+#pragma once
+
+#include "AppKit/NSGeometry.h"
+#include "AppKit/NSGraphicsContext.h"
+
+// A rectangle, optionally rounded; fill() and stroke() go to the current context.
+class NSBezierPath {
+ public:
+  static NSBezierPath bezierPathWithRoundedRect(NSRect rect, double xRadius, double yRadius) {
+    return NSBezierPath(rect, xRadius, yRadius);
+  }
+  static NSBezierPath bezierPathWithRect(NSRect rect) { return NSBezierPath(rect, 0, 0); }
+  void fill() const { NSGraphicsContext::currentContext().fill(rect_, xRadius_, yRadius_); }
+  void stroke() const { NSGraphicsContext::currentContext().stroke(rect_, xRadius_, yRadius_); }
+  NSRect bounds() const { return rect_; }
+
+ private:
+  NSBezierPath(NSRect rect, double xr, double yr) : rect_(rect), xRadius_(xr), yRadius_(yr) {}
+  NSRect rect_;
+  double xRadius_;
+  double yRadius_;
+};

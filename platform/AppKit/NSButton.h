@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "AppKit/NSAttributedString.h"
+#include "AppKit/NSControl.h"
+#include "AppKit/NSImage.h"
+
+class NSButton : public NSControl {
+ public:
+  using NSControl::NSControl;
+  const std::string& title() const { return title_; }
+  void setTitle(std::string title) { title_ = std::move(title); }
+  const std::shared_ptr<NSImage>& image() const { return image_; }
+  void setImage(std::shared_ptr<NSImage> image) { image_ = std::move(image); }
+  // Title width plus 12 points of padding each side, 24 high.
+  virtual NSSize intrinsicContentSize() const {
+    auto text = NSAttributedString(title_, font()).size();
+    return {text.width + 24, 24};
+  }
+  void sizeToFit() { setFrameSize(intrinsicContentSize()); }
+
+ protected:
+  std::string describeSelf() const override { return "title=\"" + title_ + "\""; }
+
+ private:
+  std::string title_;
+  std::shared_ptr<NSImage> image_;
+};

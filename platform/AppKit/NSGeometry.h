@@ -1,0 +1,35 @@
+#pragma once
+
+#include <limits>
+
+struct NSPoint {
+  double x = 0;
+  double y = 0;
+  bool operator==(const NSPoint&) const = default;
+};
+
+struct NSSize {
+  double width = 0;
+  double height = 0;
+  bool operator==(const NSSize&) const = default;
+};
+
+struct NSRect {
+  NSPoint origin;
+  NSSize size;
+  bool operator==(const NSRect&) const = default;
+  double minX() const { return origin.x; }
+  double minY() const { return origin.y; }
+  double maxX() const { return origin.x + size.width; }
+  double maxY() const { return origin.y + size.height; }
+  double width() const { return size.width; }
+  double height() const { return size.height; }
+  bool contains(NSPoint p) const { return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY(); }
+};
+
+inline NSRect NSMakeRect(double x, double y, double w, double h) { return {{x, y}, {w, h}}; }
+inline NSRect NSInsetRect(NSRect r, double dx, double dy) {
+  return NSMakeRect(r.origin.x + dx, r.origin.y + dy, r.size.width - 2 * dx, r.size.height - 2 * dy);
+}
+
+inline constexpr double FLT_MAX_POINTS = std::numeric_limits<float>::max();

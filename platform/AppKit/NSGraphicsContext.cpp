@@ -1,0 +1,24 @@
+#include "AppKit/NSGraphicsContext.h"
+
+namespace {
+std::vector<NSGraphicsContext*>& stack() {
+  static std::vector<NSGraphicsContext*> contexts;
+  return contexts;
+}
+}  // namespace
+
+NSGraphicsContext& NSGraphicsContext::currentContext() {
+  static NSGraphicsContext fallback;
+  return stack().empty() ? fallback : *stack().back();
+}
+void NSGraphicsContext::push(NSGraphicsContext* context) { stack().push_back(context); }
+void NSGraphicsContext::pop() {
+  if (!stack().empty()) stack().pop_back();
+}
+
+void NSGraphicsContext::fill(NSRect rect, double xRadius, double yRadius) {
+  operations_.push_back({Operation::Kind::Fill, rect, xRadius, yRadius, fill_});
+}
+void NSGraphicsContext::stroke(NSRect rect, double xRadius, double yRadius) {
+  operations_.push_back({Operation::Kind::Stroke, rect, xRadius, yRadius, stroke_});
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "AppKit/NSColor.h"
+#include "AppKit/NSGeometry.h"
+
+// The drawing target of drawRect:-style code. Headless: every fill and stroke
+// is recorded with its colour and shape, so tests read what was drawn.
+class NSGraphicsContext {
+ public:
+  struct Operation {
+    enum class Kind { Fill, Stroke } kind;
+    NSRect rect;
+    double xRadius = 0;
+    double yRadius = 0;
+    NSColor color;
+  };
+
+  // The context drawing currently goes to; a process-wide recorder when no
+  // other is pushed.
+  static NSGraphicsContext& currentContext();
+  static void push(NSGraphicsContext* context);
+  static void pop();
+
+  void setFillColor(const NSColor& color) { fill_ = color; }
+  void setStrokeColor(const NSColor& color) { stroke_ = color; }
+  const NSColor& fillColor() const { return fill_; }
+  const NSColor& strokeColor() const { return stroke_; }
+  void fill(NSRect rect, double xRadius = 0, double yRadius = 0);
+  void stroke(NSRect rect, double xRadius = 0, double yRadius = 0);
+
+  const std::vector<Operation>& operations() const { return operations_; }
+  void clear() { operations_.clear(); }
+
+ private:
+  NSColor fill_;
+  NSColor stroke_;
+  std::vector<Operation> operations_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "AppKit/NSEvent.h"
+#include "Foundation/NSObject.h"
+
+// Base of everything that takes events. An unhandled key goes to the next
+// responder (a view's superview).
+class NSResponder : public NSObject {
+ public:
+  virtual std::shared_ptr<NSResponder> nextResponder() const { return nextResponder_.lock(); }
+  void setNextResponder(std::weak_ptr<NSResponder> next) { nextResponder_ = std::move(next); }
+  virtual bool acceptsFirstResponder() const { return false; }
+  virtual void keyDown(const NSEvent& event) {
+    if (auto next = nextResponder()) next->keyDown(event);
+  }
+  virtual void mouseMoved(const NSEvent&) {}
+  virtual void mouseEntered(const NSEvent&) {}
+  virtual void mouseExited(const NSEvent&) {}
+  virtual void scrollWheel(const NSEvent&) {}
+  virtual void cancelOperation() {}
+
+ private:
+  std::weak_ptr<NSResponder> nextResponder_;
+};

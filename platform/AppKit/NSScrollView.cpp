@@ -1,0 +1,19 @@
+#include "AppKit/NSScrollView.h"
+
+NSScrollView::NSScrollView(NSRect frame) : NSView(frame) {}
+
+std::shared_ptr<NSClipView> NSScrollView::contentView() {
+  if (!clip_) {
+    clip_ = std::make_shared<NSClipView>(NSRect{{0, 0}, frame().size});
+    clip_->setAutoresizingMask(NSViewWidthSizable | NSViewHeightSizable);
+    addSubview(clip_);
+  }
+  return clip_;
+}
+
+void NSScrollView::setDocumentView(std::shared_ptr<NSView> view) {
+  if (document_ == view) return;
+  if (document_ && document_->superview() == contentView()) document_->removeFromSuperview();
+  document_ = std::move(view);
+  if (document_) contentView()->addSubview(document_);
+}

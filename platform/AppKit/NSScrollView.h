@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "AppKit/NSClipView.h"
+#include "AppKit/NSView.h"
+
+class NSScrollView : public NSView {
+ public:
+  explicit NSScrollView(NSRect frame = {});
+  // The clip view is made on first use, as a subview filling the scroll view.
+  std::shared_ptr<NSClipView> contentView();
+  std::shared_ptr<NSView> documentView() const { return document_; }
+  void setDocumentView(std::shared_ptr<NSView> view);
+  // Scrolls the document so that its point is at the clip view's origin.
+  void scrollToPoint(NSPoint point) { contentView()->scrollToPoint(point); }
+  bool drawsBackground() const { return drawsBackground_; }
+  void setDrawsBackground(bool on) { drawsBackground_ = on; }
+  bool hasVerticalScroller() const { return hasVerticalScroller_; }
+  void setHasVerticalScroller(bool on) { hasVerticalScroller_ = on; }
+  bool autohidesScrollers() const { return autohidesScrollers_; }
+  void setAutohidesScrollers(bool on) { autohidesScrollers_ = on; }
+
+ private:
+  std::shared_ptr<NSClipView> clip_;
+  std::shared_ptr<NSView> document_;
+  bool drawsBackground_ = true;
+  bool hasVerticalScroller_ = false;
+  bool autohidesScrollers_ = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "AppKit/NSView.h"
+
+// A table row. drawRect: draws the background, then the selection when selected.
+class NSTableRowView : public NSView {
+ public:
+  using NSView::NSView;
+  bool isSelected() const { return selected_; }
+  void setSelected(bool selected) {
+    selected_ = selected;
+    setNeedsDisplay(true);
+  }
+  // The cell view of a column (the row's subviews are its cells in column order).
+  std::shared_ptr<NSView> viewAtColumn(std::size_t column) const {
+    return column < subviews().size() ? subviews()[column] : nullptr;
+  }
+  virtual void drawBackgroundInRect(NSRect dirtyRect) { (void)dirtyRect; }
+  virtual void drawSelectionInRect(NSRect dirtyRect) { (void)dirtyRect; }
+  void drawRect(NSRect dirtyRect) override {
+    drawBackgroundInRect(dirtyRect);
+    if (selected_) drawSelectionInRect(dirtyRect);
+  }
+
+ protected:
+  std::string describeSelf() const override { return selected_ ? "selected" : ""; }
+
+ private:
+  bool selected_ = false;
+};

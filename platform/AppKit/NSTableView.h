@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "AppKit/NSColor.h"
+#include "AppKit/NSTableColumn.h"
+#include "AppKit/NSTableRowView.h"
+#include "AppKit/NSTableViewDataSource.h"
+#include "AppKit/NSTableViewDelegate.h"
+#include "AppKit/NSView.h"
+
+inline constexpr std::int64_t NSNotFound = INT64_MAX;
+
+// A view-based table. reloadData asks the data source for the count and the
+// delegate for every row's view, height and cells; rows are laid out top
+// down (the table is flipped). Selection is one row or none.
+class NSTableView : public NSView {
+ public:
+  using NSView::NSView;
+  bool isFlipped() const override { return true; }
+  bool acceptsFirstResponder() const override { return true; }
+
+  void addTableColumn(std::shared_ptr<NSTableColumn> column) { columns_.push_back(std::move(column)); }
+  const std::vector<std::shared_ptr<NSTableColumn>>& tableColumns() const { return columns_; }
+  std::shared_ptr<NSTableViewDelegate> delegate() const { return delegate_.lock(); }
+  void setDelegate(std::weak_ptr<NSTableViewDelegate> d) { delegate_ = std::move(d); }
+  std::shared_ptr<NSTableViewDataSource> dataSource() const { return dataSource_.lock(); }
+  void setDataSource(std::weak_ptr<NSTableViewDataSource> d) { dataSource_ = std::move(d); }
+  bool hasHeaderView() const { return headerView_; }
+  void setHeaderView(bool on) { headerView_ = on; }
+  const NSColor& backgroundColor() const { return backgroundColor_; }
+  void setBackgroundColor(NSColor color) { backgroundColor_ = std::move(color); }
+  bool allowsEmptySelection() const { return allowsEmptySelection_; }
+  void setAllowsEmptySelection(bool on) { allowsEmptySelection_ = on; }
+  NSSize intercellSpacing() const { return intercellSpacing_; }
+  void setIntercellSpacing(NSSize spacing) { intercellSpacing_ = spacing; }
+
+  virtual void reloadData();
+  std::int64_t numberOfRows() const { return static_cast<std::int64_t>(rows_.size()); }
+  std::int64_t selectedRow() const { return selectedRow_; }
+  // Selects one row (or none with -1) and, when that changed the selection,
+  // tells the delegate.
+  void selectRowIndexes(std::int64_t row, bool byExtendingSelection);
+  void deselectAll() { selectRowIndexes(-1, false); }
+  // The row view, or nil when the row has none (makeIfNecessary is accepted
+  // for shape: every row's view is made by reloadData).
+  std::shared_ptr<NSTableRowView> rowViewAtRow(std::int64_t row, bool makeIfNecessary) const;
+  std::shared_ptr<NSView> viewAtColumnRow(std::size_t column, std::int64_t row) const;
+  std::int64_t rowAtPoint(NSPoint point) const;
+  // The row holding the view, or -1.
+  std::int64_t rowForView(const NSView* view) const;
+  NSRect rectOfRow(std::int64_t row) const;
+  void scrollRowToVisible(std::int64_t row) { lastScrolledRow_ = row; }
+  std::int64_t lastScrolledRowForTesting() const { return lastScrolledRow_; }
+  void keyDown(const NSEvent& event) override;
+  // Drops a row's view, as a table does for rows scrolled far out of sight.
+  void discardRowViewForTesting(std::int64_t row);
+
+ private:
+  std::vector<std::shared_ptr<NSTableColumn>> columns_;
+  std::weak_ptr<NSTableViewDelegate> delegate_;
+  std::weak_ptr<NSTableViewDataSource> dataSource_;
+  bool headerView_ = true;
+  NSColor backgroundColor_ = NSColor::whiteColor();
+  bool allowsEmptySelection_ = true;
+  NSSize intercellSpacing_{3, 2};
+  std::vector<std::shared_ptr<NSTableRowView>> rows_;
+  std::int64_t selectedRow_ = -1;
+  std::int64_t lastScrolledRow_ = -1;
+};

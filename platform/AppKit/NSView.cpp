@@ -1,0 +1,121 @@
+#include "AppKit/NSView.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "AppKit/NSScrollView.h"
+#include "AppKit/NSWindow.h"
+
+void NSView::setFrame(NSRect frame) {
+  NSSize old = frame_.size;
+  frame_ = frame;
+  if (old != frame.size) resizeSubviewsWithOldSize(old);
+}
+
+void NSView::resizeSubviewsWithOldSize(NSSize oldSize) {
+  double dw = frame_.size.width - oldSize.width, dh = frame_.size.height - oldSize.height;
+  for (auto& view : subviews_) {
+    NSRect f = view->frame();
+    unsigned m = view->autoresizingMask();
+    if (m & NSViewWidthSizable) f.size.width += dw;
+    if (m & NSViewHeightSizable) f.size.height += dh;
+    if (f != view->frame()) view->setFrame(f);
+  }
+}
+
+void NSView::addSubview(const std::shared_ptr<NSView>& view) {
+  if (!view || view.get() == this) return;
+  view->removeFromSuperview();
+  view->superview_ = weakSelf(this);
+  subviews_.push_back(view);
+}
+
+void NSView::removeFromSuperview() {
+  auto parent = superview_.lock();
+  superview_.reset();
+  if (!parent) return;
+  auto& list = parent->subviews_;
+  list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& v) { return v.get() == this; }), list.end());
+}
+
+bool NSView::isDescendantOf(const NSView* view) const {
+  for (const NSView* v = this; v; v = v->superview_.lock().get())
+    if (v == view) return true;
+  return false;
+}
+
+std::shared_ptr<NSWindow> NSView::window() const {
+  const NSView* v = this;
+  std::shared_ptr<NSView> hold;
+  while (auto parent = v->superview_.lock()) {
+    hold = parent;
+    v = hold.get();
+  }
+  return v->window_.lock();
+}
+
+std::shared_ptr<NSScrollView> NSView::enclosingScrollView() const {
+  for (auto v = superview(); v; v = v->superview())
+    if (auto scroll = std::dynamic_pointer_cast<NSScrollView>(v)) return scroll;
+  return nullptr;
+}
+
+std::shared_ptr<NSResponder> NSView::nextResponder() const {
+  if (auto explicitNext = NSResponder::nextResponder()) return explicitNext;
+  return superview();
+}
+
+void NSView::display() {
+  needsDisplay_ = false;
+  if (wantsLayer_)
+    updateLayer();
+  else
+    drawRect(bounds());
+}
+
+void NSView::removeConstraintsOf(const NSView* view) {
+  constraints_.erase(std::remove_if(constraints_.begin(), constraints_.end(),
+                                    [view](const NSLayoutConstraint& c) { return c.firstItem.lock().get() == view; }),
+                     constraints_.end());
+}
+
+NSPoint NSView::convertPointFromWindow(NSPoint point) const {
+  std::vector<const NSView*> chain;
+  std::vector<std::shared_ptr<NSView>> hold;
+  for (const NSView* v = this; v;) {
+    chain.push_back(v);
+    auto parent = v->superview_.lock();
+    hold.push_back(parent);
+    v = parent.get();
+  }
+  // The root is the content view; walk down from it.
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const NSView* v = *it;
+    if (it != chain.rbegin()) {
+      point.x -= v->frame_.origin.x;
+      point.y -= v->frame_.origin.y;
+    }
+    point.x += v->boundsOrigin_.x;
+    point.y += v->boundsOrigin_.y;
+  }
+  return point;
+}
+
+std::string NSView::describeTree() const {
+  std::string out;
+  describe(out, 0);
+  return out;
+}
+
+void NSView::describe(std::string& out, int depth) const {
+  char frame[96];
+  std::snprintf(frame, sizeof frame, " (%g, %g, %g, %g)", frame_.origin.x, frame_.origin.y, frame_.size.width,
+                frame_.size.height);
+  out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + className() + frame;
+  if (hidden_) out += " hidden";
+  if (!accessibilityLabel_.empty()) out += " label=\"" + accessibilityLabel_ + "\"";
+  auto extra = describeSelf();
+  if (!extra.empty()) out += " " + extra;
+  out += "\n";
+  for (const auto& view : subviews_) view->describe(out, depth + 1);
+}

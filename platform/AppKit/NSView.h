@@ -1,0 +1,117 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppKit/CALayer.h"
+#include "AppKit/NSGeometry.h"
+#include "AppKit/NSLayoutConstraint.h"
+#include "AppKit/NSResponder.h"
+
+class NSWindow;
+class NSScrollView;
+
+enum NSAutoresizingMaskOptions : unsigned {
+  NSViewNotSizable = 0,
+  NSViewMinXMargin = 1,
+  NSViewWidthSizable = 2,
+  NSViewMaxXMargin = 4,
+  NSViewMinYMargin = 8,
+  NSViewHeightSizable = 16,
+  NSViewMaxYMargin = 32,
+};
+
+// A headless view: frame and bounds in points, subviews in order, flags,
+// layer and accessibility values. It draws nothing; display() runs the
+// view's drawing code against the current recording context.
+class NSView : public NSResponder {
+ public:
+  explicit NSView(NSRect frame = {}) : frame_(frame) {}
+
+  NSRect frame() const { return frame_; }
+  void setFrame(NSRect frame);
+  void setFrameSize(NSSize size) { setFrame({frame_.origin, size}); }
+  void setFrameOrigin(NSPoint origin) { setFrame({origin, frame_.size}); }
+  NSRect bounds() const { return {boundsOrigin_, frame_.size}; }
+  void setBoundsOrigin(NSPoint origin) { boundsOrigin_ = origin; }
+  virtual bool isFlipped() const { return false; }
+  unsigned autoresizingMask() const { return autoresizingMask_; }
+  void setAutoresizingMask(unsigned mask) { autoresizingMask_ = mask; }
+  bool translatesAutoresizingMaskIntoConstraints() const { return translatesMask_; }
+  void setTranslatesAutoresizingMaskIntoConstraints(bool on) { translatesMask_ = on; }
+
+  // Tree.
+  std::shared_ptr<NSView> superview() const { return superview_.lock(); }
+  const std::vector<std::shared_ptr<NSView>>& subviews() const { return subviews_; }
+  void addSubview(const std::shared_ptr<NSView>& view);
+  void removeFromSuperview();
+  bool isDescendantOf(const NSView* view) const;
+  std::shared_ptr<NSWindow> window() const;
+  std::shared_ptr<NSScrollView> enclosingScrollView() const;
+  std::shared_ptr<NSResponder> nextResponder() const override;
+
+  bool isHidden() const { return hidden_; }
+  void setHidden(bool hidden) { hidden_ = hidden; }
+  bool wantsLayer() const { return wantsLayer_; }
+  void setWantsLayer(bool on) { wantsLayer_ = on; }
+  CALayer& layer() { return layer_; }
+  const CALayer& layer() const { return layer_; }
+  virtual void updateLayer() {}
+  virtual void drawRect(NSRect dirtyRect) { (void)dirtyRect; }
+  bool needsDisplay() const { return needsDisplay_; }
+  void setNeedsDisplay(bool on) { needsDisplay_ = on; }
+  // Layer-backed views update their layer; others draw into the current context.
+  void display();
+
+  // Accessibility.
+  const std::string& accessibilityLabel() const { return accessibilityLabel_; }
+  void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
+  const std::string& accessibilityRole() const { return accessibilityRole_; }
+  void setAccessibilityRole(std::string role) { accessibilityRole_ = std::move(role); }
+  const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
+  void setAccessibilityIdentifier(std::string id) { accessibilityIdentifier_ = std::move(id); }
+  bool isAccessibilityElement() const { return accessibilityElement_; }
+  void setAccessibilityElement(bool on) { accessibilityElement_ = on; }
+
+  // Constraints, recorded; nothing solves them.
+  const std::vector<NSLayoutConstraint>& constraints() const { return constraints_; }
+  void addConstraint(NSLayoutConstraint constraint) { constraints_.push_back(std::move(constraint)); }
+  // Removes the constraints whose first item is the view.
+  void removeConstraintsOf(const NSView* view);
+
+  // The point in this view's coordinates of a point in the window's content
+  // view coordinates (top-left origin).
+  NSPoint convertPointFromWindow(NSPoint point) const;
+
+  // Indented text of the subtree, one view a line.
+  std::string describeTree() const;
+
+  // For window code: the root view knows its window.
+  void setWindowForContentView(std::weak_ptr<NSWindow> window) { window_ = std::move(window); }
+
+ protected:
+  // Extra text on the view's line.
+  virtual std::string describeSelf() const { return {}; }
+  virtual void resizeSubviewsWithOldSize(NSSize oldSize);
+
+ private:
+  void describe(std::string& out, int depth) const;
+
+  NSRect frame_;
+  NSPoint boundsOrigin_;
+  unsigned autoresizingMask_ = NSViewNotSizable;
+  bool translatesMask_ = true;
+  std::weak_ptr<NSView> superview_;
+  std::weak_ptr<NSWindow> window_;
+  std::vector<std::shared_ptr<NSView>> subviews_;
+  bool hidden_ = false;
+  bool wantsLayer_ = false;
+  CALayer layer_;
+  bool needsDisplay_ = false;
+  std::string accessibilityLabel_;
+  std::string accessibilityRole_;
+  std::string accessibilityIdentifier_;
+  bool accessibilityElement_ = false;
+  std::vector<NSLayoutConstraint> constraints_;
+};

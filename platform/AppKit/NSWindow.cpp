@@ -1,0 +1,92 @@
+#include "AppKit/NSWindow.h"
+
+#include <algorithm>
+
+NSWindow::NSWindow(NSRect contentRect, unsigned styleMask) : frame_(contentRect), styleMask_(styleMask) {}
+
+std::shared_ptr<NSWindow> NSWindow::make(NSRect contentRect, unsigned styleMask) {
+  auto window = std::make_shared<NSWindow>(contentRect, styleMask);
+  window->setContentView(std::make_shared<NSView>(NSRect{{0, 0}, contentRect.size}));
+  return window;
+}
+
+void NSWindow::setContentView(std::shared_ptr<NSView> view) {
+  if (contentView_) contentView_->setWindowForContentView({});
+  contentView_ = std::move(view);
+  if (contentView_) {
+    contentView_->setWindowForContentView(std::dynamic_pointer_cast<NSWindow>(shared_from_this()));
+    contentView_->setFrame({{0, 0}, frame_.size});
+  }
+}
+
+void NSWindow::setFrame(NSRect frame) {
+  frame.size.width = std::clamp(frame.size.width, minSize_.width, maxSize_.width);
+  frame.size.height = std::clamp(frame.size.height, minSize_.height, maxSize_.height);
+  frame_ = frame;
+  if (contentView_) contentView_->setFrame({{0, 0}, frame.size});
+}
+
+void NSWindow::center() {
+  frame_.origin = {(1440 - frame_.size.width) / 2, (900 - frame_.size.height) / 2};
+  centered_ = true;
+}
+
+void NSWindow::makeKeyAndOrderFront() {
+  orderFront();
+  key_ = true;
+}
+
+void NSWindow::orderFront() {
+  visible_ = true;
+  miniaturized_ = false;
+  occlusionState_ |= NSWindowOcclusionStateVisible;
+  ++orderFrontCount_;
+}
+
+void NSWindow::close() {
+  auto self = std::dynamic_pointer_cast<NSWindow>(shared_from_this());
+  if (auto d = delegate()) d->windowWillClose({"NSWindowWillCloseNotification", this, {}});
+  visible_ = false;
+  key_ = false;
+  occlusionState_ = 0;
+}
+
+void NSWindow::miniaturize() {
+  if (auto d = delegate()) d->windowWillMiniaturize({"NSWindowWillMiniaturizeNotification", this, {}});
+  miniaturized_ = true;
+  occlusionState_ = 0;
+}
+
+void NSWindow::deminiaturize() {
+  miniaturized_ = false;
+  occlusionState_ |= NSWindowOcclusionStateVisible;
+  if (auto d = delegate()) d->windowDidDeminiaturize({"NSWindowDidDeminiaturizeNotification", this, {}});
+}
+
+bool NSWindow::makeFirstResponder(const std::shared_ptr<NSResponder>& responder) {
+  if (responder && !responder->acceptsFirstResponder()) return false;
+  firstResponder_ = responder;
+  return true;
+}
+
+std::shared_ptr<NSButton> NSWindow::standardWindowButton(NSWindowButton button) const {
+  auto* self = const_cast<NSWindow*>(this);
+  auto& slot = button == NSWindowButton::Close         ? self->closeButton_
+               : button == NSWindowButton::Miniaturize ? self->miniaturizeButton_
+                                                       : self->zoomButton_;
+  if (!slot) {
+    slot = std::make_shared<NSButton>();
+    if (button == NSWindowButton::Close) {
+      std::weak_ptr<NSWindow> weak = std::dynamic_pointer_cast<NSWindow>(self->shared_from_this());
+      slot->setAction([weak](NSControl&) {
+        if (auto w = weak.lock()) w->close();
+      });
+    }
+  }
+  return slot;
+}
+
+void NSWindow::endSheet(const NSWindow* sheet) {
+  sheets_.erase(std::remove_if(sheets_.begin(), sheets_.end(), [sheet](const auto& s) { return s.get() == sheet; }),
+                sheets_.end());
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppKit/NSButton.h"
+#include "AppKit/NSGeometry.h"
+#include "AppKit/NSResponder.h"
+#include "AppKit/NSView.h"
+#include "AppKit/NSWindowDelegate.h"
+
+enum NSWindowStyleMask : unsigned {
+  NSWindowStyleMaskBorderless = 0,
+  NSWindowStyleMaskTitled = 1,
+  NSWindowStyleMaskClosable = 2,
+  NSWindowStyleMaskMiniaturizable = 4,
+  NSWindowStyleMaskResizable = 8,
+};
+enum class NSWindowButton { Close, Miniaturize, Zoom };
+enum NSWindowOcclusionState : unsigned { NSWindowOcclusionStateVisible = 1 << 1 };
+
+// A headless window. Ordering it front makes it visible; the host (or a
+// test) says whether it is occluded and which window is key.
+class NSWindow : public NSResponder {
+ public:
+  NSWindow(NSRect contentRect, unsigned styleMask);
+  // Builds the window's buttons; call once after construction.
+  static std::shared_ptr<NSWindow> make(NSRect contentRect, unsigned styleMask);
+
+  std::shared_ptr<NSView> contentView() const { return contentView_; }
+  void setContentView(std::shared_ptr<NSView> view);
+  std::shared_ptr<NSWindowDelegate> delegate() const { return delegate_.lock(); }
+  void setDelegate(std::weak_ptr<NSWindowDelegate> delegate) { delegate_ = std::move(delegate); }
+
+  NSRect frame() const { return frame_; }
+  void setFrame(NSRect frame);
+  unsigned styleMask() const { return styleMask_; }
+  NSSize minSize() const { return minSize_; }
+  void setMinSize(NSSize size) { minSize_ = size; }
+  NSSize maxSize() const { return maxSize_; }
+  void setMaxSize(NSSize size) { maxSize_ = size; }
+  // Centres on a 1440 x 900 screen.
+  void center();
+  bool isCentered() const { return centered_; }
+  const std::string& title() const { return title_; }
+  void setTitle(std::string title) { title_ = std::move(title); }
+  long level() const { return level_; }
+  void setLevel(long level) { level_ = level; }
+  bool allowsToolTipsWhenApplicationIsInactive() const { return toolTipsInactive_; }
+  void setAllowsToolTipsWhenApplicationIsInactive(bool on) { toolTipsInactive_ = on; }
+
+  bool isVisible() const { return visible_; }
+  bool isKeyWindow() const { return key_; }
+  bool isMiniaturized() const { return miniaturized_; }
+  unsigned occlusionState() const { return occlusionState_; }
+  void makeKeyAndOrderFront();
+  void orderFront();
+  int orderFrontCount() const { return orderFrontCount_; }
+  // Sends windowWillClose: to the delegate, then hides the window.
+  virtual void close();
+  void miniaturize();
+  void deminiaturize();
+
+  std::shared_ptr<NSResponder> firstResponder() const { return firstResponder_.lock(); }
+  bool makeFirstResponder(const std::shared_ptr<NSResponder>& responder);
+  void recalculateKeyViewLoop() { ++keyViewLoopRecalculations_; }
+  int keyViewLoopRecalculations() const { return keyViewLoopRecalculations_; }
+
+  std::shared_ptr<NSButton> standardWindowButton(NSWindowButton button) const;
+  const std::vector<std::shared_ptr<NSWindow>>& sheets() const { return sheets_; }
+  std::shared_ptr<NSWindow> attachedSheet() const { return sheets_.empty() ? nullptr : sheets_.back(); }
+  void beginSheet(std::shared_ptr<NSWindow> sheet) { sheets_.push_back(std::move(sheet)); }
+  void endSheet(const NSWindow* sheet);
+
+  // Host and test controls.
+  void setOcclusionStateForTesting(unsigned state) { occlusionState_ = state; }
+  void setKeyForTesting(bool key) { key_ = key; }
+
+ private:
+  NSRect frame_;
+  unsigned styleMask_;
+  std::shared_ptr<NSView> contentView_;
+  std::weak_ptr<NSWindowDelegate> delegate_;
+  NSSize minSize_;
+  NSSize maxSize_{FLT_MAX_POINTS, FLT_MAX_POINTS};
+  bool centered_ = false;
+  std::string title_;
+  long level_ = 0;
+  bool toolTipsInactive_ = false;
+  bool visible_ = false;
+  bool key_ = false;
+  bool miniaturized_ = false;
+  unsigned occlusionState_ = 0;
+  int orderFrontCount_ = 0;
+  std::weak_ptr<NSResponder> firstResponder_;
+  int keyViewLoopRecalculations_ = 0;
+  std::shared_ptr<NSButton> closeButton_;
+  std::shared_ptr<NSButton> miniaturizeButton_;
+  std::shared_ptr<NSButton> zoomButton_;
+  std::vector<std::shared_ptr<NSWindow>> sheets_;
+};

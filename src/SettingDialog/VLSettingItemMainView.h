@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "Starling/VLBaseView.h"
+
+class VLBaseViewController;
+
+// The root view of every page. Its back link is weak, so a view that
+// outlives its page answers nil.
+class VLSettingItemMainView : public VLBaseView {
+ public:
+  static std::shared_ptr<VLSettingItemMainView> initWithViewController(std::weak_ptr<VLBaseViewController> controller);
+  bool isFlipped() const override { return true; }
+  std::shared_ptr<VLBaseViewController> enclosingViewController() const { return enclosing_.lock(); }
+
+ private:
+  std::weak_ptr<VLBaseViewController> enclosing_;
+};

@@ -1,0 +1,10 @@
+#include "SettingDialog/VLSettingRightScrollView.h"
+
+std::shared_ptr<VLSettingRightScrollView> VLSettingRightScrollView::initWithFrame(NSRect frame) {
+  auto view = std::make_shared<VLSettingRightScrollView>(frame);
+  view->setDrawsBackground(false);
+  view->setHasVerticalScroller(true);
+  view->setAutohidesScrollers(true);
+  view->setAccessibilityElement(true);
+  return view;
+}
