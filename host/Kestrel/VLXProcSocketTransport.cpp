@@ -78,7 +78,12 @@ std::optional<std::string> VLXProcSocketTransport::defaultSocketPath(std::string
 }
 
 VLXProcSocketTransport::VLXProcSocketTransport(Role role, std::string socketPath, std::string childId)
-    : role_(role), socketPath_(std::move(socketPath)), childId_(std::move(childId)), allowedUid_(::geteuid()) {}
+    : role_(role),
+      socketPath_(std::move(socketPath)),
+      childId_(std::move(childId)),
+      toPTBus_(VLXProcEventBus::toPTBus()),
+      fromPTBus_(VLXProcEventBus::fromPTBus()),
+      allowedUid_(::geteuid()) {}
 
 std::shared_ptr<VLXProcSocketTransport> VLXProcSocketTransport::startMain(const std::string& socketPath,
                                                                           std::string* error) {
@@ -423,6 +428,5 @@ void VLXProcSocketTransport::dropClosed() {
 
 void VLXProcSocketTransport::deliverLocally(const std::string& busName, const std::string& path,
                                             const nlohmann::json& payload, const std::string& sender) {
-  auto bus = busName == kToPT ? VLXProcEventBus::toPTBus() : VLXProcEventBus::fromPTBus();
-  bus->deliver(path, payload, sender);
+  (busName == kToPT ? toPTBus_ : fromPTBus_)->deliver(path, payload, sender);
 }

@@ -86,12 +86,16 @@ class VLXProcSocketTransport : public VLXProcTransport {
   void flush(Connection& connection);
   void enqueue(Connection& connection, const std::string& bytes);
   void dropClosed();
-  static void deliverLocally(const std::string& busName, const std::string& path, const nlohmann::json& payload,
-                             const std::string& sender);
+  void deliverLocally(const std::string& busName, const std::string& path, const nlohmann::json& payload,
+                      const std::string& sender);
 
   const Role role_;
   const std::string socketPath_;
   const std::string childId_;  // meeting side
+  // Held so the I/O thread never reaches for the bus singletons while the
+  // process tears them down.
+  const std::shared_ptr<VLXProcEventBus> toPTBus_;
+  const std::shared_ptr<VLXProcEventBus> fromPTBus_;
   std::atomic<uid_t> allowedUid_;
   std::atomic<bool> stopping_{false};
   int listenFd_ = -1;
