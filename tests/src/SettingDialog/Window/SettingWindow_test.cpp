@@ -1,0 +1,493 @@
+#include <gtest/gtest.h>
+
+#include "App/PTAppControls.h"
+#include "App/SimulatedHost.h"
+#include "App/VLUpgradeMgrProtocol.h"
+#include "AppKit/NSGraphicsContext.h"
+#include "Osprey/Controls.h"
+#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
+#include "SettingDialog/VLSettingItemMainView.h"
+#include "SettingDialog/VLSettingItemViewController.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingRightScrollView.h"
+#include "SettingDialog/VLSettingSideBarCellView.h"
+#include "SettingDialog/VLSettingSideBarRowView.h"
+#include "SettingDialog/VLSettingSideBarTableView.h"
+#include "SettingDialog/VLSettingTabInfo.h"
+#include "SettingDialog/VLSettingWindowContentView.h"
+#include "Starling/Controls.h"
+#include "Starling/PVLTextInputField.h"
+#include "Starling/PVLToastCoordinator.h"
+#include "Starling/VLHexColor.h"
+#include "Starling/StarlingColor.h"
+#include "Starling/VLRouterCenter.h"
+#include "Starling/VLSpeecher.h"
+#include "Starling/VLTextBubbleButton.h"
+#include "Starling/VLTrackingScrollView.h"
+#include "Starling/VLUnsharablePanel.h"
+#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "support/TaskEnvironment.h"
+
+namespace {
+class FakeEffectsMgr : public IVLVirtualEffectsMgr {
+ public:
+  void closeVirtualEffectsWindow() override { ++closes; }
+  int closes = 0;
+};
+class FakeUpgradeMgr : public VLUpgradeMgrProtocol {
+ public:
+  void eventTrackingFrom(std::int32_t source, bool showing) override {
+    calls.push_back(std::to_string(source) + (showing ? " YES" : " NO"));
+  }
+  void showUpgradeWindowIn(NSWindow* window) override { calls.push_back(window ? "window" : "nil"); }
+  std::vector<std::string> calls;
+};
+
+class SettingWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_controls::installSimulatedHost();
+    app_controls::installSimulatedPTApp();
+    app_controls::ptAppFacts().canAccessWebService = 1;
+    VLRouterCenter::shared().registerSingletonForProtocol<IVLVirtualEffectsMgr>(effects);
+    VLRouterCenter::shared().registerSingletonForProtocol<VLUpgradeMgrProtocol>(upgrade);
+  }
+  std::shared_ptr<VLSettingMgr> start() {
+    auto mgr = VLSettingMgr::shared();
+    mgr->startUp();
+    return mgr;
+  }
+  static VLSettingTabID shownTab(VLSettingMgr& mgr) {
+    auto item = mgr.selectedItem();
+    return item ? item->tabID() : -1;
+  }
+  static std::vector<VLSettingTabID> rows(VLSettingMgr& mgr) {
+    std::vector<VLSettingTabID> ids;
+    for (auto& page : mgr.settingItems()) ids.push_back(page->tabID());
+    return ids;
+  }
+
+  TaskEnvironment env;
+  std::shared_ptr<FakeEffectsMgr> effects = std::make_shared<FakeEffectsMgr>();
+  std::shared_ptr<FakeUpgradeMgr> upgrade = std::make_shared<FakeUpgradeMgr>();
+};
+}  // namespace
+
+TEST_F(SettingWindowTest, FramesFollowTheLanguageExtraWidth) {
+  struct Case {
+    int language;
+    double e;
+  };
+  for (auto c : {Case{1, 0}, Case{10, 24}, Case{6, 34}, Case{7, 48}}) {
+    SCOPED_TRACE(c.language);
+    starling_controls::setLanguageIdentifier(c.language);
+    auto mgr = std::make_shared<VLSettingMgr>();
+    mgr->startUp();
+    mgr->showWithTabID(1);
+    auto w = mgr->window();
+    EXPECT_EQ(w->frame().size, (NSSize{800 + c.e, 660}));
+    EXPECT_EQ(w->minSize(), (NSSize{800 + c.e, 660}));
+    EXPECT_EQ(w->maxSize(), (NSSize{800 + c.e, FLT_MAX_POINTS}));
+    EXPECT_EQ(mgr->leftView()->frame(), NSMakeRect(0, 45, 228 + c.e, 615));
+    EXPECT_EQ(mgr->searchField()->frame(), NSMakeRect(14, 569, 201 + c.e, 32));
+    EXPECT_EQ(mgr->leftScrollView()->frame(), NSMakeRect(10, 12, 210 + c.e, 542));
+    EXPECT_EQ(mgr->leftTableView()->frame(), NSMakeRect(0, 0, 210 + c.e, 542));
+    EXPECT_EQ(mgr->leftTableView()->tableColumns()[0]->identifier(), "SideBarTableViewColumn");
+    EXPECT_EQ(mgr->leftTableView()->tableColumns()[0]->width(), 210 + c.e);
+    EXPECT_EQ(mgr->leftTableView()->accessibilityLabel(), "Category List");
+    // General is declarative: the page sits in the content view and the right scroll view is out.
+    EXPECT_EQ(mgr->rightScrollView()->superview(), nullptr);
+    EXPECT_EQ(mgr->selectedItem()->view()->frame(), NSMakeRect(228 + c.e, 45, 572, 615));
+    EXPECT_FALSE(w->standardWindowButton(NSWindowButton::Miniaturize)->isEnabled());
+    EXPECT_EQ(w->title(), "Settings");
+    EXPECT_EQ(w->level(), 3);
+    mgr->close();
+  }
+}
+
+TEST_F(SettingWindowTest, ShowSequenceRunsAppearStepsOnceAndActivationEveryTime) {
+  auto mgr = start();
+  EXPECT_FALSE(mgr->isWindowLoaded());
+  mgr->showWithTabID(4);
+  EXPECT_TRUE(mgr->isWindowLoadedAndVisible());
+  EXPECT_EQ(shownTab(*mgr), 4);
+  EXPECT_EQ(rows(*mgr), (std::vector<VLSettingTabID>{1, 3, 4, 6, 7, 8, 11, 12, 13, 14}));
+  EXPECT_EQ(mgr->window()->firstResponder(), mgr->leftTableView());
+  EXPECT_EQ(app_controls::webServiceRegisterCount(), 1);
+  EXPECT_EQ(effects->closes, 1);
+  EXPECT_EQ(mgr->toastCoordinator()->relayoutCount(), 1);
+  EXPECT_EQ(mgr->panel()->adjustFrameInScreenCount(), 1);
+  EXPECT_TRUE(env.logContains("setting window visible = 1"));
+
+  // show on an open window keeps the tab and runs only the activation.
+  mgr->show();
+  EXPECT_EQ(shownTab(*mgr), 4);
+  EXPECT_EQ(effects->closes, 2);
+  EXPECT_EQ(env.logCount("setting window visible = 1"), 1u);
+  mgr->close();
+  mgr->show();
+  EXPECT_EQ(shownTab(*mgr), 1);
+  EXPECT_EQ(app_controls::webServiceRegisterCount(), 1);  // created once per process
+}
+
+TEST_F(SettingWindowTest, PageTypesReachTheirTabs) {
+  auto mgr = start();
+  struct Case {
+    VLSettingPageType type;
+    VLSettingTabID tab;
+    std::string deeplink;
+  };
+  nlohmann::json context = {{kVLSettingAnchorKey, "anchor"}};
+  for (auto c : {Case{0, 1, "anchor"}, Case{1, 4, "anchor"}, Case{10, 13, ""}, Case{15, 8, "anchor"},
+                 Case{5, 5, ""} /* placeholder replaced below */}) {
+    if (c.type == 5) c = Case{42, 1, "anchor"};
+    SCOPED_TRACE(c.type);
+    mgr->showSettingWithType(c.type, context);
+    EXPECT_EQ(shownTab(*mgr), c.tab);
+    EXPECT_EQ(mgr->selectedItem()->deeplinkID(), c.deeplink);
+    mgr->close();
+  }
+  mgr->showSettingWithType(-1, context);
+  EXPECT_EQ(shownTab(*mgr), 1);
+  mgr->close();
+
+  for (VLSettingPageType nothing : {3, 14, 17, 19}) {
+    mgr->showSettingWithType(nothing, context);
+    EXPECT_FALSE(mgr->isWindowLoadedAndVisible()) << nothing;
+  }
+
+  mgr->showSettingWithType(7, context);
+  EXPECT_EQ(shownTab(*mgr), 3);
+  mgr->showSettingWithType(16, context);
+  auto page = VLSettingVirtualTab::shared()->settingItem();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->requests(), (std::vector<std::string>{"showVB", "showAvatar"}));
+
+  mgr->showSettingWithType(11, context);
+  EXPECT_EQ(shownTab(*mgr), 6);
+  EXPECT_NE(mgr->alertView(), nullptr);
+
+  // 19 acts only on an open window; Notifications is hidden, so General shows.
+  mgr->showSettingWithType(19, context);
+  EXPECT_EQ(shownTab(*mgr), 1);
+}
+
+TEST_F(SettingWindowTest, MainWindowTabChoosesTheTab) {
+  auto mgr = start();
+  mgr->showAccordingToMainTabs();  // not logged in
+  EXPECT_EQ(shownTab(*mgr), 1);
+  mgr->close();
+  app_controls::signIn("Ada", "L");
+  osprey_controls::installMainRouter(true);
+  osprey_controls::setMiniTabsMgrPresent(true);
+  // Chat and Phone are other modules' tabs: unregistered here, so General.
+  for (const char* id : {"", "Hive Chat", "SMS", "Meetings"}) {
+    osprey_controls::setCurrentTabID(id);
+    mgr->showAccordingToMainTabs();
+    EXPECT_EQ(shownTab(*mgr), 1) << id;
+    mgr->close();
+  }
+}
+
+TEST_F(SettingWindowTest, CloseReleasesEveryPageAndTracksOnce) {
+  auto mgr = start();
+  mgr->showWithTabID(3);
+  auto page = mgr->selectedItem();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->scrollView(), mgr->rightScrollView());
+  mgr->close();
+  EXPECT_FALSE(mgr->isWindowLoadedAndVisible());
+  EXPECT_TRUE(mgr->settingItems().empty());
+  EXPECT_EQ(mgr->searchViewController(), nullptr);
+  EXPECT_TRUE(mgr->settingContentView()->isHidden());
+  EXPECT_EQ(mgr->rightScrollView()->documentView(), nullptr);
+  EXPECT_TRUE(env.logContains("setting window visible = 0"));
+  auto events = app_controls::tracker()->events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["source"], 0);
+
+  // A second close does nothing more.
+  mgr->close();
+  EXPECT_EQ(app_controls::tracker()->events().size(), 1u);
+  EXPECT_EQ(env.logCount("setting window visible = 0"), 1u);
+}
+
+TEST_F(SettingWindowTest, RebuildsWhileClosedFollowTheGuard) {
+  auto mgr = start();
+  mgr->showWithTabID(4);
+  mgr->close();
+  // Unforced, tab 0: refused while closed.
+  EXPECT_FALSE(mgr->reloadTabs());
+  // Forced: runs, creating pages on a closed window; the next close releases them.
+  EXPECT_TRUE(mgr->reloadTabs(true));
+  EXPECT_FALSE(mgr->settingItems().empty());
+  // Unforced non-zero tab: selectedItem is a page again, but tab 4 differs from it.
+  EXPECT_TRUE(mgr->reloadTabsWithTabID(4, {}, false));
+  EXPECT_EQ(shownTab(*mgr), 4);
+  mgr->showWithTabID(4);
+  mgr->close();
+  EXPECT_TRUE(mgr->settingItems().empty());
+  // With settingItems emptied, selectedItem is nil and a non-zero tab passes.
+  EXPECT_TRUE(mgr->reloadTabsWithTabID(6, {}, false));
+}
+
+TEST_F(SettingWindowTest, OcclusionCheckRaisesAHiddenWindowAfterHalfASecond) {
+  starling_controls::setFloatingWindowLevel(5);
+  auto mgr = start();
+  mgr->showWithTabID(1);
+  auto panel = mgr->panel();
+  panel->setAlertView(std::make_shared<NSView>());
+  int fronts = panel->orderFrontCount();
+  panel->setOcclusionStateForTesting(0);
+  env.fastForwardBySeconds(0.4);
+  EXPECT_EQ(panel->level(), 3);
+  env.fastForwardBySeconds(0.1);
+  EXPECT_EQ(panel->level(), 5);
+  EXPECT_EQ(panel->alertView(), nullptr);
+  EXPECT_EQ(panel->orderFrontCount(), fronts + 1);
+
+  // A close cancels a pending check.
+  mgr->show();
+  panel->setOcclusionStateForTesting(0);
+  mgr->close();
+  panel->setLevel(1);
+  env.fastForwardBySeconds(1);
+  EXPECT_EQ(panel->level(), 1);
+}
+
+TEST_F(SettingWindowTest, UpgradeButtonPlacementAndTracking) {
+  app_controls::setAccountFacts(false, true, true);
+  auto mgr = start();
+  mgr->showWithTabID(1);
+  auto button = mgr->btnUpgrade();
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->title(), "LN_Upgrade_Now_41323");
+  EXPECT_EQ(button->bubbleText(), "LN_UpgradeToVeltMore_676695");
+  EXPECT_EQ(button->frame().origin, (NSPoint{800 - 23 - button->frame().width(), 10}));
+  EXPECT_EQ(upgrade->calls, (std::vector<std::string>{"3 YES"}));
+  button->performClick();
+  EXPECT_EQ(upgrade->calls, (std::vector<std::string>{"3 YES", "3 NO", "window"}));
+
+  app_controls::setAccountFacts(false, false, true);
+  mgr->show();
+  EXPECT_EQ(button->superview(), nullptr);
+  app_controls::setAccountFacts(false, true, true);
+  mgr->show();
+  EXPECT_EQ(button->superview(), mgr->settingContentView());
+  EXPECT_EQ(mgr->btnUpgrade(), button);
+}
+
+TEST_F(SettingWindowTest, PageSwitchMovesTheRightScrollViewAndClearsDeeplinks) {
+  auto mgr = start();
+  mgr->showWithTabID(1, "link");
+  auto general = mgr->selectedItem();
+  EXPECT_EQ(general->scrollView(), nullptr);
+  mgr->showWithTabID(3);  // native page
+  auto video = mgr->selectedItem();
+  EXPECT_EQ(general->deeplinkID(), "");
+  EXPECT_EQ(general->view()->superview(), nullptr);
+  EXPECT_EQ(mgr->rightScrollView()->superview(), mgr->settingContentView());
+  EXPECT_EQ(mgr->rightScrollView()->documentView(), video->view());
+  EXPECT_EQ(video->view()->frame().size, (NSSize{572, 615}));
+  EXPECT_EQ(mgr->rightScrollView()->accessibilityLabel(), video->title() + " settings");
+  mgr->showWithTabID(4);  // declarative again
+  EXPECT_EQ(mgr->rightScrollView()->superview(), nullptr);
+  EXPECT_EQ(mgr->rightScrollView()->documentView(), nullptr);
+  int before = mgr->window()->keyViewLoopRecalculations();
+  env.runUntilIdle();
+  EXPECT_GT(mgr->window()->keyViewLoopRecalculations(), before);
+}
+
+TEST_F(SettingWindowTest, FindsAStaleMainViewLeftInTheContentView) {
+  auto mgr = start();
+  mgr->showWithTabID(4);
+  auto audio = mgr->selectedItem();
+  // A stale page view on top of the content view wins the first strategy.
+  auto strayPage = std::make_shared<VLSettingItemViewController>();
+  mgr->settingContentView()->addSubview(strayPage->view());
+  EXPECT_EQ(mgr->findTheShowingItem(), strayPage);
+  strayPage->view()->removeFromSuperview();
+  EXPECT_EQ(mgr->findTheShowingItem(), audio);
+  // A released controller leaves its view answering nil.
+  auto view = std::dynamic_pointer_cast<VLSettingItemMainView>(strayPage->view());
+  strayPage.reset();
+  EXPECT_EQ(view->enclosingViewController(), nullptr);
+}
+
+TEST_F(SettingWindowTest, ReloadSendsOneSelectionNotice) {
+  auto mgr = start();
+  mgr->showWithTabID(1);
+  auto table = mgr->leftTableView();
+  auto page = mgr->selectedItem();
+  int appearances = 0;
+  // The page on screen is selected again: only a navigate, no take-down.
+  EXPECT_TRUE(mgr->reloadTabs());
+  EXPECT_EQ(page->view()->superview(), mgr->settingContentView());
+  (void)appearances;
+  EXPECT_TRUE(table->tableViewSelectionDidChangeEnabled());
+  // Selecting by the table's own selection drives one switch.
+  table->selectRow(2);
+  EXPECT_EQ(shownTab(*mgr), 4);
+  EXPECT_EQ(page->view()->superview(), nullptr);
+}
+
+TEST_F(SettingWindowTest, HoverByKeysAndMouse) {
+  VLSpeecher::resetForTesting();
+  auto mgr = start();
+  mgr->showWithTabID(1);
+  auto table = mgr->leftTableView();
+  auto hoveredRow = [&] { return table->rowForView(table->latestHoveredRowView().get()); };
+
+  table->keyDown(NSEvent::keyDown(126));  // Up from row 0: nothing
+  EXPECT_EQ(table->latestHoveredRowView(), nullptr);
+  table->keyDown(NSEvent::keyDown(125));
+  EXPECT_EQ(hoveredRow(), 1);
+  EXPECT_EQ(table->selectedRow(), 0);  // arrows never move the selection
+  EXPECT_EQ(VLSpeecher::spokenStringsForTesting().back(), mgr->settingItems()[1]->title());
+  table->keyDown(NSEvent::keyDown(49));  // space selects the hovered row
+  EXPECT_EQ(table->selectedRow(), 1);
+  EXPECT_EQ(shownTab(*mgr), 3);
+
+  // Skips a row without a view.
+  table->discardRowViewForTesting(2);
+  table->keyDown(NSEvent::keyDown(125));
+  EXPECT_EQ(hoveredRow(), 3);
+
+  // Last row: Down changes nothing.
+  auto last = table->numberOfRows() - 1;
+  while (hoveredRow() < last) table->keyDown(NSEvent::keyDown(125));
+  table->keyDown(NSEvent::keyDown(125));
+  EXPECT_EQ(hoveredRow(), last);
+
+  // The mouse: row under it, then leaving clears.
+  auto rowRect = table->rectOfRow(4);
+  NSPoint inWindow{45 + 10 + 5, 660 - 45 - 12 - 542 + 0};  // unused shape check below
+  (void)inWindow;
+  NSEvent::setMouseLocationForTesting({0, 0});
+  auto origin = table->convertPointFromWindow({0, 0});
+  NSEvent::setMouseLocationForTesting({-origin.x + 5, -origin.y + rowRect.minY() + 5});
+  mgr->mouseMovedOnView(mgr->leftScrollView().get());
+  EXPECT_EQ(hoveredRow(), 4);
+  mgr->mouseExitedView(mgr->leftScrollView().get());
+  EXPECT_EQ(table->latestHoveredRowView(), nullptr);
+}
+
+TEST_F(SettingWindowTest, NothingSelectedStartsTheWalkAtRowOne) {
+  auto mgr = start();
+  mgr->showWithTabID(1);
+  auto table = mgr->leftTableView();
+  table->setAllowsEmptySelection(true);
+  table->deselectAll();
+  auto hoveredRow = [&] { return table->rowForView(table->latestHoveredRowView().get()); };
+  table->keyDown(NSEvent::keyDown(125));
+  EXPECT_EQ(hoveredRow(), 2);
+  mgr->mouseExitedView(nullptr);
+  table->keyDown(NSEvent::keyDown(126));
+  EXPECT_EQ(hoveredRow(), 0);
+}
+
+TEST_F(SettingWindowTest, OtherKeysReachTheTablesOwnHandling) {
+  auto mgr = start();
+  mgr->showWithTabID(1);
+  struct Recorder : NSView {
+    void keyDown(const NSEvent& e) override { keys.push_back(e.keyCode); }
+    std::vector<int> keys;
+  };
+  auto recorder = std::make_shared<Recorder>();
+  mgr->leftTableView()->setNextResponder(recorder);
+  for (int key : {123, 124, 125, 126, 36, 49}) mgr->leftTableView()->keyDown(NSEvent::keyDown(static_cast<std::uint16_t>(key)));
+  EXPECT_EQ(recorder->keys, (std::vector<int>{123, 124}));
+}
+
+TEST_F(SettingWindowTest, RowFillsAndCellColours) {
+  auto mgr = start();
+  mgr->showWithTabID(1);
+  auto table = mgr->leftTableView();
+  auto row0 = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->rowViewAtRow(0, false));
+  auto row1 = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->rowViewAtRow(1, false));
+  auto cell0 = std::dynamic_pointer_cast<VLSettingSideBarCellView>(row0->viewAtColumn(0));
+  NSGraphicsContext context;
+  NSGraphicsContext::push(&context);
+
+  // Key window, table first responder: strong selection.
+  row0->display();
+  ASSERT_EQ(context.operations().size(), 1u);
+  EXPECT_EQ(context.operations()[0].color, StarlingColor::vlBtnPriHoverBgColor());
+  EXPECT_EQ(context.operations()[0].rect, NSMakeRect(4, 0, 202, 36));
+  EXPECT_EQ(context.operations()[0].xRadius, 8);
+  EXPECT_TRUE(cell0->inDarkBackground());
+  EXPECT_EQ(cell0->titleTextField()->textColor(), NSColor::whiteColor());
+  EXPECT_EQ(cell0->iconImageView()->image(), cell0->cellInfo()->selectedIcon());
+
+  // Light selection or focus elsewhere: tertiary fill.
+  context.clear();
+  row0->setLightSelection(true);
+  row0->display();
+  EXPECT_EQ(context.operations()[0].color, StarlingColor::vlBtnTriHoverBgColor());
+  row0->setLightSelection(false);
+  mgr->window()->makeFirstResponder(mgr->searchField());
+  context.clear();
+  row0->display();
+  EXPECT_EQ(context.operations()[0].color, StarlingColor::vlBtnTriHoverBgColor());
+  EXPECT_EQ(cell0->titleTextField()->textColor(), VLHexColor(0x323539, 0xF2F2F7));
+
+  // Hover on an unselected row.
+  context.clear();
+  row1->mouseHover(true);
+  row1->display();
+  ASSERT_EQ(context.operations().size(), 1u);
+  EXPECT_EQ(context.operations()[0].color, VLHexColor(0xF7F7FA, 0x3D3D3D));
+  auto cell1 = std::dynamic_pointer_cast<VLSettingSideBarCellView>(row1->viewAtColumn(0));
+  EXPECT_EQ(cell1->titleTextField()->textColor(), VLHexColor(0x323539, 0xFFFFFF));
+  NSGraphicsContext::pop();
+
+  // themeRefresh in the classic theme.
+  row0->themeRefresh();
+  EXPECT_EQ(NSGraphicsContext::currentContext().fillColor(), StarlingColor::vlBtnPriHoverBgColor());
+}
+
+TEST_F(SettingWindowTest, CellBadgeAndAccessibility) {
+  starling_controls::setSystemMajorVersion(10);
+  auto info = VLSettingTabInfo::tabInfoWithTabID(4, "Audio", 300, 2, true, 0, std::make_shared<NSImage>("n", NSSize{}),
+                                                 std::make_shared<NSImage>("s", NSSize{}));
+  auto cell = VLSettingSideBarCellView::initWithFrame({});
+  EXPECT_FALSE(cell->badgeView()->isHidden());
+  EXPECT_EQ(VLSettingSideBarCellView::badgeInset(), 28);
+  info->setTrail(1);
+  cell->setCellInfo(info);
+  EXPECT_EQ(cell->accessibilityLabel(), "Audio, NEW");
+  info->setTrail(0);
+  cell->setCellInfo(info);
+  EXPECT_EQ(cell->accessibilityLabel(), "Audio");
+  EXPECT_TRUE(cell->badgeView()->isHidden());
+  starling_controls::setSystemMajorVersion(14);
+  EXPECT_EQ(VLSettingSideBarCellView::badgeInset(), 8);
+}
+
+TEST_F(SettingWindowTest, ContentViewTitleAndDivider) {
+  auto view = VLSettingWindowContentView::initWithFrame(NSMakeRect(0, 0, 800, 660));
+  EXPECT_EQ(view->layer().backgroundColor, StarlingColor::colorWithTokenName("FillDefault"));
+  EXPECT_EQ(view->titleLabel()->stringValue(), "Settings");
+  EXPECT_EQ(view->titleLabel()->font().typography, 5);
+  EXPECT_EQ(view->divider()->vlBackgroundColor(), VLHexColor(0xEBEEF4, 0x1A1A1A));
+  int centred = 0, dividerTop = 0;
+  for (auto& c : view->constraints()) {
+    if (c.firstItem.lock() == view->titleLabel() && c.firstAttribute == NSLayoutConstraint::Attribute::CenterX &&
+        c.secondItem.lock() == view && c.constant == 0)
+      ++centred;
+    if (c.firstItem.lock() == view->divider() && c.firstAttribute == NSLayoutConstraint::Attribute::Top &&
+        c.constant == 44)
+      ++dividerTop;
+  }
+  EXPECT_EQ(centred, 1);
+  EXPECT_EQ(dividerTop, 1);
+  EXPECT_NE(view->describeTree().find("VLSettingWindowContentView (0, 0, 800, 660)"), std::string::npos);
+}
+
+TEST_F(SettingWindowTest, AdvanceModeWithoutControllerReadsNo) {
+  auto page = std::make_shared<VLSettingItemViewController>();
+  page->setVUIAdvanceMode(true);
+  EXPECT_FALSE(page->DunlinAdvanceMode());
+  EXPECT_EQ(page->tabID(), 0);
+}
