@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AppKit/NSView.h"
+#include "AppKit/NSWindow.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingModule.h"
 #include "SettingDialog/VLSettingTabInfo.h"
@@ -12,6 +14,8 @@
 namespace {
 void initModule() { VLSettingModule::initModule(); }
 void startUp() { VLSettingMgr::shared()->startUp(); }
+void showWithTabID(long tabID) { VLSettingMgr::shared()->showWithTabID(tabID); }
+void close() { VLSettingMgr::shared()->close(); }
 
 nlohmann::json describeTabs() {
   auto tabs = nlohmann::json::array();
@@ -34,14 +38,17 @@ const char* describe(const char* what) {
   nlohmann::json out;
   if (topic == "tabs")
     out = describeTabs();
-  else if (topic == "window")
+  else if (topic == "tree") {
+    auto window = VLSettingMgr::shared()->isWindowLoaded() ? VLSettingMgr::shared()->window() : nullptr;
+    out = window && window->contentView() ? window->contentView()->describeTree() : std::string();
+  } else if (topic == "window")
     out = {{"languageExtraWidth", VLSettingMgr::shared()->languageExtraWidth()},
            {"loadedAndVisible", VLSettingMgr::shared()->isWindowLoadedAndVisible()}};
   text = out.dump();
   return text.c_str();
 }
 
-const VeltSettingEntryPoints kEntryPoints = {1, initModule, startUp, describe};
+const VeltSettingEntryPoints kEntryPoints = {2, initModule, startUp, describe, showWithTabID, close};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

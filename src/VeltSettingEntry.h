@@ -11,6 +11,8 @@ struct VeltSettingEntryPoints {
   // Developer hook for the simulated host: a JSON description of a part of
   // the module's state ("tabs"). The text lives until the next call.
   const char* (*describe)(const char* what);
+  void (*showWithTabID)(long tabID);  // -[[VLSettingMgr shared] showWithTabID:]
+  void (*close)();                    // -[[VLSettingMgr shared] close]
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();

@@ -108,6 +108,21 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                   gScript->printTabs();
                   return true;
                 }}},
+      {"show", {"show <tab-id>", "the host shows Settings on a tab", [](auto& a) {
+                  long id;
+                  if (a.size() != 1 || !toInt(a[0], id)) return false;
+                  C::module().showWithTabID(id);
+                  return true;
+                }}},
+      {"close", {"close", "the host closes Settings", [](auto&) {
+                   C::module().close();
+                   return true;
+                 }}},
+      {"tree", {"tree", "prints the Settings window's view tree", [](auto&) {
+                  std::string tree = nlohmann::json::parse(C::module().describe("tree"));
+                  C::out() << tree;
+                  return true;
+                }}},
       {"window", {"window", "prints the window controller's state", [](auto&) {
                     C::out() << C::module().describe("window") << "\n";
                     return true;
@@ -194,6 +209,12 @@ echo -- signed in with web access, My Account shows
 signin Ada Lovelace
 account yes no yes
 tabs
+echo -- the host shows Settings on Audio
+show 4
+window
+tree
+close
+window
 echo -- the SDK host hides Video & Effects (key 21)
 sdk-memory 21 yes
 tabs
