@@ -2,8 +2,16 @@
 
 #include <string>
 
+#include "AppKit/NSColor.h"
 #include "AppKit/NSFont.h"
 #include "AppKit/NSGeometry.h"
+
+// The attributes a string is drawn with.
+struct NSStringAttributes {
+  NSColor color;
+  NSFont font;
+  int alignment = 0;
+};
 
 // Text with a font. size() is a deterministic metric, not real shaping:
 // each composed character is 0.6 of the point size wide, one line is 1.25 of
@@ -11,11 +19,17 @@
 class NSAttributedString {
  public:
   NSAttributedString(std::string string, NSFont font) : string_(std::move(string)), font_(font) {}
+  NSAttributedString(std::string string, const NSStringAttributes& attributes)
+      : string_(std::move(string)), font_(attributes.font), color_(attributes.color), alignment_(attributes.alignment) {}
   const std::string& string() const { return string_; }
   const NSFont& font() const { return font_; }
+  const NSColor& color() const { return color_; }
+  int alignment() const { return alignment_; }
   NSSize size() const;
 
  private:
   std::string string_;
   NSFont font_;
+  NSColor color_;
+  int alignment_ = 0;
 };

@@ -17,8 +17,11 @@ void NSGraphicsContext::pop() {
 }
 
 void NSGraphicsContext::fill(NSRect rect, double xRadius, double yRadius) {
-  operations_.push_back({Operation::Kind::Fill, rect, xRadius, yRadius, fill_});
+  operations_.push_back({Operation::Kind::Fill, rect, xRadius, yRadius, fill_, {}, {}});
 }
 void NSGraphicsContext::stroke(NSRect rect, double xRadius, double yRadius) {
-  operations_.push_back({Operation::Kind::Stroke, rect, xRadius, yRadius, stroke_});
+  operations_.push_back({Operation::Kind::Stroke, rect, xRadius, yRadius, stroke_, {}, {}});
+}
+void NSGraphicsContext::drawString(const NSAttributedString& string, NSRect rect) {
+  operations_.push_back({Operation::Kind::Text, rect, 0, 0, string.color(), string.string(), string.font()});
 }

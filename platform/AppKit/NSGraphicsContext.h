@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AppKit/NSAttributedString.h"
 #include "AppKit/NSColor.h"
 #include "AppKit/NSGeometry.h"
 
@@ -11,11 +12,13 @@
 class NSGraphicsContext {
  public:
   struct Operation {
-    enum class Kind { Fill, Stroke } kind;
+    enum class Kind { Fill, Stroke, Text } kind;
     NSRect rect;
     double xRadius = 0;
     double yRadius = 0;
     NSColor color;
+    std::string text;  // Text only
+    NSFont font;       // Text only
   };
 
   // The context drawing currently goes to; a process-wide recorder when no
@@ -30,6 +33,7 @@ class NSGraphicsContext {
   const NSColor& strokeColor() const { return stroke_; }
   void fill(NSRect rect, double xRadius = 0, double yRadius = 0);
   void stroke(NSRect rect, double xRadius = 0, double yRadius = 0);
+  void drawString(const NSAttributedString& string, NSRect rect);
 
   const std::vector<Operation>& operations() const { return operations_; }
   void clear() { operations_.clear(); }

@@ -1,22 +1,32 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "AppKit/NSGeometry.h"
 #include "Foundation/NSObject.h"
 
+class NSGraphicsContext;
 
 // An image known by its resource name and size in points; headless, so the
-// pixels are not decoded.
+// pixels are not decoded. An image made with a drawing handler draws on demand.
 class NSImage : public NSObject {
  public:
+  using DrawingHandler = std::function<bool(NSRect)>;
+
   NSImage(std::string name, NSSize size) : name_(std::move(name)), size_(size) {}
+  static std::shared_ptr<NSImage> imageWithSize(NSSize size, DrawingHandler handler);
+
   const std::string& name() const { return name_; }
   NSSize size() const { return size_; }
   void setSize(NSSize size) { size_ = size; }
+  bool hasDrawingHandler() const { return static_cast<bool>(handler_); }
+  // Runs the drawing handler over the image's whole rectangle into `context`.
+  bool drawInContext(NSGraphicsContext& context) const;
 
  private:
   std::string name_;
   NSSize size_;
+  DrawingHandler handler_;
 };
