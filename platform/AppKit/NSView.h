@@ -74,6 +74,12 @@ class NSView : public NSResponder {
   bool isAccessibilityElement() const { return accessibilityElement_; }
   void setAccessibilityElement(bool on) { accessibilityElement_ = on; }
 
+  // Key-view order the host's kit lets a view prefer over the default one;
+  // held weakly, as the order must not keep views alive.
+  void setPreferKeyViews(std::vector<std::weak_ptr<NSView>> views) { preferKeyViews_ = std::move(views); }
+  const std::vector<std::weak_ptr<NSView>>& preferKeyViews() const { return preferKeyViews_; }
+  void removePreferKeyViews() { preferKeyViews_.clear(); }
+
   // Constraints, recorded; nothing solves them.
   const std::vector<NSLayoutConstraint>& constraints() const { return constraints_; }
   void addConstraint(NSLayoutConstraint constraint) { constraints_.push_back(std::move(constraint)); }
@@ -114,4 +120,5 @@ class NSView : public NSResponder {
   std::string accessibilityIdentifier_;
   bool accessibilityElement_ = false;
   std::vector<NSLayoutConstraint> constraints_;
+  std::vector<std::weak_ptr<NSView>> preferKeyViews_;
 };

@@ -41,6 +41,14 @@ std::shared_ptr<VLSettingMgr> VLSettingMgr::shared() {
   return instance;
 }
 
+// The host keeps the controller for the process; this runs only if it lets go.
+VLSettingMgr::~VLSettingMgr() {
+  VLSettingLog("VLSettingMgr dealloc");
+  cleanUp();
+  if (rightScrollView_) rightScrollView_->removePreferKeyViews();
+  NSRunLoop::mainRunLoop().cancelPreviousPerformRequests(this, "checkOcclusionState");
+}
+
 void VLSettingMgr::load() {
   VLURLInvocationCenter::shared().registerHandlerClass(
       {"VLSettingMgr", {{"moduleName", VLURLInvocationModuleNamePT}, {"featurePath", "setting"}}, {}});

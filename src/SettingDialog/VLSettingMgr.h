@@ -48,6 +48,7 @@ class VLSettingMgr : public NSWindowController,
                      public VLLoginProtocol {
  public:
   VLSettingMgr() : NSWindowController("VLSettingMgr") {}
+  ~VLSettingMgr() override;
   static std::shared_ptr<VLSettingMgr> shared();
   // Registers the class as URL-invocation handler.
   static void load();

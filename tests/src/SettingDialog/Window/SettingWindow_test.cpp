@@ -139,9 +139,9 @@ TEST_F(SettingWindowTest, PageTypesReachTheirTabs) {
     std::string deeplink;
   };
   nlohmann::json context = {{kVLSettingAnchorKey, "anchor"}};
+  // Out-of-range types open General with the anchor.
   for (auto c : {Case{0, 1, "anchor"}, Case{1, 4, "anchor"}, Case{10, 13, ""}, Case{15, 8, "anchor"},
-                 Case{5, 5, ""} /* placeholder replaced below */}) {
-    if (c.type == 5) c = Case{42, 1, "anchor"};
+                 Case{42, 1, "anchor"}}) {
     SCOPED_TRACE(c.type);
     mgr->showSettingWithType(c.type, context);
     EXPECT_EQ(shownTab(*mgr), c.tab);
@@ -320,11 +320,9 @@ TEST_F(SettingWindowTest, ReloadSendsOneSelectionNotice) {
   mgr->showWithTabID(1);
   auto table = mgr->leftTableView();
   auto page = mgr->selectedItem();
-  int appearances = 0;
   // The page on screen is selected again: only a navigate, no take-down.
   EXPECT_TRUE(mgr->reloadTabs());
   EXPECT_EQ(page->view()->superview(), mgr->settingContentView());
-  (void)appearances;
   EXPECT_TRUE(table->tableViewSelectionDidChangeEnabled());
   // Selecting by the table's own selection drives one switch.
   table->selectRow(2);
