@@ -61,6 +61,8 @@ struct PTAppFacts {
 
   // Web service (interface 2).
   int govUser = 0, dodUser = 0;
+  std::string webAccessToken;
+  std::string webHostAddress;
 
   // API.
   bool useDisplayNameStyle = false;
@@ -108,6 +110,8 @@ void setAccountFacts(bool paidUser, bool canUpgrade, bool canAccessWebService);
 std::vector<IPTAppWebServiceSink*> webServiceSinks();
 int webServiceRegisterCount();
 std::vector<std::vector<std::string>> refreshDataItemsCalls();
+// Data requests of the web service: the items and the request id.
+std::vector<std::pair<std::vector<std::string>, std::string>> webDataRequests();
 std::vector<std::pair<std::int32_t, std::string>> navWebCalls();
 std::vector<std::array<std::string, 7>> phoneLogRecords();
 int upgradeCalls();

@@ -39,6 +39,7 @@ struct Recordings {
   std::vector<IPTAppWebServiceSink*> sinks;
   int registerCount = 0;
   std::vector<std::vector<std::string>> refreshes;
+  std::vector<std::pair<std::vector<std::string>, std::string>> webRequests;
   std::vector<std::pair<std::int32_t, std::string>> navWebs;
   std::vector<std::array<std::string, 7>> phoneLogs;
   int upgrades = 0;
@@ -112,6 +113,15 @@ class SimWebServiceAPI : public IPTAppWebServiceAPI {
   }
   int IsGovUser() override { return facts().govUser; }
   int IsDODUser() override { return facts().dodUser; }
+  void RequestDataItems(const std::vector<Str>& items, const Str& requestId) override {
+    std::vector<std::string> names;
+    for (auto& i : items) names.push_back(i.str());
+    auto& rec = state().rec;
+    std::lock_guard lock(rec.mutex);
+    rec.webRequests.emplace_back(std::move(names), requestId.str());
+  }
+  Str GetWebAccessToken() override { return facts().webAccessToken; }
+  Str GetWebHostAddress() override { return facts().webHostAddress; }
 };
 
 class SimPBXDataService : public IPBXDataService {
@@ -391,6 +401,7 @@ void resetSimulatedPTApp() {
   rec.sinks.clear();
   rec.registerCount = 0;
   rec.refreshes.clear();
+  rec.webRequests.clear();
   rec.navWebs.clear();
   rec.phoneLogs.clear();
   rec.upgrades = 0;
@@ -423,6 +434,10 @@ int webServiceRegisterCount() {
 std::vector<std::vector<std::string>> refreshDataItemsCalls() {
   std::lock_guard lock(state().rec.mutex);
   return state().rec.refreshes;
+}
+std::vector<std::pair<std::vector<std::string>, std::string>> webDataRequests() {
+  std::lock_guard lock(state().rec.mutex);
+  return state().rec.webRequests;
 }
 std::vector<std::pair<std::int32_t, std::string>> navWebCalls() {
   std::lock_guard lock(state().rec.mutex);
