@@ -20,14 +20,46 @@ std::shared_ptr<VLSettingMgr> startedMgr() {
 }
 }  // namespace
 
-static void BM_OpenWindowOnTab(benchmark::State& state) {
+// A window that was never loaded: building the panel, side bar and pages.
+static void BM_FirstShow(benchmark::State& state) {
+  startedMgr();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fresh = std::make_shared<VLSettingMgr>();
+    state.ResumeTiming();
+    fresh->showWithTabID(1);
+    state.PauseTiming();
+    fresh.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstShow);
+
+static void BM_ReShowOpenWindow(benchmark::State& state) {
   auto mgr = startedMgr();
+  mgr->showWithTabID(1);
+  for (auto _ : state) mgr->showWithTabID(1);
+  mgr->close();
+}
+BENCHMARK(BM_ReShowOpenWindow);
+
+// Open on a tab and close again; reports how many objects each 1,000 cycles
+// leave alive (0 when closing releases everything opening made).
+static void BM_OpenCloseCycle(benchmark::State& state) {
+  auto mgr = startedMgr();
+  mgr->showWithTabID(4);
+  mgr->close();
+  const long before = NSObject::liveObjectCountForTesting();
+  std::int64_t cycles = 0;
   for (auto _ : state) {
     mgr->showWithTabID(4);
     mgr->close();
+    ++cycles;
   }
+  const long grown = NSObject::liveObjectCountForTesting() - before;
+  state.counters["objectsLeftPer1000"] = cycles ? static_cast<double>(grown) * 1000.0 / static_cast<double>(cycles) : 0;
 }
-BENCHMARK(BM_OpenWindowOnTab);
+BENCHMARK(BM_OpenCloseCycle);
 
 static void BM_SwitchTabs(benchmark::State& state) {
   auto mgr = startedMgr();

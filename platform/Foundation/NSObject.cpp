@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -14,3 +15,11 @@ std::string NSStringFromTypeName(const char* mangled) {
 }
 
 std::string NSObject::className() const { return NSStringFromTypeName(typeid(*this).name()); }
+
+namespace {
+std::atomic<long> gLiveObjects{0};
+}
+
+NSObject::NSObject() { gLiveObjects.fetch_add(1, std::memory_order_relaxed); }
+NSObject::~NSObject() { gLiveObjects.fetch_sub(1, std::memory_order_relaxed); }
+long NSObject::liveObjectCountForTesting() { return gLiveObjects.load(std::memory_order_relaxed); }

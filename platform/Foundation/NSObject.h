@@ -8,10 +8,13 @@
 // std::weak_ptr obtained through weakSelf().
 class NSObject : public std::enable_shared_from_this<NSObject> {
  public:
-  NSObject() = default;
+  NSObject();
   NSObject(const NSObject&) = delete;
   NSObject& operator=(const NSObject&) = delete;
-  virtual ~NSObject() = default;
+  virtual ~NSObject();
+
+  // Objects alive in the process, for leak checks over repeated cycles.
+  static long liveObjectCountForTesting();
 
   // The dynamic class name, demangled ("VLSettingMgr").
   std::string className() const;

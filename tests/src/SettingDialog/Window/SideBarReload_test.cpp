@@ -112,3 +112,20 @@ TEST_F(SideBarReloadTest, ReleasedControllerLeavesNothingBehind) {
   env.fastForwardBySeconds(1);
   EXPECT_FALSE(window->isVisible());
 }
+
+TEST_F(SideBarReloadTest, OpenCloseCyclesKeepNoObjects) {
+  auto mgr = VLSettingMgr::shared();
+  mgr->startUp();
+  mgr->showWithTabID(4);
+  mgr->close();
+  env.runUntilIdle();
+  const long before = NSObject::liveObjectCountForTesting();
+  for (int i = 0; i < 1000; ++i) {
+    mgr->showWithTabID(i % 2 ? 4 : 1);
+    mgr->close();
+  }
+  env.runUntilIdle();
+  EXPECT_EQ(NSObject::liveObjectCountForTesting(), before);
+  EXPECT_TRUE(mgr->settingItems().empty());
+  EXPECT_EQ(mgr->searchViewController(), nullptr);
+}
