@@ -12,6 +12,9 @@ class NSResponder : public NSObject {
   virtual std::shared_ptr<NSResponder> nextResponder() const { return nextResponder_.lock(); }
   void setNextResponder(std::weak_ptr<NSResponder> next) { nextResponder_ = std::move(next); }
   virtual bool acceptsFirstResponder() const { return false; }
+  // The window asks before it moves first responder; NO keeps it where it is.
+  virtual bool becomeFirstResponder() { return true; }
+  virtual bool resignFirstResponder() { return true; }
   virtual void keyDown(const NSEvent& event) {
     if (auto next = nextResponder()) next->keyDown(event);
   }

@@ -75,6 +75,9 @@ std::shared_ptr<NSButton> NSWindow::standardWindowButton(NSWindowButton button) 
                : button == NSWindowButton::Miniaturize ? self->miniaturizeButton_
                                                        : self->zoomButton_;
   if (!slot) {
+  auto current = firstResponder_.lock();
+  if (current == responder) return true;
+  if (current && !current->resignFirstResponder()) return false;
     slot = std::make_shared<NSButton>();
     if (button == NSWindowButton::Close) {
       std::weak_ptr<NSWindow> weak = std::dynamic_pointer_cast<NSWindow>(self->shared_from_this());

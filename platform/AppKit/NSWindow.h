@@ -68,6 +68,9 @@ class NSWindow : public NSResponder {
   int keyViewLoopRecalculations() const { return keyViewLoopRecalculations_; }
 
   std::shared_ptr<NSButton> standardWindowButton(NSWindowButton button) const;
+  // Moves keyboard focus along the key-view loop; headless, it only counts.
+  void selectNextKeyView() { ++nextKeyViewSelections_; }
+  int nextKeyViewSelections() const { return nextKeyViewSelections_; }
   const std::vector<std::shared_ptr<NSWindow>>& sheets() const { return sheets_; }
   std::shared_ptr<NSWindow> attachedSheet() const { return sheets_.empty() ? nullptr : sheets_.back(); }
   void beginSheet(std::shared_ptr<NSWindow> sheet) { sheets_.push_back(std::move(sheet)); }
@@ -97,6 +100,7 @@ class NSWindow : public NSResponder {
   int keyViewLoopRecalculations_ = 0;
   std::shared_ptr<NSButton> closeButton_;
   std::shared_ptr<NSButton> miniaturizeButton_;
+  int nextKeyViewSelections_ = 0;
   std::shared_ptr<NSButton> zoomButton_;
   std::vector<std::shared_ptr<NSWindow>> sheets_;
 };

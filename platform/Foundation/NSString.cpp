@@ -37,3 +37,153 @@ std::int64_t NSStringIntegerValue(const std::string& text) {
   }
   return negative ? -value : value;
 }
+
+namespace {
+struct CodePoint {
+  std::size_t byte;   // offset of its first byte
+  std::size_t bytes;  // its length in bytes
+  char32_t value;     // U+FFFD for a byte that is not UTF-8
+  std::size_t units;  // UTF-16 units: 2 above U+FFFF
+};
+
+// The next code point at byte i; an ill-formed byte is one code point of its own.
+CodePoint decodeAt(const std::string& text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  CodePoint bad{i, 1, U'\uFFFD', 1};
+  if (lead < 0x80) return {i, 1, lead, 1};
+  std::size_t n;
+  char32_t value, min;
+  if ((lead & 0xE0) == 0xC0) {
+    n = 2, value = lead & 0x1F, min = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    n = 3, value = lead & 0x0F, min = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    n = 4, value = lead & 0x07, min = 0x10000;
+  } else {
+    return bad;
+  }
+  if (i + n > text.size()) return bad;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return bad;
+    value = (value << 6) | (byte(i + k) & 0x3F);
+  }
+  if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return bad;
+  return {i, n, value, value > 0xFFFF ? 2u : 1u};
+}
+
+std::vector<CodePoint> decode(const std::string& text) {
+  std::vector<CodePoint> out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    out.push_back(decodeAt(text, i));
+    i += out.back().bytes;
+  }
+  return out;
+}
+
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+
+bool isRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+
+// Code points that attach to the character before them.
+bool extendsPrevious(char32_t c) {
+  struct Range {
+    char32_t first, last;
+  };
+  static constexpr Range kRanges[] = {
+      {0x0300, 0x036F},   {0x0483, 0x0489},   {0x0591, 0x05BD},   {0x064B, 0x065F},   {0x1AB0, 0x1AFF},
+      {0x1DC0, 0x1DFF},   {0x200C, 0x200D},   {0x20D0, 0x20FF},   {0x3099, 0x309A},   {0xFE00, 0xFE0F},
+      {0xFE20, 0xFE2F},   {0x1F3FB, 0x1F3FF}, {0xE0020, 0xE007F}, {0xE0100, 0xE01EF},
+  };
+  for (const auto& r : kRanges)
+    if (c >= r.first && c <= r.last) return true;
+  return false;
+}
+
+// Index ranges [first, end) of the code points of each composed sequence.
+template <class F>
+void forEachSequence(const std::vector<CodePoint>& points, F&& visit) {
+  for (std::size_t first = 0; first < points.size();) {
+    std::size_t end = first + 1;
+    int indicators = isRegionalIndicator(points[first].value) ? 1 : 0;
+    while (end < points.size()) {
+      char32_t c = points[end].value;
+      bool joined = points[end - 1].value == kZeroWidthJoiner || extendsPrevious(c) ||
+                    (indicators == 1 && end == first + 1 && isRegionalIndicator(c));
+      if (!joined) break;
+      if (isRegionalIndicator(c)) ++indicators;
+      ++end;
+    }
+    if (!visit(first, end)) return;
+    first = end;
+  }
+}
+}  // namespace
+
+std::size_t NSStringUTF16Length(const std::string& text) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    auto point = decodeAt(text, i);
+    units += point.units;
+    i += point.bytes;
+  }
+  return units;
+}
+
+NSRange NSStringRangeOfComposedCharacterSequenceAtIndex(const std::string& text, std::size_t utf16Index) {
+  auto points = decode(text);
+  NSRange found{0, 0};
+  std::size_t unit = 0;
+  bool hit = false;
+  forEachSequence(points, [&](std::size_t first, std::size_t end) {
+    std::size_t units = 0;
+    for (std::size_t k = first; k < end; ++k) units += points[k].units;
+    if (utf16Index < unit + units) {
+      found = {unit, units};
+      hit = true;
+      return false;
+    }
+    unit += units;
+    return true;
+  });
+  return hit ? found : NSRange{unit, 0};
+}
+
+std::string NSStringSubstringToUTF16Index(const std::string& text, std::size_t utf16Index) {
+  std::size_t unit = 0, i = 0;
+  while (i < text.size()) {
+    auto point = decodeAt(text, i);
+    if (unit + point.units > utf16Index) break;
+    unit += point.units;
+    i += point.bytes;
+  }
+  return text.substr(0, i);
+}
+
+std::string NSStringPrefixOfUTF16Length(const std::string& text, std::size_t maxUnits) {
+  if (NSStringUTF16Length(text) <= maxUnits) return text;
+  auto range = NSStringRangeOfComposedCharacterSequenceAtIndex(text, maxUnits);
+  return NSStringSubstringToUTF16Index(text, range.length > 1 ? range.location : maxUnits);
+}
+
+bool NSStringIsValidUTF8(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    auto point = decodeAt(text, i);
+    if (point.value == U'\uFFFD' && point.bytes == 1 && static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    i += point.bytes;
+  }
+  return true;
+}
+
+std::string NSStringByReplacingOccurrences(const std::string& text, const std::string& target,
+                                           const std::string& replacement) {
+  if (target.empty()) return text;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(target, from)) != std::string::npos; from = at + target.size())
+    out.append(text, from, at - from).append(replacement);
+  out.append(text, from, std::string::npos);
+  return out;
+}

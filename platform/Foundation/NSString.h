@@ -8,3 +8,30 @@ std::string NSStringWithFormat(const char* format, ...) __attribute__((format(pr
 
 // integerValue: leading blanks, optional sign, decimal digits; 0 when none.
 std::int64_t NSStringIntegerValue(const std::string& text);
+
+// Strings are UTF-8; these count and cut them as NSString does, in UTF-16
+// units. Bytes that are not UTF-8 count as one unit each.
+struct NSRange {
+  std::size_t location = 0;
+  std::size_t length = 0;
+  bool operator==(const NSRange&) const = default;
+};
+
+// length: the number of UTF-16 units.
+std::size_t NSStringUTF16Length(const std::string& text);
+// rangeOfComposedCharacterSequenceAtIndex:, in UTF-16 units. A sequence is a
+// base character with the combining marks, variation selectors, emoji
+// modifiers and tags after it, joined to the next one by a zero-width joiner;
+// two regional indicators make one flag. An index at or past the end gives
+// {length, 0}.
+NSRange NSStringRangeOfComposedCharacterSequenceAtIndex(const std::string& text, std::size_t utf16Index);
+// substringToIndex: with a UTF-16 index that falls on a character boundary.
+std::string NSStringSubstringToUTF16Index(const std::string& text, std::size_t utf16Index);
+// At most maxUnits UTF-16 units, never splitting a composed character: the cut
+// moves back to the start of the sequence it would split.
+std::string NSStringPrefixOfUTF16Length(const std::string& text, std::size_t maxUnits);
+// Whether the bytes are well-formed UTF-8 (stringWithUTF8String: answers nil otherwise).
+bool NSStringIsValidUTF8(const std::string& text);
+// stringByReplacingOccurrencesOfString:withString:.
+std::string NSStringByReplacingOccurrences(const std::string& text, const std::string& target,
+                                           const std::string& replacement);
