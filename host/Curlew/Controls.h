@@ -1,9 +1,26 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "Curlew/SearchResultItem.h"
+
 class VUIClientMgr;
+struct VUIClientSettingEventParam;
 
 namespace curlew_controls {
 // Loads (or unloads) the engine: VUIClientMgr::getInstance answers it, or none.
 void setEngineLoaded(bool loaded);
 VUIClientMgr& engine();
+// The engine reports a panel event to the installed handler, on the calling
+// thread; NO when no handler is installed.
+bool deliverEvent(VUIClientSettingEventParam& param);
+// The results of the last search.
+std::vector<SearchResultItem> searchResults();
+// The user picks a result of the last search (event 244); NO when there is no
+// such result or no handler.
+bool pickSearchResult(std::size_t index);
+// Focus moves to a result of the last search, or off the results (event 245).
+bool focusSearchResult(std::optional<std::size_t> index);
 }  // namespace curlew_controls

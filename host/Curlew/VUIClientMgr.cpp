@@ -1,27 +1,130 @@
 #include "Curlew/VUIClientMgr.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <fstream>
 
+#include <nlohmann/json.hpp>
+
+#include "Curlew/CVUINewSettingEventHandler.h"
 #include "Curlew/Controls.h"
+#include "Curlew/SettingPanelSearch.h"
+#include "Curlew/VUIClientSettingEventParam.h"
 
 namespace {
 std::atomic<bool> gLoaded{true};
+
+std::string foldCase(const std::string& text) {
+  std::string out = text;
+  for (auto& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
 }
+
+std::filesystem::path defaultCatalogueFile() {
+  if (const char* env = std::getenv("VELT_CURLEW_CATALOGUE"); env && *env) return env;
+  return std::filesystem::path(CURLEW_SOURCE_DATA_DIR) / "search_catalogue.json";
+}
+
+// {"tabs": [{"kind": 4, "items": [{"id": "...", "title": "...", "advanced": true}]}]}
+std::optional<std::vector<SearchCatalogueItem>> readCatalogue(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return std::nullopt;
+  auto json = nlohmann::json::parse(in, nullptr, false);
+  if (!json.is_object() || !json.contains("tabs") || !json["tabs"].is_array()) return std::nullopt;
+  std::vector<SearchCatalogueItem> items;
+  for (const auto& tab : json["tabs"]) {
+    if (!tab.is_object() || !tab.value("kind", nlohmann::json()).is_number_integer()) continue;
+    auto kind = tab["kind"].get<std::int32_t>();
+    for (const auto& item : tab.value("items", nlohmann::json::array())) {
+      if (!item.is_object()) continue;
+      auto id = item.value("id", std::string());
+      auto title = item.value("title", std::string());
+      if (id.empty() || title.empty()) continue;
+      items.push_back({kind, id, title, item.value("advanced", false)});
+    }
+  }
+  return items;
+}
+}  // namespace
 
 void SimulatedSettingSearch::StartSearch(const char* utf8Text) {
   std::lock_guard lock(mutex_);
-  searches_.push_back(utf8Text ? utf8Text : "");
+  std::string text = utf8Text ? utf8Text : "";
+  searches_.push_back(text);
+  loadDefaultCatalogueLocked();
+  results_.clear();
+  const std::string query = foldCase(text);
+  if (!query.empty()) {
+    for (const auto& entry : catalogue_) {
+      const int kind = entry.item.kind;
+      if (kind != 1) {
+        auto it = searchable_.find(kind);
+        if (it == searchable_.end() || !it->second) continue;
+      }
+      if (entry.folded.find(query) == std::string::npos) continue;
+      results_.push_back({kind, entry.item.title, entry.item.itemId, entry.item.advanced});
+    }
+  }
+  handToPanelsLocked();
 }
 
 void SimulatedSettingSearch::EndSearch() {
   std::lock_guard lock(mutex_);
   ++ends_;
+  results_.clear();
+  handToPanelsLocked();
 }
 
 void SimulatedSettingSearch::SetTabSearchable(int tabType, bool searchable) {
   std::lock_guard lock(mutex_);
   searchable_[tabType] = searchable;
   calls_.emplace_back(tabType, searchable);
+}
+
+void SimulatedSettingSearch::attachPanel(const std::shared_ptr<SettingPanelSearch>& panel) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(panels_, [](const auto& weak) { return weak.expired(); });
+  panels_.push_back(panel);
+}
+
+void SimulatedSettingSearch::handToPanelsLocked() {
+  for (const auto& weak : panels_)
+    if (auto panel = weak.lock()) panel->setResults(results_);
+}
+
+std::vector<SearchResultItem> SimulatedSettingSearch::lastResults() {
+  std::lock_guard lock(mutex_);
+  return results_;
+}
+
+void SimulatedSettingSearch::setCatalogue(std::vector<SearchCatalogueItem> items) {
+  std::lock_guard lock(mutex_);
+  catalogue_.clear();
+  catalogue_.reserve(items.size());
+  for (auto& item : items) {
+    auto folded = foldCase(item.title);
+    catalogue_.push_back({std::move(item), std::move(folded)});
+  }
+  catalogueLoaded_ = true;
+}
+
+bool SimulatedSettingSearch::loadCatalogue(const std::filesystem::path& file) {
+  auto items = readCatalogue(file);
+  if (!items) return false;
+  setCatalogue(std::move(*items));
+  return true;
+}
+
+void SimulatedSettingSearch::loadDefaultCatalogueLocked() {
+  if (catalogueLoaded_) return;
+  catalogueLoaded_ = true;
+  if (auto items = readCatalogue(defaultCatalogueFile()))
+    for (auto& item : *items) {
+      auto folded = foldCase(item.title);
+      catalogue_.push_back({std::move(item), std::move(folded)});
+    }
 }
 
 bool SimulatedSettingSearch::isTabSearchable(int tabType) {
@@ -49,10 +152,63 @@ VUIClientMgr* VUIClientMgr::getInstance() { return gLoaded ? &curlew_controls::e
 
 CSettingSearchDataInterface* VUIClientMgr::GetSettingSearchInterface() { return &search_; }
 
+void VUIClientMgr::SetNewSettingEventHandler(CVUINewSettingEventHandler* handler) {
+  std::lock_guard lock(mutex_);
+  handler_ = handler;
+  handlerCalls_.push_back(handler != nullptr);
+}
+
+void VUIClientMgr::InitLanguage(std::int32_t languageId) {
+  std::lock_guard lock(mutex_);
+  languages_.push_back(languageId);
+}
+
+CVUINewSettingEventHandler* VUIClientMgr::installedHandler() {
+  std::lock_guard lock(mutex_);
+  return handler_;
+}
+
+std::vector<bool> VUIClientMgr::handlerCalls() {
+  std::lock_guard lock(mutex_);
+  return handlerCalls_;
+}
+
+std::vector<std::int32_t> VUIClientMgr::languages() {
+  std::lock_guard lock(mutex_);
+  return languages_;
+}
+
 namespace curlew_controls {
 void setEngineLoaded(bool loaded) { gLoaded = loaded; }
 VUIClientMgr& engine() {
   static VUIClientMgr* mgr = new VUIClientMgr();
   return *mgr;
+}
+
+bool deliverEvent(VUIClientSettingEventParam& param) {
+  auto* handler = engine().installedHandler();
+  if (!handler) return false;
+  handler->OnSettingUIEvent(param);
+  return true;
+}
+
+std::vector<SearchResultItem> searchResults() { return engine().simulatedSearch().lastResults(); }
+
+bool pickSearchResult(std::size_t index) {
+  auto results = searchResults();
+  if (index >= results.size()) return false;
+  VUIClientSettingEventParam param{244, results[index], {}};
+  return deliverEvent(param);
+}
+
+bool focusSearchResult(std::optional<std::size_t> index) {
+  std::string id;
+  if (index) {
+    auto results = searchResults();
+    if (*index >= results.size()) return false;
+    id = results[*index].itemId;
+  }
+  VUIClientSettingEventParam param{245, id, {}};
+  return deliverEvent(param);
 }
 }  // namespace curlew_controls

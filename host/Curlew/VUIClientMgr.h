@@ -1,19 +1,44 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Curlew/CSettingSearchDataInterface.h"
+#include "Curlew/SearchResultItem.h"
 
-// The search data of the simulated engine: remembers which tab types are
-// searchable and what was searched.
+class CVUINewSettingEventHandler;
+class SettingPanelSearch;
+
+// One searchable setting of the catalogue.
+struct SearchCatalogueItem {
+  std::int32_t kind = 0;  // declarative tab type; 1: the Video & Effects page
+  std::string itemId;
+  std::string title;
+  bool advanced = false;
+};
+
+// The search data of the simulated engine. It searches a catalogue of
+// settings per declarative tab type (read from a data file on first use):
+// the titles of the searchable tabs' items, and of the Video & Effects page's
+// items, that contain the text, ignoring ASCII case. Results go to every
+// live search panel.
 class SimulatedSettingSearch : public CSettingSearchDataInterface {
  public:
   void StartSearch(const char* utf8Text) override;
   void EndSearch() override;
   void SetTabSearchable(int tabType, bool searchable) override;
+
+  void attachPanel(const std::shared_ptr<SettingPanelSearch>& panel);
+  // The results of the last search, as handed to the panels.
+  std::vector<SearchResultItem> lastResults();
+  void setCatalogue(std::vector<SearchCatalogueItem> items);
+  bool loadCatalogue(const std::filesystem::path& file);
 
   bool isTabSearchable(int tabType);
   std::vector<std::pair<int, bool>> searchableCalls();
@@ -21,10 +46,21 @@ class SimulatedSettingSearch : public CSettingSearchDataInterface {
   int endCount();
 
  private:
+  struct Entry {
+    SearchCatalogueItem item;
+    std::string folded;  // title in ASCII lower case
+  };
+  void loadDefaultCatalogueLocked();
+  void handToPanelsLocked();
+
   std::mutex mutex_;
+  bool catalogueLoaded_ = false;
+  std::vector<Entry> catalogue_;
   std::map<int, bool> searchable_;
   std::vector<std::pair<int, bool>> calls_;
   std::vector<std::string> searches_;
+  std::vector<SearchResultItem> results_;
+  std::vector<std::weak_ptr<SettingPanelSearch>> panels_;
   int ends_ = 0;
 };
 
@@ -34,9 +70,20 @@ class VUIClientMgr {
  public:
   static VUIClientMgr* getInstance();
   CSettingSearchDataInterface* GetSettingSearchInterface();
+  // Installs the one event handler; none removes it.
+  void SetNewSettingEventHandler(CVUINewSettingEventHandler* handler);
+  void InitLanguage(std::int32_t languageId);
 
   SimulatedSettingSearch& simulatedSearch() { return search_; }
+  CVUINewSettingEventHandler* installedHandler();
+  // Every SetNewSettingEventHandler call: whether it installed a handler.
+  std::vector<bool> handlerCalls();
+  std::vector<std::int32_t> languages();
 
  private:
   SimulatedSettingSearch search_;
+  std::mutex mutex_;
+  CVUINewSettingEventHandler* handler_ = nullptr;
+  std::vector<bool> handlerCalls_;
+  std::vector<std::int32_t> languages_;
 };

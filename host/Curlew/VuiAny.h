@@ -1,13 +1,15 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <string>
-#include <variant>
+#include <type_traits>
 
 namespace vui {
 
 // The engine's any-type. A typed read of a value of another type yields that
-// type's zero value.
+// type's zero value. Whole numbers are held as int64, texts as std::string;
+// records (SearchResultItem, Bsk::CStringT<char>) as themselves.
 class any {
  public:
   any() = default;
@@ -17,20 +19,28 @@ class any {
   any(double v) : value_(v) {}
   any(const char* v) : value_(std::string(v ? v : "")) {}
   any(std::string v) : value_(std::move(v)) {}
-
-  bool boolValue() const { return holds<bool>() ? std::get<bool>(value_) : false; }
-  std::int64_t intValue() const { return holds<std::int64_t>() ? std::get<std::int64_t>(value_) : 0; }
-  double doubleValue() const { return holds<double>() ? std::get<double>(value_) : 0.0; }
-  std::string stringValue() const { return holds<std::string>() ? std::get<std::string>(value_) : std::string(); }
-  bool empty() const { return holds<std::monostate>(); }
+  template <class T>
+    requires(!std::is_arithmetic_v<T> && !std::is_pointer_v<T> && !std::is_same_v<T, std::string> &&
+             !std::is_same_v<T, any>)
+  any(T v) : value_(std::move(v)) {}
 
   template <class T>
-  bool holds() const {
-    return std::holds_alternative<T>(value_);
+  T get() const {
+    const T* held = std::any_cast<T>(&value_);
+    return held ? *held : T{};
   }
+  template <class T>
+  bool holds() const {
+    return std::any_cast<T>(&value_) != nullptr;
+  }
+  bool boolValue() const { return get<bool>(); }
+  std::int64_t intValue() const { return get<std::int64_t>(); }
+  double doubleValue() const { return get<double>(); }
+  std::string stringValue() const { return get<std::string>(); }
+  bool empty() const { return !value_.has_value(); }
 
  private:
-  std::variant<std::monostate, bool, std::int64_t, double, std::string> value_;
+  std::any value_;
 };
 
 }  // namespace vui

@@ -5,14 +5,38 @@
 #include "Dunlin/Controls.h"
 
 namespace {
+struct Records {
+  std::mutex mutex;
+  std::vector<std::string> scrolls;
+  std::vector<std::string> focuses;
+  std::vector<dunlin_controls::ScrollRequest> scrollRequests;
+  std::vector<std::string> highlights;
+  std::vector<dunlin_controls::HostViewBuild> hostViews;
+};
+
+Records& records() {
+  static Records* r = new Records();
+  return *r;
+}
+
 class RecordingEnvironment : public vui::Environment {
  public:
   void ScrollToTop(const char* viewName) override {
-    std::lock_guard lock(mutex);
-    scrolls.push_back(viewName ? viewName : "");
+    std::lock_guard lock(records().mutex);
+    records().scrolls.push_back(viewName ? viewName : "");
   }
-  std::mutex mutex;
-  std::vector<std::string> scrolls;
+  void FocusToView(const char* viewId) override {
+    std::lock_guard lock(records().mutex);
+    records().focuses.push_back(viewId ? viewId : "");
+  }
+  void ScrollToView(const char* scrollViewName, const char* viewId, vui::ViewEffect effect) override {
+    {
+      std::lock_guard lock(records().mutex);
+      records().scrollRequests.push_back(
+          {scrollViewName ? scrollViewName : "", viewId ? viewId : "", effect == &vui::highlightBackground});
+    }
+    if (effect) effect(viewId);
+  }
 };
 
 RecordingEnvironment& recording() {
@@ -23,16 +47,46 @@ RecordingEnvironment& recording() {
 
 namespace vui {
 Environment* gEnvironment = &recording();
+
+void highlightBackground(const char* viewId) {
+  std::lock_guard lock(records().mutex);
+  records().highlights.push_back(viewId ? viewId : "");
 }
+}  // namespace vui
 
 namespace dunlin_controls {
 void setEnvironmentPresent(bool present) { vui::gEnvironment = present ? &recording() : nullptr; }
 std::vector<std::string> scrolledToTop() {
-  std::lock_guard lock(recording().mutex);
-  return recording().scrolls;
+  std::lock_guard lock(records().mutex);
+  return records().scrolls;
+}
+std::vector<std::string> focusedViews() {
+  std::lock_guard lock(records().mutex);
+  return records().focuses;
+}
+std::vector<ScrollRequest> scrollRequests() {
+  std::lock_guard lock(records().mutex);
+  return records().scrollRequests;
+}
+std::vector<std::string> highlightedViews() {
+  std::lock_guard lock(records().mutex);
+  return records().highlights;
+}
+std::vector<HostViewBuild> hostViewBuilds() {
+  std::lock_guard lock(records().mutex);
+  return records().hostViews;
+}
+void recordHostView(int viewType, bool built) {
+  std::lock_guard lock(records().mutex);
+  records().hostViews.push_back({viewType, built});
 }
 void clearRecords() {
-  std::lock_guard lock(recording().mutex);
-  recording().scrolls.clear();
+  std::lock_guard lock(records().mutex);
+  auto& r = records();
+  r.scrolls.clear();
+  r.focuses.clear();
+  r.scrollRequests.clear();
+  r.highlights.clear();
+  r.hostViews.clear();
 }
 }  // namespace dunlin_controls

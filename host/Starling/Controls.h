@@ -15,4 +15,6 @@ void setResourceDirectory(const std::filesystem::path& directory);
 std::filesystem::path resourceDirectory();
 // Makes resourceSvgImage answer nil for the name (or restores it).
 void setImageMissing(const std::string& name, bool missing);
+// The user types the text into the search field made last; NO when none lives.
+bool typeIntoSearchField(const std::string& text);
 }  // namespace starling_controls
