@@ -43,6 +43,7 @@ struct PTAppFacts {
   bool loggedIn = false;
   bool inMeeting = false;
   bool runAsStandaloneMeeting = false;
+  bool multiProcessMeetingEnabled = false;
   bool darkMode = false;
 
   // Account profile (account service interface 5).
@@ -116,6 +117,8 @@ std::vector<std::pair<std::int32_t, std::string>> navWebCalls();
 std::vector<std::array<std::string, 7>> phoneLogRecords();
 int upgradeCalls();
 int signOutAllCalls();
+// The manual flags of the phone module's personalised-signature-deleted calls.
+std::vector<bool> personalizedSignatureDeletions();
 // The simulated web service calls every registered sink on the calling thread.
 void deliverKickoutDevice(const std::string& deviceInfo, unsigned int result);
 

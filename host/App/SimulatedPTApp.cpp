@@ -42,6 +42,7 @@ struct Recordings {
   std::vector<std::pair<std::vector<std::string>, std::string>> webRequests;
   std::vector<std::pair<std::int32_t, std::string>> navWebs;
   std::vector<std::array<std::string, 7>> phoneLogs;
+  std::vector<bool> signatureDeletions;
   int upgrades = 0;
   int signOutAlls = 0;
 };
@@ -142,6 +143,11 @@ class SimPBXModule : public IPBXModule {
     std::lock_guard lock(rec.mutex);
     rec.phoneLogs.push_back({platform.str(), business.str(), businessID.str(), level.str(), message.str(),
                              nonPiiData.str(), piiData.str()});
+  }
+  void NotifyPersonalizedAudioSignatureDeleted(bool manual) override {
+    auto& rec = state().rec;
+    std::lock_guard lock(rec.mutex);
+    rec.signatureDeletions.push_back(manual);
   }
 
  private:
@@ -367,6 +373,7 @@ void applyRouterPresence(PTAppSource source) {
 
 bool VQApplication::isRunAsStandaloneMeeting() { return facts().runAsStandaloneMeeting; }
 bool VQApplication::isDarkMode() { return facts().darkMode; }
+bool VQApplication::vl_isMultiProcessMeetingEnabled() { return facts().multiProcessMeetingEnabled; }
 
 namespace app_controls {
 
@@ -404,6 +411,7 @@ void resetSimulatedPTApp() {
   rec.webRequests.clear();
   rec.navWebs.clear();
   rec.phoneLogs.clear();
+  rec.signatureDeletions.clear();
   rec.upgrades = 0;
   rec.signOutAlls = 0;
 }
@@ -450,6 +458,10 @@ std::vector<std::array<std::string, 7>> phoneLogRecords() {
 int upgradeCalls() {
   std::lock_guard lock(state().rec.mutex);
   return state().rec.upgrades;
+}
+std::vector<bool> personalizedSignatureDeletions() {
+  std::lock_guard lock(state().rec.mutex);
+  return state().rec.signatureDeletions;
 }
 int signOutAllCalls() {
   std::lock_guard lock(state().rec.mutex);

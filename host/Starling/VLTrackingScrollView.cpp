@@ -12,6 +12,7 @@ void VLTrackingScrollView::mouseEntered(const NSEvent& event) {
 void VLTrackingScrollView::mouseExited(const NSEvent&) {
   if (auto d = delegate()) d->mouseExitedView(this);
 }
-void VLTrackingScrollView::scrollWheel(const NSEvent&) {
+void VLTrackingScrollView::scrollWheel(const NSEvent& event) {
+  VLScrollView::scrollWheel(event);
   if (auto d = delegate()) d->scrollWheelView(this);
 }

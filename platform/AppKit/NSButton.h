@@ -4,12 +4,23 @@
 #include <string>
 
 #include "AppKit/NSAttributedString.h"
+#include "AppKit/NSCell.h"
 #include "AppKit/NSControl.h"
 #include "AppKit/NSImage.h"
+
+enum class NSBezelStyle { Regular, Rounded };
 
 class NSButton : public NSControl {
  public:
   using NSControl::NSControl;
+  bool acceptsFirstResponder() const override { return true; }
+  long state() const { return state_; }
+  void setState(long state) { state_ = state; }
+  // "\r" makes the button answer the Return key of its window.
+  const std::string& keyEquivalent() const { return keyEquivalent_; }
+  void setKeyEquivalent(std::string key) { keyEquivalent_ = std::move(key); }
+  NSBezelStyle bezelStyle() const { return bezelStyle_; }
+  void setBezelStyle(NSBezelStyle style) { bezelStyle_ = style; }
   const std::string& title() const { return title_; }
   void setTitle(std::string title) { title_ = std::move(title); }
   const std::shared_ptr<NSImage>& image() const { return image_; }
@@ -27,4 +38,7 @@ class NSButton : public NSControl {
  private:
   std::string title_;
   std::shared_ptr<NSImage> image_;
+  long state_ = NSControlStateValueOff;
+  std::string keyEquivalent_;
+  NSBezelStyle bezelStyle_ = NSBezelStyle::Regular;
 };

@@ -2,9 +2,8 @@
 
 #include <string>
 
+#include "AppKit/NSCell.h"
 #include "Foundation/NSObject.h"
-
-enum NSControlStateValue : long { NSControlStateValueOff = 0, NSControlStateValueOn = 1, NSControlStateValueMixed = -1 };
 
 class NSMenuItem : public NSObject {
  public:

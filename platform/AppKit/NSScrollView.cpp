@@ -1,5 +1,7 @@
 #include "AppKit/NSScrollView.h"
 
+#include <algorithm>
+
 NSScrollView::NSScrollView(NSRect frame) : NSView(frame) {}
 
 std::shared_ptr<NSClipView> NSScrollView::contentView() {
@@ -16,4 +18,13 @@ void NSScrollView::setDocumentView(std::shared_ptr<NSView> view) {
   if (document_ && document_->superview() == contentView()) document_->removeFromSuperview();
   document_ = std::move(view);
   if (document_) contentView()->addSubview(document_);
+}
+
+void NSScrollView::scrollWheel(const NSEvent& event) {
+  auto clip = contentView();
+  double documentHeight = document_ ? document_->frame().size.height : 0;
+  double limit = std::max(0.0, documentHeight - clip->bounds().size.height);
+  NSPoint origin = clip->bounds().origin;
+  origin.y = std::clamp(origin.y - event.scrollingDeltaY, 0.0, limit);
+  clip->scrollToPoint(origin);
 }

@@ -14,6 +14,11 @@ class NSScrollView : public NSView {
   void setDocumentView(std::shared_ptr<NSView> view);
   // Scrolls the document so that its point is at the clip view's origin.
   void scrollToPoint(NSPoint point) { contentView()->scrollToPoint(point); }
+  // The document's visible part, in the clip view's (flipped) coordinates.
+  NSRect documentVisibleRect() { return contentView()->bounds(); }
+  // Scrolls by the wheel's vertical delta (positive towards the top), kept
+  // within the document.
+  void scrollWheel(const NSEvent& event) override;
   bool drawsBackground() const { return drawsBackground_; }
   void setDrawsBackground(bool on) { drawsBackground_ = on; }
   bool hasVerticalScroller() const { return hasVerticalScroller_; }

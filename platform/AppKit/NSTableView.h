@@ -52,6 +52,10 @@ class NSTableView : public NSView {
   // The row holding the view, or -1.
   std::int64_t rowForView(const NSView* view) const;
   NSRect rectOfRow(std::int64_t row) const;
+  // The size that shows every row: the table's width by the rows' height.
+  NSSize fittingSize() const {
+    return {frame().size.width, numberOfRows() > 0 ? rectOfRow(numberOfRows() - 1).maxY() : 0};
+  }
   void scrollRowToVisible(std::int64_t row) { lastScrolledRow_ = row; }
   std::int64_t lastScrolledRowForTesting() const { return lastScrolledRow_; }
   void keyDown(const NSEvent& event) override;

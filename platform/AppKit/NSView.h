@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +95,14 @@ class NSView : public NSResponder {
   // Indented text of the subtree, one view a line.
   std::string describeTree() const;
 
+  // Associated values (objc_setAssociatedObject): kept with the view and
+  // released with it; categories key them by the address of a private static.
+  void setAssociatedValue(const void* key, std::any value) { associated_[key] = std::move(value); }
+  const std::any* associatedValue(const void* key) const {
+    auto it = associated_.find(key);
+    return it == associated_.end() ? nullptr : &it->second;
+  }
+
   // For window code: the root view knows its window.
   void setWindowForContentView(std::weak_ptr<NSWindow> window) { window_ = std::move(window); }
 
@@ -121,4 +131,5 @@ class NSView : public NSResponder {
   bool accessibilityElement_ = false;
   std::vector<NSLayoutConstraint> constraints_;
   std::vector<std::weak_ptr<NSView>> preferKeyViews_;
+  std::map<const void*, std::any> associated_;
 };

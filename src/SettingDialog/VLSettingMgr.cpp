@@ -49,11 +49,6 @@ VLSettingMgr::~VLSettingMgr() {
   NSRunLoop::mainRunLoop().cancelPreviousPerformRequests(this, "checkOcclusionState");
 }
 
-void VLSettingMgr::load() {
-  VLURLInvocationCenter::shared().registerHandlerClass(
-      {"VLSettingMgr", {{"moduleName", VLURLInvocationModuleNamePT}, {"featurePath", "setting"}}, {}});
-}
-
 void VLSettingMgr::loadRouterable() {
   VLRouterCenter::shared().registerProtocolsForClass<IVLSettingMgr>(VLClass<VLSettingMgr>{});
 }
@@ -611,23 +606,8 @@ void VLSettingMgr::onUpgrade() {
   upgrade->showUpgradeWindowIn(window().get());
 }
 
-// Observers while the window is open.
-
-void VLSettingMgr::addNotificationObservers() {
-  std::weak_ptr<VLSettingMgr> weak = strongSelf(this);
-  auto& center = NSNotificationCenter::defaultCenter();
-  center.addObserver(this, kNoti_PTProcessShouldTerminate, nullptr, [weak](const NSNotification&) {
-    if (auto self = weak.lock()) self->close();
-  });
-}
-
-void VLSettingMgr::removeNotificationObservers() {
-  NSNotificationCenter::defaultCenter().removeObserver(this, kNoti_PTProcessShouldTerminate);
-}
-
-void VLSettingMgr::postSettingWindowVisibility(bool isVisible) {
-  VLSettingLog("[VLSettingMgr] setting window visible = %d", isVisible ? 1 : 0);
-}
+// The observers while the window is open, the visibility message, the URL
+// actions, router targets and menu items are in VLSettingMgr+Routing.cpp.
 
 // Closing.
 
@@ -667,10 +647,4 @@ void VLSettingMgr::windowDidDeminiaturize(const NSNotification&) {
 }
 void VLSettingMgr::windowDidBecomeKey(const NSNotification&) {
   if (isWindowLoadedAndVisible()) VLSettingTabRegisterCenter::shared()->windowDidBecomeKey();
-}
-
-bool VLSettingMgr::isValidForMenuItem(unsigned long menuItemID, NSMenuItem*) { return menuItemID == 1; }
-
-void VLSettingMgr::menuItemClicked(unsigned long menuItemID, NSMenuItem*) {
-  VLSettingLog("menuType = %lu", menuItemID);
 }

@@ -148,10 +148,35 @@ class VLSettingMgr : public NSWindowController,
   void settingexDidInstall(const NSNotification& notification);
   void addNotificationObservers();
   void removeNotificationObservers();
-  // Tells the meeting side whether Settings is visible; the cross-process
-  // message itself comes with the window routing.
+  void processWillTerminateNotification(const NSNotification& notification);
+  void closeSettingNotification(const NSNotification& notification);
+  void machineWillSleepNotification(const NSNotification& notification);
+  // Tells the meeting side whether Settings is visible.
   void postSettingWindowVisibility(bool isVisible);
   void scheduleOcclusionCheck();
+  // URL actions of the feature path "setting" (VLSettingMgr+Routing.cpp).
+  static nlohmann::json vl_urlRequestInfo();
+  static std::shared_ptr<VLSettingMgr> vl_urlSharedTarget();
+  void closeVideoTab();
+  void closeAudioSettingWindowWhenAudioWizardStart();
+  void onMeetingAudioDeviceChanged();
+  void onMeetingAudioDeviceChangedForCCI();
+  void onMeetingDeletePersonalizedAudioSignature(const nlohmann::json& payload);
+  void showWithTabIDFromXProc(const nlohmann::json& payload);
+  void showWithPageTypeFromXProc(const nlohmann::json& payload);
+
+  // Router targets of the host's event protocols.
+  void onVappEnableStatusChanged(bool enabled) override;
+  bool sinkRingtoneCheckUpdate(const Bsk::CStringT<char>& checkValue, const Bsk::CStringT<char>& downloadURL,
+                               const Bsk::CStringT<char>& releaseNote, const Bsk::CStringT<char>& requestID,
+                               std::int32_t result) override;
+  void onVirtualBackgroundSettingStatusChanged() override;
+  void onCallStatusChange(long status) override;
+  void machineWillSleep() override;
+  void chatUIDidLoad() override;
+  void didLogin() override;
+  void didLogout() override;
+
   void checkOcclusionState();
   void updateUpgradeButton();
   void selectionDidChangeFrom(const std::shared_ptr<VLSettingItemViewController>& oldItem,
