@@ -13,6 +13,7 @@
 #include "SettingDialog/DunlinImplemented/Statistic/VLSettingStatisticTab.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 #include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLVUISettingMgr.h"
 
 void VLModuleRunLoads() {
   // Classes first, then categories, as the runtime loads them.
@@ -29,6 +30,7 @@ void VLModuleRunLoads() {
   VLSettingShortcutsTab::load();
   VLSettingStatisticTab::load();
   VLSettingAccountTab::load();
+  VLVUISettingMgr::load();
 
   VLSettingMgr::loadRouterable();
 }

@@ -30,4 +30,6 @@ class IPBXModule : public IPTServiceInterface {
                    const Bsk::CStringT<char>& businessID, const Bsk::CStringT<char>& level,
                    const Bsk::CStringT<char>& message, const Bsk::CStringT<char>& nonPiiData,
                    const Bsk::CStringT<char>& piiData) = 0;
+  // The personalised audio signature was deleted (by the user when manual).
+  virtual void NotifyPersonalizedAudioSignatureDeleted(bool manual) = 0;
 };

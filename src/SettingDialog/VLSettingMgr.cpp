@@ -136,9 +136,7 @@ void VLSettingMgr::loadWindow() {
   contentView_->addSubview(leftView_);
 
   // The left view is not flipped: the search field's y counts from its bottom.
-  searchField_ = std::make_shared<PVLTextInputField>(NSMakeRect(14, 569, 201 + e, 32));
-  searchField_->setAutoresizingMask(NSViewMinYMargin);
-  leftView_->addSubview(searchField_);
+  setUpSearchField();
 
   leftScrollView_ = std::make_shared<VLTrackingScrollView>(NSMakeRect(10, 12, 210 + e, 542));
   leftScrollView_->setAutoresizingMask(NSViewHeightSizable);
@@ -539,14 +537,6 @@ void VLSettingMgr::selectHoveredRow() {
   if (row >= 0 && row < leftTableView_->numberOfRows()) leftTableView_->selectRowSafelyWithoutExtendingSelection(row);
 }
 
-// Search is routed by its own code; the window only resets it here.
-void VLSettingMgr::quitSearching(bool clear) {
-  if (!searchField_) return;
-  if (clear) searchField_->setText({});
-  leftScrollView_->setHidden(false);
-  VLSettingTabRegisterCenter::shared()->userStopSearch();
-}
-
 // Activation.
 
 void VLSettingMgr::scheduleOcclusionCheck() {
@@ -635,7 +625,7 @@ void VLSettingMgr::windowWillClose(const NSNotification& notification) {
     if (auto page = tab->item()) kept.push_back(page);
   });
   settingItems_ = kept;
-  searchViewController_ = nullptr;
+  dropSearchViewController();
   postSettingWindowVisibility(false);
 }
 

@@ -14,12 +14,15 @@
 #include "SettingDialog/IVLSettingMgr.h"
 #include "SettingDialog/VLSettingSideBarTableViewDelegate.h"
 #include "SettingDialog/VLSettingTabID.h"
+#include "Starling/PVLTextInputField.h"
 #include "Starling/VLTrackingScrollViewProtocol.h"
 
 class NSView;
 class PVLTextInputField;
 class PVLToastCoordinator;
 class VLSettingItemViewController;
+class VLSettingSearchViewController;
+struct SearchResultItem;
 class VLSettingRightScrollView;
 class VLSettingSideBarTableView;
 class VLSettingWindowContentView;
@@ -45,7 +48,8 @@ class VLSettingMgr : public NSWindowController,
                      public VLVideoEventProtocol,
                      public VLMeetingProtocol,
                      public VLPTUIEventCenterProtocol,
-                     public VLLoginProtocol {
+                     public VLLoginProtocol,
+                     public PVLTextInputFieldDelegate {
  public:
   VLSettingMgr() : NSWindowController("VLSettingMgr") {}
   ~VLSettingMgr() override;
@@ -100,13 +104,21 @@ class VLSettingMgr : public NSWindowController,
   std::shared_ptr<VLSettingSideBarTableView> leftTableView() const { return leftTableView_; }
   std::shared_ptr<VLSettingRightScrollView> rightScrollView() const { return rightScrollView_; }
   std::shared_ptr<VLTextBubbleButton> btnUpgrade() const { return btnUpgrade_; }
-  std::shared_ptr<NSObject> searchViewController() const { return searchViewController_; }
+  std::shared_ptr<VLSettingSearchViewController> searchViewController() const { return searchViewController_; }
 
   // Selection and page switching.
   bool makeItemSelected(const std::shared_ptr<VLSettingItemViewController>& page);
   std::shared_ptr<VLSettingItemViewController> findTheShowingItem();
   void vl_moveHoverToNext(bool down);
+
+  // Search (VLSettingMgr+Search.cpp).
   void quitSearching(bool clear);
+  void quitSearching();
+  void createSearchViewController();
+  bool focusToSelectedResult();
+  void textInputFieldDidUpdate(PVLTextInputField& field, const std::string& text) override;
+  bool textInputFieldShouldProcessKeyAction(PVLTextInputField& field, long keyAction) override;
+  void textInputFieldDidChangePredicateValidationState(PVLTextInputField&, bool) override {}
 
   // NSWindowDelegate
   void windowWillClose(const NSNotification& notification) override;
@@ -183,6 +195,12 @@ class VLSettingMgr : public NSWindowController,
                               const std::shared_ptr<VLSettingItemViewController>& newItem);
   void takeDown(const std::shared_ptr<VLSettingItemViewController>& page);
   NSRect pageArea() const;
+  void setUpSearchField();
+  void searchFieldFirstResponderChanged(bool isFirstResponder);
+  void onSearchResult(const SearchResultItem& item);
+  void selectEffectsSearchItem(const std::string& itemId);
+  void selectPanelSearchItem(std::int32_t kind, bool advanced, const std::string& itemId);
+  void dropSearchViewController();
 
   double languageExtraWidth_ = 0;
   std::vector<std::shared_ptr<VLSettingItemViewController>> settingItems_;
@@ -193,6 +211,6 @@ class VLSettingMgr : public NSWindowController,
   std::shared_ptr<VLSettingSideBarTableView> leftTableView_;
   std::shared_ptr<VLSettingRightScrollView> rightScrollView_;
   std::shared_ptr<VLTextBubbleButton> btnUpgrade_;
-  std::shared_ptr<NSObject> searchViewController_;
+  std::shared_ptr<VLSettingSearchViewController> searchViewController_;
   std::shared_ptr<PVLToastCoordinator> toastCoordinator_;
 };

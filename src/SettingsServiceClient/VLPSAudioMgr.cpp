@@ -1,5 +1,7 @@
 #include "SettingsServiceClient/VLPSAudioMgr.h"
 
+#include "App/IPTPhoneService.h"
+#include "Helper/VLSettingHelper.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "SettingsServiceClient/VLPSSinkRegistration.h"
@@ -14,6 +16,11 @@ VLPSAudioMgr::~VLPSAudioMgr() { unregisterSink(); }
 std::shared_ptr<VLPSAudioMgr> VLPSAudioMgr::defaultShared() { return VLPSMgr::appMgrForScene(VLPSSceneDefault)->audioMgr(); }
 
 std::shared_ptr<VLPSAudioMgr> VLPSAudioMgr::clipsShared() { return VLPSMgr::appMgrForScene(VLPSSceneClips)->audioMgr(); }
+
+// Any missing step of the look-up ends the call silently.
+void VLPSAudioMgr::notifyDeletePersonalizedAudioSignatureToPhoneAndCCI(bool manual) {
+  if (auto* phone = VLSettingHelper::PBXModule()) phone->NotifyPersonalizedAudioSignatureDeleted(manual);
+}
 
 ps::IPSAudioConfig* VLPSAudioMgr::audioConfig() const {
   auto* agent = appMgr()->ipsAudioAgent();

@@ -16,6 +16,9 @@ class VLPSAudioMgr : public VLPSObject {
   ~VLPSAudioMgr() override;
   static std::shared_ptr<VLPSAudioMgr> defaultShared();
   static std::shared_ptr<VLPSAudioMgr> clipsShared();
+  // Tells the main application's phone and contact-centre side that the
+  // personalised audio signature was deleted.
+  static void notifyDeletePersonalizedAudioSignatureToPhoneAndCCI(bool manual);
 
   void registerSink();
   void unregisterSink();

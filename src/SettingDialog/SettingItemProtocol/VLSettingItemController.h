@@ -5,6 +5,7 @@
 #include "Foundation/NSObject.h"
 
 struct VUIClientSettingEventParam;
+struct VLSettingVuiEvent;
 
 // Item-controller types: 0 general, 1 video, 2 audio, 3 notification,
 // 4 meeting, 5 recording, 6 share, 7 phone, 8 chat, 9 accessibility, 10 statistics.
@@ -26,6 +27,8 @@ class VLSettingItemController : public NSObject {
   virtual void unInitModele() {}
   virtual void onSettingUIEvent(VUIClientSettingEventParam* eventParam) { (void)eventParam; }
   virtual void onSettingUIEventFromMeeting(VUIClientSettingEventParam* eventParam) { (void)eventParam; }
+  // Events of a meeting's settings page (type 1) go to onSettingUIEventFromMeeting.
+  void dispatchEvent(const VLSettingVuiEvent& event);
   virtual void setVUIAdvanceMode(bool advanced) { (void)advanced; }
   virtual bool DunlinAdvanceMode() { return false; }
   virtual void refreshModelUI() {}

@@ -1,0 +1,10 @@
+#pragma once
+
+// Router protocol of the meeting window's hooks in this process; every
+// method is optional.
+class VLMTSettingProtocol {
+ public:
+  virtual ~VLMTSettingProtocol() = default;
+  // Whether the main application's Settings window is visible.
+  virtual void ptWindowStatusChange(bool isVisible) { (void)isVisible; }
+};

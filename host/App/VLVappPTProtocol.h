@@ -1,0 +1,13 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+// Router protocol of the main application's in-meeting apps platform, as far
+// as the Settings window asks it.
+class VLVappPTProtocol {
+ public:
+  virtual ~VLVappPTProtocol() = default;
+  virtual bool getAutoOpenAppsFeatureEnable() { return false; }
+  // The installed apps: objects with "appid", "name" and "iconPath".
+  virtual nlohmann::json getInstallAppsList() { return nlohmann::json::array(); }
+};

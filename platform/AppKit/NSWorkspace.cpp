@@ -1,0 +1,6 @@
+#include "AppKit/NSWorkspace.h"
+
+NSWorkspace& NSWorkspace::sharedWorkspace() {
+  static auto* workspace = new NSWorkspace();
+  return *workspace;
+}

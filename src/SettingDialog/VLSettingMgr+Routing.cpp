@@ -1,0 +1,320 @@
+// How the Settings window is reached from outside: URL actions of the
+// feature path "setting", the host's router events, the observers while the
+// window is open, the two main-menu items, and the visibility message to the
+// meeting side.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "App/HostNotifications.h"
+#include "App/VLCEventTrackerProtocol.h"
+#include "App/VLMTSettingProtocol.h"
+#include "App/VLSipCallProtocol.h"
+#include "App/VLVappPTProtocol.h"
+#include "App/VQApplication.h"
+#include "AppKit/NSMenuItem.h"
+#include "AppKit/NSWorkspace.h"
+#include "Curlew/CMeetingSettingDataModel.h"
+#include "Encrypt/VLEncryptIdentifyMgr.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Helper/VLOndemandProtocol.h"
+#include "Helper/VLSTMeetingHelper.h"
+#include "Helper/VLSettingHelper.h"
+#include "Helper/VLSettingLog.h"
+#include "Kestrel/VLURLInvocationCenter.h"
+#include "Kestrel/VLXProcEventBus.h"
+#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelper.h"
+#include "SettingDialog/VLSettingItemViewController.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "SettingsServiceClient/VLPSAudioMgr.h"
+#include "Starling/VLRouterCenter.h"
+
+namespace {
+
+constexpr int kNebulonDownloadType = 6;
+constexpr std::int32_t kVappEnabled = 0;
+constexpr std::int32_t kVappDisabled = 3;
+
+// The platform hands numbers over as one kind of object, booleans included.
+bool isNumber(const nlohmann::json& value) { return value.is_number() || value.is_boolean(); }
+
+// A number's integer value: fractions are cut off, and a value out of range
+// (or NaN, as 0) is clamped instead of being converted unchecked.
+std::int64_t integerValue(const nlohmann::json& value) {
+  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+  if (value.is_number_unsigned()) {
+    auto u = value.get<std::uint64_t>();
+    return u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+               ? std::numeric_limits<std::int64_t>::max()
+               : static_cast<std::int64_t>(u);
+  }
+  if (value.is_number_integer()) return value.get<std::int64_t>();
+  double d = value.get<double>();
+  if (std::isnan(d)) return 0;
+  if (d >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
+  if (d < -0x1p63) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(d);
+}
+
+std::int32_t int32Value(const nlohmann::json& value) {
+  auto v = integerValue(value);
+  if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(v);
+}
+
+bool boolValue(const nlohmann::json& value) {
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_number_float()) {
+    double d = value.get<double>();
+    return !std::isnan(d) && d != 0;
+  }
+  return integerValue(value) != 0;
+}
+
+// The payload's entry, or null when the payload is no dictionary or lacks it.
+const nlohmann::json* member(const nlohmann::json& payload, const char* key) {
+  if (!payload.is_object()) return nullptr;
+  auto it = payload.find(key);
+  return it == payload.end() ? nullptr : &*it;
+}
+
+// The handler's actions, numbered from 1 in this order (vl_urlActionInfo_<n>).
+struct SettingURLAction {
+  const char* actionName;
+  const char* selectorName;
+  void (*perform)(VLSettingMgr& target, const nlohmann::json& payload);
+};
+
+const SettingURLAction kSettingURLActions[] = {
+    {"closeVideoTab", "closeVideoTab", [](VLSettingMgr& t, const nlohmann::json&) { t.closeVideoTab(); }},
+    {"closeAudioTab", "closeAudioSettingWindowWhenAudioWizardStart",
+     [](VLSettingMgr& t, const nlohmann::json&) { t.closeAudioSettingWindowWhenAudioWizardStart(); }},
+    {"audioDeviceChanged", "onMeetingAudioDeviceChanged",
+     [](VLSettingMgr& t, const nlohmann::json&) { t.onMeetingAudioDeviceChanged(); }},
+    {"audio-device-changed-for-cci", "onMeetingAudioDeviceChangedForCCI",
+     [](VLSettingMgr& t, const nlohmann::json&) { t.onMeetingAudioDeviceChangedForCCI(); }},
+    {"delete-personalized-audio-signature", "onMeetingDeletePersonalizedAudioSignature:",
+     [](VLSettingMgr& t, const nlohmann::json& p) { t.onMeetingDeletePersonalizedAudioSignature(p); }},
+    {"show", "show", [](VLSettingMgr& t, const nlohmann::json&) { t.show(); }},
+    {"show-with-tab-id", "showWithTabIDFromXProc:",
+     [](VLSettingMgr& t, const nlohmann::json& p) { t.showWithTabIDFromXProc(p); }},
+    {"show-with-page-type", "showWithPageTypeFromXProc:",
+     [](VLSettingMgr& t, const nlohmann::json& p) { t.showWithPageTypeFromXProc(p); }},
+    {"close", "close", [](VLSettingMgr& t, const nlohmann::json&) { t.close(); }},
+};
+
+}  // namespace
+
+// URL-invocation handler.
+
+nlohmann::json VLSettingMgr::vl_urlRequestInfo() {
+  return {{"moduleName", VLURLInvocationModuleNamePT}, {"featurePath", "setting"}};
+}
+
+std::shared_ptr<VLSettingMgr> VLSettingMgr::vl_urlSharedTarget() {
+  return std::dynamic_pointer_cast<VLSettingMgr>(VLRouterCenter::shared().singletonForProtocol<IVLSettingMgr>());
+}
+
+void VLSettingMgr::load() {
+  VLURLHandlerClass handler{"VLSettingMgr", vl_urlRequestInfo(), {}};
+  for (const auto& action : kSettingURLActions) {
+    auto perform = action.perform;
+    handler.actions.push_back({action.actionName, action.selectorName, [perform](const nlohmann::json& payload) {
+                                 if (auto target = vl_urlSharedTarget())
+                                   perform(*target, payload);
+                                 else
+                                   VLSettingLog("[VLSettingMgr] IVLSettingMgr not available");
+                               }});
+  }
+  VLURLInvocationCenter::shared().registerHandlerClass(std::move(handler));
+}
+
+void VLSettingMgr::closeVideoTab() {
+  if (auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingVirtualTab>()) tab->closeVideoTab();
+}
+
+void VLSettingMgr::closeAudioSettingWindowWhenAudioWizardStart() {
+  // A stand-alone meeting has no Settings window of its own: the main process runs this action.
+  if (VQApplication::isRunAsStandaloneMeeting()) {
+    VLXProcEventBus::toPTBus()->publishCallToPath("setting/closeAudioTab");
+    return;
+  }
+  auto audio = VLRouterCenter::shared().singletonForProtocol<IVLSettingAudioTab>();
+  if (audio && audio->isShowing()) close();
+}
+
+void VLSettingMgr::onMeetingAudioDeviceChanged() {
+  if (auto sip = VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>()) sip->onAudioDeviceUpdated();
+}
+
+void VLSettingMgr::onMeetingAudioDeviceChangedForCCI() {
+  if (auto sip = VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>())
+    sip->onAudioDeviceUpdatedForCCI();
+}
+
+void VLSettingMgr::onMeetingDeletePersonalizedAudioSignature(const nlohmann::json& payload) {
+  const auto* manual = member(payload, "manual");
+  VLPSAudioMgr::notifyDeletePersonalizedAudioSignatureToPhoneAndCCI(manual && isNumber(*manual) && boolValue(*manual));
+}
+
+void VLSettingMgr::showWithTabIDFromXProc(const nlohmann::json& payload) {
+  const auto* tabID = member(payload, "tabID");
+  if (tabID && isNumber(*tabID))
+    showWithTabID(integerValue(*tabID));
+  else
+    show();
+}
+
+void VLSettingMgr::showWithPageTypeFromXProc(const nlohmann::json& payload) {
+  const auto* pageType = member(payload, "pageType");
+  if (!pageType || !isNumber(*pageType)) {
+    show();
+    return;
+  }
+  if (const auto* level = member(payload, "windowLevel"); level && isNumber(*level))
+    setWindowLevel(static_cast<long>(integerValue(*level)));
+  const auto* context = member(payload, "context");
+  showSettingWithType(int32Value(*pageType), context ? *context : nlohmann::json());
+}
+
+// Router targets.
+
+void VLSettingMgr::onVappEnableStatusChanged(bool enabled) {
+  auto& router = VLRouterCenter::shared();
+  auto vapp = router.singletonForProtocol<VLVappPTProtocol>();
+  bool effective = enabled && vapp && vapp->getAutoOpenAppsFeatureEnable();
+  if (auto* model = CMeetingSettingDataModel::GetInstance())
+    model->UpdateAppsItemShowState(effective ? kVappEnabled : kVappDisabled);
+  if (!effective) return;
+  if (auto meeting = router.singletonForProtocol<IVLSettingMeetingTab>())
+    meeting->updateVeltAppsWithDatas(vapp->getInstallAppsList());
+}
+
+bool VLSettingMgr::sinkRingtoneCheckUpdate(const Bsk::CStringT<char>& checkValue,
+                                           const Bsk::CStringT<char>& downloadURL, const Bsk::CStringT<char>&,
+                                           const Bsk::CStringT<char>& requestID, std::int32_t result) {
+  VLSettingRingToneHelper::shared()->onRingtoneCheckUpdated(checkValue.str(), downloadURL.str(), requestID.str(),
+                                                            result);
+  return true;
+}
+
+void VLSettingMgr::onVirtualBackgroundSettingStatusChanged() { quitSearching(true); }
+
+void VLSettingMgr::onCallStatusChange(long status) {
+  if (status != 0) return;
+  auto ondemand = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
+  if (!ondemand) return;
+  if (ondemand->isInstalledForType(kNebulonDownloadType)) {
+    VLSettingLog("Nebulon download ignored");
+    return;
+  }
+  ondemand->downloadForType(
+      kNebulonDownloadType,
+      [](std::int32_t stage, double process) {
+        VLSettingLog("Nebulon download progress: %f, stage: %d", process, static_cast<int>(stage));
+      },
+      [](std::int32_t result, const std::string& error) {
+        VLSettingLog("Nebulon download result: %d, error: %s", static_cast<int>(result), error.c_str());
+      });
+}
+
+void VLSettingMgr::machineWillSleep() {
+  if (isWindowLoadedAndVisible()) close();
+}
+
+void VLSettingMgr::chatUIDidLoad() {
+  if (!isWindowLoadedAndVisible()) return;
+  auto item = selectedItem();
+  reloadTabsWithTabID(item ? item->tabID() : VLSettingTabIDNone, {}, true);
+}
+
+void VLSettingMgr::didLogin() { close(); }
+
+void VLSettingMgr::didLogout() {
+  close();
+  VLEncryptIdentifyMgr::releaseInstance();
+}
+
+// Observers while the window is open.
+
+void VLSettingMgr::addNotificationObservers() {
+  std::weak_ptr<VLSettingMgr> weak = strongSelf(this);
+  auto& center = NSNotificationCenter::defaultCenter();
+  center.addObserver(this, kNoti_PTProcessShouldTerminate, nullptr, [weak](const NSNotification& note) {
+    if (auto self = weak.lock()) self->processWillTerminateNotification(note);
+  });
+  center.addObserver(this, kParam_ConfNotifyPTCloseSetting, nullptr, [weak](const NSNotification& note) {
+    if (auto self = weak.lock()) self->closeSettingNotification(note);
+  });
+  NSWorkspace::sharedWorkspace().notificationCenter().addObserver(
+      this, NSWorkspaceWillSleepNotification, nullptr, [weak](const NSNotification& note) {
+        if (auto self = weak.lock()) self->machineWillSleepNotification(note);
+      });
+}
+
+void VLSettingMgr::removeNotificationObservers() {
+  auto& center = NSNotificationCenter::defaultCenter();
+  center.removeObserver(this, kNoti_PTProcessShouldTerminate);
+  center.removeObserver(this, kParam_ConfNotifyPTCloseSetting);
+  NSWorkspace::sharedWorkspace().notificationCenter().removeObserver(this, NSWorkspaceWillSleepNotification);
+}
+
+void VLSettingMgr::processWillTerminateNotification(const NSNotification&) { close(); }
+
+void VLSettingMgr::closeSettingNotification(const NSNotification& notification) {
+  VLSettingLog("[VLSettingMgr] closeSettingNotification");
+  if (notification.object == kParam_CameraControl) closeVideoTab();
+}
+
+void VLSettingMgr::machineWillSleepNotification(const NSNotification&) { close(); }
+
+// Visibility message.
+
+void VLSettingMgr::postSettingWindowVisibility(bool isVisible) {
+  VLSettingLog("[VLSettingMgr] setting window visible = %d", isVisible ? 1 : 0);
+  if (VQApplication::vl_isMultiProcessMeetingEnabled()) {
+    VLXProcEventBus::fromPTBus()->publishCallToPath("meeting/setting/pt-window-status-change",
+                                                    {{"isVisible", isVisible}});
+    return;
+  }
+  if (auto meeting = VLRouterCenter::shared().singletonForProtocol<VLMTSettingProtocol>())
+    meeting->ptWindowStatusChange(isVisible);
+}
+
+// Main menu.
+
+bool VLSettingMgr::isValidForMenuItem(unsigned long menuItemID, NSMenuItem* menuItem) {
+  switch (menuItemID) {
+    case 1:
+      return true;
+    case 29: {
+      if (VLSettingHelper::isInMeeting() && VLSTMeetingHelper::isWebEnableAutoHideInterfaces()) {
+        bool notAllowed = false;
+        bool checked = VLSTMeetingHelper::isCheckedNotAllowAutoHideInterfaces(&notAllowed);
+        if (menuItem) {
+          menuItem->setState(checked ? NSControlStateValueOn : NSControlStateValueOff);
+          menuItem->setHidden(false);
+        }
+        return !notAllowed;
+      }
+      if (menuItem) menuItem->setHidden(true);
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+void VLSettingMgr::menuItemClicked(unsigned long menuItemID, NSMenuItem*) {
+  VLSettingLog("menuType = %lu", menuItemID);
+  if (menuItemID == 29) {
+    VLSTMeetingHelper::toggleAutoHideInterfaces();
+  } else if (menuItemID == 1) {
+    if (auto tracker = VLRouterCenter::shared().classForProtocol<VLCEventTrackerProtocol>())
+      tracker->trackSettingInteractionWithSource(6, 43, 31, 102, nullptr);
+    showAccordingToMainTabs();
+  }
+}

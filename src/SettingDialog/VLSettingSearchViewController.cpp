@@ -1,0 +1,72 @@
+#include "SettingDialog/VLSettingSearchViewController.h"
+
+#include "Curlew/SettingPanelSearch.h"
+#include "Curlew/VUIClientSettingEventParam.h"
+#include "Dunlin/View.h"
+#include "Dunlin/VuiNSView.h"
+#include "Foundation/NSString.h"
+#include "SettingDialog/VLSettingItemMainView.h"
+#include "SettingDialog/VUIRootView.h"
+#include "Starling/VLSpeecher.h"
+
+namespace {
+constexpr int kSearchPanelViewType = 35;
+}
+
+std::shared_ptr<VLSettingSearchViewController> VLSettingSearchViewController::initWithOnSearchResult(
+    SearchResultBlock onSearchResult) {
+  auto page = std::make_shared<VLSettingSearchViewController>();
+  page->onSearchResult_ = std::move(onSearchResult);
+  return page;
+}
+
+void VLSettingSearchViewController::cleanUp() { onSearchResult_ = nullptr; }
+
+void VLSettingSearchViewController::loadView() {
+  auto mainView = VLSettingItemMainView::initWithViewController(weakSelf(this));
+  mainView_ = mainView;
+  mainView->setTranslatesAutoresizingMaskIntoConstraints(false);
+  setView(mainView);
+  auto host = [] {
+    vui::CustomView panel(kSearchPanelViewType, [] { return SettingPanelSearch::Create(); });
+    return VuiNSView::initWithView(panel);
+  }();
+  DunlinView_ = host;
+  VLSettingPlacePanelHostView(host, mainView);
+}
+
+std::shared_ptr<SettingPanelSearch> VLSettingSearchViewController::searchPanel() const {
+  auto host = DunlinView();
+  return host ? std::dynamic_pointer_cast<SettingPanelSearch>(host->rootNode()) : nullptr;
+}
+
+void VLSettingSearchViewController::setHidden(bool hidden) { view()->setHidden(hidden); }
+
+bool VLSettingSearchViewController::hidden() { return view()->isHidden(); }
+
+void VLSettingSearchViewController::onSettingUIEvent(VUIClientSettingEventParam* eventParam) {
+  if (!eventParam) return;
+  switch (eventParam->eventId) {
+    case 244: {
+      // A copy that lives through the handler's call.
+      const SearchResultItem item = eventParam->arg1.get<SearchResultItem>();
+      if (onSearchResult_ && !hidden()) {
+        auto handler = onSearchResult_;
+        handler(item);
+      }
+      return;
+    }
+    case 245: {
+      auto text = eventParam->arg1.stringValue();
+      focusResultItemId_ = NSStringIsValidUTF8(text) ? text : std::string();
+      return;
+    }
+    case 246: {
+      auto text = eventParam->arg1.stringValue();
+      if (!text.empty()) VLSpeecher::speakString(text);
+      return;
+    }
+    default:
+      return;
+  }
+}
