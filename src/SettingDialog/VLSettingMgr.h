@@ -152,20 +152,6 @@ class VLSettingMgr : public NSWindowController,
   bool isValidForMenuItem(unsigned long menuItemID, NSMenuItem* menuItem) override;
   void menuItemClicked(unsigned long menuItemID, NSMenuItem* menuItem) override;
 
- protected:
-  void loadWindow() override;
-  void windowDidLoad() override;
-
- private:
-  void settingexDidInstall(const NSNotification& notification);
-  void addNotificationObservers();
-  void removeNotificationObservers();
-  void processWillTerminateNotification(const NSNotification& notification);
-  void closeSettingNotification(const NSNotification& notification);
-  void machineWillSleepNotification(const NSNotification& notification);
-  // Tells the meeting side whether Settings is visible.
-  void postSettingWindowVisibility(bool isVisible);
-  void scheduleOcclusionCheck();
   // URL actions of the feature path "setting" (VLSettingMgr+Routing.cpp).
   static nlohmann::json vl_urlRequestInfo();
   static std::shared_ptr<VLSettingMgr> vl_urlSharedTarget();
@@ -189,6 +175,20 @@ class VLSettingMgr : public NSWindowController,
   void didLogin() override;
   void didLogout() override;
 
+ protected:
+  void loadWindow() override;
+  void windowDidLoad() override;
+
+ private:
+  void settingexDidInstall(const NSNotification& notification);
+  void addNotificationObservers();
+  void removeNotificationObservers();
+  void processWillTerminateNotification(const NSNotification& notification);
+  void closeSettingNotification(const NSNotification& notification);
+  void machineWillSleepNotification(const NSNotification& notification);
+  // Tells the meeting side whether Settings is visible.
+  void postSettingWindowVisibility(bool isVisible);
+  void scheduleOcclusionCheck();
   void checkOcclusionState();
   void updateUpgradeButton();
   void selectionDidChangeFrom(const std::shared_ptr<VLSettingItemViewController>& oldItem,
