@@ -6,6 +6,7 @@
 
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
+#include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingModule.h"
 #include "SettingDialog/VLSettingTabInfo.h"
@@ -41,9 +42,13 @@ const char* describe(const char* what) {
   else if (topic == "tree") {
     auto window = VLSettingMgr::shared()->isWindowLoaded() ? VLSettingMgr::shared()->window() : nullptr;
     out = window && window->contentView() ? window->contentView()->describeTree() : std::string();
-  } else if (topic == "window")
-    out = {{"languageExtraWidth", VLSettingMgr::shared()->languageExtraWidth()},
-           {"loadedAndVisible", VLSettingMgr::shared()->isWindowLoadedAndVisible()}};
+  } else if (topic == "window") {
+    auto mgr = VLSettingMgr::shared();
+    auto selected = mgr->isWindowLoadedAndVisible() ? mgr->selectedItem() : nullptr;
+    out = {{"languageExtraWidth", mgr->languageExtraWidth()},
+           {"loadedAndVisible", mgr->isWindowLoadedAndVisible()},
+           {"selectedTabID", selected ? selected->tabID() : 0}};
+  }
   text = out.dump();
   return text.c_str();
 }

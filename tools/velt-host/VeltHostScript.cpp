@@ -47,9 +47,15 @@ struct VeltHostCommands {
 
 VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out) : module_(module), out_(out) {}
 
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withBusCommands(
+    std::vector<std::pair<std::string, Entry>> commands) {
+  for (auto& command : busCommands()) commands.push_back(std::move(command));
+  return commands;
+}
+
 const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript::table() {
   using C = VeltHostCommands;
-  static const std::vector<std::pair<std::string, Entry>> commands = {
+  static const std::vector<std::pair<std::string, Entry>> commands = withBusCommands({
       {"init", {"init", "the host calls VLSettingModule initModule", [](auto&) {
                   C::module().initModule();
                   return true;
@@ -147,7 +153,7 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                   C::out() << "\n";
                   return true;
                 }}},
-  };
+  });
   return commands;
 }
 

@@ -28,6 +28,9 @@ class VeltHostScript {
     Command command;
   };
   static const std::vector<std::pair<std::string, Entry>>& table();
+  // URL actions, the bus, host events and the menu (VeltHostBusCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> busCommands();
+  static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);
   void printTabs();
 
   const VeltSettingEntryPoints& module_;

@@ -13,6 +13,7 @@
 #include "App/SimulatedHost.h"
 #include "Foundation/NSRunLoop.h"
 #include "Merlin/VLLogSink.h"
+#include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 
 namespace {
@@ -26,8 +27,11 @@ std::filesystem::path executableDirectory() {
 
 void usage(std::ostream& out) {
   out << "usage: velt-host [--tour | --script FILE] [--module PATH] [--log FILE] [--verbose]\n"
+         "                 [--process main|meeting] [--socket PATH] [--child-id ID]\n"
          "Loads libVeltSetting.so and runs host commands from FILE, the built-in tour,\n"
-         "or standard input.\n\n"
+         "or standard input. With --process it plays the main process (listening on the\n"
+         "bus socket) or a meeting process (connecting to a running main velt-host);\n"
+         "without, the bus stays in this process.\n\n"
       << VeltHostScript::help();
 }
 }  // namespace
@@ -35,6 +39,7 @@ void usage(std::ostream& out) {
 int main(int argc, char** argv) {
   std::string script, modulePath = (executableDirectory() / "../lib/libVeltSetting.so").string();
   bool tour = false;
+  VeltHostProcess::Options process;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -46,6 +51,17 @@ int main(int argc, char** argv) {
       modulePath = next();
     } else if (arg == "--log") {
       VLLogSink::shared().setFilePath(next());
+    } else if (arg == "--process") {
+      std::string kind = next();
+      if (kind != "main" && kind != "meeting") {
+        usage(std::cerr);
+        return 2;
+      }
+      process.kind = kind == "main" ? VeltHostProcess::Kind::Main : VeltHostProcess::Kind::Meeting;
+    } else if (arg == "--socket") {
+      process.socketPath = next();
+    } else if (arg == "--child-id") {
+      process.childId = next();
     } else if (arg == "--verbose") {
       VLLogSink::shared().setEchoToStderr(true);
     } else if (arg == "--help" || arg == "-h") {
@@ -75,20 +91,29 @@ int main(int argc, char** argv) {
   }
   std::cout << "loaded " << std::filesystem::path(modulePath).filename().string() << "\n";
 
+  std::string error;
+  if (!VeltHostProcess::start(process, *module, std::cout, &error)) {
+    std::cerr << "velt-host: cannot start the bus: " << error << "\n";
+    VeltHostProcess::stop();
+    return 1;
+  }
+
   VeltHostScript host(*module, std::cout);
-  bool ok;
+  bool ok = true;
   if (tour) {
     std::istringstream in(VeltHostScript::tour());
     ok = host.run(in);
   } else if (!script.empty()) {
     std::ifstream in(script);
-    if (!in) {
+    if (in) {
+      ok = host.run(in);
+    } else {
       std::cerr << "velt-host: cannot read " << script << "\n";
-      return 1;
+      ok = false;
     }
-    ok = host.run(in);
   } else {
     ok = host.run(std::cin);
   }
+  VeltHostProcess::stop();
   return ok ? 0 : 1;
 }

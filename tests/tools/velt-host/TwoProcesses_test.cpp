@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::filesystem::path executableDirectory() {
+  char path[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
+  if (n <= 0) return ".";
+  path[n] = 0;
+  return std::filesystem::path(path).parent_path();
+}
+
+// A velt-host process with its standard output and error on one pipe.
+class HostProcess {
+ public:
+  HostProcess(const std::vector<std::string>& args) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    std::vector<std::string> argv = args;
+    std::vector<char*> raw;
+    for (auto& a : argv) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    if (::posix_spawn(&pid_, raw[0], &actions, nullptr, raw.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    fd_ = fds[0];
+  }
+  ~HostProcess() {
+    if (fd_ >= 0) ::close(fd_);
+    if (pid_ > 0 && !reaped_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool started() const { return pid_ > 0 && fd_ >= 0; }
+  int fd() const { return fd_; }
+  bool open() const { return fd_ >= 0; }
+  // Reads what is there; at the end of the output, closes the pipe and reaps the process.
+  void readSome() {
+    char buffer[4096];
+    ssize_t n = ::read(fd_, buffer, sizeof(buffer));
+    if (n > 0) {
+      output.append(buffer, static_cast<std::size_t>(n));
+      return;
+    }
+    if (n < 0 && errno == EINTR) return;
+    ::close(fd_);
+    fd_ = -1;
+    if (::waitpid(pid_, &status, 0) == pid_) reaped_ = true;
+  }
+  bool exitedCleanly() const { return reaped_ && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+  std::string output;
+  int status = 0;
+
+ private:
+  pid_t pid_ = -1;
+  int fd_ = -1;
+  bool reaped_ = false;
+};
+
+// Reads both outputs until both processes have ended or the deadline passes.
+bool runToEnd(HostProcess& a, HostProcess& b, std::chrono::seconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (a.open() || b.open()) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    std::vector<pollfd> fds;
+    std::vector<HostProcess*> owners;
+    for (auto* p : {&a, &b})
+      if (p->open()) {
+        fds.push_back({p->fd(), POLLIN, 0});
+        owners.push_back(p);
+      }
+    int ready = ::poll(fds.data(), fds.size(), static_cast<int>(left.count()));
+    if (ready < 0 && errno != EINTR) return false;
+    for (std::size_t i = 0; i < fds.size(); ++i)
+      if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) owners[i]->readSome();
+  }
+  return true;
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+class TwoProcessesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/velt-2p-XXXXXX";  // short: socket paths are limited to 107 bytes
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::filesystem::path dir_;
+};
+
+}  // namespace
+
+// The main process and a meeting process, each a real velt-host, talk over
+// the bus socket. Each step waits for the other side, so no timing is assumed.
+TEST_F(TwoProcessesTest, MeetingOpensAndClosesSettingsInTheMainProcessAndHearsItsVisibility) {
+  const std::string host = (executableDirectory() / "velt-host").string();
+  ASSERT_TRUE(std::filesystem::exists(host)) << host;
+  const std::string socket = (dir_ / "bus.sock").string();
+
+  writeFile(dir_ / "main.txt",
+            "init\n"
+            "startup\n"
+            "await-window visible 30\n"
+            "window\n"
+            "publish fromPT test/main-saw-window\n"
+            "await-window hidden 30\n"
+            "window\n"
+            "await-peers 0 30\n");
+  writeFile(dir_ / "meeting.txt",
+            "init\n"
+            "startup\n"
+            "await-peers 1 30\n"
+            "publish toPT setting/show-with-tab-id {\"tabID\": 4}\n"
+            "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
+            "await-bus 30 test/main-saw-window\n"
+            "url setting closeAudioTab\n"
+            "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": false}\n");
+
+  HostProcess main({host, "--process", "main", "--socket", socket, "--script", (dir_ / "main.txt").string()});
+  HostProcess meeting({host, "--process", "meeting", "--socket", socket, "--child-id", "7", "--script",
+                       (dir_ / "meeting.txt").string()});
+  ASSERT_TRUE(main.started() && meeting.started());
+  ASSERT_TRUE(runToEnd(main, meeting, std::chrono::seconds(100)))
+      << "main:\n" << main.output << "\nmeeting:\n" << meeting.output;
+
+  SCOPED_TRACE("main:\n" + main.output + "\nmeeting:\n" + meeting.output);
+  EXPECT_TRUE(main.exitedCleanly());
+  EXPECT_TRUE(meeting.exitedCleanly());
+  EXPECT_NE(main.output.find("bus toPT: setting/show-with-tab-id {\"tabID\":4} (from meeting process 7)"),
+            std::string::npos);
+  EXPECT_NE(main.output.find("\"loadedAndVisible\":true,\"selectedTabID\":4"), std::string::npos);
+  // The meeting's closeAudioTab had no window to close there: it went to the main process.
+  EXPECT_NE(main.output.find("bus toPT: setting/closeAudioTab (from meeting process 7)"), std::string::npos);
+  EXPECT_NE(main.output.find("\"loadedAndVisible\":false"), std::string::npos);
+  EXPECT_NE(meeting.output.find("bus fromPT: meeting/setting/pt-window-status-change {\"isVisible\":true}"),
+            std::string::npos);
+  EXPECT_NE(meeting.output.find("bus fromPT: meeting/setting/pt-window-status-change {\"isVisible\":false}"),
+            std::string::npos);
+  EXPECT_EQ(meeting.output.find("setting window visible"), std::string::npos);  // no window of its own
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class VLXProcSocketTransport;
+struct VeltSettingEntryPoints;
+
+// Which process of the client velt-host plays, and its end of the
+// cross-process bus. Alone (the default) the bus stays in process; as the
+// main process it listens on the socket; as a meeting process it connects to
+// a running main velt-host.
+class VeltHostProcess {
+ public:
+  enum class Kind { Alone, Main, Meeting };
+  struct Options {
+    Kind kind = Kind::Alone;
+    std::string socketPath;  // empty: the default path
+    std::string childId = "1";
+  };
+  struct Received {
+    std::string busName;
+    std::string path;
+    nlohmann::json payload;
+    std::string sender;
+  };
+
+  // Sets the simulated host's process facts, starts the transport and prints
+  // the calls this process receives. NO with a reason when the socket fails.
+  static bool start(const Options& options, const VeltSettingEntryPoints& module, std::ostream& out,
+                    std::string* error);
+  // Takes the transport down (before the process's statics go).
+  static void stop();
+
+  static Kind kind();
+  static std::ostream& out();
+  static const VeltSettingEntryPoints& module();
+  static std::shared_ptr<VLXProcSocketTransport> transport();
+  // Calls received so far, in order (main thread).
+  static const std::vector<Received>& received();
+};
