@@ -13,6 +13,7 @@ class StarlingColor {
   // cannot follow the appearance; unknown tokens stay tokens.
   static NSColor colorWithTokenName(const std::string& token, bool dark);
   static NSColor vlBackground() { return NSColor::withToken("vlBackground"); }
+  static NSColor vlPriTextColor() { return NSColor::withToken("vlPriTextColor"); }
   static NSColor vlBtnPriHoverBgColor() { return NSColor::withToken("vlBtnPriHoverBgColor"); }
   static NSColor vlBtnTriHoverBgColor() { return NSColor::withToken("vlBtnTriHoverBgColor"); }
 };

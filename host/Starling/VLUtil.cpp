@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "AppKit/NSMutableAttributedString.h"
 #include "Starling/Controls.h"
 
 namespace {
@@ -17,6 +18,11 @@ std::map<std::string, std::string> gTable;
 int VLUtil::getCurrentLaguageIdentifer() { return gLanguage; }
 long VLUtil::getFloatingWindowLevel() { return gFloatingLevel; }
 int VLUtil::systemMajorVersion() { return gSystemMajor; }
+double VLUtil::heightForWidth(double width, const NSMutableAttributedString& attributeString) {
+  return attributeString
+      .boundingRectWithSize({width, FLT_MAX_POINTS}, NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingUsesFontLeading)
+      .size.height;
+}
 
 std::string localizedString(const std::string& key) {
   std::lock_guard lock(gTableMutex);

@@ -11,6 +11,9 @@ struct NSStringAttributes {
   NSColor color;
   NSFont font;
   int alignment = 0;
+  // Paragraph style: line breaking (NSLineBreakMode) and the least height of a line.
+  int lineBreakMode = 0;
+  double minimumLineHeight = 0;
 };
 
 // Text with a font. size() is a deterministic metric, not real shaping:

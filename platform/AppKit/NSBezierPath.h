@@ -11,7 +11,9 @@ class NSBezierPath {
   }
   static NSBezierPath bezierPathWithRect(NSRect rect) { return NSBezierPath(rect, 0, 0); }
   void fill() const { NSGraphicsContext::currentContext().fill(rect_, xRadius_, yRadius_); }
-  void stroke() const { NSGraphicsContext::currentContext().stroke(rect_, xRadius_, yRadius_); }
+  void stroke() const { NSGraphicsContext::currentContext().stroke(rect_, xRadius_, yRadius_, lineWidth_); }
+  double lineWidth() const { return lineWidth_; }
+  void setLineWidth(double width) { lineWidth_ = width; }
   NSRect bounds() const { return rect_; }
 
  private:
@@ -19,4 +21,5 @@ class NSBezierPath {
   NSRect rect_;
   double xRadius_;
   double yRadius_;
+  double lineWidth_ = 1;
 };

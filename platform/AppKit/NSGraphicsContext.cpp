@@ -19,9 +19,12 @@ void NSGraphicsContext::pop() {
 void NSGraphicsContext::fill(NSRect rect, double xRadius, double yRadius) {
   operations_.push_back({Operation::Kind::Fill, rect, xRadius, yRadius, fill_, {}, {}});
 }
-void NSGraphicsContext::stroke(NSRect rect, double xRadius, double yRadius) {
-  operations_.push_back({Operation::Kind::Stroke, rect, xRadius, yRadius, stroke_, {}, {}});
+void NSGraphicsContext::stroke(NSRect rect, double xRadius, double yRadius, double lineWidth) {
+  operations_.push_back({Operation::Kind::Stroke, rect, xRadius, yRadius, stroke_, {}, {}, lineWidth});
 }
 void NSGraphicsContext::drawString(const NSAttributedString& string, NSRect rect) {
   operations_.push_back({Operation::Kind::Text, rect, 0, 0, string.color(), string.string(), string.font()});
+}
+void NSGraphicsContext::drawImage(const NSImage& image, NSRect rect) {
+  operations_.push_back({Operation::Kind::Image, rect, 0, 0, {}, image.name(), {}});
 }

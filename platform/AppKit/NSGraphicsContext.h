@@ -6,19 +6,21 @@
 #include "AppKit/NSAttributedString.h"
 #include "AppKit/NSColor.h"
 #include "AppKit/NSGeometry.h"
+#include "AppKit/NSImage.h"
 
 // The drawing target of drawRect:-style code. Headless: every fill and stroke
 // is recorded with its colour and shape, so tests read what was drawn.
 class NSGraphicsContext {
  public:
   struct Operation {
-    enum class Kind { Fill, Stroke, Text } kind;
+    enum class Kind { Fill, Stroke, Text, Image } kind;
     NSRect rect;
     double xRadius = 0;
     double yRadius = 0;
     NSColor color;
-    std::string text;  // Text only
+    std::string text;  // Text only; the image's name for Image
     NSFont font;       // Text only
+    double lineWidth = 1;  // Stroke only
   };
 
   // The context drawing currently goes to; a process-wide recorder when no
@@ -32,8 +34,9 @@ class NSGraphicsContext {
   const NSColor& fillColor() const { return fill_; }
   const NSColor& strokeColor() const { return stroke_; }
   void fill(NSRect rect, double xRadius = 0, double yRadius = 0);
-  void stroke(NSRect rect, double xRadius = 0, double yRadius = 0);
+  void stroke(NSRect rect, double xRadius = 0, double yRadius = 0, double lineWidth = 1);
   void drawString(const NSAttributedString& string, NSRect rect);
+  void drawImage(const NSImage& image, NSRect rect);
 
   const std::vector<Operation>& operations() const { return operations_; }
   void clear() { operations_.clear(); }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class NSView;
+
+enum NSLayoutFormatOptions : unsigned { NSLayoutFormatAlignAllCenterY = 1u << 10 };
 
 // One layout relation, recorded as made: first.attr relation second.attr * multiplier + constant.
 struct NSLayoutConstraint {
@@ -16,4 +20,13 @@ struct NSLayoutConstraint {
   Attribute secondAttribute = Attribute::None;
   double multiplier = 1;
   double constant = 0;
+  // Set on constraints made from the visual format language.
+  std::string visualFormat;
+  unsigned formatOptions = 0;
+
+  // constraintsWithVisualFormat:options:metrics:views: records the format as
+  // one constraint whose first item is the first view it names. Nothing is
+  // made (an empty list) when the format names a view missing from views.
+  static std::vector<NSLayoutConstraint> constraintsWithVisualFormat(
+      const std::string& format, unsigned options, const std::map<std::string, std::shared_ptr<NSView>>& views);
 };

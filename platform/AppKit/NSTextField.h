@@ -6,6 +6,7 @@
 #include "AppKit/NSAttributedString.h"
 #include "AppKit/NSColor.h"
 #include "AppKit/NSControl.h"
+#include "AppKit/NSTextFieldDelegate.h"
 
 enum NSLineBreakMode : int { NSLineBreakByWordWrapping = 0, NSLineBreakByTruncatingTail = 4 };
 
@@ -31,6 +32,19 @@ class NSTextField : public NSControl {
   int lineBreakMode() const { return lineBreakMode_; }
   void setLineBreakMode(int mode) { lineBreakMode_ = mode; }
   NSSize intrinsicContentSize() const { return NSAttributedString(stringValue_, font()).size(); }
+  bool isSelectable() const { return selectable_; }
+  void setSelectable(bool on) { selectable_ = on; }
+  bool drawsBackground() const { return drawsBackground_; }
+  void setDrawsBackground(bool on) { drawsBackground_ = on; }
+  int alignment() const { return alignment_; }  // 0 left, 1 centre (the kit's NSTextAlignment)
+  void setAlignment(int alignment) { alignment_ = alignment; }
+  std::shared_ptr<NSTextFieldDelegate> delegate() const { return delegate_.lock(); }
+  void setDelegate(std::weak_ptr<NSTextFieldDelegate> delegate) { delegate_ = std::move(delegate); }
+  // The user replaces the text: the delegate hears controlTextDidChange:.
+  void typeTextForTesting(std::string text) {
+    stringValue_ = std::move(text);
+    if (auto d = delegate()) d->controlTextDidChange({"NSControlTextDidChangeNotification", this, {}});
+  }
 
  protected:
   std::string describeSelf() const override { return "text=\"" + stringValue_ + "\""; }
@@ -41,4 +55,8 @@ class NSTextField : public NSControl {
   bool editable_ = true;
   bool bordered_ = true;
   int lineBreakMode_ = NSLineBreakByWordWrapping;
+  bool selectable_ = true;
+  bool drawsBackground_ = true;
+  int alignment_ = 0;
+  std::weak_ptr<NSTextFieldDelegate> delegate_;
 };

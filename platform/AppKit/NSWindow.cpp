@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Foundation/NSNotificationCenter.h"
+
 NSWindow::NSWindow(NSRect contentRect, unsigned styleMask) : frame_(contentRect), styleMask_(styleMask) {}
 
 std::shared_ptr<NSWindow> NSWindow::make(NSRect contentRect, unsigned styleMask) {
@@ -22,8 +24,10 @@ void NSWindow::setContentView(std::shared_ptr<NSView> view) {
 void NSWindow::setFrame(NSRect frame) {
   frame.size.width = std::clamp(frame.size.width, minSize_.width, maxSize_.width);
   frame.size.height = std::clamp(frame.size.height, minSize_.height, maxSize_.height);
+  bool resized = frame.size != frame_.size;
   frame_ = frame;
   if (contentView_) contentView_->setFrame({{0, 0}, frame.size});
+  if (resized) NSNotificationCenter::defaultCenter().postNotificationName("NSWindowDidResizeNotification", this);
 }
 
 void NSWindow::center() {
@@ -41,6 +45,12 @@ void NSWindow::orderFront() {
   miniaturized_ = false;
   occlusionState_ |= NSWindowOcclusionStateVisible;
   ++orderFrontCount_;
+}
+
+void NSWindow::orderOut() {
+  visible_ = false;
+  key_ = false;
+  occlusionState_ = 0;
 }
 
 void NSWindow::close() {
@@ -65,7 +75,11 @@ void NSWindow::deminiaturize() {
 
 bool NSWindow::makeFirstResponder(const std::shared_ptr<NSResponder>& responder) {
   if (responder && !responder->acceptsFirstResponder()) return false;
+  auto current = firstResponder_.lock();
+  if (current == responder) return true;
+  if (current && !current->resignFirstResponder()) return false;
   firstResponder_ = responder;
+  if (responder) responder->becomeFirstResponder();
   return true;
 }
 
@@ -75,9 +89,6 @@ std::shared_ptr<NSButton> NSWindow::standardWindowButton(NSWindowButton button) 
                : button == NSWindowButton::Miniaturize ? self->miniaturizeButton_
                                                        : self->zoomButton_;
   if (!slot) {
-  auto current = firstResponder_.lock();
-  if (current == responder) return true;
-  if (current && !current->resignFirstResponder()) return false;
     slot = std::make_shared<NSButton>();
     if (button == NSWindowButton::Close) {
       std::weak_ptr<NSWindow> weak = std::dynamic_pointer_cast<NSWindow>(self->shared_from_this());

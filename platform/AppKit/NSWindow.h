@@ -56,6 +56,8 @@ class NSWindow : public NSResponder {
   unsigned occlusionState() const { return occlusionState_; }
   void makeKeyAndOrderFront();
   void orderFront();
+  // Hides the window without closing it.
+  void orderOut();
   int orderFrontCount() const { return orderFrontCount_; }
   // Sends windowWillClose: to the delegate, then hides the window.
   virtual void close();
@@ -66,11 +68,11 @@ class NSWindow : public NSResponder {
   bool makeFirstResponder(const std::shared_ptr<NSResponder>& responder);
   void recalculateKeyViewLoop() { ++keyViewLoopRecalculations_; }
   int keyViewLoopRecalculations() const { return keyViewLoopRecalculations_; }
-
-  std::shared_ptr<NSButton> standardWindowButton(NSWindowButton button) const;
   // Moves keyboard focus along the key-view loop; headless, it only counts.
   void selectNextKeyView() { ++nextKeyViewSelections_; }
   int nextKeyViewSelections() const { return nextKeyViewSelections_; }
+
+  std::shared_ptr<NSButton> standardWindowButton(NSWindowButton button) const;
   const std::vector<std::shared_ptr<NSWindow>>& sheets() const { return sheets_; }
   std::shared_ptr<NSWindow> attachedSheet() const { return sheets_.empty() ? nullptr : sheets_.back(); }
   void beginSheet(std::shared_ptr<NSWindow> sheet) { sheets_.push_back(std::move(sheet)); }
@@ -98,9 +100,9 @@ class NSWindow : public NSResponder {
   int orderFrontCount_ = 0;
   std::weak_ptr<NSResponder> firstResponder_;
   int keyViewLoopRecalculations_ = 0;
+  int nextKeyViewSelections_ = 0;
   std::shared_ptr<NSButton> closeButton_;
   std::shared_ptr<NSButton> miniaturizeButton_;
-  int nextKeyViewSelections_ = 0;
   std::shared_ptr<NSButton> zoomButton_;
   std::vector<std::shared_ptr<NSWindow>> sheets_;
 };
