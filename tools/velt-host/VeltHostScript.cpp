@@ -195,7 +195,7 @@ std::string VeltHostScript::help() {
   out << "Commands, one per line (# starts a comment):\n";
   for (const auto& [name, entry] : table()) {
     out << "  " << entry.usage;
-    for (std::size_t n = entry.usage.size(); n < 28; ++n) out << ' ';
+    out << std::string(entry.usage.size() < 28 ? 28 - entry.usage.size() : 2, ' ');
     out << entry.summary << "\n";
   }
   return out.str();
