@@ -6,11 +6,15 @@
 
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
+#include "Curlew/SettingPanelSearch.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingModule.h"
+#include "SettingDialog/VLSettingSearchViewController.h"
 #include "SettingDialog/VLSettingTabInfo.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
+#include "Starling/PVLTextInputField.h"
+#include "Starling/VLTrackingScrollView.h"
 
 namespace {
 void initModule() { VLSettingModule::initModule(); }
@@ -33,6 +37,23 @@ nlohmann::json describeTabs() {
   return tabs;
 }
 
+// The search field, whether the side bar gave way, and what the search page shows.
+nlohmann::json describeSearch() {
+  auto mgr = VLSettingMgr::shared();
+  if (!mgr->isWindowLoaded() || !mgr->searchField()) return nullptr;
+  auto page = mgr->searchViewController();
+  auto panel = page ? page->searchPanel() : nullptr;
+  auto results = nlohmann::json::array();
+  if (page && !page->hidden() && panel)
+    for (const auto& r : panel->results())
+      results.push_back({{"kind", r.kind}, {"title", r.title}, {"itemId", r.itemId}, {"advanced", r.advanced}});
+  return {{"text", mgr->searchField()->text()},
+          {"sideBarHidden", mgr->leftScrollView()->isHidden()},
+          {"pageShown", page && !page->hidden()},
+          {"focusResultItemId", page ? page->focusResultItemId() : std::string()},
+          {"results", results}};
+}
+
 const char* describe(const char* what) {
   static std::string text;
   std::string topic = what ? what : "";
@@ -42,6 +63,8 @@ const char* describe(const char* what) {
   else if (topic == "tree") {
     auto window = VLSettingMgr::shared()->isWindowLoaded() ? VLSettingMgr::shared()->window() : nullptr;
     out = window && window->contentView() ? window->contentView()->describeTree() : std::string();
+  } else if (topic == "search") {
+    out = describeSearch();
   } else if (topic == "window") {
     auto mgr = VLSettingMgr::shared();
     auto selected = mgr->isWindowLoadedAndVisible() ? mgr->selectedItem() : nullptr;

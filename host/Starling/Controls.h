@@ -15,6 +15,7 @@ void setResourceDirectory(const std::filesystem::path& directory);
 std::filesystem::path resourceDirectory();
 // Makes resourceSvgImage answer nil for the name (or restores it).
 void setImageMissing(const std::string& name, bool missing);
-// The user types the text into the search field made last; NO when none lives.
+// The user clicks into the search field made last and types the text; NO when
+// no such field shows in a visible window.
 bool typeIntoSearchField(const std::string& text);
 }  // namespace starling_controls

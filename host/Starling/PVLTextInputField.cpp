@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "AppKit/NSWindow.h"
 #include "Starling/Controls.h"
 
 namespace {
@@ -50,7 +51,10 @@ bool typeIntoSearchField(const std::string& text) {
     std::lock_guard lock(gMutex);
     field = gLatestSearchField.lock();
   }
-  if (!field) return false;
+  auto window = field ? field->window() : nullptr;
+  if (!window || !window->isVisible()) return false;
+  // The user clicks into the field first.
+  window->makeFirstResponder(field);
   field->typeTextForTesting(text);
   return true;
 }

@@ -7,6 +7,8 @@
 
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
+#include "Curlew/Controls.h"
+#include "Dunlin/Controls.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
 #include "Merlin/VLLogSink.h"
@@ -133,6 +135,31 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                     C::out() << C::module().describe("window") << "\n";
                     return true;
                   }}},
+      {"search", {"search <text>", "types the text into the search field; prints the results shown", [](auto& a) {
+                    std::string text;
+                    for (std::size_t i = 0; i < a.size(); ++i) text += (i ? " " : "") + a[i];
+                    if (!starling_controls::typeIntoSearchField(text)) {
+                      C::out() << "  no search field on screen: show Settings first\n";
+                      return false;
+                    }
+                    gScript->printSearch();
+                    return true;
+                  }}},
+      {"pick", {"pick <n>", "picks result n of the search; prints the tab selected and the scroll", [](auto& a) {
+                  long n;
+                  if (a.size() != 1 || !toInt(a[0], n) || n < 1) return false;
+                  auto scrolls = dunlin_controls::scrollRequests().size();
+                  if (!curlew_controls::pickSearchResult(static_cast<std::size_t>(n - 1))) return false;
+                  NSRunLoop::mainRunLoop().runUntilIdle();
+                  auto window = nlohmann::json::parse(C::module().describe("window"));
+                  C::out() << "  selected tab " << window.value("selectedTabID", 0L) << "\n";
+                  auto requests = dunlin_controls::scrollRequests();
+                  for (auto i = scrolls; i < requests.size(); ++i)
+                    C::out() << "  scroll " << requests[i].scrollView << " to " << requests[i].viewId
+                             << (requests[i].highlighted ? ", highlighted" : "") << "\n";
+                  if (requests.size() == scrolls) C::out() << "  no scroll\n";
+                  return true;
+                }}},
       {"menu", {"menu", "lists the main-menu items the module registered for", [](auto&) {
                   for (auto& r : app_controls::mainMenu()->registrations()) C::out() << "  menu item " << r.item << "\n";
                   return true;
@@ -155,6 +182,22 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                 }}},
   });
   return commands;
+}
+
+void VeltHostScript::printSearch() {
+  auto search = nlohmann::json::parse(module_.describe("search"));
+  if (search.is_null()) return;
+  if (!search["pageShown"].get<bool>()) {
+    out_ << "  side bar shown, no search\n";
+    return;
+  }
+  const auto& results = search["results"];
+  out_ << "  " << results.size() << " result" << (results.size() == 1 ? "" : "s") << " for \""
+       << search["text"].get<std::string>() << "\"\n";
+  int n = 0;
+  for (const auto& r : results)
+    out_ << "  " << ++n << ". " << r["title"].get<std::string>() << "  (kind " << r["kind"].get<int>() << ", "
+         << r["itemId"].get<std::string>() << (r["advanced"].get<bool>() ? ", advanced" : "") << ")\n";
 }
 
 void VeltHostScript::printTabs() {
@@ -219,6 +262,9 @@ echo -- the host shows Settings on Audio
 show 4
 window
 tree
+echo -- the user searches the settings and picks a result
+search mute
+pick 2
 close
 window
 echo -- the SDK host hides Video & Effects (key 21)

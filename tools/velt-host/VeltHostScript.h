@@ -32,6 +32,7 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> busCommands();
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);
   void printTabs();
+  void printSearch();
 
   const VeltSettingEntryPoints& module_;
   std::ostream& out_;
