@@ -44,6 +44,7 @@ std::shared_ptr<VLSettingMgr> VLSettingMgr::shared() {
 // The host keeps the controller for the process; this runs only if it lets go.
 VLSettingMgr::~VLSettingMgr() {
   VLSettingLog("VLSettingMgr dealloc");
+  dropSearchViewController();
   cleanUp();
   if (rightScrollView_) rightScrollView_->removePreferKeyViews();
   NSRunLoop::mainRunLoop().cancelPreviousPerformRequests(this, "checkOcclusionState");
