@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Curlew/Controls.h"
+#include "Curlew/SettingPanelSearch.h"
+#include "Curlew/VUIClientMgr.h"
+#include "support/TaskEnvironment.h"
+
+TEST(SearchCatalogueTest, SearchesTheSearchableTabsAndHandsResultsToThePanels) {
+  TaskEnvironment env;
+  auto file = env.tempDirectory() / "catalogue.json";
+  std::ofstream(file) << R"({"tabs": [
+      {"kind": 4, "items": [{"id": "m.mute", "title": "Mute on entry", "advanced": true},
+                            {"id": "m.video", "title": "Video off"},
+                            {"title": "no id"}]},
+      {"kind": 2, "items": [{"id": "a.mute", "title": "MUTE the speaker"}]},
+      {"kind": 1, "items": [{"id": "setting.item.mute", "title": "Muted preview"}]},
+      {"kind": "bad", "items": [{"id": "x", "title": "mute"}]}]})";
+  auto& search = curlew_controls::engine().simulatedSearch();
+  ASSERT_TRUE(search.loadCatalogue(file));
+  auto panel = SettingPanelSearch::Create();
+
+  search.SetTabSearchable(4, true);
+  search.StartSearch("mUtE");
+  // Audio is not searchable; the effects page's items always are.
+  EXPECT_EQ(panel->results(), (std::vector<SearchResultItem>{{4, "Mute on entry", "m.mute", true},
+                                                             {1, "Muted preview", "setting.item.mute", false}}));
+  search.SetTabSearchable(2, true);
+  search.SetTabSearchable(4, false);
+  search.StartSearch("mute");
+  EXPECT_EQ(panel->results().size(), 2u);
+  EXPECT_EQ(panel->results()[0].itemId, "a.mute");
+  search.EndSearch();
+  EXPECT_TRUE(panel->results().empty());
+
+  std::ofstream(file) << "{not json";
+  EXPECT_FALSE(search.loadCatalogue(file));
+  EXPECT_FALSE(search.loadCatalogue(env.tempDirectory() / "missing.json"));
+  search.StartSearch("mute");
+  EXPECT_EQ(panel->results().size(), 2u);  // the catalogue stayed
+}
