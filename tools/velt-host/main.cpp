@@ -2,7 +2,6 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,19 +10,14 @@
 #include <string>
 
 #include "App/SimulatedHost.h"
+#include "Foundation/NSBundle.h"
 #include "Foundation/NSRunLoop.h"
 #include "Merlin/VLLogSink.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 
 namespace {
-std::filesystem::path executableDirectory() {
-  char path[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
-  if (n <= 0) return ".";
-  path[n] = 0;
-  return std::filesystem::path(path).parent_path();
-}
+std::filesystem::path executableDirectory() { return NSBundle::executablePath().parent_path(); }
 
 void usage(std::ostream& out) {
   out << "usage: velt-host [--tour | --script FILE] [--module PATH] [--log FILE] [--verbose]\n"

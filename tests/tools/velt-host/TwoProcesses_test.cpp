@@ -8,24 +8,19 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "Foundation/NSBundle.h"
+
 extern char** environ;
 
 namespace {
 
-std::filesystem::path executableDirectory() {
-  char path[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
-  if (n <= 0) return ".";
-  path[n] = 0;
-  return std::filesystem::path(path).parent_path();
-}
+std::filesystem::path executableDirectory() { return NSBundle::executablePath().parent_path(); }
 
 // A velt-host process with its standard output and error on one pipe.
 class HostProcess {
