@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,15 +77,20 @@ class HostProcess {
   bool reaped_ = false;
 };
 
-// Reads both outputs until both processes have ended or the deadline passes.
-bool runToEnd(HostProcess& a, HostProcess& b, std::chrono::seconds limit) {
+// Reads the outputs until every process has ended or the deadline passes.
+bool runToEnd(std::vector<HostProcess*> processes, std::chrono::seconds limit) {
   auto deadline = std::chrono::steady_clock::now() + limit;
-  while (a.open() || b.open()) {
+  auto anyOpen = [&] {
+    for (auto* p : processes)
+      if (p->open()) return true;
+    return false;
+  };
+  while (anyOpen()) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     std::vector<pollfd> fds;
     std::vector<HostProcess*> owners;
-    for (auto* p : {&a, &b})
+    for (auto* p : processes)
       if (p->open()) {
         fds.push_back({p->fd(), POLLIN, 0});
         owners.push_back(p);
@@ -145,7 +151,7 @@ TEST_F(TwoProcessesTest, MeetingOpensAndClosesSettingsInTheMainProcessAndHearsIt
   HostProcess meeting({host, "--process", "meeting", "--socket", socket, "--child-id", "7", "--script",
                        (dir_ / "meeting.txt").string()});
   ASSERT_TRUE(main.started() && meeting.started());
-  ASSERT_TRUE(runToEnd(main, meeting, std::chrono::seconds(100)))
+  ASSERT_TRUE(runToEnd({&main, &meeting}, std::chrono::seconds(100)))
       << "main:\n" << main.output << "\nmeeting:\n" << meeting.output;
 
   SCOPED_TRACE("main:\n" + main.output + "\nmeeting:\n" + meeting.output);
@@ -162,4 +168,48 @@ TEST_F(TwoProcessesTest, MeetingOpensAndClosesSettingsInTheMainProcessAndHearsIt
   EXPECT_NE(meeting.output.find("bus fromPT: meeting/setting/pt-window-status-change {\"isVisible\":false}"),
             std::string::npos);
   EXPECT_EQ(meeting.output.find("setting window visible"), std::string::npos);  // no window of its own
+}
+
+// The host's events and menu items, as velt-host's commands play them, reach
+// the Settings window of a lone velt-host.
+TEST_F(TwoProcessesTest, HostEventCommandsOpenAndCloseSettings) {
+  const std::string host = (executableDirectory() / "velt-host").string();
+  writeFile(dir_ / "alone.txt",
+            "init\n"
+            "startup\n"
+            "url setting show-with-tab-id {\"tabID\": 4}\n"
+            "window\n"
+            "sleep\n"
+            "window\n"
+            "url setting show\n"
+            "terminate\n"
+            "window\n"
+            "url setting show\n"
+            "login\n"
+            "window\n"
+            "url setting show\n"
+            "logout\n"
+            "window\n"
+            "menu-click 1\n"
+            "window\n"
+            "menu-click 29\n"
+            "publish toPT setting/close\n"
+            "window\n");
+  HostProcess alone({host, "--script", (dir_ / "alone.txt").string()});
+  ASSERT_TRUE(alone.started());
+  ASSERT_TRUE(runToEnd({&alone}, std::chrono::seconds(60))) << alone.output;
+  SCOPED_TRACE(alone.output);
+  EXPECT_TRUE(alone.exitedCleanly());
+
+  std::vector<std::string> windows;
+  std::istringstream lines(alone.output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("{\"languageExtraWidth\"", 0) == 0)
+      windows.push_back(line.substr(line.find("\"loadedAndVisible\"")));
+  const std::string hidden = "\"loadedAndVisible\":false,\"selectedTabID\":0}";
+  EXPECT_EQ(windows, (std::vector<std::string>{"\"loadedAndVisible\":true,\"selectedTabID\":4}", hidden, hidden,
+                                               hidden, hidden, "\"loadedAndVisible\":true,\"selectedTabID\":1}",
+                                               hidden}));
+  EXPECT_NE(alone.output.find("menu item 29: valid no, hidden yes"), std::string::npos);
+  EXPECT_NE(alone.output.find("[VLEncryptIdentifyMgr] releaseInstance"), std::string::npos);
 }
