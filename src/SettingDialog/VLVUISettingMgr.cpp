@@ -1,5 +1,7 @@
 #include "SettingDialog/VLVUISettingMgr.h"
 
+#include <mutex>
+
 #include "Foundation/NSString.h"
 #include "Helper/VLSettingLog.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
@@ -13,7 +15,16 @@
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLVUISettingMgr> VLVUISettingMgr::shared() {
+  // The router runs this outside its lock, so two first look-ups can both get
+  // here. A second manager would be dropped by the router, and its release
+  // would take the handler out of the engine for the one it kept: while one
+  // lives, every call answers it. Held weakly, so releasing it still cleans up.
+  static std::recursive_mutex mutex;
+  static std::weak_ptr<VLVUISettingMgr> live;
+  std::lock_guard lock(mutex);
+  if (auto mgr = live.lock()) return mgr;
   auto mgr = std::make_shared<VLVUISettingMgr>();
+  live = mgr;
   VLSettingEventHandleMgr::shared()->initHandle();
   mgr->initController();
   return mgr;

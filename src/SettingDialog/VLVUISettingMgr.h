@@ -21,8 +21,8 @@ class VLStatisticSettingController;
 // tab types and meeting page types to item types, and relays page appearance.
 class VLVUISettingMgr : public NSObject, public IVLVUISettingMgr {
  public:
-  // The router's factory: makes and starts a new manager; the router keeps
-  // the one it made first.
+  // The router's factory: the live manager, or a new started one when none
+  // lives.
   static std::shared_ptr<VLVUISettingMgr> shared();
   static void load();
   ~VLVUISettingMgr() override;

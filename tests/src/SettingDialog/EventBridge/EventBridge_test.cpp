@@ -240,6 +240,21 @@ TEST_F(EventBridgeTest, FirstLookUpInstallsTheHandlerAndTheSixControllersAndRele
   EXPECT_TRUE(env.logContains("0x"));
 }
 
+TEST_F(EventBridgeTest, AnotherRunOfTheFactoryAnswersTheLiveManager) {
+  auto& engine = curlew_controls::engine();
+  auto events = VLSettingEventHandleMgr::shared();
+  auto mgr = VLRouterCenter::shared().singletonForProtocol<IVLVUISettingMgr>();
+  ASSERT_TRUE(mgr);
+  // Two first look-ups at once both run the router's factory; the router
+  // keeps one and drops the other, which must not tear the live one down.
+  auto again = VLVUISettingMgr::shared();
+  EXPECT_EQ(std::shared_ptr<IVLVUISettingMgr>(again), mgr);
+  again.reset();
+  EXPECT_EQ(engine.installedHandler(), &events->handler());
+  EXPECT_EQ(engine.handlerCalls(), (std::vector<bool>{true}));
+  EXPECT_EQ(events->controllerCount(), 6u);
+}
+
 TEST_F(EventBridgeTest, WithoutEngineOnlyTheBackReferenceIsSet) {
   curlew_controls::setEngineLoaded(false);
   auto events = VLSettingEventHandleMgr::shared();
@@ -278,7 +293,8 @@ TEST_F(EventBridgeTest, MappingTablesAndLanguageIds) {
 TEST_F(EventBridgeTest, PageRelaysTellListenersAndTheController) {
   auto mgr = std::dynamic_pointer_cast<VLVUISettingMgr>(VLRouterCenter::shared().singletonForProtocol<IVLVUISettingMgr>());
   auto meeting = std::make_shared<RecordingController>(4, log);
-  mgr->registerController(meeting);  // replaces the built-in meeting controller
+  mgr->registerController(meeting);  // replaces the built-in meeting controller, in both maps
+  EXPECT_EQ(VLSettingEventHandleMgr::shared()->controllerForKey("VUISettingEventHandle_4"), meeting);
   auto listener = std::make_shared<Listener>(log);
   VLRouterCenter::shared().registerTartget<VLVUISettingProtocol>(listener);
 
@@ -417,6 +433,13 @@ TEST_F(EventBridgeTest, VersionListIsRebuiltFromTheInstalledAppsAndTheMainWindow
                                {"Docs", "icon_tab_docs.svg", "1.2.0.0"},
                                {"Orchard", (env.tempDirectory() / "orchard.svg").string(), "3.1.4.1"},
                                {"Grove", "grove.png", "1.0.0.0"}}));
+
+  // The reference tab that is not "Meetings" takes the calendar row; a
+  // "Meetings" tab that is not the reference matches no row.
+  osprey_controls::setMgrIdentifier(128, "Calendar");
+  osprey_controls::setArrangedTabItems({{"Calendar", "Calendar"}, {"Meetings", "Meetings"}});
+  deliver(7);
+  EXPECT_EQ(publishedVersions(), (std::vector<Item>{{"Calendar", "icon_tab_calendar.svg", "6.1.0.7"}}));
 
   // A service that declines gives an empty list again.
   WebAppListStore::shared().setDeclines(true);
