@@ -14,6 +14,7 @@
 #include "SettingDialog/BuiltInTabProtocols.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 #include "SettingDialog/IVLSettingChatTab.h"
+#include "SettingDialog/IVLSettingPhoneTab.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 #include "SettingDialog/VLSettingEventHandleMgr.h"
 #include "SettingDialog/VLSettingMgr.h"
@@ -23,6 +24,7 @@
 #include "SettingDialog/VLSettingWindowContentView.h"
 #include "SettingDialog/VLVUISettingMgr.h"
 #include "SettingDialog/VUIRootView.h"
+#include "Starling/Controls.h"
 #include "Starling/PVLTextInputField.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLRouterCenter.h"
@@ -49,8 +51,9 @@ class AdvanceModeController : public VLSettingItemController {
   VLSettingItemType type_;
 };
 
-// A chat tab as the chat module would register it.
+// Chat and phone tabs as their modules would register them.
 class ChatTab : public VLSettingPageTab<VLSettingItemViewController>, public IVLSettingChatTab {};
+class PhoneTab : public VLSettingPageTab<VLSettingItemViewController>, public IVLSettingPhoneTab {};
 
 SearchResultItem result(std::int32_t kind, std::string id, bool advanced = false) {
   return {kind, "title", std::move(id), advanced};
@@ -83,13 +86,17 @@ class SearchTest : public ::testing::Test {
     env.runUntilIdle();
     return delivered;
   }
-  std::shared_ptr<ChatTab> registerChatTab(std::int64_t implementedBy) {
-    auto chat = std::make_shared<ChatTab>();
-    chat->registerWithTabID(10, "Chat", 750, 9, true, implementedBy, resourceSvgImage("iconSettingsGeneral"),
-                            resourceSvgImage("iconSettingsGeneral_s"));
-    VLRouterCenter::shared().registerSingletonForProtocol<IVLSettingChatTab>(chat);
+  template <class Tab, class Protocol>
+  std::shared_ptr<Tab> registerModuleTab(VLSettingTabID tabID, std::int32_t tabType, std::int64_t implementedBy) {
+    auto tab = std::make_shared<Tab>();
+    tab->registerWithTabID(tabID, "Module tab", 750, tabType, true, implementedBy,
+                           resourceSvgImage("iconSettingsGeneral"), resourceSvgImage("iconSettingsGeneral_s"));
+    VLRouterCenter::shared().registerSingletonForProtocol<Protocol>(tab);
     mgr->reloadTabs(true);
-    return chat;
+    return tab;
+  }
+  std::shared_ptr<ChatTab> registerChatTab(std::int64_t implementedBy) {
+    return registerModuleTab<ChatTab, IVLSettingChatTab>(10, 9, implementedBy);
   }
 
   TaskEnvironment env;
@@ -185,6 +192,27 @@ TEST_F(SearchTest, SearchPageSitsUnderTheFieldInTheLeftColumn) {
   }
 }
 
+namespace {
+// A German host: the side bar, and so the search page, is 48 points wider.
+class GermanSearchTest : public SearchTest {
+ protected:
+  void SetUp() override {
+    starling_controls::setLanguageIdentifier(7);
+    SearchTest::SetUp();
+  }
+};
+}  // namespace
+
+TEST_F(GermanSearchTest, SearchPageTakesTheLanguageExtraWidth) {
+  typeSearch("a");
+  auto view = mgr->searchViewController()->view();
+  std::vector<double> widths;
+  for (const auto& c : mgr->leftView()->constraints())
+    if (c.firstItem.lock() == view && c.firstAttribute == NSLayoutConstraint::Attribute::Width)
+      widths.push_back(c.constant);
+  EXPECT_EQ(widths, (std::vector<double>{276}));
+}
+
 TEST_F(SearchTest, PickedResultSelectsItsTabAndScrollsToTheItemHighlighted) {
   auto vui = std::dynamic_pointer_cast<VLVUISettingMgr>(VLRouterCenter::shared().singletonForProtocol<IVLVUISettingMgr>());
   auto meeting = std::make_shared<AdvanceModeController>(4);
@@ -255,6 +283,17 @@ TEST_F(SearchTest, ChatResultsFollowTheChatSettingAndSkipPagesThatAreNotPanels) 
   EXPECT_TRUE(dunlin_controls::scrollRequests().empty());
 }
 
+TEST_F(SearchTest, PhoneResultsScrollThePhonePanelInBothModes) {
+  registerModuleTab<PhoneTab, IVLSettingPhoneTab>(9, 7, 0);
+  typeSearch("x");
+  pick(result(7, "p1"));
+  EXPECT_EQ(selectedTab(), 9);
+  pick(result(7, "p2", true));
+  EXPECT_EQ(dunlin_controls::scrollRequests(),
+            (std::vector<dunlin_controls::ScrollRequest>{{"phone.scrollView", "p1", true},
+                                                         {"phone.scrollView", "p2", true}}));
+}
+
 TEST_F(SearchTest, EffectsResultsGoToTheVideoTabOnlyWithTheirPrefix) {
   typeSearch("video");
   pick(result(1, "video.item.mirror"));
@@ -264,7 +303,11 @@ TEST_F(SearchTest, EffectsResultsGoToTheVideoTabOnlyWithTheirPrefix) {
   EXPECT_EQ(selectedTab(), 3);
   auto page = VLSettingVirtualTab::shared()->settingItem();
   ASSERT_TRUE(page);
-  EXPECT_EQ(page->requests(), (std::vector<std::string>{"onSearchSelect:setting.item.videoFilters"}));
+  // Already selected: the page is told again without a new selection.
+  ASSERT_TRUE(pick(result(1, "setting.item.avatars")));
+  EXPECT_EQ(VLSettingVirtualTab::shared()->settingItem(), page);
+  EXPECT_EQ(page->requests(), (std::vector<std::string>{"onSearchSelect:setting.item.videoFilters",
+                                                        "onSearchSelect:setting.item.avatars"}));
   EXPECT_TRUE(dunlin_controls::scrollRequests().empty());
 }
 
@@ -308,9 +351,10 @@ TEST_F(SearchTest, KeyActionsAndTheTabKeyMoveFocusIntoTheResults) {
   // Focus left the results: nothing to move to.
   ASSERT_TRUE(curlew_controls::focusSearchResult(std::nullopt));
   EXPECT_FALSE(mgr->focusToSelectedResult());
-  // With the field empty, action 0 moves once.
+  // With the field empty, action 0 moves once; hiding the page keeps the focused id.
   curlew_controls::focusSearchResult(0);
   field->typeTextForTesting("");
+  EXPECT_EQ(mgr->searchViewController()->getFocusResultItemId(), "meeting.item.joinMuted");
   EXPECT_FALSE(mgr->focusToSelectedResult());
   EXPECT_TRUE(field->keyActionForTesting(0));
   EXPECT_EQ(window->nextKeyViewSelections(), 4);
@@ -392,6 +436,9 @@ TEST(SearchPageTest, RelaysTheThreePanelEvents) {
   EXPECT_EQ(page->focusResultItemId(), "");
   send(245, "audio.item.y");
   send(245, 12);  // another type reads as empty
+  EXPECT_EQ(page->focusResultItemId(), "");
+  send(245, "audio.item.z");
+  send(245, std::string("bad \xC3"));  // not UTF-8: no id
   EXPECT_EQ(page->focusResultItemId(), "");
 
   VLSpeecher::resetForTesting();
