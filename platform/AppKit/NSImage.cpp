@@ -1,5 +1,10 @@
 #include "AppKit/NSImage.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+
 #include "AppKit/NSGraphicsContext.h"
 
 std::shared_ptr<NSImage> NSImage::imageWithSize(NSSize size, DrawingHandler handler) {
@@ -14,4 +19,21 @@ bool NSImage::drawInContext(NSGraphicsContext& context) const {
   bool drawn = handler_(NSRect{0, 0, size_.width, size_.height});
   NSGraphicsContext::pop();
   return drawn;
+}
+
+std::shared_ptr<NSImage> NSImage::initWithContentsOfFile(const std::string& path) {
+  if (path.empty()) return nullptr;
+  std::ifstream file(path, std::ios::binary);
+  std::array<unsigned char, 24> header{};
+  if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return nullptr;
+  static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!std::equal(kSignature.begin(), kSignature.end(), header.begin())) return nullptr;
+  if (std::string(header.begin() + 12, header.begin() + 16) != "IHDR") return nullptr;
+  auto bigEndian = [&](int at) {
+    return static_cast<std::uint32_t>(header[at]) << 24 | static_cast<std::uint32_t>(header[at + 1]) << 16 |
+           static_cast<std::uint32_t>(header[at + 2]) << 8 | static_cast<std::uint32_t>(header[at + 3]);
+  };
+  std::uint32_t width = bigEndian(16), height = bigEndian(20);
+  if (width == 0 || height == 0) return nullptr;
+  return std::make_shared<NSImage>(path, NSSize{static_cast<double>(width), static_cast<double>(height)});
 }

@@ -17,6 +17,9 @@ class NSImage : public NSObject {
 
   NSImage(std::string name, NSSize size) : name_(std::move(name)), size_(size) {}
   static std::shared_ptr<NSImage> imageWithSize(NSSize size, DrawingHandler handler);
+  // The image in a file, one point per pixel; nil when the file is not an
+  // image. Only the header is read (PNG).
+  static std::shared_ptr<NSImage> initWithContentsOfFile(const std::string& path);
 
   const std::string& name() const { return name_; }
   NSSize size() const { return size_; }

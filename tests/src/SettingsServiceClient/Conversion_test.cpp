@@ -4,7 +4,7 @@
 #include <fstream>
 #include <limits>
 
-#include "AppKit/NSImage.h"
+#include "AppKit/NSBitmapImageRep.h"
 #include "SettingsServiceClient/VLPSConversions.h"
 #include "SettingsServiceClient/VLPSHandleHolder.h"
 #include "SettingsServiceClient/VLPSMediaDataUtil.h"
@@ -86,9 +86,12 @@ TEST(ConversionTest, BitmapResourcesAreNeverNullAndMeasureInPoints) {
     EXPECT_EQ(resource->GetImageHeight(), 0u);
     util.ReleaseImageBitmap(resource);
   }
-  for (ps::IPSBitmapResource* resource : {util.GetImageBitmap(png.string()), util.GetLosslessBitmap(png.string())}) {
+  for (bool lossless : {false, true}) {
+    ps::IPSBitmapResource* resource = lossless ? util.GetLosslessBitmap(png.string()) : util.GetImageBitmap(png.string());
     ASSERT_NE(resource->GetData(), nullptr);
-    EXPECT_EQ(static_cast<NSImage*>(resource->GetData())->size(), (NSSize{320, 240}));
+    auto* bitmap = static_cast<NSBitmapImageRep*>(resource->GetData());
+    EXPECT_EQ(bitmap->size(), (NSSize{320, 240}));
+    EXPECT_EQ(bitmap->isLossless(), lossless);
     EXPECT_EQ(resource->GetImageWidth(), 320u);
     EXPECT_EQ(resource->GetImageHeight(), 240u);
     util.ReleaseImageBitmap(resource);
