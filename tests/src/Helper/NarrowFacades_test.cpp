@@ -253,11 +253,13 @@ TEST_F(NarrowFacadesTest, SDKHostCustomisations) {
 }
 
 TEST_F(NarrowFacadesTest, ScrollToTopOnlyForSettingsPages) {
-  for (int page : {8, 9, 15, 17, 19, 20, -1}) VLScrollSettingPageToTop(page);
+  for (int page : {-1, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) VLScrollSettingPageToTop(page);
   EXPECT_EQ(dunlin_controls::scrolledToTop(),
-            (std::vector<std::string>{"general.scrollView", "phone.scrollView", "hiveChat.scrollView",
-                                      "setting.search.scrollView"}));
+            (std::vector<std::string>{"general.scrollView", "audio.scrollView", "notification.scrollView",
+                                      "meeting.scrollView", "recording.scrollView", "shareScreen.scrollView",
+                                      "phone.scrollView", "velts.scrollView", "hiveChat.scrollView",
+                                      "accessibility.scrollView", "setting.search.scrollView"}));
   dunlin_controls::setEnvironmentPresent(false);
   VLScrollSettingPageToTop(10);
-  EXPECT_EQ(dunlin_controls::scrolledToTop().size(), 4u);
+  EXPECT_EQ(dunlin_controls::scrolledToTop().size(), 11u);
 }

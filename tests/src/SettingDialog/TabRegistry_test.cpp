@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
 #include "Curlew/Controls.h"
 #include "Curlew/VUIClientMgr.h"
+#include "Curlew/VUIClientSettingEventParam.h"
 #include "SettingDialog/BuiltInTabProtocols.h"
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
 #include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsTab.h"
+#include "SettingDialog/DunlinImplemented/Share/VLSettingShareTab.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
+#include "SettingDialog/IVLVUISettingMgr.h"
+#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 #include "Foundation/NSNotificationCenter.h"
@@ -54,6 +59,26 @@ class FakeEffectsMgr : public IVLVirtualEffectsMgr {
  public:
   void closeVirtualEffectsWindow() override { ++closes; }
   int closes = 0;
+};
+
+class RecordingController : public VLSettingItemController {
+ public:
+  void onSettingUIEvent(VUIClientSettingEventParam* eventParam) override { events.push_back(eventParam); }
+  void eventBandWidthLimitChanged() override { ++bandwidthChanges; }
+  std::vector<VUIClientSettingEventParam*> events;
+  int bandwidthChanges = 0;
+};
+
+// Hands out controllers by tab id and records what it was asked for.
+class FakeVUISettingMgr : public IVLVUISettingMgr {
+ public:
+  std::shared_ptr<VLSettingItemController> itemSettingControllerFromTabID(VLSettingTabID tabID) override {
+    asked.push_back(tabID);
+    auto it = controllers.find(tabID);
+    return it == controllers.end() ? nullptr : it->second;
+  }
+  std::map<VLSettingTabID, std::shared_ptr<VLSettingItemController>> controllers;
+  std::vector<VLSettingTabID> asked;
 };
 }  // namespace
 
@@ -236,4 +261,29 @@ TEST_F(RegistryTest, MeetingTabOffersItsUnmuteViewAndAppsToThePage) {
   EXPECT_EQ(page->veltApps().size(), 1u);
   tab->allowUnmuteAudioListChange();
   EXPECT_EQ(page->allowedUnmuteListRefreshCount(), 1);
+}
+
+TEST_F(RegistryTest, TabEventsGoToTheItemControllerOfTheTabsOwnID) {
+  auto& router = VLRouterCenter::shared();
+  auto mgr = std::make_shared<FakeVUISettingMgr>();
+  router.registerSingletonForProtocol<IVLVUISettingMgr>(mgr);
+  auto share = std::make_shared<RecordingController>(), statistics = std::make_shared<RecordingController>();
+  mgr->controllers[8] = share;
+  mgr->controllers[13] = statistics;
+
+  // Asked by tab id, not by declarative tab type (Share 6, Statistics 12).
+  VUIClientSettingEventParam event{40, {}, {}};
+  router.singletonForProtocol<IVLSettingShareTab>()->onSettingUIEvent(&event);
+  router.singletonForProtocol<IVLSettingStatisticTab>()->eventBandWidthLimitChanged();
+  router.singletonForProtocol<IVLSettingAccessibilityTab>()->onSettingUIEvent(&event);  // no controller
+  EXPECT_EQ(share->events, std::vector<VUIClientSettingEventParam*>{&event});
+  EXPECT_EQ(statistics->bandwidthChanges, 1);
+  EXPECT_TRUE(statistics->events.empty());
+  EXPECT_EQ(mgr->asked, (std::vector<VLSettingTabID>{8, 13, 11}));
+
+  // Without a record the tab has no id to ask with.
+  VLSettingShareTab::shared()->unregister();
+  router.singletonForProtocol<IVLSettingShareTab>()->onSettingUIEvent(&event);
+  EXPECT_EQ(share->events.size(), 1u);
+  EXPECT_EQ(mgr->asked.size(), 3u);
 }
