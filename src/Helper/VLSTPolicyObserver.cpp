@@ -5,13 +5,14 @@
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSTPolicyObserver> VLSTPolicyObserver::shared() {
-  static std::shared_ptr<VLSTPolicyObserver> instance = [] {
+  // Never released: a policy may change on another thread while the process exits.
+  static auto* instance = [] {
     auto created = std::make_shared<VLSTPolicyObserver>();
     VLSettingLog("%p %s", static_cast<void*>(created.get()),
                  created ? created->className().c_str() : "instance is null");
-    return created;
+    return new std::shared_ptr<VLSTPolicyObserver>(std::move(created));
   }();
-  return instance;
+  return *instance;
 }
 
 std::set<vpref::vPolicyId> VLSTPolicyObserver::policyIDs() {
