@@ -12,6 +12,7 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
 #include "Merlin/VLLogSink.h"
+#include "Plover/FeatureToggle.h"
 #include "Plover/PolicyStore.h"
 #include "Starling/Controls.h"
 
@@ -107,6 +108,11 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                      app_controls::setAccountFacts(paid, upgrade, web);
                      return true;
                    }}},
+      {"toggle", {"toggle <service> <name> <value>", "sets a feature toggle of the main application", [](auto& a) {
+                    if (a.size() != 3) return false;
+                    FeatureToggleStore::shared().setValue(a[0], a[1], a[2]);
+                    return true;
+                  }}},
       {"notify", {"notify <name>", "posts a host notification", [](auto& a) {
                     if (a.size() != 1) return false;
                     NSNotificationCenter::defaultCenter().postNotificationName(a[0]);
