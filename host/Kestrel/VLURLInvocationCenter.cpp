@@ -19,8 +19,11 @@ void VLURLInvocationCenter::registerHandlerClass(VLURLHandlerClass handler) {
 }
 
 void VLURLInvocationCenter::listenOnBus(const std::string& featurePath) {
-  VLXProcEventBus::toPTBus()->subscribe(
-      featurePath + "/", [featurePath](const std::string& path, const nlohmann::json& payload, const std::string&) {
+  std::lock_guard lock(mutex_);
+  if (listening_.count(featurePath)) return;
+  // Each call is served once: invoke() picks the action of the path.
+  listening_[featurePath] = VLXProcEventBus::toPTBus()->subscribe(
+      featurePath + "/", [](const std::string& path, const nlohmann::json& payload, const std::string&) {
         VLURLInvocationCenter::shared().invoke(VLURLInvocationModuleNamePT, path, payload);
       });
 }
@@ -52,6 +55,11 @@ std::vector<VLURLHandlerClass> VLURLInvocationCenter::handlerClasses() {
 }
 
 void VLURLInvocationCenter::resetForTesting() {
-  std::lock_guard lock(mutex_);
-  handlers_.clear();
+  std::map<std::string, std::uint64_t> listening;
+  {
+    std::lock_guard lock(mutex_);
+    handlers_.clear();
+    listening.swap(listening_);
+  }
+  for (const auto& [_, token] : listening) VLXProcEventBus::toPTBus()->unsubscribe(token);
 }

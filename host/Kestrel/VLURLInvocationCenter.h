@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -38,7 +40,7 @@ class VLURLInvocationCenter {
   bool invoke(const std::string& moduleName, const std::string& path, const nlohmann::json& payload = nullptr);
   std::vector<VLURLHandlerClass> handlerClasses();
 
-  // Test control.
+  // Test control: forgets the handlers and stops listening on the bus.
   void resetForTesting();
 
  private:
@@ -46,4 +48,6 @@ class VLURLInvocationCenter {
 
   std::mutex mutex_;
   std::vector<VLURLHandlerClass> handlers_;
+  // One bus subscription per feature path, however many handlers serve it.
+  std::map<std::string, std::uint64_t> listening_;
 };
