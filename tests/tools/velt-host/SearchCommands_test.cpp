@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Foundation/NSBundle.h"
+
+namespace {
+// A catalogue of its own, so the items that tabs add to the engine's data
+// file later do not change what is printed here.
+const char* kCatalogue = R"({"tabs": [
+  {"kind": 1, "items": [{"id": "setting.item.virtualBackground", "title": "Virtual backgrounds"}]},
+  {"kind": 4, "items": [{"id": "meeting.item.joinMuted", "title": "Mute my microphone when joining"},
+                        {"id": "meeting.item.unmuteSpace", "title": "Hold space to unmute", "advanced": true}]},
+  {"kind": 12, "items": [{"id": "statistics.item.mute", "title": "Muted time"}]}]})";
+
+// Runs a lone velt-host over the script; answers its output, and whether it
+// exited with 0.
+std::string runScript(const std::string& script, bool& exitedCleanly) {
+  char pattern[] = "/tmp/velt-search-XXXXXX";
+  exitedCleanly = false;
+  if (!::mkdtemp(pattern)) return {};
+  const std::filesystem::path dir = pattern;
+  std::ofstream(dir / "search.txt") << script;
+  std::ofstream(dir / "catalogue.json") << kCatalogue;
+  const auto host = NSBundle::executablePath().parent_path() / "velt-host";
+  auto quoted = [](const std::filesystem::path& path) { return "'" + path.string() + "'"; };
+  const std::string command = "VELT_CURLEW_CATALOGUE=" + quoted(dir / "catalogue.json") + " " + quoted(host) +
+                              " --script " + quoted(dir / "search.txt") + " 2>&1 </dev/null";
+  std::string output;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0;) output.append(buffer, n);
+    int status = ::pclose(pipe);
+    exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return output;
+}
+}  // namespace
+
+// What the search page would show, and where a picked result goes, as the
+// search and pick commands print them.
+TEST(VeltHostSearchTest, SearchPrintsTheResultsAndPickPrintsTheTabAndTheScroll) {
+  bool clean = false;
+  const std::string output = runScript(
+      "init\n"
+      "startup\n"
+      "show 1\n"
+      "search mute\n"
+      "pick 2\n"
+      "pick 3\n"
+      "search virtual\n"
+      "pick 1\n"
+      "search\n",
+      clean);
+  SCOPED_TRACE(output);
+  EXPECT_TRUE(clean);
+  const char* expected[] = {
+      "> search mute\n"
+      "  3 results for \"mute\"\n"
+      "  1. Mute my microphone when joining  (kind 4, meeting.item.joinMuted)\n"
+      "  2. Hold space to unmute  (kind 4, meeting.item.unmuteSpace, advanced)\n"
+      "  3. Muted time  (kind 12, statistics.item.mute)\n",
+      "> pick 2\n"
+      "  selected tab 6\n"
+      "  scroll meeting.advanced to meeting.item.unmuteSpace, highlighted\n",
+      // Statistics is searchable, but its results lead nowhere.
+      "> pick 3\n"
+      "  selected tab 6\n"
+      "  no scroll\n",
+      "> search virtual\n"
+      "  1 result for \"virtual\"\n"
+      "  1. Virtual backgrounds  (kind 1, setting.item.virtualBackground)\n",
+      // An effects result goes to the Video & Effects page, not to a panel scroll.
+      "> pick 1\n"
+      "  selected tab 3\n"
+      "  no scroll\n",
+      "> search\n"
+      "  side bar shown, no search\n",
+  };
+  for (const char* block : expected) EXPECT_NE(output.find(block), std::string::npos) << block;
+}
+
+TEST(VeltHostSearchTest, SearchNeedsTheWindowAndPickAResult) {
+  bool clean = true;
+  const std::string output = runScript(
+      "init\n"
+      "startup\n"
+      "search mute\n"
+      "show 1\n"
+      "search nothing-like-this\n"
+      "pick 1\n",
+      clean);
+  SCOPED_TRACE(output);
+  EXPECT_FALSE(clean);
+  EXPECT_NE(output.find("> search mute\n  no search field on screen: show Settings first\n"), std::string::npos);
+  EXPECT_NE(output.find("  0 results for \"nothing-like-this\"\n"), std::string::npos);
+  EXPECT_NE(output.find("> pick 1\nusage: pick <n>\n"), std::string::npos);
+}
