@@ -6,7 +6,8 @@
 #include "Foundation/NSObject.h"
 
 // Base of everything that takes events. An unhandled key goes to the next
-// responder (a view's superview).
+// responder: a view's superview, a content view's window, a window's
+// controller.
 class NSResponder : public NSObject {
  public:
   virtual std::shared_ptr<NSResponder> nextResponder() const { return nextResponder_.lock(); }
@@ -22,7 +23,10 @@ class NSResponder : public NSObject {
   virtual void mouseEntered(const NSEvent&) {}
   virtual void mouseExited(const NSEvent&) {}
   virtual void scrollWheel(const NSEvent&) {}
-  virtual void cancelOperation() {}
+  // Escape's action: travels up the chain until a responder handles it.
+  virtual void cancelOperation() {
+    if (auto next = nextResponder()) next->cancelOperation();
+  }
 
  private:
   std::weak_ptr<NSResponder> nextResponder_;

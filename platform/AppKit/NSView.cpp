@@ -62,7 +62,8 @@ std::shared_ptr<NSScrollView> NSView::enclosingScrollView() const {
 
 std::shared_ptr<NSResponder> NSView::nextResponder() const {
   if (auto explicitNext = NSResponder::nextResponder()) return explicitNext;
-  return superview();
+  if (auto parent = superview()) return parent;
+  return window_.lock();
 }
 
 void NSView::display() {

@@ -37,7 +37,24 @@ void NSWindow::center() {
 
 void NSWindow::makeKeyAndOrderFront() {
   orderFront();
+  if (key_) return;
   key_ = true;
+  if (auto d = delegate()) d->windowDidBecomeKey({"NSWindowDidBecomeKeyNotification", this, {}});
+}
+
+void NSWindow::keyDown(const NSEvent& event) {
+  constexpr std::uint16_t kEscapeKey = 53;
+  if (event.keyCode == kEscapeKey) return cancelOperation();
+  NSResponder::keyDown(event);
+}
+
+void NSWindow::sendKeyDown(std::uint16_t keyCode) {
+  auto self = shared_from_this();  // a key may close and release the window
+  auto target = firstResponder();
+  if (target)
+    target->keyDown(NSEvent::keyDown(keyCode));
+  else
+    keyDown(NSEvent::keyDown(keyCode));
 }
 
 void NSWindow::orderFront() {

@@ -54,6 +54,7 @@ class NSWindow : public NSResponder {
   bool isKeyWindow() const { return key_; }
   bool isMiniaturized() const { return miniaturized_; }
   unsigned occlusionState() const { return occlusionState_; }
+  // Tells the delegate windowDidBecomeKey: when the window was not key.
   void makeKeyAndOrderFront();
   void orderFront();
   // Hides the window without closing it.
@@ -63,6 +64,13 @@ class NSWindow : public NSResponder {
   virtual void close();
   void miniaturize();
   void deminiaturize();
+
+  // Escape (key 53) becomes cancelOperation, sent up the chain to the
+  // window's controller; other keys go to the next responder.
+  void keyDown(const NSEvent& event) override;
+  // Delivers a key as the user's keyboard would: to the first responder, or
+  // to the window when none is set.
+  void sendKeyDown(std::uint16_t keyCode);
 
   std::shared_ptr<NSResponder> firstResponder() const { return firstResponder_.lock(); }
   bool makeFirstResponder(const std::shared_ptr<NSResponder>& responder);

@@ -10,6 +10,13 @@ std::shared_ptr<NSWindow> NSWindowController::window() {
   return window_;
 }
 
+void NSWindowController::setWindow(std::shared_ptr<NSWindow> window) {
+  window_ = std::move(window);
+  if (!window_) return;
+  auto self = std::dynamic_pointer_cast<NSResponder>(weak_from_this().lock());
+  window_->setNextResponder(self);
+}
+
 void NSWindowController::showWindow(NSObject*) {
   if (auto w = window()) w->makeKeyAndOrderFront();
 }

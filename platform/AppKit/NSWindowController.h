@@ -21,7 +21,8 @@ class NSWindowController : public NSResponder {
  protected:
   virtual void loadWindow() {}
   virtual void windowDidLoad() {}
-  void setWindow(std::shared_ptr<NSWindow> window) { window_ = std::move(window); }
+  // The controller becomes the window's next responder, as Escape needs.
+  void setWindow(std::shared_ptr<NSWindow> window);
 
  private:
   std::string windowNibName_;

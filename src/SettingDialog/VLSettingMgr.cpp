@@ -399,10 +399,15 @@ std::shared_ptr<VLSettingItemViewController> searchTree(const std::shared_ptr<NS
 std::shared_ptr<VLSettingItemViewController> VLSettingMgr::findTheShowingItem() {
   if (!contentView_) return nullptr;
   if (!rightScrollView_->superview()) {
+    // Only the topmost main view counts; one whose page is gone gives no
+    // answer and the deeper searches below decide.
     const auto& subviews = contentView_->subviews();
     for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
-      if (auto main = std::dynamic_pointer_cast<VLSettingItemMainView>(*it))
-        return std::dynamic_pointer_cast<VLSettingItemViewController>(main->enclosingViewController());
+      if (auto main = std::dynamic_pointer_cast<VLSettingItemMainView>(*it)) {
+        if (auto page = std::dynamic_pointer_cast<VLSettingItemViewController>(main->enclosingViewController()))
+          return page;
+        break;
+      }
   } else if (auto base = std::dynamic_pointer_cast<VLBaseView>(rightScrollView_->documentView())) {
     if (auto page = std::dynamic_pointer_cast<VLSettingItemViewController>(base->controller())) return page;
   }

@@ -6,6 +6,7 @@
 #include "AppKit/NSGraphicsContext.h"
 #include "Osprey/Controls.h"
 #include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/VLSettingBaseTab.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 #include "SettingDialog/VLSettingItemMainView.h"
 #include "SettingDialog/VLSettingItemViewController.h"
@@ -21,6 +22,7 @@
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLHexColor.h"
 #include "Starling/StarlingColor.h"
+#include "Starling/StarlingImage.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLSpeecher.h"
 #include "Starling/VLTextBubbleButton.h"
@@ -79,7 +81,7 @@ TEST_F(SettingWindowTest, FramesFollowTheLanguageExtraWidth) {
     int language;
     double e;
   };
-  for (auto c : {Case{1, 0}, Case{10, 24}, Case{6, 34}, Case{7, 48}}) {
+  for (auto c : {Case{1, 0}, Case{10, 24}, Case{16, 24}, Case{6, 34}, Case{7, 48}}) {
     SCOPED_TRACE(c.language);
     starling_controls::setLanguageIdentifier(c.language);
     auto mgr = std::make_shared<VLSettingMgr>();
@@ -140,8 +142,9 @@ TEST_F(SettingWindowTest, PageTypesReachTheirTabs) {
   };
   nlohmann::json context = {{kVLSettingAnchorKey, "anchor"}};
   // Out-of-range types open General with the anchor.
-  for (auto c : {Case{0, 1, "anchor"}, Case{1, 4, "anchor"}, Case{10, 13, ""}, Case{15, 8, "anchor"},
-                 Case{42, 1, "anchor"}}) {
+  for (auto c : {Case{0, 1, "anchor"}, Case{1, 4, "anchor"}, Case{2, 3, "anchor"}, Case{4, 7, "anchor"},
+                 Case{5, 14, "anchor"}, Case{6, 13, "anchor"}, Case{9, 11, "anchor"}, Case{10, 13, ""},
+                 Case{13, 12, "anchor"}, Case{15, 8, "anchor"}, Case{42, 1, "anchor"}}) {
     SCOPED_TRACE(c.type);
     mgr->showSettingWithType(c.type, context);
     EXPECT_EQ(shownTab(*mgr), c.tab);
@@ -159,10 +162,11 @@ TEST_F(SettingWindowTest, PageTypesReachTheirTabs) {
 
   mgr->showSettingWithType(7, context);
   EXPECT_EQ(shownTab(*mgr), 3);
-  mgr->showSettingWithType(16, context);
+  for (VLSettingPageType type : {12, 16, 18}) mgr->showSettingWithType(type, context);
   auto page = VLSettingVirtualTab::shared()->settingItem();
   ASSERT_TRUE(page);
-  EXPECT_EQ(page->requests(), (std::vector<std::string>{"showVB", "showAvatar"}));
+  EXPECT_EQ(page->requests(), (std::vector<std::string>{"showVB", "showFilters", "showAvatar", "showVirtualEffects"}));
+  EXPECT_EQ(page->deeplinkID(), "");  // the follow-ups carry no anchor
 
   mgr->showSettingWithType(11, context);
   EXPECT_EQ(shownTab(*mgr), 6);
@@ -186,6 +190,35 @@ TEST_F(SettingWindowTest, MainWindowTabChoosesTheTab) {
     osprey_controls::setCurrentTabID(id);
     mgr->showAccordingToMainTabs();
     EXPECT_EQ(shownTab(*mgr), 1) << id;
+    mgr->close();
+  }
+}
+
+TEST_F(SettingWindowTest, MainWindowTabReachesPhoneAndChatWhenTheyAreRegistered) {
+  auto mgr = start();
+  // Stand-ins for the other modules' tabs.
+  using OtherTab = VLSettingPageTab<VLSettingItemViewController>;
+  auto phone = std::make_shared<OtherTab>(), chat = std::make_shared<OtherTab>();
+  auto icon = resourceSvgImage("iconSettingsGeneral");
+  ASSERT_TRUE(phone->registerWithTabID(9, "Phone", 800, 7, true, 0, icon, icon));
+  ASSERT_TRUE(chat->registerWithTabID(10, "Chat", 900, 9, true, 0, icon, icon));
+  osprey_controls::installMainRouter(true);
+  osprey_controls::setMiniTabsMgrPresent(true);
+  osprey_controls::setCurrentTabID("SMS");
+  mgr->showAccordingToMainTabs();  // not logged in: the main window's tab is not asked
+  EXPECT_EQ(shownTab(*mgr), 1);
+  mgr->close();
+
+  app_controls::signIn("Ada", "L");
+  struct Case {
+    const char* mainTab;
+    VLSettingTabID tab;
+  };
+  for (auto c : {Case{"", 1}, Case{"Hive Chat", 10}, Case{"Web Chat", 10}, Case{"Phone", 9}, Case{"SMS", 9},
+                 Case{"Meetings", 1}}) {
+    osprey_controls::setCurrentTabID(c.mainTab);
+    mgr->showAccordingToMainTabs();
+    EXPECT_EQ(shownTab(*mgr), c.tab) << c.mainTab;
     mgr->close();
   }
 }
@@ -222,6 +255,8 @@ TEST_F(SettingWindowTest, RebuildsWhileClosedFollowTheGuard) {
   // Forced: runs, creating pages on a closed window; the next close releases them.
   EXPECT_TRUE(mgr->reloadTabs(true));
   EXPECT_FALSE(mgr->settingItems().empty());
+  // Unforced, the tab now selected: refused while closed.
+  EXPECT_FALSE(mgr->reloadTabsWithTabID(shownTab(*mgr), {}, false));
   // Unforced non-zero tab: selectedItem is a page again, but tab 4 differs from it.
   EXPECT_TRUE(mgr->reloadTabsWithTabID(4, {}, false));
   EXPECT_EQ(shownTab(*mgr), 4);
@@ -254,6 +289,24 @@ TEST_F(SettingWindowTest, OcclusionCheckRaisesAHiddenWindowAfterHalfASecond) {
   panel->setLevel(1);
   env.fastForwardBySeconds(1);
   EXPECT_EQ(panel->level(), 1);
+
+  // Every activation restarts the half second.
+  mgr->show();
+  env.fastForwardBySeconds(0.3);
+  mgr->show();
+  panel->setOcclusionStateForTesting(0);
+  env.fastForwardBySeconds(0.3);
+  EXPECT_EQ(panel->level(), 1);
+  env.fastForwardBySeconds(0.2);
+  EXPECT_EQ(panel->level(), 5);
+
+  // A window that is still visible is left alone.
+  mgr->show();
+  panel->setLevel(1);
+  fronts = panel->orderFrontCount();
+  env.fastForwardBySeconds(1);
+  EXPECT_EQ(panel->level(), 1);
+  EXPECT_EQ(panel->orderFrontCount(), fronts);
 }
 
 TEST_F(SettingWindowTest, UpgradeButtonPlacementAndTracking) {
@@ -294,6 +347,11 @@ TEST_F(SettingWindowTest, PageSwitchMovesTheRightScrollViewAndClearsDeeplinks) {
   mgr->showWithTabID(4);  // declarative again
   EXPECT_EQ(mgr->rightScrollView()->superview(), nullptr);
   EXPECT_EQ(mgr->rightScrollView()->documentView(), nullptr);
+  // Back to a native page: the right scroll view returns, scrolled to the top.
+  mgr->rightScrollView()->scrollToPoint({0, 120});
+  mgr->showWithTabID(12);
+  EXPECT_EQ(mgr->rightScrollView()->superview(), mgr->settingContentView());
+  EXPECT_EQ(mgr->rightScrollView()->documentVisibleRect().origin, (NSPoint{0, 0}));
   int before = mgr->window()->keyViewLoopRecalculations();
   env.runUntilIdle();
   EXPECT_GT(mgr->window()->keyViewLoopRecalculations(), before);
@@ -313,6 +371,21 @@ TEST_F(SettingWindowTest, FindsAStaleMainViewLeftInTheContentView) {
   auto view = std::dynamic_pointer_cast<VLSettingItemMainView>(strayPage->view());
   strayPage.reset();
   EXPECT_EQ(view->enclosingViewController(), nullptr);
+  // Left on top of the content view, such a view gives no answer: the page
+  // under it is found and taken down by the next switch.
+  mgr->settingContentView()->addSubview(view);
+  EXPECT_EQ(mgr->findTheShowingItem(), audio);
+  mgr->leftTableView()->selectRow(0);
+  EXPECT_EQ(audio->view()->superview(), nullptr);
+  view->removeFromSuperview();
+
+  // With a native page on screen, the right scroll view's document wins over
+  // any page view in the content view.
+  mgr->showWithTabID(3);
+  auto video = mgr->selectedItem();
+  auto other = std::make_shared<VLSettingItemViewController>();
+  mgr->settingContentView()->addSubview(other->view());
+  EXPECT_EQ(mgr->findTheShowingItem(), video);
 }
 
 TEST_F(SettingWindowTest, ReloadSendsOneSelectionNotice) {
@@ -322,6 +395,11 @@ TEST_F(SettingWindowTest, ReloadSendsOneSelectionNotice) {
   auto page = mgr->selectedItem();
   // The page on screen is selected again: only a navigate, no take-down.
   EXPECT_TRUE(mgr->reloadTabs());
+  EXPECT_EQ(page->view()->superview(), mgr->settingContentView());
+  // A rebuild for the tab on screen hands it the deep link and leaves it up
+  // (a take-down would have cleared the link).
+  EXPECT_TRUE(mgr->reloadTabsWithTabID(1, "again", false));
+  EXPECT_EQ(page->deeplinkID(), "again");
   EXPECT_EQ(page->view()->superview(), mgr->settingContentView());
   EXPECT_TRUE(table->tableViewSelectionDidChangeEnabled());
   // Selecting by the table's own selection drives one switch.
@@ -430,6 +508,32 @@ TEST_F(SettingWindowTest, RowFillsAndCellColours) {
   EXPECT_EQ(context.operations()[0].color, StarlingColor::vlBtnTriHoverBgColor());
   EXPECT_EQ(cell0->titleTextField()->textColor(), VLHexColor(0x323539, 0xF2F2F7));
 
+  // Focus in the table of a window that is not key: tertiary fill, normal icon.
+  mgr->window()->makeFirstResponder(table);
+  mgr->window()->setKeyForTesting(false);
+  context.clear();
+  row0->display();
+  EXPECT_EQ(context.operations()[0].color, StarlingColor::vlBtnTriHoverBgColor());
+  EXPECT_EQ(cell0->iconImageView()->image(), cell0->cellInfo()->normalIcon());
+  EXPECT_EQ(cell0->titleTextField()->textColor(), VLHexColor(0x323539, 0xF2F2F7));
+  mgr->window()->setKeyForTesting(true);
+
+  // Selected and hovered: the selection fill alone; the title takes the hover
+  // colour unless the selection is strong.
+  row0->mouseHover(true);
+  context.clear();
+  row0->display();
+  ASSERT_EQ(context.operations().size(), 1u);
+  EXPECT_EQ(context.operations()[0].color, StarlingColor::vlBtnPriHoverBgColor());
+  EXPECT_EQ(cell0->titleTextField()->textColor(), NSColor::whiteColor());
+  mgr->window()->makeFirstResponder(mgr->searchField());
+  context.clear();
+  row0->display();
+  ASSERT_EQ(context.operations().size(), 1u);
+  EXPECT_EQ(context.operations()[0].color, StarlingColor::vlBtnTriHoverBgColor());
+  EXPECT_EQ(cell0->titleTextField()->textColor(), VLHexColor(0x323539, 0xFFFFFF));
+  row0->mouseHover(false);
+
   // Hover on an unselected row.
   context.clear();
   row1->mouseHover(true);
@@ -480,6 +584,26 @@ TEST_F(SettingWindowTest, ContentViewTitleAndDivider) {
   }
   EXPECT_EQ(centred, 1);
   EXPECT_EQ(dividerTop, 1);
+  using Attr = NSLayoutConstraint::Attribute;
+  struct Placement {
+    std::shared_ptr<NSView> item;
+    Attr attribute;
+    double constant;
+    bool toContentView;
+  };
+  for (const auto& p : {Placement{view->titleLabel(), Attr::Top, 13, true},
+                        Placement{view->divider(), Attr::Leading, 0, true},
+                        Placement{view->divider(), Attr::Trailing, 0, true},
+                        Placement{view->divider(), Attr::Height, 1, false}}) {
+    SCOPED_TRACE(static_cast<int>(p.attribute));
+    int found = 0;
+    for (auto& c : view->constraints())
+      if (c.firstItem.lock() == p.item && c.firstAttribute == p.attribute && c.constant == p.constant &&
+          (c.secondItem.lock() == view) == p.toContentView)
+        ++found;
+    EXPECT_EQ(found, 1);
+  }
+  EXPECT_EQ(view->titleLabel()->textColor(), StarlingColor::colorWithTokenName("TextStrongerNeutral"));
   EXPECT_NE(view->describeTree().find("VLSettingWindowContentView (0, 0, 800, 660)"), std::string::npos);
 }
 
