@@ -108,6 +108,7 @@ class SearchTest : public ::testing::Test {
 TEST_F(SearchTest, TypingCleansTheTextShowsThePageAndSearches) {
   EXPECT_TRUE(field->isSearchField());
   EXPECT_EQ(field->placeholder(), "Search");
+  EXPECT_TRUE(field->clearButtonTakesFocus());
   EXPECT_EQ(mgr->searchViewController(), nullptr);
   typeSearch("mu\r\nte");
   EXPECT_EQ(field->text(), "mute");
