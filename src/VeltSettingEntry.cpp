@@ -7,10 +7,12 @@
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
 #include "Curlew/SettingPanelSearch.h"
+#include "Foundation/NSJSONSerialization.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingModule.h"
 #include "SettingDialog/VLSettingSearchViewController.h"
+#include "SettingDialog/VLSettingSideBarTableView.h"
 #include "SettingDialog/VLSettingTabInfo.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 #include "Starling/PVLTextInputField.h"
@@ -21,6 +23,44 @@ void initModule() { VLSettingModule::initModule(); }
 void startUp() { VLSettingMgr::shared()->startUp(); }
 void showWithTabID(long tabID) { VLSettingMgr::shared()->showWithTabID(tabID); }
 void close() { VLSettingMgr::shared()->close(); }
+
+void showSettingWithType(int type, const char* contextJSON) {
+  nlohmann::json context;
+  if (contextJSON)
+    if (auto parsed = NSJSONSerialization::JSONObjectWithData(contextJSON, nullptr); parsed && parsed->is_object())
+      context = std::move(*parsed);
+  VLSettingMgr::shared()->showSettingWithType(type, context);
+}
+
+int clickSideBarRow(long row) {
+  auto mgr = VLSettingMgr::shared();
+  if (!mgr->isWindowLoadedAndVisible()) return 0;
+  auto table = mgr->leftTableView();
+  if (row < 0 || row >= table->numberOfRows()) return 0;
+  table->selectRowIndexes(row, false);
+  return 1;
+}
+
+int pressKey(int keyCode) {
+  auto mgr = VLSettingMgr::shared();
+  if (!mgr->isWindowLoadedAndVisible() || keyCode < 0 || keyCode > 0xFFFF) return 0;
+  mgr->window()->sendKeyDown(static_cast<std::uint16_t>(keyCode));
+  return 1;
+}
+
+// The side bar's rows (tab ids), the selected row and the row under the
+// hover mark (-1 for none).
+nlohmann::json describeSideBar() {
+  auto mgr = VLSettingMgr::shared();
+  if (!mgr->isWindowLoadedAndVisible()) return nullptr;
+  auto rows = nlohmann::json::array();
+  for (const auto& page : mgr->settingItems()) rows.push_back(page->tabID());
+  auto table = mgr->leftTableView();
+  auto hovered = table->latestHoveredRowView();
+  return {{"rows", rows},
+          {"selectedRow", table->selectedRow()},
+          {"hoveredRow", hovered ? table->rowForView(hovered.get()) : -1}};
+}
 
 nlohmann::json describeTabs() {
   auto tabs = nlohmann::json::array();
@@ -63,6 +103,8 @@ const char* describe(const char* what) {
   else if (topic == "tree") {
     auto window = VLSettingMgr::shared()->isWindowLoaded() ? VLSettingMgr::shared()->window() : nullptr;
     out = window && window->contentView() ? window->contentView()->describeTree() : std::string();
+  } else if (topic == "sidebar") {
+    out = describeSideBar();
   } else if (topic == "search") {
     out = describeSearch();
   } else if (topic == "window") {
@@ -76,7 +118,8 @@ const char* describe(const char* what) {
   return text.c_str();
 }
 
-const VeltSettingEntryPoints kEntryPoints = {2, initModule, startUp, describe, showWithTabID, close};
+const VeltSettingEntryPoints kEntryPoints = {3,     initModule,          startUp,         describe, showWithTabID,
+                                             close, showSettingWithType, clickSideBarRow, pressKey};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

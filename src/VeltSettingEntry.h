@@ -13,6 +13,15 @@ struct VeltSettingEntryPoints {
   const char* (*describe)(const char* what);
   void (*showWithTabID)(long tabID);  // -[[VLSettingMgr shared] showWithTabID:]
   void (*close)();                    // -[[VLSettingMgr shared] close]
+  // Version 3. -[[VLSettingMgr shared] showSettingWithType:context:]; the
+  // context is JSON text (nil, or text that is no JSON object: no context).
+  void (*showSettingWithType)(int type, const char* contextJSON);
+  // The user clicks side-bar row `row` (from 0); 0 when the window is not on
+  // screen or has no such row.
+  int (*clickSideBarRow)(long row);
+  // The user presses a key (virtual key code) in the Settings window; 0 when
+  // the window is not on screen.
+  int (*pressKey)(int keyCode);
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();

@@ -11,3 +11,9 @@ std::shared_ptr<VLSettingItemMainView> VLSettingItemMainView::initWithViewContro
   view->setVlBackgroundColor(StarlingColor::vlBackground());
   return view;
 }
+
+std::string VLSettingItemMainView::describeSelf() const {
+  auto controller = enclosingViewController();
+  std::string title = controller ? controller->title() : std::string();
+  return title.empty() ? std::string() : "page=\"" + title + "\"";
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Starling/VLBaseView.h"
 
@@ -13,6 +14,10 @@ class VLSettingItemMainView : public VLBaseView {
   static std::shared_ptr<VLSettingItemMainView> initWithViewController(std::weak_ptr<VLBaseViewController> controller);
   bool isFlipped() const override { return true; }
   std::shared_ptr<VLBaseViewController> enclosingViewController() const { return enclosing_.lock(); }
+
+ protected:
+  // Names the page in a printed view tree.
+  std::string describeSelf() const override;
 
  private:
   std::weak_ptr<VLBaseViewController> enclosing_;

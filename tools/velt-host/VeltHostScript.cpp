@@ -52,6 +52,7 @@ VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostrea
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withBusCommands(
     std::vector<std::pair<std::string, Entry>> commands) {
+  for (auto& command : windowCommands()) commands.push_back(std::move(command));
   for (auto& command : busCommands()) commands.push_back(std::move(command));
   return commands;
 }
@@ -264,15 +265,24 @@ echo -- signed in with web access, My Account shows
 signin Ada Lovelace
 account yes no yes
 tabs
-echo -- the host shows Settings on Audio
-show 4
-window
+echo -- the user opens Settings from the menu: it opens on General
+menu-click 1
+tree
+echo -- the arrow keys move the hover mark, return selects: Audio
+key down
+key down
+key return
 tree
 echo -- the user searches the settings and picks a result
 search mute
 pick 2
-close
+echo -- Escape closes the window
+key escape
 window
+echo -- the host asks for the backgrounds page (type 7), then for Statistics with an anchor (type 6)
+show-type 7
+show-type 6 {"kVLSettingAnchorKey": "bandwidth"}
+close
 echo -- the SDK host hides Video & Effects (key 21)
 sdk-memory 21 yes
 tabs

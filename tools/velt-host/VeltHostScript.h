@@ -30,6 +30,8 @@ class VeltHostScript {
   static const std::vector<std::pair<std::string, Entry>>& table();
   // URL actions, the bus, host events and the menu (VeltHostBusCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> busCommands();
+  // Page types, side-bar clicks and keys (VeltHostWindowCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> windowCommands();
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);
   void printTabs();
   void printSearch();

@@ -1,0 +1,92 @@
+// velt-host commands that work the Settings window as its user would: a page
+// type with its context, a click on a side-bar row, a key press.
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Foundation/NSJSONSerialization.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
+
+bool toLong(const std::string& text, long& value) {
+  try {
+    std::size_t used = 0;
+    value = std::stol(text, &used);
+    return used == text.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+// Virtual key codes by name; a number is taken as a code.
+bool keyCodeOf(const std::string& name, long& code) {
+  static const std::map<std::string, long> kKeys = {{"return", 36}, {"space", 49},  {"escape", 53},
+                                                    {"left", 123},  {"right", 124}, {"down", 125},
+                                                    {"up", 126}};
+  if (auto it = kKeys.find(name); it != kKeys.end()) return code = it->second, true;
+  return toLong(name, code) && code >= 0 && code <= 0xFFFF;
+}
+
+// The tab shown and where the hover mark is, rows counted from 1.
+void printSideBar() {
+  auto bar = nlohmann::json::parse(module().describe("sidebar"));
+  if (bar.is_null()) {
+    out() << "  window closed\n";
+    return;
+  }
+  const auto& rows = bar["rows"];
+  auto tabAt = [&](long row) { return row >= 0 && row < static_cast<long>(rows.size()) ? rows[row].get<long>() : 0L; };
+  long selected = bar["selectedRow"].get<long>(), hovered = bar["hoveredRow"].get<long>();
+  out() << "  row " << selected + 1 << " selected (tab " << tabAt(selected) << ")";
+  if (hovered >= 0) out() << ", hover on row " << hovered + 1 << " (tab " << tabAt(hovered) << ")";
+  out() << "\n";
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::windowCommands() {
+  return {
+      {"show-type", {"show-type <page-type> [json]", "the host shows Settings by page type, with a context", [](auto& a) {
+                       long type;
+                       if (a.empty() || !toLong(a[0], type)) return false;
+                       std::string context;
+                       for (std::size_t i = 1; i < a.size(); ++i) context += (i > 1 ? " " : "") + a[i];
+                       if (!context.empty() && !NSJSONSerialization::JSONObjectWithData(context)) {
+                         out() << "  bad JSON context\n";
+                         return false;
+                       }
+                       module().showSettingWithType(static_cast<int>(type), context.empty() ? nullptr : context.c_str());
+                       printSideBar();
+                       return true;
+                     }}},
+      {"select", {"select <row>", "clicks side-bar row n (from 1); prints the tab shown", [](auto& a) {
+                    long row;
+                    if (a.size() != 1 || !toLong(a[0], row)) return false;
+                    if (!module().clickSideBarRow(row - 1)) {
+                      out() << "  no such row on screen\n";
+                      return false;
+                    }
+                    printSideBar();
+                    return true;
+                  }}},
+      {"key", {"key <down|up|space|return|escape|left|right|code>", "presses a key in the Settings window", [](auto& a) {
+                 long code;
+                 if (a.size() != 1 || !keyCodeOf(a[0], code)) return false;
+                 if (!module().pressKey(static_cast<int>(code))) {
+                   out() << "  no Settings window on screen\n";
+                   return false;
+                 }
+                 printSideBar();
+                 return true;
+               }}},
+  };
+}
