@@ -267,6 +267,41 @@ TEST_F(SettingWindowTest, RebuildsWhileClosedFollowTheGuard) {
   EXPECT_TRUE(mgr->reloadTabsWithTabID(6, {}, false));
 }
 
+TEST_F(SettingWindowTest, LevelsSelectionAndDeletedPages) {
+  auto mgr = start();
+  mgr->showWithTabID(1);
+  auto w = mgr->window();
+  mgr->setWindowLevel(8);
+  EXPECT_EQ(w->level(), 8);
+  mgr->setWindowLevel(-1);  // negative: the suitable level
+  EXPECT_EQ(w->level(), 3);
+  w->miniaturize();
+  EXPECT_EQ(w->level(), 0);
+  w->deminiaturize();
+  EXPECT_EQ(w->level(), 3);
+
+  auto audio = mgr->settingItems()[2];
+  EXPECT_TRUE(mgr->makeItemSelected(audio));
+  EXPECT_EQ(shownTab(*mgr), 4);
+  for (auto stranger : {std::shared_ptr<VLSettingItemViewController>(), std::make_shared<VLSettingItemViewController>()}) {
+    EXPECT_FALSE(mgr->makeItemSelected(stranger));
+    EXPECT_EQ(mgr->selectedRow(), 0);
+    mgr->makeItemSelected(audio);
+  }
+
+  // Open, a page about to go triggers a rebuild, which keeps what the tabs hold.
+  auto rows = mgr->settingItems().size();
+  mgr->aItemWillDelete(audio);
+  EXPECT_EQ(mgr->settingItems().size(), rows);
+  // Closed, the rebuild is refused and the page is dropped from the rows.
+  mgr->close();
+  ASSERT_TRUE(mgr->reloadTabs(true));
+  auto page = mgr->settingItems()[2];
+  mgr->aItemWillDelete(page);
+  EXPECT_EQ(mgr->settingItems().size(), rows - 1);
+  EXPECT_EQ(std::count(mgr->settingItems().begin(), mgr->settingItems().end(), page), 0);
+}
+
 TEST_F(SettingWindowTest, OcclusionCheckRaisesAHiddenWindowAfterHalfASecond) {
   starling_controls::setFloatingWindowLevel(5);
   auto mgr = start();
@@ -556,13 +591,23 @@ TEST_F(SettingWindowTest, CellBadgeAndAccessibility) {
   auto cell = VLSettingSideBarCellView::initWithFrame({});
   EXPECT_FALSE(cell->badgeView()->isHidden());
   EXPECT_EQ(VLSettingSideBarCellView::badgeInset(), 28);
+  // The title's right edge: 8 before the badge, or the badge inset from the cell's edge.
+  auto titleRight = [&]() -> std::pair<std::shared_ptr<NSView>, double> {
+    for (auto& c : cell->constraints())
+      if (c.firstItem.lock() == cell->titleTextField() && c.firstAttribute == NSLayoutConstraint::Attribute::Right)
+        return {c.secondItem.lock(), c.constant};
+    return {};
+  };
   info->setTrail(1);
   cell->setCellInfo(info);
   EXPECT_EQ(cell->accessibilityLabel(), "Audio, NEW");
+  EXPECT_EQ(titleRight(), (std::pair<std::shared_ptr<NSView>, double>{cell->badgeView(), -8}));
   info->setTrail(0);
   cell->setCellInfo(info);
   EXPECT_EQ(cell->accessibilityLabel(), "Audio");
   EXPECT_TRUE(cell->badgeView()->isHidden());
+  EXPECT_EQ(titleRight(), (std::pair<std::shared_ptr<NSView>, double>{cell, -28}));
+  EXPECT_EQ(cell->titleTextField()->lineBreakMode(), NSLineBreakByTruncatingTail);
   starling_controls::setSystemMajorVersion(14);
   EXPECT_EQ(VLSettingSideBarCellView::badgeInset(), 8);
 }
