@@ -24,15 +24,6 @@ std::vector<std::string> split(const std::string& line) {
   return words;
 }
 
-bool toInt(const std::string& text, long& value) {
-  try {
-    std::size_t used = 0;
-    value = std::stol(text, &used);
-    return used == text.size();
-  } catch (...) {
-    return false;
-  }
-}
 
 bool toBool(const std::string& text, bool& value) {
   if (text == "yes" || text == "true" || text == "1") return value = true, true;
@@ -289,4 +280,14 @@ tabs
 echo -- a colour-theme policy change reaches the module's policy observer
 policy 634 2
 )";
+}
+
+bool VeltHostScript::toInt(const std::string& text, long& value) {
+  try {
+    std::size_t used = 0;
+    value = std::stol(text, &used);
+    return used == text.size();
+  } catch (...) {
+    return false;
+  }
 }

@@ -19,6 +19,8 @@ class VeltHostScript {
   bool runLine(const std::string& line);
   static std::string help();
   static const char* tour();
+  // A whole word as a number; NO for anything else.
+  static bool toInt(const std::string& text, long& value);
 
  private:
   using Command = std::function<bool(const std::vector<std::string>& args)>;

@@ -17,15 +17,6 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
 
-bool toLong(const std::string& text, long& value) {
-  try {
-    std::size_t used = 0;
-    value = std::stol(text, &used);
-    return used == text.size();
-  } catch (...) {
-    return false;
-  }
-}
 
 // Virtual key codes by name; a number is taken as a code.
 bool keyCodeOf(const std::string& name, long& code) {
@@ -33,7 +24,7 @@ bool keyCodeOf(const std::string& name, long& code) {
                                                     {"left", 123},  {"right", 124}, {"down", 125},
                                                     {"up", 126}};
   if (auto it = kKeys.find(name); it != kKeys.end()) return code = it->second, true;
-  return toLong(name, code) && code >= 0 && code <= 0xFFFF;
+  return VeltHostScript::toInt(name, code) && code >= 0 && code <= 0xFFFF;
 }
 
 // The tab shown and where the hover mark is, rows counted from 1.
@@ -57,7 +48,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::windo
   return {
       {"show-type", {"show-type <page-type> [json]", "the host shows Settings by page type, with a context", [](auto& a) {
                        long type;
-                       if (a.empty() || !toLong(a[0], type)) return false;
+                       if (a.empty() || !VeltHostScript::toInt(a[0], type)) return false;
                        std::string context;
                        for (std::size_t i = 1; i < a.size(); ++i) context += (i > 1 ? " " : "") + a[i];
                        if (!context.empty() && !NSJSONSerialization::JSONObjectWithData(context)) {
@@ -70,7 +61,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::windo
                      }}},
       {"select", {"select <row>", "clicks side-bar row n (from 1); prints the tab shown", [](auto& a) {
                     long row;
-                    if (a.size() != 1 || !toLong(a[0], row)) return false;
+                    if (a.size() != 1 || !VeltHostScript::toInt(a[0], row)) return false;
                     if (!module().clickSideBarRow(row - 1)) {
                       out() << "  no such row on screen\n";
                       return false;

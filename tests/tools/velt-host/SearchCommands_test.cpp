@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "Foundation/NSBundle.h"
+#include "support/VeltHostRun.h"
 
 namespace {
 // A catalogue of its own, so the items that tabs add to the engine's data
@@ -22,26 +16,9 @@ const char* kCatalogue = R"({"tabs": [
 // Runs a lone velt-host over the script; answers its output, and whether it
 // exited with 0.
 std::string runScript(const std::string& script, bool& exitedCleanly) {
-  char pattern[] = "/tmp/velt-search-XXXXXX";
-  exitedCleanly = false;
-  if (!::mkdtemp(pattern)) return {};
-  const std::filesystem::path dir = pattern;
-  std::ofstream(dir / "search.txt") << script;
-  std::ofstream(dir / "catalogue.json") << kCatalogue;
-  const auto host = NSBundle::executablePath().parent_path() / "velt-host";
-  auto quoted = [](const std::filesystem::path& path) { return "'" + path.string() + "'"; };
-  const std::string command = "VELT_CURLEW_CATALOGUE=" + quoted(dir / "catalogue.json") + " " + quoted(host) +
-                              " --script " + quoted(dir / "search.txt") + " 2>&1 </dev/null";
-  std::string output;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0;) output.append(buffer, n);
-    int status = ::pclose(pipe);
-    exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
-  return output;
+  VeltHostRun run = runVeltHostScript(script, {{"VELT_CURLEW_CATALOGUE", kCatalogue}});
+  exitedCleanly = run.exitedCleanly;
+  return run.output;
 }
 }  // namespace
 

@@ -1,37 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "Foundation/NSBundle.h"
+#include "support/VeltHostRun.h"
 
 namespace {
 // Runs a lone velt-host over the script; answers its output, and whether it
 // exited with 0.
 std::string runScript(const std::string& script, bool& exitedCleanly) {
-  char pattern[] = "/tmp/velt-window-XXXXXX";
-  exitedCleanly = false;
-  if (!::mkdtemp(pattern)) return {};
-  const std::filesystem::path dir = pattern;
-  std::ofstream(dir / "window.txt") << script;
-  const auto host = NSBundle::executablePath().parent_path() / "velt-host";
-  auto quoted = [](const std::filesystem::path& path) { return "'" + path.string() + "'"; };
-  const std::string command = quoted(host) + " --script " + quoted(dir / "window.txt") + " 2>&1 </dev/null";
-  std::string output;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0;) output.append(buffer, n);
-    int status = ::pclose(pipe);
-    exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
-  return output;
+  VeltHostRun run = runVeltHostScript(script);
+  exitedCleanly = run.exitedCleanly;
+  return run.output;
 }
 }  // namespace
 

@@ -1,0 +1,41 @@
+#include "support/VeltHostRun.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "Foundation/NSBundle.h"
+
+std::string shellQuoted(const std::string& path) {
+  std::string quoted = "'";
+  for (char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+VeltHostRun runVeltHostScript(const std::string& script, const std::map<std::string, std::string>& files) {
+  VeltHostRun run;
+  char pattern[] = "/tmp/velt-script-XXXXXX";
+  if (!::mkdtemp(pattern)) return run;
+  const std::filesystem::path dir = pattern;
+  std::ofstream(dir / "script.txt") << script;
+  std::string environment;
+  for (const auto& [name, content] : files) {
+    std::ofstream(dir / name) << content;
+    environment += name + "=" + shellQuoted((dir / name).string()) + " ";
+  }
+  const auto host = NSBundle::executablePath().parent_path() / "velt-host";
+  const std::string command = environment + shellQuoted(host.string()) + " --script " +
+                              shellQuoted((dir / "script.txt").string()) + " 2>&1 </dev/null";
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0;) run.output.append(buffer, n);
+    int status = ::pclose(pipe);
+    run.exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return run;
+}
