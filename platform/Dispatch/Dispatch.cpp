@@ -82,7 +82,7 @@ class MainQueue final : public DispatchQueue {
   const std::string& label() const override { return label_; }
 
  private:
-  std::string label_ = "com.apple.main-thread";
+  std::string label_ = "main-thread";
 };
 
 class ConcurrentQueue final : public DispatchQueue {
@@ -150,7 +150,7 @@ dispatch_queue_t dispatch_get_main_queue() {
 }
 
 dispatch_queue_t dispatch_get_global_queue(long, unsigned long) {
-  static dispatch_queue_t queue = std::make_shared<ConcurrentQueue>("com.apple.root.default-qos");
+  static dispatch_queue_t queue = std::make_shared<ConcurrentQueue>("root.default-qos");
   return queue;
 }
 
