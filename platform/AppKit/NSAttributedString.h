@@ -16,9 +16,8 @@ struct NSStringAttributes {
   double minimumLineHeight = 0;
 };
 
-// Text with a font. size() is a deterministic metric, not real shaping:
-// each composed character is 0.6 of the point size wide, one line is 1.25 of
-// it high.
+// Text with a font. size() is one line measured by the font's deterministic
+// metric (NSFont::advance per character, NSFont::lineHeight).
 class NSAttributedString {
  public:
   NSAttributedString(std::string string, NSFont font) : string_(std::move(string)), font_(font) {}

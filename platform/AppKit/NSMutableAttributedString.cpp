@@ -39,7 +39,7 @@ NSRect NSMutableAttributedString::boundingRectWithSize(NSSize size, unsigned opt
   double lineWidth = 0, lineHeight = 0;
   bool lineHasText = false;
   auto lineHeightOf = [](const NSStringAttributes& a) {
-    return std::max(std::ceil(a.font.pointSize * 1.25), a.minimumLineHeight);
+    return std::max(a.font.lineHeight(), a.minimumLineHeight);
   };
   auto endLine = [&] {
     widest = std::max(widest, lineWidth);
@@ -50,7 +50,7 @@ NSRect NSMutableAttributedString::boundingRectWithSize(NSSize size, unsigned opt
   const Run* last = nullptr;
   for (const auto& run : runs_) {
     last = &run;
-    const double advance = run.attributes.font.pointSize * 0.6;
+    const double advance = run.attributes.font.advance();
     for (std::size_t i = 0; i < run.text.size(); ++i) {
       unsigned char c = static_cast<unsigned char>(run.text[i]);
       if (isContinuationByte(c)) continue;
