@@ -106,7 +106,7 @@ void VLSettingMgr::textInputFieldDidUpdate(PVLTextInputField& field, const std::
     field.setText(t);
   }
   auto* searchInterface = VLSettingHelper::searchInterface();
-  if (!searchInterface) return;
+  if (!searchInterface || !leftScrollView_) return;
   leftScrollView_->setHidden(true);
   createSearchViewController();
   searchViewController_->setHidden(false);
@@ -129,7 +129,7 @@ bool VLSettingMgr::textInputFieldShouldProcessKeyAction(PVLTextInputField& field
 }
 
 void VLSettingMgr::createSearchViewController() {
-  if (searchViewController_) return;
+  if (searchViewController_ || !leftView_) return;  // the page lives in the window's left view
   std::weak_ptr<VLSettingMgr> weak = strongSelf(this);
   searchViewController_ = VLSettingSearchViewController::initWithOnSearchResult([weak](const SearchResultItem& item) {
     if (auto self = weak.lock()) self->onSearchResult(item);

@@ -366,6 +366,7 @@ void VLSettingMgr::tableViewSelectionDidChange(const NSNotification&) {
 }
 
 bool VLSettingMgr::makeItemSelected(const std::shared_ptr<VLSettingItemViewController>& page) {
+  if (!leftTableView_) return false;  // no window yet: no table, no first row to fall back to
   auto it = page ? std::find(settingItems_.begin(), settingItems_.end(), page) : settingItems_.end();
   if (it == settingItems_.end()) {
     leftTableView_->selectFirstRow();
@@ -624,7 +625,12 @@ void VLSettingMgr::windowWillClose(const NSNotification& notification) {
   NSRunLoop::mainRunLoop().cancelPreviousPerformRequests(this, "checkOcclusionState");
   removeNotificationObservers();
   contentView_->setHidden(true);
-  if (settingItems_.empty()) return;
+  // A closed window holds no page views: the search page goes even when the
+  // side bar was empty, though only a side bar that held pages is announced.
+  if (settingItems_.empty()) {
+    dropSearchViewController();
+    return;
+  }
   if (auto showing = findTheShowingItem(); showing && showing->isViewLoaded()) takeDown(showing);
   std::vector<std::shared_ptr<VLSettingItemViewController>> kept;
   registry->enumerateOrderedTabs([&](const std::shared_ptr<IVLSettingBaseTab>& tab) {
@@ -636,10 +642,10 @@ void VLSettingMgr::windowWillClose(const NSNotification& notification) {
 }
 
 void VLSettingMgr::windowWillMiniaturize(const NSNotification&) {
-  if (auto w = window()) w->setLevel(0);
+  if (isWindowLoaded()) window()->setLevel(0);
 }
 void VLSettingMgr::windowDidDeminiaturize(const NSNotification&) {
-  if (auto w = window()) w->setLevel(suitableWindowLevel());
+  if (isWindowLoaded()) window()->setLevel(suitableWindowLevel());
 }
 void VLSettingMgr::windowDidBecomeKey(const NSNotification&) {
   if (isWindowLoadedAndVisible()) VLSettingTabRegisterCenter::shared()->windowDidBecomeKey();
