@@ -104,6 +104,15 @@ const Call kCalls[] = {
     {"onVirtualBackgroundSettingStatusChanged",
      [](VLSettingMgr& m) { return m.onVirtualBackgroundSettingStatusChanged(), std::string(); }, ""},
     {"didLogin", [](VLSettingMgr& m) { return m.didLogin(), std::string(); }, ""},
+    {"didLogout", [](VLSettingMgr& m) { return m.didLogout(), std::string(); }, ""},
+    {"onCallStatusChange:", [](VLSettingMgr& m) { return m.onCallStatusChange(1), std::string(); }, ""},
+    {"isValidForMenuItem:", [](VLSettingMgr& m) { return yesNo(m.isValidForMenuItem(1, nullptr)); }, "YES"},
+    {"tableView:rowViewForRow:",
+     [](VLSettingMgr& m) {
+       NSTableView table;
+       return nilOr(m.tableViewRowViewForRow(table, 0));
+     },
+     "object"},
 };
 }  // namespace
 
