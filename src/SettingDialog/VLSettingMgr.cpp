@@ -38,7 +38,12 @@
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 
 std::shared_ptr<VLSettingMgr> VLSettingMgr::shared() {
-  static auto instance = std::make_shared<VLSettingMgr>();
+  static auto instance = [] {
+    auto mgr = std::make_shared<VLSettingMgr>();
+    // The process's window is the one its tabs ask until another is built.
+    VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(mgr));
+    return mgr;
+  }();
   return instance;
 }
 
@@ -78,6 +83,7 @@ constexpr double kTitleBarHeight = 45;
 }  // namespace
 
 void VLSettingMgr::startUp() {
+  VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(strongSelf(this)));
   VLSettingTabRegisterCenter::shared()->startUp();
   languageExtraWidth_ = extraWidthForLanguage(VLUtil::getCurrentLaguageIdentifer());
   VLNetworkDiagnosticManager::sharedInstance()->setUp();
@@ -115,6 +121,8 @@ void VLSettingMgr::settingexDidInstall(const NSNotification&) {
 // Window building.
 
 void VLSettingMgr::loadWindow() {
+  // The tabs ask the window that is built.
+  VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(strongSelf(this)));
   const double e = languageExtraWidth_, W = kWindowBaseWidth + e, H = kWindowHeight;
   auto panel = VLUnsharablePanel::make(
       NSMakeRect(0, 0, W, H), NSWindowStyleMaskTitled | NSWindowStyleMaskClosable |

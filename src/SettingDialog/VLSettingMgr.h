@@ -12,6 +12,7 @@
 #include "AppKit/NSWindowController.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "SettingDialog/IVLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingSideBarTableViewDelegate.h"
 #include "SettingDialog/VLSettingTabID.h"
@@ -42,6 +43,7 @@ class VLSettingMgr : public NSWindowController,
                      public VLSettingSideBarTableViewDelegate,
                      public VLTrackingScrollViewProtocol,
                      public IVLSettingMgr,
+                     public IVLSettingWindow,
                      public VQMainMenuItemDelegate,
                      public VLVappStatusProtocol,
                      public VLPTSinkProtocol,
@@ -73,17 +75,17 @@ class VLSettingMgr : public NSWindowController,
   void showChatTranslation() override { showWithTabID(VLSettingTabIDChat, "translation"); }
 
   // Window state.
-  bool isWindowLoadedAndVisible() const;
+  bool isWindowLoadedAndVisible() const override;
   void setWindowLevel(long level);
   static long suitableWindowLevel();
   const std::vector<std::shared_ptr<VLSettingItemViewController>>& settingItems() const { return settingItems_; }
-  std::shared_ptr<VLSettingItemViewController> selectedItem() const;
+  std::shared_ptr<VLSettingItemViewController> selectedItem() const override;
   std::int64_t selectedRow() const;
 
   // Side-bar rebuild; answers NO when it did nothing.
   bool reloadTabsWithTabID(VLSettingTabID tabID, const std::string& deeplinkID, bool forced);
   bool reloadTabs() { return reloadTabs(false); }
-  bool reloadTabs(bool forced) { return reloadTabsWithTabID(VLSettingTabIDNone, {}, forced); }
+  bool reloadTabs(bool forced) override { return reloadTabsWithTabID(VLSettingTabIDNone, {}, forced); }
   void aItemWillDelete(const std::shared_ptr<VLSettingItemViewController>& page);
 
   void close() override;

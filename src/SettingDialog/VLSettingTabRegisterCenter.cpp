@@ -18,8 +18,14 @@ void VLSettingTabRegisterCenter::startUp() {
     if (page.registerAtStartUp) page.registerAtStartUp();
 }
 
+void VLSettingTabRegisterCenter::setSettingWindow(std::weak_ptr<IVLSettingWindow> window) {
+  window_ = std::move(window);
+  for (auto& tab : allTabs()) tab->setSettingWindow(window_);
+}
+
 void VLSettingTabRegisterCenter::registerTab(std::shared_ptr<IVLSettingBaseTab> tab) {
   if (!tab || !tab->info()) return;
+  tab->setSettingWindow(window_);
   tabMap_[tab->info()->tabID()] = std::move(tab);
 }
 
