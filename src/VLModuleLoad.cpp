@@ -14,6 +14,7 @@
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLVUISettingMgr.h"
+#include "Theme/VLThemeMgr.h"
 
 void VLModuleRunLoads() {
   // Classes first, then categories, as the runtime loads them.
@@ -31,8 +32,10 @@ void VLModuleRunLoads() {
   VLSettingStatisticTab::load();
   VLSettingAccountTab::load();
   VLVUISettingMgr::load();
+  VLThemeMgr::load();
 
   VLSettingMgr::loadRouterable();
+  VLThemeMgr::loadRouterable();
 }
 
 // The library's one load-time initializer.

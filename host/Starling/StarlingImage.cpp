@@ -14,8 +14,7 @@ std::mutex gMutex;
 std::filesystem::path gDirectory;
 std::set<std::string> gMissing;
 
-double attribute(const std::string& svg, const char* name) {
-  std::regex pattern(std::string("\\b") + name + "=\"([0-9.]+)");
+double attribute(const std::string& svg, const std::regex& pattern) {
   std::smatch match;
   return std::regex_search(svg, match, pattern) ? std::atof(match[1].str().c_str()) : 0;
 }
@@ -59,7 +58,10 @@ std::shared_ptr<NSImage> resourceSvgImage(const std::string& name) {
   std::stringstream text;
   text << in.rdbuf();
   const std::string svg = text.str();
-  return std::make_shared<NSImage>(name, NSSize{attribute(svg, "width"), attribute(svg, "height")});
+  // Compiled once: themes load many images.
+  static const std::regex width("\\bwidth=\"([0-9.]+)");
+  static const std::regex height("\\bheight=\"([0-9.]+)");
+  return std::make_shared<NSImage>(name, NSSize{attribute(svg, width), attribute(svg, height)});
 }
 
 std::shared_ptr<NSImage> resourceImage(const std::string& name) {
