@@ -2,13 +2,16 @@
 
 #include "App/VQApplication.h"
 #include "AppKit/NSAppearance.h"
+#include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSImage.h"
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "SettingDialog/VLSettingModule.h"
+#include "SettingDialog/VLSettingSideBarRowView.h"
 #include "Starling/NSAppearance+VLAppearance.h"
+#include "Starling/StarlingColor.h"
 #include "Starling/VLHexColor.h"
 #include "Starling/VLPigment.h"
 #include "Starling/VLTheme.h"
@@ -336,6 +339,34 @@ TEST_F(ThemeTest, ManagerIsTheRouterSingletonAndServesTheThemeAction) {
   EXPECT_TRUE(VLURLInvocationCenter::shared().invoke(VLURLInvocationModuleNamePT, "theme/apply-user-appearance",
                                                      {{"userAppearance", 2}}));
   EXPECT_EQ(VQApplication::userAppearance(), 2);
+}
+
+// The Settings side bar's strong selection takes the colour theme in light mode.
+TEST_F(ThemeTest, SideBarSelectionFollowsTheColourTheme) {
+  struct Case {
+    std::int32_t policy;
+    bool dark;
+    NSColor fill;
+  };
+  const Case cases[] = {
+      {0, false, StarlingColor::vlBtnPriHoverBgColor()},
+      {1, false, NSColorFromHexWithAlpha(0x0F5CFF, 0.85)},
+      {3, false, NSColorFromHexWithAlpha(0x407676, 0.85)},
+      {1, true, StarlingColor::vlBtnPriHoverBgColor()},
+  };
+  auto row = std::make_shared<VLSettingSideBarRowView>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.policy);
+    facts().darkMode = c.dark;
+    setPolicy(c.policy);
+    mgr()->policyUpdate(634);
+    NSGraphicsContext context;
+    NSGraphicsContext::push(&context);
+    row->themeRefresh();
+    NSGraphicsContext::pop();
+    EXPECT_EQ(context.fillColor(), c.fill);
+    EXPECT_TRUE(context.operations().empty());
+  }
 }
 
 }  // namespace
