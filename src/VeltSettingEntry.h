@@ -9,7 +9,7 @@ struct VeltSettingEntryPoints {
   void (*initModule)();  // +[VLSettingModule initModule]
   void (*startUp)();     // -[[VLSettingMgr shared] startUp]
   // Developer hook for the simulated host: a JSON description of a part of
-  // the module's state ("tabs"). The text lives until the next call.
+  // the module's state ("tabs", "theme", ...). The text lives until the next call.
   const char* (*describe)(const char* what);
   void (*showWithTabID)(long tabID);  // -[[VLSettingMgr shared] showWithTabID:]
   void (*close)();                    // -[[VLSettingMgr shared] close]
@@ -22,6 +22,12 @@ struct VeltSettingEntryPoints {
   // The user presses a key (virtual key code) in the Settings window; 0 when
   // the window is not on screen.
   int (*pressKey)(int keyCode);
+  // Version 4. The host's calls on the meeting window's theme:
+  // +[VLMTTheme lockThemeWithName:] and +[VLMTTheme unlockTheme].
+  void (*lockThemeWithName)(unsigned themeName);
+  void (*unlockTheme)();
+  // -[[VLThemeMgr shared] applyUserAppearance:]: 0 system, 1 light, 2 dark.
+  void (*applyUserAppearance)(long appearance);
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();

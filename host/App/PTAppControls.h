@@ -43,8 +43,11 @@ struct PTAppFacts {
   bool loggedIn = false;
   bool inMeeting = false;
   bool runAsStandaloneMeeting = false;
+  bool runAsVeltApp = true;
   bool multiProcessMeetingEnabled = false;
   bool darkMode = false;
+  bool supportUserAppearance = true;
+  long userAppearance = 0;
 
   // Account profile (account service interface 5).
   int canUpgrade = 0;

@@ -28,6 +28,7 @@
 #include "Heron/Controls.h"
 #include "Plover/FeatureToggle.h"
 #include "Starling/VLRouterCenter.h"
+#include "Starling/VLTheme.h"
 
 using app_controls::PTAppSource;
 using Str = Bsk::CStringT<char>;
@@ -45,6 +46,7 @@ struct Recordings {
   std::vector<bool> signatureDeletions;
   int upgrades = 0;
   int signOutAlls = 0;
+  std::shared_ptr<VLTheme> vlTheme;
 };
 
 struct State {
@@ -372,8 +374,22 @@ void applyRouterPresence(PTAppSource source) {
 }  // namespace
 
 bool VQApplication::isRunAsStandaloneMeeting() { return facts().runAsStandaloneMeeting; }
+bool VQApplication::isRunAsVeltApp() { return facts().runAsVeltApp; }
 bool VQApplication::isDarkMode() { return facts().darkMode; }
 bool VQApplication::vl_isMultiProcessMeetingEnabled() { return facts().multiProcessMeetingEnabled; }
+bool VQApplication::isSupportUserAppearance() { return facts().supportUserAppearance; }
+long VQApplication::userAppearance() { return facts().userAppearance; }
+void VQApplication::setUserAppearance(long appearance) { facts().userAppearance = appearance; }
+
+std::shared_ptr<VLTheme> VQApplication::vlTheme() {
+  std::lock_guard lock(state().rec.mutex);
+  return state().rec.vlTheme;
+}
+
+void VQApplication::setVlTheme(std::shared_ptr<VLTheme> theme) {
+  std::lock_guard lock(state().rec.mutex);
+  state().rec.vlTheme = std::move(theme);
+}
 
 namespace app_controls {
 
@@ -414,6 +430,7 @@ void resetSimulatedPTApp() {
   rec.signatureDeletions.clear();
   rec.upgrades = 0;
   rec.signOutAlls = 0;
+  rec.vlTheme.reset();
 }
 
 void signIn(const std::string& firstName, const std::string& lastName) {
