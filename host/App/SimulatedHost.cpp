@@ -66,6 +66,7 @@ struct Host {
   std::shared_ptr<RecordingMainMenuMgr> menu = std::make_shared<RecordingMainMenuMgr>();
   std::shared_ptr<RecordingEventTracker> tracker = std::make_shared<RecordingEventTracker>();
   std::shared_ptr<VeltSDKMemoryStore> sdkMemory = std::make_shared<VeltSDKMemoryStore>();
+  std::shared_ptr<VLIMRouterCenterProtocol> imRouter = std::make_shared<VLIMRouterCenterProtocol>();
 };
 Host& host() {
   static Host* h = new Host();
@@ -78,7 +79,18 @@ void installSimulatedHost() {
   router.registerSingletonForProtocol<IVQMainMenuMgr>(host().menu);
   router.registerSingletonForProtocol<IVeltSDKMemoryHelper>(host().sdkMemory);
   router.registerClassForProtocol<VLCEventTrackerProtocol>(host().tracker);
+  setIMRouterInstalled(true);
   installSimulatedPTApp();
+}
+
+std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }
+
+void setIMRouterInstalled(bool installed) {
+  auto& router = VLRouterCenter::shared();
+  if (installed)
+    router.registerSingletonForProtocol<VLIMRouterCenterProtocol>(host().imRouter);
+  else
+    router.removeSingletonForProtocol<VLIMRouterCenterProtocol>();
 }
 
 std::shared_ptr<RecordingMainMenuMgr> mainMenu() { return host().menu; }
