@@ -103,13 +103,13 @@ void VLEncryptIdentifyMgr::loadBundleAndInitKBService(std::int32_t reason, std::
   // Held weakly: a check that ends after log-out must not start the service
   // with a sink that no clean-up would remove.
   std::weak_ptr<VLEncryptIdentifyMgr> weak = weakSelf(this);
-  ondemand->isCodeSignValidForTypeFilesCompletion(
-      kDownloadTypeComponents, {kCryptoBundleName},
-      [weak, reason, flag, isLoadForEscrow](const std::string& path) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->onBundleChecked(path, reason, flag, isLoadForEscrow);
-      });
+  ondemand->isCodeSignValidForType(kDownloadTypeComponents, {kCryptoBundleName},
+                                   [weak, reason, flag, isLoadForEscrow](const std::optional<std::string>& path) {
+                                     auto self = weak.lock();
+                                     if (!self) return;
+                                     self->onBundleChecked(path.value_or(std::string()), reason, flag,
+                                                           isLoadForEscrow);
+                                   });
 }
 
 void VLEncryptIdentifyMgr::onBundleChecked(const std::string& path, std::int32_t reason, std::int32_t flag,
@@ -279,7 +279,7 @@ bool VLEncryptIdentifyMgr::vlDidActiveNotification(const std::shared_ptr<VLUserN
 }
 
 void VLEncryptIdentifyMgr::downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
-                                                    NSErrorPtr error) {
+                                                    const std::shared_ptr<NSError>& error) {
   (void)error;
   if (type != kDownloadTypeComponents || result != kDownloadResultSucceeded || reason == kDownloadReasonAlreadyNewest)
     return;

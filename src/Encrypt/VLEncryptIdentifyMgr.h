@@ -90,7 +90,7 @@ class VLEncryptIdentifyMgr : public NSObject, public VLNotificationProtocol, pub
   bool vlDidActiveNotification(const std::shared_ptr<VLUserNotification>& notification) override;
 
   void downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
-                                NSErrorPtr error) override;
+                                const std::shared_ptr<NSError>& error) override;
 
   // Request store.
   void storeSeqno(std::int64_t seqno, const std::vector<std::string>& deviceIds, bool isInSetting,

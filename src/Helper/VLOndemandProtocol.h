@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,10 @@ class VLOndemandProtocol {
     return {};
   }
   // The folder in which every named file of the type's component passed its
-  // check; empty when none did. Asked on the main thread, the block runs later
-  // on the main queue; asked elsewhere, before the call returns.
-  virtual void isCodeSignValidForTypeFilesCompletion(std::uint64_t type, const std::vector<std::string>& files,
-                                                     std::function<void(const std::string& validPath)> completion) {
+  // check, or nil. Asked on the main thread, the block runs later on the main
+  // queue; asked elsewhere, before the call returns.
+  virtual void isCodeSignValidForType(std::uint64_t type, const std::vector<std::string>& files,
+                                      std::function<void(const std::optional<std::string>& path)> completion) {
     (void)type, (void)files, (void)completion;
   }
 };
@@ -44,6 +45,6 @@ class VLOndemandStatusProtocol {
  public:
   virtual ~VLOndemandStatusProtocol() = default;
   virtual void downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
-                                        NSErrorPtr error) = 0;
+                                        const std::shared_ptr<NSError>& error) = 0;
   virtual void downloadStateChangedWithType(std::uint64_t type, bool isDownloading) { (void)type, (void)isDownloading; }
 };

@@ -28,10 +28,10 @@ class FakeBundleCheck : public VLOndemandProtocol {
  public:
   enum class Mode { MainQueue, BeforeReturning, Held };
   std::string bundlePathForType(int) override { return {}; }
-  void isCodeSignValidForTypeFilesCompletion(std::uint64_t type, const std::vector<std::string>& files,
-                                             std::function<void(const std::string&)> completion) override {
+  void isCodeSignValidForType(std::uint64_t type, const std::vector<std::string>& files,
+                              std::function<void(const std::optional<std::string>&)> completion) override {
     asked.push_back({type, files});
-    auto answer = folder;
+    auto answer = folder.empty() ? std::nullopt : std::optional<std::string>(folder);
     switch (mode) {
       case Mode::BeforeReturning: completion(answer); break;
       case Mode::MainQueue: dispatch_async(dispatch_get_main_queue(), [completion, answer] { completion(answer); }); break;
@@ -45,7 +45,7 @@ class FakeBundleCheck : public VLOndemandProtocol {
   Mode mode = Mode::MainQueue;
   std::string folder;
   std::vector<Asked> asked;
-  std::vector<std::function<void(const std::string&)>> held;
+  std::vector<std::function<void(const std::optional<std::string>&)>> held;
 };
 
 class RecordingAccountPage : public VLSettingAccountCtrlAPI {
