@@ -22,6 +22,12 @@ struct VeltSettingEntryPoints {
   // The user presses a key (virtual key code) in the Settings window; 0 when
   // the window is not on screen.
   int (*pressKey)(int keyCode);
+  // Version 4. The host's entries of the encryption manager:
+  // loadBundleAndInitKBService:initFlag:isLoadForEscrow:, configKBService:initFlag:
+  // (answers its result) and onVoicemailEncryptionChanged.
+  void (*e2eeStart)(int reason, int flag, int isLoadForEscrow);
+  int (*e2eeConfig)(int reason, int flag);
+  void (*e2eeVoicemailChanged)();
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();
