@@ -10,6 +10,7 @@
 #include "App/HostEventProtocols.h"
 #include "App/IVQMainMenuMgr.h"
 #include "App/VLIMRouterCenterProtocol.h"
+#include "Starling/VLPlainWindow.h"
 #include "App/VLCEventTrackerProtocol.h"
 #include "Foundation/NSObject.h"
 #include "Plover/VeltSDKMemoryStore.h"
@@ -58,4 +59,6 @@ std::shared_ptr<VeltSDKMemoryStore> sdkMemory();
 // main router (nil for every caller), YES puts the same one back.
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter();
 void setIMRouterInstalled(bool installed);
+// The main application's responsible window (IVLPTUIMgr), on screen.
+std::shared_ptr<VLPlainWindow> responsibleWindow();
 }  // namespace app_controls
