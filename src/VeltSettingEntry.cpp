@@ -17,6 +17,7 @@
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 #include "Starling/PVLTextInputField.h"
 #include "Starling/VLTrackingScrollView.h"
+#include "VeltSettingServiceHook.h"
 
 namespace {
 void initModule() { VLSettingModule::initModule(); }
@@ -118,8 +119,9 @@ const char* describe(const char* what) {
   return text.c_str();
 }
 
-const VeltSettingEntryPoints kEntryPoints = {3,     initModule,          startUp,         describe, showWithTabID,
-                                             close, showSettingWithType, clickSideBarRow, pressKey};
+const VeltSettingEntryPoints kEntryPoints = {4,        initModule,         startUp,        describe,
+                                             showWithTabID, close,   showSettingWithType, clickSideBarRow,
+                                             pressKey,      VeltSettingServiceRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

@@ -22,6 +22,10 @@ struct VeltSettingEntryPoints {
   // The user presses a key (virtual key code) in the Settings window; 0 when
   // the window is not on screen.
   int (*pressKey)(int keyCode);
+  // Version 4. What the Audio page asks of the settings service, as a JSON
+  // request and answer (VeltSettingServiceHook.h). The text lives until the
+  // next call.
+  const char* (*settingsService)(const char* requestJSON);
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();

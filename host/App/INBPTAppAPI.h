@@ -33,4 +33,6 @@ class INBPTAppAPI {
   // Asks the back end to refresh named data items ("UserDeviceList"); the
   // answer arrives later as the item's update event.
   virtual void RefreshDataItems(const std::vector<Bsk::CStringT<char>>& items) = 0;
+  // The host of the meeting the user is in; empty outside meetings.
+  virtual Bsk::CStringT<char> GetActiveMeetingHostID() = 0;
 };

@@ -34,6 +34,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> busCommands();
   // Page types, side-bar clicks and keys (VeltHostWindowCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> windowCommands();
+  // Audio devices and noise suppression through the settings service (VeltHostAudioCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> audioCommands();
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);
   void printTabs();
   void printSearch();
