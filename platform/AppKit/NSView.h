@@ -42,6 +42,10 @@ class NSView : public NSResponder {
   void setAutoresizingMask(unsigned mask) { autoresizingMask_ = mask; }
   bool translatesAutoresizingMaskIntoConstraints() const { return translatesMask_; }
   void setTranslatesAutoresizingMaskIntoConstraints(bool on) { translatesMask_ = on; }
+  // Applies the autoresizing mask after the superview changed from oldSize.
+  // The margins are by coordinate: in a flipped superview the minimum-Y
+  // margin is the top one.
+  virtual void resizeWithOldSuperviewSize(NSSize oldSize);
 
   // Tree.
   std::shared_ptr<NSView> superview() const { return superview_.lock(); }

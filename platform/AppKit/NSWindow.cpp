@@ -59,9 +59,10 @@ void NSWindow::sendKeyDown(std::uint16_t keyCode) {
 
 void NSWindow::orderFront() {
   visible_ = true;
-  miniaturized_ = false;
   occlusionState_ |= NSWindowOcclusionStateVisible;
   ++orderFrontCount_;
+  // Ordering a minimised window front restores it, and its delegate hears so.
+  deminiaturize();
 }
 
 void NSWindow::orderOut() {
@@ -85,6 +86,7 @@ void NSWindow::miniaturize() {
 }
 
 void NSWindow::deminiaturize() {
+  if (!miniaturized_) return;
   miniaturized_ = false;
   occlusionState_ |= NSWindowOcclusionStateVisible;
   if (auto d = delegate()) d->windowDidDeminiaturize({"NSWindowDidDeminiaturizeNotification", this, {}});

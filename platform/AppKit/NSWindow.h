@@ -20,8 +20,9 @@ enum NSWindowStyleMask : unsigned {
 enum class NSWindowButton { Close, Miniaturize, Zoom };
 enum NSWindowOcclusionState : unsigned { NSWindowOcclusionStateVisible = 1 << 1 };
 
-// A headless window. Ordering it front makes it visible; the host (or a
-// test) says whether it is occluded and which window is key.
+// A headless window. Ordering it front makes it visible and restores it when
+// minimised; the host (or a test) says whether it is occluded and which
+// window is key.
 class NSWindow : public NSResponder {
  public:
   NSWindow(NSRect contentRect, unsigned styleMask);
@@ -63,6 +64,7 @@ class NSWindow : public NSResponder {
   // Sends windowWillClose: to the delegate, then hides the window.
   virtual void close();
   void miniaturize();
+  // Restores a minimised window and tells the delegate; nothing otherwise.
   void deminiaturize();
 
   // Escape (key 53) becomes cancelOperation, sent up the chain to the

@@ -1,4 +1,5 @@
 #include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingPageTable.h"
 
 #include "App/HostNotifications.h"
 #include "App/VLCEventTrackerProtocol.h"
@@ -37,7 +38,12 @@
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 
 std::shared_ptr<VLSettingMgr> VLSettingMgr::shared() {
-  static auto instance = std::make_shared<VLSettingMgr>();
+  static auto instance = [] {
+    auto mgr = std::make_shared<VLSettingMgr>();
+    // The process's window is the one its tabs ask until another is built.
+    VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(mgr));
+    return mgr;
+  }();
   return instance;
 }
 
@@ -77,6 +83,7 @@ constexpr double kTitleBarHeight = 45;
 }  // namespace
 
 void VLSettingMgr::startUp() {
+  VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(strongSelf(this)));
   VLSettingTabRegisterCenter::shared()->startUp();
   languageExtraWidth_ = extraWidthForLanguage(VLUtil::getCurrentLaguageIdentifer());
   VLNetworkDiagnosticManager::sharedInstance()->setUp();
@@ -114,6 +121,8 @@ void VLSettingMgr::settingexDidInstall(const NSNotification&) {
 // Window building.
 
 void VLSettingMgr::loadWindow() {
+  // The tabs ask the window that is built.
+  VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(strongSelf(this)));
   const double e = languageExtraWidth_, W = kWindowBaseWidth + e, H = kWindowHeight;
   auto panel = VLUnsharablePanel::make(
       NSMakeRect(0, 0, W, H), NSWindowStyleMaskTitled | NSWindowStyleMaskClosable |
@@ -220,7 +229,7 @@ std::shared_ptr<NSView> VLSettingMgr::alertView() const {
 
 void VLSettingMgr::show() {
   if (!isWindowLoadedAndVisible())
-    showWithTabID(1);
+    showWithTabID(VLSettingTabIDGeneral);
   else
     showWindow(nullptr);
 }
@@ -259,49 +268,41 @@ void VLSettingMgr::showSettingWithType(VLSettingPageType type, const nlohmann::j
     auto it = context.find(kVLSettingAnchorKey);
     if (it != context.end() && it->is_string()) anchor = it->get<std::string>();
   }
+  if (type == VLSettingPageTypeReserved3 || type == VLSettingPageTypeReserved14 || type == VLSettingPageTypeReserved17)
+    return;
+  VLSettingPageRoute route;
+  auto* page = VLSettingPageWithPageType(type, &route);
+  if (!page) return showWithTabID(VLSettingTabIDGeneral, anchor);
   auto& router = VLRouterCenter::shared();
   auto video = [&](void (IVLSettingVirtualTab::*call)()) {
-    showWithTabID(3);
+    showWithTabID(page->tabID);
     if (auto tab = router.singletonForProtocol<IVLSettingVirtualTab>()) (tab.get()->*call)();
   };
-  switch (type) {
-    case 0: return showWithTabID(1, anchor);
-    case 1: return showWithTabID(4, anchor);
-    case 2: return showWithTabID(3, anchor);
-    case 3:
-    case 14:
-    case 17: return;
-    case 4: return showWithTabID(7, anchor);
-    case 5: return showWithTabID(14, anchor);
-    case 6: return showWithTabID(13, anchor);
-    case 7: return video(&IVLSettingVirtualTab::showVB);
-    case 8: return showWithTabID(10, anchor);
-    case 9: return showWithTabID(11, anchor);
-    case 10: return showWithTabID(13);
-    case 11:
-      showWithTabID(6);
+  switch (route.step) {
+    case VLSettingPageStep::Show: return showWithTabID(page->tabID, anchor);
+    case VLSettingPageStep::ShowWithoutAnchor: return showWithTabID(page->tabID);
+    case VLSettingPageStep::ShowVB: return video(&IVLSettingVirtualTab::showVB);
+    case VLSettingPageStep::ShowFilters: return video(&IVLSettingVirtualTab::showFilters);
+    case VLSettingPageStep::ShowAvatar: return video(&IVLSettingVirtualTab::showAvatar);
+    case VLSettingPageStep::ShowVirtualEffects: return video(&IVLSettingVirtualTab::showVirtualEffects);
+    case VLSettingPageStep::ShowUnmuteAudioPrivacy:
+      showWithTabID(page->tabID);
       if (auto tab = router.singletonForProtocol<IVLSettingMeetingTab>()) tab->showUnmuteAudioPrivacyView();
       return;
-    case 12: return video(&IVLSettingVirtualTab::showFilters);
-    case 13: return showWithTabID(12, anchor);
-    case 15: return showWithTabID(8, anchor);
-    case 16: return video(&IVLSettingVirtualTab::showAvatar);
-    case 18: return video(&IVLSettingVirtualTab::showVirtualEffects);
-    case 19:
-      if (isWindowLoadedAndVisible()) showWithTabID(5, "notiringtone");
+    case VLSettingPageStep::ShowRingtoneWhileOpen:
+      if (isWindowLoadedAndVisible()) showWithTabID(page->tabID, "notiringtone");
       return;
-    default: return showWithTabID(1, anchor);
   }
 }
 
 void VLSettingMgr::showAccordingToMainTabs() {
-  if (!VLSettingHelper::isLogin()) return showWithTabID(1);
+  if (!VLSettingHelper::isLogin()) return showWithTabID(VLSettingTabIDGeneral);
   std::string tabID;
   if (auto mainRouter = VLRouterCenter::shared().singletonForProtocol<IVLPTRouterCenter>())
     if (auto tabs = mainRouter->singletonForProtocol<IVLMiniTabsMgr>()) tabID = tabs->getCurrentTabID();
-  if (tabID == "Hive Chat" || tabID == "Web Chat") return showWithTabID(10);
-  if (tabID == "Phone" || tabID == "SMS") return showWithTabID(9);
-  showWithTabID(1);
+  if (tabID == "Hive Chat" || tabID == "Web Chat") return showWithTabID(VLSettingTabIDChat);
+  if (tabID == "Phone" || tabID == "SMS") return showWithTabID(VLSettingTabIDPhone);
+  showWithTabID(VLSettingTabIDGeneral);
 }
 
 // Side bar.
@@ -317,7 +318,7 @@ std::shared_ptr<VLSettingItemViewController> VLSettingMgr::selectedItem() const 
 bool VLSettingMgr::reloadTabsWithTabID(VLSettingTabID tabID, const std::string& deeplinkID, bool forced) {
   auto previous = selectedItem();
   VLSettingTabID selectedTabID = previous ? previous->tabID() : 0;
-  if ((tabID == selectedTabID || tabID == 0) && !forced && !isWindowLoadedAndVisible()) return false;
+  if ((tabID == selectedTabID || tabID == VLSettingTabIDNone) && !forced && !isWindowLoadedAndVisible()) return false;
 
   auto registry = VLSettingTabRegisterCenter::shared();
   registry->syncTabs();
@@ -327,10 +328,10 @@ bool VLSettingMgr::reloadTabsWithTabID(VLSettingTabID tabID, const std::string& 
   registry->enumerateOrderedTabs([&](const std::shared_ptr<IVLSettingBaseTab>& tab) {
     auto page = tab->item();
     if (!page) return;
-    if (tabID != 0 && tab->info() && tab->info()->tabID() == tabID) {
+    if (tabID != VLSettingTabIDNone && tab->info() && tab->info()->tabID() == tabID) {
       row = static_cast<std::int64_t>(pages.size());
       page->setDeeplinkID(deeplinkID);
-    } else if (tabID == 0 && page == previous) {
+    } else if (tabID == VLSettingTabIDNone && page == previous) {
       row = static_cast<std::int64_t>(pages.size());
     }
     pages.push_back(page);
@@ -366,6 +367,7 @@ void VLSettingMgr::tableViewSelectionDidChange(const NSNotification&) {
 }
 
 bool VLSettingMgr::makeItemSelected(const std::shared_ptr<VLSettingItemViewController>& page) {
+  if (!leftTableView_) return false;  // no window yet: no table, no first row to fall back to
   auto it = page ? std::find(settingItems_.begin(), settingItems_.end(), page) : settingItems_.end();
   if (it == settingItems_.end()) {
     leftTableView_->selectFirstRow();
@@ -624,7 +626,12 @@ void VLSettingMgr::windowWillClose(const NSNotification& notification) {
   NSRunLoop::mainRunLoop().cancelPreviousPerformRequests(this, "checkOcclusionState");
   removeNotificationObservers();
   contentView_->setHidden(true);
-  if (settingItems_.empty()) return;
+  // A closed window holds no page views: the search page goes even when the
+  // side bar was empty, though only a side bar that held pages is announced.
+  if (settingItems_.empty()) {
+    dropSearchViewController();
+    return;
+  }
   if (auto showing = findTheShowingItem(); showing && showing->isViewLoaded()) takeDown(showing);
   std::vector<std::shared_ptr<VLSettingItemViewController>> kept;
   registry->enumerateOrderedTabs([&](const std::shared_ptr<IVLSettingBaseTab>& tab) {
@@ -636,10 +643,10 @@ void VLSettingMgr::windowWillClose(const NSNotification& notification) {
 }
 
 void VLSettingMgr::windowWillMiniaturize(const NSNotification&) {
-  if (auto w = window()) w->setLevel(0);
+  if (isWindowLoaded()) window()->setLevel(0);
 }
 void VLSettingMgr::windowDidDeminiaturize(const NSNotification&) {
-  if (auto w = window()) w->setLevel(suitableWindowLevel());
+  if (isWindowLoaded()) window()->setLevel(suitableWindowLevel());
 }
 void VLSettingMgr::windowDidBecomeKey(const NSNotification&) {
   if (isWindowLoadedAndVisible()) VLSettingTabRegisterCenter::shared()->windowDidBecomeKey();

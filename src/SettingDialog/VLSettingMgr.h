@@ -12,6 +12,8 @@
 #include "AppKit/NSWindowController.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "SettingDialog/IVLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
+#include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingSideBarTableViewDelegate.h"
 #include "SettingDialog/VLSettingTabID.h"
 #include "Starling/PVLTextInputField.h"
@@ -31,7 +33,6 @@ class VLTrackingScrollView;
 class VLUnsharablePanel;
 struct NSNotification;
 
-using VLSettingPageType = std::int32_t;
 inline constexpr const char* kVLSettingAnchorKey = "kVLSettingAnchorKey";
 
 // The Settings window controller, a process singleton. It is started by the
@@ -42,6 +43,7 @@ class VLSettingMgr : public NSWindowController,
                      public VLSettingSideBarTableViewDelegate,
                      public VLTrackingScrollViewProtocol,
                      public IVLSettingMgr,
+                     public IVLSettingWindow,
                      public VQMainMenuItemDelegate,
                      public VLVappStatusProtocol,
                      public VLPTSinkProtocol,
@@ -70,20 +72,20 @@ class VLSettingMgr : public NSWindowController,
   void showWindow(NSObject* sender, VLSettingTabID tabID, const std::string& deeplinkID);
   void showSettingWithType(VLSettingPageType type, const nlohmann::json& context);
   void showAccordingToMainTabs();
-  void showChatTranslation() override { showWithTabID(10, "translation"); }
+  void showChatTranslation() override { showWithTabID(VLSettingTabIDChat, "translation"); }
 
   // Window state.
-  bool isWindowLoadedAndVisible() const;
+  bool isWindowLoadedAndVisible() const override;
   void setWindowLevel(long level);
   static long suitableWindowLevel();
   const std::vector<std::shared_ptr<VLSettingItemViewController>>& settingItems() const { return settingItems_; }
-  std::shared_ptr<VLSettingItemViewController> selectedItem() const;
+  std::shared_ptr<VLSettingItemViewController> selectedItem() const override;
   std::int64_t selectedRow() const;
 
   // Side-bar rebuild; answers NO when it did nothing.
   bool reloadTabsWithTabID(VLSettingTabID tabID, const std::string& deeplinkID, bool forced);
   bool reloadTabs() { return reloadTabs(false); }
-  bool reloadTabs(bool forced) { return reloadTabsWithTabID(0, {}, forced); }
+  bool reloadTabs(bool forced) override { return reloadTabsWithTabID(VLSettingTabIDNone, {}, forced); }
   void aItemWillDelete(const std::shared_ptr<VLSettingItemViewController>& page);
 
   void close() override;

@@ -15,6 +15,7 @@
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSRunLoop.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "Kestrel/VLURLInvocationCenter.h"
@@ -238,6 +239,23 @@ TEST_F(WindowRoutingTest, CloseAudioTabInAStandaloneMeetingIsHandedToTheMainProc
   EXPECT_EQ(transport->sent[0].path, "setting/closeAudioTab");
   EXPECT_TRUE(transport->sent[0].payload.is_null());
   EXPECT_EQ(shownTab(), 4);  // nothing closes here
+}
+
+TEST_F(WindowRoutingTest, CloseAudioTabInAStandaloneMeetingWithoutTransportIsDroppedNotLooped) {
+  app_controls::ptAppFacts().runAsStandaloneMeeting = true;
+  mgr->showWithTabID(4);
+  env.runUntilIdle();
+  auto before = VLXProcEventBus::toPTBus()->publishedForTesting().size();
+
+  mgr->closeAudioSettingWindowWhenAudioWizardStart();
+  // Handed back to this process, the call would run the same step again, for ever.
+  EXPECT_EQ(VLXProcEventBus::toPTBus()->publishedForTesting().size(), before);
+  EXPECT_EQ(NSRunLoop::mainRunLoop().pendingTaskCount(), 0u);
+  EXPECT_TRUE(env.logContains("setting/closeAudioTab dropped"));
+  EXPECT_EQ(shownTab(), 4);
+
+  app_controls::ptAppFacts().runAsStandaloneMeeting = false;
+  env.runUntilIdle();
 }
 
 TEST_F(WindowRoutingTest, CloseVideoTabClosesSettingsOnlyFromTheVideoTab) {
