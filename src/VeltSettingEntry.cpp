@@ -36,6 +36,7 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "VeltSettingServiceHook.h"
 
 namespace {
 void initModule() { VLSettingModule::initModule(); }
@@ -240,7 +241,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              applyUserAppearance,
                                              e2eeStart,
                                              e2eeConfig,
-                                             e2eeVoicemailChanged};
+                                             e2eeVoicemailChanged,
+                                             VeltSettingServiceRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

@@ -298,6 +298,7 @@ class SimAppAPI : public INBPTAppAPI {
   }
   Str GetVeltDomain(int kind) override { return kind == 0 ? Str(facts().veltDomain) : Str(); }
   Str GetVeltIQHomePageURL() override { return facts().veltIQHomePageURL; }
+  Str GetActiveMeetingHostID() override { return facts().activeMeetingHostID; }
   void RefreshDataItems(const std::vector<Str>& items) override {
     std::vector<std::string> names;
     for (auto& i : items) names.push_back(i.str());
