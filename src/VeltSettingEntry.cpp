@@ -7,6 +7,8 @@
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
 #include "Curlew/SettingPanelSearch.h"
+#include "Encrypt/VLEncryptIdentifyMgr.h"
+#include "Encrypt/VLEncryptStoreData.h"
 #include "Foundation/NSJSONSerialization.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
@@ -63,6 +65,44 @@ int pressKey(int keyCode) {
   if (!mgr->isWindowLoadedAndVisible() || keyCode < 0 || keyCode > 0xFFFF) return 0;
   mgr->window()->sendKeyDown(static_cast<std::uint16_t>(keyCode));
   return 1;
+}
+
+void e2eeStart(int reason, int flag, int isLoadForEscrow) {
+  VLEncryptIdentifyMgr::shared()->loadBundleAndInitKBService(reason, flag, isLoadForEscrow != 0);
+}
+int e2eeConfig(int reason, int flag) { return VLEncryptIdentifyMgr::shared()->configKBService(reason, flag); }
+void e2eeVoicemailChanged() { VLEncryptIdentifyMgr::shared()->onVoicemailEncryptionChanged(); }
+
+// The encryption manager's state: ids and store records, never secrets.
+nlohmann::json describeEncryption() {
+  auto mgr = VLEncryptIdentifyMgr::shared();
+  auto store = nlohmann::json::object();
+  for (const auto& [id, data] : mgr->reqDic())
+    store[id] = {{"seqno", data->seqno()}, {"deviceIds", data->deviceIds()}, {"isInSetting", data->isInSetting()}};
+  auto ids = nlohmann::json::object();
+  auto add = [&](const char* name, const std::string& id) {
+    if (!id.empty()) ids[name] = id;
+  };
+  add("firstReqId", mgr->firstReqId());
+  add("changeReqId", mgr->changeReqId());
+  add("approveReqId", mgr->approveReqId());
+  add("revokeReqId", mgr->revokeReqId());
+  add("activityRevokeReqId", mgr->activityRevokeReqId());
+  add("activityReqId", mgr->activityReqId());
+  add("reviewForKeyReqId", mgr->reviewForKeyReqId());
+  add("badSeqnoReqId", mgr->badSeqnoReqId());
+  add("viewDevicesReqId", mgr->viewDevicesReqId());
+  add("canDecryptReqId", mgr->canDecryptReqId());
+  return {{"bundleLoadStatus", mgr->bundleLoadStatus()},
+          {"isIniting", mgr->isIniting()},
+          {"isInitSuccess", mgr->isInitSuccess()},
+          {"shouldInitAfterDownload", mgr->shouldInitAfterDownload()},
+          {"initReason", mgr->initReason()},
+          {"initFlag", mgr->initFlag()},
+          {"hasSink", mgr->serviceSink() != nullptr},
+          {"voicemail", mgr->isVoicemailEncryptionEnable()},
+          {"requestIds", ids},
+          {"store", store}};
 }
 
 // The side bar's rows (tab ids), the selected row and the row under the
@@ -173,6 +213,8 @@ const char* describe(const char* what) {
     out = describeSearch();
   } else if (topic == "theme") {
     out = describeTheme();
+  } else if (topic == "e2ee") {
+    out = describeEncryption();
   } else if (topic == "window") {
     auto mgr = VLSettingMgr::shared();
     auto selected = mgr->isWindowLoadedAndVisible() ? mgr->selectedItem() : nullptr;
@@ -196,6 +238,9 @@ const VeltSettingEntryPoints kEntryPoints = {4,
                                              lockThemeWithName,
                                              unlockTheme,
                                              applyUserAppearance};
+const VeltSettingEntryPoints kEntryPoints = {4,         initModule, startUp,         describe,
+                                             showWithTabID, close,   showSettingWithType, clickSideBarRow,
+                                             pressKey,  e2eeStart, e2eeConfig,       e2eeVoicemailChanged};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

@@ -2,6 +2,9 @@
 
 // The module's C entry table, looked up by name after dlopen, as a host
 // finds the module's classes at run time.
+// The table's layout; velt-host and the module are built together and must agree.
+inline constexpr int kVeltSettingEntryVersion = 5;
+
 extern "C" {
 
 struct VeltSettingEntryPoints {
@@ -28,6 +31,12 @@ struct VeltSettingEntryPoints {
   void (*unlockTheme)();
   // -[[VLThemeMgr shared] applyUserAppearance:]: 0 system, 1 light, 2 dark.
   void (*applyUserAppearance)(long appearance);
+  // Version 5. The host's entries of the encryption manager:
+  // loadBundleAndInitKBService:initFlag:isLoadForEscrow:, configKBService:initFlag:
+  // (answers its result) and onVoicemailEncryptionChanged.
+  void (*e2eeStart)(int reason, int flag, int isLoadForEscrow);
+  int (*e2eeConfig)(int reason, int flag);
+  void (*e2eeVoicemailChanged)();
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();

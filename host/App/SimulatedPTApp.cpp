@@ -29,6 +29,8 @@
 #include "Plover/FeatureToggle.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTheme.h"
+#include "VlPTKbCryptoNS/SimulatedKbHost.h"
+#include "VlPTKbCryptoNS/VlKbRecords.h"
 
 using app_controls::PTAppSource;
 using Str = Bsk::CStringT<char>;
@@ -85,6 +87,10 @@ class SimAccountProfile : public IPTAccountProfile {
   int IsNoMeetingLicenseUser() override { return facts().noMeetingLicense; }
   int IsCloudPBXEnabled() override { return facts().cloudPBX; }
   int IsSwitchThemeDisabled() override { return facts().switchThemeDisabled; }
+  EscrowSettingInfo_s GetEscrowSettingInfo() override {
+    return {facts().escrowEnabled, facts().escrowApprovalContact, facts().escrowRecoveryContact,
+            facts().escrowAllowUserBackupKey};
+  }
   // The account's toggles are the host's feature toggles.
   std::optional<Str> QueryFeatureToggle(const char* toggleName, const char* serviceName) override {
     std::string value;
@@ -133,6 +139,11 @@ class SimPBXDataService : public IPBXDataService {
     PBXCapabilityRecord record;
     for (int i = 0; i < 4; ++i) record.words[i] = facts().phoneCapability[i];
     return record;
+  }
+  PBXAccountOptions GetAccountOptions() override {
+    PBXAccountOptions options;
+    for (int i = 0; i < 2; ++i) options.words[i] = facts().phoneAccountOptions[i];
+    return options;
   }
 };
 
@@ -294,6 +305,20 @@ class SimAppAPI : public INBPTAppAPI {
     std::lock_guard lock(rec.mutex);
     rec.refreshes.push_back(std::move(names));
   }
+  std::int32_t LoadKbCryptoBundle(const Str& path) override { return kb_sim::loadCryptoBundle(path.str()); }
+  std::int32_t IsKbServiceInitialized() override { return kb_sim::isServiceInitialized(); }
+  void StartKbService() override { kb_sim::startService(); }
+  VlPTKbCryptoNS::IVlKbService* GetKbService() override { return kb_sim::service(); }
+  void GetKbInitParam(VlPTKbCryptoNS::VlKbInitParam& param) override {
+    const auto& s = facts().kbInitStrings;
+    param.text1 = s[0];
+    param.text2 = s[1];
+    param.text3 = s[2];
+    param.text4 = s[3];
+    param.text5 = s[4];
+  }
+  void LaunchEscrowService() override { kb_sim::launchEscrowService(); }
+  Str GetComputerName() override { return facts().computerName; }
 
  private:
   SimServiceMgr mgr_;
