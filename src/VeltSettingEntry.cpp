@@ -226,7 +226,7 @@ const char* describe(const char* what) {
   return text.c_str();
 }
 
-const VeltSettingEntryPoints kEntryPoints = {4,
+const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              initModule,
                                              startUp,
                                              describe,
@@ -237,10 +237,10 @@ const VeltSettingEntryPoints kEntryPoints = {4,
                                              pressKey,
                                              lockThemeWithName,
                                              unlockTheme,
-                                             applyUserAppearance};
-const VeltSettingEntryPoints kEntryPoints = {4,         initModule, startUp,         describe,
-                                             showWithTabID, close,   showSettingWithType, clickSideBarRow,
-                                             pressKey,  e2eeStart, e2eeConfig,       e2eeVoicemailChanged};
+                                             applyUserAppearance,
+                                             e2eeStart,
+                                             e2eeConfig,
+                                             e2eeVoicemailChanged};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }
