@@ -81,6 +81,11 @@ void installSimulatedHost() {
   installSimulatedPTApp();
 }
 
+void resetSimulatedHost() {
+  host() = Host();
+  resetSimulatedPTApp();
+}
+
 std::shared_ptr<RecordingMainMenuMgr> mainMenu() { return host().menu; }
 std::shared_ptr<RecordingEventTracker> tracker() { return host().tracker; }
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory() { return host().sdkMemory; }

@@ -10,4 +10,6 @@ void setNotAllowAutoHideInterfaces(int checked, bool reportsLocked, bool locked)
 void setPTLogin(bool loggedIn);
 // Registers (or removes) the meeting window's router singleton IVQConfUIMgr.
 void setConfUIPresent(bool present);
+// Every answer as at start (the router is left as it is).
+void reset();
 }  // namespace egret_controls

@@ -97,4 +97,11 @@ void runOnServiceThread(std::function<void()> task) {
 void drainServiceThread() { service().thread().drain(); }
 bool isServiceThread() { return service().thread().isCurrent(); }
 
+void reset() {
+  drainServiceThread();
+  uninstallSimulatedService();
+  service().state().resetForTesting();
+  service().clearSinksForTesting();
+}
+
 }  // namespace ps_controls

@@ -55,4 +55,7 @@ void postToServiceThread(std::function<void()> task);
 void runOnServiceThread(std::function<void()> task);
 void drainServiceThread();
 bool isServiceThread();
+// Out of the registry, every interface available, no calls recorded; the
+// service thread drained, no sinks.
+void reset();
 }  // namespace ps_controls

@@ -29,6 +29,11 @@ class SimSinkSet {
     if (it != sinks_.end()) sinks_.erase(it);
     state_.record("RemoveSink " + name_);
   }
+  // Forgets every sink without recording a call (tests start afresh).
+  void clearForTesting() {
+    std::lock_guard lock(mutex_);
+    sinks_.clear();
+  }
   std::vector<Sink*> sinks() const {
     std::lock_guard lock(mutex_);
     return sinks_;

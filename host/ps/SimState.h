@@ -61,6 +61,13 @@ class SimState {
     std::lock_guard lock(mutex_);
     reuseSntImageAnswer_ = answer;
   }
+  // Every interface available, no calls recorded, the first answers.
+  void resetForTesting() {
+    std::lock_guard lock(mutex_);
+    unavailable_.clear();
+    events_.clear();
+    reuseSntImageAnswer_ = 1;
+  }
 
  private:
   mutable std::mutex mutex_;

@@ -29,8 +29,8 @@ namespace ps {
 
 namespace {
 template <class Sim>
-std::function<std::size_t()> counter(Sim& sim) {
-  return [&sim] { return sim.sinks().sinks().size(); };
+std::pair<std::function<std::size_t()>, std::function<void()>> counter(Sim& sim) {
+  return {[&sim] { return sim.sinks().sinks().size(); }, [&sim] { sim.sinks().clearForTesting(); }};
 }
 }  // namespace
 
@@ -115,7 +115,11 @@ SimulatedService::~SimulatedService() = default;
 
 std::size_t SimulatedService::sinkCount(const std::string& className) const {
   auto it = sinkCounts_.find(className);
-  return it == sinkCounts_.end() ? 0 : it->second();
+  return it == sinkCounts_.end() ? 0 : it->second.first();
+}
+
+void SimulatedService::clearSinksForTesting() {
+  for (auto& [_, sinks] : sinkCounts_) sinks.second();
 }
 
 }  // namespace ps

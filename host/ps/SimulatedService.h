@@ -47,6 +47,7 @@ class SimulatedService {
   ServiceThread& thread() { return *thread_; }
   // Sinks added to the interface of that class name ("IPSApp"); 0 for an unknown name.
   std::size_t sinkCount(const std::string& className) const;
+  void clearSinksForTesting();
 
   SimApp& app() { return *app_; }
   SimMediaAgent& mediaAgent() { return *mediaAgent_; }
@@ -78,7 +79,8 @@ class SimulatedService {
   ~SimulatedService();
 
   SimState state_;
-  std::map<std::string, std::function<std::size_t()>> sinkCounts_;
+  // Per interface with sinks: how many there are, and forgetting them.
+  std::map<std::string, std::pair<std::function<std::size_t()>, std::function<void()>>> sinkCounts_;
   std::unique_ptr<SimApp> app_;
   std::unique_ptr<SimMediaAgent> mediaAgent_;
   std::unique_ptr<SimMediaClient> mediaClient_;

@@ -188,6 +188,18 @@ std::size_t NSRunLoop::pendingTimerCount() const {
   return timers_.size();
 }
 
+void NSRunLoop::discardPendingForTesting() {
+  std::deque<Task> tasks;
+  std::map<std::pair<TimeDelta, TimerID>, Task> timers;
+  {
+    std::lock_guard lock(mutex_);
+    tasks.swap(tasks_);
+    timers.swap(timers_);
+    timerDue_.clear();
+    performs_.clear();
+  }
+}
+
 void NSRunLoop::setClock(std::shared_ptr<Clock> clock) {
   std::lock_guard lock(mutex_);
   clock_ = std::move(clock);

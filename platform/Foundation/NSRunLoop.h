@@ -54,6 +54,8 @@ class NSRunLoop {
 
   std::size_t pendingTaskCount() const;
   std::size_t pendingTimerCount() const;
+  // Drops every task, timer and delayed perform not yet run (tests).
+  void discardPendingForTesting();
 
   void setClock(std::shared_ptr<Clock> clock);
   const Clock& clock() const { return *clock_; }

@@ -1,15 +1,16 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 
+#include "Helper/VLSingleton.h"
+
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSConversions.h"
 #include "Helper/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSSceneContext.h"
 
 std::shared_ptr<VLPSMgr> VLPSMgr::shared() {
-  // Never destroyed: wrappers reach their app manager through here until the
-  // very end of the process, static destruction included.
-  static auto* instance = new std::shared_ptr<VLPSMgr>(std::make_shared<VLPSMgr>());
-  return *instance;
+  // Wrappers reach their app manager through here until the very end of the
+  // process, static destruction included.
+  return VLSingleton<VLPSMgr, VLSingletonReset::Retire>::shared();
 }
 
 std::shared_ptr<VLPSAppMgr> VLPSMgr::appMgrForScene(VLPSScene scene) {
@@ -43,6 +44,8 @@ void VLPSMgr::enumerateSceneContextsUsingBlock(const SceneContextBlock& block) {
 }
 
 void VLPSMgr::uninstall() { shared()->uninstallInstance(); }
+
+void VLPSMgr::retireForTesting() { uninstallInstance(); }
 
 std::shared_ptr<VLPSAppMgr> VLPSMgr::appMgrForSceneInstance(VLPSScene scene) {
   std::lock_guard lock(mutex_);

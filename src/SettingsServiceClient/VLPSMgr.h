@@ -30,6 +30,9 @@ class VLPSMgr : public NSObject {
   static void enumerateSceneContextsUsingBlock(const SceneContextBlock& block);
   // The host calls this when the service goes away; final for every existing app manager.
   static void uninstall();
+  // A test reset: every app manager uninstalled; the instance is kept, as its
+  // wrappers reach for it while they go.
+  void retireForTesting();
 
  private:
   // The singleton's side of the class methods of the same names.
