@@ -29,8 +29,12 @@ namespace ps {
 
 namespace {
 template <class Sim>
-std::pair<std::function<std::size_t()>, std::function<void()>> counter(Sim& sim) {
-  return {[&sim] { return sim.sinks().sinks().size(); }, [&sim] { sim.sinks().clearForTesting(); }};
+std::function<std::size_t()> counter(Sim& sim) {
+  return [&sim] { return sim.sinks().sinks().size(); };
+}
+template <class Sim>
+std::function<void()> clearer(Sim& sim) {
+  return [&sim] { sim.sinks().clear(); };
 }
 }  // namespace
 
@@ -109,17 +113,40 @@ SimulatedService::SimulatedService()
       {"IPSShareAnnoMgr", counter(*shareAnnoMgr_)},
       {"IPSRenderMgr", counter(*renderMgr_)},
   };
+  sinkClearers_ = {
+      clearer(*app_),
+      clearer(*webAgentAPI_),
+      clearer(*videoConfig_),
+      clearer(*videoDeviceMgr_),
+      clearer(*videoBkgndConfig_),
+      clearer(*videoFilterConfig_),
+      clearer(*videoStudioEffectConfig_),
+      clearer(*video3dAvatarConfig_),
+      clearer(*videoPhotorealisticAvatarConfig_),
+      clearer(*videoWallpaperConfig_),
+      clearer(*shareCaptureMgr_),
+      clearer(*shareAnnoMgr_),
+      clearer(*renderMgr_),
+  };
+  state_.setServicePoster([this](std::function<void()> task) { thread_->post(std::move(task)); });
+}
+
+void SimulatedService::reset() {
+  thread_->drain();
+  for (auto& clear : sinkClearers_) clear();
+  context_->reset();
+  mediaClient_->reset();
+  mediaAgent_->reset();
+  audioConfig_->reset();
+  audioDeviceMgr_->reset();
+  state_.reset();
 }
 
 SimulatedService::~SimulatedService() = default;
 
 std::size_t SimulatedService::sinkCount(const std::string& className) const {
   auto it = sinkCounts_.find(className);
-  return it == sinkCounts_.end() ? 0 : it->second.first();
-}
-
-void SimulatedService::clearSinksForTesting() {
-  for (auto& [_, sinks] : sinkCounts_) sinks.second();
+  return it == sinkCounts_.end() ? 0 : it->second();
 }
 
 }  // namespace ps

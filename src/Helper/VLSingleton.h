@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 // The module's one singleton idiom: `return VLSingleton<VLFoo>::shared();`.
 // The instance is made on first use, from any thread, and the process never
@@ -14,12 +13,7 @@ void VLRegisterSingletonResetForTesting(std::function<void()> reset);
 // Releases every singleton made so far, the last made first.
 void VLResetSingletonsForTesting();
 
-// What a test reset does with the old instance: release it, or, for a
-// singleton whose objects reach for it again while they go, call its
-// retireForTesting() and keep it alive, out of use.
-enum class VLSingletonReset { Release, Retire };
-
-template <class T, VLSingletonReset kReset = VLSingletonReset::Release>
+template <class T>
 class VLSingleton {
  public:
   static std::shared_ptr<T> shared() {
@@ -51,12 +45,6 @@ class VLSingleton {
     {
       std::lock_guard lock(slot().mutex);
       old.swap(slot().instance);
-    }
-    if constexpr (kReset == VLSingletonReset::Retire) {
-      if (!old) return;
-      old->retireForTesting();
-      static auto* retired = new std::vector<std::shared_ptr<T>>();  // never destroyed
-      retired->push_back(std::move(old));
     }
   }
 };

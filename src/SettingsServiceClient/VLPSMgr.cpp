@@ -1,16 +1,15 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 
-#include "Helper/VLSingleton.h"
-
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSConversions.h"
 #include "Helper/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSSceneContext.h"
 
 std::shared_ptr<VLPSMgr> VLPSMgr::shared() {
-  // Wrappers reach their app manager through here until the very end of the
-  // process, static destruction included.
-  return VLSingleton<VLPSMgr, VLSingletonReset::Retire>::shared();
+  // Never destroyed: wrappers reach their app manager through here until the
+  // very end of the process, static destruction included.
+  static auto* instance = new std::shared_ptr<VLPSMgr>(std::make_shared<VLPSMgr>());
+  return *instance;
 }
 
 std::shared_ptr<VLPSAppMgr> VLPSMgr::appMgrForScene(VLPSScene scene) {
@@ -45,7 +44,18 @@ void VLPSMgr::enumerateSceneContextsUsingBlock(const SceneContextBlock& block) {
 
 void VLPSMgr::uninstall() { shared()->uninstallInstance(); }
 
-void VLPSMgr::retireForTesting() { uninstallInstance(); }
+void VLPSMgr::resetForTesting() {
+  auto mgr = shared();
+  for (const auto& appMgr : mgr->appMgrsSnapshot()) appMgr->unregisterSink();
+  // Kept, not destroyed: a wrapper's destructor reaches its app manager
+  // through the maps, which would fill them again.
+  static auto* retired = new std::vector<std::shared_ptr<NSObject>>();
+  std::lock_guard lock(mgr->mutex_);
+  for (auto& [scene, appMgr] : mgr->appMgrs_) retired->push_back(appMgr);
+  for (auto& [scene, context] : mgr->sceneContexts_) retired->push_back(context);
+  mgr->appMgrs_.clear();
+  mgr->sceneContexts_.clear();
+}
 
 std::shared_ptr<VLPSAppMgr> VLPSMgr::appMgrForSceneInstance(VLPSScene scene) {
   std::lock_guard lock(mutex_);

@@ -30,9 +30,9 @@ class VLPSMgr : public NSObject {
   static void enumerateSceneContextsUsingBlock(const SceneContextBlock& block);
   // The host calls this when the service goes away; final for every existing app manager.
   static void uninstall();
-  // A test reset: every app manager uninstalled; the instance is kept, as its
-  // wrappers reach for it while they go.
-  void retireForTesting();
+  // Takes every app manager's sinks off the service and forgets the app
+  // managers and scene contexts, so the next request starts afresh.
+  static void resetForTesting();
 
  private:
   // The singleton's side of the class methods of the same names.

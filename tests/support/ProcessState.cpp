@@ -27,6 +27,7 @@
 #include "Plover/VeltDALStore.h"
 #include "Plover/WebAppListStore.h"
 #include "SettingDialog/VLSettingEventHandleMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/Controls.h"
 #include "Starling/VLRouterCenter.h"
 #include "Tern/Controls.h"
@@ -106,6 +107,7 @@ void resetProcessState() {
   VLRouterCenter::shared().resetForTesting();
   VLURLInvocationCenter::shared().resetForTesting();
   // Out of reach first, so nothing released below sets the service up again.
+  VLPSMgr::resetForTesting();
   ps_controls::uninstallSimulatedService();
   VLResetSingletonsForTesting();
   VLCreditsPopOutWndHelper::reset();
@@ -117,7 +119,7 @@ void resetProcessState() {
   VLXProcEventBus::toPTBus()->resetForTesting();
   VLXProcEventBus::fromPTBus()->resetForTesting();
   app_controls::resetSimulatedHost();
-  ps_controls::reset();
+  ps_controls::resetForTesting();
   heron_controls::reset();
   curlew_controls::reset();
   dunlin_controls::reset();
