@@ -94,6 +94,11 @@ void installSimulatedHost() {
   installSimulatedPTApp();
 }
 
+void resetSimulatedHost() {
+  host() = Host();
+  resetSimulatedPTApp();
+}
+
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }
 std::shared_ptr<VLPlainWindow> responsibleWindow() { return host().uiMgr->window_; }
 

@@ -31,6 +31,7 @@
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "ps/Controls.h"
 #include "support/TaskEnvironment.h"
+#include "support/VeltModuleTest.h"
 
 namespace {
 
@@ -100,10 +101,10 @@ class RecordingTransport : public VLXProcTransport {
   std::vector<Sent> sent;
 };
 
-class WindowRoutingTest : public ::testing::Test {
+class WindowRoutingTest : public VeltModuleTest {
  protected:
   void SetUp() override {
-    app_controls::installSimulatedHost();
+    VeltModuleTest::SetUp();
     auto& router = VLRouterCenter::shared();
     router.registerSingletonForProtocol<IVLVirtualEffectsMgr>(effects);
     router.registerSingletonForProtocol<VLMTSettingProtocol>(meetingWindow);
@@ -127,7 +128,6 @@ class WindowRoutingTest : public ::testing::Test {
     VLRouterCenter::shared().posterForProtocol<P>().post(call);
   }
 
-  TaskEnvironment env;
   std::shared_ptr<FakeEffectsMgr> effects = std::make_shared<FakeEffectsMgr>();
   std::shared_ptr<FakeMeetingWindow> meetingWindow = std::make_shared<FakeMeetingWindow>();
   std::shared_ptr<VLSettingMgr> mgr;
