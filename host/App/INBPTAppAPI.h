@@ -10,6 +10,10 @@ class IVeltMessenger;
 class INVQPTUserProfile;
 class INBPTSettingHelper;
 class NotificationSettingMgr;
+namespace VlPTKbCryptoNS {
+class IVlKbService;
+struct VlKbInitParam;
+}  // namespace VlPTKbCryptoNS
 
 // The main application's API.
 class INBPTAppAPI {
@@ -33,6 +37,17 @@ class INBPTAppAPI {
   // Asks the back end to refresh named data items ("UserDeviceList"); the
   // answer arrives later as the item's update event.
   virtual void RefreshDataItems(const std::vector<Bsk::CStringT<char>>& items) = 0;
+
+  // The key-backup service. Loading answers non-zero when the folder's
+  // crypto bundle was loaded.
+  virtual std::int32_t LoadKbCryptoBundle(const Bsk::CStringT<char>& path) = 0;
+  virtual std::int32_t IsKbServiceInitialized() = 0;
+  virtual void StartKbService() = 0;
+  virtual VlPTKbCryptoNS::IVlKbService* GetKbService() = 0;
+  // Fills the service's start record; its strings may hold credentials.
+  virtual void GetKbInitParam(VlPTKbCryptoNS::VlKbInitParam& param) = 0;
+  virtual void LaunchEscrowService() = 0;
+  virtual Bsk::CStringT<char> GetComputerName() = 0;
   // The host of the meeting the user is in; empty outside meetings.
   virtual Bsk::CStringT<char> GetActiveMeetingHostID() = 0;
 };

@@ -2,7 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "Foundation/NSError.h"
 
 // Progress (stage, fraction of the current transfer) and completion
 // (VLDownloadResult, error text or empty) of one download request.
@@ -25,4 +30,21 @@ class VLOndemandProtocol {
     (void)type, (void)progress, (void)completion;
     return {};
   }
+  // The folder in which every named file of the type's component passed its
+  // check, or nil. Asked on the main thread, the block runs later on the main
+  // queue; asked elsewhere, before the call returns.
+  virtual void isCodeSignValidForType(std::uint64_t type, const std::vector<std::string>& files,
+                                      std::function<void(const std::optional<std::string>& path)> completion) {
+    (void)type, (void)files, (void)completion;
+  }
+};
+
+// Router event protocol of download outcomes, posted to every registered
+// target when a download of a type ends.
+class VLOndemandStatusProtocol {
+ public:
+  virtual ~VLOndemandStatusProtocol() = default;
+  virtual void downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
+                                        const std::shared_ptr<NSError>& error) = 0;
+  virtual void downloadStateChangedWithType(std::uint64_t type, bool isDownloading) { (void)type, (void)isDownloading; }
 };

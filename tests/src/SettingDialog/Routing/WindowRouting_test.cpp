@@ -349,7 +349,7 @@ TEST_F(WindowRoutingTest, HostEventsCloseOrRefreshAnOpenWindow) {
 }
 
 TEST_F(WindowRoutingTest, LogOutClosesSettingsBeforeReleasingTheEncryptionManager) {
-  auto encrypt = VLEncryptIdentifyMgr::sharedInstance();
+  auto encrypt = VLEncryptIdentifyMgr::shared();
   meetingWindow->encrypt = encrypt;
   mgr->showWithTabID(1);
   encrypt.reset();
