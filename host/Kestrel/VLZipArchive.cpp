@@ -81,36 +81,34 @@ bool within(const fs::path& root, const fs::path& path) {
   return r == root.end();
 }
 
-}  // namespace
+using ZipArchive = std::unique_ptr<zip_t, ZipClose>;
 
-bool VLZipArchive::unzipFileAtPath(const std::string& path, const std::string& toDestDir, std::uint64_t expFileCount,
-                                   std::uint64_t maxUnzipedFileSize, VLZipArchiveDelegate* delegate,
-                                   bool terminateWhenOverSize) {
-  if (path.empty() || toDestDir.empty()) return refuse(path, "no archive or destination");
+ZipArchive openArchive(const std::string& path) {
   int openError = 0;
-  std::unique_ptr<zip_t, ZipClose> archive(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
+  ZipArchive archive(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
   if (!archive) {
     zip_error_t error;
     zip_error_init_with_code(&error, openError);
-    std::string why = zip_error_strerror(&error);
+    refuse(path, std::string("not a readable archive: ") + zip_error_strerror(&error));
     zip_error_fini(&error);
-    return refuse(path, "not a readable archive: " + why);
   }
-  zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  return archive;
+}
+
+// Names, count and declared sizes, so a refused archive writes nothing.
+bool checkEntries(zip_t* archive, const std::string& path, std::uint64_t expFileCount, std::uint64_t maxBytes,
+                  std::size_t maxName) {
+  zip_int64_t count = zip_get_num_entries(archive, 0);
   if (count < 0) return refuse(path, "no entry list");
-  std::uint64_t maxEntries = gMaxEntries, maxBytes = gMaxBytes;
+  std::uint64_t maxEntries = gMaxEntries;
   if (static_cast<std::uint64_t>(count) > maxEntries)
     return refuse(path, std::to_string(count) + " entries, more than " + std::to_string(maxEntries));
   if (expFileCount > 0 && static_cast<std::uint64_t>(count) != expFileCount)
     return refuse(path, std::to_string(count) + " entries, not " + std::to_string(expFileCount));
-  if (terminateWhenOverSize && maxUnzipedFileSize > 0) maxBytes = std::min(maxBytes, maxUnzipedFileSize);
-  std::size_t maxName = delegate ? delegate->vlMaxFileNamePathLength() : 0;
-
-  // Names and declared sizes first, so a refused archive writes nothing.
   std::uint64_t declared = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;
-    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+    if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
       return refuse(path, "unreadable entry " + std::to_string(i));
     std::string name = stat.name;
     if (!isConfinedName(name)) return refuse(path, "entry \"" + name + "\" leaves the folder");
@@ -118,6 +116,51 @@ bool VLZipArchive::unzipFileAtPath(const std::string& path, const std::string& t
     if (stat.valid & ZIP_STAT_SIZE) declared += stat.size;
     if (declared > maxBytes) return refuse(path, "unpacked size over " + std::to_string(maxBytes) + " bytes");
   }
+  return true;
+}
+
+// Every link under the folder resolves inside it.
+bool linksInside(const fs::path& destination, const std::vector<fs::path>& links, const std::string& path) {
+  std::error_code ec;
+  for (const auto& link : links) {
+    auto resolved = fs::weakly_canonical(link, ec);
+    if (ec || !within(destination, resolved))
+      return refuse(path, "link \"" + link.lexically_relative(destination).string() + "\" points outside the folder");
+  }
+  return true;
+}
+
+}  // namespace
+
+bool VLZipArchive::checkArchiveAtPath(const std::string& path, VLZipArchiveDelegate* delegate) {
+  if (path.empty()) return refuse(path, "no archive");
+  auto archive = openArchive(path);
+  return archive && checkEntries(archive.get(), path, 0, gMaxBytes, delegate ? delegate->vlMaxFileNamePathLength() : 0);
+}
+
+bool VLZipArchive::linksStayInside(const std::string& folder) {
+  std::error_code ec;
+  fs::path destination = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+  if (ec) return refuse(folder, "no folder");
+  std::vector<fs::path> links;
+  for (fs::recursive_directory_iterator it(destination, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_symlink(ec)) links.push_back(it->path());
+  }
+  if (ec) return refuse(folder, "unreadable folder: " + ec.message());
+  return linksInside(destination, links, folder);
+}
+
+bool VLZipArchive::unzipFileAtPath(const std::string& path, const std::string& toDestDir, std::uint64_t expFileCount,
+                                   std::uint64_t maxUnzipedFileSize, VLZipArchiveDelegate* delegate,
+                                   bool terminateWhenOverSize) {
+  if (path.empty() || toDestDir.empty()) return refuse(path, "no archive or destination");
+  auto archive = openArchive(path);
+  if (!archive) return false;
+  std::uint64_t maxBytes = gMaxBytes;
+  if (terminateWhenOverSize && maxUnzipedFileSize > 0) maxBytes = std::min(maxBytes, maxUnzipedFileSize);
+  std::size_t maxName = delegate ? delegate->vlMaxFileNamePathLength() : 0;
+  if (!checkEntries(archive.get(), path, expFileCount, maxBytes, maxName)) return false;
+  auto count = zip_get_num_entries(archive.get(), 0);
 
   std::error_code ec;
   fs::create_directories(toDestDir, ec);
@@ -195,12 +238,7 @@ bool VLZipArchive::unzipFileAtPath(const std::string& path, const std::string& t
 
   // Links are judged once all are made, as a later link can change where an
   // earlier one leads.
-  for (const auto& link : links) {
-    auto resolved = fs::weakly_canonical(link, ec);
-    if (ec || !within(destination, resolved))
-      return refuse(path, "link \"" + link.lexically_relative(destination).string() + "\" points outside the folder");
-  }
-  return true;
+  return linksInside(destination, links, path);
 }
 
 void VLZipArchive::setLimits(std::uint64_t maxUnpackedBytes, std::uint64_t maxEntries) {

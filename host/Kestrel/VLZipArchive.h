@@ -22,6 +22,12 @@ class VLZipArchive {
                               std::uint64_t maxUnzipedFileSize, VLZipArchiveDelegate* delegate,
                               bool terminateWhenOverSize);
 
+  // The entry names, count and declared sizes within the bounds above, for
+  // a caller that unpacks with another tool.
+  static bool checkArchiveAtPath(const std::string& path, VLZipArchiveDelegate* delegate);
+  // Every link under the folder resolves inside it.
+  static bool linksStayInside(const std::string& folder);
+
   // Host setting: the limits every archive is held to.
   static void setLimits(std::uint64_t maxUnpackedBytes, std::uint64_t maxEntries);
   static void resetLimitsForTesting();
