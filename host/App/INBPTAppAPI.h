@@ -11,6 +11,10 @@ class INVQPTUserProfile;
 class INBPTSettingHelper;
 class NotificationSettingMgr;
 class INBWebServiceAPI;
+namespace VlPTKbCryptoNS {
+class IVlKbService;
+struct VlKbInitParam;
+}  // namespace VlPTKbCryptoNS
 
 // The main application's API.
 class INBPTAppAPI {
@@ -35,4 +39,15 @@ class INBPTAppAPI {
   // Asks the back end to refresh named data items ("UserDeviceList"); the
   // answer arrives later as the item's update event.
   virtual void RefreshDataItems(const std::vector<Bsk::CStringT<char>>& items) = 0;
+
+  // The key-backup service. Loading answers non-zero when the folder's
+  // crypto bundle was loaded.
+  virtual std::int32_t LoadKbCryptoBundle(const Bsk::CStringT<char>& path) = 0;
+  virtual std::int32_t IsKbServiceInitialized() = 0;
+  virtual void StartKbService() = 0;
+  virtual VlPTKbCryptoNS::IVlKbService* GetKbService() = 0;
+  // Fills the service's start record; its strings may hold credentials.
+  virtual void GetKbInitParam(VlPTKbCryptoNS::VlKbInitParam& param) = 0;
+  virtual void LaunchEscrowService() = 0;
+  virtual Bsk::CStringT<char> GetComputerName() = 0;
 };

@@ -9,6 +9,8 @@
 
 #include "App/HostEventProtocols.h"
 #include "App/IVQMainMenuMgr.h"
+#include "App/VLIMRouterCenterProtocol.h"
+#include "Starling/VLPlainWindow.h"
 #include "App/VLCEventTrackerProtocol.h"
 #include "Foundation/NSObject.h"
 #include "Plover/VeltSDKMemoryStore.h"
@@ -53,4 +55,10 @@ void installSimulatedHost();
 std::shared_ptr<RecordingMainMenuMgr> mainMenu();
 std::shared_ptr<RecordingEventTracker> tracker();
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory();
+// The IM router, installed by installSimulatedHost; NO takes it out of the
+// main router (nil for every caller), YES puts the same one back.
+std::shared_ptr<VLIMRouterCenterProtocol> imRouter();
+void setIMRouterInstalled(bool installed);
+// The main application's responsible window (IVLPTUIMgr), on screen.
+std::shared_ptr<VLPlainWindow> responsibleWindow();
 }  // namespace app_controls

@@ -22,6 +22,11 @@ void VLXProcEventBus::setTransport(std::shared_ptr<VLXProcTransport> transport) 
   gTransport = std::move(transport);
 }
 
+bool VLXProcEventBus::hasTransport() {
+  std::lock_guard lock(gTransportMutex);
+  return gTransport != nullptr;
+}
+
 void VLXProcEventBus::publishCallToPath(const std::string& path, const nlohmann::json& payload) {
   {
     std::lock_guard lock(mutex_);

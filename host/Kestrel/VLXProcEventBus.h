@@ -40,6 +40,9 @@ class VLXProcEventBus {
   // A call that arrived from a process ("" for this one).
   void deliver(const std::string& path, const nlohmann::json& payload, const std::string& sender);
 
+  // Whether calls leave the process; without a transport they are delivered here.
+  static bool hasTransport();
+
   // Test and host controls.
   static void setTransport(std::shared_ptr<VLXProcTransport> transport);
   struct Published {

@@ -1,24 +1,31 @@
 #include "Foundation/NSJSONSerialization.h"
 
+#include <cstring>
+
 namespace {
 
-// Walks the text without building anything and stops at the first container
-// that would be nested too deep, so hostile input costs no memory.
-class DepthCheck : public nlohmann::json_sax<nlohmann::json> {
+using json = nlohmann::json;
+
+// Builds the value as the library's own parser does, but refuses a container
+// nested too deep as soon as it opens, so hostile input is parsed once and
+// costs no more than the limit allows.
+class DepthLimitedBuilder {
  public:
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return enter(); }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return leave(); }
-  bool start_array(std::size_t) override { return enter(); }
-  bool end_array() override { return leave(); }
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+  explicit DepthLimitedBuilder(json& root) : dom_(root, /*allow_exceptions=*/false) {}
+
+  bool null() { return dom_.null(); }
+  bool boolean(bool value) { return dom_.boolean(value); }
+  bool number_integer(json::number_integer_t value) { return dom_.number_integer(value); }
+  bool number_unsigned(json::number_unsigned_t value) { return dom_.number_unsigned(value); }
+  bool number_float(json::number_float_t value, const json::string_t& text) { return dom_.number_float(value, text); }
+  bool string(json::string_t& value) { return dom_.string(value); }
+  bool binary(json::binary_t& value) { return dom_.binary(value); }
+  bool start_object(std::size_t size) { return enter() && dom_.start_object(size); }
+  bool key(json::string_t& value) { return dom_.key(value); }
+  bool end_object() { return leave() && dom_.end_object(); }
+  bool start_array(std::size_t size) { return enter() && dom_.start_array(size); }
+  bool end_array() { return leave() && dom_.end_array(); }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
     error = "malformed JSON at byte " + std::to_string(position);
     return false;
   }
@@ -37,22 +44,27 @@ class DepthCheck : public nlohmann::json_sax<nlohmann::json> {
     --depth_;
     return true;
   }
+
+  nlohmann::detail::json_sax_dom_parser<json> dom_;
   int depth_ = 0;
 };
 
 }  // namespace
 
 std::optional<nlohmann::json> NSJSONSerialization::JSONObjectWithData(std::string_view data, std::string* error) {
-  DepthCheck check;
-  bool wellFormed = nlohmann::json::sax_parse(data.begin(), data.end(), &check, nlohmann::json::input_format_t::json,
-                                              /*strict=*/true, /*ignore_comments=*/false);
-  if (!wellFormed) {
-    if (error) *error = check.error.empty() ? "malformed JSON" : check.error;
+  // The library's reader takes a NUL byte for the end of the input, so text
+  // after one would go unseen; JSON text never holds a raw NUL.
+  if (const void* nul = data.empty() ? nullptr : std::memchr(data.data(), '\0', data.size())) {
+    if (error)
+      *error = "malformed JSON: NUL byte at " + std::to_string(static_cast<const char*>(nul) - data.data());
     return std::nullopt;
   }
-  nlohmann::json value = nlohmann::json::parse(data.begin(), data.end(), nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) {
-    if (error) *error = "malformed JSON";
+  json value;
+  DepthLimitedBuilder builder(value);
+  bool parsed = json::sax_parse(data.begin(), data.end(), &builder, json::input_format_t::json, /*strict=*/true,
+                                /*ignore_comments=*/false);
+  if (!parsed) {
+    if (error) *error = builder.error.empty() ? "malformed JSON" : builder.error;
     return std::nullopt;
   }
   return value;

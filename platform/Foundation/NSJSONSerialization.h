@@ -7,9 +7,10 @@
 #include <nlohmann/json.hpp>
 
 // The one parser for text that comes from outside the process (bus payloads,
-// web-page messages, record texts, seed files). Input nested deeper than
-// kMaxDepth is refused before any value is built, and failures come back as
-// values: nothing throws.
+// web-page messages, record texts, seed files). One pass builds the value:
+// a container nested deeper than kMaxDepth is refused as soon as it opens,
+// and so is anything after the value. Failures come back as values: nothing
+// throws.
 class NSJSONSerialization {
  public:
   static constexpr int kMaxDepth = 64;

@@ -47,13 +47,14 @@ void NSNotificationCenter::postNotification(const NSNotification& note) {
         matching.emplace_back(e.token, e.block);
     }
   }
-  for (auto& [token, block] : matching) {
+  for (const auto& entry : matching) {
+    const Token token = entry.first;  // not a structured binding: clang 14 cannot capture one in a lambda
     {
       // An observer removed by an earlier one in this post is not called.
       std::lock_guard lock(mutex_);
       if (std::none_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.token == token; })) continue;
     }
-    (*block)(note);
+    (*entry.second)(note);
   }
 }
 

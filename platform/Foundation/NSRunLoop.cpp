@@ -1,32 +1,47 @@
 #include "Foundation/NSRunLoop.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <cassert>
+#include <cerrno>
+#include <vector>
 
 NSRunLoop& NSRunLoop::mainRunLoop() {
   static NSRunLoop* loop = new NSRunLoop();  // never destroyed: posts may arrive during exit
   return *loop;
 }
 
-NSRunLoop::NSRunLoop() : thread_(std::this_thread::get_id()), clock_(std::make_shared<RealClock>()) {}
+NSRunLoop::NSRunLoop()
+    : wakeFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      thread_(std::this_thread::get_id()),
+      clock_(std::make_shared<RealClock>()) {}
+
+NSRunLoop::~NSRunLoop() {
+  if (wakeFd_ >= 0) ::close(wakeFd_);
+}
+
+void NSRunLoop::wakeLocked() {
+  if (!waiting_) return;  // a loop that is not waiting sees the change before it waits
+  std::uint64_t one = 1;
+  ssize_t written = ::write(wakeFd_, &one, sizeof(one));  // fails only when already far from zero
+  (void)written;
+}
 
 void NSRunLoop::post(Task task) {
-  {
-    std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
-  }
-  wake_.notify_all();
+  std::lock_guard lock(mutex_);
+  tasks_.push_back(std::move(task));
+  wakeLocked();
 }
 
 NSRunLoop::TimerID NSRunLoop::postDelayed(TimeDelta delay, Task task) {
-  TimerID id;
-  {
-    std::lock_guard lock(mutex_);
-    id = nextTimer_++;
-    TimeDelta due = clock_->now() + (delay.count() > 0 ? delay : TimeDelta(0));
-    timers_.emplace(std::make_pair(due, id), std::move(task));
-    timerDue_.emplace(id, due);
-  }
-  wake_.notify_all();
+  std::lock_guard lock(mutex_);
+  TimerID id = nextTimer_++;
+  TimeDelta due = clock_->now() + (delay.count() > 0 ? delay : TimeDelta(0));
+  timers_.emplace(std::make_pair(due, id), std::move(task));
+  timerDue_.emplace(id, due);
+  wakeLocked();
   return id;
 }
 
@@ -81,6 +96,77 @@ void NSRunLoop::cancelPreviousPerformRequests(const void* target, const std::str
   }
 }
 
+NSRunLoop::WatchID NSRunLoop::watchDescriptor(int fd, short events, ReadyHandler handler) {
+  std::lock_guard lock(mutex_);
+  WatchID id = nextWatch_++;
+  watches_.emplace(id, Watch{fd, events, std::make_shared<ReadyHandler>(std::move(handler))});
+  wakeLocked();
+  return id;
+}
+
+void NSRunLoop::setWatchedEvents(WatchID id, short events) {
+  std::lock_guard lock(mutex_);
+  auto it = watches_.find(id);
+  if (it == watches_.end() || it->second.events == events) return;
+  it->second.events = events;
+  wakeLocked();
+}
+
+void NSRunLoop::unwatchDescriptor(WatchID id) {
+  std::lock_guard lock(mutex_);
+  watches_.erase(id);
+  wakeLocked();
+}
+
+bool NSRunLoop::waitForDescriptors(TimeDelta timeout) {
+  std::vector<pollfd> fds;
+  std::vector<WatchID> ids;
+  {
+    std::lock_guard lock(mutex_);
+    if (!tasks_.empty() || (running_ && stopped_)) timeout = TimeDelta::zero();
+    fds.push_back({wakeFd_, POLLIN, 0});
+    for (const auto& [id, watch] : watches_) {
+      if (watch.events == 0) continue;
+      fds.push_back({watch.fd, watch.events, 0});
+      ids.push_back(id);
+    }
+    waiting_ = timeout != TimeDelta::zero();
+  }
+  timespec wait{};
+  bool forever = timeout == TimeDelta::max();
+  if (!forever) {
+    auto nanoseconds = std::max<TimeDelta::rep>(timeout.count(), 0);
+    wait.tv_sec = static_cast<time_t>(nanoseconds / 1'000'000'000);
+    wait.tv_nsec = static_cast<long>(nanoseconds % 1'000'000'000);
+  }
+  int ready = ::ppoll(fds.data(), fds.size(), forever ? nullptr : &wait, nullptr);
+  {
+    std::lock_guard lock(mutex_);
+    waiting_ = false;
+  }
+  if (ready <= 0) return false;  // timed out, or interrupted by a signal
+  if (fds[0].revents & POLLIN) {
+    std::uint64_t count;
+    ssize_t drained = ::read(wakeFd_, &count, sizeof(count));
+    (void)drained;
+  }
+  bool ran = false;
+  for (std::size_t i = 1; i < fds.size(); ++i) {
+    if (fds[i].revents == 0) continue;
+    std::shared_ptr<ReadyHandler> handler;
+    {
+      // An earlier handler of this turn may have unwatched it.
+      std::lock_guard lock(mutex_);
+      auto it = watches_.find(ids[i - 1]);
+      if (it == watches_.end() || it->second.events == 0) continue;
+      handler = it->second.handler;
+    }
+    (*handler)(fds[i].revents);
+    ran = true;
+  }
+  return ran;
+}
+
 bool NSRunLoop::isCurrent() const {
   std::lock_guard lock(mutex_);
   return thread_ == std::this_thread::get_id();
@@ -114,6 +200,11 @@ bool NSRunLoop::runOne() {
 std::size_t NSRunLoop::runUntilIdle() {
   std::size_t ran = 0;
   while (runOne()) ++ran;
+  // One pass over the descriptors: a hang-up nobody unwatches stays ready,
+  // and going round again would never end.
+  if (watchCount() == 0 || !waitForDescriptors(TimeDelta::zero())) return ran;
+  ++ran;
+  while (runOne()) ++ran;
   return ran;
 }
 
@@ -140,18 +231,21 @@ void NSRunLoop::run() {
   {
     std::lock_guard lock(mutex_);
     stopped_ = false;
+    running_ = true;
   }
   for (;;) {
     runUntilIdle();
-    std::unique_lock lock(mutex_);
-    if (stopped_) return;
-    if (!tasks_.empty()) continue;
-    if (timers_.empty()) {
-      wake_.wait(lock);
-    } else {
-      TimeDelta wait = timers_.begin()->first.first - clock_->now();
-      if (wait.count() > 0) wake_.wait_for(lock, wait);
+    TimeDelta wait = TimeDelta::max();
+    {
+      std::lock_guard lock(mutex_);
+      if (stopped_) {
+        running_ = false;
+        return;
+      }
+      if (!tasks_.empty()) continue;
+      if (!timers_.empty()) wait = timers_.begin()->first.first - clock_->now();
     }
+    if (wait.count() > 0) waitForDescriptors(wait);
   }
 }
 
@@ -162,20 +256,21 @@ bool NSRunLoop::runUntil(const std::function<bool()>& done, TimeDelta timeout) {
     runUntilIdle();
     if (done()) return true;
     if (real.now() >= deadline) return false;
-    std::unique_lock lock(mutex_);
-    if (!tasks_.empty()) continue;
-    TimeDelta wait = deadline - real.now();
-    if (!timers_.empty()) wait = std::min(wait, timers_.begin()->first.first - clock_->now());
-    if (wait.count() > 0) wake_.wait_for(lock, std::min<TimeDelta>(wait, std::chrono::milliseconds(20)));
+    // Capped, since the condition may change on another thread without a post.
+    TimeDelta wait = std::min<TimeDelta>(deadline - real.now(), std::chrono::milliseconds(20));
+    {
+      std::lock_guard lock(mutex_);
+      if (!tasks_.empty()) continue;
+      if (!timers_.empty()) wait = std::min(wait, timers_.begin()->first.first - clock_->now());
+    }
+    if (wait.count() > 0) waitForDescriptors(wait);
   }
 }
 
 void NSRunLoop::stop() {
-  {
-    std::lock_guard lock(mutex_);
-    stopped_ = true;
-  }
-  wake_.notify_all();
+  std::lock_guard lock(mutex_);
+  stopped_ = true;
+  wakeLocked();
 }
 
 std::size_t NSRunLoop::pendingTaskCount() const {
@@ -186,6 +281,11 @@ std::size_t NSRunLoop::pendingTaskCount() const {
 std::size_t NSRunLoop::pendingTimerCount() const {
   std::lock_guard lock(mutex_);
   return timers_.size();
+}
+
+std::size_t NSRunLoop::watchCount() const {
+  std::lock_guard lock(mutex_);
+  return watches_.size();
 }
 
 void NSRunLoop::setClock(std::shared_ptr<Clock> clock) {

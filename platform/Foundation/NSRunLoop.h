@@ -1,6 +1,5 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -13,16 +12,21 @@
 #include "Foundation/Clock.h"
 
 // The main thread's run loop. Main-queue dispatch, delayed work, cancellable
-// performs and timers all go through it and its one clock. Posting is
-// thread-safe; tasks run on the thread that drives the loop.
+// performs and timers all go through it and its one clock, and it waits on
+// the descriptors it watches. Posting and watching are thread-safe; tasks and
+// descriptor handlers run on the thread that drives the loop.
 class NSRunLoop {
  public:
   using Task = std::function<void()>;
   using TimerID = std::uint64_t;
+  using WatchID = std::uint64_t;
+  // Called with the poll events that are ready (POLLIN, POLLOUT, POLLHUP, ...).
+  using ReadyHandler = std::function<void(short revents)>;
 
   static NSRunLoop& mainRunLoop();
 
   NSRunLoop();
+  ~NSRunLoop();
   NSRunLoop(const NSRunLoop&) = delete;
   NSRunLoop& operator=(const NSRunLoop&) = delete;
 
@@ -37,14 +41,23 @@ class NSRunLoop {
   void performAfterDelay(const void* target, const std::string& selector, NSTimeInterval delay, Task task);
   void cancelPreviousPerformRequests(const void* target, const std::string& selector = {});
 
+  // Descriptors. The handler runs whenever the descriptor is ready for the
+  // events asked (POLLIN, POLLOUT; errors and hang-ups are always reported).
+  // A watch asking for no events is left out of the wait. The watcher keeps
+  // the descriptor open until it unwatches it.
+  WatchID watchDescriptor(int fd, short events, ReadyHandler handler);
+  void setWatchedEvents(WatchID id, short events);
+  void unwatchDescriptor(WatchID id);
+
   // Threads.
   bool isCurrent() const;
   void attachToCurrentThread();
 
-  // Driving. runUntilIdle runs every ready task and every timer due now;
-  // advanceBy (virtual clock only) moves time forward, firing due timers in
-  // time order and draining the tasks they post. run() waits on the real
-  // clock until stop().
+  // Driving. runUntilIdle runs every ready task and every timer due now, then
+  // the handlers of the descriptors ready at that moment (once each) and
+  // what they posted, without waiting; advanceBy (virtual clock
+  // only) moves time forward, firing due timers in time order and draining
+  // the tasks they post. run() waits on the real clock until stop().
   std::size_t runUntilIdle();
   void advanceBy(TimeDelta delta);
   void run();
@@ -54,6 +67,7 @@ class NSRunLoop {
 
   std::size_t pendingTaskCount() const;
   std::size_t pendingTimerCount() const;
+  std::size_t watchCount() const;
 
   void setClock(std::shared_ptr<Clock> clock);
   const Clock& clock() const { return *clock_; }
@@ -63,16 +77,29 @@ class NSRunLoop {
     TimeDelta due;
     Task task;
   };
+  struct Watch {
+    int fd;
+    short events;
+    std::shared_ptr<ReadyHandler> handler;
+  };
   bool runOne();  // one ready task or due timer; false when none
+  // Waits up to `timeout` (zero: not at all) for a descriptor, a post or a
+  // wake, and runs the handlers of ready descriptors; true when any ran.
+  bool waitForDescriptors(TimeDelta timeout);
+  void wakeLocked();
 
   mutable std::mutex mutex_;
-  std::condition_variable wake_;
+  int wakeFd_ = -1;       // an eventfd the loop waits on beside its descriptors
+  bool waiting_ = false;  // the loop is in its wait: posts must wake it
   std::deque<Task> tasks_;
   std::map<std::pair<TimeDelta, TimerID>, Task> timers_;  // ordered by due time, then posting order
   std::map<TimerID, TimeDelta> timerDue_;
   std::multimap<std::pair<const void*, std::string>, TimerID> performs_;
+  std::map<WatchID, Watch> watches_;
   TimerID nextTimer_ = 1;
+  WatchID nextWatch_ = 1;
   bool stopped_ = false;
+  bool running_ = false;  // inside run()
   std::thread::id thread_;
   std::shared_ptr<Clock> clock_;
 };

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   using GetEntryPoints = const VeltSettingEntryPoints* (*)();
   auto get = reinterpret_cast<GetEntryPoints>(::dlsym(handle, "VeltSettingGetEntryPoints"));
   const VeltSettingEntryPoints* module = get ? get() : nullptr;
-  if (!module || module->version < 3) {
+  if (!module || module->version != kVeltSettingEntryVersion) {
     std::cerr << "velt-host: " << modulePath << " is not the settings module\n";
     return 1;
   }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -98,4 +103,95 @@ TEST(RunLoopTest, SerialQueueKeepsOrderAndGlobalQueueRuns) {
   for (int i = 0; i < 20; ++i) dispatch_async(dispatch_get_global_queue(0, 0), [&] { ++done; });
   DispatchWaitForPoolIdle();
   EXPECT_EQ(done, 20);
+}
+
+namespace {
+// A pipe whose ends close with the test.
+struct Pipe {
+  Pipe() { EXPECT_EQ(::pipe2(fds, O_NONBLOCK | O_CLOEXEC), 0); }
+  ~Pipe() {
+    for (int fd : fds)
+      if (fd >= 0) ::close(fd);
+  }
+  void write(const char* text) const { EXPECT_GT(::write(fds[1], text, std::strlen(text)), 0); }
+  std::string drain() const {
+    std::string out;
+    char buffer[64];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof(buffer))) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    return out;
+  }
+  void closeWriter() {
+    ::close(fds[1]);
+    fds[1] = -1;
+  }
+  int fds[2] = {-1, -1};
+};
+}  // namespace
+
+TEST(RunLoopTest, ReadyDescriptorsRunTheirHandlersOnTheLoopAndOnlyWhileAsked) {
+  TaskEnvironment env;
+  auto& loop = NSRunLoop::mainRunLoop();
+  Pipe pipe;
+  std::string heard;
+  short lastEvents = 0;
+  auto id = loop.watchDescriptor(pipe.fds[0], POLLIN, [&](short revents) {
+    EXPECT_TRUE(NSThread::isMainThread());
+    lastEvents = revents;
+    heard += pipe.drain();
+  });
+  env.runUntilIdle();
+  EXPECT_EQ(heard, "");  // nothing to read: not called
+
+  pipe.write("a");
+  env.runUntilIdle();  // runs what is ready without waiting
+  EXPECT_EQ(heard, "a");
+
+  // A watch asking for nothing is left out: the data waits until it asks again.
+  loop.setWatchedEvents(id, 0);
+  pipe.write("b");
+  env.runUntilIdle();
+  EXPECT_EQ(heard, "a");
+  loop.setWatchedEvents(id, POLLIN);
+  env.runUntilIdle();
+  EXPECT_EQ(heard, "ab");
+
+  // A hang-up is reported though only reading was asked.
+  pipe.closeWriter();
+  env.runUntilIdle();  // once: a hang-up stays ready until unwatched
+  EXPECT_TRUE(lastEvents & POLLHUP);
+  loop.unwatchDescriptor(id);
+  EXPECT_EQ(loop.watchCount(), 0u);
+}
+
+TEST(RunLoopTest, AWaitingLoopWakesForADescriptorAPostAndAStop) {
+  TaskEnvironment env;
+  auto& loop = NSRunLoop::mainRunLoop();
+  Pipe pipe;
+  std::vector<std::string> order;
+  // A handler that unwatches a later watch of the same turn: that one is not called.
+  NSRunLoop::WatchID second = 0;
+  auto first = loop.watchDescriptor(pipe.fds[0], POLLIN, [&](short) {
+    order.push_back("readable:" + pipe.drain());
+    loop.unwatchDescriptor(second);
+    loop.stop();
+  });
+  second = loop.watchDescriptor(pipe.fds[0], POLLIN, [&](short) { order.push_back("second"); });
+  std::thread writer([&] { pipe.write("x"); });  // before or while the loop waits
+  loop.run();  // returns only because the handler stopped it
+  writer.join();
+  EXPECT_EQ(order, (std::vector<std::string>{"readable:x"}));
+  loop.unwatchDescriptor(first);
+
+  // A post from another thread wakes a loop that waits on descriptors alone.
+  auto idle = loop.watchDescriptor(pipe.fds[0], POLLIN, [&](short) { order.push_back("unexpected"); });
+  std::thread poster([&] {
+    dispatch_async(dispatch_get_main_queue(), [&] {
+      order.push_back("posted");
+      loop.stop();
+    });
+  });
+  loop.run();
+  poster.join();
+  EXPECT_EQ(order.back(), "posted");
+  loop.unwatchDescriptor(idle);
 }

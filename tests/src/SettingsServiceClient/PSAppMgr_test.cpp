@@ -148,6 +148,18 @@ TEST(PSAppMgrTest, RegisterSinkUnregistersFirstSoNothingIsLeftTwice) {
   EXPECT_EQ(removals.front(), "RemoveSink IPSApp");
 }
 
+TEST(PSAppMgrTest, RegisterSinkOnAnAppMgrNotSetUpDoesNothing) {
+  TaskEnvironment env;
+  ps_controls::installSimulatedService();
+  auto appMgr = VLPSMgr::appMgrForScene(2);
+  ps_controls::clearEvents();
+  // The service is not set up from inside this call, so nothing is registered twice.
+  appMgr->registerSink();
+  EXPECT_EQ(appMgr->psApp(), nullptr);
+  EXPECT_EQ(totalSinks(), 0u);
+  EXPECT_TRUE(eventsStartingWith("AddSink").empty());
+}
+
 TEST(PSAppMgrTest, UninstallIsFinalForExistingAppMgrsOnly) {
   TaskEnvironment env;
   ps_controls::installSimulatedService();

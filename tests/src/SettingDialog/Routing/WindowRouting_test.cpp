@@ -15,6 +15,7 @@
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSRunLoop.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "Kestrel/VLURLInvocationCenter.h"
@@ -239,6 +240,23 @@ TEST_F(WindowRoutingTest, CloseAudioTabInAStandaloneMeetingIsHandedToTheMainProc
   EXPECT_EQ(shownTab(), 4);  // nothing closes here
 }
 
+TEST_F(WindowRoutingTest, CloseAudioTabInAStandaloneMeetingWithoutTransportIsDroppedNotLooped) {
+  app_controls::ptAppFacts().runAsStandaloneMeeting = true;
+  mgr->showWithTabID(4);
+  env.runUntilIdle();
+  auto before = VLXProcEventBus::toPTBus()->publishedForTesting().size();
+
+  mgr->closeAudioSettingWindowWhenAudioWizardStart();
+  // Handed back to this process, the call would run the same step again, for ever.
+  EXPECT_EQ(VLXProcEventBus::toPTBus()->publishedForTesting().size(), before);
+  EXPECT_EQ(NSRunLoop::mainRunLoop().pendingTaskCount(), 0u);
+  EXPECT_TRUE(env.logContains("setting/closeAudioTab dropped"));
+  EXPECT_EQ(shownTab(), 4);
+
+  app_controls::ptAppFacts().runAsStandaloneMeeting = false;
+  env.runUntilIdle();
+}
+
 TEST_F(WindowRoutingTest, CloseVideoTabClosesSettingsOnlyFromTheVideoTab) {
   mgr->showWithTabID(1);
   int before = effects->closes;
@@ -330,7 +348,7 @@ TEST_F(WindowRoutingTest, HostEventsCloseOrRefreshAnOpenWindow) {
 }
 
 TEST_F(WindowRoutingTest, LogOutClosesSettingsBeforeReleasingTheEncryptionManager) {
-  auto encrypt = VLEncryptIdentifyMgr::sharedInstance();
+  auto encrypt = VLEncryptIdentifyMgr::shared();
   meetingWindow->encrypt = encrypt;
   mgr->showWithTabID(1);
   encrypt.reset();
