@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <csignal>
+
 namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kArchiveType = "application/zip";
@@ -9,6 +11,9 @@ constexpr std::size_t kChunk = 16384;
 }  // namespace
 
 ComponentServer::ComponentServer() : server_(std::make_unique<httplib::Server>()) {
+  // The server writes with plain send(): a client that hangs up early must not
+  // kill the test process with SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
   server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
     Entry entry;
     {
