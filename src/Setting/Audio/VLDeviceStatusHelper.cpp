@@ -1,8 +1,7 @@
 #include "Setting/Audio/VLDeviceStatusHelper.h"
 
-#include "Helper/VLSingleton.h"
-
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 
 std::shared_ptr<VLDeviceStatusHelper> VLDeviceStatusHelper::shared() {
   return VLSingleton<VLDeviceStatusHelper>::shared();

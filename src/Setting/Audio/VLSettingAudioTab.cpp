@@ -1,7 +1,6 @@
 #include "Setting/Audio/VLSettingAudioTab.h"
 
 #include "Helper/VLSingleton.h"
-
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
