@@ -22,20 +22,15 @@ void VLXProcEventBus::setTransport(std::shared_ptr<VLXProcTransport> transport) 
   gTransport = std::move(transport);
 }
 
-void VLXProcEventBus::publishCallToPath(const std::string& path, const nlohmann::json& payload) {
-  {
-    std::lock_guard lock(mutex_);
-    published_.push_back({path, payload});
-  }
+bool VLXProcEventBus::publishCallToPath(const std::string& path, const nlohmann::json& payload) {
   std::shared_ptr<VLXProcTransport> transport;
   {
     std::lock_guard lock(gTransportMutex);
     transport = gTransport;
   }
-  if (transport)
-    transport->send(name_, path, payload);
-  else
-    deliver(path, payload, "");
+  if (transport) return transport->send(name_, path, payload);
+  deliver(path, payload, "");
+  return true;
 }
 
 VLXProcEventBus::Token VLXProcEventBus::subscribe(const std::string& pathPrefix, Handler handler) {
@@ -59,9 +54,4 @@ void VLXProcEventBus::deliver(const std::string& path, const nlohmann::json& pay
   }
   for (auto& handler : handlers)
     dispatch_async(dispatch_get_main_queue(), [handler, path, payload, sender] { (*handler)(path, payload, sender); });
-}
-
-std::vector<VLXProcEventBus::Published> VLXProcEventBus::publishedForTesting() {
-  std::lock_guard lock(mutex_);
-  return published_;
 }

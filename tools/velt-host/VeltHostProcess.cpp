@@ -4,7 +4,7 @@
 
 #include "App/PTAppControls.h"
 #include "Kestrel/VLXProcEventBus.h"
-#include "Kestrel/VLXProcSocketTransport.h"
+#include "XProcSocket/VLXProcSocketTransport.h"
 
 namespace {
 struct State {
@@ -71,7 +71,7 @@ void VeltHostProcess::stop() {
   for (auto& [bus, token] : s.subscriptions) bus->unsubscribe(token);
   s.subscriptions.clear();
   VLXProcEventBus::setTransport(nullptr);
-  s.transport.reset();  // joins the socket thread
+  s.transport.reset();  // sends what is queued, for a bounded time
 }
 
 VeltHostProcess::Kind VeltHostProcess::kind() { return state().kind; }

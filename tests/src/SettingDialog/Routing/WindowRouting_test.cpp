@@ -89,8 +89,9 @@ class FakeOndemand : public VLOndemandProtocol {
 // Keeps what would leave the process.
 class RecordingTransport : public VLXProcTransport {
  public:
-  void send(const std::string& busName, const std::string& path, const nlohmann::json& payload) override {
+  bool send(const std::string& busName, const std::string& path, const nlohmann::json& payload) override {
     sent.push_back({busName, path, payload});
+    return true;
   }
   struct Sent {
     std::string bus, path;

@@ -12,13 +12,14 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Foundation/NSRunLoop.h"
 #include "Kestrel/VLXProcEventBus.h"
-#include "Kestrel/VLXProcFrameCodec.h"
-#include "Kestrel/VLXProcSocketTransport.h"
+#include "XProcSocket/VLXProcFrameCodec.h"
+#include "XProcSocket/VLXProcSocketTransport.h"
 #include "support/TaskEnvironment.h"
 
 extern char** environ;
@@ -160,6 +161,7 @@ TEST_F(XProcSocketTransportTest, CallsCrossBetweenMainAndMeetingOverTheSocket) {
   auto meeting = startMeeting("7");
   meeting->send("toPT", "test/early", {{"n", 1}});
   auto main = startMain();
+  env_.fastForwardBy(VLXProcSocketTransport::kConnectRetry);
   ASSERT_TRUE(waitFor([&] { return toMain_.has("test/early"); }));
   EXPECT_EQ(toMain_.calls[0].payload, (nlohmann::json{{"n", 1}}));
   EXPECT_EQ(toMain_.calls[0].sender, "7");
@@ -249,6 +251,7 @@ TEST_F(XProcSocketTransportTest, BadFramesFromAPeerAreLoggedAndDroppedAndReading
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.logged);
+    env_.fastForwardBy(VLXProcSocketTransport::kLogPeriod);  // past the last line's rate limit
     toMain_.calls.clear();
     std::size_t before = env_.logCount(c.logged);
     RawPeer peer(socketPath());
@@ -280,6 +283,7 @@ TEST_F(XProcSocketTransportTest, AStreamThatCannotBeReadOnIsClosedAndTheMainProc
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.logged);
+    env_.fastForwardBy(VLXProcSocketTransport::kLogPeriod);  // past the last line's rate limit
     std::size_t before = env_.logCount(c.logged);
     RawPeer peer(socketPath());
     ASSERT_TRUE(peer.connected());
@@ -313,6 +317,7 @@ TEST_F(XProcSocketTransportTest, PeersOfAnotherUserAreRejected) {
   meeting->send("toPT", "test/secret", nullptr);
   std::size_t before = env_.logCount("peer rejected");
   main = startMain();
+  env_.fastForwardBy(VLXProcSocketTransport::kConnectRetry);
   ASSERT_TRUE(waitFor([&] { return env_.logCount("peer rejected") > before; }));
   EXPECT_FALSE(meeting->isConnected());
   NSRunLoop::mainRunLoop().runUntilIdle();
@@ -353,7 +358,26 @@ TEST_F(XProcSocketTransportTest, APeerRunningAsAnotherUserIsRejected) {
   EXPECT_TRUE(toMain_.calls.empty());
 }
 
+// Puts an environment variable back as it was.
+class ScopedEnvironment {
+ public:
+  explicit ScopedEnvironment(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) saved_ = value;
+  }
+  ~ScopedEnvironment() {
+    if (saved_)
+      ::setenv(name_, saved_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
 TEST_F(XProcSocketTransportTest, DefaultSocketPathIsInAPrivateRuntimeFolder) {
+  ScopedEnvironment runtime("XDG_RUNTIME_DIR"), temporary("TMPDIR");
   auto base = env_.tempDirectory() / "runtime";
   std::filesystem::create_directories(base);
   ::setenv("XDG_RUNTIME_DIR", base.c_str(), 1);
