@@ -25,6 +25,7 @@
 #include "App/PTAppControls.h"
 #include "App/VQApplication.h"
 #include "Foundation/NSObject.h"
+#include "Foundation/RecordLimit.h"
 #include "Heron/Controls.h"
 #include "Plover/FeatureToggle.h"
 #include "Starling/VLRouterCenter.h"
@@ -119,7 +120,7 @@ class SimWebServiceAPI : public IPTAppWebServiceAPI {
     for (auto& i : items) names.push_back(i.str());
     auto& rec = state().rec;
     std::lock_guard lock(rec.mutex);
-    rec.webRequests.emplace_back(std::move(names), requestId.str());
+    vl_recordBounded(rec.webRequests, std::move(names), requestId.str());
   }
   Str GetWebAccessToken() override { return facts().webAccessToken; }
   Str GetWebHostAddress() override { return facts().webHostAddress; }
@@ -141,8 +142,9 @@ class SimPBXModule : public IPBXModule {
            const Str& nonPiiData, const Str& piiData) override {
     auto& rec = state().rec;
     std::lock_guard lock(rec.mutex);
-    rec.phoneLogs.push_back({platform.str(), business.str(), businessID.str(), level.str(), message.str(),
-                             nonPiiData.str(), piiData.str()});
+    vl_recordBounded(rec.phoneLogs, decltype(rec.phoneLogs)::value_type{platform.str(), business.str(),
+                                                                        businessID.str(), level.str(), message.str(),
+                                                                        nonPiiData.str(), piiData.str()});
   }
   void NotifyPersonalizedAudioSignatureDeleted(bool manual) override {
     auto& rec = state().rec;
