@@ -10,6 +10,11 @@ class IVeltMessenger;
 class INVQPTUserProfile;
 class INBPTSettingHelper;
 class NotificationSettingMgr;
+class INBWebServiceAPI;
+namespace VlPTKbCryptoNS {
+class IVlKbService;
+struct VlKbInitParam;
+}  // namespace VlPTKbCryptoNS
 
 // The main application's API.
 class INBPTAppAPI {
@@ -20,6 +25,7 @@ class INBPTAppAPI {
   virtual INVQPTUserProfile* GetUserProfile() = 0;
   virtual INBPTSettingHelper* GetPTSettingHelper() = 0;
   virtual NotificationSettingMgr* GetNotificationSettingMgr(int kind) = 0;
+  virtual INBWebServiceAPI* GetWebServiceAPI() = 0;
 
   // YES when names are shown as the display name rather than first and last.
   virtual bool IsUseDisplayNameStyle() = 0;
@@ -33,4 +39,17 @@ class INBPTAppAPI {
   // Asks the back end to refresh named data items ("UserDeviceList"); the
   // answer arrives later as the item's update event.
   virtual void RefreshDataItems(const std::vector<Bsk::CStringT<char>>& items) = 0;
+
+  // The key-backup service. Loading answers non-zero when the folder's
+  // crypto bundle was loaded.
+  virtual std::int32_t LoadKbCryptoBundle(const Bsk::CStringT<char>& path) = 0;
+  virtual std::int32_t IsKbServiceInitialized() = 0;
+  virtual void StartKbService() = 0;
+  virtual VlPTKbCryptoNS::IVlKbService* GetKbService() = 0;
+  // Fills the service's start record; its strings may hold credentials.
+  virtual void GetKbInitParam(VlPTKbCryptoNS::VlKbInitParam& param) = 0;
+  virtual void LaunchEscrowService() = 0;
+  virtual Bsk::CStringT<char> GetComputerName() = 0;
+  // The host of the meeting the user is in; empty outside meetings.
+  virtual Bsk::CStringT<char> GetActiveMeetingHostID() = 0;
 };

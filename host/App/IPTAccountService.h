@@ -9,6 +9,15 @@
 // Kind of the account service handle.
 class IPTAccountService;
 
+// The organisation's escrow settings: enabled, the device-approval contact,
+// the device-recovery contact, whether users may keep a backup key.
+struct EscrowSettingInfo_s {
+  std::int32_t enableEscrow = 0;
+  Bsk::CStringT<char> escrowDeviceApprovalContact;
+  Bsk::CStringT<char> usersDeviceRecoveryContact;
+  std::int32_t allowUserBackupKey = 0;
+};
+
 // Interface 5 of the account service: the signed-in account's profile.
 class IPTAccountProfile : public IPTServiceInterface {
  public:
@@ -24,4 +33,5 @@ class IPTAccountProfile : public IPTServiceInterface {
   virtual int IsSwitchThemeDisabled() = 0;
   // The toggle's text, none when the toggle is unknown.
   virtual std::optional<Bsk::CStringT<char>> QueryFeatureToggle(const char* toggleName, const char* serviceName) = 0;
+  virtual EscrowSettingInfo_s GetEscrowSettingInfo() = 0;
 };

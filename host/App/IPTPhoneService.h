@@ -13,11 +13,17 @@ struct PBXCapabilityRecord {
   std::uint64_t words[4] = {0, 0, 0, 0};
 };
 
+// The phone account's option words.
+struct PBXAccountOptions {
+  std::uint64_t words[2] = {0, 0};
+};
+
 // The phone module's data service.
 class IPBXDataService {
  public:
   virtual ~IPBXDataService() = default;
   virtual PBXCapabilityRecord GetCapability() = 0;
+  virtual PBXAccountOptions GetAccountOptions() = 0;
 };
 
 // Interface 16 of the phone service: the phone module.

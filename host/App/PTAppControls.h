@@ -36,6 +36,7 @@ enum class PTAppSource {
   DeepLinkHandler,
   LoginMgr,    // router singleton IVLLoginMgr
   PTUIHelper,  // router singleton IVLPTUIHelper
+  NBWebService,  // the API's web service (update checks, proxy settings)
 };
 
 struct PTAppFacts {
@@ -43,8 +44,11 @@ struct PTAppFacts {
   bool loggedIn = false;
   bool inMeeting = false;
   bool runAsStandaloneMeeting = false;
+  bool runAsVeltApp = true;
   bool multiProcessMeetingEnabled = false;
   bool darkMode = false;
+  bool supportUserAppearance = true;
+  long userAppearance = 0;
 
   // Account profile (account service interface 5).
   int canUpgrade = 0;
@@ -73,6 +77,7 @@ struct PTAppFacts {
   int signOutAllResult = 0;
   std::string veltDomain;
   std::string veltIQHomePageURL;
+  std::string activeMeetingHostID;
 
   // User profile.
   std::int32_t loginType = 100;
@@ -91,6 +96,15 @@ struct PTAppFacts {
   // Phone capability words and SDK-host customisation.
   std::array<std::uint64_t, 4> phoneCapability{0, 0, 0, 0};
   int vbWithoutLogin = 0;
+
+  // Phone account options; bit 20 of the second word is voicemail encryption.
+  std::array<std::uint64_t, 2> phoneAccountOptions{0, 0};
+  // Escrow settings of the account profile.
+  std::int32_t escrowEnabled = 0, escrowAllowUserBackupKey = 0;
+  std::string escrowApprovalContact, escrowRecoveryContact;
+  // The five strings the application puts in the key-backup start record.
+  std::array<std::string, 5> kbInitStrings{};
+  std::string computerName = "Simulated computer";
 };
 
 // Registers IVLPTHelper, IVLLoginMgr and IVLPTUIHelper with the router and

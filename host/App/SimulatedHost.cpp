@@ -1,5 +1,6 @@
 #include "App/SimulatedHost.h"
 
+#include "App/IVLPTUIMgr.h"
 #include "App/PTAppControls.h"
 #include "Foundation/RecordLimit.h"
 #include "Starling/VLRouterCenter.h"
@@ -63,10 +64,20 @@ std::vector<nlohmann::json> RecordingEventTracker::events() {
 
 namespace app_controls {
 namespace {
+class SimPTUIMgr : public NSObject, public IVLPTUIMgr {
+ public:
+  SimPTUIMgr() { window_->makeKeyAndOrderFront(); }
+  std::shared_ptr<NSWindow> responsibleWindow() override { return window_; }
+  std::shared_ptr<VLPlainWindow> window_ =
+      VLPlainWindow::initWithContentRect({{0, 0}, {1000, 700}}, true, true, true, true);
+};
+
 struct Host {
   std::shared_ptr<RecordingMainMenuMgr> menu = std::make_shared<RecordingMainMenuMgr>();
   std::shared_ptr<RecordingEventTracker> tracker = std::make_shared<RecordingEventTracker>();
   std::shared_ptr<VeltSDKMemoryStore> sdkMemory = std::make_shared<VeltSDKMemoryStore>();
+  std::shared_ptr<VLIMRouterCenterProtocol> imRouter = std::make_shared<VLIMRouterCenterProtocol>();
+  std::shared_ptr<SimPTUIMgr> uiMgr = std::make_shared<SimPTUIMgr>();
 };
 Host& host() {
   static Host* h = new Host();
@@ -79,7 +90,25 @@ void installSimulatedHost() {
   router.registerSingletonForProtocol<IVQMainMenuMgr>(host().menu);
   router.registerSingletonForProtocol<IVeltSDKMemoryHelper>(host().sdkMemory);
   router.registerClassForProtocol<VLCEventTrackerProtocol>(host().tracker);
+  setIMRouterInstalled(true);
+  router.registerSingletonForProtocol<IVLPTUIMgr>(host().uiMgr);
   installSimulatedPTApp();
+}
+
+void resetSimulatedHost() {
+  host() = Host();
+  resetSimulatedPTApp();
+}
+
+std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }
+std::shared_ptr<VLPlainWindow> responsibleWindow() { return host().uiMgr->window_; }
+
+void setIMRouterInstalled(bool installed) {
+  auto& router = VLRouterCenter::shared();
+  if (installed)
+    router.registerSingletonForProtocol<VLIMRouterCenterProtocol>(host().imRouter);
+  else
+    router.removeSingletonForProtocol<VLIMRouterCenterProtocol>();
 }
 
 std::shared_ptr<RecordingMainMenuMgr> mainMenu() { return host().menu; }

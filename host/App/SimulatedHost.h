@@ -9,6 +9,8 @@
 
 #include "App/HostEventProtocols.h"
 #include "App/IVQMainMenuMgr.h"
+#include "App/VLIMRouterCenterProtocol.h"
+#include "Starling/VLPlainWindow.h"
 #include "App/VLCEventTrackerProtocol.h"
 #include "Foundation/NSObject.h"
 #include "Plover/VeltSDKMemoryStore.h"
@@ -50,7 +52,16 @@ class RecordingEventTracker : public NSObject, public VLCEventTrackerProtocol {
 namespace app_controls {
 // Registers the simulated host's router singletons and tracker class.
 void installSimulatedHost();
+// Fresh recorders and the simulated application's first facts; the router
+// is left as it is.
+void resetSimulatedHost();
 std::shared_ptr<RecordingMainMenuMgr> mainMenu();
 std::shared_ptr<RecordingEventTracker> tracker();
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory();
+// The IM router, installed by installSimulatedHost; NO takes it out of the
+// main router (nil for every caller), YES puts the same one back.
+std::shared_ptr<VLIMRouterCenterProtocol> imRouter();
+void setIMRouterInstalled(bool installed);
+// The main application's responsible window (IVLPTUIMgr), on screen.
+std::shared_ptr<VLPlainWindow> responsibleWindow();
 }  // namespace app_controls

@@ -24,11 +24,15 @@
 #include "App/NotificationSettingMgr.h"
 #include "App/PTAppControls.h"
 #include "App/VQApplication.h"
+#include "App/WebServiceControls.h"
 #include "Foundation/NSObject.h"
 #include "Foundation/RecordLimit.h"
 #include "Heron/Controls.h"
 #include "Plover/FeatureToggle.h"
 #include "Starling/VLRouterCenter.h"
+#include "Starling/VLTheme.h"
+#include "VlPTKbCryptoNS/SimulatedKbHost.h"
+#include "VlPTKbCryptoNS/VlKbRecords.h"
 
 using app_controls::PTAppSource;
 using Str = Bsk::CStringT<char>;
@@ -46,6 +50,7 @@ struct Recordings {
   std::vector<bool> signatureDeletions;
   int upgrades = 0;
   int signOutAlls = 0;
+  std::shared_ptr<VLTheme> vlTheme;
 };
 
 struct State {
@@ -84,6 +89,10 @@ class SimAccountProfile : public IPTAccountProfile {
   int IsNoMeetingLicenseUser() override { return facts().noMeetingLicense; }
   int IsCloudPBXEnabled() override { return facts().cloudPBX; }
   int IsSwitchThemeDisabled() override { return facts().switchThemeDisabled; }
+  EscrowSettingInfo_s GetEscrowSettingInfo() override {
+    return {facts().escrowEnabled, facts().escrowApprovalContact, facts().escrowRecoveryContact,
+            facts().escrowAllowUserBackupKey};
+  }
   // The account's toggles are the host's feature toggles.
   std::optional<Str> QueryFeatureToggle(const char* toggleName, const char* serviceName) override {
     std::string value;
@@ -132,6 +141,11 @@ class SimPBXDataService : public IPBXDataService {
     PBXCapabilityRecord record;
     for (int i = 0; i < 4; ++i) record.words[i] = facts().phoneCapability[i];
     return record;
+  }
+  PBXAccountOptions GetAccountOptions() override {
+    PBXAccountOptions options;
+    for (int i = 0; i < 2; ++i) options.words[i] = facts().phoneAccountOptions[i];
+    return options;
   }
 };
 
@@ -265,6 +279,9 @@ class SimAppAPI : public INBPTAppAPI {
   NotificationSettingMgr* GetNotificationSettingMgr(int kind) override {
     return kind == -1 ? ifPresent(PTAppSource::NotificationSettingMgr, &notify_) : nullptr;
   }
+  INBWebServiceAPI* GetWebServiceAPI() override {
+    return ifPresent(PTAppSource::NBWebService, app_controls::simulatedWebService());
+  }
   bool IsUseDisplayNameStyle() override { return facts().useDisplayNameStyle; }
   int AllowMultiDeviceLogin() override { return facts().allowMultiDeviceLogin; }
   std::int32_t NavWebWithDefaultBrowser(std::int32_t kind, const char* utf8Url) override {
@@ -287,6 +304,7 @@ class SimAppAPI : public INBPTAppAPI {
   }
   Str GetVeltDomain(int kind) override { return kind == 0 ? Str(facts().veltDomain) : Str(); }
   Str GetVeltIQHomePageURL() override { return facts().veltIQHomePageURL; }
+  Str GetActiveMeetingHostID() override { return facts().activeMeetingHostID; }
   void RefreshDataItems(const std::vector<Str>& items) override {
     std::vector<std::string> names;
     for (auto& i : items) names.push_back(i.str());
@@ -294,6 +312,20 @@ class SimAppAPI : public INBPTAppAPI {
     std::lock_guard lock(rec.mutex);
     rec.refreshes.push_back(std::move(names));
   }
+  std::int32_t LoadKbCryptoBundle(const Str& path) override { return kb_sim::loadCryptoBundle(path.str()); }
+  std::int32_t IsKbServiceInitialized() override { return kb_sim::isServiceInitialized(); }
+  void StartKbService() override { kb_sim::startService(); }
+  VlPTKbCryptoNS::IVlKbService* GetKbService() override { return kb_sim::service(); }
+  void GetKbInitParam(VlPTKbCryptoNS::VlKbInitParam& param) override {
+    const auto& s = facts().kbInitStrings;
+    param.text1 = s[0];
+    param.text2 = s[1];
+    param.text3 = s[2];
+    param.text4 = s[3];
+    param.text5 = s[4];
+  }
+  void LaunchEscrowService() override { kb_sim::launchEscrowService(); }
+  Str GetComputerName() override { return facts().computerName; }
 
  private:
   SimServiceMgr mgr_;
@@ -374,8 +406,22 @@ void applyRouterPresence(PTAppSource source) {
 }  // namespace
 
 bool VQApplication::isRunAsStandaloneMeeting() { return facts().runAsStandaloneMeeting; }
+bool VQApplication::isRunAsVeltApp() { return facts().runAsVeltApp; }
 bool VQApplication::isDarkMode() { return facts().darkMode; }
 bool VQApplication::vl_isMultiProcessMeetingEnabled() { return facts().multiProcessMeetingEnabled; }
+bool VQApplication::isSupportUserAppearance() { return facts().supportUserAppearance; }
+long VQApplication::userAppearance() { return facts().userAppearance; }
+void VQApplication::setUserAppearance(long appearance) { facts().userAppearance = appearance; }
+
+std::shared_ptr<VLTheme> VQApplication::vlTheme() {
+  std::lock_guard lock(state().rec.mutex);
+  return state().rec.vlTheme;
+}
+
+void VQApplication::setVlTheme(std::shared_ptr<VLTheme> theme) {
+  std::lock_guard lock(state().rec.mutex);
+  state().rec.vlTheme = std::move(theme);
+}
 
 namespace app_controls {
 
@@ -401,6 +447,7 @@ void setPTAppSourcePresent(PTAppSource source, bool on) {
 
 void resetSimulatedPTApp() {
   facts() = PTAppFacts();
+  resetSimulatedWebService();
   {
     std::lock_guard lock(state().presenceMutex);
     state().missing.clear();
@@ -416,6 +463,7 @@ void resetSimulatedPTApp() {
   rec.signatureDeletions.clear();
   rec.upgrades = 0;
   rec.signOutAlls = 0;
+  rec.vlTheme.reset();
 }
 
 void signIn(const std::string& firstName, const std::string& lastName) {

@@ -22,7 +22,16 @@ void VLXProcEventBus::setTransport(std::shared_ptr<VLXProcTransport> transport) 
   gTransport = std::move(transport);
 }
 
+bool VLXProcEventBus::hasTransport() {
+  std::lock_guard lock(gTransportMutex);
+  return gTransport != nullptr;
+}
+
 bool VLXProcEventBus::publishCallToPath(const std::string& path, const nlohmann::json& payload) {
+  {
+    std::lock_guard lock(mutex_);
+    if (recording_) published_.push_back({path, payload});
+  }
   std::shared_ptr<VLXProcTransport> transport;
   {
     std::lock_guard lock(gTransportMutex);
@@ -54,4 +63,25 @@ void VLXProcEventBus::deliver(const std::string& path, const nlohmann::json& pay
   }
   for (auto& handler : handlers)
     dispatch_async(dispatch_get_main_queue(), [handler, path, payload, sender] { (*handler)(path, payload, sender); });
+}
+
+void VLXProcEventBus::setRecordingPublishedForTesting(bool recording) {
+  std::lock_guard lock(mutex_);
+  recording_ = recording;
+  if (!recording) published_.clear();
+}
+
+std::vector<VLXProcEventBus::Published> VLXProcEventBus::publishedForTesting() {
+  std::lock_guard lock(mutex_);
+  return published_;
+}
+
+void VLXProcEventBus::resetForTesting() {
+  std::vector<Subscription> old;
+  {
+    std::lock_guard lock(mutex_);
+    old.swap(subscriptions_);
+    recording_ = false;
+    published_.clear();
+  }
 }

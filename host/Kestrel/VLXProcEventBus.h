@@ -42,8 +42,20 @@ class VLXProcEventBus {
   // A call that arrived from a process ("" for this one).
   void deliver(const std::string& path, const nlohmann::json& payload, const std::string& sender);
 
+  // Whether calls leave the process; without a transport they are delivered here.
+  static bool hasTransport();
+
   // Test and host controls.
   static void setTransport(std::shared_ptr<VLXProcTransport> transport);
+  // Published calls are kept only while a test records them.
+  struct Published {
+    std::string path;
+    nlohmann::json payload;
+  };
+  void setRecordingPublishedForTesting(bool recording);
+  std::vector<Published> publishedForTesting();
+  // No subscribers and no record, as at start.
+  void resetForTesting();
 
  private:
   struct Subscription {
@@ -54,5 +66,7 @@ class VLXProcEventBus {
   std::string name_;
   std::mutex mutex_;
   std::vector<Subscription> subscriptions_;
+  bool recording_ = false;
+  std::vector<Published> published_;
   Token next_ = 1;
 };

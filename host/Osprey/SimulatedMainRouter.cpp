@@ -6,6 +6,9 @@
 #include "Osprey/IVLMainTabsMgr.h"
 #include "Osprey/IVLMiniTabsMgr.h"
 #include "Osprey/IVLPTRouterCenter.h"
+#include "Osprey/VQMainWindowProtocol.h"
+#include "Starling/PVLToastCoordinator.h"
+#include "Starling/VLPlainWindow.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {
@@ -17,6 +20,7 @@ struct State {
   int resets = 0;
   std::map<int, std::string> identifiers;
   std::vector<VLMainTabItem> items;
+  bool mainWindowPresent = true;
 };
 State& state() {
   static State* s = new State();
@@ -49,6 +53,24 @@ class SimMainTabsMgr : public NSObject, public IVLMainTabsMgr {
   }
 };
 
+class SimMainWindow : public NSObject, public VQMainWindowProtocol {
+ public:
+  std::shared_ptr<PVLToastCoordinator> toastCoordinator() override {
+    if (!coordinator_) coordinator_ = std::make_shared<PVLToastCoordinator>(window_);
+    return coordinator_;
+  }
+
+ private:
+  std::shared_ptr<VLPlainWindow> window_ = VLPlainWindow::initWithContentRect({{0, 0}, {1000, 700}}, true, true,
+                                                                              true, true);
+  std::shared_ptr<PVLToastCoordinator> coordinator_;
+};
+
+std::shared_ptr<SimMainWindow> mainWindow() {
+  static auto* window = new std::shared_ptr<SimMainWindow>(std::make_shared<SimMainWindow>());
+  return *window;
+}
+
 class SimMainRouter : public NSObject, public IVLPTRouterCenter {
  protected:
   std::shared_ptr<void> singletonForType(std::type_index protocol) override {
@@ -59,12 +81,19 @@ class SimMainRouter : public NSObject, public IVLPTRouterCenter {
       return std::static_pointer_cast<void>(std::shared_ptr<IVLMiniTabsMgr>(mini));
     if (protocol == typeid(IVLMainTabsMgr) && state().mainPresent)
       return std::static_pointer_cast<void>(std::shared_ptr<IVLMainTabsMgr>(main));
+    if (protocol == typeid(VQMainWindowProtocol) && state().mainWindowPresent)
+      return std::static_pointer_cast<void>(std::shared_ptr<VQMainWindowProtocol>(mainWindow()));
     return nullptr;
   }
 };
 }  // namespace
 
 namespace osprey_controls {
+std::shared_ptr<PVLToastCoordinator> mainWindowToastCoordinator() { return mainWindow()->toastCoordinator(); }
+void setMainWindowPresent(bool present) {
+  std::lock_guard lock(state().mutex);
+  state().mainWindowPresent = present;
+}
 void installMainRouter(bool present) {
   auto& router = VLRouterCenter::shared();
   if (present)
@@ -95,5 +124,14 @@ void setMgrIdentifier(int type, const std::string& identifier) {
 void setArrangedTabItems(const std::vector<VLMainTabItem>& items) {
   std::lock_guard lock(state().mutex);
   state().items = items;
+}
+void reset() {
+  std::lock_guard lock(state().mutex);
+  auto& s = state();
+  s.miniPresent = s.mainPresent = true;
+  s.currentTab.clear();
+  s.resets = 0;
+  s.identifiers.clear();
+  s.items.clear();
 }
 }  // namespace osprey_controls

@@ -4,10 +4,11 @@
 
 #include "AppKit/NSPanel.h"
 #include "AppKit/NSView.h"
+#include "Starling/VLAlertWindowHost.h"
 
 // A panel that screen sharing leaves out. It can carry one alert view over
-// its content and an alert window attached to it.
-class VLUnsharablePanel : public NSPanel {
+// its content and an alert window attached to it (the kit's attachment).
+class VLUnsharablePanel : public NSPanel, public VLAlertWindowHost {
  public:
   using NSPanel::NSPanel;
   static std::shared_ptr<VLUnsharablePanel> make(NSRect contentRect, unsigned styleMask) {
@@ -15,10 +16,6 @@ class VLUnsharablePanel : public NSPanel {
     panel->setContentView(std::make_shared<NSView>(NSRect{{0, 0}, contentRect.size}));
     return panel;
   }
-  const std::shared_ptr<NSView>& alertView() const { return alertView_; }
-  void setAlertView(std::shared_ptr<NSView> view) { alertView_ = std::move(view); }
-  const std::shared_ptr<NSWindow>& alertWindow() const { return alertWindow_; }
-  void setAlertWindow(std::shared_ptr<NSWindow> window) { alertWindow_ = std::move(window); }
   // Moves the panel fully onto a screen (headless: one 1440 x 900 screen).
   void adjustFrameInScreen() {
     ++adjustCount_;
@@ -29,8 +26,10 @@ class VLUnsharablePanel : public NSPanel {
   }
   int adjustFrameInScreenCount() const { return adjustCount_; }
 
+
+ protected:
+  std::shared_ptr<NSWindow> attachmentWindow() override { return std::dynamic_pointer_cast<NSWindow>(shared_from_this()); }
+
  private:
-  std::shared_ptr<NSView> alertView_;
-  std::shared_ptr<NSWindow> alertWindow_;
   int adjustCount_ = 0;
 };

@@ -13,14 +13,35 @@ void NSView::setFrame(NSRect frame) {
 }
 
 void NSView::resizeSubviewsWithOldSize(NSSize oldSize) {
-  double dw = frame_.size.width - oldSize.width, dh = frame_.size.height - oldSize.height;
-  for (auto& view : subviews_) {
-    NSRect f = view->frame();
-    unsigned m = view->autoresizingMask();
-    if (m & NSViewWidthSizable) f.size.width += dw;
-    if (m & NSViewHeightSizable) f.size.height += dh;
-    if (f != view->frame()) view->setFrame(f);
-  }
+  // A copy: a subview's resize may not change the list under the loop.
+  auto subviews = subviews_;
+  for (auto& view : subviews) view->resizeWithOldSuperviewSize(oldSize);
+}
+
+namespace {
+// One axis of the autoresizing rule: the change of the superview's extent is
+// shared evenly by the flexible parts among the leading margin, the size and
+// the trailing margin; with none flexible the trailing margin takes it all.
+void resizeAxis(bool flexibleMin, bool flexibleSize, bool flexibleMax, double delta, double& origin, double& size) {
+  const int parts = int(flexibleMin) + int(flexibleSize) + int(flexibleMax);
+  if (parts == 0 || delta == 0) return;
+  const double share = delta / parts;
+  if (flexibleMin) origin += share;
+  if (flexibleSize) size = std::max(0.0, size + share);
+}
+}  // namespace
+
+void NSView::resizeWithOldSuperviewSize(NSSize oldSize) {
+  auto parent = superview();
+  if (!parent) return;
+  const NSSize now = parent->frame().size;
+  const unsigned m = autoresizingMask_;
+  NSRect f = frame_;
+  resizeAxis(m & NSViewMinXMargin, m & NSViewWidthSizable, m & NSViewMaxXMargin, now.width - oldSize.width,
+             f.origin.x, f.size.width);
+  resizeAxis(m & NSViewMinYMargin, m & NSViewHeightSizable, m & NSViewMaxYMargin, now.height - oldSize.height,
+             f.origin.y, f.size.height);
+  if (f != frame_) setFrame(f);
 }
 
 void NSView::addSubview(const std::shared_ptr<NSView>& view) {

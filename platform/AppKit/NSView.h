@@ -42,6 +42,10 @@ class NSView : public NSResponder {
   void setAutoresizingMask(unsigned mask) { autoresizingMask_ = mask; }
   bool translatesAutoresizingMaskIntoConstraints() const { return translatesMask_; }
   void setTranslatesAutoresizingMaskIntoConstraints(bool on) { translatesMask_ = on; }
+  // Applies the autoresizing mask after the superview changed from oldSize.
+  // The margins are by coordinate: in a flipped superview the minimum-Y
+  // margin is the top one.
+  virtual void resizeWithOldSuperviewSize(NSSize oldSize);
 
   // Tree.
   std::shared_ptr<NSView> superview() const { return superview_.lock(); }
@@ -62,7 +66,7 @@ class NSView : public NSResponder {
   virtual void updateLayer() {}
   virtual void drawRect(NSRect dirtyRect) { (void)dirtyRect; }
   bool needsDisplay() const { return needsDisplay_; }
-  void setNeedsDisplay(bool on) { needsDisplay_ = on; }
+  virtual void setNeedsDisplay(bool on) { needsDisplay_ = on; }
   // Layer-backed views update their layer; others draw into the current context.
   void display();
 

@@ -20,15 +20,18 @@ enum NSWindowStyleMask : unsigned {
 enum class NSWindowButton { Close, Miniaturize, Zoom };
 enum NSWindowOcclusionState : unsigned { NSWindowOcclusionStateVisible = 1 << 1 };
 
-// A headless window. Ordering it front makes it visible; the host (or a
-// test) says whether it is occluded and which window is key.
+// A headless window. Ordering it front makes it visible and restores it when
+// minimised; the host (or a test) says whether it is occluded and which
+// window is key.
 class NSWindow : public NSResponder {
  public:
   NSWindow(NSRect contentRect, unsigned styleMask);
+  ~NSWindow() override;
   // Builds the window's buttons; call once after construction.
   static std::shared_ptr<NSWindow> make(NSRect contentRect, unsigned styleMask);
 
   std::shared_ptr<NSView> contentView() const { return contentView_; }
+  // The content view sits in the window's frame view, its superview.
   void setContentView(std::shared_ptr<NSView> view);
   std::shared_ptr<NSWindowDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(std::weak_ptr<NSWindowDelegate> delegate) { delegate_ = std::move(delegate); }
@@ -63,6 +66,7 @@ class NSWindow : public NSResponder {
   // Sends windowWillClose: to the delegate, then hides the window.
   virtual void close();
   void miniaturize();
+  // Restores a minimised window and tells the delegate; nothing otherwise.
   void deminiaturize();
 
   // Escape (key 53) becomes cancelOperation, sent up the chain to the
@@ -93,6 +97,7 @@ class NSWindow : public NSResponder {
  private:
   NSRect frame_;
   unsigned styleMask_;
+  std::shared_ptr<NSView> frameView_;
   std::shared_ptr<NSView> contentView_;
   std::weak_ptr<NSWindowDelegate> delegate_;
   NSSize minSize_;

@@ -1,6 +1,29 @@
 #include "AppKit/NSWorkspace.h"
 
+#include <filesystem>
+
 NSWorkspace& NSWorkspace::sharedWorkspace() {
   static auto* workspace = new NSWorkspace();
   return *workspace;
+}
+
+bool NSWorkspace::openURL(const std::string& fileURLPath) {
+  std::lock_guard lock(mutex_);
+  opened_.push_back(fileURLPath);
+  return true;
+}
+
+std::vector<std::string> NSWorkspace::openedURLsForTesting() {
+  std::lock_guard lock(mutex_);
+  return opened_;
+}
+
+bool NSWorkspace::isFilePackageAtPath(const std::string& path) const {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(path, ec)) return false;
+  static const char* kPackages[] = {".app", ".bundle", ".framework", ".plugin", ".pkg", ".kext"};
+  auto extension = std::filesystem::path(path).extension().string();
+  for (const char* e : kPackages)
+    if (extension == e) return true;
+  return false;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <mutex>
+#include <string>
+#include <vector>
+
 #include "Foundation/NSNotificationCenter.h"
 
 inline constexpr const char* NSWorkspaceWillSleepNotification = "NSWorkspaceWillSleepNotification";
@@ -10,7 +14,14 @@ class NSWorkspace {
  public:
   static NSWorkspace& sharedWorkspace();
   NSNotificationCenter& notificationCenter() { return center_; }
+  // Headless: a file URL's path is recorded and nothing is launched.
+  bool openURL(const std::string& fileURLPath);
+  std::vector<std::string> openedURLsForTesting();
+  // A directory with a package extension (".app", ".bundle", ...).
+  bool isFilePackageAtPath(const std::string& path) const;
 
  private:
   NSNotificationCenter center_;
+  std::mutex mutex_;
+  std::vector<std::string> opened_;
 };

@@ -3,10 +3,20 @@
 #include "App/IVeltMessenger.h"
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingInteractionTracker.h"
+#include "Plover/PolicyStore.h"
+
+namespace {
+constexpr vpref::vPolicyId kPolicyPlaySoundForIMMessage = 348;
+}
 
 bool VLSTChatHelper::chatEnabled() {
   auto* messenger = VLSettingHelper::veltMessenger();
   return messenger && messenger->IsChatEnabled();
+}
+
+bool VLSTChatHelper::isPlaySoundForIMMessage() {
+  bool value = false;
+  return Bsk::QueryBooleanPolicyValueFromMemory(kPolicyPlaySoundForIMMessage, value) && value;
 }
 
 void VLSTChatHelper::trackSettingInteractionWithName(std::int32_t name, std::int32_t type,

@@ -9,6 +9,8 @@ class VLSTChatHelper {
  public:
   // YES when the messenger reports chat enabled; NO without a messenger.
   static bool chatEnabled();
+  // Policy 348: play a sound for chat messages; NO when the policy is not set.
+  static bool isPlaySoundForIMMessage();
   static void trackSettingInteractionWithName(std::int32_t name, std::int32_t type, const nlohmann::json& oldValue,
                                               const nlohmann::json& newValue, const nlohmann::json& context);
 };

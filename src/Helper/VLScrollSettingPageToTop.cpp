@@ -1,14 +1,15 @@
 #include "Helper/VLScrollSettingPageToTop.h"
 
 #include "Dunlin/Environment.h"
+#include "SettingDialog/VLSettingPageTable.h"
 
 void VLScrollSettingPageToTop(std::int32_t pageID) {
-  static constexpr const char* kScrollViews[] = {
-      "general.scrollView",      "audio.scrollView",    "notification.scrollView",  "meeting.scrollView",
-      "recording.scrollView",    "shareScreen.scrollView", "phone.scrollView",      "velts.scrollView",
-      "hiveChat.scrollView",     "accessibility.scrollView", "setting.search.scrollView"};
-  constexpr std::int32_t kFirstPage = 9;
-  constexpr std::int32_t kLastPage = 19;
-  if (pageID < kFirstPage || pageID > kLastPage) return;
-  if (vui::gEnvironment) vui::gEnvironment->ScrollToTop(kScrollViews[pageID - kFirstPage]);
+  // Every page has its id in the page table; 19 is the search page's.
+  constexpr std::int32_t kSearchPage = 19;
+  const char* scrollView = nullptr;
+  if (pageID == kSearchPage)
+    scrollView = "setting.search.scrollView";
+  else if (auto* page = VLSettingPageWithScrollToTopID(pageID))
+    scrollView = page->scrollView;
+  if (scrollView && vui::gEnvironment) vui::gEnvironment->ScrollToTop(scrollView);
 }

@@ -1,11 +1,12 @@
 #include "Helper/VLSettingMgrSink.h"
 
 #include "Helper/VLSTPTHelper.h"
-#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
+#include "Helper/VLSingleton.h"
+#include "SettingDialog/DunlinImplemented/Account/IVLSettingAccountTab.h"
+#include "Starling/VLRouterCenter.h"
 
 VLSettingMgrSink* VLSettingMgrSink::ensureCreated() {
-  static VLSettingMgrSink* sink = new VLSettingMgrSink();
-  return sink;
+  return VLSingleton<VLSettingMgrSink>::shared().get();
 }
 
 VLSettingMgrSink::VLSettingMgrSink() { VLSTPTHelper::registerWebServiceSink(this); }
@@ -20,5 +21,6 @@ VLSettingMgrSink::~VLSettingMgrSink() {
 
 void VLSettingMgrSink::OnKickoutDevice(const Bsk::CStringT<char>& deviceInfo, unsigned int result) {
   (void)deviceInfo;
-  if (result == 0) VLSettingAccountTab::refreshNewDeviceList();
+  if (result != 0) return;
+  if (auto account = VLRouterCenter::shared().singletonForProtocol<IVLSettingAccountTab>()) account->refreshNewDeviceList();
 }

@@ -9,6 +9,7 @@
 #include "SettingDialog/VLSettingTabID.h"
 
 class CSettingSearchDataInterface;
+class IVLSettingWindow;
 class NSImage;
 class VLSettingItemViewController;
 class VLSettingTabInfo;
@@ -43,4 +44,7 @@ class IVLSettingBaseTab {
   virtual bool isSelected() = 0;
   virtual bool isShowing() = 0;
   virtual bool isRegistered() = 0;
+  // The window the tab and its page ask, handed over by the registry.
+  virtual void setSettingWindow(std::weak_ptr<IVLSettingWindow>) {}
+  virtual std::shared_ptr<IVLSettingWindow> settingWindow() const { return nullptr; }
 };

@@ -3,7 +3,7 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "SettingDialog/IVLVUISettingMgr.h"
 #include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -38,21 +38,25 @@ void VLSettingBaseTab::sync() {
 }
 
 bool VLSettingBaseTab::isSelected() {
-  return item_ && item_ == VLSettingMgr::shared()->selectedItem();
+  auto window = settingWindow();
+  return item_ && window && item_ == window->selectedItem();
 }
 
-bool VLSettingBaseTab::isShowing() { return VLSettingMgr::shared()->isWindowLoadedAndVisible() && isSelected(); }
+bool VLSettingBaseTab::isShowing() {
+  auto window = settingWindow();
+  return window && window->isWindowLoadedAndVisible() && isSelected();
+}
 
 void VLSettingBaseTab::setVisible(std::optional<bool> visible, std::function<bool(VLSettingTabID)> isVisibleBlock,
                                   bool reload) {
   if (info_) info_->setVisible(visible, std::move(isVisibleBlock));
-  if (reload) VLSettingMgr::shared()->reloadTabs(true);
+  if (auto window = settingWindow(); reload && window) window->reloadTabs(true);
 }
 
 void VLSettingBaseTab::setTrail(std::int64_t trail, bool reload) {
   if (!info_ || info_->trail() == trail) return;
   info_->setTrail(trail);
-  if (reload) VLSettingMgr::shared()->reloadTabs();
+  if (auto window = settingWindow(); reload && window) window->reloadTabs(false);
 }
 
 void VLSettingBaseTab::windowWillClose(const NSNotification&) {

@@ -42,10 +42,13 @@ class VLSettingBaseTab : public NSObject, public virtual IVLSettingBaseTab {
   void unregister() override;
   std::shared_ptr<VLSettingItemViewController> item() const override { return item_; }
   void setItem(std::shared_ptr<VLSettingItemViewController> item) override { item_ = std::move(item); }
+  void setSettingWindow(std::weak_ptr<IVLSettingWindow> window) override { window_ = std::move(window); }
+  std::shared_ptr<IVLSettingWindow> settingWindow() const override { return window_.lock(); }
 
  private:
   std::shared_ptr<VLSettingTabInfo> info_;
   std::shared_ptr<VLSettingItemViewController> item_;
+  std::weak_ptr<IVLSettingWindow> window_;
 };
 
 // The usual tab: creates a page of class Page and releases it with cleanUp.

@@ -1,5 +1,7 @@
 #include "SettingDialog/VLSettingEventHandleMgr.h"
 
+#include "Helper/VLSingleton.h"
+
 #include <atomic>
 #include <condition_variable>
 
@@ -11,10 +13,9 @@
 #include "Foundation/NSString.h"
 #include "Helper/VLSettingLog.h"
 #include "Plover/CStringT.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
-#include "SettingDialog/IVLSettingChatTab.h"
-#include "SettingDialog/IVLSettingPhoneTab.h"
+#include "SettingDialog/IVLSettingBaseTab.h"
 #include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingSearchViewController.h"
 #include "SettingDialog/VLSettingVuiEvent.h"
 #include "Starling/VLRouterCenter.h"
@@ -73,10 +74,6 @@ void passToSearchPage(const VUIClientSettingEventParam& param) {
 
 bool inRange(std::uint32_t id, std::uint32_t first, std::uint32_t last) { return id >= first && id <= last; }
 
-template <class P>
-void relayToTab(VUIClientSettingEventParam* param) {
-  if (auto tab = VLRouterCenter::shared().singletonForProtocol<P>()) tab->onSettingUIEvent(param);
-}
 }  // namespace
 
 // The handler.
@@ -101,39 +98,20 @@ void VLSettingEventHandler::OnSettingUIEvent(VUIClientSettingEventParam& param) 
   if (id == 7) return mgr->updateVeltOrchardVersions();
   if (inRange(id, 244, 246)) return passToSearchPage(param);
 
+  auto* page = VLSettingPageForEventID(id);
+  if (!page) return;
   VLSettingVuiEvent event;
   event.eventParam = &param;
-  if (inRange(id, 2, 4) || inRange(id, 8, 24)) {
-    event.itemType = 0;
-  } else if (inRange(id, 27, 50)) {
-    event.itemType = 4;
-  } else if (inRange(id, 53, 74)) {
-    event.itemType = 2;
-    event.type = param.arg1.boolValue() ? 1 : 0;
-  } else if (inRange(id, 77, 138) || id == 249) {
-    event.itemType = 7;
-  } else if (inRange(id, 141, 146)) {
-    event.itemType = 10;
-  } else if (inRange(id, 149, 175)) {
-    event.itemType = 9;
-  } else if (inRange(id, 178, 180)) {
-    event.itemType = 5;
-    event.type = param.arg2.boolValue() ? 1 : 0;
-  } else if (inRange(id, 187, 214)) {
-    event.itemType = 8;
-  } else if (inRange(id, 217, 241)) {
-    event.itemType = 3;
-  } else {
-    return;
-  }
+  event.itemType = page->itemType;
+  if (page->meetingFlag == VLSettingMeetingFlag::FirstArgument) event.type = param.arg1.boolValue() ? 1 : 0;
+  if (page->meetingFlag == VLSettingMeetingFlag::SecondArgument) event.type = param.arg2.boolValue() ? 1 : 0;
   mgr->dispatchEvent(event);
 }
 
 // The manager.
 
 std::shared_ptr<VLSettingEventHandleMgr> VLSettingEventHandleMgr::shared() {
-  static auto instance = std::make_shared<VLSettingEventHandleMgr>();
-  return instance;
+  return VLSingleton<VLSettingEventHandleMgr>::shared();
 }
 
 void VLSettingEventHandleMgr::initHandle() {
@@ -191,23 +169,15 @@ std::size_t VLSettingEventHandleMgr::controllerCount() {
 void VLSettingEventHandleMgr::dispatchEvent(const VLSettingVuiEvent& event) {
   if (auto controller = controllerForKey(uniqueKeyForControllerType(event.itemType))) {
     controller->dispatchEvent(event);
-    if (controller->type() == 4) relayToTab<IVLSettingMeetingTab>(event.eventParam);
+    // A meeting event reaches the Meetings tab as well.
+    if (controller->type() == VLSettingItemTypeMeeting)
+      if (auto tab = VLSettingPageWithTabID(VLSettingTabIDMeeting)->tab()) tab->onSettingUIEvent(event.eventParam);
     return;
   }
-  auto* param = event.eventParam;
-  switch (event.itemType) {
-    case 0: return relayToTab<IVLSettingGeneralTab>(param);
-    case 2: return relayToTab<IVLSettingAudioTab>(param);
-    case 3: return relayToTab<IVLSettingNotificationTab>(param);
-    case 4: return relayToTab<IVLSettingMeetingTab>(param);
-    case 5: return relayToTab<IVLSettingRecordingTab>(param);
-    case 6: return relayToTab<IVLSettingShareTab>(param);
-    case 7: return relayToTab<IVLSettingPhoneTab>(param);
-    case 8: return relayToTab<IVLSettingChatTab>(param);
-    case 9: return relayToTab<IVLSettingAccessibilityTab>(param);
-    case 10: return relayToTab<IVLSettingStatisticTab>(param);
-    default: return;  // video and unknown types have no tab
-  }
+  // Video and unknown types have no tab to fall back to.
+  auto* page = VLSettingPageRelayingItemType(event.itemType);
+  if (!page) return;
+  if (auto tab = page->tab()) tab->onSettingUIEvent(event.eventParam);
 }
 
 std::int32_t VLSettingEventHandleMgr::getVUILanguageID() {

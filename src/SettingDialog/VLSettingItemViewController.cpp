@@ -4,7 +4,6 @@
 #include "SettingDialog/IVLVUISettingMgr.h"
 #include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
 #include "SettingDialog/VLSettingItemMainView.h"
-#include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingRightScrollView.h"
 #include "SettingDialog/VLSettingTabInfo.h"
 #include "Starling/VLRouterCenter.h"
@@ -30,7 +29,10 @@ std::string VLSettingItemViewController::title() const {
   return owner && owner->info() ? owner->info()->tabTitle() : VLBaseViewController::title();
 }
 
-std::shared_ptr<VLSettingMgr> VLSettingItemViewController::settingMgr() { return VLSettingMgr::shared(); }
+std::shared_ptr<IVLSettingWindow> VLSettingItemViewController::settingMgr() const {
+  auto owner = tab();
+  return owner ? owner->settingWindow() : nullptr;
+}
 
 std::shared_ptr<VLSettingItemController> VLSettingItemViewController::itemSettingController() const {
   auto mgr = vuiSettingMgr();

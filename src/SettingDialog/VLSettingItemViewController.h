@@ -8,8 +8,8 @@
 #include "Starling/VLBaseViewController.h"
 
 class IVLSettingBaseTab;
+class IVLSettingWindow;
 class VLSettingItemController;
-class VLSettingMgr;
 class VLSettingRightScrollView;
 
 // A tab's page. The tab owns it; the page points back at its tab weakly. Its
@@ -17,7 +17,8 @@ class VLSettingRightScrollView;
 class VLSettingItemViewController : public VLBaseViewController {
  public:
   VLSettingTabID tabID() const;
-  static std::shared_ptr<VLSettingMgr> settingMgr();
+  // The window its tab was handed; nil without a tab or window.
+  std::shared_ptr<IVLSettingWindow> settingMgr() const;
   const std::string& deeplinkID() const { return deeplinkID_; }
   void setDeeplinkID(std::string deeplinkID) { deeplinkID_ = std::move(deeplinkID); }
   std::shared_ptr<VLSettingItemController> itemSettingController() const;

@@ -18,6 +18,7 @@
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Helper/VLMainProcessCall.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLSTMeetingHelper.h"
 #include "Helper/VLSettingHelper.h"
@@ -139,7 +140,7 @@ void VLSettingMgr::closeVideoTab() {
 void VLSettingMgr::closeAudioSettingWindowWhenAudioWizardStart() {
   // A stand-alone meeting has no Settings window of its own: the main process runs this action.
   if (VQApplication::isRunAsStandaloneMeeting()) {
-    VLXProcEventBus::toPTBus()->publishCallToPath("setting/closeAudioTab");
+    VLPublishToMainProcess("setting/closeAudioTab");
     return;
   }
   auto audio = VLRouterCenter::shared().singletonForProtocol<IVLSettingAudioTab>();
@@ -213,11 +214,12 @@ void VLSettingMgr::onCallStatusChange(long status) {
   }
   ondemand->downloadForType(
       kNebulonDownloadType,
-      [](std::int32_t stage, double process) {
+      [](VLDownloadStage stage, double process) {
         VLSettingLog("Nebulon download progress: %f, stage: %d", process, static_cast<int>(stage));
       },
-      [](std::int32_t result, const std::string& error) {
-        VLSettingLog("Nebulon download result: %d, error: %s", static_cast<int>(result), error.c_str());
+      [](VLDownloadResult result, NSErrorPtr error) {
+        VLSettingLog("Nebulon download result: %d, error: %s", static_cast<int>(result),
+                     error ? error->localizedDescription().c_str() : "(null)");
       });
 }
 

@@ -6,12 +6,9 @@
 #include "Dispatch/Dispatch.h"
 #include "Dunlin/Environment.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLSTChatHelper.h"
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
 #include "SettingDialog/BuiltInTabProtocols.h"
-#include "SettingDialog/IVLSettingChatTab.h"
-#include "SettingDialog/IVLSettingPhoneTab.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingSearchViewController.h"
@@ -42,33 +39,14 @@ struct PanelTarget {
   std::string scrollView;
 };
 
-// A result's kind is the declarative tab type of its panel.
+// A result's kind is the declarative tab type of its panel. The effects page
+// (kind 1) searches itself; pages without scroll views have no route.
 PanelTarget panelTargetOfKind(std::int32_t kind, bool advanced) {
-  auto& router = VLRouterCenter::shared();
-  auto pick = [&](auto tab, const char* plain, const char* inAdvanced) {
-    return PanelTarget{tab, advanced ? inAdvanced : plain};
-  };
-  switch (kind) {
-    case 0: return pick(router.singletonForProtocol<IVLSettingGeneralTab>(), "general.scrollView", "general.scrollView");
-    case 2: return pick(router.singletonForProtocol<IVLSettingAudioTab>(), "audio.scrollView", "audio.advanced");
-    case 3:
-      return pick(router.singletonForProtocol<IVLSettingNotificationTab>(), "notification.scrollView",
-                  "notification.scrollView");
-    case 4: return pick(router.singletonForProtocol<IVLSettingMeetingTab>(), "meeting.scrollView", "meeting.advanced");
-    case 5:
-      return pick(router.singletonForProtocol<IVLSettingRecordingTab>(), "recording.scrollView", "recording.advanced");
-    case 6:
-      return pick(router.singletonForProtocol<IVLSettingShareTab>(), "shareScreen.scrollView", "shareScreen.advanced");
-    case 7: return pick(router.singletonForProtocol<IVLSettingPhoneTab>(), "phone.scrollView", "phone.scrollView");
-    case 9:
-      return pick(router.singletonForProtocol<IVLSettingChatTab>(),
-                  VLSTChatHelper::chatEnabled() ? "hiveChat.scrollView" : "hiveChat.disabledView", "hiveChat.advanced");
-    case 10: return pick(router.singletonForProtocol<IVLSettingRoomsTab>(), "velts.scrollView", "velts.scrollView");
-    case 11:
-      return pick(router.singletonForProtocol<IVLSettingAccessibilityTab>(), "accessibility.scrollView",
-                  "accessibility.scrollView");
-    default: return {};  // 1 is the effects page's; the rest, Statistics included, have no route
-  }
+  auto* page = VLSettingPageWithPanelType(kind);
+  if (!page || !page->scrollView) return {};
+  const char* scrollView = advanced ? page->advancedScrollView : page->scrollView;
+  if (!advanced && page->isDisabled && page->isDisabled()) scrollView = page->disabledScrollView;
+  return PanelTarget{page->tab(), scrollView};
 }
 }  // namespace
 
@@ -90,7 +68,7 @@ void VLSettingMgr::setUpSearchField() {
 
 void VLSettingMgr::searchFieldFirstResponderChanged(bool isFirstResponder) {
   if (!isFirstResponder) return;
-  if (!settingItems_.empty()) VLSettingTabRegisterCenter::shared()->userWillSearch();
+  if (!sideBar_->items().empty()) VLSettingTabRegisterCenter::shared()->userWillSearch();
   if (searchField_ && !searchField_->text().empty()) textInputFieldDidUpdate(*searchField_, searchField_->text());
 }
 
@@ -106,7 +84,7 @@ void VLSettingMgr::textInputFieldDidUpdate(PVLTextInputField& field, const std::
     field.setText(t);
   }
   auto* searchInterface = VLSettingHelper::searchInterface();
-  if (!searchInterface) return;
+  if (!searchInterface || !leftScrollView_) return;
   leftScrollView_->setHidden(true);
   createSearchViewController();
   searchViewController_->setHidden(false);
@@ -129,7 +107,7 @@ bool VLSettingMgr::textInputFieldShouldProcessKeyAction(PVLTextInputField& field
 }
 
 void VLSettingMgr::createSearchViewController() {
-  if (searchViewController_) return;
+  if (searchViewController_ || !leftView_) return;  // the page lives in the window's left view
   std::weak_ptr<VLSettingMgr> weak = strongSelf(this);
   searchViewController_ = VLSettingSearchViewController::initWithOnSearchResult([weak](const SearchResultItem& item) {
     if (auto self = weak.lock()) self->onSearchResult(item);

@@ -1,4 +1,5 @@
 #include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingPageTable.h"
 
 #include "App/HostNotifications.h"
 #include "App/VLCEventTrackerProtocol.h"
@@ -10,6 +11,7 @@
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLSettingMgrSink.h"
+#include "Helper/VLSingleton.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
 #include "Osprey/IVLMiniTabsMgr.h"
@@ -19,8 +21,6 @@
 #include "SettingDialog/VLSettingItemMainView.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingRightScrollView.h"
-#include "SettingDialog/VLSettingSideBarCellView.h"
-#include "SettingDialog/VLSettingSideBarRowView.h"
 #include "SettingDialog/VLSettingSideBarTableView.h"
 #include "SettingDialog/VLSettingTabInfo.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
@@ -29,7 +29,6 @@
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLRouterCenter.h"
-#include "Starling/VLSpeecher.h"
 #include "Starling/VLTextBubbleButton.h"
 #include "Starling/VLTrackingScrollView.h"
 #include "Starling/VLUnsharablePanel.h"
@@ -37,8 +36,12 @@
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 
 std::shared_ptr<VLSettingMgr> VLSettingMgr::shared() {
-  static auto instance = std::make_shared<VLSettingMgr>();
-  return instance;
+  return VLSingleton<VLSettingMgr>::shared([] {
+    auto mgr = std::make_shared<VLSettingMgr>();
+    // The process's window is the one its tabs ask until another is built.
+    VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(mgr));
+    return mgr;
+  });
 }
 
 // The host keeps the controller for the process; this runs only if it lets go.
@@ -46,6 +49,9 @@ VLSettingMgr::~VLSettingMgr() {
   VLSettingLog("VLSettingMgr dealloc");
   dropSearchViewController();
   cleanUp();
+  // The close above cannot reach this half-destroyed delegate: leave no
+  // observer keyed by a dead controller.
+  removeNotificationObservers();
   if (rightScrollView_) rightScrollView_->removePreferKeyViews();
   NSRunLoop::mainRunLoop().cancelPreviousPerformRequests(this, "checkOcclusionState");
 }
@@ -77,6 +83,7 @@ constexpr double kTitleBarHeight = 45;
 }  // namespace
 
 void VLSettingMgr::startUp() {
+  VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(strongSelf(this)));
   VLSettingTabRegisterCenter::shared()->startUp();
   languageExtraWidth_ = extraWidthForLanguage(VLUtil::getCurrentLaguageIdentifer());
   VLNetworkDiagnosticManager::sharedInstance()->setUp();
@@ -114,6 +121,8 @@ void VLSettingMgr::settingexDidInstall(const NSNotification&) {
 // Window building.
 
 void VLSettingMgr::loadWindow() {
+  // The tabs ask the window that is built.
+  VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(strongSelf(this)));
   const double e = languageExtraWidth_, W = kWindowBaseWidth + e, H = kWindowHeight;
   auto panel = VLUnsharablePanel::make(
       NSMakeRect(0, 0, W, H), NSWindowStyleMaskTitled | NSWindowStyleMaskClosable |
@@ -142,7 +151,7 @@ void VLSettingMgr::loadWindow() {
   leftScrollView_ = std::make_shared<VLTrackingScrollView>(NSMakeRect(10, 12, 210 + e, 542));
   leftScrollView_->setAutoresizingMask(NSViewHeightSizable);
   leftScrollView_->setDrawsBackground(false);
-  leftScrollView_->setDelegate(std::weak_ptr<VLTrackingScrollViewProtocol>(strongSelf(this)));
+  leftScrollView_->setDelegate(std::weak_ptr<VLTrackingScrollViewProtocol>(sideBar_));
   leftView_->addSubview(leftScrollView_);
 
   leftTableView_ = std::make_shared<VLSettingSideBarTableView>(NSMakeRect(0, 0, 210 + e, 542));
@@ -153,8 +162,12 @@ void VLSettingMgr::loadWindow() {
   leftTableView_->setHeaderView(false);
   leftTableView_->setBackgroundColor(NSColor::clearColor());
   leftTableView_->setAllowsEmptySelection(false);
-  leftTableView_->setDelegate(std::weak_ptr<NSTableViewDelegate>(strongSelf(this)));
-  leftTableView_->setDataSource(std::weak_ptr<NSTableViewDataSource>(strongSelf(this)));
+  leftTableView_->setDelegate(std::weak_ptr<NSTableViewDelegate>(sideBar_));
+  leftTableView_->setDataSource(std::weak_ptr<NSTableViewDataSource>(sideBar_));
+  sideBar_->setTableView(leftTableView_);
+  sideBar_->setOnSelectedRowDidChange([weak] {
+    if (auto self = weak.lock()) self->tableViewSelectedRowDidChange();
+  });
   leftTableView_->setAccessibilityLabel("Category List");
   leftTableView_->makeIntercellZeroSpacingOnARM();
   leftScrollView_->setDocumentView(leftTableView_);
@@ -201,9 +214,8 @@ bool VLSettingMgr::isWindowLoadedAndVisible() const {
 }
 
 std::shared_ptr<PVLToastCoordinator> VLSettingMgr::toastCoordinator() {
-  static std::shared_ptr<PVLToastCoordinator> coordinator;
-  if (!coordinator) coordinator = std::make_shared<PVLToastCoordinator>(window());
-  return coordinator;
+  if (!toastCoordinator_) toastCoordinator_ = std::make_shared<PVLToastCoordinator>(window());
+  return toastCoordinator_;
 }
 
 void VLSettingMgr::setAlertView(std::shared_ptr<NSView> alertView) {
@@ -220,7 +232,7 @@ std::shared_ptr<NSView> VLSettingMgr::alertView() const {
 
 void VLSettingMgr::show() {
   if (!isWindowLoadedAndVisible())
-    showWithTabID(1);
+    showWithTabID(VLSettingTabIDGeneral);
   else
     showWindow(nullptr);
 }
@@ -259,49 +271,41 @@ void VLSettingMgr::showSettingWithType(VLSettingPageType type, const nlohmann::j
     auto it = context.find(kVLSettingAnchorKey);
     if (it != context.end() && it->is_string()) anchor = it->get<std::string>();
   }
+  if (type == VLSettingPageTypeReserved3 || type == VLSettingPageTypeReserved14 || type == VLSettingPageTypeReserved17)
+    return;
+  VLSettingPageRoute route;
+  auto* page = VLSettingPageWithPageType(type, &route);
+  if (!page) return showWithTabID(VLSettingTabIDGeneral, anchor);
   auto& router = VLRouterCenter::shared();
   auto video = [&](void (IVLSettingVirtualTab::*call)()) {
-    showWithTabID(3);
+    showWithTabID(page->tabID);
     if (auto tab = router.singletonForProtocol<IVLSettingVirtualTab>()) (tab.get()->*call)();
   };
-  switch (type) {
-    case 0: return showWithTabID(1, anchor);
-    case 1: return showWithTabID(4, anchor);
-    case 2: return showWithTabID(3, anchor);
-    case 3:
-    case 14:
-    case 17: return;
-    case 4: return showWithTabID(7, anchor);
-    case 5: return showWithTabID(14, anchor);
-    case 6: return showWithTabID(13, anchor);
-    case 7: return video(&IVLSettingVirtualTab::showVB);
-    case 8: return showWithTabID(10, anchor);
-    case 9: return showWithTabID(11, anchor);
-    case 10: return showWithTabID(13);
-    case 11:
-      showWithTabID(6);
+  switch (route.step) {
+    case VLSettingPageStep::Show: return showWithTabID(page->tabID, anchor);
+    case VLSettingPageStep::ShowWithoutAnchor: return showWithTabID(page->tabID);
+    case VLSettingPageStep::ShowVB: return video(&IVLSettingVirtualTab::showVB);
+    case VLSettingPageStep::ShowFilters: return video(&IVLSettingVirtualTab::showFilters);
+    case VLSettingPageStep::ShowAvatar: return video(&IVLSettingVirtualTab::showAvatar);
+    case VLSettingPageStep::ShowVirtualEffects: return video(&IVLSettingVirtualTab::showVirtualEffects);
+    case VLSettingPageStep::ShowUnmuteAudioPrivacy:
+      showWithTabID(page->tabID);
       if (auto tab = router.singletonForProtocol<IVLSettingMeetingTab>()) tab->showUnmuteAudioPrivacyView();
       return;
-    case 12: return video(&IVLSettingVirtualTab::showFilters);
-    case 13: return showWithTabID(12, anchor);
-    case 15: return showWithTabID(8, anchor);
-    case 16: return video(&IVLSettingVirtualTab::showAvatar);
-    case 18: return video(&IVLSettingVirtualTab::showVirtualEffects);
-    case 19:
-      if (isWindowLoadedAndVisible()) showWithTabID(5, "notiringtone");
+    case VLSettingPageStep::ShowRingtoneWhileOpen:
+      if (isWindowLoadedAndVisible()) showWithTabID(page->tabID, "notiringtone");
       return;
-    default: return showWithTabID(1, anchor);
   }
 }
 
 void VLSettingMgr::showAccordingToMainTabs() {
-  if (!VLSettingHelper::isLogin()) return showWithTabID(1);
+  if (!VLSettingHelper::isLogin()) return showWithTabID(VLSettingTabIDGeneral);
   std::string tabID;
   if (auto mainRouter = VLRouterCenter::shared().singletonForProtocol<IVLPTRouterCenter>())
     if (auto tabs = mainRouter->singletonForProtocol<IVLMiniTabsMgr>()) tabID = tabs->getCurrentTabID();
-  if (tabID == "Hive Chat" || tabID == "Web Chat") return showWithTabID(10);
-  if (tabID == "Phone" || tabID == "SMS") return showWithTabID(9);
-  showWithTabID(1);
+  if (tabID == "Hive Chat" || tabID == "Web Chat") return showWithTabID(VLSettingTabIDChat);
+  if (tabID == "Phone" || tabID == "SMS") return showWithTabID(VLSettingTabIDPhone);
+  showWithTabID(VLSettingTabIDGeneral);
 }
 
 // Side bar.
@@ -310,14 +314,15 @@ std::int64_t VLSettingMgr::selectedRow() const { return leftTableView_ ? leftTab
 
 std::shared_ptr<VLSettingItemViewController> VLSettingMgr::selectedItem() const {
   auto row = selectedRow();
-  if (row < 0 || row >= static_cast<std::int64_t>(settingItems_.size())) return nullptr;
-  return settingItems_[static_cast<std::size_t>(row)];
+  const auto& items = sideBar_->items();
+  if (row < 0 || row >= static_cast<std::int64_t>(items.size())) return nullptr;
+  return items[static_cast<std::size_t>(row)];
 }
 
 bool VLSettingMgr::reloadTabsWithTabID(VLSettingTabID tabID, const std::string& deeplinkID, bool forced) {
   auto previous = selectedItem();
   VLSettingTabID selectedTabID = previous ? previous->tabID() : 0;
-  if ((tabID == selectedTabID || tabID == 0) && !forced && !isWindowLoadedAndVisible()) return false;
+  if ((tabID == selectedTabID || tabID == VLSettingTabIDNone) && !forced && !isWindowLoadedAndVisible()) return false;
 
   auto registry = VLSettingTabRegisterCenter::shared();
   registry->syncTabs();
@@ -327,15 +332,15 @@ bool VLSettingMgr::reloadTabsWithTabID(VLSettingTabID tabID, const std::string& 
   registry->enumerateOrderedTabs([&](const std::shared_ptr<IVLSettingBaseTab>& tab) {
     auto page = tab->item();
     if (!page) return;
-    if (tabID != 0 && tab->info() && tab->info()->tabID() == tabID) {
+    if (tabID != VLSettingTabIDNone && tab->info() && tab->info()->tabID() == tabID) {
       row = static_cast<std::int64_t>(pages.size());
       page->setDeeplinkID(deeplinkID);
-    } else if (tabID == 0 && page == previous) {
+    } else if (tabID == VLSettingTabIDNone && page == previous) {
       row = static_cast<std::int64_t>(pages.size());
     }
     pages.push_back(page);
   });
-  settingItems_ = pages;
+  sideBar_->setItems(pages);
   window();  // the table lives with the window
   leftTableView_->reloadData(row < 0 ? 0 : row);
   return true;
@@ -343,35 +348,18 @@ bool VLSettingMgr::reloadTabsWithTabID(VLSettingTabID tabID, const std::string& 
 
 void VLSettingMgr::aItemWillDelete(const std::shared_ptr<VLSettingItemViewController>& page) {
   if (reloadTabs()) return;
-  std::erase(settingItems_, page);
-}
-
-std::int64_t VLSettingMgr::numberOfRowsInTableView(NSTableView&) {
-  return static_cast<std::int64_t>(settingItems_.size());
-}
-
-std::shared_ptr<NSView> VLSettingMgr::tableViewViewForTableColumn(NSTableView&, NSTableColumn*, std::int64_t row) {
-  auto cell = VLSettingSideBarCellView::initWithFrame({});
-  if (row >= 0 && row < static_cast<std::int64_t>(settingItems_.size()))
-    if (auto tab = settingItems_[static_cast<std::size_t>(row)]->tab()) cell->setCellInfo(tab->info());
-  return cell;
-}
-
-std::shared_ptr<NSTableRowView> VLSettingMgr::tableViewRowViewForRow(NSTableView&, std::int64_t) {
-  return std::make_shared<VLSettingSideBarRowView>();
-}
-
-void VLSettingMgr::tableViewSelectionDidChange(const NSNotification&) {
-  if (leftTableView_ && leftTableView_->tableViewSelectionDidChangeEnabled()) tableViewSelectedRowDidChange();
+  sideBar_->removeItem(page);
 }
 
 bool VLSettingMgr::makeItemSelected(const std::shared_ptr<VLSettingItemViewController>& page) {
-  auto it = page ? std::find(settingItems_.begin(), settingItems_.end(), page) : settingItems_.end();
-  if (it == settingItems_.end()) {
+  if (!leftTableView_) return false;  // no window yet: no table, no first row to fall back to
+  const auto& items = sideBar_->items();
+  auto it = page ? std::find(items.begin(), items.end(), page) : items.end();
+  if (it == items.end()) {
     leftTableView_->selectFirstRow();
     return false;
   }
-  leftTableView_->selectRow(it - settingItems_.begin());
+  leftTableView_->selectRow(it - items.begin());
   return true;
 }
 
@@ -412,7 +400,7 @@ std::shared_ptr<VLSettingItemViewController> VLSettingMgr::findTheShowingItem() 
     if (auto page = std::dynamic_pointer_cast<VLSettingItemViewController>(base->controller())) return page;
   }
   if (auto page = searchTree(contentView_)) return page;
-  for (const auto& page : settingItems_) {
+  for (const auto& page : sideBar_->items()) {
     if (!page->isViewLoaded()) continue;
     auto kind = implementedByOf(page);
     if ((kind == 0 || kind == 2) && page->view()->superview()) return page;
@@ -476,72 +464,6 @@ void VLSettingMgr::selectionDidChangeFrom(const std::shared_ptr<VLSettingItemVie
 }
 
 // Hover.
-
-void VLSettingMgr::mouseMovedOnView(NSView*) {
-  if (!leftTableView_) return;
-  auto table = leftTableView_;
-  auto r = table->rowAtPoint(table->mouseLocationInView());
-  auto previous = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->latestHoveredRowView());
-  if (r >= 0 && r < table->numberOfRows()) {
-    auto rowView = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->rowViewAtRow(r, false));
-    if (rowView == previous) return;
-    if (previous) previous->mouseHover(false);
-    if (rowView) rowView->mouseHover(true);
-    table->setLatestHoveredRowView(rowView);
-  } else {
-    if (previous) previous->mouseHover(false);
-    table->setLatestHoveredRowView(nullptr);
-  }
-}
-
-void VLSettingMgr::mouseExitedView(NSView*) {
-  if (!leftTableView_) return;
-  if (auto previous = std::dynamic_pointer_cast<VLSettingSideBarRowView>(leftTableView_->latestHoveredRowView()))
-    previous->mouseHover(false);
-  leftTableView_->setLatestHoveredRowView(nullptr);
-}
-
-void VLSettingMgr::vl_moveHoverToNext(bool down) {
-  if (!leftTableView_) return;
-  auto table = leftTableView_;
-  const std::int64_t rows = table->numberOfRows();
-  auto latest = table->latestHoveredRowView();
-  std::int64_t s = -1;
-  if (latest) {
-    auto hoveredRow = table->rowForView(VLTableView::cellViewOfRowView(latest.get()).get());
-    if (hoveredRow >= 0 && hoveredRow < NSNotFound) s = hoveredRow;
-  }
-  if (s < 0) s = table->selectedRow();
-  if (s < 0) s = 1;
-  if (s >= rows) s = 1;
-  const std::int64_t step = down ? 1 : -1;
-  std::shared_ptr<NSTableRowView> found;
-  while (true) {
-    if (s >= rows || s + step < 0) return;
-    s += step;
-    if (s == rows) return;
-    auto rowView = table->rowViewAtRow(s, false);
-    if (rowView && rowView != latest) {
-      found = rowView;
-      break;
-    }
-  }
-  if (auto previous = std::dynamic_pointer_cast<VLSettingSideBarRowView>(latest)) previous->mouseHover(false);
-  if (auto next = std::dynamic_pointer_cast<VLSettingSideBarRowView>(found)) next->mouseHover(true);
-  table->setLatestHoveredRowView(found);
-  table->scrollRowToVisible(s);
-  auto cell = std::dynamic_pointer_cast<VLSettingSideBarCellView>(found->viewAtColumn(0));
-  if (cell && !cell->titleStringValue().empty()) VLSpeecher::speakString(cell->titleStringValue());
-}
-
-void VLSettingMgr::selectHoveredRow() {
-  if (!leftTableView_) return;
-  auto latest = leftTableView_->latestHoveredRowView();
-  auto cell = latest ? VLTableView::cellViewOfRowView(latest.get()) : nullptr;
-  if (!cell) return;
-  auto row = leftTableView_->rowForView(cell.get());
-  if (row >= 0 && row < leftTableView_->numberOfRows()) leftTableView_->selectRowSafelyWithoutExtendingSelection(row);
-}
 
 // Activation.
 
@@ -624,22 +546,27 @@ void VLSettingMgr::windowWillClose(const NSNotification& notification) {
   NSRunLoop::mainRunLoop().cancelPreviousPerformRequests(this, "checkOcclusionState");
   removeNotificationObservers();
   contentView_->setHidden(true);
-  if (settingItems_.empty()) return;
+  // A closed window holds no page views: the search page goes even when the
+  // side bar was empty, though only a side bar that held pages is announced.
+  if (sideBar_->items().empty()) {
+    dropSearchViewController();
+    return;
+  }
   if (auto showing = findTheShowingItem(); showing && showing->isViewLoaded()) takeDown(showing);
   std::vector<std::shared_ptr<VLSettingItemViewController>> kept;
   registry->enumerateOrderedTabs([&](const std::shared_ptr<IVLSettingBaseTab>& tab) {
     if (auto page = tab->item()) kept.push_back(page);
   });
-  settingItems_ = kept;
+  sideBar_->setItems(kept);
   dropSearchViewController();
   postSettingWindowVisibility(false);
 }
 
 void VLSettingMgr::windowWillMiniaturize(const NSNotification&) {
-  if (auto w = window()) w->setLevel(0);
+  if (isWindowLoaded()) window()->setLevel(0);
 }
 void VLSettingMgr::windowDidDeminiaturize(const NSNotification&) {
-  if (auto w = window()) w->setLevel(suitableWindowLevel());
+  if (isWindowLoaded()) window()->setLevel(suitableWindowLevel());
 }
 void VLSettingMgr::windowDidBecomeKey(const NSNotification&) {
   if (isWindowLoadedAndVisible()) VLSettingTabRegisterCenter::shared()->windowDidBecomeKey();

@@ -1,50 +1,42 @@
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 
+#include "Helper/VLSingleton.h"
+
 #include <algorithm>
 
 #include "Curlew/CSettingSearchDataInterface.h"
 #include "Helper/VLSettingHelper.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingTabInfo.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingTabRegisterCenter> VLSettingTabRegisterCenter::shared() {
-  static auto center = std::make_shared<VLSettingTabRegisterCenter>();
-  return center;
+  return VLSingleton<VLSettingTabRegisterCenter>::shared();
 }
-
-namespace {
-template <class Protocol>
-void registerBuiltInTab() {
-  if (auto tab = VLRouterCenter::shared().singletonForProtocol<Protocol>()) tab->registerTab();
-}
-}  // namespace
 
 void VLSettingTabRegisterCenter::startUp() {
-  registerBuiltInTab<IVLSettingGeneralTab>();
-  registerBuiltInTab<IVLSettingVirtualTab>();
-  registerBuiltInTab<IVLSettingAudioTab>();
-  registerBuiltInTab<IVLSettingMeetingTab>();
-  registerBuiltInTab<IVLSettingRecordingTab>();
-  registerBuiltInTab<IVLSettingShareTab>();
-  registerBuiltInTab<IVLSettingAccessibilityTab>();
-  registerBuiltInTab<IVLSettingShortcutTab>();
-  registerBuiltInTab<IVLSettingStatisticTab>();
-  registerBuiltInTab<IVLSettingAccountTab>();
+  for (const auto& page : VLSettingPages())
+    if (page.registerAtStartUp) page.registerAtStartUp();
+}
+
+void VLSettingTabRegisterCenter::setSettingWindow(std::weak_ptr<IVLSettingWindow> window) {
+  window_ = std::move(window);
+  for (auto& tab : allTabs()) tab->setSettingWindow(window_);
 }
 
 void VLSettingTabRegisterCenter::registerTab(std::shared_ptr<IVLSettingBaseTab> tab) {
   if (!tab || !tab->info()) return;
+  tab->setSettingWindow(window_);
   tabMap_[tab->info()->tabID()] = std::move(tab);
 }
 
 void VLSettingTabRegisterCenter::unregisterTab(IVLSettingBaseTab* tab) {
-  if (!tab || !tab->info() || tab->info()->tabID() == 0) return;
+  if (!tab || !tab->info() || tab->info()->tabID() == VLSettingTabIDNone) return;
   tabMap_.erase(tab->info()->tabID());
 }
 
 bool VLSettingTabRegisterCenter::isRegistered(const IVLSettingBaseTab* tab) const {
-  if (!tab || !tab->info() || tab->info()->tabID() == 0) return false;
+  if (!tab || !tab->info() || tab->info()->tabID() == VLSettingTabIDNone) return false;
   auto it = tabMap_.find(tab->info()->tabID());
   return it != tabMap_.end() && it->second.get() == tab;
 }

@@ -7,6 +7,7 @@
 #include "Foundation/NSObject.h"
 #include "SettingDialog/IVLSettingBaseTab.h"
 
+class IVLSettingWindow;
 struct NSNotification;
 
 // Maps tab ids to tabs, orders them for the side bar and fans the window's
@@ -17,6 +18,10 @@ class VLSettingTabRegisterCenter : public NSObject {
 
   // Asks each built-in tab to register itself.
   void startUp();
+
+  // The window the tabs ask; handed to every tab, now and as each registers.
+  void setSettingWindow(std::weak_ptr<IVLSettingWindow> window);
+  std::shared_ptr<IVLSettingWindow> settingWindow() const { return window_.lock(); }
 
   void registerTab(std::shared_ptr<IVLSettingBaseTab> tab);
   // Removes whatever is stored under the tab's id.
@@ -40,4 +45,5 @@ class VLSettingTabRegisterCenter : public NSObject {
   std::vector<std::shared_ptr<IVLSettingBaseTab>> allTabs() const;
 
   std::map<VLSettingTabID, std::shared_ptr<IVLSettingBaseTab>> tabMap_;
+  std::weak_ptr<IVLSettingWindow> window_;
 };

@@ -11,6 +11,7 @@
 #include "SettingDialog/SettingItemProtocol/Share/VLShareSettingItemController.h"
 #include "SettingDialog/SettingItemProtocol/Statistic/VLStatisticSettingController.h"
 #include "SettingDialog/VLSettingEventHandleMgr.h"
+#include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLVUISettingProtocol.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -42,18 +43,17 @@ VLVUISettingMgr::~VLVUISettingMgr() {
 
 void VLVUISettingMgr::initController() {
   controllers_.clear();
-  audioController_ = std::make_shared<VLAuidoSettingController>();
-  registerController(audioController_);
-  shareController_ = std::make_shared<VLShareSettingItemController>();
-  registerController(shareController_);
-  recordController_ = std::make_shared<VLRecordingSettingController>();
-  registerController(recordController_);
-  accController_ = std::make_shared<VLAccessibilitySettingController>();
-  registerController(accController_);
-  meetingController_ = std::make_shared<VLSettingMeetingController>();
-  registerController(meetingController_);
-  statisticController_ = std::make_shared<VLStatisticSettingController>();
-  registerController(statisticController_);
+  for (const auto& page : VLSettingPages())
+    if (page.makeController) registerController(page.makeController());
+  audioController_ = std::dynamic_pointer_cast<VLAuidoSettingController>(controllerOfType(VLSettingItemTypeAudio));
+  shareController_ = std::dynamic_pointer_cast<VLShareSettingItemController>(controllerOfType(VLSettingItemTypeShare));
+  recordController_ =
+      std::dynamic_pointer_cast<VLRecordingSettingController>(controllerOfType(VLSettingItemTypeRecording));
+  accController_ =
+      std::dynamic_pointer_cast<VLAccessibilitySettingController>(controllerOfType(VLSettingItemTypeAccessibility));
+  meetingController_ = std::dynamic_pointer_cast<VLSettingMeetingController>(controllerOfType(VLSettingItemTypeMeeting));
+  statisticController_ =
+      std::dynamic_pointer_cast<VLStatisticSettingController>(controllerOfType(VLSettingItemTypeStatistic));
 }
 
 std::string VLVUISettingMgr::uniqueKeyForControllerType(VLSettingItemType type) {
@@ -72,59 +72,20 @@ void VLVUISettingMgr::unregisterController(const std::shared_ptr<VLSettingItemCo
   VLSettingEventHandleMgr::shared()->unregisterController(controller);
 }
 
+// Any value no page claims answers general.
 VLSettingItemType VLVUISettingMgr::controllerTypeFromTabID(VLSettingTabID tabID) {
-  switch (tabID) {
-    case 3: return 1;
-    case 4: return 2;
-    case 5: return 3;
-    case 6: return 4;
-    case 7: return 5;
-    case 8: return 6;
-    case 9: return 7;
-    case 10: return 8;
-    case 11: return 9;
-    case 12: return 0;
-    case 13: return 10;
-    default: return 0;
-  }
+  auto* page = VLSettingPageWithTabID(tabID);
+  return page ? page->itemType : VLSettingItemTypeGeneral;
 }
 
 VLSettingItemType VLVUISettingMgr::controllerTypeFromSettingTabType(std::int32_t DunlinTabType) {
-  switch (DunlinTabType) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 3;
-    case 4: return 4;
-    case 5: return 5;
-    case 6: return 6;
-    case 7: return 7;
-    case 8: return 0;
-    case 9: return 8;
-    case 10: return 0;
-    case 11: return 9;
-    case 12: return 10;
-    default: return 0;
-  }
+  auto* page = VLSettingPageWithPanelType(DunlinTabType);
+  return page ? page->itemType : VLSettingItemTypeGeneral;
 }
 
 VLSettingItemType VLVUISettingMgr::controllerTypeFromMeetingType(std::int32_t meetingType) {
-  switch (meetingType) {
-    case 0: return 0;
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 1;
-    case 4: return 5;
-    case 5: return 6;
-    case 6: return 10;
-    case 7: return 9;
-    case 8: return 0;
-    case 9: return 4;
-    case 10: return 4;
-    case 11: return 4;
-    case 12: return 4;
-    case 13: return 4;
-    default: return 0;
-  }
+  auto* page = VLSettingPageWithMeetingType(meetingType);
+  return page ? page->itemType : VLSettingItemTypeGeneral;
 }
 
 std::shared_ptr<VLSettingItemController> VLVUISettingMgr::controllerForKey(const std::string& key) const {

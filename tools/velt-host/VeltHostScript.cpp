@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "App/HostEventProtocols.h"
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
 #include "Curlew/Controls.h"
@@ -15,6 +16,7 @@
 #include "Plover/FeatureToggle.h"
 #include "Plover/PolicyStore.h"
 #include "Starling/Controls.h"
+#include "Starling/VLRouterCenter.h"
 
 namespace {
 std::vector<std::string> split(const std::string& line) {
@@ -44,7 +46,10 @@ VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostrea
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withBusCommands(
     std::vector<std::pair<std::string, Entry>> commands) {
   for (auto& command : windowCommands()) commands.push_back(std::move(command));
+  for (auto& command : themeCommands()) commands.push_back(std::move(command));
+  for (auto& command : audioCommands()) commands.push_back(std::move(command));
   for (auto& command : busCommands()) commands.push_back(std::move(command));
+  for (auto& command : encryptCommands()) commands.push_back(std::move(command));
   return commands;
 }
 
@@ -83,8 +88,11 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                     app_controls::signIn(a[0], a[1]);
                     return true;
                   }}},
-      {"signout", {"signout", "signs the user out", [](auto&) {
+      {"signout", {"signout", "signs the user out; the module hears the log-out", [](auto&) {
                      app_controls::signOut();
+                     auto logout = VLRouterCenter::shared().posterForProtocol<VLLoginProtocol>();
+                     logout.post([](VLLoginProtocol& t) { t.willLogout(); });
+                     logout.post([](VLLoginProtocol& t) { t.didLogout(); });
                      return true;
                    }}},
       {"meeting", {"meeting <yes|no>", "puts the user in a meeting, or out of it", [](auto& a) {

@@ -5,11 +5,21 @@
 #include "FacadeTestSupport.h"
 #include "Helper/VLSTPTHelper.h"
 #include "Helper/VLSettingMgrSink.h"
+#include "SettingDialog/DunlinImplemented/Account/IVLSettingAccountTab.h"
+#include "SettingDialog/VLSettingBaseTab.h"
+#include "Starling/VLRouterCenter.h"
 
 using app_controls::PTAppSource;
 
 namespace {
 class VLSettingMgrSinkTest : public FacadeTest {};
+
+class FakeAccountTab : public VLSettingBaseTab, public IVLSettingAccountTab {
+ public:
+  void registerTab() override {}
+  void refreshNewDeviceList() override { ++refreshes; }
+  int refreshes = 0;
+};
 }  // namespace
 
 TEST_F(VLSettingMgrSinkTest, CreatedOnceAndRegisteredOnce) {
@@ -51,4 +61,15 @@ TEST_F(VLSettingMgrSinkTest, DestructionUnregistersAndAMissingServiceIsSkipped) 
 
   VLSTPTHelper::registerWebServiceSink(nullptr);
   EXPECT_EQ(app_controls::webServiceRegisterCount(), 1);
+}
+
+TEST_F(VLSettingMgrSinkTest, KickoutReachesTheAccountTabTheRouterAnswers) {
+  VLSettingMgrSink::ensureCreated();
+  auto account = std::make_shared<FakeAccountTab>();
+  auto& router = VLRouterCenter::shared();
+  router.registerSingletonForProtocol<IVLSettingAccountTab>(account);
+  app_controls::deliverKickoutDevice("phone", 0);
+  EXPECT_EQ(account->refreshes, 1);
+  EXPECT_TRUE(app_controls::refreshDataItemsCalls().empty());
+  router.registerSingletonForProtocol<IVLSettingAccountTab>(nullptr);
 }

@@ -5,4 +5,6 @@
 class IVLSettingAccountTab : public virtual IVLSettingBaseTab {
  public:
   virtual void registerTab() = 0;
+  // Asks the main application to refresh the signed-in sessions.
+  virtual void refreshNewDeviceList() = 0;
 };

@@ -18,7 +18,7 @@ class VLSettingAccountTab : public VLSettingPageTab<VLSettingAccountViewControll
   void registerTab() override;
   // Asks the main application to refresh the signed-in sessions; the list
   // arrives later as "PT_EVENT_ON_USERDEVICELIST_UPDATE".
-  static void refreshNewDeviceList();
+  void refreshNewDeviceList() override;
 };
 
 // Interface 5 of the account service, the signed-in account's profile; none

@@ -15,6 +15,7 @@
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSRunLoop.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "Kestrel/VLURLInvocationCenter.h"
@@ -30,6 +31,7 @@
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "ps/Controls.h"
 #include "support/TaskEnvironment.h"
+#include "support/VeltModuleTest.h"
 
 namespace {
 
@@ -69,13 +71,12 @@ class FakeMeetingWindow : public VLMTSettingProtocol {
 
 class FakeOndemand : public VLOndemandProtocol {
  public:
-  std::string bundlePathForType(int) override { return {}; }
-  bool isInstalledForType(int type) override {
-    asked.push_back(type);
+  bool isInstalledForType(VLDownloadType type) override {
+    asked.push_back(static_cast<int>(type));
     return installed;
   }
-  std::string downloadForType(int type, VLDownloadProgressBlock p, VLDownloadCompletionBlock c) override {
-    downloads.push_back(type);
+  std::string downloadForType(VLDownloadType type, VLDownloadProgressBlock p, VLDownloadCompletionBlock c) override {
+    downloads.push_back(static_cast<int>(type));
     progress = std::move(p);
     completion = std::move(c);
     return "token";
@@ -100,10 +101,10 @@ class RecordingTransport : public VLXProcTransport {
   std::vector<Sent> sent;
 };
 
-class WindowRoutingTest : public ::testing::Test {
+class WindowRoutingTest : public VeltModuleTest {
  protected:
   void SetUp() override {
-    app_controls::installSimulatedHost();
+    VeltModuleTest::SetUp();
     auto& router = VLRouterCenter::shared();
     router.registerSingletonForProtocol<IVLVirtualEffectsMgr>(effects);
     router.registerSingletonForProtocol<VLMTSettingProtocol>(meetingWindow);
@@ -127,7 +128,6 @@ class WindowRoutingTest : public ::testing::Test {
     VLRouterCenter::shared().posterForProtocol<P>().post(call);
   }
 
-  TaskEnvironment env;
   std::shared_ptr<FakeEffectsMgr> effects = std::make_shared<FakeEffectsMgr>();
   std::shared_ptr<FakeMeetingWindow> meetingWindow = std::make_shared<FakeMeetingWindow>();
   std::shared_ptr<VLSettingMgr> mgr;
@@ -241,6 +241,24 @@ TEST_F(WindowRoutingTest, CloseAudioTabInAStandaloneMeetingIsHandedToTheMainProc
   EXPECT_EQ(shownTab(), 4);  // nothing closes here
 }
 
+TEST_F(WindowRoutingTest, CloseAudioTabInAStandaloneMeetingWithoutTransportIsDroppedNotLooped) {
+  app_controls::ptAppFacts().runAsStandaloneMeeting = true;
+  mgr->showWithTabID(4);
+  env.runUntilIdle();
+  VLXProcEventBus::toPTBus()->setRecordingPublishedForTesting(true);
+  auto before = VLXProcEventBus::toPTBus()->publishedForTesting().size();
+
+  mgr->closeAudioSettingWindowWhenAudioWizardStart();
+  // Handed back to this process, the call would run the same step again, for ever.
+  EXPECT_EQ(VLXProcEventBus::toPTBus()->publishedForTesting().size(), before);
+  EXPECT_EQ(NSRunLoop::mainRunLoop().pendingTaskCount(), 0u);
+  EXPECT_TRUE(env.logContains("setting/closeAudioTab dropped"));
+  EXPECT_EQ(shownTab(), 4);
+
+  app_controls::ptAppFacts().runAsStandaloneMeeting = false;
+  env.runUntilIdle();
+}
+
 TEST_F(WindowRoutingTest, CloseVideoTabClosesSettingsOnlyFromTheVideoTab) {
   mgr->showWithTabID(1);
   int before = effects->closes;
@@ -332,7 +350,7 @@ TEST_F(WindowRoutingTest, HostEventsCloseOrRefreshAnOpenWindow) {
 }
 
 TEST_F(WindowRoutingTest, LogOutClosesSettingsBeforeReleasingTheEncryptionManager) {
-  auto encrypt = VLEncryptIdentifyMgr::sharedInstance();
+  auto encrypt = VLEncryptIdentifyMgr::shared();
   meetingWindow->encrypt = encrypt;
   mgr->showWithTabID(1);
   encrypt.reset();
@@ -464,7 +482,7 @@ TEST_F(WindowRoutingTest, CallStartAsksForThePersonalisedVoiceComponent) {
   post<VLMeetingProtocol>([](VLMeetingProtocol& t) { t.onCallStatusChange(0); });
   ASSERT_EQ(ondemand->downloads, std::vector<int>{6});
   ondemand->progress(2, 0.5);
-  ondemand->completion(0, "offline");
+  ondemand->completion(0, NSError::errorWithDomain("test", 1, "offline"));
   EXPECT_TRUE(env.logContains("Nebulon download progress: 0.500000, stage: 2"));
   EXPECT_TRUE(env.logContains("Nebulon download result: 0, error: offline"));
 }

@@ -30,6 +30,7 @@
 #include "Starling/VLUnsharablePanel.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "support/TaskEnvironment.h"
+#include "support/VeltModuleTest.h"
 
 namespace {
 class FakeEffectsMgr : public IVLVirtualEffectsMgr {
@@ -46,10 +47,10 @@ class FakeUpgradeMgr : public VLUpgradeMgrProtocol {
   std::vector<std::string> calls;
 };
 
-class SettingWindowTest : public ::testing::Test {
+class SettingWindowTest : public VeltModuleTest {
  protected:
   void SetUp() override {
-    app_controls::installSimulatedHost();
+    VeltModuleTest::SetUp();
     app_controls::installSimulatedPTApp();
     app_controls::ptAppFacts().canAccessWebService = 1;
     VLRouterCenter::shared().registerSingletonForProtocol<IVLVirtualEffectsMgr>(effects);
@@ -70,7 +71,6 @@ class SettingWindowTest : public ::testing::Test {
     return ids;
   }
 
-  TaskEnvironment env;
   std::shared_ptr<FakeEffectsMgr> effects = std::make_shared<FakeEffectsMgr>();
   std::shared_ptr<FakeUpgradeMgr> upgrade = std::make_shared<FakeUpgradeMgr>();
 };
@@ -657,4 +657,46 @@ TEST_F(SettingWindowTest, AdvanceModeWithoutControllerReadsNo) {
   page->setVUIAdvanceMode(true);
   EXPECT_FALSE(page->DunlinAdvanceMode());
   EXPECT_EQ(page->tabID(), 0);
+}
+
+TEST_F(SettingWindowTest, ATallerWindowKeepsTheSearchFieldAboveTheSideBar) {
+  auto mgr = start();
+  mgr->showWithTabID(1);
+  auto w = mgr->window();
+  w->setFrame(NSMakeRect(0, 0, 800, 760));
+  // The left view is not flipped: the field keeps its distance to the top.
+  EXPECT_EQ(mgr->leftView()->frame(), NSMakeRect(0, 45, 228, 715));
+  EXPECT_EQ(mgr->searchField()->frame(), NSMakeRect(14, 669, 201, 32));
+  EXPECT_EQ(mgr->leftScrollView()->frame(), NSMakeRect(10, 12, 210, 642));
+  EXPECT_GE(mgr->searchField()->frame().origin.y, 12 + mgr->leftScrollView()->frame().height());
+  mgr->close();
+}
+
+TEST_F(SettingWindowTest, AMinimisedWindowShownAgainFloatsAgain) {
+  auto mgr = start();
+  mgr->showWithTabID(1);
+  auto w = mgr->window();
+  w->miniaturize();
+  ASSERT_EQ(w->level(), 0);
+  mgr->showWithTabID(4);
+  EXPECT_FALSE(w->isMiniaturized());
+  EXPECT_EQ(w->level(), 3);
+  // Ordered front by any other road, it floats as well.
+  w->miniaturize();
+  w->orderFront();
+  EXPECT_EQ(w->level(), 3);
+  mgr->close();
+}
+
+TEST_F(SettingWindowTest, ASearchPageMadeWithAnEmptySideBarGoesAtClose) {
+  auto mgr = std::make_shared<VLSettingMgr>();  // never started: no tab registered
+  mgr->show();
+  ASSERT_TRUE(mgr->settingItems().empty());
+  mgr->window()->makeFirstResponder(mgr->searchField());
+  mgr->searchField()->typeTextForTesting("audio");
+  ASSERT_NE(mgr->searchViewController(), nullptr);
+  mgr->close();
+  EXPECT_EQ(mgr->searchViewController(), nullptr);
+  // The meeting side heard of no page, so it is not told of the close either.
+  EXPECT_FALSE(env.logContains("setting window visible = 0"));
 }

@@ -1,0 +1,60 @@
+#include "Starling/VLPlainWindow.h"
+
+#include "AppKit/NSEvent.h"
+
+namespace {
+constexpr std::uint16_t kEscapeKey = 53;
+}
+
+std::shared_ptr<VLPlainWindow> VLPlainWindow::initWithContentRect(NSRect contentRect, bool closable,
+                                                                  bool miniaturizable, bool resizable,
+                                                                  bool generateWidgets) {
+  unsigned mask = NSWindowStyleMaskTitled;
+  if (closable) mask |= NSWindowStyleMaskClosable;
+  if (miniaturizable) mask |= NSWindowStyleMaskMiniaturizable;
+  if (resizable) mask |= NSWindowStyleMaskResizable;
+  auto window = std::make_shared<VLPlainWindow>(contentRect, mask);
+  window->setContentView(std::make_shared<NSView>(NSRect{{0, 0}, contentRect.size}));
+  window->generateWidgets_ = generateWidgets;
+  return window;
+}
+
+void VLPlainWindow::keyDown(const NSEvent& event) {
+  if (responseESC_ && event.keyCode == kEscapeKey) {
+    close();
+    return;
+  }
+  NSWindow::keyDown(event);
+}
+
+void VLAlertWindowHost::setHost(const std::shared_ptr<NSWindow>& window, const std::shared_ptr<NSWindow>& host) {
+  if (auto* attached = dynamic_cast<VLAlertWindowHost*>(window.get())) attached->hostWindow_ = host;
+}
+
+void VLAlertWindowHost::setAlertWindow(std::shared_ptr<NSWindow> window) {
+  if (alertWindow_ == window) return;
+  if (alertWindow_) {
+    setHost(alertWindow_, nullptr);
+    alertWindow_->orderOut();
+  }
+  alertWindow_ = std::move(window);
+  if (!alertWindow_) return;
+  setHost(alertWindow_, attachmentWindow());
+  alertWindow_->makeKeyAndOrderFront();
+}
+
+void VLAlertWindowHost::setAlertView(std::shared_ptr<NSView> view) {
+  if (alertView_) alertView_->removeFromSuperview();
+  if (alertViewWindow_) {
+    setHost(alertViewWindow_, nullptr);
+    alertViewWindow_->orderOut();
+    alertViewWindow_.reset();
+  }
+  alertView_ = std::move(view);
+  if (!alertView_) return;
+  auto slot = VLPlainWindow::initWithContentRect(alertView_->frame(), false, false, false, false);
+  slot->contentView()->addSubview(alertView_);
+  setHost(slot, attachmentWindow());
+  alertViewWindow_ = slot;
+  slot->orderFront();
+}

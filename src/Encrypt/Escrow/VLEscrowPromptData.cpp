@@ -1,0 +1,30 @@
+#include "Encrypt/Escrow/VLEscrowPromptData.h"
+
+#include "Wren/VLEncryptBackupKeyGenerateData.h"
+#include "Wren/VLEncryptIdentityData.h"
+
+std::shared_ptr<VLEscrowPromptData> VLEscrowPromptData::escrowPromptDataBy(VlPTKbCryptoNS::VlWebPromptText prompt) {
+  auto data = std::make_shared<VLEscrowPromptData>();
+  data->commandType_ = prompt.command;
+  {
+    auto identity = prompt.identityAndDevices;
+    data->identityData_ = VLEncryptIdentityData::identityDataBy(&identity);
+  }
+  {
+    auto backupKey = prompt.backupKeyResult;
+    data->backupKeyData_ = VLEncryptBackupKeyGenerateData::generateDataBy(&backupKey);
+  }
+  data->setWeb_prompt_request_(prompt.webPromptRequest);
+  data->allowUserCreateBackupKey_ = prompt.allowUserCreateBackupKey;
+  return data;
+}
+
+Bsk::CStringT<char> VLEscrowPromptData::web_prompt_request_() const {
+  std::lock_guard lock(webPromptRequestMutex_);
+  return webPromptRequest_;
+}
+
+void VLEscrowPromptData::setWeb_prompt_request_(const Bsk::CStringT<char>& request) {
+  std::lock_guard lock(webPromptRequestMutex_);
+  webPromptRequest_ = request;
+}

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+
+#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include "SettingDialog/VLSettingTabID.h"
+
+class IVLSettingBaseTab;
+
+// The numbers other parts of the system use to name a page. Each scheme is
+// its own: a tab id, an item type, a declarative tab type, a page type of
+// showSettingWithType, a meeting's settings page type, a scroll-to-top id.
+enum : VLSettingItemType {
+  VLSettingItemTypeGeneral = 0,
+  VLSettingItemTypeVideo = 1,
+  VLSettingItemTypeAudio = 2,
+  VLSettingItemTypeNotification = 3,
+  VLSettingItemTypeMeeting = 4,
+  VLSettingItemTypeRecording = 5,
+  VLSettingItemTypeShare = 6,
+  VLSettingItemTypePhone = 7,
+  VLSettingItemTypeChat = 8,
+  VLSettingItemTypeAccessibility = 9,
+  VLSettingItemTypeStatistic = 10,
+};
+
+// The declarative tab type of a page's panel; a native page has none.
+using VLSettingPanelType = std::int32_t;
+enum : VLSettingPanelType {
+  VLSettingPanelTypeNone = -1,
+  VLSettingPanelTypeGeneral = 0,
+  VLSettingPanelTypeVideo = 1,
+  VLSettingPanelTypeAudio = 2,
+  VLSettingPanelTypeNotification = 3,
+  VLSettingPanelTypeMeeting = 4,
+  VLSettingPanelTypeRecording = 5,
+  VLSettingPanelTypeShare = 6,
+  VLSettingPanelTypePhone = 7,
+  VLSettingPanelTypeChat = 9,
+  VLSettingPanelTypeRooms = 10,
+  VLSettingPanelTypeAccessibility = 11,
+  VLSettingPanelTypeStatistic = 12,
+};
+
+using VLSettingPageType = std::int32_t;
+enum : VLSettingPageType {
+  VLSettingPageTypeGeneral = 0,
+  VLSettingPageTypeAudio = 1,
+  VLSettingPageTypeVideo = 2,
+  VLSettingPageTypeReserved3 = 3,  // shows nothing
+  VLSettingPageTypeRecording = 4,
+  VLSettingPageTypeAccount = 5,
+  VLSettingPageTypeStatistic = 6,
+  VLSettingPageTypeVirtualBackground = 7,
+  VLSettingPageTypeChat = 8,
+  VLSettingPageTypeAccessibility = 9,
+  VLSettingPageTypeStatisticPlain = 10,
+  VLSettingPageTypeUnmuteAudioPrivacy = 11,
+  VLSettingPageTypeVideoFilters = 12,
+  VLSettingPageTypeShortcut = 13,
+  VLSettingPageTypeReserved14 = 14,
+  VLSettingPageTypeShare = 15,
+  VLSettingPageTypeAvatar = 16,
+  VLSettingPageTypeReserved17 = 17,
+  VLSettingPageTypeVirtualEffects = 18,
+  VLSettingPageTypeRingtone = 19,
+};
+
+// A meeting's settings page type (onSettingPageEnter:). What each means lies
+// with the host; the names say which page's controller serves it.
+using VLSettingMeetingType = std::int32_t;
+enum : VLSettingMeetingType {
+  VLSettingMeetingTypeGeneral = 0,
+  VLSettingMeetingTypeVideo = 1,
+  VLSettingMeetingTypeAudio = 2,
+  VLSettingMeetingTypeVideoSecond = 3,
+  VLSettingMeetingTypeRecording = 4,
+  VLSettingMeetingTypeShare = 5,
+  VLSettingMeetingTypeStatistic = 6,
+  VLSettingMeetingTypeAccessibility = 7,
+  VLSettingMeetingTypeUnserved = 8,
+  VLSettingMeetingTypeMeeting1 = 9,
+  VLSettingMeetingTypeMeeting2 = 10,
+  VLSettingMeetingTypeMeeting3 = 11,
+  VLSettingMeetingTypeMeeting4 = 12,
+  VLSettingMeetingTypeMeeting5 = 13,
+};
+
+// What showSettingWithType does after it picks the page.
+enum class VLSettingPageStep {
+  Show,              // the page, with the context's anchor
+  ShowWithoutAnchor,
+  ShowVB,            // Video & Effects, then one of its sections
+  ShowFilters,
+  ShowAvatar,
+  ShowVirtualEffects,
+  ShowUnmuteAudioPrivacy,  // Meetings, then its privacy view
+  ShowRingtoneWhileOpen,   // Notifications at the ringtones, only while Settings shows
+};
+
+struct VLSettingPageRoute {
+  VLSettingPageType pageType = 0;
+  VLSettingPageStep step = VLSettingPageStep::Show;
+};
+
+struct VLSettingEventRange {
+  std::uint32_t first = 0, last = 0;
+  constexpr bool contains(std::uint32_t id) const { return id >= first && id <= last; }
+};
+
+// Which argument of a panel event says it comes from a meeting's settings page.
+enum class VLSettingMeetingFlag { None, FirstArgument, SecondArgument };
+
+// A short list inside a constant row.
+template <class T, std::size_t N = 6>
+struct VLSettingList {
+  T items[N]{};
+  std::size_t count = 0;
+  constexpr VLSettingList() = default;
+  constexpr VLSettingList(std::initializer_list<T> list) {
+    for (const auto& v : list) items[count++] = v;
+  }
+  constexpr const T* begin() const { return items; }
+  constexpr const T* end() const { return items + count; }
+  constexpr bool contains(const T& v) const {
+    for (const auto& item : *this)
+      if (item == v) return true;
+    return false;
+  }
+};
+
+// One page the module knows: its identity in every scheme and the functions
+// that load, register and make its tab and item controller. Adding a page is
+// a row here plus the page's own folder.
+struct VLSettingPage {
+  VLSettingTabID tabID;
+  // The record a built-in tab registers with; a page a host module
+  // registers has no title here.
+  const char* title;  // localisation key or text
+  std::int64_t priority;
+  bool searchable;
+  std::int64_t implementedBy;  // 1: a native page, registered with panel type 0
+  const char* normalIcon;
+  const char* selectedIcon;
+
+  VLSettingItemType itemType;  // 0 also where the page has no controller
+  VLSettingPanelType panelType;
+  VLSettingList<VLSettingPageRoute> pageTypes;
+  VLSettingList<VLSettingMeetingType> meetingTypes;
+  VLSettingList<VLSettingEventRange, 2> eventRanges;
+  VLSettingMeetingFlag meetingFlag;
+  bool relaysEvents;  // events with no controller go to the tab
+  // Search routing: the panel's scroll views, plain and in advanced mode, and
+  // the one shown while the page's feature is off.
+  const char* scrollView;
+  const char* advancedScrollView;
+  const char* disabledScrollView;
+  bool (*isDisabled)();
+  std::int32_t scrollToTopID;  // 0: none
+
+  void (*load)();              // binds the tab's protocol; nil when the host does
+  void (*registerAtStartUp)(); // nil when the host registers the tab
+  std::shared_ptr<IVLSettingBaseTab> (*tab)();
+  std::shared_ptr<VLSettingItemController> (*makeController)();
+
+  constexpr bool isBuiltIn() const { return title != nullptr; }
+  // The declarative tab type of the page's record.
+  constexpr std::int32_t recordTabType() const {
+    return implementedBy == 1 || panelType == VLSettingPanelTypeNone ? 0 : panelType;
+  }
+};
+
+// Every page, in side-bar order.
+std::span<const VLSettingPage> VLSettingPages();
+const VLSettingPage* VLSettingPageWithTabID(VLSettingTabID tabID);
+const VLSettingPage* VLSettingPageWithPanelType(VLSettingPanelType type);
+const VLSettingPage* VLSettingPageWithMeetingType(VLSettingMeetingType type);
+// The page serving an event id, or nil.
+const VLSettingPage* VLSettingPageForEventID(std::uint32_t eventID);
+// The page that answers events of an item type when no controller does, or nil.
+const VLSettingPage* VLSettingPageRelayingItemType(VLSettingItemType type);
+// The page of a page type and its route, or nil for a type no page serves.
+const VLSettingPage* VLSettingPageWithPageType(VLSettingPageType type, VLSettingPageRoute* route);
+const VLSettingPage* VLSettingPageWithScrollToTopID(std::int32_t id);

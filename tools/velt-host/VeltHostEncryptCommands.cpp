@@ -1,0 +1,208 @@
+// velt-host commands for end-to-end encryption: the crypto bundle among the
+// application's frameworks, the host's entries of the encryption manager,
+// the simulated key-backup service, download outcomes and the notification.
+
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "App/PTAppControls.h"
+#include "App/SimulatedHost.h"
+#include "Dispatch/Dispatch.h"
+#include "Helper/VLOndemandProtocol.h"
+#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountCtrlAPI.h"
+#include "Starling/VLNotificationManager.h"
+#include "Starling/VLRouterCenter.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+#include "VlPTKbCryptoNS/Controls.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
+
+constexpr const char* kCryptoBundle = "vPTKBCrypto.bundle";
+constexpr std::uint64_t kVoicemailOption = 0x100000;
+
+// The simulated application bundle, removed when velt-host ends.
+struct SimulatedApplication {
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("velt-host-app-" + std::to_string(::getpid()));
+  ~SimulatedApplication() {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
+};
+
+std::filesystem::path frameworksFolder() {
+  static SimulatedApplication app;
+  return app.root / "Contents" / "Frameworks";
+}
+
+// Stands in for the download manager's bundle check while the module binds
+// none: the application's frameworks folder, by presence.
+class FrameworksBundleCheck : public VLOndemandProtocol {
+ public:
+  std::string bundlePathForType(VLDownloadType) override { return {}; }
+  void isCodeSignValidForType(std::uint64_t type, const std::vector<std::string>& files,
+                              std::function<void(const std::optional<std::string>&)> completion) override {
+    std::optional<std::string> folder = frameworksFolder().string();
+    std::error_code ec;
+    for (const auto& f : files)
+      if (!std::filesystem::exists(frameworksFolder() / f, ec)) folder.reset();
+    // Asked on the main thread, the answer comes later on the main queue.
+    dispatch_async(dispatch_get_main_queue(), [type, folder, completion] {
+      out() << "  download manager: check of type " << type << (folder ? " found the bundle\n" : " found nothing\n");
+      completion(folder);
+    });
+  }
+};
+
+// Prints what the encryption manager tells the My Account page, until the
+// page exists.
+class PrintingAccountPage : public VLSettingAccountCtrlAPI {
+ public:
+  void showEncryptSetting() override { out() << "  account page: showEncryptSetting\n"; }
+  void hideEncryptEntranceButton() override { out() << "  account page: hideEncryptEntranceButton\n"; }
+  void refreshEncryptionEntrance() override { out() << "  account page: refreshEncryptionEntrance\n"; }
+};
+
+void ensureHostSide() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  auto& router = VLRouterCenter::shared();
+  if (router.classNameForProtocol<VLOndemandProtocol>().empty() && !router.singletonForProtocol<VLOndemandProtocol>())
+    router.registerSingletonForProtocol<VLOndemandProtocol>(std::make_shared<FrameworksBundleCheck>());
+  app_controls::imRouter()->registerSingletonForProtocol<VLSettingAccountCtrlAPI>(
+      std::make_shared<PrintingAccountPage>());
+}
+
+bool needsVersion4() {
+  if (module().version >= 5) return true;
+  out() << "  the module has no encryption entries\n";
+  return false;
+}
+
+bool toNumber(const std::string& text, long& value) { return VeltHostScript::toInt(text, value); }
+
+void printState() {
+  auto state = nlohmann::json::parse(module().describe("e2ee"));
+  if (state.is_null()) return;
+  static const char* kStatus[] = {"not loaded", "check under way", "loaded"};
+  long status = state["bundleLoadStatus"].get<long>();
+  out() << "  bundle " << (status >= 0 && status <= 2 ? kStatus[status] : "?") << ", "
+        << (state["isIniting"].get<bool>() ? "starting" : "not starting") << ", "
+        << (state["isInitSuccess"].get<bool>() ? "encryption usable" : "encryption not usable")
+        << (state["shouldInitAfterDownload"].get<bool>() ? ", start waits for a download" : "") << ", reason "
+        << state["initReason"] << " flag " << state["initFlag"] << (state["hasSink"].get<bool>() ? ", sink" : "")
+        << (state["voicemail"].get<bool>() ? ", voicemail encrypted" : "") << "\n";
+  for (auto& [name, id] : state["requestIds"].items()) out() << "  " << name << " " << id.get<std::string>() << "\n";
+  for (auto& [id, data] : state["store"].items()) out() << "  stored " << id << " " << data.dump() << "\n";
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encryptCommands() {
+  return {
+      {"kb-bundle", {"kb-bundle <in-app|missing>", "puts the crypto bundle among the application's frameworks, or removes it",
+                     [](auto& a) {
+                       if (a.size() != 1 || (a[0] != "in-app" && a[0] != "missing")) return false;
+                       ensureHostSide();
+                       std::error_code ec;
+                       if (a[0] == "in-app")
+                         std::filesystem::create_directories(frameworksFolder() / kCryptoBundle, ec);
+                       else
+                         std::filesystem::remove_all(frameworksFolder() / kCryptoBundle, ec);
+                       return !ec;
+                     }}},
+      {"e2ee-start", {"e2ee-start <reason> <flag> [escrow]", "the host asks the encryption manager to load and start",
+                      [](auto& a) {
+                        long reason, flag;
+                        if (a.size() < 2 || a.size() > 3 || !toNumber(a[0], reason) || !toNumber(a[1], flag) ||
+                            (a.size() == 3 && a[2] != "escrow") || !needsVersion4())
+                          return false;
+                        ensureHostSide();
+                        module().e2eeStart(static_cast<int>(reason), static_cast<int>(flag), a.size() == 3);
+                        return true;
+                      }}},
+      {"e2ee-config", {"e2ee-config <reason> <flag>", "the host asks for a start; prints the result (1 failed, 2 under way, 3 running)",
+                       [](auto& a) {
+                         long reason, flag;
+                         if (a.size() != 2 || !toNumber(a[0], reason) || !toNumber(a[1], flag) || !needsVersion4())
+                           return false;
+                         ensureHostSide();
+                         int result = module().e2eeConfig(static_cast<int>(reason), static_cast<int>(flag));
+                         out() << "  result " << result << "\n";
+                         return true;
+                       }}},
+      {"e2ee-voicemail", {"e2ee-voicemail <on|off>", "sets voicemail encryption and tells the encryption manager",
+                          [](auto& a) {
+                            if (a.size() != 1 || (a[0] != "on" && a[0] != "off") || !needsVersion4()) return false;
+                            ensureHostSide();
+                            auto& word = app_controls::ptAppFacts().phoneAccountOptions[1];
+                            word = a[0] == "on" ? (word | kVoicemailOption) : (word & ~kVoicemailOption);
+                            module().e2eeVoicemailChanged();
+                            return true;
+                          }}},
+      {"e2ee", {"e2ee", "prints the encryption manager's state", [](auto&) {
+                  if (!needsVersion4()) return false;
+                  printState();
+                  return true;
+                }}},
+      {"download-finished", {"download-finished <type> <result> <reason>", "broadcasts a download outcome",
+                             [](auto& a) {
+                               long type, result, reason;
+                               if (a.size() != 3 || !toNumber(a[0], type) || !toNumber(a[1], result) ||
+                                   !toNumber(a[2], reason) || type < 0 || result < 0 || reason < 0)
+                                 return false;
+                               VLRouterCenter::shared().posterForProtocol<VLOndemandStatusProtocol>().post(
+                                   [&](VLOndemandStatusProtocol& t) {
+                                     t.downloadFinishedWithType(static_cast<std::uint64_t>(type),
+                                                                static_cast<std::uint64_t>(result),
+                                                                static_cast<std::uint64_t>(reason), nullptr);
+                                   });
+                               return true;
+                             }}},
+      {"kb-service", {"kb-service <auto|hold|off>", "the key-backup service answers by itself, holds answers, or is missing",
+                      [](auto& a) {
+                        if (a.size() != 1) return false;
+                        if (a[0] == "off") {
+                          kb_controls::setServiceAvailable(false);
+                          return true;
+                        }
+                        if (a[0] != "auto" && a[0] != "hold") return false;
+                        kb_controls::setServiceAvailable(true);
+                        kb_controls::setAnswers(a[0] == "auto" ? kb_controls::Answers::Auto
+                                                               : kb_controls::Answers::Hold);
+                        return true;
+                      }}},
+      {"kb-calls", {"kb-calls", "lists the requests the key-backup service received (secrets as lengths)", [](auto&) {
+                      for (const auto& call : kb_controls::calls()) out() << "  " << kb_controls::describe(call) << "\n";
+                      for (const auto& id : kb_controls::heldCallIds()) out() << "  held " << id << "\n";
+                      return true;
+                    }}},
+      {"kb-answer", {"kb-answer <call-id> <ok|error code>", "gives or fails a held answer", [](auto& a) {
+                       long code = 0;
+                       if (a.size() == 2 && a[1] == "ok") {
+                         if (kb_controls::answer(a[0])) return true;
+                       } else if (a.size() == 3 && a[1] == "error" && toNumber(a[2], code)) {
+                         if (kb_controls::fail(a[0], static_cast<std::int32_t>(code))) return true;
+                       } else {
+                         return false;
+                       }
+                       out() << "  no answer held under " << a[0] << "\n";
+                       return false;
+                     }}},
+      {"notification-click", {"notification-click", "the user clicks the last system notification", [](auto&) {
+                                if (VLNotificationManager::sharedInstance()->clickLastForTesting()) return true;
+                                out() << "  no notification to click\n";
+                                return false;
+                              }}},
+  };
+}
