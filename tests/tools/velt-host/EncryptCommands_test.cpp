@@ -8,7 +8,7 @@ namespace {
 
 // The host starts encryption with the bundle missing; a components download
 // by someone else brings it, the start resumes, the service answers the
-// start, and log-out releases the manager.
+// start and the provisioning check, and log-out releases the manager.
 TEST(VeltHostEncryptTest, AStartWaitsForTheBundleAndLogOutReleasesTheManager) {
   VeltHostRun run = runVeltHostScript(
       "init\n"
@@ -33,8 +33,9 @@ TEST(VeltHostEncryptTest, AStartWaitsForTheBundleAndLogOutReleasesTheManager) {
       "> e2ee\n  bundle not loaded, not starting, encryption not usable, start waits for a download, reason 4 flag 1",
       // Already newest: no retry.
       "> download-finished 3 1 2\n> download-finished 3 1 0\n  download manager: check of type 3 found the bundle\n",
-      "> e2ee\n  bundle loaded, starting, encryption not usable, reason 4 flag 1, sink, voicemail encrypted\n",
-      "> e2ee-config 4 1\n  result 2\n",
+      "  account page: refreshEncryptionEntrance\n",
+      "> e2ee\n  bundle loaded, not starting, encryption usable, reason 4 flag 1, sink, voicemail encrypted\n",
+      "> e2ee-config 4 1\n  result 3\n",
       "  InitUserPersistentAuthEx InitUserPersistentAuthEx {\"reason\":4,\"value1\":0,\"value2\":1} text1:0 chars",
       "~VLEncryptServiceSink",
       "> e2ee\n  bundle not loaded, not starting, encryption not usable, reason 0 flag 0",
