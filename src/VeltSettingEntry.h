@@ -28,6 +28,8 @@ struct VeltSettingEntryPoints {
   void (*e2eeStart)(int reason, int flag, int isLoadForEscrow);
   int (*e2eeConfig)(int reason, int flag);
   void (*e2eeVoicemailChanged)();
+  // The escrow service may be used: onEscrowServiceEnabled.
+  void (*e2eeEscrowEnabled)();
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();

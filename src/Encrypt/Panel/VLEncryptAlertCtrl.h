@@ -7,6 +7,8 @@
 
 #include "Foundation/NSObject.h"
 
+class NSButton;
+class NSTextField;
 class NSView;
 
 // The confirmation panel shown in a window's alert-view slot: a title, the
@@ -32,6 +34,8 @@ class VLEncryptAlertCtrl : public NSObject {
 
  private:
   std::shared_ptr<NSView> view_;
+  std::shared_ptr<NSTextField> titleLabel_, contentLabel_;
+  std::shared_ptr<NSButton> cancelButton_, confirmButton_;
   std::string title_, content_;
   std::int32_t confirmColorStyle_ = kConfirmStyleNormal;
   std::function<void()> confirmAction_;

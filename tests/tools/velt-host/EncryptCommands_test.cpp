@@ -67,3 +67,57 @@ TEST(VeltHostEncryptTest, EscrowLoadHeldAnswersAndTheAccountPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The service's notices and the organisation's prompts as a user meets
+// them: windows on the main application, the decryption alert answered,
+// download toasts and their folder, the sign-out.
+TEST(VeltHostEncryptTest, NoticesPromptsToastsAndTheAlert) {
+  VeltHostRun run = runVeltHostScript(
+      "init\n"
+      "startup\n"
+      "kb-bundle in-app\n"
+      "e2ee-voicemail on\n"
+      "kb-notify changed\n"
+      "e2ee-windows\n"
+      "kb-notify dismiss 99\n"
+      "e2ee-windows\n"
+      "escrow-enable\n"
+      "escrow-prompt 5\n"
+      "e2ee-windows\n"
+      "escrow-prompt 3\n"
+      "alert\n"
+      "alert-click Confirm\n"
+      "alert\n"
+      "kb-calls\n"
+      "escrow-voicemail start\n"
+      "escrow-voicemail finished /\n"
+      "toasts\n"
+      "toast-action 1\n"
+      "escrow-voicemail url\n"
+      "kb-notify logout someone\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  const char* expected[] = {
+      "  phone module: the key-backup service started\n",
+      "  phone module: this device is provisioned\n",
+      "> e2ee-windows\n  detail window: type 2 on the main application\n",
+      "> kb-notify dismiss 99\n",
+      "> e2ee-windows\n  detail window: not shown\n",
+      "> escrow-enable\n",
+      "  escrow sinks 1\n",
+      "  escrow window: type 2 on the main application, prompt command 5\n",
+      "> alert\n  LN_Confirm_Action_506188\n  LN_Decrypt_Voicemail_506188\n  [Cancel]\n  [Confirm]\n",
+      "> alert\n  no alert\n",
+      "  ConsentPromptAction EscrowPrompt_2 {\"toRevoke\":[]} backupKey:0 chars webPromptRequest:",
+      "> toasts\n  1. on Main window: LN_Phone_Escrow_Voicemail_Download_Finished_506182 [Open]\n",
+      "> toast-action 1\n  workspace: opened folder /\n",
+      "  phone module: play address for EscrowVoicemail_1 arrived (an address)\n",
+      "  host: VQSignOutNotification posted\n",
+  };
+  for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
+  EXPECT_EQ(run.output.find("voicemail.invalid"), std::string::npos);  // the play address is never printed
+}
+
+}  // namespace
