@@ -3,6 +3,7 @@
 #include "AppKit/NSButton.h"
 #include "AppKit/NSTextField.h"
 #include "AppKit/NSView.h"
+#include "Encrypt/Panel/VLEncryptTopView.h"
 #include "AppKit/NSWindow.h"
 #include "Starling/VLAlertWindowHost.h"
 #include "Starling/VLUtil.h"
@@ -15,10 +16,8 @@ constexpr double kButtonWidth = 96, kButtonHeight = 32, kRightInset = 40, kBotto
 VLEncryptAlertCtrl::VLEncryptAlertCtrl()
     : view_(std::make_shared<NSView>(NSRect{{0, 0}, {kPanelWidth, kPanelHeight}})),
       title_(localizedString("LN_Confirm_Action_506188")) {
-  titleLabel_ = NSTextField::labelWithString(title_);
-  titleLabel_->setFrame({{40, 32}, {kPanelWidth - 80, 24}});
-  contentLabel_ = NSTextField::labelWithString("");
-  contentLabel_->setFrame({{40, 72}, {kPanelWidth - 80, 200}});
+  topView_ = VLEncryptTopView::make({{1, 1}, {kPanelWidth - 2, 200}});
+  topView_->updateWithTitle(title_);
   double y = kPanelHeight - kBottomInset - kButtonHeight;
   double confirmX = kPanelWidth - kRightInset - kButtonWidth;
   confirmButton_ = std::make_shared<NSButton>(NSRect{{confirmX, y}, {kButtonWidth, kButtonHeight}});
@@ -26,15 +25,14 @@ VLEncryptAlertCtrl::VLEncryptAlertCtrl()
   cancelButton_ =
       std::make_shared<NSButton>(NSRect{{confirmX - kButtonGap - kButtonWidth, y}, {kButtonWidth, kButtonHeight}});
   cancelButton_->setTitle(localizedString("Cancel"));
-  view_->addSubview(titleLabel_);
-  view_->addSubview(contentLabel_);
+  view_->addSubview(topView_);
   view_->addSubview(cancelButton_);
   view_->addSubview(confirmButton_);
 }
 
 void VLEncryptAlertCtrl::showContent(const std::string& text, bool withRedConfirm) {
   content_ = text;
-  contentLabel_->setStringValue(text);
+  topView_->updateWithContent(text);
   confirmColorStyle_ = withRedConfirm ? kConfirmStyleRed : kConfirmStyleNormal;
   // The buttons reach the panel weakly; set on every showing, after construction.
   std::weak_ptr<VLEncryptAlertCtrl> weak = weakSelf(this);

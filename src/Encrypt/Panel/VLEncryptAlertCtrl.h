@@ -8,8 +8,8 @@
 #include "Foundation/NSObject.h"
 
 class NSButton;
-class NSTextField;
 class NSView;
+class VLEncryptTopView;
 
 // The confirmation panel shown in a window's alert-view slot: a title, the
 // content and Cancel / Confirm. Confirm empties the slot first, then runs
@@ -22,6 +22,7 @@ class VLEncryptAlertCtrl : public NSObject {
 
   VLEncryptAlertCtrl();
   std::shared_ptr<NSView> view() const { return view_; }
+  std::shared_ptr<VLEncryptTopView> topView() const { return topView_; }
   const std::string& title() const { return title_; }
   const std::string& content() const { return content_; }
   std::int32_t confirmColorStyle() const { return confirmColorStyle_; }
@@ -34,7 +35,7 @@ class VLEncryptAlertCtrl : public NSObject {
 
  private:
   std::shared_ptr<NSView> view_;
-  std::shared_ptr<NSTextField> titleLabel_, contentLabel_;
+  std::shared_ptr<VLEncryptTopView> topView_;
   std::shared_ptr<NSButton> cancelButton_, confirmButton_;
   std::string title_, content_;
   std::int32_t confirmColorStyle_ = kConfirmStyleNormal;
