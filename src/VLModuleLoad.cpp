@@ -3,6 +3,7 @@
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLVUISettingMgr.h"
+#include "Theme/VLThemeMgr.h"
 
 void VLModuleRunLoads() {
   // Classes first, then categories, as the runtime loads them.
@@ -10,8 +11,10 @@ void VLModuleRunLoads() {
   for (const auto& page : VLSettingPages())
     if (page.load) page.load();
   VLVUISettingMgr::load();
+  VLThemeMgr::load();
 
   VLSettingMgr::loadRouterable();
+  VLThemeMgr::loadRouterable();
 }
 
 // The library's one load-time initializer.

@@ -24,8 +24,26 @@
 #include "SettingDialog/VLSettingSideBarTableView.h"
 #include "SettingDialog/VLSettingTabInfo.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
+#include "App/VQApplication.h"
+#include "AppKit/NSAppearance.h"
+#include "AppKit/NSApplication.h"
+#include "Osprey/VLPTTheme.h"
+#include "Starling/NSImage+VLDarkImage.h"
 #include "Starling/PVLTextInputField.h"
+#include "Starling/VLPigment.h"
+#include "Starling/VLTheme.h"
 #include "Starling/VLTrackingScrollView.h"
+#include "Theme/VLMTButtonIcons.h"
+#include "Theme/VLMTButtonPigment.h"
+#include "Theme/VLMTNavigationTheme.h"
+#include "Theme/VLMTPopoutTheme.h"
+#include "Theme/VLMTTheme.h"
+#include "Theme/VLMTTitlebarTheme.h"
+#include "Theme/VLMTToolbarButtonIds.h"
+#include "Theme/VLMTToolbarTheme.h"
+#include "Theme/VLSTThemeHelper.h"
+#include "Theme/VLThemeMgr.h"
+#include "VeltSettingServiceHook.h"
 
 namespace {
 void initModule() { VLSettingModule::initModule(); }
@@ -167,6 +185,53 @@ nlohmann::json describeSearch() {
           {"results", results}};
 }
 
+void lockThemeWithName(unsigned themeName) { VLMTTheme::lockThemeWithName(themeName); }
+void unlockTheme() { VLMTTheme::unlockTheme(); }
+void applyUserAppearance(long appearance) { VLThemeMgr::shared()->applyUserAppearance(appearance); }
+
+std::string describePigment(const std::shared_ptr<VLPigment>& pigment) {
+  return pigment ? pigment->description() : "none";
+}
+
+std::string describeImage(const std::shared_ptr<NSImage>& image) {
+  if (!image) return "none";
+  if (auto dark = std::dynamic_pointer_cast<VLDarkImageRendition>(image)) return "dark " + dark->source()->name();
+  return image->name();
+}
+
+// The selection, the display theme's main values and what the other theme
+// holders and the application show.
+nlohmann::json describeTheme() {
+  auto mgr = VLThemeMgr::shared();
+  auto display = VLMTTheme::display();
+  auto toolbar = display->toolbarTheme();
+  nlohmann::json audioFace = nullptr;
+  if (toolbar)
+    if (auto it = toolbar->itemPigments().find(VLMTToolbarButtonPigmentIdAudio); it != toolbar->itemPigments().end())
+      if (const auto& icons = it->second->buttonIcons())
+        if (auto face = icons->find(VLMTToolbarButtonIconIdAudioUnmuteVoip); face != icons->end() && face->second)
+          audioFace = describeImage(face->second->icon());
+  auto kit = VQApplication::vlTheme();
+  auto appearance = NSApplication::shared().appearance();
+  return {{"selectedName", mgr->selectedThemeName()},
+          {"selectedStringName", mgr->selectedThemeStringName()},
+          {"switchDisabled", VLSTThemeHelper::disableSwitchColorTheme()},
+          {"name", display->name()},
+          {"locked", display->lockTheme()},
+          {"videoFrame", describePigment(display->videoFrame())},
+          {"titlebar", describePigment(display->titlebarTheme()->titlebar())},
+          {"navigationSelected", describePigment(display->navigation()->selectedItem())},
+          {"popoutBanner", describePigment(display->popout() ? display->popout()->banner() : nullptr)},
+          {"toolbarFader", describePigment(toolbar ? toolbar->fader() : nullptr)},
+          {"toolbarBackground", describePigment(toolbar ? toolbar->background() : nullptr)},
+          {"toolbarIconColor", toolbar && toolbar->iconColor() ? toolbar->iconColor()->description() : "none"},
+          {"audioFace", audioFace},
+          {"mainAppHeader", describePigment(VLPTTheme::display()->headerPigment())},
+          {"kitTheme", kit ? nlohmann::json(kit->name()) : nlohmann::json()},
+          {"userAppearance", VQApplication::userAppearance()},
+          {"appearance", appearance ? appearance->name() : "system"}};
+}
+
 const char* describe(const char* what) {
   static std::string text;
   std::string topic = what ? what : "";
@@ -180,6 +245,8 @@ const char* describe(const char* what) {
     out = describeSideBar();
   } else if (topic == "search") {
     out = describeSearch();
+  } else if (topic == "theme") {
+    out = describeTheme();
   } else if (topic == "e2ee") {
     out = describeEncryption();
   } else if (topic == "e2ee-windows") {
@@ -195,9 +262,22 @@ const char* describe(const char* what) {
   return text.c_str();
 }
 
-const VeltSettingEntryPoints kEntryPoints = {4,         initModule, startUp,         describe,
-                                             showWithTabID, close,   showSettingWithType, clickSideBarRow,
-                                             pressKey,  e2eeStart, e2eeConfig,       e2eeVoicemailChanged,
+const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
+                                             initModule,
+                                             startUp,
+                                             describe,
+                                             showWithTabID,
+                                             close,
+                                             showSettingWithType,
+                                             clickSideBarRow,
+                                             pressKey,
+                                             lockThemeWithName,
+                                             unlockTheme,
+                                             applyUserAppearance,
+                                             e2eeStart,
+                                             e2eeConfig,
+                                             e2eeVoicemailChanged,
+                                             VeltSettingServiceRequest,
                                              e2eeEscrowEnabled};
 }  // namespace
 

@@ -2,6 +2,9 @@
 
 // The module's C entry table, looked up by name after dlopen, as a host
 // finds the module's classes at run time.
+// The table's layout; velt-host and the module are built together and must agree.
+inline constexpr int kVeltSettingEntryVersion = 7;
+
 extern "C" {
 
 struct VeltSettingEntryPoints {
@@ -9,7 +12,7 @@ struct VeltSettingEntryPoints {
   void (*initModule)();  // +[VLSettingModule initModule]
   void (*startUp)();     // -[[VLSettingMgr shared] startUp]
   // Developer hook for the simulated host: a JSON description of a part of
-  // the module's state ("tabs"). The text lives until the next call.
+  // the module's state ("tabs", "theme", ...). The text lives until the next call.
   const char* (*describe)(const char* what);
   void (*showWithTabID)(long tabID);  // -[[VLSettingMgr shared] showWithTabID:]
   void (*close)();                    // -[[VLSettingMgr shared] close]
@@ -22,13 +25,23 @@ struct VeltSettingEntryPoints {
   // The user presses a key (virtual key code) in the Settings window; 0 when
   // the window is not on screen.
   int (*pressKey)(int keyCode);
-  // Version 4. The host's entries of the encryption manager:
+  // Version 4. The host's calls on the meeting window's theme:
+  // +[VLMTTheme lockThemeWithName:] and +[VLMTTheme unlockTheme].
+  void (*lockThemeWithName)(unsigned themeName);
+  void (*unlockTheme)();
+  // -[[VLThemeMgr shared] applyUserAppearance:]: 0 system, 1 light, 2 dark.
+  void (*applyUserAppearance)(long appearance);
+  // Version 5. The host's entries of the encryption manager:
   // loadBundleAndInitKBService:initFlag:isLoadForEscrow:, configKBService:initFlag:
   // (answers its result) and onVoicemailEncryptionChanged.
   void (*e2eeStart)(int reason, int flag, int isLoadForEscrow);
   int (*e2eeConfig)(int reason, int flag);
   void (*e2eeVoicemailChanged)();
-  // The escrow service may be used: onEscrowServiceEnabled.
+  // Version 6. What the Audio page asks of the settings service, as a JSON
+  // request and answer (VeltSettingServiceHook.h). The text lives until the
+  // next call.
+  const char* (*settingsService)(const char* requestJSON);
+  // Version 7. The escrow service may be used: onEscrowServiceEnabled.
   void (*e2eeEscrowEnabled)();
 };
 

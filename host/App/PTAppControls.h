@@ -43,8 +43,11 @@ struct PTAppFacts {
   bool loggedIn = false;
   bool inMeeting = false;
   bool runAsStandaloneMeeting = false;
+  bool runAsVeltApp = true;
   bool multiProcessMeetingEnabled = false;
   bool darkMode = false;
+  bool supportUserAppearance = true;
+  long userAppearance = 0;
 
   // Account profile (account service interface 5).
   int canUpgrade = 0;
@@ -73,6 +76,7 @@ struct PTAppFacts {
   int signOutAllResult = 0;
   std::string veltDomain;
   std::string veltIQHomePageURL;
+  std::string activeMeetingHostID;
 
   // User profile.
   std::int32_t loginType = 100;

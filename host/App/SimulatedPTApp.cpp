@@ -28,6 +28,7 @@
 #include "Heron/Controls.h"
 #include "Plover/FeatureToggle.h"
 #include "Starling/VLRouterCenter.h"
+#include "Starling/VLTheme.h"
 #include "VlPTKbCryptoNS/SimulatedKbHost.h"
 #include "VlPTKbCryptoNS/VlKbRecords.h"
 
@@ -47,6 +48,7 @@ struct Recordings {
   std::vector<bool> signatureDeletions;
   int upgrades = 0;
   int signOutAlls = 0;
+  std::shared_ptr<VLTheme> vlTheme;
 };
 
 struct State {
@@ -296,6 +298,7 @@ class SimAppAPI : public INBPTAppAPI {
   }
   Str GetVeltDomain(int kind) override { return kind == 0 ? Str(facts().veltDomain) : Str(); }
   Str GetVeltIQHomePageURL() override { return facts().veltIQHomePageURL; }
+  Str GetActiveMeetingHostID() override { return facts().activeMeetingHostID; }
   void RefreshDataItems(const std::vector<Str>& items) override {
     std::vector<std::string> names;
     for (auto& i : items) names.push_back(i.str());
@@ -397,8 +400,22 @@ void applyRouterPresence(PTAppSource source) {
 }  // namespace
 
 bool VQApplication::isRunAsStandaloneMeeting() { return facts().runAsStandaloneMeeting; }
+bool VQApplication::isRunAsVeltApp() { return facts().runAsVeltApp; }
 bool VQApplication::isDarkMode() { return facts().darkMode; }
 bool VQApplication::vl_isMultiProcessMeetingEnabled() { return facts().multiProcessMeetingEnabled; }
+bool VQApplication::isSupportUserAppearance() { return facts().supportUserAppearance; }
+long VQApplication::userAppearance() { return facts().userAppearance; }
+void VQApplication::setUserAppearance(long appearance) { facts().userAppearance = appearance; }
+
+std::shared_ptr<VLTheme> VQApplication::vlTheme() {
+  std::lock_guard lock(state().rec.mutex);
+  return state().rec.vlTheme;
+}
+
+void VQApplication::setVlTheme(std::shared_ptr<VLTheme> theme) {
+  std::lock_guard lock(state().rec.mutex);
+  state().rec.vlTheme = std::move(theme);
+}
 
 namespace app_controls {
 
@@ -439,6 +456,7 @@ void resetSimulatedPTApp() {
   rec.signatureDeletions.clear();
   rec.upgrades = 0;
   rec.signOutAlls = 0;
+  rec.vlTheme.reset();
 }
 
 void signIn(const std::string& firstName, const std::string& lastName) {

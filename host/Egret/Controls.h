@@ -8,6 +8,8 @@ void setWebEnableAutoHideInterfaces(int value);
 void setNotAllowAutoHideInterfaces(int checked, bool reportsLocked, bool locked);
 // What the meeting process believes about the main application's login.
 void setPTLogin(bool loggedIn);
+// The meeting's answer whether it keeps the classic colour theme.
+void setSwitchThemeDisabled(int value);
 // Registers (or removes) the meeting window's router singleton IVQConfUIMgr.
 void setConfUIPresent(bool present);
 }  // namespace egret_controls

@@ -17,6 +17,7 @@ struct ConfState {
   std::atomic<bool> reportsLocked{false};
   std::atomic<bool> locked{false};
   std::atomic<bool> ptLogin{false};
+  std::atomic<int> switchThemeDisabled{0};
 };
 ConfState& state() {
   static ConfState* s = new ConfState();
@@ -30,6 +31,7 @@ class SimulatedConfContext : public IVQConfContext {
     if (locked && state().reportsLocked) *locked = state().locked;
     return state().checked;
   }
+  int IsSwitchThemeDisabled() override { return state().switchThemeDisabled; }
 };
 
 class SimulatedConfUIMgr : public NSObject, public IVQConfUIMgr {};
@@ -56,6 +58,7 @@ void setNotAllowAutoHideInterfaces(int checked, bool reportsLocked, bool locked)
   state().locked = locked;
 }
 void setPTLogin(bool loggedIn) { state().ptLogin = loggedIn; }
+void setSwitchThemeDisabled(int value) { state().switchThemeDisabled = value; }
 void setConfUIPresent(bool present) {
   auto& router = VLRouterCenter::shared();
   if (present)

@@ -7,4 +7,6 @@ class IVQConfContext {
   virtual int IsWebEnableAutoHideInterfaces() = 0;
   // 1 when checked; sets *locked when the option is locked (locked may be null).
   virtual int IsCheckedNotAllowAutoHideInterfaces(bool* locked) = 0;
+  // Non-zero when the meeting keeps the classic colour theme.
+  virtual int IsSwitchThemeDisabled() = 0;
 };

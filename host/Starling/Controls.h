@@ -8,6 +8,7 @@
 // calls these.
 namespace starling_controls {
 void setLanguageIdentifier(int identifier);
+void setLanguageCode(const std::string& code);
 void setFloatingWindowLevel(long level);
 void setSystemMajorVersion(int major);
 void loadStringTable(const std::map<std::string, std::string>& table);

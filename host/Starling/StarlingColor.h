@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "AppKit/NSColor.h"
@@ -16,4 +18,29 @@ class StarlingColor {
   static NSColor vlPriTextColor() { return NSColor::withToken("vlPriTextColor"); }
   static NSColor vlBtnPriHoverBgColor() { return NSColor::withToken("vlBtnPriHoverBgColor"); }
   static NSColor vlBtnTriHoverBgColor() { return NSColor::withToken("vlBtnTriHoverBgColor"); }
+  static NSColor vlClearColor() { return NSColor::clearColor(); }
+
+  static NSColor fillDefault() { return NSColor::withToken("fillDefault"); }
+  static NSColor fillSubtleNeutral() { return NSColor::withToken("fillSubtleNeutral"); }
+  static NSColor fillContrarySubtleTransparent() { return NSColor::withToken("fillContrarySubtleTransparent"); }
+  static NSColor fillBlendTransparent() { return NSColor::withToken("fillBlendTransparent"); }
+  static NSColor borderSubtleNeutral() { return NSColor::withToken("borderSubtleNeutral"); }
+  static NSColor subtleNeutralHover() { return NSColor::withToken("subtleNeutralHover"); }
+  static NSColor subtleNeutralHovered() { return NSColor::withToken("subtleNeutralHovered"); }
+  static NSColor subtleNeutralPressed() { return NSColor::withToken("subtleNeutralPressed"); }
+  static NSColor textStrongNeutral() { return NSColor::withToken("textStrongNeutral"); }
+
+  static NSColor colorWithLightHex(std::uint32_t light, std::uint32_t dark) { return NSColor::withHex(light, dark); }
+  // The base colour, replaced by the override of the kit theme in force
+  // (keys are theme names).
+  static NSColor colorWithColor(const NSColor& base, std::map<std::uint32_t, NSColor> themes) {
+    return NSColor::withThemes(base, std::move(themes));
+  }
+  // The same from a hex base: 0xRRGGBB is opaque, 0xAARRGGBB carries its alpha.
+  static NSColor colorWithHex(std::uint32_t hex, std::map<std::uint32_t, NSColor> themes);
+  // The colour's dark-appearance form, fixed in both appearances; a token
+  // the kit has no values for stays as it is.
+  static NSColor darkColor(const NSColor& color);
+  // 0xAARRGGBB of the light appearance; 0 for a token without values.
+  static std::uint32_t hexARGB(const NSColor& color);
 };

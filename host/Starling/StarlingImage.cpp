@@ -14,8 +14,7 @@ std::mutex gMutex;
 std::filesystem::path gDirectory;
 std::set<std::string> gMissing;
 
-double attribute(const std::string& svg, const char* name) {
-  std::regex pattern(std::string("\\b") + name + "=\"([0-9.]+)");
+double attribute(const std::string& svg, const std::regex& pattern) {
   std::smatch match;
   return std::regex_search(svg, match, pattern) ? std::atof(match[1].str().c_str()) : 0;
 }
@@ -43,17 +42,30 @@ void setImageMissing(const std::string& name, bool missing) {
 }
 }  // namespace starling_controls
 
+namespace {
+// Resource names are plain names, never paths.
+bool isResourceName(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
+  std::lock_guard lock(gMutex);
+  return !gMissing.count(name);
+}
+}  // namespace
+
 std::shared_ptr<NSImage> resourceSvgImage(const std::string& name) {
-  // Resource names are plain names, never paths.
-  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return nullptr;
-  {
-    std::lock_guard lock(gMutex);
-    if (gMissing.count(name)) return nullptr;
-  }
+  if (!isResourceName(name)) return nullptr;
   std::ifstream in(starling_controls::resourceDirectory() / "images" / (name + ".svg"));
   if (!in) return nullptr;
   std::stringstream text;
   text << in.rdbuf();
   const std::string svg = text.str();
-  return std::make_shared<NSImage>(name, NSSize{attribute(svg, "width"), attribute(svg, "height")});
+  // Compiled once: themes load many images.
+  static const std::regex width("\\bwidth=\"([0-9.]+)");
+  static const std::regex height("\\bheight=\"([0-9.]+)");
+  return std::make_shared<NSImage>(name, NSSize{attribute(svg, width), attribute(svg, height)});
+}
+
+std::shared_ptr<NSImage> resourceImage(const std::string& name) {
+  if (!isResourceName(name)) return nullptr;
+  auto image = NSImage::initWithContentsOfFile((starling_controls::resourceDirectory() / "images" / (name + ".png")).string());
+  return image ? std::make_shared<NSImage>(name, image->size()) : nullptr;
 }

@@ -6,3 +6,9 @@
 
 // An appearance-dependent colour from a light and a dark RGB value.
 inline NSColor VLHexColor(std::uint32_t light, std::uint32_t dark) { return NSColor::withHex(light, dark); }
+inline NSColor VLHexColorWithAlpha(std::uint32_t light, std::uint32_t dark, double lightAlpha, double darkAlpha) {
+  return NSColor::withHex(light, dark, lightAlpha, darkAlpha);
+}
+// The same colour in both appearances.
+inline NSColor NSColorFromHex(std::uint32_t hex) { return NSColor::withHex(hex, hex); }
+inline NSColor NSColorFromHexWithAlpha(std::uint32_t hex, double alpha) { return NSColor::withHex(hex, hex, alpha); }

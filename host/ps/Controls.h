@@ -12,8 +12,13 @@
 
 namespace ps {
 class IPSApp;
+class IPSAppSink;
+class IPSAudioConfigSink;
+class IPSAudioDeviceMgrSink;
+class IPSContextSink;
 class IPSMediaClientDeviceProxy;
 class IPSMediaDataUtil;
+struct PSAudioDevice;
 }  // namespace ps
 
 // Test and simulated-host controls of the settings-service stand-in. Module
@@ -28,14 +33,42 @@ inline constexpr const char* kAppInterfaceID = "veltus.class.IPSApp";
 void installSimulatedService();
 void uninstallSimulatedService();
 ps::IPSApp* simulatedApp();
+// Uninstalls and puts the whole service back to its first state (see
+// SimulatedService::reset). Tests call it in tear-down, after the module let
+// go of its sinks.
+void resetForTesting();
 
 // An unavailable interface is answered as null by the interface that hands it out.
 void setInterfaceAvailable(const std::string& className, bool available);
-// Seeds the state: {"unavailable": ["IPSVideoConfig", ...], "reuseSntImage": 1}.
-// Unknown keys or class names are refused, leaving the state unchanged.
+// Seeds the state: {"unavailable": ["IPSVideoConfig", ...], "reuseSntImage": 1,
+// "answers": {"IsSupportWallView": 1}, "microphones": [{"id": "usb",
+// "name": "USB Headset", "alias": ""}], "speakers": [...]}. Unknown keys or
+// class names are refused, leaving the state unchanged.
 bool loadState(const nlohmann::json& state, std::string* error = nullptr);
 bool loadStateFromFile(const std::filesystem::path& path, std::string* error = nullptr);
 void setReuseSntImageAnswer(std::int32_t answer);
+// The answer of a query without state of its own, by the query's name
+// ("IsSupportWallView", "StartMicForIdle", "IsVideoVirtualBkgndEnabled").
+void setAnswer(const std::string& query, std::int64_t value);
+
+// Audio devices. Plugging and unplugging tell the device manager's sinks on
+// the service thread; unplug answers NO when no such device is listed.
+void setAudioDevices(std::vector<ps::PSAudioDevice> microphones, std::vector<ps::PSAudioDevice> speakers);
+void plugAudioDevice(const ps::PSAudioDevice& device, bool microphone);
+bool unplugAudioDevice(const std::string& deviceID, bool microphone);
+
+// The context's allowed-unmute hosts as {id, name}, and its signed-in user
+// as {user name, account id, user id} (none: nobody signed in).
+void setAllowedUnmuteHosts(const std::vector<std::pair<std::string, std::string>>& hosts);
+void setUserProfile(std::optional<std::vector<std::string>> profile);
+// The headset host's microphone, as the device manager reports it.
+void setVvHostMicInfo(const std::string& hostID, const std::string& name);
+
+// Calls every sink of the interface on the service thread, and waits.
+void fireAppSinks(const std::function<void(ps::IPSAppSink&)>& callback);
+void fireContextSinks(const std::function<void(ps::IPSContextSink&)>& callback);
+void fireAudioConfigSinks(const std::function<void(ps::IPSAudioConfigSink&)>& callback);
+void fireAudioDeviceMgrSinks(const std::function<void(ps::IPSAudioDeviceMgrSink&)>& callback);
 // The context's auto-hide answers; no checked value removes its
 // meeting-interface options; no locked value leaves the lock unreported.
 void setAutoHideInterfaces(int webEnable, std::optional<int> checked, std::optional<bool> locked);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Plover/CStringT.h"
 
@@ -15,6 +16,8 @@ using PSScene = std::int32_t;
 // Single bits 1 to 128 and bit 30.
 using PSFrameResolution = std::int32_t;
 using PSAsyncRecordingActionType = std::uint32_t;
+using PSTerminateReason = std::int32_t;
+using UserAccountUpdateType = std::int32_t;
 
 struct PSRect {
   std::int32_t x = 0;
@@ -41,6 +44,40 @@ struct PSUploadResult {
   std::int32_t status = 0;
   std::int32_t errorCode = 0;
   std::int32_t retryable = 0;  // non-zero: may be tried again
+};
+
+struct PSBandwidthLimitInfo {
+  std::int32_t sendLimitKbps = 0;
+  std::int32_t receiveLimitKbps = 0;
+};
+
+// A meeting host the user allowed to unmute them.
+struct PSAllowedUnmuteHostInfo {
+  Bsk::CStringT<char> hostID;
+  Bsk::CStringT<char> hostName;
+};
+
+// A microphone or speaker as the service lists it.
+struct PSAudioDevice {
+  Bsk::CStringT<char> deviceID;
+  Bsk::CStringT<char> name;
+  Bsk::CStringT<char> alias;
+  std::int32_t transportType = 0;
+};
+
+struct PSAudioDeviceBriefInfo {
+  Bsk::CStringT<char> deviceID;
+  std::int32_t deviceStatus = 0;
+};
+
+// The applications using the microphone.
+struct PSMicrophoneUsageInfo {
+  std::vector<Bsk::CStringT<char>> appNames;
+  std::vector<Bsk::CStringT<char>> appIdentifiers;
+  std::vector<Bsk::CStringT<char>> allActiveApps;
+  std::int32_t appsTotalNum = 0;
+  std::int32_t appsChangeNum = 0;
+  std::int32_t usageType = 0;
 };
 
 }  // namespace ps

@@ -1,19 +1,133 @@
 #pragma once
 
+#include <map>
+#include <mutex>
+#include <string>
+
 #include "ps/IPSAudioConfig.h"
 #include "ps/SimSinkSet.h"
 
 namespace ps {
 
+// Audio settings per scene that read back what was written. Selecting another
+// microphone or speaker is reported to the sinks on the service thread.
 class SimAudioConfig : public IPSAudioConfig {
  public:
-  explicit SimAudioConfig(SimState& state) : sinks_("IPSAudioConfig", state) {}
+  explicit SimAudioConfig(SimState& state) : state_(state), sinks_("IPSAudioConfig", state) {}
   void AddSink(IPSAudioConfigSink* sink) override { sinks_.add(sink); }
   void RemoveSink(IPSAudioConfigSink* sink) override { sinks_.remove(sink); }
   SimSinkSet<IPSAudioConfigSink>& sinks() { return sinks_; }
 
+  int IsConfigReady(PSScene scene) override {
+    state_.call("IsConfigReady", scene);
+    return static_cast<int>(state_.answer("IsConfigReady", 1));
+  }
+  void SetNoiseSuppressMode(PSScene scene, std::int32_t mode) override { set("SetNoiseSuppressMode", scene, mode); }
+  std::int32_t GetNoiseSuppressMode(PSScene scene, bool* mandatory) override {
+    return get("GetNoiseSuppressMode", "SetNoiseSuppressMode", scene, mandatory, 1);
+  }
+  void SetBgNoiseSuppress(PSScene scene, std::int32_t level) override { set("SetBgNoiseSuppress", scene, level); }
+  std::int32_t GetBgNoiseSuppress(PSScene scene, bool* mandatory) override {
+    return get("GetBgNoiseSuppress", "SetBgNoiseSuppress", scene, mandatory, 0);
+  }
+  void EnableAGCMode(PSScene scene, bool enable) override { set("EnableAGCMode", scene, enable); }
+  int IsAGCModeEnabled(PSScene scene, bool* mandatory) override { return get("IsAGCModeEnabled", "EnableAGCMode", scene, mandatory, 0); }
+  void EnableHighFideMusicMode(PSScene scene, bool enable) override { set("EnableHighFideMusicMode", scene, enable); }
+  int IsHighFideMusicModeEnabled(PSScene scene, bool* mandatory) override {
+    return get("IsHighFideMusicModeEnabled", "EnableHighFideMusicMode", scene, mandatory, 0);
+  }
+  void EnableEchoCancellation(PSScene scene, bool enable) override { set("EnableEchoCancellation", scene, enable); }
+  int IsEchoCancellationEnabled(PSScene scene, bool* mandatory) override {
+    return get("IsEchoCancellationEnabled", "EnableEchoCancellation", scene, mandatory, 0);
+  }
+  void EnableStereo(PSScene scene, bool enable) override { set("EnableStereo", scene, enable); }
+  int IsStereoEnabled(PSScene scene, bool* mandatory) override { return get("IsStereoEnabled", "EnableStereo", scene, mandatory, 0); }
+  void EnableStereoMicRecording(PSScene scene, bool enable) override {
+    set("EnableStereoMicRecording", scene, enable);
+  }
+  int IsStereoMicRecordingEnabled(PSScene scene, bool* mandatory) override {
+    return get("IsStereoMicRecordingEnabled", "EnableStereoMicRecording", scene, mandatory, 0);
+  }
+  int IsFTUPersonalizedVoiceIsolation() override {
+    state_.call("IsFTUPersonalizedVoiceIsolation");
+    return static_cast<int>(state_.answer("IsFTUPersonalizedVoiceIsolation", 0));
+  }
+
+  void SetDefaultMicId(PSScene scene, const Bsk::CStringT<char>& deviceID) override {
+    state_.call("SetDefaultMicId", scene, deviceID);
+    if (!exchangeText(micIDs_, scene, deviceID)) return;
+    sinks_.fireLater([scene, deviceID](IPSAudioConfigSink* sink) { sink->OnDefaultMicIdChanged(scene, deviceID); });
+  }
+  Bsk::CStringT<char> GetDefaultMicId(PSScene scene) override {
+    state_.call("GetDefaultMicId", scene);
+    return text(micIDs_, scene);
+  }
+  // An empty default id follows the system.
+  int IsMicUseSystemDefault(PSScene scene, bool* mandatory) override {
+    state_.call("IsMicUseSystemDefault", scene, mandatory != nullptr);
+    return text(micIDs_, scene).IsEmpty() ? 1 : 0;
+  }
+  void SetDefaultSpkId(PSScene scene, const Bsk::CStringT<char>& deviceID) override {
+    state_.call("SetDefaultSpkId", scene, deviceID);
+    if (!exchangeText(speakerIDs_, scene, deviceID)) return;
+    sinks_.fireLater([scene, deviceID](IPSAudioConfigSink* sink) { sink->OnDefaultSpkIdChanged(scene, deviceID); });
+  }
+  Bsk::CStringT<char> GetDefaultSpkId(PSScene scene) override {
+    state_.call("GetDefaultSpkId", scene);
+    return text(speakerIDs_, scene);
+  }
+
+  // Marks a scene's value as enforced: queries then report the mandatory flag.
+  void setMandatory(const std::string& setter, PSScene scene, bool mandatory) {
+    std::lock_guard lock(mutex_);
+    mandatory_[{setter, scene}] = mandatory;
+  }
+  void reset() {
+    sinks_.clear();
+    std::lock_guard lock(mutex_);
+    values_.clear();
+    mandatory_.clear();
+    micIDs_.clear();
+    speakerIDs_.clear();
+  }
+
  private:
+  using Key = std::pair<std::string, PSScene>;
+
+  void set(const std::string& setter, PSScene scene, std::int32_t value) {
+    state_.call(setter, scene, value);
+    std::lock_guard lock(mutex_);
+    values_[{setter, scene}] = value;
+  }
+  std::int32_t get(const std::string& query, const std::string& setter, PSScene scene, bool* mandatory,
+                   std::int32_t fallback) {
+    state_.call(query, scene, mandatory != nullptr);
+    std::lock_guard lock(mutex_);
+    if (mandatory) *mandatory = mandatory_.count({setter, scene}) && mandatory_[{setter, scene}];
+    auto it = values_.find({setter, scene});
+    return it == values_.end() ? fallback : it->second;
+  }
+  Bsk::CStringT<char> text(std::map<PSScene, Bsk::CStringT<char>>& map, PSScene scene) {
+    std::lock_guard lock(mutex_);
+    auto it = map.find(scene);
+    return it == map.end() ? Bsk::CStringT<char>() : it->second;
+  }
+  // True when the value changed.
+  bool exchangeText(std::map<PSScene, Bsk::CStringT<char>>& map, PSScene scene, const Bsk::CStringT<char>& value) {
+    std::lock_guard lock(mutex_);
+    auto& slot = map[scene];
+    if (slot == value) return false;
+    slot = value;
+    return true;
+  }
+
+  SimState& state_;
   SimSinkSet<IPSAudioConfigSink> sinks_;
+  std::mutex mutex_;
+  std::map<Key, std::int32_t> values_;
+  std::map<Key, bool> mandatory_;
+  std::map<PSScene, Bsk::CStringT<char>> micIDs_;
+  std::map<PSScene, Bsk::CStringT<char>> speakerIDs_;
 };
 
 }  // namespace ps

@@ -1,19 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
 // A colour as code sets it: an RGB pair for the light and dark appearances,
-// or a named design token resolved by the kit, with an alpha. Headless, so it
-// is compared, not rendered.
+// each with its alpha, or a named design token resolved by the kit. A kit
+// colour may also carry overrides keyed by the kit theme's name, used while
+// that theme is in force. Headless, so it is compared, not rendered.
 class NSColor {
  public:
   NSColor() = default;
   static NSColor withHex(std::uint32_t light, std::uint32_t dark, double alpha = 1.0) {
+    return withHex(light, dark, alpha, alpha);
+  }
+  static NSColor withHex(std::uint32_t light, std::uint32_t dark, double lightAlpha, double darkAlpha) {
     NSColor c;
     c.light_ = light;
     c.dark_ = dark;
-    c.alpha_ = alpha;
+    c.alpha_ = lightAlpha;
+    c.darkAlpha_ = darkAlpha;
     return c;
   }
   static NSColor withToken(std::string token) {
@@ -21,25 +28,34 @@ class NSColor {
     c.token_ = std::move(token);
     return c;
   }
+  // The base colour, with the colour to use under each named kit theme.
+  static NSColor withThemes(NSColor base, std::map<std::uint32_t, NSColor> overrides);
   static NSColor whiteColor() { return withHex(0xFFFFFF, 0xFFFFFF); }
   static NSColor clearColor() { return withHex(0, 0, 0); }
 
   NSColor colorWithAlphaComponent(double alpha) const {
     NSColor c = *this;
-    c.alpha_ = alpha;
+    c.alpha_ = c.darkAlpha_ = alpha;
     return c;
   }
   std::uint32_t light() const { return light_; }
   std::uint32_t dark() const { return dark_; }
+  // The light appearance's alpha.
   double alpha() const { return alpha_; }
+  double darkAlpha() const { return darkAlpha_; }
   const std::string& token() const { return token_; }
   std::uint32_t resolved(bool dark) const { return dark ? dark_ : light_; }
-  bool operator==(const NSColor&) const = default;
+  bool hasThemeOverrides() const { return themes_ != nullptr; }
+  // The colour shown while the kit theme of that name is in force.
+  NSColor forTheme(std::uint32_t themeName) const;
+  bool operator==(const NSColor& other) const;
   std::string description() const;
 
  private:
   std::uint32_t light_ = 0;
   std::uint32_t dark_ = 0;
   double alpha_ = 1.0;
+  double darkAlpha_ = 1.0;
   std::string token_;
+  std::shared_ptr<const std::map<std::uint32_t, NSColor>> themes_;
 };

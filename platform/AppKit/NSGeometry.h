@@ -27,6 +27,14 @@ struct NSRect {
   bool contains(NSPoint p) const { return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY(); }
 };
 
+struct NSEdgeInsets {
+  double top = 0;
+  double left = 0;
+  double bottom = 0;
+  double right = 0;
+  bool operator==(const NSEdgeInsets&) const = default;
+};
+
 inline NSRect NSMakeRect(double x, double y, double w, double h) { return {{x, y}, {w, h}}; }
 inline NSRect NSInsetRect(NSRect r, double dx, double dy) {
   return NSMakeRect(r.origin.x + dx, r.origin.y + dy, r.size.width - 2 * dx, r.size.height - 2 * dy);

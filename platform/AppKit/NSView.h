@@ -66,7 +66,7 @@ class NSView : public NSResponder {
   virtual void updateLayer() {}
   virtual void drawRect(NSRect dirtyRect) { (void)dirtyRect; }
   bool needsDisplay() const { return needsDisplay_; }
-  void setNeedsDisplay(bool on) { needsDisplay_ = on; }
+  virtual void setNeedsDisplay(bool on) { needsDisplay_ = on; }
   // Layer-backed views update their layer; others draw into the current context.
   void display();
 

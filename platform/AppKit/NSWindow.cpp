@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "AppKit/NSApplication.h"
 #include "Foundation/NSNotificationCenter.h"
 
-NSWindow::NSWindow(NSRect contentRect, unsigned styleMask) : frame_(contentRect), styleMask_(styleMask) {}
+NSWindow::NSWindow(NSRect contentRect, unsigned styleMask) : frame_(contentRect), styleMask_(styleMask) {
+  NSApplication::shared().addWindow(this);
+}
+
+NSWindow::~NSWindow() { NSApplication::shared().removeWindow(this); }
 
 std::shared_ptr<NSWindow> NSWindow::make(NSRect contentRect, unsigned styleMask) {
   auto window = std::make_shared<NSWindow>(contentRect, styleMask);
@@ -13,10 +18,14 @@ std::shared_ptr<NSWindow> NSWindow::make(NSRect contentRect, unsigned styleMask)
 }
 
 void NSWindow::setContentView(std::shared_ptr<NSView> view) {
-  if (contentView_) contentView_->setWindowForContentView({});
+  if (!frameView_) {
+    frameView_ = std::make_shared<NSView>(NSRect{{0, 0}, frame_.size});
+    frameView_->setWindowForContentView(std::dynamic_pointer_cast<NSWindow>(shared_from_this()));
+  }
+  if (contentView_) contentView_->removeFromSuperview();
   contentView_ = std::move(view);
   if (contentView_) {
-    contentView_->setWindowForContentView(std::dynamic_pointer_cast<NSWindow>(shared_from_this()));
+    frameView_->addSubview(contentView_);
     contentView_->setFrame({{0, 0}, frame_.size});
   }
 }
@@ -26,6 +35,7 @@ void NSWindow::setFrame(NSRect frame) {
   frame.size.height = std::clamp(frame.size.height, minSize_.height, maxSize_.height);
   bool resized = frame.size != frame_.size;
   frame_ = frame;
+  if (frameView_) frameView_->setFrame({{0, 0}, frame.size});
   if (contentView_) contentView_->setFrame({{0, 0}, frame.size});
   if (resized) NSNotificationCenter::defaultCenter().postNotificationName("NSWindowDidResizeNotification", this);
 }

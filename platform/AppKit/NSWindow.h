@@ -26,10 +26,12 @@ enum NSWindowOcclusionState : unsigned { NSWindowOcclusionStateVisible = 1 << 1 
 class NSWindow : public NSResponder {
  public:
   NSWindow(NSRect contentRect, unsigned styleMask);
+  ~NSWindow() override;
   // Builds the window's buttons; call once after construction.
   static std::shared_ptr<NSWindow> make(NSRect contentRect, unsigned styleMask);
 
   std::shared_ptr<NSView> contentView() const { return contentView_; }
+  // The content view sits in the window's frame view, its superview.
   void setContentView(std::shared_ptr<NSView> view);
   std::shared_ptr<NSWindowDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(std::weak_ptr<NSWindowDelegate> delegate) { delegate_ = std::move(delegate); }
@@ -95,6 +97,7 @@ class NSWindow : public NSResponder {
  private:
   NSRect frame_;
   unsigned styleMask_;
+  std::shared_ptr<NSView> frameView_;
   std::shared_ptr<NSView> contentView_;
   std::weak_ptr<NSWindowDelegate> delegate_;
   NSSize minSize_;

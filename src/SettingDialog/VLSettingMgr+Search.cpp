@@ -68,7 +68,7 @@ void VLSettingMgr::setUpSearchField() {
 
 void VLSettingMgr::searchFieldFirstResponderChanged(bool isFirstResponder) {
   if (!isFirstResponder) return;
-  if (!settingItems_.empty()) VLSettingTabRegisterCenter::shared()->userWillSearch();
+  if (!sideBar_->items().empty()) VLSettingTabRegisterCenter::shared()->userWillSearch();
   if (searchField_ && !searchField_->text().empty()) textInputFieldDidUpdate(*searchField_, searchField_->text());
 }
 

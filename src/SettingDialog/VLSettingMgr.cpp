@@ -20,8 +20,6 @@
 #include "SettingDialog/VLSettingItemMainView.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingRightScrollView.h"
-#include "SettingDialog/VLSettingSideBarCellView.h"
-#include "SettingDialog/VLSettingSideBarRowView.h"
 #include "SettingDialog/VLSettingSideBarTableView.h"
 #include "SettingDialog/VLSettingTabInfo.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
@@ -30,7 +28,6 @@
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLRouterCenter.h"
-#include "Starling/VLSpeecher.h"
 #include "Starling/VLTextBubbleButton.h"
 #include "Starling/VLTrackingScrollView.h"
 #include "Starling/VLUnsharablePanel.h"
@@ -151,7 +148,7 @@ void VLSettingMgr::loadWindow() {
   leftScrollView_ = std::make_shared<VLTrackingScrollView>(NSMakeRect(10, 12, 210 + e, 542));
   leftScrollView_->setAutoresizingMask(NSViewHeightSizable);
   leftScrollView_->setDrawsBackground(false);
-  leftScrollView_->setDelegate(std::weak_ptr<VLTrackingScrollViewProtocol>(strongSelf(this)));
+  leftScrollView_->setDelegate(std::weak_ptr<VLTrackingScrollViewProtocol>(sideBar_));
   leftView_->addSubview(leftScrollView_);
 
   leftTableView_ = std::make_shared<VLSettingSideBarTableView>(NSMakeRect(0, 0, 210 + e, 542));
@@ -162,8 +159,12 @@ void VLSettingMgr::loadWindow() {
   leftTableView_->setHeaderView(false);
   leftTableView_->setBackgroundColor(NSColor::clearColor());
   leftTableView_->setAllowsEmptySelection(false);
-  leftTableView_->setDelegate(std::weak_ptr<NSTableViewDelegate>(strongSelf(this)));
-  leftTableView_->setDataSource(std::weak_ptr<NSTableViewDataSource>(strongSelf(this)));
+  leftTableView_->setDelegate(std::weak_ptr<NSTableViewDelegate>(sideBar_));
+  leftTableView_->setDataSource(std::weak_ptr<NSTableViewDataSource>(sideBar_));
+  sideBar_->setTableView(leftTableView_);
+  sideBar_->setOnSelectedRowDidChange([weak] {
+    if (auto self = weak.lock()) self->tableViewSelectedRowDidChange();
+  });
   leftTableView_->setAccessibilityLabel("Category List");
   leftTableView_->makeIntercellZeroSpacingOnARM();
   leftScrollView_->setDocumentView(leftTableView_);
@@ -311,8 +312,9 @@ std::int64_t VLSettingMgr::selectedRow() const { return leftTableView_ ? leftTab
 
 std::shared_ptr<VLSettingItemViewController> VLSettingMgr::selectedItem() const {
   auto row = selectedRow();
-  if (row < 0 || row >= static_cast<std::int64_t>(settingItems_.size())) return nullptr;
-  return settingItems_[static_cast<std::size_t>(row)];
+  const auto& items = sideBar_->items();
+  if (row < 0 || row >= static_cast<std::int64_t>(items.size())) return nullptr;
+  return items[static_cast<std::size_t>(row)];
 }
 
 bool VLSettingMgr::reloadTabsWithTabID(VLSettingTabID tabID, const std::string& deeplinkID, bool forced) {
@@ -336,7 +338,7 @@ bool VLSettingMgr::reloadTabsWithTabID(VLSettingTabID tabID, const std::string& 
     }
     pages.push_back(page);
   });
-  settingItems_ = pages;
+  sideBar_->setItems(pages);
   window();  // the table lives with the window
   leftTableView_->reloadData(row < 0 ? 0 : row);
   return true;
@@ -344,36 +346,18 @@ bool VLSettingMgr::reloadTabsWithTabID(VLSettingTabID tabID, const std::string& 
 
 void VLSettingMgr::aItemWillDelete(const std::shared_ptr<VLSettingItemViewController>& page) {
   if (reloadTabs()) return;
-  std::erase(settingItems_, page);
-}
-
-std::int64_t VLSettingMgr::numberOfRowsInTableView(NSTableView&) {
-  return static_cast<std::int64_t>(settingItems_.size());
-}
-
-std::shared_ptr<NSView> VLSettingMgr::tableViewViewForTableColumn(NSTableView&, NSTableColumn*, std::int64_t row) {
-  auto cell = VLSettingSideBarCellView::initWithFrame({});
-  if (row >= 0 && row < static_cast<std::int64_t>(settingItems_.size()))
-    if (auto tab = settingItems_[static_cast<std::size_t>(row)]->tab()) cell->setCellInfo(tab->info());
-  return cell;
-}
-
-std::shared_ptr<NSTableRowView> VLSettingMgr::tableViewRowViewForRow(NSTableView&, std::int64_t) {
-  return std::make_shared<VLSettingSideBarRowView>();
-}
-
-void VLSettingMgr::tableViewSelectionDidChange(const NSNotification&) {
-  if (leftTableView_ && leftTableView_->tableViewSelectionDidChangeEnabled()) tableViewSelectedRowDidChange();
+  sideBar_->removeItem(page);
 }
 
 bool VLSettingMgr::makeItemSelected(const std::shared_ptr<VLSettingItemViewController>& page) {
   if (!leftTableView_) return false;  // no window yet: no table, no first row to fall back to
-  auto it = page ? std::find(settingItems_.begin(), settingItems_.end(), page) : settingItems_.end();
-  if (it == settingItems_.end()) {
+  const auto& items = sideBar_->items();
+  auto it = page ? std::find(items.begin(), items.end(), page) : items.end();
+  if (it == items.end()) {
     leftTableView_->selectFirstRow();
     return false;
   }
-  leftTableView_->selectRow(it - settingItems_.begin());
+  leftTableView_->selectRow(it - items.begin());
   return true;
 }
 
@@ -414,7 +398,7 @@ std::shared_ptr<VLSettingItemViewController> VLSettingMgr::findTheShowingItem() 
     if (auto page = std::dynamic_pointer_cast<VLSettingItemViewController>(base->controller())) return page;
   }
   if (auto page = searchTree(contentView_)) return page;
-  for (const auto& page : settingItems_) {
+  for (const auto& page : sideBar_->items()) {
     if (!page->isViewLoaded()) continue;
     auto kind = implementedByOf(page);
     if ((kind == 0 || kind == 2) && page->view()->superview()) return page;
@@ -478,72 +462,6 @@ void VLSettingMgr::selectionDidChangeFrom(const std::shared_ptr<VLSettingItemVie
 }
 
 // Hover.
-
-void VLSettingMgr::mouseMovedOnView(NSView*) {
-  if (!leftTableView_) return;
-  auto table = leftTableView_;
-  auto r = table->rowAtPoint(table->mouseLocationInView());
-  auto previous = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->latestHoveredRowView());
-  if (r >= 0 && r < table->numberOfRows()) {
-    auto rowView = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->rowViewAtRow(r, false));
-    if (rowView == previous) return;
-    if (previous) previous->mouseHover(false);
-    if (rowView) rowView->mouseHover(true);
-    table->setLatestHoveredRowView(rowView);
-  } else {
-    if (previous) previous->mouseHover(false);
-    table->setLatestHoveredRowView(nullptr);
-  }
-}
-
-void VLSettingMgr::mouseExitedView(NSView*) {
-  if (!leftTableView_) return;
-  if (auto previous = std::dynamic_pointer_cast<VLSettingSideBarRowView>(leftTableView_->latestHoveredRowView()))
-    previous->mouseHover(false);
-  leftTableView_->setLatestHoveredRowView(nullptr);
-}
-
-void VLSettingMgr::vl_moveHoverToNext(bool down) {
-  if (!leftTableView_) return;
-  auto table = leftTableView_;
-  const std::int64_t rows = table->numberOfRows();
-  auto latest = table->latestHoveredRowView();
-  std::int64_t s = -1;
-  if (latest) {
-    auto hoveredRow = table->rowForView(VLTableView::cellViewOfRowView(latest.get()).get());
-    if (hoveredRow >= 0 && hoveredRow < NSNotFound) s = hoveredRow;
-  }
-  if (s < 0) s = table->selectedRow();
-  if (s < 0) s = 1;
-  if (s >= rows) s = 1;
-  const std::int64_t step = down ? 1 : -1;
-  std::shared_ptr<NSTableRowView> found;
-  while (true) {
-    if (s >= rows || s + step < 0) return;
-    s += step;
-    if (s == rows) return;
-    auto rowView = table->rowViewAtRow(s, false);
-    if (rowView && rowView != latest) {
-      found = rowView;
-      break;
-    }
-  }
-  if (auto previous = std::dynamic_pointer_cast<VLSettingSideBarRowView>(latest)) previous->mouseHover(false);
-  if (auto next = std::dynamic_pointer_cast<VLSettingSideBarRowView>(found)) next->mouseHover(true);
-  table->setLatestHoveredRowView(found);
-  table->scrollRowToVisible(s);
-  auto cell = std::dynamic_pointer_cast<VLSettingSideBarCellView>(found->viewAtColumn(0));
-  if (cell && !cell->titleStringValue().empty()) VLSpeecher::speakString(cell->titleStringValue());
-}
-
-void VLSettingMgr::selectHoveredRow() {
-  if (!leftTableView_) return;
-  auto latest = leftTableView_->latestHoveredRowView();
-  auto cell = latest ? VLTableView::cellViewOfRowView(latest.get()) : nullptr;
-  if (!cell) return;
-  auto row = leftTableView_->rowForView(cell.get());
-  if (row >= 0 && row < leftTableView_->numberOfRows()) leftTableView_->selectRowSafelyWithoutExtendingSelection(row);
-}
 
 // Activation.
 
@@ -628,7 +546,7 @@ void VLSettingMgr::windowWillClose(const NSNotification& notification) {
   contentView_->setHidden(true);
   // A closed window holds no page views: the search page goes even when the
   // side bar was empty, though only a side bar that held pages is announced.
-  if (settingItems_.empty()) {
+  if (sideBar_->items().empty()) {
     dropSearchViewController();
     return;
   }
@@ -637,7 +555,7 @@ void VLSettingMgr::windowWillClose(const NSNotification& notification) {
   registry->enumerateOrderedTabs([&](const std::shared_ptr<IVLSettingBaseTab>& tab) {
     if (auto page = tab->item()) kept.push_back(page);
   });
-  settingItems_ = kept;
+  sideBar_->setItems(kept);
   dropSearchViewController();
   postSettingWindowVisibility(false);
 }

@@ -14,7 +14,7 @@
 #include "SettingDialog/IVLSettingMgr.h"
 #include "SettingDialog/IVLSettingWindow.h"
 #include "SettingDialog/VLSettingPageTable.h"
-#include "SettingDialog/VLSettingSideBarTableViewDelegate.h"
+#include "SettingDialog/VLSettingSideBarController.h"
 #include "SettingDialog/VLSettingTabID.h"
 #include "Starling/PVLTextInputField.h"
 #include "Starling/VLTrackingScrollViewProtocol.h"
@@ -40,8 +40,6 @@ inline constexpr const char* kVLSettingAnchorKey = "kVLSettingAnchorKey";
 // the window is open, and serves the host's events, menu items and URL actions.
 class VLSettingMgr : public NSWindowController,
                      public NSWindowDelegate,
-                     public VLSettingSideBarTableViewDelegate,
-                     public VLTrackingScrollViewProtocol,
                      public IVLSettingMgr,
                      public IVLSettingWindow,
                      public VQMainMenuItemDelegate,
@@ -78,7 +76,8 @@ class VLSettingMgr : public NSWindowController,
   bool isWindowLoadedAndVisible() const override;
   void setWindowLevel(long level);
   static long suitableWindowLevel();
-  const std::vector<std::shared_ptr<VLSettingItemViewController>>& settingItems() const { return settingItems_; }
+  const std::vector<std::shared_ptr<VLSettingItemViewController>>& settingItems() const { return sideBar_->items(); }
+  std::shared_ptr<VLSettingSideBarController> sideBar() const { return sideBar_; }
   std::shared_ptr<VLSettingItemViewController> selectedItem() const override;
   std::int64_t selectedRow() const;
 
@@ -111,7 +110,7 @@ class VLSettingMgr : public NSWindowController,
   // Selection and page switching.
   bool makeItemSelected(const std::shared_ptr<VLSettingItemViewController>& page);
   std::shared_ptr<VLSettingItemViewController> findTheShowingItem();
-  void vl_moveHoverToNext(bool down);
+  void vl_moveHoverToNext(bool down) { sideBar_->vl_moveHoverToNext(down); }
 
   // Search (VLSettingMgr+Search.cpp).
   void quitSearching(bool clear);
@@ -128,27 +127,35 @@ class VLSettingMgr : public NSWindowController,
   void windowDidDeminiaturize(const NSNotification& notification) override;
   void windowDidBecomeKey(const NSNotification& notification) override;
 
-  // Side-bar table.
-  std::int64_t numberOfRowsInTableView(NSTableView& tableView) override;
-  std::shared_ptr<NSView> tableViewViewForTableColumn(NSTableView& tableView, NSTableColumn* column,
-                                                      std::int64_t row) override;
-  std::shared_ptr<NSTableRowView> tableViewRowViewForRow(NSTableView& tableView, std::int64_t row) override;
-  double tableViewHeightOfRow(NSTableView&, std::int64_t) override { return 36; }
-  bool tableViewShouldSelectRow(NSTableView&, std::int64_t) override { return true; }
-  void tableViewSelectionDidChange(const NSNotification& notification) override;
-  bool respondsToArrowKeys() const override { return true; }
-  void downArrowDidPress() override { vl_moveHoverToNext(true); }
-  void upArrowDidPress() override { vl_moveHoverToNext(false); }
-  bool respondsToSelectHoveredRow() const override { return true; }
-  void selectHoveredRow() override;
-  bool respondsToTableViewSelectedRowDidChange() const override { return true; }
-  void tableViewSelectedRowDidChange() override;
-
-  // VLTrackingScrollViewProtocol
-  void mouseMovedOnView(NSView* view) override;
-  void mouseEnteredView(NSView* view) override { mouseMovedOnView(view); }
-  void mouseExitedView(NSView* view) override;
-  void scrollWheelView(NSView*) override {}
+  // The side bar's table and hover, served by its own controller (sideBar()).
+  std::int64_t numberOfRowsInTableView(NSTableView& tableView) { return sideBar_->numberOfRowsInTableView(tableView); }
+  std::shared_ptr<NSView> tableViewViewForTableColumn(NSTableView& tableView, NSTableColumn* column, std::int64_t row) {
+    return sideBar_->tableViewViewForTableColumn(tableView, column, row);
+  }
+  std::shared_ptr<NSTableRowView> tableViewRowViewForRow(NSTableView& tableView, std::int64_t row) {
+    return sideBar_->tableViewRowViewForRow(tableView, row);
+  }
+  double tableViewHeightOfRow(NSTableView& tableView, std::int64_t row) {
+    return sideBar_->tableViewHeightOfRow(tableView, row);
+  }
+  bool tableViewShouldSelectRow(NSTableView& tableView, std::int64_t row) {
+    return sideBar_->tableViewShouldSelectRow(tableView, row);
+  }
+  void tableViewSelectionDidChange(const NSNotification& notification) {
+    sideBar_->tableViewSelectionDidChange(notification);
+  }
+  bool respondsToArrowKeys() const { return sideBar_->respondsToArrowKeys(); }
+  void downArrowDidPress() { sideBar_->downArrowDidPress(); }
+  void upArrowDidPress() { sideBar_->upArrowDidPress(); }
+  bool respondsToSelectHoveredRow() const { return sideBar_->respondsToSelectHoveredRow(); }
+  void selectHoveredRow() { sideBar_->selectHoveredRow(); }
+  bool respondsToTableViewSelectedRowDidChange() const { return true; }
+  // The selected row changed: the old page goes and the new one shows.
+  void tableViewSelectedRowDidChange();
+  void mouseMovedOnView(NSView* view) { sideBar_->mouseMovedOnView(view); }
+  void mouseEnteredView(NSView* view) { sideBar_->mouseEnteredView(view); }
+  void mouseExitedView(NSView* view) { sideBar_->mouseExitedView(view); }
+  void scrollWheelView(NSView* view) { sideBar_->scrollWheelView(view); }
 
   // VQMainMenuItemDelegate
   bool isValidForMenuItem(unsigned long menuItemID, NSMenuItem* menuItem) override;
@@ -205,7 +212,7 @@ class VLSettingMgr : public NSWindowController,
   void dropSearchViewController();
 
   double languageExtraWidth_ = 0;
-  std::vector<std::shared_ptr<VLSettingItemViewController>> settingItems_;
+  std::shared_ptr<VLSettingSideBarController> sideBar_ = std::make_shared<VLSettingSideBarController>();
   std::shared_ptr<VLSettingWindowContentView> contentView_;
   std::shared_ptr<NSView> leftView_;
   std::shared_ptr<PVLTextInputField> searchField_;

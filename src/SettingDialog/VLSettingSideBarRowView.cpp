@@ -4,9 +4,9 @@
 #include "AppKit/NSBezierPath.h"
 #include "AppKit/NSWindow.h"
 #include "SettingDialog/VLSettingSideBarCellView.h"
-#include "SettingDialog/VLSideBarThemeColor.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLHexColor.h"
+#include "Theme/VLThemeMgr.h"
 
 NSRect VLSettingSideBarRowView::roundedRect() const { return NSInsetRect(bounds(), 4, 0); }
 
@@ -55,6 +55,7 @@ void VLSettingSideBarRowView::themeRefresh() {
     context.setFillColor(StarlingColor::vlBtnPriHoverBgColor());
     return;
   }
-  auto themed = VLSideBarCurrentThemeColor();
-  context.setFillColor(themed ? themed->colorWithAlphaComponent(0.85) : StarlingColor::vlBtnPriHoverBgColor());
+  VLThemeMgr::shared()->getCurrentThemeColor(
+      [&context](const NSColor& color) { context.setFillColor(color.colorWithAlphaComponent(0.85)); },
+      [&context] { context.setFillColor(StarlingColor::vlBtnPriHoverBgColor()); });
 }

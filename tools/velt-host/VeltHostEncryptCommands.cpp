@@ -102,8 +102,8 @@ void ensureHostSide() {
   registerEncryptionPrinters();
 }
 
-bool needsVersion4() {
-  if (module().version >= 4) return true;
+bool hasEncryptionEntries() {
+  if (module().version >= 5) return true;
   out() << "  the module has no encryption entries\n";
   return false;
 }
@@ -144,7 +144,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                       [](auto& a) {
                         long reason, flag;
                         if (a.size() < 2 || a.size() > 3 || !toNumber(a[0], reason) || !toNumber(a[1], flag) ||
-                            (a.size() == 3 && a[2] != "escrow") || !needsVersion4())
+                            (a.size() == 3 && a[2] != "escrow") || !hasEncryptionEntries())
                           return false;
                         ensureHostSide();
                         module().e2eeStart(static_cast<int>(reason), static_cast<int>(flag), a.size() == 3);
@@ -153,7 +153,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
       {"e2ee-config", {"e2ee-config <reason> <flag>", "the host asks for a start; prints the result (1 failed, 2 under way, 3 running)",
                        [](auto& a) {
                          long reason, flag;
-                         if (a.size() != 2 || !toNumber(a[0], reason) || !toNumber(a[1], flag) || !needsVersion4())
+                         if (a.size() != 2 || !toNumber(a[0], reason) || !toNumber(a[1], flag) || !hasEncryptionEntries())
                            return false;
                          ensureHostSide();
                          int result = module().e2eeConfig(static_cast<int>(reason), static_cast<int>(flag));
@@ -162,7 +162,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                        }}},
       {"e2ee-voicemail", {"e2ee-voicemail <on|off>", "sets voicemail encryption and tells the encryption manager",
                           [](auto& a) {
-                            if (a.size() != 1 || (a[0] != "on" && a[0] != "off") || !needsVersion4()) return false;
+                            if (a.size() != 1 || (a[0] != "on" && a[0] != "off") || !hasEncryptionEntries()) return false;
                             ensureHostSide();
                             auto& word = app_controls::ptAppFacts().phoneAccountOptions[1];
                             word = a[0] == "on" ? (word | kVoicemailOption) : (word & ~kVoicemailOption);
@@ -170,7 +170,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                             return true;
                           }}},
       {"e2ee", {"e2ee", "prints the encryption manager's state", [](auto&) {
-                  if (!needsVersion4()) return false;
+                  if (!hasEncryptionEntries()) return false;
                   printState();
                   return true;
                 }}},
@@ -338,7 +338,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                        return true;
                      }}},
       {"escrow-enable", {"escrow-enable", "the escrow service may be used: the escrow sink is installed", [](auto&) {
-                           if (!needsVersion4()) return false;
+                           if (!hasEncryptionEntries()) return false;
                            ensureEncryptionHost();
                            module().e2eeEscrowEnabled();
                            out() << "  escrow sinks " << kb_controls::escrowSinkCount() << "\n";
@@ -447,7 +447,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                          return false;
                        }}},
       {"e2ee-windows", {"e2ee-windows", "prints which encryption windows are shown, where, with which content", [](auto&) {
-                          if (!needsVersion4()) return false;
+                          if (!hasEncryptionEntries()) return false;
                           auto windows = nlohmann::json::parse(module().describe("e2ee-windows"));
                           for (const char* name : {"detail", "setting", "escrow"}) {
                             const nlohmann::json& w = windows[name];

@@ -58,6 +58,7 @@ bool VeltHostProcess::start(const Options& options, const VeltSettingEntryPoints
     listen(VLXProcEventBus::toPTBus());
   } else {
     app_controls::ptAppFacts().runAsStandaloneMeeting = true;
+    app_controls::ptAppFacts().runAsVeltApp = false;
     s.transport = VLXProcSocketTransport::startMeeting(path, options.childId, error);
     listen(VLXProcEventBus::fromPTBus());
   }

@@ -46,6 +46,8 @@ VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostrea
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withBusCommands(
     std::vector<std::pair<std::string, Entry>> commands) {
   for (auto& command : windowCommands()) commands.push_back(std::move(command));
+  for (auto& command : themeCommands()) commands.push_back(std::move(command));
+  for (auto& command : audioCommands()) commands.push_back(std::move(command));
   for (auto& command : busCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptResultCommands()) commands.push_back(std::move(command));

@@ -34,12 +34,16 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> busCommands();
   // Page types, side-bar clicks and keys (VeltHostWindowCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> windowCommands();
+  // Colour theme, lock and appearance (VeltHostThemeCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> themeCommands();
   // The crypto bundle, the encryption manager's entries, the key-backup
   // service and the notification (VeltHostEncryptCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> encryptCommands();
   // The service's notices and escrow prompts, toasts, the alert and the
   // encryption windows (VeltHostEncryptCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> encryptResultCommands();
+  // Audio devices and noise suppression through the settings service (VeltHostAudioCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> audioCommands();
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);
   void printTabs();
   void printSearch();

@@ -15,6 +15,8 @@
 #include "Merlin/VLLogSink.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
+#include "ps/Controls.h"
+#include "ps/PSTypes.h"
 
 namespace {
 std::filesystem::path executableDirectory() { return NSBundle::executablePath().parent_path(); }
@@ -70,6 +72,10 @@ int main(int argc, char** argv) {
   NSRunLoop::mainRunLoop().attachToCurrentThread();
   VLLogSink::shared().startCapture();
   app_controls::installSimulatedHost();
+  // The settings service, on a machine with a built-in microphone and speakers.
+  ps_controls::installSimulatedService();
+  ps_controls::setAudioDevices({{"built-in-mic", "Built-in Microphone", "", 0}},
+                               {{"built-in-speaker", "Built-in Speakers", "", 0}});
 
   void* handle = ::dlopen(modulePath.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (!handle) {
@@ -79,7 +85,7 @@ int main(int argc, char** argv) {
   using GetEntryPoints = const VeltSettingEntryPoints* (*)();
   auto get = reinterpret_cast<GetEntryPoints>(::dlsym(handle, "VeltSettingGetEntryPoints"));
   const VeltSettingEntryPoints* module = get ? get() : nullptr;
-  if (!module || module->version < 3) {
+  if (!module || module->version != kVeltSettingEntryVersion) {
     std::cerr << "velt-host: " << modulePath << " is not the settings module\n";
     return 1;
   }

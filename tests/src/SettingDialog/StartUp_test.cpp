@@ -20,6 +20,7 @@
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 #include "Starling/Controls.h"
 #include "Starling/VLRouterCenter.h"
+#include "Theme/IVLThemeMgr.h"
 #include "VLModuleLoad.h"
 #include "support/TaskEnvironment.h"
 
@@ -50,10 +51,14 @@ TEST(ModuleLoadTest, LoadListBindsWithoutCreatingAndCanRunAgainOnAFreshRouter) {
   VLModuleRunLoads();
   EXPECT_EQ(dynamic_cast<VLSettingMgr*>(router.singletonForProtocol<IVLSettingMgr>().get()),
             VLSettingMgr::shared().get());
-  auto handlers = VLURLInvocationCenter::shared().handlerClasses();
-  ASSERT_EQ(handlers.size(), 1u);
-  EXPECT_EQ(handlers[0].requestInfo["featurePath"], "setting");
-  EXPECT_EQ(handlers[0].requestInfo["moduleName"], VLURLInvocationModuleNamePT);
+  // The handler classes of the load list, in its order.
+  std::vector<std::string> featurePaths;
+  for (const auto& handler : VLURLInvocationCenter::shared().handlerClasses()) {
+    featurePaths.push_back(handler.requestInfo["featurePath"]);
+    EXPECT_EQ(handler.requestInfo["moduleName"], VLURLInvocationModuleNamePT);
+  }
+  EXPECT_EQ(featurePaths, (std::vector<std::string>{"setting", "theme"}));
+  EXPECT_EQ(router.classNameForProtocol<IVLThemeMgr>(), "VLThemeMgr");
 }
 
 TEST(PolicyObserverTest, InitModuleTwiceCreatesOneObserver) {

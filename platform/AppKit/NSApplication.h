@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class NSAppearance;
+class NSWindow;
+
+// The application object: its windows and the appearance it forces.
+class NSApplication {
+ public:
+  static NSApplication& shared();
+
+  // Every live window, in the order they were made.
+  std::vector<std::shared_ptr<NSWindow>> windows() const;
+  // nil follows the system's appearance.
+  std::shared_ptr<NSAppearance> appearance() const;
+  void setAppearance(std::shared_ptr<NSAppearance> appearance);
+
+  // Window code: windows enter and leave the list themselves.
+  void addWindow(NSWindow* window);
+  void removeWindow(NSWindow* window);
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<NSWindow*> windows_;
+  std::shared_ptr<NSAppearance> appearance_;
+};

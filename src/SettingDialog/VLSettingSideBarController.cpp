@@ -1,0 +1,108 @@
+#include "SettingDialog/VLSettingSideBarController.h"
+
+#include <algorithm>
+
+#include "SettingDialog/IVLSettingBaseTab.h"
+#include "SettingDialog/VLSettingItemViewController.h"
+#include "SettingDialog/VLSettingSideBarCellView.h"
+#include "SettingDialog/VLSettingSideBarRowView.h"
+#include "SettingDialog/VLSettingSideBarTableView.h"
+#include "SettingDialog/VLSettingTabInfo.h"
+#include "Starling/VLSpeecher.h"
+
+std::int64_t VLSettingSideBarController::numberOfRowsInTableView(NSTableView&) {
+  return static_cast<std::int64_t>(items_.size());
+}
+
+std::shared_ptr<NSView> VLSettingSideBarController::tableViewViewForTableColumn(NSTableView&, NSTableColumn*,
+                                                                        std::int64_t row) {
+  auto cell = VLSettingSideBarCellView::initWithFrame({});
+  if (row >= 0 && row < static_cast<std::int64_t>(items_.size()))
+    if (auto tab = items_[static_cast<std::size_t>(row)]->tab()) cell->setCellInfo(tab->info());
+  return cell;
+}
+
+std::shared_ptr<NSTableRowView> VLSettingSideBarController::tableViewRowViewForRow(NSTableView&, std::int64_t) {
+  return std::make_shared<VLSettingSideBarRowView>();
+}
+
+void VLSettingSideBarController::tableViewSelectionDidChange(const NSNotification&) {
+  auto table = table_.lock();
+  if (table && table->tableViewSelectionDidChangeEnabled()) tableViewSelectedRowDidChange();
+}
+
+void VLSettingSideBarController::tableViewSelectedRowDidChange() {
+  if (onSelectedRowDidChange_) onSelectedRowDidChange_();
+}
+
+void VLSettingSideBarController::removeItem(const std::shared_ptr<VLSettingItemViewController>& page) {
+  std::erase(items_, page);
+}
+
+void VLSettingSideBarController::mouseMovedOnView(NSView*) {
+  auto table = table_.lock();
+  if (!table) return;
+  auto r = table->rowAtPoint(table->mouseLocationInView());
+  auto previous = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->latestHoveredRowView());
+  if (r >= 0 && r < table->numberOfRows()) {
+    auto rowView = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->rowViewAtRow(r, false));
+    if (rowView == previous) return;
+    if (previous) previous->mouseHover(false);
+    if (rowView) rowView->mouseHover(true);
+    table->setLatestHoveredRowView(rowView);
+  } else {
+    if (previous) previous->mouseHover(false);
+    table->setLatestHoveredRowView(nullptr);
+  }
+}
+
+void VLSettingSideBarController::mouseExitedView(NSView*) {
+  auto table = table_.lock();
+  if (!table) return;
+  if (auto previous = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->latestHoveredRowView()))
+    previous->mouseHover(false);
+  table->setLatestHoveredRowView(nullptr);
+}
+
+void VLSettingSideBarController::vl_moveHoverToNext(bool down) {
+  auto table = table_.lock();
+  if (!table) return;
+  const std::int64_t rows = table->numberOfRows();
+  auto latest = table->latestHoveredRowView();
+  std::int64_t s = -1;
+  if (latest) {
+    auto hoveredRow = table->rowForView(VLTableView::cellViewOfRowView(latest.get()).get());
+    if (hoveredRow >= 0 && hoveredRow < NSNotFound) s = hoveredRow;
+  }
+  if (s < 0) s = table->selectedRow();
+  if (s < 0) s = 1;
+  if (s >= rows) s = 1;
+  const std::int64_t step = down ? 1 : -1;
+  std::shared_ptr<NSTableRowView> found;
+  while (true) {
+    if (s >= rows || s + step < 0) return;
+    s += step;
+    if (s == rows) return;
+    auto rowView = table->rowViewAtRow(s, false);
+    if (rowView && rowView != latest) {
+      found = rowView;
+      break;
+    }
+  }
+  if (auto previous = std::dynamic_pointer_cast<VLSettingSideBarRowView>(latest)) previous->mouseHover(false);
+  if (auto next = std::dynamic_pointer_cast<VLSettingSideBarRowView>(found)) next->mouseHover(true);
+  table->setLatestHoveredRowView(found);
+  table->scrollRowToVisible(s);
+  auto cell = std::dynamic_pointer_cast<VLSettingSideBarCellView>(found->viewAtColumn(0));
+  if (cell && !cell->titleStringValue().empty()) VLSpeecher::speakString(cell->titleStringValue());
+}
+
+void VLSettingSideBarController::selectHoveredRow() {
+  auto table = table_.lock();
+  if (!table) return;
+  auto latest = table->latestHoveredRowView();
+  auto cell = latest ? VLTableView::cellViewOfRowView(latest.get()) : nullptr;
+  if (!cell) return;
+  auto row = table->rowForView(cell.get());
+  if (row >= 0 && row < table->numberOfRows()) table->selectRowSafelyWithoutExtendingSelection(row);
+}

@@ -1,0 +1,114 @@
+// velt-host commands for the colour theme: the policy that selects it, the
+// host's lock on the meeting window's theme, the user's appearance, and a
+// print of what the theme holders show.
+
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Foundation/NSObject.h"
+#include "Plover/PolicyStore.h"
+#include "Starling/VLRouterCenter.h"
+#include "Starling/VLThemeProtocol.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
+
+constexpr vpref::vPolicyId kColorThemePolicy = 634;
+
+// Prints each theme-changed broadcast, the end of a redraw of every window.
+class ThemeChangePrinter : public NSObject, public VLThemeProtocol {
+ public:
+  void themeDidChanged() override { out() << "  theme changed: every window redrawn\n"; }
+};
+
+void listenForThemeChanges() {
+  static const auto printer = [] {
+    auto created = std::make_shared<ThemeChangePrinter>();
+    VLRouterCenter::shared().registerTartget<VLThemeProtocol>(created);
+    return created;
+  }();
+  (void)printer;
+}
+
+// A word from the table, or a whole number.
+bool valueOf(const std::map<std::string, long>& names, const std::string& word, long& value) {
+  if (auto it = names.find(word); it != names.end()) return value = it->second, true;
+  return VeltHostScript::toInt(word, value);
+}
+
+void printTheme() {
+  auto t = nlohmann::json::parse(module().describe("theme"));
+  out() << "  display theme " << t["name"].get<long>() << (t["locked"].get<bool>() ? " (locked)" : " (following)")
+        << ", selected " << t["selectedName"].get<long>() << " " << t["selectedStringName"].get<std::string>()
+        << (t["switchDisabled"].get<bool>() ? " (switching disabled)" : "") << "\n";
+  out() << "  video frame: " << t["videoFrame"].get<std::string>() << "\n";
+  out() << "  title bar: " << t["titlebar"].get<std::string>() << "\n";
+  out() << "  navigation selection: " << t["navigationSelected"].get<std::string>() << "\n";
+  out() << "  pop-out banner: " << t["popoutBanner"].get<std::string>() << "\n";
+  out() << "  toolbar fader: " << t["toolbarFader"].get<std::string>() << "; background: "
+        << t["toolbarBackground"].get<std::string>() << "; icons " << t["toolbarIconColor"].get<std::string>() << "\n";
+  out() << "  unmuted microphone face: "
+        << (t["audioFace"].is_null() ? std::string("none") : t["audioFace"].get<std::string>()) << "\n";
+  out() << "  main application header: " << t["mainAppHeader"].get<std::string>() << "\n";
+  out() << "  kit theme " << (t["kitTheme"].is_null() ? std::string("none") : t["kitTheme"].dump())
+        << ", appearance " << t["appearance"].get<std::string>() << " (user " << t["userAppearance"].get<long>()
+        << ")\n";
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::themeCommands() {
+  static const std::map<std::string, long> kPolicyValues = {{"classic", 0}, {"bloom", 1}, {"rose", 2}, {"agave", 3}};
+  static const std::map<std::string, long> kThemeNames = {{"classic", 2}, {"bloom", 3}, {"agave", 4},
+                                                         {"rose", 5},    {"custom", 7}, {"marquee", 8}};
+  static const std::map<std::string, long> kAppearances = {{"system", 0}, {"light", 1}, {"dark", 2}};
+  return {
+      {"color-theme", {"color-theme <classic|bloom|rose|agave|value>", "sets the colour-theme policy (634)",
+                       [](auto& a) {
+                         long value;
+                         if (a.size() != 1 || !valueOf(kPolicyValues, a[0], value)) return false;
+                         listenForThemeChanges();
+                         PolicyStore::shared().setValue(kColorThemePolicy, static_cast<std::int32_t>(value));
+                         printTheme();
+                         return true;
+                       }}},
+      {"theme-lock", {"theme-lock <classic|bloom|agave|rose|custom|marquee|name>",
+                      "the host locks the meeting window's theme", [](auto& a) {
+                        long name;
+                        if (a.size() != 1 || !valueOf(kThemeNames, a[0], name) || name < 0) return false;
+                        listenForThemeChanges();
+                        module().lockThemeWithName(static_cast<unsigned>(name));
+                        printTheme();
+                        return true;
+                      }}},
+      {"theme-unlock", {"theme-unlock", "the host unlocks it: it follows the selection again", [](auto& a) {
+                          if (!a.empty()) return false;
+                          listenForThemeChanges();
+                          module().unlockTheme();
+                          printTheme();
+                          return true;
+                        }}},
+      {"appearance", {"appearance <system|light|dark|value>", "applies the user's appearance choice", [](auto& a) {
+                        long value;
+                        if (a.size() != 1 || !valueOf(kAppearances, a[0], value)) return false;
+                        module().applyUserAppearance(value);
+                        const nlohmann::json t = nlohmann::json::parse(module().describe("theme"));
+                        out() << "  appearance " << t["appearance"].get<std::string>() << " (user "
+                              << t["userAppearance"].get<long>() << ")\n";
+                        return true;
+                      }}},
+      {"theme", {"theme", "prints the selection and the display theme's main values", [](auto& a) {
+                   if (!a.empty()) return false;
+                   printTheme();
+                   return true;
+                 }}},
+  };
+}
