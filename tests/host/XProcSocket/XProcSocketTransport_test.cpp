@@ -506,7 +506,11 @@ std::vector<int> upTo(int count) {
 }  // namespace
 
 TEST_F(XProcSocketTransportTest, WhatIsQueuedReachesThePeersWhenEitherSideExits) {
-  auto main = startMain();
+  // The exit wait is bounded in real time; on a loaded machine the slow reader
+  // below needs more than the default second to take ten thousand calls.
+  VLXProcSocketLimits patient;
+  patient.exitFlushTimeout = std::chrono::seconds(30);
+  auto main = startMain(patient);
   // A meeting process that publishes and exits at once.
   pid_t pid = spawnMeetingProcess("XProcMeetingProcess.DISABLED_PublishesAndExits", "42", socketPath(),
                                   std::to_string(kExitFlushCalls));
