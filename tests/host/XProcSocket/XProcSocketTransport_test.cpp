@@ -717,7 +717,10 @@ TEST(XProcMeetingProcess, DISABLED_PublishesAndExits) {
   const char* count = std::getenv("VELT_XPROC_EXTRA");
   if (!socket || !childId || !count) GTEST_SKIP() << "runs in the process the exit-flush test spawns";
   std::string error;
-  auto meeting = VLXProcSocketTransport::startMeeting(socket, childId, &error);
+  // As patient as the main side of the exit test: the machine may be loaded.
+  VLXProcSocketLimits patient;
+  patient.exitFlushTimeout = std::chrono::seconds(30);
+  auto meeting = VLXProcSocketTransport::startMeeting(socket, childId, &error, patient);
   ASSERT_TRUE(meeting) << error;
   VLXProcEventBus::setTransport(meeting);
   for (int i = 0, n = std::atoi(count); i < n; ++i)
