@@ -1,5 +1,6 @@
 #include "App/SimulatedHost.h"
 
+#include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
 #include "App/PTAppControls.h"
 #include "Starling/VLRouterCenter.h"
@@ -92,6 +93,7 @@ void installSimulatedHost() {
   setIMRouterInstalled(true);
   router.registerSingletonForProtocol<IVLPTUIMgr>(host().uiMgr);
   installSimulatedPTApp();
+  installSimulatedAudioHost();
 }
 
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }
