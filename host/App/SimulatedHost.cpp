@@ -96,6 +96,11 @@ void installSimulatedHost() {
   installSimulatedAudioHost();
 }
 
+void resetSimulatedHost() {
+  host() = Host();
+  resetSimulatedPTApp();
+}
+
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }
 std::shared_ptr<VLPlainWindow> responsibleWindow() { return host().uiMgr->window_; }
 

@@ -24,6 +24,7 @@
 #include "App/NotificationSettingMgr.h"
 #include "App/PTAppControls.h"
 #include "App/VQApplication.h"
+#include "App/WebServiceControls.h"
 #include "Foundation/NSObject.h"
 #include "Heron/Controls.h"
 #include "Plover/FeatureToggle.h"
@@ -276,6 +277,9 @@ class SimAppAPI : public INBPTAppAPI {
   NotificationSettingMgr* GetNotificationSettingMgr(int kind) override {
     return kind == -1 ? ifPresent(PTAppSource::NotificationSettingMgr, &notify_) : nullptr;
   }
+  INBWebServiceAPI* GetWebServiceAPI() override {
+    return ifPresent(PTAppSource::NBWebService, app_controls::simulatedWebService());
+  }
   bool IsUseDisplayNameStyle() override { return facts().useDisplayNameStyle; }
   int AllowMultiDeviceLogin() override { return facts().allowMultiDeviceLogin; }
   std::int32_t NavWebWithDefaultBrowser(std::int32_t kind, const char* utf8Url) override {
@@ -441,6 +445,7 @@ void setPTAppSourcePresent(PTAppSource source, bool on) {
 
 void resetSimulatedPTApp() {
   facts() = PTAppFacts();
+  resetSimulatedWebService();
   {
     std::lock_guard lock(state().presenceMutex);
     state().missing.clear();

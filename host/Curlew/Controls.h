@@ -28,4 +28,6 @@ bool focusSearchResult(std::optional<std::size_t> index);
 // window (first argument false). NO when no live panel has the control or no
 // handler is installed.
 bool clickControl(const std::string& name);
+// The engine loaded with no handler, a fresh search and empty data models, as at start.
+void reset();
 }  // namespace curlew_controls

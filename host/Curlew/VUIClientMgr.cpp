@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Curlew/CGeneralSettingDataModel.h"
+#include "Curlew/CMeetingSettingDataModel.h"
 #include "Curlew/CVUINewSettingEventHandler.h"
 #include "Curlew/Controls.h"
 #include "Curlew/SettingPanelSearch.h"
@@ -148,6 +150,26 @@ int SimulatedSettingSearch::endCount() {
   return ends_;
 }
 
+void SimulatedSettingSearch::resetForTesting() {
+  std::lock_guard lock(mutex_);
+  catalogueLoaded_ = false;
+  catalogue_.clear();
+  searchable_.clear();
+  calls_.clear();
+  searches_.clear();
+  results_.clear();
+  panels_.clear();
+  ends_ = 0;
+}
+
+void VUIClientMgr::resetForTesting() {
+  search_.resetForTesting();
+  std::lock_guard lock(mutex_);
+  handler_ = nullptr;
+  handlerCalls_.clear();
+  languages_.clear();
+}
+
 VUIClientMgr* VUIClientMgr::getInstance() { return gLoaded ? &curlew_controls::engine() : nullptr; }
 
 CSettingSearchDataInterface* VUIClientMgr::GetSettingSearchInterface() { return &search_; }
@@ -180,6 +202,12 @@ std::vector<std::int32_t> VUIClientMgr::languages() {
 
 namespace curlew_controls {
 void setEngineLoaded(bool loaded) { gLoaded = loaded; }
+void reset() {
+  gLoaded = true;
+  engine().resetForTesting();
+  CGeneralSettingDataModel::GetInstance()->resetForTesting();
+  CMeetingSettingDataModel::GetInstance()->resetForTesting();
+}
 VUIClientMgr& engine() {
   static VUIClientMgr* mgr = new VUIClientMgr();
   return *mgr;

@@ -89,4 +89,8 @@ void clearRecords() {
   r.highlights.clear();
   r.hostViews.clear();
 }
+void reset() {
+  setEnvironmentPresent(true);
+  clearRecords();
+}
 }  // namespace dunlin_controls

@@ -46,6 +46,6 @@ void setFirstTimeFlags(std::uint64_t flags);
 // "SelectMic \"usb\" \"USB Headset\"", "PlayTestSound \"spk\" 0 1", ...
 std::vector<std::string> calls();
 void clearCalls();
-// Every answer, state and record as at start.
+// Every answer, state and record as at start (the router is left as it is).
 void reset();
 }  // namespace egret_controls

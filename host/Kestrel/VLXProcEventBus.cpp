@@ -70,3 +70,12 @@ std::vector<VLXProcEventBus::Published> VLXProcEventBus::publishedForTesting() {
   std::lock_guard lock(mutex_);
   return published_;
 }
+
+void VLXProcEventBus::resetForTesting() {
+  std::vector<Subscription> old;
+  {
+    std::lock_guard lock(mutex_);
+    old.swap(subscriptions_);
+    published_.clear();
+  }
+}

@@ -50,6 +50,8 @@ class VLXProcEventBus {
     nlohmann::json payload;
   };
   std::vector<Published> publishedForTesting();
+  // No subscribers and nothing published, as at start.
+  void resetForTesting();
 
  private:
   struct Subscription {

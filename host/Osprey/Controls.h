@@ -29,4 +29,6 @@ void setArrangedTabItems(const std::vector<VLMainTabItem>& items);
 void setRecommendedAec(const std::string& micID, const std::string& spkID, std::optional<bool> enable);
 std::vector<std::pair<std::string, std::string>> aecQueries();
 void resetAec();
+// Every answer and count as at start (the router is left as it is).
+void reset();
 }  // namespace osprey_controls

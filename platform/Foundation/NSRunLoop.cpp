@@ -283,6 +283,18 @@ std::size_t NSRunLoop::pendingTimerCount() const {
   return timers_.size();
 }
 
+void NSRunLoop::discardPendingForTesting() {
+  std::deque<Task> tasks;
+  std::map<std::pair<TimeDelta, TimerID>, Task> timers;
+  {
+    std::lock_guard lock(mutex_);
+    tasks.swap(tasks_);
+    timers.swap(timers_);
+    timerDue_.clear();
+    performs_.clear();
+  }
+}
+
 std::size_t NSRunLoop::watchCount() const {
   std::lock_guard lock(mutex_);
   return watches_.size();

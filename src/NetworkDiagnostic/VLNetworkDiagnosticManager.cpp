@@ -1,10 +1,11 @@
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
 
+#include "Helper/VLSingleton.h"
+
 #include "Helper/VLSettingLog.h"
 
 std::shared_ptr<VLNetworkDiagnosticManager> VLNetworkDiagnosticManager::sharedInstance() {
-  static auto instance = std::make_shared<VLNetworkDiagnosticManager>();
-  return instance;
+  return VLSingleton<VLNetworkDiagnosticManager>::shared();
 }
 
 void VLNetworkDiagnosticManager::setUp() {

@@ -1,5 +1,7 @@
 #include "SettingDialog/VLSettingEventHandleMgr.h"
 
+#include "Helper/VLSingleton.h"
+
 #include <atomic>
 #include <condition_variable>
 
@@ -109,8 +111,7 @@ void VLSettingEventHandler::OnSettingUIEvent(VUIClientSettingEventParam& param) 
 // The manager.
 
 std::shared_ptr<VLSettingEventHandleMgr> VLSettingEventHandleMgr::shared() {
-  static auto instance = std::make_shared<VLSettingEventHandleMgr>();
-  return instance;
+  return VLSingleton<VLSettingEventHandleMgr>::shared();
 }
 
 void VLSettingEventHandleMgr::initHandle() {

@@ -11,6 +11,7 @@
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLSettingMgrSink.h"
+#include "Helper/VLSingleton.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
 #include "Osprey/IVLMiniTabsMgr.h"
@@ -35,13 +36,12 @@
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 
 std::shared_ptr<VLSettingMgr> VLSettingMgr::shared() {
-  static auto instance = [] {
+  return VLSingleton<VLSettingMgr>::shared([] {
     auto mgr = std::make_shared<VLSettingMgr>();
     // The process's window is the one its tabs ask until another is built.
     VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(mgr));
     return mgr;
-  }();
-  return instance;
+  });
 }
 
 // The host keeps the controller for the process; this runs only if it lets go.
@@ -49,6 +49,9 @@ VLSettingMgr::~VLSettingMgr() {
   VLSettingLog("VLSettingMgr dealloc");
   dropSearchViewController();
   cleanUp();
+  // The close above cannot reach this half-destroyed delegate: leave no
+  // observer keyed by a dead controller.
+  removeNotificationObservers();
   if (rightScrollView_) rightScrollView_->removePreferKeyViews();
   NSRunLoop::mainRunLoop().cancelPreviousPerformRequests(this, "checkOcclusionState");
 }
@@ -211,9 +214,8 @@ bool VLSettingMgr::isWindowLoadedAndVisible() const {
 }
 
 std::shared_ptr<PVLToastCoordinator> VLSettingMgr::toastCoordinator() {
-  static std::shared_ptr<PVLToastCoordinator> coordinator;
-  if (!coordinator) coordinator = std::make_shared<PVLToastCoordinator>(window());
-  return coordinator;
+  if (!toastCoordinator_) toastCoordinator_ = std::make_shared<PVLToastCoordinator>(window());
+  return toastCoordinator_;
 }
 
 void VLSettingMgr::setAlertView(std::shared_ptr<NSView> alertView) {

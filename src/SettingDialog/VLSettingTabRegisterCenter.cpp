@@ -1,5 +1,7 @@
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 
+#include "Helper/VLSingleton.h"
+
 #include <algorithm>
 
 #include "Curlew/CSettingSearchDataInterface.h"
@@ -9,8 +11,7 @@
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingTabRegisterCenter> VLSettingTabRegisterCenter::shared() {
-  static auto center = std::make_shared<VLSettingTabRegisterCenter>();
-  return center;
+  return VLSingleton<VLSettingTabRegisterCenter>::shared();
 }
 
 void VLSettingTabRegisterCenter::startUp() {

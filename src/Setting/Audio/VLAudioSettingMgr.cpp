@@ -5,6 +5,7 @@
 #include "Egret/VLConfSession.h"
 #include "Foundation/NSString.h"
 #include "Helper/VLSettingHelper.h"
+#include "Helper/VLSingleton.h"
 #include "Merlin/VLLogger.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
@@ -49,8 +50,7 @@ void VLAudioSettingMgr::load() {
 }
 
 std::shared_ptr<VLAudioSettingMgr> VLAudioSettingMgr::shared() {
-  static auto instance = std::make_shared<VLAudioSettingMgr>();
-  return instance;
+  return VLSingleton<VLAudioSettingMgr>::shared();
 }
 
 VLAudioSettingMgr::VLAudioSettingMgr() {

@@ -6,6 +6,7 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSString.h"
 #include "Helper/VLSettingHelper.h"
+#include "Helper/VLSingleton.h"
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "Heron/DeviceNotifications.h"
@@ -33,8 +34,7 @@ void tellCallingModule() {
 }  // namespace
 
 std::shared_ptr<VLDeviceStatusHelper> VLDeviceStatusHelper::shared() {
-  static auto instance = std::make_shared<VLDeviceStatusHelper>();
-  return instance;
+  return VLSingleton<VLDeviceStatusHelper>::shared();
 }
 
 void VLDeviceStatusHelper::startup() {

@@ -3,6 +3,7 @@
 #include "App/IVLAudioHelper.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -12,12 +13,11 @@ constexpr std::int32_t kAudioFeaturesReleasedOnClose[] = {13, 22};
 }  // namespace
 
 std::shared_ptr<VLSettingAudioTab> VLSettingAudioTab::shared() {
-  static auto instance = [] {
+  return VLSingleton<VLSettingAudioTab>::shared([] {
     auto tab = std::make_shared<VLSettingAudioTab>();
     tab->init();
     return tab;
-  }();
-  return instance;
+  });
 }
 
 void VLSettingAudioTab::load() {

@@ -32,7 +32,7 @@ json opt(const std::optional<std::string>& s) { return s ? json(*s) : json(nullp
 
 class AllBundlesInstalled : public VLOndemandProtocol {
  public:
-  std::string bundlePathForType(int type) override { return "/bundles/" + std::to_string(type); }
+  std::string bundlePathForType(VLDownloadType type) override { return "/bundles/" + std::to_string(type); }
 };
 
 // Every fact set so that a present source answers something other than its default.

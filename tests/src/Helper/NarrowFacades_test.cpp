@@ -33,7 +33,7 @@ constexpr const char* kSpecialCase = "Special case: hide Velt Assistant window a
 class Bundles : public VLOndemandProtocol {
  public:
   std::map<int, std::string> paths;
-  std::string bundlePathForType(int type) override { return paths.count(type) ? paths[type] : ""; }
+  std::string bundlePathForType(VLDownloadType type) override { return paths.count(type) ? paths[type] : ""; }
 };
 
 }  // namespace

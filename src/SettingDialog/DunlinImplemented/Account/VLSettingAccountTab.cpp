@@ -1,5 +1,7 @@
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
 
+#include "Helper/VLSingleton.h"
+
 #include "App/INBPTAppAPI.h"
 #include "App/IPTAccountService.h"
 #include "Helper/VLSettingHelper.h"
@@ -7,8 +9,7 @@
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingAccountTab> VLSettingAccountTab::shared() {
-  static auto instance = std::make_shared<VLSettingAccountTab>();
-  return instance;
+  return VLSingleton<VLSettingAccountTab>::shared();
 }
 
 void VLSettingAccountTab::load() {

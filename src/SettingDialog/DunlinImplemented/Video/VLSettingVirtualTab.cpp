@@ -1,5 +1,7 @@
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 
+#include "Helper/VLSingleton.h"
+
 #include "Helper/VLSettingLog.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "SettingDialog/VLSettingMgr.h"
@@ -7,8 +9,7 @@
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 
 std::shared_ptr<VLSettingVirtualTab> VLSettingVirtualTab::shared() {
-  static auto instance = std::make_shared<VLSettingVirtualTab>();
-  return instance;
+  return VLSingleton<VLSettingVirtualTab>::shared();
 }
 
 void VLSettingVirtualTab::load() {

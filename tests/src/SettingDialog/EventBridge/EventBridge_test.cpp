@@ -31,6 +31,7 @@
 #include "Starling/Controls.h"
 #include "Starling/VLRouterCenter.h"
 #include "support/TaskEnvironment.h"
+#include "support/VeltModuleTest.h"
 
 namespace {
 using Log = std::vector<std::string>;
@@ -112,9 +113,10 @@ void putOnPasteboard(const std::string& text) {
   pasteboard.setString(text, NSPasteboardTypeString);
 }
 
-class EventBridgeTest : public ::testing::Test {
+class EventBridgeTest : public VeltModuleTest {
  protected:
   void SetUp() override {
+    VeltModuleTest::SetUp();
     // Meeting events also reach the Meetings tab; a recording one keeps the
     // real tab from building the item-controller manager.
     VLRouterCenter::shared().registerSingletonForProtocol<IVLSettingMeetingTab>(meetingTab);
@@ -127,7 +129,6 @@ class EventBridgeTest : public ::testing::Test {
       mgr->registerController(std::make_shared<RecordingController>(type, log));
   }
 
-  TaskEnvironment env;
   Log log;
   std::shared_ptr<RecordingMeetingTab> meetingTab = std::make_shared<RecordingMeetingTab>("meeting", log);
 };

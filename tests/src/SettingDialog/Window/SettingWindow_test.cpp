@@ -30,6 +30,7 @@
 #include "Starling/VLUnsharablePanel.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "support/TaskEnvironment.h"
+#include "support/VeltModuleTest.h"
 
 namespace {
 class FakeEffectsMgr : public IVLVirtualEffectsMgr {
@@ -46,10 +47,10 @@ class FakeUpgradeMgr : public VLUpgradeMgrProtocol {
   std::vector<std::string> calls;
 };
 
-class SettingWindowTest : public ::testing::Test {
+class SettingWindowTest : public VeltModuleTest {
  protected:
   void SetUp() override {
-    app_controls::installSimulatedHost();
+    VeltModuleTest::SetUp();
     app_controls::installSimulatedPTApp();
     app_controls::ptAppFacts().canAccessWebService = 1;
     VLRouterCenter::shared().registerSingletonForProtocol<IVLVirtualEffectsMgr>(effects);
@@ -70,7 +71,6 @@ class SettingWindowTest : public ::testing::Test {
     return ids;
   }
 
-  TaskEnvironment env;
   std::shared_ptr<FakeEffectsMgr> effects = std::make_shared<FakeEffectsMgr>();
   std::shared_ptr<FakeUpgradeMgr> upgrade = std::make_shared<FakeUpgradeMgr>();
 };
