@@ -5,6 +5,8 @@
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLVUISettingMgr.h"
 #include "Theme/VLThemeMgr.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Model/VLVirtualEffectsMgr.h"
 
 void VLModuleRunLoads() {
   // Classes first, then categories, as the runtime loads them.
@@ -14,6 +16,8 @@ void VLModuleRunLoads() {
   VLVUISettingMgr::load();
   VLAudioSettingMgr::load();
   VLThemeMgr::load();
+  VLVirtualEffectsMgr::load();
+  VLSTVirtualEffectsMgr::load();
 
   VLSettingMgr::loadRouterable();
   VLThemeMgr::loadRouterable();
