@@ -32,6 +32,9 @@ class IBskVideoSettingAPI {
   virtual void EnablePoseCorrection(bool enable) = 0;
   virtual int IsPortraitLightingEnabled() = 0;
   virtual void EnablePortraitLighting(bool enable) = 0;
+  virtual int IsLowLightEnabled() = 0;
+  virtual int IsAutoLowLightEnabled() = 0;
+  virtual int IsTouchUpEnabled() = 0;
 };
 
 // The user's own cartoon avatars.

@@ -284,6 +284,9 @@ class SimulatedVideoSettingAPI : public IBskVideoSettingAPI {
   void EnablePoseCorrection(bool enable) override { set("PoseCorrection", enable); }
   int IsPortraitLightingEnabled() override { return get("PortraitLighting"); }
   void EnablePortraitLighting(bool enable) override { set("PortraitLighting", enable); }
+  int IsLowLightEnabled() override { return get("LowLight"); }
+  int IsAutoLowLightEnabled() override { return get("AutoLowLight"); }
+  int IsTouchUpEnabled() override { return get("TouchUp"); }
 
  private:
   int get(const std::string& option) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "AppKit/NSColor.h"
+#include "AppKit/NSGeometry.h"
 
 // The operations both effects managers answer. Callers fetch the manager of
 // their process from the router on every call and never keep it. A protocol
@@ -50,6 +51,16 @@ class IVLVirtualEffectsMgrBase {
   virtual bool isVBSettingEffective() { return false; }
   virtual bool vbSettingIsUseBlur() { return false; }
   virtual bool vbSettingIsUseSmartVB() { return false; }
+  // Grid cells of a row contentWidth wide: as many columns as fit at maxWidth,
+  // widened to fill the row, fewer only below minWidth.
+  virtual NSSize dynamicItemSizeWithMinItemWidth(double minWidth, double maxWidth, double aspectRatio,
+                                                 double contentWidth) {
+    (void)minWidth, (void)maxWidth, (void)aspectRatio, (void)contentWidth;
+    return {};
+  }
+  // Height of the Appearance tile; 0 without the backend.
+  virtual double calculateVideoSettingHeight() { return 0; }
+
   // Nil when the meeting's interface is missing.
   virtual std::optional<NSColor> getVBReplaceColor() { return std::nullopt; }
 };

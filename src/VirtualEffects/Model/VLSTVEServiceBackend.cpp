@@ -99,6 +99,16 @@ void VLSTVEServiceBackend::setCameraOption(VLVECameraOption which, bool enable) 
     config->EnablePortraitLighting(kScene, enable);
 }
 
+std::optional<VLVEAppearanceState> VLSTVEServiceBackend::appearanceState() {
+  auto app = appMgr();
+  auto* config = app ? app->ipsVideoConfig() : nullptr;
+  if (!config) return std::nullopt;
+  return VLVEAppearanceState{config->IsLightAdaptionEnabled(kScene, nullptr),
+                             config->IsAutoLightAdaptionEnabled(kScene, nullptr),
+                             config->IsFaceBeautyEnabled(kScene, nullptr), config->GetStatusByName("pose_correction"),
+                             config->IsPoseCorrectionEnabled(kScene, nullptr)};
+}
+
 // The service's stored background is read through its background
 // configuration once that reaches this module; until then every answer
 // comes from the default record the service stands for when it has none.

@@ -14,6 +14,7 @@ class VLSTVEServiceBackend : public VLVirtualEffectsBackend {
   std::optional<std::int64_t> capability(VLVECapability which) override;
   std::optional<std::int64_t> cameraOption(VLVECameraOption which) override;
   void setCameraOption(VLVECameraOption which, bool enable) override;
+  std::optional<VLVEAppearanceState> appearanceState() override;
   std::optional<VLVEBackgroundSetting> backgroundSetting() override;
   std::optional<std::int64_t> cartoonAvatarCount() override;
   bool isAvatarOpened() override;

@@ -111,6 +111,15 @@ void VLVEConferenceBackend::setCameraOption(VLVECameraOption which, bool enable)
     setting->EnablePortraitLighting(enable);
 }
 
+std::optional<VLVEAppearanceState> VLVEConferenceBackend::appearanceState() {
+  auto* api = videoApi();
+  auto* setting = api ? api->GetVideoSettingAPI() : nullptr;
+  if (!setting) return std::nullopt;
+  return VLVEAppearanceState{setting->IsLowLightEnabled(), setting->IsAutoLowLightEnabled(),
+                             setting->IsTouchUpEnabled(), api->GetStatusByName("pose_correction"),
+                             setting->IsPoseCorrectionEnabled()};
+}
+
 std::optional<VLVEBackgroundSetting> VLVEConferenceBackend::backgroundSetting() {
   auto* api = videoApi();
   if (!api) return std::nullopt;

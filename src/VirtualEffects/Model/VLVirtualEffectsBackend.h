@@ -53,6 +53,15 @@ struct VLVEBackgroundSetting {
   std::uint32_t alpha = 0;
 };
 
+// The camera options the Appearance tile shows; 1 is on.
+struct VLVEAppearanceState {
+  std::int64_t lowLight = 0;
+  std::int64_t autoLowLight = 0;
+  std::int64_t touchUp = 0;
+  std::int64_t poseCorrectionStatus = 0;  // the status named "pose_correction"
+  std::int64_t poseCorrection = 0;
+};
+
 class VLVirtualEffectsBackend {
  public:
   virtual ~VLVirtualEffectsBackend() = default;
@@ -69,6 +78,7 @@ class VLVirtualEffectsBackend {
   virtual std::optional<std::int64_t> capability(VLVECapability which) = 0;
   virtual std::optional<std::int64_t> cameraOption(VLVECameraOption which) = 0;
   virtual void setCameraOption(VLVECameraOption which, bool enable) = 0;
+  virtual std::optional<VLVEAppearanceState> appearanceState() = 0;
   // The main process reads a default record when the service has none.
   virtual std::optional<VLVEBackgroundSetting> backgroundSetting() = 0;
   virtual std::optional<std::int64_t> cartoonAvatarCount() = 0;

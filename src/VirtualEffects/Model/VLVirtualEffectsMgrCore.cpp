@@ -1,6 +1,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "App/INBPTAppAPI.h"
@@ -160,4 +161,37 @@ std::optional<NSColor> VLVirtualEffectsMgrCore::getVBReplaceColor() {
   std::uint32_t hex = channel(setting->red) << 16 | channel(setting->green) << 8 | channel(setting->blue);
   double alpha = setting->alpha / kChannelScale;
   return NSColor::withHex(hex, hex, alpha);
+}
+
+NSSize VLVirtualEffectsMgrCore::dynamicItemSizeWithMinItemWidth(double minWidth, double maxWidth, double aspectRatio,
+                                                                double contentWidth) {
+  double q = contentWidth / maxWidth;
+  double f = std::floor(q);
+  auto n = static_cast<std::int64_t>(f > 1.0 ? f : 1);
+  double w = contentWidth / static_cast<double>(n);
+  if (w > maxWidth) {
+    n = static_cast<std::int64_t>(std::ceil(q));
+    w = contentWidth / static_cast<double>(n);
+  }
+  if (w < minWidth && n >= 2) {
+    double m = std::floor(contentWidth / minWidth);
+    w = contentWidth / static_cast<double>(static_cast<std::int64_t>(m >= 1.0 ? m : 1));
+  }
+  return {w, w / aspectRatio};
+}
+
+double VLVirtualEffectsMgrCore::calculateVideoSettingHeight() {
+  constexpr double kLowLightOff = 136;
+  constexpr double kLowLightOn[] = {178, 218};  // automatic, manual
+  constexpr double kRow = 40;
+  auto state = backend_->appearanceState();
+  if (!state) return 0;
+  double height = state->lowLight == 1 ? kLowLightOn[state->autoLowLight == 1 ? 0 : 1] : kLowLightOff;
+  if (isDeviceSupportAttentionLight()) height += kRow;
+  if (shouldShowPoseCorrectionSetting()) {
+    height += kRow;
+    if (state->poseCorrectionStatus == 1 && !is3DAvatarOpened() && state->poseCorrection == 1) height += kRow;
+  }
+  if (state->touchUp == 1) height += kRow;
+  return height;
 }

@@ -51,6 +51,9 @@ class VLVirtualEffectsMgrCore : public NSObject, public virtual IVLVirtualEffect
   bool vbSettingIsUseBlur() override;
   bool vbSettingIsUseSmartVB() override;
   std::optional<NSColor> getVBReplaceColor() override;
+  NSSize dynamicItemSizeWithMinItemWidth(double minWidth, double maxWidth, double aspectRatio,
+                                         double contentWidth) override;
+  double calculateVideoSettingHeight() override;
 
   VLVirtualEffectsBackend& backend() { return *backend_; }
 

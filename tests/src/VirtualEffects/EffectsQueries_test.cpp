@@ -15,6 +15,7 @@
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsMgr.h"
 #include "ps/Controls.h"
+#include "ps/IPSVideoConfig.h"
 #include "support/VeltModuleTest.h"
 
 namespace {
@@ -26,6 +27,8 @@ struct Copy {
   // The backend's answer to the query asking one role.
   std::function<void(const std::string& role, std::int64_t value)> answer;
   std::function<void(const std::string& role)> removeInterface;
+  // The camera options the Appearance tile shows, and the pose-correction status.
+  std::function<void(bool lowLight, bool manual, bool touchUp, bool pose, std::int64_t poseStatus)> setCamera;
 };
 
 // Roles by the name each backend gives them.
@@ -75,12 +78,28 @@ std::string mainInterface(const std::string& name) {
 Copy meetingCopy() {
   return {"meeting", [] { return VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>().get(); },
           [](const std::string& r, std::int64_t v) { egret_controls::setAnswer(role(r).meeting, v); },
-          [](const std::string& r) { egret_controls::setInterfacePresent(meetingInterface(r), false); }};
+          [](const std::string& r) { egret_controls::setInterfacePresent(meetingInterface(r), false); },
+          [](bool lowLight, bool manual, bool touchUp, bool pose, std::int64_t poseStatus) {
+            egret_controls::setAnswer("IsLowLightEnabled", lowLight);
+            egret_controls::setAnswer("IsAutoLowLightEnabled", !manual);
+            egret_controls::setAnswer("IsTouchUpEnabled", touchUp);
+            egret_controls::setAnswer("IsPoseCorrectionEnabled", pose);
+            egret_controls::setAnswer("GetStatusByName pose_correction", poseStatus);
+          }};
 }
 Copy mainCopy() {
   return {"main", [] { return VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>().get(); },
           [](const std::string& r, std::int64_t v) { ps_controls::setAnswer(role(r).main, v); },
-          [](const std::string& r) { ps_controls::setInterfaceAvailable(mainInterface(r), false); }};
+          [](const std::string& r) { ps_controls::setInterfaceAvailable(mainInterface(r), false); },
+          [](bool lowLight, bool manual, bool touchUp, bool pose, std::int64_t poseStatus) {
+            // The user's own choices, as the Video tab writes them.
+            auto* config = VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsVideoConfig();
+            config->EnableLightAdaption(1, lowLight);
+            config->EnableAutoLightAdaption(1, !manual);
+            config->EnableFaceBeauty(1, touchUp);
+            config->EnablePoseCorrection(1, pose);
+            ps_controls::setAnswer("GetStatusByName pose_correction", poseStatus);
+          }};
 }
 
 class EffectsQueriesTest : public VeltModuleTest, public ::testing::WithParamInterface<bool> {
@@ -88,6 +107,7 @@ class EffectsQueriesTest : public VeltModuleTest, public ::testing::WithParamInt
   void SetUp() override {
     VeltModuleTest::SetUp();
     ps_controls::installSimulatedService();
+    ps_controls::setCameras({{"cam", "FaceTime", ""}});
     ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
     egret_controls::setMeetingPresent(true);
     copy = GetParam() ? mainCopy() : meetingCopy();
@@ -193,6 +213,52 @@ TEST_P(EffectsQueriesTest, CapabilityLogsNameTheCopysInterface) {
   EXPECT_TRUE(env.logContains("isSystemVersionSupport == YES"));
 }
 
+TEST_P(EffectsQueriesTest, GridCellsFillTheRow) {
+  struct {
+    double min, max, ratio, width;
+    NSSize expected;
+  } cases[] = {{80, 100, 1, 350, {87.5, 87.5}},
+               {90, 100, 1, 350, {350.0 / 3, 350.0 / 3}},
+               {80, 100, 1, 60, {60, 60}},
+               {80, 100, 2, 200, {100, 50}}};
+  for (const auto& c : cases) {
+    auto size = mgr().dynamicItemSizeWithMinItemWidth(c.min, c.max, c.ratio, c.width);
+    EXPECT_NEAR(size.width, c.expected.width, 1e-9) << c.min << " " << c.width;
+    EXPECT_NEAR(size.height, c.expected.height, 1e-9) << c.min << " " << c.width;
+  }
+}
+
+TEST_P(EffectsQueriesTest, AppearanceTileHeight) {
+  struct {
+    const char* what;
+    bool lowLight, manual, touchUp, pose;
+    std::int64_t poseStatus;
+    bool portraitSupport, poseShown, avatarOn;
+    double height;
+  } cases[] = {
+      {"all off", false, false, false, false, 0, false, false, false, 136},
+      {"automatic low light", true, false, false, false, 0, false, false, false, 178},
+      {"manual low light, portrait, touch-up", true, true, true, false, 0, true, false, false, 298},
+      {"pose shown", false, false, false, false, 0, false, true, false, 176},
+      {"pose shown, available and on", false, false, false, true, 1, false, true, false, 216},
+      {"pose on while an avatar runs", false, false, false, true, 1, false, true, true, 176},
+      {"pose status 2", false, false, false, true, 2, false, true, false, 176},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(copy.name) + ": " + c.what);
+    copy.setCamera(c.lowLight, c.manual, c.touchUp, c.pose, c.poseStatus);
+    copy.answer("canLight", c.portraitSupport);
+    copy.answer("canPose", c.poseShown);
+    copy.answer("poseAllowed", c.poseShown);
+    egret_controls::setAnswer("Is3DAvatarApplied", c.avatarOn);
+    ps_controls::setAnswer("Is3DAvatarEffectOpened", c.avatarOn);
+    EXPECT_EQ(mgr().calculateVideoSettingHeight(), c.height);
+  }
+  egret_controls::setInterfacePresent("IBskVideoSettingAPI", false);
+  ps_controls::setInterfaceAvailable("IPSVideoConfig", false);
+  EXPECT_EQ(mgr().calculateVideoSettingHeight(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothCopies, EffectsQueriesTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Main" : "Meeting"; });
 
@@ -294,6 +360,7 @@ class MainEffectsTest : public VeltModuleTest {
   void SetUp() override {
     VeltModuleTest::SetUp();
     ps_controls::installSimulatedService();
+    ps_controls::setCameras({{"cam", "FaceTime", ""}});
     ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
   }
   std::shared_ptr<IVLSTVirtualEffectsMgr> mgr() {
@@ -337,11 +404,16 @@ TEST_F(MainEffectsTest, CrossProcessValuesAreNoUntilAMeetingPublishesThem) {
   EXPECT_EQ(manager->reloadRequestCountForTesting(), 1);
 }
 
+// Lip sync is asked of the selected camera, and of none while no camera is selected.
 TEST_F(MainEffectsTest, AvatarStateFollowsTheCamera) {
   ps_controls::setAnswer("Is3DAvatarEffectOpened", 1);
   EXPECT_TRUE(mgr()->is3DAvatarOpened());
+  EXPECT_FALSE(mgr()->isLipsyncOpened());
+  VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsVideoConfig()->SetVideoDefaultDeviceId(1, "cam");
+  EXPECT_TRUE(mgr()->isLipsyncOpened());
   ps_controls::setAnswer("Is3DAvatarEffectOpened", 2);
   EXPECT_FALSE(mgr()->is3DAvatarOpened());
+  EXPECT_FALSE(mgr()->isLipsyncOpened());
 }
 
 }  // namespace
