@@ -27,6 +27,7 @@
 #include "ps/SimRenderMgr.h"
 #include "ps/SimShareCaptureMgr.h"
 #include "ps/SimShareAnnoMgr.h"
+#include "ps/SimWebAgentAPI.h"
 
 namespace ps_controls {
 
@@ -172,6 +173,7 @@ void setQualityReport(const std::string& deviceID, std::optional<std::vector<cha
     controller->setQualityReport(std::move(bytes), size);
 }
 void setOriginalRatio(ps::PSScene scene, bool on) { service().videoConfig().setOriginalRatio(scene, on); }
+void setWebAgentText(const std::string& name, const std::string& value) { service().webAgentAPI().setText(name, value); }
 
 namespace {
 auto& sinksOf(ps::IPSAppSink*) { return service().app().sinks(); }
@@ -189,6 +191,7 @@ auto& sinksOf(ps::IPSVideoPhotorealisticAvatarConfigSink*) { return service().vi
 auto& sinksOf(ps::IPSRenderMgrSink*) { return service().renderMgr().sinks(); }
 auto& sinksOf(ps::IPSShareCaptureMgrSink*) { return service().shareCaptureMgr().sinks(); }
 auto& sinksOf(ps::IPSShareAnnoMgrSink*) { return service().shareAnnoMgr().sinks(); }
+auto& sinksOf(ps::IPSWebAgentSink*) { return service().webAgentAPI().sinks(); }
 }  // namespace
 
 template <class Sink>
@@ -211,6 +214,7 @@ template void fireSinks(const std::function<void(ps::IPSVideoPhotorealisticAvata
 template void fireSinks(const std::function<void(ps::IPSRenderMgrSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSShareCaptureMgrSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSShareAnnoMgrSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSWebAgentSink&)>&);
 
 std::vector<std::string> events() { return service().state().events(); }
 void clearEvents() { service().state().clearEvents(); }

@@ -64,6 +64,9 @@ bool unplugCamera(const std::string& deviceID);
 void setCaptureSize(const std::string& deviceID, std::uint32_t width, std::uint32_t height);
 void setQualityReport(const std::string& deviceID, std::optional<std::vector<char>> bytes, std::uint32_t size);
 void setOriginalRatio(ps::PSScene scene, bool on);
+// The web agent's answers: "shareURLPrefix" (the share address is the prefix
+// and the recording id), "libraryUrl", "domain", "vak".
+void setWebAgentText(const std::string& name, const std::string& value);
 
 // Audio devices. Plugging and unplugging tell the device manager's sinks on
 // the service thread; unplug answers NO when no such device is listed.

@@ -169,4 +169,11 @@ struct NVQ_MC_DATA_BLOCK_SHARE_WINDOW_OUT_OF_DEVICE {
   std::uint64_t window = 0;
 };
 
+// Clears a share's annotations; kind 8 clears all of them.
+struct PSClearAnnotationRequest {
+  std::int32_t kind = 0;
+  std::uint64_t first = 0;
+  std::uint64_t second = 0;
+};
+
 }  // namespace ps

@@ -63,7 +63,7 @@ SimulatedService::SimulatedService()
       videoPhotorealisticAvatarConfig_(std::make_unique<SimVideoPhotorealisticAvatarConfig>(state_)),
       videoWallpaperConfig_(std::make_unique<SimVideoWallpaperConfig>(state_)),
       shareAgent_(std::make_unique<SimShareAgent>(state_)),
-      shareConfig_(std::make_unique<SimShareConfig>()),
+      shareConfig_(std::make_unique<SimShareConfig>(state_)),
       shareCaptureMgr_(std::make_unique<SimShareCaptureMgr>(state_)),
       shareAnnoMgr_(std::make_unique<SimShareAnnoMgr>(state_)),
       renderMgr_(std::make_unique<SimRenderMgr>(state_)),
@@ -115,7 +115,6 @@ SimulatedService::SimulatedService()
   };
   sinkClearers_ = {
       clearer(*app_),
-      clearer(*webAgentAPI_),
       clearer(*videoBkgndConfig_),
       clearer(*videoFilterConfig_),
       clearer(*videoStudioEffectConfig_),
@@ -123,7 +122,6 @@ SimulatedService::SimulatedService()
       clearer(*videoPhotorealisticAvatarConfig_),
       clearer(*videoWallpaperConfig_),
       clearer(*shareCaptureMgr_),
-      clearer(*shareAnnoMgr_),
       clearer(*renderMgr_),
   };
   state_.setServicePoster([this](std::function<void()> task) { thread_->post(std::move(task)); });
@@ -135,6 +133,9 @@ void SimulatedService::reset() {
   context_->reset();
   videoConfig_->reset();
   videoDeviceMgr_->reset();
+  webAgentAPI_->reset();
+  shareAnnoMgr_->reset();
+  shareConfig_->reset();
   mediaClient_->reset();
   mediaAgent_->reset();
   audioConfig_->reset();
