@@ -24,6 +24,7 @@
 #include "ps/SimVideoFilterConfig.h"
 #include "ps/SimVideoStudioEffectConfig.h"
 #include "ps/SimVideoPhotorealisticAvatarConfig.h"
+#include "ps/SimCanvasMgr.h"
 #include "ps/SimRenderMgr.h"
 #include "ps/SimShareCaptureMgr.h"
 #include "ps/SimShareAnnoMgr.h"
@@ -173,6 +174,10 @@ void setQualityReport(const std::string& deviceID, std::optional<std::vector<cha
     controller->setQualityReport(std::move(bytes), size);
 }
 void setOriginalRatio(ps::PSScene scene, bool on) { service().videoConfig().setOriginalRatio(scene, on); }
+void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+  if (auto* render = service().renderMgr().renderOf(view)) render->setPickedColor({0, {red, green, blue, 255}});
+}
+void dropCanvas(void* handle) { service().canvasMgr().drop(handle); }
 void setWebAgentText(const std::string& name, const std::string& value) { service().webAgentAPI().setText(name, value); }
 
 namespace {

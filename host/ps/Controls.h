@@ -66,6 +66,10 @@ void setQualityReport(const std::string& deviceID, std::optional<std::vector<cha
 void setOriginalRatio(ps::PSScene scene, bool on);
 // The web agent's answers: "shareURLPrefix" (the share address is the prefix
 // and the recording id), "libraryUrl", "domain", "vak".
+// The colour a view's render picks under every point (the render must exist).
+void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uint32_t blue);
+// The service lets go of a canvas.
+void dropCanvas(void* handle);
 void setWebAgentText(const std::string& name, const std::string& value);
 
 // Audio devices. Plugging and unplugging tell the device manager's sinks on

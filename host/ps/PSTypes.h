@@ -169,6 +169,38 @@ struct NVQ_MC_DATA_BLOCK_SHARE_WINDOW_OUT_OF_DEVICE {
   std::uint64_t window = 0;
 };
 
+// The green-screen colour as picked from the preview, channels 0 to 255.
+struct PSColor {
+  std::uint32_t red = 0;
+  std::uint32_t green = 0;
+  std::uint32_t blue = 0;
+  std::uint32_t alpha = 0;
+};
+struct PickColor {
+  std::uint32_t flags = 0;
+  PSColor color;
+};
+
+// What the camera preview of a render shows.
+struct PSPreviewRequest {
+  std::int32_t scene = 0;
+  std::int32_t kind = 0;
+  Bsk::CStringT<char> text;
+  std::int32_t immersive = 0;
+  std::int32_t frameSize = 0;
+};
+
+// A picture put on a canvas; margins may be negative (the picture overflows).
+struct PSCanvasPicture {
+  void* image = nullptr;
+  std::int32_t format = 0;
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+  std::uint8_t opacity = 0;
+};
+
 // Clears a share's annotations; kind 8 clears all of them.
 struct PSClearAnnotationRequest {
   std::int32_t kind = 0;

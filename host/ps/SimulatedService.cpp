@@ -67,7 +67,7 @@ SimulatedService::SimulatedService()
       shareCaptureMgr_(std::make_unique<SimShareCaptureMgr>(state_)),
       shareAnnoMgr_(std::make_unique<SimShareAnnoMgr>(state_)),
       renderMgr_(std::make_unique<SimRenderMgr>(state_)),
-      canvasMgr_(std::make_unique<SimCanvasMgr>()),
+      canvasMgr_(std::make_unique<SimCanvasMgr>(state_)),
       thread_(std::make_unique<ServiceThread>()) {
   state_.put<IPSApp>("IPSApp", app_.get());
   state_.put<IPSMediaAgent>("IPSMediaAgent", mediaAgent_.get());
@@ -122,7 +122,6 @@ SimulatedService::SimulatedService()
       clearer(*videoPhotorealisticAvatarConfig_),
       clearer(*videoWallpaperConfig_),
       clearer(*shareCaptureMgr_),
-      clearer(*renderMgr_),
   };
   state_.setServicePoster([this](std::function<void()> task) { thread_->post(std::move(task)); });
 }
@@ -134,6 +133,8 @@ void SimulatedService::reset() {
   videoConfig_->reset();
   videoDeviceMgr_->reset();
   webAgentAPI_->reset();
+  renderMgr_->reset();
+  canvasMgr_->reset();
   shareAnnoMgr_->reset();
   shareConfig_->reset();
   mediaClient_->reset();

@@ -22,3 +22,7 @@ void VLPSVirtualBackgroundMgr::registerSink() {
 void VLPSVirtualBackgroundMgr::unregisterSink() {
   VLPSRemoveSink(sink_, [this] { return appMgr()->ipsVideoBkgndConfig(); });
 }
+
+void VLPSVirtualBackgroundMgr::setPickColor(const ps::PickColor& color) {
+  if (auto* config = appMgr()->ipsVideoBkgndConfig()) config->SetPickColor(color);
+}

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "SettingsServiceClient/VLPSObject.h"
+#include "ps/PSTypes.h"
 
 class VLPSVideoBkgndConfigSink;
 
@@ -16,6 +17,9 @@ class VLPSVirtualBackgroundMgr : public VLPSObject {
 
   void registerSink();
   void unregisterSink();
+
+  // Stores the green-screen colour picked from the preview.
+  void setPickColor(const ps::PickColor& color);
 
  private:
   std::unique_ptr<VLPSVideoBkgndConfigSink> sink_;

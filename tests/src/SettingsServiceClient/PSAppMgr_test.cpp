@@ -112,6 +112,8 @@ TEST_F(PSAppMgrTest, MissingServiceAnswersNullEverywhereAndIsLookedUpAgainUntilF
   // Set up once: sinks in their fixed order, then the media-data utility, then the proxy.
   auto events = ps_controls::events();
   auto expected = kSetupSinks;
+  // The render manager gets its render type once the scene reaches the service.
+  expected.insert(std::find(expected.begin(), expected.end(), "AddSink IPSRenderMgr") + 1, "SetVideoWindowRenderType 5");
   expected.push_back("SetMediaDataUtil");
   expected.push_back("SetDeviceProxy");
   EXPECT_EQ(events, expected);
