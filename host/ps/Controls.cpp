@@ -177,6 +177,10 @@ void setOriginalRatio(ps::PSScene scene, bool on) { service().videoConfig().setO
 void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
   if (auto* render = service().renderMgr().renderOf(view)) render->setPickedColor({0, {red, green, blue, 255}});
 }
+void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PSAnimal3dAvatarItem> animals) {
+  service().video3dAvatarConfig().setAvatars(std::move(custom), std::move(animals));
+}
+void setAvatarDataReady(ps::AvatarId avatarID) { service().video3dAvatarConfig().setDataReady(avatarID); }
 void dropCanvas(void* handle) { service().canvasMgr().drop(handle); }
 void setWebAgentText(const std::string& name, const std::string& value) { service().webAgentAPI().setText(name, value); }
 

@@ -70,6 +70,9 @@ void setOriginalRatio(ps::PSScene scene, bool on);
 void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uint32_t blue);
 // The service lets go of a canvas.
 void dropCanvas(void* handle);
+// The 3D avatars, and one whose data is present.
+void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PSAnimal3dAvatarItem> animals);
+void setAvatarDataReady(ps::AvatarId avatarID);
 void setWebAgentText(const std::string& name, const std::string& value);
 
 // Audio devices. Plugging and unplugging tell the device manager's sinks on

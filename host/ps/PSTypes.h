@@ -136,6 +136,22 @@ struct PS3dAvatarConfig {
   AvatarId avatarId;
 };
 
+// A custom avatar the user built.
+struct PSCustom3dAvatarItem {
+  AvatarId avatarId;
+  std::int32_t version = 0;
+  Bsk::CStringT<char> thumbPath;
+};
+
+// An animal avatar.
+struct PSAnimal3dAvatarItem {
+  AvatarId avatarId;
+  std::int32_t category = 0;
+  Bsk::CStringT<char> thumbPath;
+  std::int32_t order = 0;
+  Bsk::CStringT<char> name;
+};
+
 struct PS3dAvatarElement {
   std::int32_t type = 0;
   std::int32_t index = 0;

@@ -118,7 +118,6 @@ SimulatedService::SimulatedService()
       clearer(*videoBkgndConfig_),
       clearer(*videoFilterConfig_),
       clearer(*videoStudioEffectConfig_),
-      clearer(*video3dAvatarConfig_),
       clearer(*videoPhotorealisticAvatarConfig_),
       clearer(*videoWallpaperConfig_),
       clearer(*shareCaptureMgr_),
@@ -134,6 +133,7 @@ void SimulatedService::reset() {
   videoDeviceMgr_->reset();
   webAgentAPI_->reset();
   renderMgr_->reset();
+  video3dAvatarConfig_->reset();
   canvasMgr_->reset();
   shareAnnoMgr_->reset();
   shareConfig_->reset();

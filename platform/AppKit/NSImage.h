@@ -22,6 +22,7 @@ class NSImage : public NSObject {
   static std::shared_ptr<NSImage> initWithContentsOfFile(const std::string& path);
 
   const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
   NSSize size() const { return size_; }
   void setSize(NSSize size) { size_ = size; }
   bool hasDrawingHandler() const { return static_cast<bool>(handler_); }
