@@ -181,6 +181,12 @@ void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PS
   service().video3dAvatarConfig().setAvatars(std::move(custom), std::move(animals));
 }
 void setAvatarDataReady(ps::AvatarId avatarID) { service().video3dAvatarConfig().setDataReady(avatarID); }
+void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::set<std::string> readyPaths) {
+  service().videoBkgndConfig().setItems(std::move(items), std::move(readyPaths));
+}
+void setWallpapers(std::vector<ps::PSWallpaperItem> items, std::set<std::string> readyIDs) {
+  service().videoWallpaperConfig().setItems(std::move(items), std::move(readyIDs));
+}
 void dropCanvas(void* handle) { service().canvasMgr().drop(handle); }
 void setWebAgentText(const std::string& name, const std::string& value) { service().webAgentAPI().setText(name, value); }
 

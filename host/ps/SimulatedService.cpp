@@ -115,11 +115,9 @@ SimulatedService::SimulatedService()
   };
   sinkClearers_ = {
       clearer(*app_),
-      clearer(*videoBkgndConfig_),
       clearer(*videoFilterConfig_),
       clearer(*videoStudioEffectConfig_),
       clearer(*videoPhotorealisticAvatarConfig_),
-      clearer(*videoWallpaperConfig_),
       clearer(*shareCaptureMgr_),
   };
   state_.setServicePoster([this](std::function<void()> task) { thread_->post(std::move(task)); });
@@ -133,6 +131,8 @@ void SimulatedService::reset() {
   videoDeviceMgr_->reset();
   webAgentAPI_->reset();
   renderMgr_->reset();
+  videoBkgndConfig_->reset();
+  videoWallpaperConfig_->reset();
   video3dAvatarConfig_->reset();
   canvasMgr_->reset();
   shareAnnoMgr_->reset();
