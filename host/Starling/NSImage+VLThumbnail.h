@@ -5,6 +5,7 @@
 
 class NSImage;
 
-// A thumbnail of the image in a file, at most maxPixelSize on its longer side
-// (thumbnailWithContentsOfURL:maxPixelSize:); nil when the file is no image.
+// A thumbnail of the PNG or JPEG file, at most maxPixelSize on its longer
+// side, with its pixels (thumbnailWithContentsOfURL:maxPixelSize:); nil when
+// the file is no such image.
 std::shared_ptr<NSImage> vl_thumbnailWithContentsOfURL(const std::string& path, double maxPixelSize);

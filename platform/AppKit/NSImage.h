@@ -8,6 +8,7 @@
 #include "Foundation/NSObject.h"
 
 class NSGraphicsContext;
+struct ImageIOBitmap;
 
 // An image known by its resource name and size in points; headless, so the
 // pixels are not decoded. An image made with a drawing handler draws on demand.
@@ -26,6 +27,9 @@ class NSImage : public NSObject {
   NSSize size() const { return size_; }
   void setSize(NSSize size) { size_ = size; }
   bool hasDrawingHandler() const { return static_cast<bool>(handler_); }
+  // The decoded pixels, when the image was read from a file with them.
+  const std::shared_ptr<const ImageIOBitmap>& bitmap() const { return bitmap_; }
+  void setBitmap(std::shared_ptr<const ImageIOBitmap> bitmap) { bitmap_ = std::move(bitmap); }
   // Runs the drawing handler over the image's whole rectangle into `context`.
   bool drawInContext(NSGraphicsContext& context) const;
 
@@ -33,4 +37,5 @@ class NSImage : public NSObject {
   std::string name_;
   NSSize size_;
   DrawingHandler handler_;
+  std::shared_ptr<const ImageIOBitmap> bitmap_;
 };

@@ -20,7 +20,6 @@ std::vector<std::string> eventsStartingWith(const std::string& prefix) {
 class SignatureCheck : public VLOndemandProtocol {
  public:
   explicit SignatureCheck(std::optional<std::string> folder) : folder_(std::move(folder)) {}
-  std::string bundlePathForType(int) override { return {}; }
   void isCodeSignValidForType(std::uint64_t type, const std::vector<std::string>& files,
                               std::function<void(const std::optional<std::string>&)> completion) override {
     asked.push_back(std::to_string(type));

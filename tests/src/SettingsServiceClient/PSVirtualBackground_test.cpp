@@ -2,6 +2,7 @@
 
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSImage.h"
+#include "ImageIO/ImageIO.h"
 #include "PSServiceFixture.h"
 #include "SettingsServiceClient/VLPSVirtualBackgroundItem.h"
 #include "SettingsServiceClient/VLPSVirtualBackgroundMgr.h"
@@ -23,16 +24,6 @@ std::vector<std::string> eventsStartingWith(const std::string& prefix) {
   for (auto& e : ps_controls::events())
     if (e.rfind(prefix, 0) == 0) out.push_back(e);
   return out;
-}
-
-// A PNG header of the given size, which is all the image stand-in reads.
-void writePNG(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height) {
-  unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  for (int i = 0; i < 4; ++i) {
-    header[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
-    header[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
-  }
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
 }
 
 }  // namespace
@@ -181,14 +172,20 @@ TEST_F(VirtualBackgroundTest, IconsAreSizedForTheirTiles) {
   EXPECT_NEAR(drawn[1].rect.minX() + drawn[1].rect.maxX(), 112, 1);
   EXPECT_EQ(vb_->noneItem()->generateIcon()->size(), (NSSize{112, 63}));
 
-  // An image is shown by its thumbnail when there is one, else by itself, at most 224 pixels.
-  auto big = env_.tempDirectory() / "big.png", thumb = env_.tempDirectory() / "thumb.png";
-  writePNG(big, 1920, 1080);
+  // An image is shown by its thumbnail when there is one, else by itself, at
+  // most 224 pixels, with its pixels.
+  auto big = env_.tempDirectory() / "big.jpg", thumb = env_.tempDirectory() / "thumb.png";
+  ImageIOBitmap photo{1920, 1080, std::vector<std::uint8_t>(1920 * 1080 * 4, 255)};
+  ASSERT_TRUE(ImageIOWriteJPEG(photo, big.string(), 90));
   auto image = std::make_shared<VLPSVirtualBackgroundItem>(1);
   image->setPath(big.string());
   image->setThumbPath((env_.tempDirectory() / "missing.png").string());
-  EXPECT_EQ(image->generateIcon()->size(), (NSSize{224, 126}));
-  writePNG(thumb, 160, 90);
+  auto icon = image->generateIcon();
+  EXPECT_EQ(icon->size(), (NSSize{224, 126}));
+  ASSERT_NE(icon->bitmap(), nullptr);
+  EXPECT_EQ(icon->bitmap()->width, 224u);
+  EXPECT_EQ(icon->bitmap()->pixelAt(100, 60) >> 8, 0xFFFFFFu);
+  ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{160, 90, std::vector<std::uint8_t>(160 * 90 * 4, 128)}, thumb.string()));
   image->setThumbPath(thumb.string());
   EXPECT_EQ(image->generateIcon()->size(), (NSSize{160, 90}));
   starling_controls::loadStringTable({});
