@@ -60,13 +60,6 @@ const std::vector<std::string> kSetupSinks = {
     "AddSink IPSWebAgentAPI",
 };
 
-std::vector<std::string> eventsStartingWith(const std::string& prefix) {
-  std::vector<std::string> out;
-  for (auto& e : ps_controls::events())
-    if (e.rfind(prefix, 0) == 0) out.push_back(e);
-  return out;
-}
-
 std::size_t totalSinks() {
   std::size_t total = 0;
   for (auto& e : kSetupSinks) total += ps_controls::sinkCount(e.substr(std::string("AddSink ").size()));

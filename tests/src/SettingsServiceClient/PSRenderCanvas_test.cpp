@@ -10,13 +10,6 @@
 
 namespace {
 
-std::vector<std::string> eventsContaining(const std::string& part) {
-  std::vector<std::string> out;
-  for (auto& e : ps_controls::events())
-    if (e.find(part) != std::string::npos) out.push_back(e);
-  return out;
-}
-
 class GreenScreenListener : public VLPSVirtualBackgroundStatusProtocol, public CallRecord {
  public:
   void psNotifyVirtualBackgroundEnableChangedForScene(unsigned long) override {}

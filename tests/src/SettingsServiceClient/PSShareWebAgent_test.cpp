@@ -9,13 +9,6 @@
 
 namespace {
 
-std::vector<std::string> eventsStartingWith(const std::string& prefix) {
-  std::vector<std::string> out;
-  for (auto& e : ps_controls::events())
-    if (e.rfind(prefix, 0) == 0) out.push_back(e);
-  return out;
-}
-
 // The download manager's signature check, answering a folder of its choosing.
 class SignatureCheck : public VLOndemandProtocol {
  public:

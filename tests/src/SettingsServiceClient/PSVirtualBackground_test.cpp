@@ -19,13 +19,6 @@ std::vector<std::string> describe(const std::vector<std::shared_ptr<VLPSVirtualB
   return out;
 }
 
-std::vector<std::string> eventsStartingWith(const std::string& prefix) {
-  std::vector<std::string> out;
-  for (auto& e : ps_controls::events())
-    if (e.rfind(prefix, 0) == 0) out.push_back(e);
-  return out;
-}
-
 }  // namespace
 
 class VirtualBackgroundTest : public PSServiceTest {
