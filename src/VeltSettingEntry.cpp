@@ -49,6 +49,9 @@ namespace {
 void initModule() { VLSettingModule::initModule(); }
 void startUp() { VLSettingMgr::shared()->startUp(); }
 void showWithTabID(long tabID) { VLSettingMgr::shared()->showWithTabID(tabID); }
+void showWithTabIDDeeplink(long tabID, const char* deeplinkID) {
+  VLSettingMgr::shared()->showWithTabID(tabID, deeplinkID ? deeplinkID : "");
+}
 void close() { VLSettingMgr::shared()->close(); }
 
 void showSettingWithType(int type, const char* contextJSON) {
@@ -278,7 +281,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              e2eeConfig,
                                              e2eeVoicemailChanged,
                                              VeltSettingServiceRequest,
-                                             e2eeEscrowEnabled};
+                                             e2eeEscrowEnabled,
+                                             showWithTabIDDeeplink};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }
