@@ -1,5 +1,6 @@
 #include "VLModuleLoad.h"
 
+#include "Download/VLDownloadMgr.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLVUISettingMgr.h"
@@ -12,6 +13,7 @@ void VLModuleRunLoads() {
     if (page.load) page.load();
   VLVUISettingMgr::load();
   VLThemeMgr::load();
+  VLDownloadMgr::load();
 
   VLSettingMgr::loadRouterable();
   VLThemeMgr::loadRouterable();

@@ -53,6 +53,8 @@ ComponentServer::ComponentServer() : server_(std::make_unique<httplib::Server>()
   });
   port_ = server_->bind_to_any_port(kHost);
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop before the loop runs would be missed and the join would hang.
+  while (!server_->is_running()) std::this_thread::yield();
 }
 
 ComponentServer::~ComponentServer() {
