@@ -39,6 +39,8 @@ class VeltHostScript {
   // The crypto bundle, the encryption manager's entries, the key-backup
   // service and the notification (VeltHostEncryptCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> encryptCommands();
+  // Component downloads (VeltHostDownloadCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> downloadCommands();
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);
   void printTabs();
   void printSearch();
