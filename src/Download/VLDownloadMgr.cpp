@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Download/ASR/VLASRLibraryDownloadObject.h"
 #include "Download/Components/VLCalendarDownloadObject.h"
 #include "Download/Components/VLCefAgentDownloadObject.h"
 #include "Download/Components/VLClipsDownloadObject.h"
@@ -68,6 +69,7 @@ const std::vector<VLDownloadClassInfo>& VLDownloadMgr::downloadObjectClasses() {
       entry<VLCalendarDownloadObject>("VLCalendarDownloadObject"),
       entry<VLCefAgentDownloadObject>("VLCefAgentDownloadObject"),
       entry<VLSchedulerPluginDownloadObject>("VLSchedulerPluginDownloadObject"),
+      entry<VLASRLibraryDownloadObject>("VLASRLibraryDownloadObject"),
       entry<VLClipsDownloadObject>("VLClipsDownloadObject"),
       entry<VLMeetingDownloadObject>("VLMeetingDownloadObject"),
   };

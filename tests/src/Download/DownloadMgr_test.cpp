@@ -48,6 +48,7 @@ TEST_F(DownloadMgrTest, EveryTypeHasItsClassAndTheReservedOnesNone) {
       {10, "VLSchedulerPluginDownloadObject"},
       {11, nullptr},
       {12, nullptr},
+      {13, "VLASRLibraryDownloadObject"},
       {16, "VLClipsDownloadObject"},
       {18, "VLMeetingDownloadObject"},
       {19, nullptr},
