@@ -1,6 +1,7 @@
 #include "VLModuleLoad.h"
 
 #include "Download/VLDownloadMgr.h"
+#include "Setting/Audio/VLAudioSettingMgr.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLVUISettingMgr.h"
@@ -12,6 +13,7 @@ void VLModuleRunLoads() {
   for (const auto& page : VLSettingPages())
     if (page.load) page.load();
   VLVUISettingMgr::load();
+  VLAudioSettingMgr::load();
   VLThemeMgr::load();
   VLDownloadMgr::load();
 

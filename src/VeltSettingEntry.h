@@ -3,7 +3,7 @@
 // The module's C entry table, looked up by name after dlopen, as a host
 // finds the module's classes at run time.
 // The table's layout; velt-host and the module are built together and must agree.
-inline constexpr int kVeltSettingEntryVersion = 5;
+inline constexpr int kVeltSettingEntryVersion = 8;
 
 extern "C" {
 
@@ -37,6 +37,14 @@ struct VeltSettingEntryPoints {
   void (*e2eeStart)(int reason, int flag, int isLoadForEscrow);
   int (*e2eeConfig)(int reason, int flag);
   void (*e2eeVoicemailChanged)();
+  // Version 6. What the Audio page asks of the settings service, as a JSON
+  // request and answer (VeltSettingServiceHook.h). The text lives until the
+  // next call.
+  const char* (*settingsService)(const char* requestJSON);
+  // Version 7. The escrow service may be used: onEscrowServiceEnabled.
+  void (*e2eeEscrowEnabled)();
+  // Version 8. -[[VLSettingMgr shared] showWithTabID:deeplinkID:].
+  void (*showWithTabIDDeeplink)(long tabID, const char* deeplinkID);
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();

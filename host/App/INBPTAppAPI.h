@@ -50,4 +50,6 @@ class INBPTAppAPI {
   virtual void GetKbInitParam(VlPTKbCryptoNS::VlKbInitParam& param) = 0;
   virtual void LaunchEscrowService() = 0;
   virtual Bsk::CStringT<char> GetComputerName() = 0;
+  // The host of the meeting the user is in; empty outside meetings.
+  virtual Bsk::CStringT<char> GetActiveMeetingHostID() = 0;
 };

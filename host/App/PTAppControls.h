@@ -77,6 +77,7 @@ struct PTAppFacts {
   int signOutAllResult = 0;
   std::string veltDomain;
   std::string veltIQHomePageURL;
+  std::string activeMeetingHostID;
 
   // User profile.
   std::int32_t loginType = 100;

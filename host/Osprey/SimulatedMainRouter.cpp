@@ -56,6 +56,7 @@ class SimMainTabsMgr : public NSObject, public IVLMainTabsMgr {
 class SimMainWindow : public NSObject, public VQMainWindowProtocol {
  public:
   std::shared_ptr<PVLToastCoordinator> toastCoordinator() override {
+    window_->setTitle("Main window");
     if (!coordinator_) coordinator_ = std::make_shared<PVLToastCoordinator>(window_);
     return coordinator_;
   }
@@ -124,5 +125,14 @@ void setMgrIdentifier(int type, const std::string& identifier) {
 void setArrangedTabItems(const std::vector<VLMainTabItem>& items) {
   std::lock_guard lock(state().mutex);
   state().items = items;
+}
+void reset() {
+  std::lock_guard lock(state().mutex);
+  auto& s = state();
+  s.miniPresent = s.mainPresent = true;
+  s.currentTab.clear();
+  s.resets = 0;
+  s.identifiers.clear();
+  s.items.clear();
 }
 }  // namespace osprey_controls

@@ -13,9 +13,14 @@ std::atomic<long> gFloatingLevel{3};
 std::atomic<int> gSystemMajor{14};
 std::mutex gTableMutex;
 std::map<std::string, std::string> gTable;
+std::string gLanguageCode = "en-US";
 }  // namespace
 
 int VLUtil::getCurrentLaguageIdentifer() { return gLanguage; }
+std::string VLUtil::getCurrentLaguageCode() {
+  std::lock_guard lock(gTableMutex);
+  return gLanguageCode;
+}
 long VLUtil::getFloatingWindowLevel() { return gFloatingLevel; }
 int VLUtil::systemMajorVersion() { return gSystemMajor; }
 double VLUtil::heightForWidth(double width, const NSMutableAttributedString& attributeString) {
@@ -32,10 +37,20 @@ std::string localizedString(const std::string& key) {
 
 namespace starling_controls {
 void setLanguageIdentifier(int identifier) { gLanguage = identifier; }
+void setLanguageCode(const std::string& code) {
+  std::lock_guard lock(gTableMutex);
+  gLanguageCode = code;
+}
 void setFloatingWindowLevel(long level) { gFloatingLevel = level; }
 void setSystemMajorVersion(int major) { gSystemMajor = major; }
 void loadStringTable(const std::map<std::string, std::string>& table) {
   std::lock_guard lock(gTableMutex);
   gTable = table;
+}
+void resetUtil() {
+  setLanguageIdentifier(1);
+  setFloatingWindowLevel(3);
+  setSystemMajorVersion(14);
+  loadStringTable({});
 }
 }  // namespace starling_controls

@@ -8,6 +8,8 @@ class VLUtil {
  public:
   // The host's user-interface language, 1..17 (0 when unknown).
   static int getCurrentLaguageIdentifer();
+  // The same language as a code ("en-US").
+  static std::string getCurrentLaguageCode();
   static long getFloatingWindowLevel();
   // The running system's major version, as the host reads it (0 when unreadable).
   static int systemMajorVersion();

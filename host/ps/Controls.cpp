@@ -1,17 +1,33 @@
 #include "ps/Controls.h"
-#include "ps/SimContext.h"
 
 #include <fstream>
+#include <map>
 #include <future>
 #include <optional>
 #include <set>
 
+#include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Foundation/NSJSONSerialization.h"
 #include "Heron/Controls.h"
 #include "ps/IPSApp.h"
+#include "ps/SimApp.h"
+#include "ps/SimAudioConfig.h"
+#include "ps/SimAudioDeviceMgr.h"
+#include "ps/SimContext.h"
 #include "ps/SimMediaAgent.h"
 #include "ps/SimMediaClient.h"
 #include "ps/SimulatedService.h"
+#include "ps/SimVideoConfig.h"
+#include "ps/SimVideoDeviceMgr.h"
+#include "ps/SimVideoBkgndConfig.h"
+#include "ps/SimVideoWallpaperConfig.h"
+#include "ps/SimVideo3dAvatarConfig.h"
+#include "ps/SimVideoFilterConfig.h"
+#include "ps/SimVideoStudioEffectConfig.h"
+#include "ps/SimVideoPhotorealisticAvatarConfig.h"
+#include "ps/SimRenderMgr.h"
+#include "ps/SimShareCaptureMgr.h"
+#include "ps/SimShareAnnoMgr.h"
 
 namespace ps_controls {
 
@@ -24,6 +40,11 @@ void installSimulatedService() {
 }
 
 void uninstallSimulatedService() { heron_controls::unregisterInterface(kModuleID, kAppInterfaceID); }
+
+void resetForTesting() {
+  uninstallSimulatedService();
+  service().reset();
+}
 
 ps::IPSApp* simulatedApp() { return service().state().get<ps::IPSApp>("IPSApp"); }
 
@@ -39,6 +60,30 @@ bool loadState(const nlohmann::json& state, std::string* error) {
   if (!state.is_object()) return fail("state is not an object");
   std::set<std::string> unavailable;
   std::optional<std::int32_t> reuseSntImage;
+  std::map<std::string, std::int64_t> answers;
+  std::optional<std::vector<ps::PSAudioDevice>> microphones, speakers;
+  auto devices = [](const nlohmann::json& list, std::optional<std::vector<ps::PSAudioDevice>>& out) {
+    if (!list.is_array()) return false;
+    std::vector<ps::PSAudioDevice> parsed;
+    for (const auto& d : list) {
+      if (!d.is_object()) return false;
+      ps::PSAudioDevice device;
+      for (const auto& [field, text] : d.items()) {
+        if (!text.is_string()) return false;
+        if (field == "id")
+          device.deviceID = text.get<std::string>();
+        else if (field == "name")
+          device.name = text.get<std::string>();
+        else if (field == "alias")
+          device.alias = text.get<std::string>();
+        else
+          return false;
+      }
+      parsed.push_back(std::move(device));
+    }
+    out = std::move(parsed);
+    return true;
+  };
   for (const auto& [key, value] : state.items()) {
     if (key == "unavailable") {
       if (!value.is_array()) return fail("\"unavailable\" is not a list");
@@ -50,12 +95,24 @@ bool loadState(const nlohmann::json& state, std::string* error) {
     } else if (key == "reuseSntImage") {
       if (!value.is_number_integer()) return fail("\"reuseSntImage\" is not an integer");
       reuseSntImage = value.get<std::int32_t>();
+    } else if (key == "answers") {
+      if (!value.is_object()) return fail("\"answers\" is not an object");
+      for (const auto& [query, answer] : value.items()) {
+        if (!answer.is_number_integer()) return fail("answer of \"" + query + "\" is not an integer");
+        answers[query] = answer.get<std::int64_t>();
+      }
+    } else if (key == "microphones" || key == "speakers") {
+      if (!devices(value, key == "microphones" ? microphones : speakers))
+        return fail("\"" + key + "\" is not a list of {id, name, alias} texts");
     } else {
       return fail("unknown key \"" + key + "\"");
     }
   }
   for (const auto& name : unavailable) setInterfaceAvailable(name, false);
   if (reuseSntImage) setReuseSntImageAnswer(*reuseSntImage);
+  for (const auto& [query, answer] : answers) setAnswer(query, answer);
+  if (microphones) service().audioDeviceMgr().setMicrophones(*microphones);
+  if (speakers) service().audioDeviceMgr().setSpeakers(*speakers);
   return true;
 }
 
@@ -75,6 +132,103 @@ void setReuseSntImageAnswer(std::int32_t answer) { service().state().setReuseSnt
 void setAutoHideInterfaces(int webEnable, std::optional<int> checked, std::optional<bool> locked) {
   service().context().setAutoHide(webEnable, checked, locked);
 }
+
+void setAnswer(const std::string& query, std::int64_t value) { service().state().setAnswer(query, value); }
+
+void setAudioDevices(std::vector<ps::PSAudioDevice> microphones, std::vector<ps::PSAudioDevice> speakers) {
+  service().audioDeviceMgr().setMicrophones(std::move(microphones));
+  service().audioDeviceMgr().setSpeakers(std::move(speakers));
+}
+
+void plugAudioDevice(const ps::PSAudioDevice& device, bool microphone) {
+  service().audioDeviceMgr().plug(device, microphone);
+}
+
+bool unplugAudioDevice(const std::string& deviceID, bool microphone) {
+  return service().audioDeviceMgr().unplug(deviceID, microphone);
+}
+
+void useDeviceCatalogue() {
+  auto catalogue = device_catalogue::current();
+  service().audioDeviceMgr().useCatalogue(catalogue);
+  std::vector<ps::PSVideoDevice> cameras;
+  for (const auto& c : catalogue.cameras) cameras.push_back({c.id, c.name, ""});
+  setCameras(cameras);
+}
+void setWorkingMicrophone(const std::string& deviceID) { service().audioDeviceMgr().setWorkingMicrophone(deviceID); }
+void setWorkingSpeaker(const std::string& deviceID) { service().audioDeviceMgr().setWorkingSpeaker(deviceID); }
+void changeDefaultAudioDevice(bool microphone, const std::string& deviceID, std::int32_t scene) {
+  service().audioConfig().changeDefaultDevice(microphone, scene, Bsk::CStringT<char>(deviceID));
+}
+std::optional<bool> echoCancellation() { return service().audioDeviceMgr().echoCancellation(); }
+void setPlaybackDuration(std::optional<std::int64_t> milliseconds) {
+  service().audioDeviceMgr().setPlaybackDuration(milliseconds);
+}
+
+void setAllowedUnmuteHosts(const std::vector<std::pair<std::string, std::string>>& hosts) {
+  std::vector<ps::PSAllowedUnmuteHostInfo> infos;
+  for (const auto& [id, name] : hosts) infos.push_back({id, name});
+  service().context().setAllowedUnmuteHosts(std::move(infos));
+}
+
+void setUserProfile(std::optional<std::vector<std::string>> profile) {
+  service().context().setUserProfile(std::move(profile));
+}
+
+void setVvHostMicInfo(const std::string& hostID, const std::string& name) {
+  service().audioDeviceMgr().setVvHostMicInfo(hostID, name);
+}
+
+void setCameras(const std::vector<ps::PSVideoDevice>& cameras) { service().videoDeviceMgr().setCameras(cameras); }
+void plugCamera(const ps::PSVideoDevice& camera) { service().videoDeviceMgr().plug(camera); }
+bool unplugCamera(const std::string& deviceID) { return service().videoDeviceMgr().unplug(deviceID); }
+void setCaptureSize(const std::string& deviceID, std::uint32_t width, std::uint32_t height) {
+  if (auto* controller = service().videoDeviceMgr().controller(deviceID)) controller->setCaptureSize(width, height);
+}
+void setQualityReport(const std::string& deviceID, std::optional<std::vector<char>> bytes, std::uint32_t size) {
+  if (auto* controller = service().videoDeviceMgr().controller(deviceID))
+    controller->setQualityReport(std::move(bytes), size);
+}
+void setOriginalRatio(ps::PSScene scene, bool on) { service().videoConfig().setOriginalRatio(scene, on); }
+
+namespace {
+auto& sinksOf(ps::IPSAppSink*) { return service().app().sinks(); }
+auto& sinksOf(ps::IPSContextSink*) { return service().context().sinks(); }
+auto& sinksOf(ps::IPSAudioConfigSink*) { return service().audioConfig().sinks(); }
+auto& sinksOf(ps::IPSAudioDeviceMgrSink*) { return service().audioDeviceMgr().sinks(); }
+auto& sinksOf(ps::IPSVideoConfigSink*) { return service().videoConfig().sinks(); }
+auto& sinksOf(ps::IPSVideoDeviceMgrSink*) { return service().videoDeviceMgr().sinks(); }
+auto& sinksOf(ps::IPSVideoBkgndConfigSink*) { return service().videoBkgndConfig().sinks(); }
+auto& sinksOf(ps::IPSVideoWallpaperConfigSink*) { return service().videoWallpaperConfig().sinks(); }
+auto& sinksOf(ps::IPSVideo3dAvatarConfigSink*) { return service().video3dAvatarConfig().sinks(); }
+auto& sinksOf(ps::IPSVideoFilterConfigSink*) { return service().videoFilterConfig().sinks(); }
+auto& sinksOf(ps::IPSVideoStudioEffectConfigSink*) { return service().videoStudioEffectConfig().sinks(); }
+auto& sinksOf(ps::IPSVideoPhotorealisticAvatarConfigSink*) { return service().videoPhotorealisticAvatarConfig().sinks(); }
+auto& sinksOf(ps::IPSRenderMgrSink*) { return service().renderMgr().sinks(); }
+auto& sinksOf(ps::IPSShareCaptureMgrSink*) { return service().shareCaptureMgr().sinks(); }
+auto& sinksOf(ps::IPSShareAnnoMgrSink*) { return service().shareAnnoMgr().sinks(); }
+}  // namespace
+
+template <class Sink>
+void fireSinks(const std::function<void(Sink&)>& callback) {
+  auto& sinks = sinksOf(static_cast<Sink*>(nullptr));
+  runOnServiceThread([&] { sinks.forEach([&](Sink* sink) { callback(*sink); }); });
+}
+template void fireSinks(const std::function<void(ps::IPSAppSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSContextSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSAudioConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSAudioDeviceMgrSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideoConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideoDeviceMgrSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideoBkgndConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideoWallpaperConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideo3dAvatarConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideoFilterConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideoStudioEffectConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideoPhotorealisticAvatarConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSRenderMgrSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSShareCaptureMgrSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSShareAnnoMgrSink&)>&);
 
 std::vector<std::string> events() { return service().state().events(); }
 void clearEvents() { service().state().clearEvents(); }

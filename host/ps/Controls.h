@@ -10,10 +10,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ps/PSTypes.h"
+
 namespace ps {
 class IPSApp;
+class IPSAppSink;
+class IPSAudioConfigSink;
+class IPSAudioDeviceMgrSink;
+class IPSContextSink;
 class IPSMediaClientDeviceProxy;
 class IPSMediaDataUtil;
+struct PSAudioDevice;
+struct PSVideoDevice;
 }  // namespace ps
 
 // Test and simulated-host controls of the settings-service stand-in. Module
@@ -28,14 +36,67 @@ inline constexpr const char* kAppInterfaceID = "veltus.class.IPSApp";
 void installSimulatedService();
 void uninstallSimulatedService();
 ps::IPSApp* simulatedApp();
+// Uninstalls and puts the whole service back to its first state (see
+// SimulatedService::reset). Tests call it in tear-down, after the module let
+// go of its sinks.
+void resetForTesting();
 
 // An unavailable interface is answered as null by the interface that hands it out.
 void setInterfaceAvailable(const std::string& className, bool available);
-// Seeds the state: {"unavailable": ["IPSVideoConfig", ...], "reuseSntImage": 1}.
-// Unknown keys or class names are refused, leaving the state unchanged.
+// Seeds the state: {"unavailable": ["IPSVideoConfig", ...], "reuseSntImage": 1,
+// "answers": {"IsSupportWallView": 1}, "microphones": [{"id": "usb",
+// "name": "USB Headset", "alias": ""}], "speakers": [...]}. Unknown keys or
+// class names are refused, leaving the state unchanged.
 bool loadState(const nlohmann::json& state, std::string* error = nullptr);
 bool loadStateFromFile(const std::filesystem::path& path, std::string* error = nullptr);
 void setReuseSntImageAnswer(std::int32_t answer);
+// The answer of a query without state of its own, by the query's name
+// ("IsSupportWallView", "StartMicForIdle", "IsVideoVirtualBkgndEnabled").
+void setAnswer(const std::string& query, std::int64_t value);
+
+// Cameras, the first one used by every scene; plugging and unplugging tell
+// the video device manager's sinks on the service thread.
+void setCameras(const std::vector<ps::PSVideoDevice>& cameras);
+void plugCamera(const ps::PSVideoDevice& camera);
+bool unplugCamera(const std::string& deviceID);
+// A listed camera's capture size, and its quality report: the bytes as given
+// (no NUL added; none: a null text) with the size the camera claims.
+void setCaptureSize(const std::string& deviceID, std::uint32_t width, std::uint32_t height);
+void setQualityReport(const std::string& deviceID, std::optional<std::vector<char>> bytes, std::uint32_t size);
+void setOriginalRatio(ps::PSScene scene, bool on);
+
+// Audio devices. Plugging and unplugging tell the device manager's sinks on
+// the service thread; unplug answers NO when no such device is listed.
+void setAudioDevices(std::vector<ps::PSAudioDevice> microphones, std::vector<ps::PSAudioDevice> speakers);
+void plugAudioDevice(const ps::PSAudioDevice& device, bool microphone);
+bool unplugAudioDevice(const std::string& deviceID, bool microphone);
+
+// The device catalogue's cameras, microphones and speakers (and channel
+// counts) become the service's lists.
+void useDeviceCatalogue();
+// The devices the service works with; empty: the list's first.
+void setWorkingMicrophone(const std::string& deviceID);
+void setWorkingSpeaker(const std::string& deviceID);
+// The service itself changes a scene's default microphone or speaker
+// (empty: follow the system); a change reaches the configuration's sinks.
+void changeDefaultAudioDevice(bool microphone, const std::string& deviceID, std::int32_t scene = 1);
+// The last value the module applied for echo cancellation; none before.
+std::optional<bool> echoCancellation();
+// How long serial plays last before the sinks hear of their end (none:
+// until stopped); 3 s at start.
+void setPlaybackDuration(std::optional<std::int64_t> milliseconds);
+// The context's allowed-unmute hosts as {id, name}, and its signed-in user
+// as {user name, account id, user id} (none: nobody signed in).
+void setAllowedUnmuteHosts(const std::vector<std::pair<std::string, std::string>>& hosts);
+void setUserProfile(std::optional<std::vector<std::string>> profile);
+// The headset host's microphone, as the device manager reports it.
+void setVvHostMicInfo(const std::string& hostID, const std::string& name);
+
+// Calls every sink of the interface on the service thread, and waits.
+// Sink is any callback interface of the service (ps::IPSAppSink, ...):
+// fireSinks<ps::IPSVideoConfigSink>([](auto& sink) { ... }).
+template <class Sink>
+void fireSinks(const std::function<void(Sink&)>& callback);
 // The context's auto-hide answers; no checked value removes its
 // meeting-interface options; no locked value leaves the lock unreported.
 void setAutoHideInterfaces(int webEnable, std::optional<int> checked, std::optional<bool> locked);

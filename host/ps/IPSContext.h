@@ -1,10 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
+#include "Plover/CStringT.h"
 #include "ps/IPSContextSink.h"
 #include "ps/IPSMeetingUIConfig.h"
+#include "ps/PSTypes.h"
+
+class INBUserProfile;
 
 namespace ps {
 
+// The service's context: features enabled per scene, user flags, the hosts
+// allowed to unmute the user, marks and the signed-in user. Marks are numbers,
+// not bits.
 class IPSContext {
  public:
   virtual ~IPSContext() = default;
@@ -13,6 +22,37 @@ class IPSContext {
   // 1 when the web enables the auto-hide option of meeting controls.
   virtual int IsWebEnableAutoHideInterfaces() = 0;
   virtual IPSMeetingUIConfig* GetMeetingUIConfig() = 0;
+
+  virtual std::int32_t Is3DAvatarEnabled(PSScene scene) = 0;
+  virtual std::int32_t IsCustom3DAvatarEnabled(PSScene scene) = 0;
+  virtual std::int32_t IsAnimal3DAvatarEnabled(PSScene scene) = 0;
+  virtual std::int32_t IsVideoVirtualBkgndEnabled(PSScene scene) = 0;
+  virtual int IsPersonalizedAudioIsolationEnabled() = 0;
+  // 1: audio settings go through the service.
+  virtual int IsUnifiedAudioSettings() = 0;
+  virtual int IsShowSmartRecognitionForVoiceEnabled() = 0;
+  virtual int IsUserAcceptedSmartRecognitionVoicePopup() = 0;
+
+  // The 64-bit user flag set: 1 when every bit of the mask is set.
+  virtual int TestUserFlag(std::uint64_t mask) = 0;
+  virtual void SetUserFlag(std::uint64_t mask, bool value) = 0;
+  virtual void ClearUserFlag(std::uint64_t mask) = 0;
+
+  virtual std::int32_t GetAllowedUnmutePrivacyHostInfoCount() = 0;
+  // False when there is no record at the index.
+  virtual bool GetAllowedUnmutePrivacyHostInfoAt(std::int32_t index, PSAllowedUnmuteHostInfo& info) = 0;
+  // 1 when the host was on the list.
+  virtual int RemoveAllowedUnmutePrivacyHostInfo(const Bsk::CStringT<char>& hostID) = 0;
+
+  virtual void SetMark(PSScene scene, std::int32_t mark) = 0;
+  virtual void ClearMark(PSScene scene, std::int32_t mark) = 0;
+  virtual int TestMark(PSScene scene, std::int32_t mark) = 0;
+  virtual void SetUserMark(std::int32_t mark) = 0;
+  virtual void ClearUserMark(std::int32_t mark) = 0;
+  virtual int TestUserMark(std::int32_t mark) = 0;
+
+  // Owned by the main application; null when nobody is signed in.
+  virtual INBUserProfile* GetUserProfile() = 0;
 };
 
 }  // namespace ps

@@ -1,38 +1,187 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
+#include "App/INBUserProfile.h"
 #include "ps/IPSContext.h"
 #include "ps/SimSinkSet.h"
 
 namespace ps {
 
+// The signed-in user as the context hands it out.
+class SimUserProfile : public INBUserProfile {
+ public:
+  Bsk::CStringT<char> GetUserName() override { return get(0); }
+  Bsk::CStringT<char> GetAccountID() override { return get(1); }
+  Bsk::CStringT<char> GetUserID() override { return get(2); }
+  void set(std::string userName, std::string accountID, std::string userID) {
+    std::lock_guard lock(mutex_);
+    values_ = {std::move(userName), std::move(accountID), std::move(userID)};
+  }
+
+ private:
+  Bsk::CStringT<char> get(int index) {
+    std::lock_guard lock(mutex_);
+    return values_[index];
+  }
+  std::mutex mutex_;
+  std::vector<std::string> values_{"", "", ""};
+};
+
+// Feature states and capability-like answers come from the seeded answers
+// (SimState::setAnswer, keyed by the query's name); marks, user flags, the
+// allowed-unmute hosts and the profile are state that reads back.
 class SimContext : public IPSContext, public IPSMeetingUIConfig {
  public:
-  explicit SimContext(SimState& state) : sinks_("IPSContext", state) {}
+  explicit SimContext(SimState& state) : state_(state), sinks_("IPSContext", state) {}
   void AddSink(IPSContextSink* sink) override { sinks_.add(sink); }
   void RemoveSink(IPSContextSink* sink) override { sinks_.remove(sink); }
   SimSinkSet<IPSContextSink>& sinks() { return sinks_; }
 
   int IsWebEnableAutoHideInterfaces() override { return webEnableAutoHide_; }
-  IPSMeetingUIConfig* GetMeetingUIConfig() override { return checked_ ? this : nullptr; }
+  IPSMeetingUIConfig* GetMeetingUIConfig() override {
+    std::lock_guard lock(mutex_);
+    return checked_ ? this : nullptr;
+  }
   int IsCheckedNotAllowAutoHideInterfaces(bool* locked) override {
+    std::lock_guard lock(mutex_);
     if (locked && locked_) *locked = *locked_;
     return checked_.value_or(0);
   }
   // No checked value: the context has no meeting-interface options.
   void setAutoHide(int webEnable, std::optional<int> checked, std::optional<bool> locked) {
+    std::lock_guard lock(mutex_);
     webEnableAutoHide_ = webEnable;
     checked_ = checked;
     locked_ = locked;
   }
 
+  std::int32_t Is3DAvatarEnabled(PSScene scene) override { return query("Is3DAvatarEnabled", scene); }
+  std::int32_t IsCustom3DAvatarEnabled(PSScene scene) override { return query("IsCustom3DAvatarEnabled", scene); }
+  std::int32_t IsAnimal3DAvatarEnabled(PSScene scene) override { return query("IsAnimal3DAvatarEnabled", scene); }
+  std::int32_t IsVideoVirtualBkgndEnabled(PSScene scene) override {
+    return query("IsVideoVirtualBkgndEnabled", scene);
+  }
+  int IsPersonalizedAudioIsolationEnabled() override { return query("IsPersonalizedAudioIsolationEnabled"); }
+  int IsShowSmartRecognitionForVoiceEnabled() override { return query("IsShowSmartRecognitionForVoiceEnabled"); }
+  int IsUnifiedAudioSettings() override { return query("IsUnifiedAudioSettings"); }
+  int IsUserAcceptedSmartRecognitionVoicePopup() override {
+    return query("IsUserAcceptedSmartRecognitionVoicePopup");
+  }
+
+  int TestUserFlag(std::uint64_t mask) override {
+    state_.call("TestUserFlag", mask);
+    std::lock_guard lock(mutex_);
+    return (userFlags_ & mask) == mask ? 1 : 0;
+  }
+  void SetUserFlag(std::uint64_t mask, bool value) override {
+    state_.call("SetUserFlag", mask, value);
+    std::lock_guard lock(mutex_);
+    userFlags_ = value ? (userFlags_ | mask) : (userFlags_ & ~mask);
+  }
+  void ClearUserFlag(std::uint64_t mask) override {
+    state_.call("ClearUserFlag", mask);
+    std::lock_guard lock(mutex_);
+    userFlags_ &= ~mask;
+  }
+
+  std::int32_t GetAllowedUnmutePrivacyHostInfoCount() override {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::int32_t>(hosts_.size());
+  }
+  bool GetAllowedUnmutePrivacyHostInfoAt(std::int32_t index, PSAllowedUnmuteHostInfo& info) override {
+    std::lock_guard lock(mutex_);
+    if (index < 0 || static_cast<std::size_t>(index) >= hosts_.size()) return false;
+    info = hosts_[index];
+    return true;
+  }
+  int RemoveAllowedUnmutePrivacyHostInfo(const Bsk::CStringT<char>& hostID) override {
+    state_.call("RemoveAllowedUnmutePrivacyHostInfo", hostID);
+    std::lock_guard lock(mutex_);
+    return std::erase_if(hosts_, [&](const PSAllowedUnmuteHostInfo& h) { return h.hostID == hostID; }) ? 1 : 0;
+  }
+  void setAllowedUnmuteHosts(std::vector<PSAllowedUnmuteHostInfo> hosts) {
+    std::lock_guard lock(mutex_);
+    hosts_ = std::move(hosts);
+  }
+
+  void SetMark(PSScene scene, std::int32_t mark) override {
+    state_.call("SetMark", scene, mark);
+    std::lock_guard lock(mutex_);
+    marks_.insert({scene, mark});
+  }
+  void ClearMark(PSScene scene, std::int32_t mark) override {
+    state_.call("ClearMark", scene, mark);
+    std::lock_guard lock(mutex_);
+    marks_.erase({scene, mark});
+  }
+  int TestMark(PSScene scene, std::int32_t mark) override {
+    state_.call("TestMark", scene, mark);
+    std::lock_guard lock(mutex_);
+    return marks_.count({scene, mark}) ? 1 : 0;
+  }
+  void SetUserMark(std::int32_t mark) override {
+    state_.call("SetUserMark", mark);
+    std::lock_guard lock(mutex_);
+    userMarks_.insert(mark);
+  }
+  void ClearUserMark(std::int32_t mark) override {
+    state_.call("ClearUserMark", mark);
+    std::lock_guard lock(mutex_);
+    userMarks_.erase(mark);
+  }
+  int TestUserMark(std::int32_t mark) override {
+    state_.call("TestUserMark", mark);
+    std::lock_guard lock(mutex_);
+    return userMarks_.count(mark) ? 1 : 0;
+  }
+
+  INBUserProfile* GetUserProfile() override { return profilePresent_ ? &profile_ : nullptr; }
+  void setUserProfile(std::optional<std::vector<std::string>> values) {
+    profilePresent_ = values.has_value() && values->size() == 3;
+    if (profilePresent_) profile_.set((*values)[0], (*values)[1], (*values)[2]);
+  }
+
+  void reset() {
+    sinks_.clear();
+    setUserProfile(std::nullopt);
+    std::lock_guard lock(mutex_);
+    webEnableAutoHide_ = 0;
+    checked_.reset();
+    locked_.reset();
+    userFlags_ = 0;
+    hosts_.clear();
+    marks_.clear();
+    userMarks_.clear();
+  }
+
  private:
+  std::int32_t query(const std::string& name, PSScene scene) {
+    state_.call(name, scene);
+    return static_cast<std::int32_t>(state_.answer(name, 0));
+  }
+  std::int32_t query(const std::string& name) {
+    state_.call(name);
+    return static_cast<std::int32_t>(state_.answer(name, 0));
+  }
+
+  SimState& state_;
   SimSinkSet<IPSContextSink> sinks_;
+  std::mutex mutex_;
   std::atomic<int> webEnableAutoHide_{0};
   std::optional<int> checked_;
   std::optional<bool> locked_;
+  std::uint64_t userFlags_ = 0;
+  std::vector<PSAllowedUnmuteHostInfo> hosts_;
+  std::set<std::pair<PSScene, std::int32_t>> marks_;
+  std::set<std::int32_t> userMarks_;
+  std::atomic<bool> profilePresent_{false};
+  SimUserProfile profile_;
 };
 
 }  // namespace ps

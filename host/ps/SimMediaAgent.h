@@ -30,6 +30,7 @@ class SimMediaAgent : public IPSMediaAgent {
   }
 
   IPSMediaDataUtil* mediaDataUtil() const { return mediaDataUtil_; }
+  void reset() { mediaDataUtil_ = nullptr; }
 
  private:
   SimState& state_;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 
 #include "ps/IPSMediaClient.h"
 #include "ps/SimState.h"
 
 namespace ps {
 
+// Capabilities are the seeded answers, keyed by the query's name.
 class SimMediaClient : public IPSMediaClient {
  public:
   explicit SimMediaClient(SimState& state) : state_(state) {}
@@ -17,7 +19,32 @@ class SimMediaClient : public IPSMediaClient {
   }
   IPSMediaClientDeviceProxy* deviceProxy() const { return deviceProxy_; }
 
+  std::uint8_t GetSupportResolutions() override { return static_cast<std::uint8_t>(query("GetSupportResolutions")); }
+  PSFrameResolution GetRecommendedRecordResolution() override {
+    return static_cast<PSFrameResolution>(query("GetRecommendedRecordResolution"));
+  }
+  int IsSupportSmartVirtualBackground(std::int32_t option) override {
+    return query("IsSupportSmartVirtualBackground", option);
+  }
+  int IsSupportSmartVideoVirtualBackground(std::int32_t option) override {
+    return query("IsSupportSmartVideoVirtualBackground", option);
+  }
+  int IsSupport3DAvatarEffect(std::int32_t option) override { return query("IsSupport3DAvatarEffect", option); }
+  int IsSupportDualMonitor() override { return query("IsSupportDualMonitor"); }
+  int IsSupportWallView() override { return query("IsSupportWallView"); }
+  int IsSupportPortraitLighting() override { return query("IsSupportPortraitLighting"); }
+  void NotifyPinholeReady() override { state_.call("NotifyPinholeReady"); }
+  void NotifyNebulonXReady() override { state_.call("NotifyNebulonXReady"); }
+
+  void reset() { deviceProxy_ = nullptr; }
+
  private:
+  template <class... Args>
+  int query(const std::string& name, const Args&... args) {
+    state_.call(name, args...);
+    return static_cast<int>(state_.answer(name, 0));
+  }
+
   SimState& state_;
   std::atomic<IPSMediaClientDeviceProxy*> deviceProxy_{nullptr};
 };

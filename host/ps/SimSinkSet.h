@@ -29,6 +29,15 @@ class SimSinkSet {
     if (it != sinks_.end()) sinks_.erase(it);
     state_.record("RemoveSink " + name_);
   }
+  // Calls every sink later, on the service thread.
+  void fireLater(std::function<void(Sink*)> callback) {
+    state_.postToService([this, callback = std::move(callback)] { forEach(callback); });
+  }
+  // Forgets every sink without calling any (tests put the service back).
+  void clear() {
+    std::lock_guard lock(mutex_);
+    sinks_.clear();
+  }
   std::vector<Sink*> sinks() const {
     std::lock_guard lock(mutex_);
     return sinks_;

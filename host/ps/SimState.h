@@ -1,13 +1,33 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "Plover/CStringT.h"
+
 namespace ps {
+
+namespace sim_detail {
+inline void appendArgument(std::string& event, const Bsk::CStringT<char>& text) { event += " \"" + text.str() + "\""; }
+inline void appendArgument(std::string& event, const std::string& text) { event += " \"" + text + "\""; }
+inline void appendArgument(std::string& event, const char* text) {
+  event += text ? " \"" + std::string(text) + "\"" : std::string(" null");
+}
+template <class T>
+  requires std::is_arithmetic_v<T>
+void appendArgument(std::string& event, T value) {
+  if constexpr (std::is_same_v<T, bool>)
+    event += value ? " 1" : " 0";
+  else
+    event += " " + std::to_string(value);
+}
+}  // namespace sim_detail
 
 // What the simulated interfaces share: which interfaces the service hands out
 // (by class name, "IPSVideoConfig"), the log of calls the module made on the
@@ -40,6 +60,12 @@ class SimState {
       unavailable_.insert(name);
   }
 
+  // Records a call as its name and arguments: SetMark 1 7, SetDefaultMicId 1 "usb".
+  template <class... Args>
+  void call(std::string name, const Args&... args) {
+    (sim_detail::appendArgument(name, args), ...);
+    record(std::move(name));
+  }
   void record(std::string event) {
     std::lock_guard lock(mutex_);
     events_.push_back(std::move(event));
@@ -51,6 +77,40 @@ class SimState {
   void clearEvents() {
     std::lock_guard lock(mutex_);
     events_.clear();
+  }
+
+  // The seeded answer of a query that has no state of its own ("StartMicForIdle").
+  std::int64_t answer(const std::string& query, std::int64_t fallback) const {
+    std::lock_guard lock(mutex_);
+    auto it = answers_.find(query);
+    return it == answers_.end() ? fallback : it->second;
+  }
+  void setAnswer(const std::string& query, std::int64_t value) {
+    std::lock_guard lock(mutex_);
+    answers_[query] = value;
+  }
+
+  // The service thread, for callbacks the service makes by itself.
+  void setServicePoster(std::function<void(std::function<void()>)> poster) {
+    std::lock_guard lock(mutex_);
+    poster_ = std::move(poster);
+  }
+  void postToService(std::function<void()> task) {
+    std::function<void(std::function<void()>)> poster;
+    {
+      std::lock_guard lock(mutex_);
+      poster = poster_;
+    }
+    if (poster) poster(std::move(task));
+  }
+
+  // Back to the first state: every interface available, no events, no seeded answers.
+  void reset() {
+    std::lock_guard lock(mutex_);
+    unavailable_.clear();
+    events_.clear();
+    answers_.clear();
+    reuseSntImageAnswer_ = 1;
   }
 
   std::int32_t reuseSntImageAnswer() const {
@@ -67,6 +127,8 @@ class SimState {
   std::map<std::string, void*> interfaces_;
   std::set<std::string> unavailable_;
   std::vector<std::string> events_;
+  std::map<std::string, std::int64_t> answers_;
+  std::function<void(std::function<void()>)> poster_;
   std::int32_t reuseSntImageAnswer_ = 1;
 };
 

@@ -32,6 +32,10 @@ template <class Sim>
 std::function<std::size_t()> counter(Sim& sim) {
   return [&sim] { return sim.sinks().sinks().size(); };
 }
+template <class Sim>
+std::function<void()> clearer(Sim& sim) {
+  return [&sim] { sim.sinks().clear(); };
+}
 }  // namespace
 
 SimulatedService& SimulatedService::shared() {
@@ -109,6 +113,33 @@ SimulatedService::SimulatedService()
       {"IPSShareAnnoMgr", counter(*shareAnnoMgr_)},
       {"IPSRenderMgr", counter(*renderMgr_)},
   };
+  sinkClearers_ = {
+      clearer(*app_),
+      clearer(*webAgentAPI_),
+      clearer(*videoBkgndConfig_),
+      clearer(*videoFilterConfig_),
+      clearer(*videoStudioEffectConfig_),
+      clearer(*video3dAvatarConfig_),
+      clearer(*videoPhotorealisticAvatarConfig_),
+      clearer(*videoWallpaperConfig_),
+      clearer(*shareCaptureMgr_),
+      clearer(*shareAnnoMgr_),
+      clearer(*renderMgr_),
+  };
+  state_.setServicePoster([this](std::function<void()> task) { thread_->post(std::move(task)); });
+}
+
+void SimulatedService::reset() {
+  thread_->drain();
+  for (auto& clear : sinkClearers_) clear();
+  context_->reset();
+  videoConfig_->reset();
+  videoDeviceMgr_->reset();
+  mediaClient_->reset();
+  mediaAgent_->reset();
+  audioConfig_->reset();
+  audioDeviceMgr_->reset();
+  state_.reset();
 }
 
 SimulatedService::~SimulatedService() = default;

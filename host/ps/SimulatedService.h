@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ps/ServiceThread.h"
 #include "ps/SimState.h"
@@ -47,6 +48,9 @@ class SimulatedService {
   ServiceThread& thread() { return *thread_; }
   // Sinks added to the interface of that class name ("IPSApp"); 0 for an unknown name.
   std::size_t sinkCount(const std::string& className) const;
+  // Back to the first state: no sinks, devices, marks or seeded answers, every
+  // interface available. Waits for the service thread first.
+  void reset();
 
   SimApp& app() { return *app_; }
   SimMediaAgent& mediaAgent() { return *mediaAgent_; }
@@ -79,6 +83,7 @@ class SimulatedService {
 
   SimState state_;
   std::map<std::string, std::function<std::size_t()>> sinkCounts_;
+  std::vector<std::function<void()>> sinkClearers_;
   std::unique_ptr<SimApp> app_;
   std::unique_ptr<SimMediaAgent> mediaAgent_;
   std::unique_ptr<SimMediaClient> mediaClient_;

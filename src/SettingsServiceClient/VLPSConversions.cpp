@@ -80,3 +80,8 @@ std::int32_t psFrameSizeFromVLResolution(VLPSResolutionType resolution) {
     default: return 0;
   }
 }
+
+std::optional<std::string> vlOptionalString(const Bsk::CStringT<char>& text) {
+  if (text.IsEmpty()) return std::nullopt;
+  return text.str();
+}

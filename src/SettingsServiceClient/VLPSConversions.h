@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "SettingsServiceClient/VLPSRGBAColor.h"
 #include "SettingsServiceClient/VLPSResolutionType.h"
@@ -30,3 +32,6 @@ ps::PSFrameResolution psResolutionFromVLResolution(VLPSResolutionType resolution
 VLPSResolutionType vlResolutionFromPSResolution(ps::PSFrameResolution resolution);
 // 1 to 7; 4 and 8 share 3, bit 30 and unknown values have none (0).
 std::int32_t psFrameSizeFromVLResolution(VLPSResolutionType resolution);
+
+// A service text as the module's optional text: nil when empty.
+std::optional<std::string> vlOptionalString(const Bsk::CStringT<char>& text);

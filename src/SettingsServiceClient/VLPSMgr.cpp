@@ -44,6 +44,19 @@ void VLPSMgr::enumerateSceneContextsUsingBlock(const SceneContextBlock& block) {
 
 void VLPSMgr::uninstall() { shared()->uninstallInstance(); }
 
+void VLPSMgr::resetForTesting() {
+  auto mgr = shared();
+  for (const auto& appMgr : mgr->appMgrsSnapshot()) appMgr->unregisterSink();
+  // Kept, not destroyed: a wrapper's destructor reaches its app manager
+  // through the maps, which would fill them again.
+  static auto* retired = new std::vector<std::shared_ptr<NSObject>>();
+  std::lock_guard lock(mgr->mutex_);
+  for (auto& [scene, appMgr] : mgr->appMgrs_) retired->push_back(appMgr);
+  for (auto& [scene, context] : mgr->sceneContexts_) retired->push_back(context);
+  mgr->appMgrs_.clear();
+  mgr->sceneContexts_.clear();
+}
+
 std::shared_ptr<VLPSAppMgr> VLPSMgr::appMgrForSceneInstance(VLPSScene scene) {
   std::lock_guard lock(mutex_);
   auto& appMgr = appMgrs_[scene];

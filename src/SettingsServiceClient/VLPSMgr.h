@@ -30,6 +30,9 @@ class VLPSMgr : public NSObject {
   static void enumerateSceneContextsUsingBlock(const SceneContextBlock& block);
   // The host calls this when the service goes away; final for every existing app manager.
   static void uninstall();
+  // Takes every app manager's sinks off the service and forgets the app
+  // managers and scene contexts, so the next request starts afresh.
+  static void resetForTesting();
 
  private:
   // The singleton's side of the class methods of the same names.

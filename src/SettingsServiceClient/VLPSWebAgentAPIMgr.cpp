@@ -22,3 +22,8 @@ void VLPSWebAgentAPIMgr::registerSink() {
 void VLPSWebAgentAPIMgr::unregisterSink() {
   VLPSRemoveSink(sink_, [this] { return appMgr()->ipsWebAgentAPI(); });
 }
+
+void VLPSWebAgentAPIMgr::setLanguageID(const std::string& languageID) {
+  if (languageID.empty()) return;
+  if (auto* agent = appMgr()->ipsWebAgentAPI()) agent->SetLanguageID(Bsk::CStringT<char>(languageID));
+}

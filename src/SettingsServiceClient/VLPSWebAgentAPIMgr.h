@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "SettingsServiceClient/VLPSObject.h"
 
@@ -16,6 +17,8 @@ class VLPSWebAgentAPIMgr : public VLPSObject {
 
   void registerSink();
   void unregisterSink();
+  // Nothing for an empty id.
+  void setLanguageID(const std::string& languageID);
 
  private:
   std::unique_ptr<VLPSWebAgentSink> sink_;

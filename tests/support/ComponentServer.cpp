@@ -2,6 +2,9 @@
 
 #include <httplib.h>
 
+#include <csignal>
+#include <thread>
+
 namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kArchiveType = "application/zip";
@@ -9,6 +12,9 @@ constexpr std::size_t kChunk = 16384;
 }  // namespace
 
 ComponentServer::ComponentServer() : server_(std::make_unique<httplib::Server>()) {
+  // The server writes with plain send(): a client that hangs up early must not
+  // kill the test process with SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
   server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
     Entry entry;
     {
@@ -53,8 +59,9 @@ ComponentServer::ComponentServer() : server_(std::make_unique<httplib::Server>()
   });
   port_ = server_->bind_to_any_port(kHost);
   thread_ = std::thread([this] { server_->listen_after_bind(); });
-  // A stop before the loop runs would be missed and the join would hang.
-  while (!server_->is_running()) std::this_thread::yield();
+  // stop() before the listener runs is lost and the join would hang: a test
+  // that never asks the server ends at once.
+  while (port_ > 0 && !server_->is_running()) std::this_thread::yield();
 }
 
 ComponentServer::~ComponentServer() {

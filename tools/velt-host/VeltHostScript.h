@@ -41,6 +41,11 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> encryptCommands();
   // Component downloads (VeltHostDownloadCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> downloadCommands();
+  // The service's notices and escrow prompts, toasts, the alert and the
+  // encryption windows (VeltHostEncryptCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> encryptResultCommands();
+  // Audio devices and noise suppression through the settings service (VeltHostAudioCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> audioCommands();
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);
   void printTabs();
   void printSearch();

@@ -7,6 +7,10 @@
 #include "Heron/IBskMQService.h"
 #include "ps/Controls.h"
 #include "ps/IPSApp.h"
+#include "ps/IPSAudioAgent.h"
+#include "ps/IPSAudioConfig.h"
+#include "ps/IPSAudioDeviceMgr.h"
+#include "ps/IPSMediaClient.h"
 #include "ps/IPSMediaAgent.h"
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoConfig.h"
@@ -16,12 +20,31 @@
 
 namespace {
 class CountingSink : public ps::IPSAppSink {};
+
+class DeviceSink : public ps::IPSAudioDeviceMgrSink {
+ public:
+  void OnMicDeviceAdded(const Bsk::CStringT<char>& id) override { heard.push_back("added " + id.str()); }
+  void OnMicDeviceRemoved(const Bsk::CStringT<char>& id, std::int32_t active) override {
+    heard.push_back("removed " + id.str() + " " + std::to_string(active));
+  }
+  std::vector<std::string> heard;
+};
+
+// The service is process-wide: every test leaves it as it found it.
+class PSServiceTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    ps_controls::resetForTesting();
+    heron_controls::setServiceAvailable(true);
+  }
+};
 }  // namespace
 
-TEST(PSServiceTest, RegistryFindsTheRootByModuleAndInterfaceName) {
+TEST_F(PSServiceTest, RegistryFindsTheRootByModuleAndInterfaceName) {
   TaskEnvironment env;
   ASSERT_NE(BskMQ_GetService(), nullptr);
-  EXPECT_EQ(BskMQ_GetService()->GetModule(ps_controls::kModuleID), nullptr);
+  IBskMQModule* before = BskMQ_GetService()->GetModule(ps_controls::kModuleID);
+  EXPECT_EQ(before ? before->GetInterface(ps_controls::kAppInterfaceID) : nullptr, nullptr);
   ps_controls::installSimulatedService();
   IBskMQModule* module = BskMQ_GetService()->GetModule("com.Nimbrel.module.ps.app");
   ASSERT_NE(module, nullptr);
@@ -36,7 +59,7 @@ TEST(PSServiceTest, RegistryFindsTheRootByModuleAndInterfaceName) {
             nullptr);
 }
 
-TEST(PSServiceTest, SeedFileMakesInterfacesMissingAndRefusesUnknownNames) {
+TEST_F(PSServiceTest, SeedFileMakesInterfacesMissingAndRefusesUnknownNames) {
   TaskEnvironment env;
   auto path = env.tempDirectory() / "ps.json";
   std::ofstream(path) << R"({"unavailable": ["IPSVideoConfig"], "reuseSntImage": 0})";
@@ -57,7 +80,7 @@ TEST(PSServiceTest, SeedFileMakesInterfacesMissingAndRefusesUnknownNames) {
   EXPECT_FALSE(ps_controls::loadStateFromFile(env.tempDirectory() / "missing.json"));
 }
 
-TEST(PSServiceTest, SinkCallbacksRunOnTheServiceThreadAndRemovalIsHonoured) {
+TEST_F(PSServiceTest, SinkCallbacksRunOnTheServiceThreadAndRemovalIsHonoured) {
   TaskEnvironment env;
   auto& app = ps::SimulatedService::shared().app();
   CountingSink first, second;
@@ -82,4 +105,35 @@ TEST(PSServiceTest, SinkCallbacksRunOnTheServiceThreadAndRemovalIsHonoured) {
   EXPECT_EQ(ps_controls::sinkCount("IPSApp"), 0u);
   EXPECT_EQ(ps_controls::events(), (std::vector<std::string>{"AddSink IPSApp", "AddSink IPSApp",
                                                              "RemoveSink IPSApp", "RemoveSink IPSApp"}));
+}
+
+TEST_F(PSServiceTest, SeededDevicesAndAnswersReadBackAndUnplugTellsTheSinks) {
+  TaskEnvironment env;
+  std::string error;
+  ASSERT_TRUE(ps_controls::loadState(nlohmann::json::parse(R"({"answers": {"IsSupportWallView": 1},
+      "microphones": [{"id": "built-in", "name": "Built-in"}, {"id": "usb", "name": "USB", "alias": "Headset"}]})"),
+                                     &error))
+      << error;
+  EXPECT_FALSE(ps_controls::loadState(nlohmann::json::parse(R"({"microphones": [{"id": 1}]})")));
+  auto* media = ps_controls::simulatedApp()->GetMediaAgent();
+  EXPECT_EQ(media->GetMediaClient()->IsSupportWallView(), 1);
+  auto* devices = media->GetAudioAgent()->GetAudioDeviceMgr();
+  EXPECT_EQ(devices->GetMicDeviceCount(), 2);
+  EXPECT_EQ(devices->GetWorkingMicID().str(), "built-in");
+
+  DeviceSink sink;
+  devices->AddSink(&sink);
+  ps_controls::plugAudioDevice({"dock", "Dock", "", 0}, true);
+  EXPECT_TRUE(ps_controls::unplugAudioDevice("built-in", true));
+  EXPECT_TRUE(ps_controls::unplugAudioDevice("dock", true));
+  EXPECT_FALSE(ps_controls::unplugAudioDevice("nothing", true));
+  ps_controls::drainServiceThread();
+  // The working microphone was the first listed one; once it is gone, the next one works.
+  EXPECT_EQ(sink.heard, (std::vector<std::string>{"added dock", "removed built-in 1", "removed dock 0"}));
+  devices->RemoveSink(&sink);
+
+  auto* config = media->GetAudioAgent()->GetAudioConfig();
+  config->SetNoiseSuppressMode(1, 3);
+  EXPECT_EQ(config->GetNoiseSuppressMode(1, nullptr), 3);
+  EXPECT_EQ(config->GetNoiseSuppressMode(2, nullptr), 1);
 }

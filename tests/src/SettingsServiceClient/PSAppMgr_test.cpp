@@ -12,6 +12,7 @@
 #include "ps/Controls.h"
 #include "ps/IPSApp.h"
 #include "ps/IPSMediaDataUtil.h"
+#include "PSServiceFixture.h"
 #include "support/TaskEnvironment.h"
 
 namespace {
@@ -43,6 +44,7 @@ std::vector<std::pair<std::string, void*>> accessors(VLPSAppMgr& appMgr) {
 const std::vector<std::string> kSetupSinks = {
     "AddSink IPSApp",
     "AddSink IPSVideoConfig",
+    "AddSink IPSVideoDeviceMgr",
     "AddSink IPSVideoFilterConfig",
     "AddSink IPSVideoStudioEffectConfig",
     "AddSink IPSVideoPhotorealisticAvatarConfig",
@@ -50,6 +52,7 @@ const std::vector<std::string> kSetupSinks = {
     "AddSink IPSVideoWallpaperConfig",
     "AddSink IPSVideo3dAvatarConfig",
     "AddSink IPSAudioConfig",
+    "AddSink IPSAudioDeviceMgr",
     "AddSink IPSShareCaptureMgr",
     "AddSink IPSShareAnnoMgr",
     "AddSink IPSContext",
@@ -72,8 +75,9 @@ std::size_t totalSinks() {
 
 }  // namespace
 
-TEST(PSAppMgrTest, OneAppMgrPerSceneCreatedWithoutReachingTheService) {
-  TaskEnvironment env;
+using PSAppMgrTest = PSResetTest;
+
+TEST_F(PSAppMgrTest, OneAppMgrPerSceneCreatedWithoutReachingTheService) {
   ps_controls::installSimulatedService();
   auto first = VLPSMgr::appMgrForScene(1);
   EXPECT_EQ(VLPSMgr::appMgrForScene(1), first);
@@ -90,8 +94,7 @@ TEST(PSAppMgrTest, OneAppMgrPerSceneCreatedWithoutReachingTheService) {
   EXPECT_TRUE(ps_controls::events().empty());
 }
 
-TEST(PSAppMgrTest, MissingServiceAnswersNullEverywhereAndIsLookedUpAgainUntilFound) {
-  TaskEnvironment env;
+TEST_F(PSAppMgrTest, MissingServiceAnswersNullEverywhereAndIsLookedUpAgainUntilFound) {
   auto appMgr = VLPSMgr::appMgrForScene(1);
   // Registry without a service object, then a registry without the module.
   heron_controls::setServiceAvailable(false);
@@ -116,8 +119,7 @@ TEST(PSAppMgrTest, MissingServiceAnswersNullEverywhereAndIsLookedUpAgainUntilFou
   EXPECT_NE(ps_controls::mediaClientDeviceProxy(), nullptr);
 }
 
-TEST(PSAppMgrTest, MissingSubInterfaceNullsOnlyWhatHangsBelowIt) {
-  TaskEnvironment env;
+TEST_F(PSAppMgrTest, MissingSubInterfaceNullsOnlyWhatHangsBelowIt) {
   ps_controls::installSimulatedService();
   ps_controls::setInterfaceAvailable("IPSVideoConfig", false);
   auto appMgr = VLPSMgr::appMgrForScene(1);
@@ -133,8 +135,7 @@ TEST(PSAppMgrTest, MissingSubInterfaceNullsOnlyWhatHangsBelowIt) {
   EXPECT_NE(appMgr->ipsVideoFilterConfig(), nullptr);
 }
 
-TEST(PSAppMgrTest, RegisterSinkUnregistersFirstSoNothingIsLeftTwice) {
-  TaskEnvironment env;
+TEST_F(PSAppMgrTest, RegisterSinkUnregistersFirstSoNothingIsLeftTwice) {
   ps_controls::installSimulatedService();
   auto appMgr = VLPSMgr::appMgrForScene(1);
   ASSERT_NE(appMgr->ensurePSApp(), nullptr);
@@ -148,8 +149,7 @@ TEST(PSAppMgrTest, RegisterSinkUnregistersFirstSoNothingIsLeftTwice) {
   EXPECT_EQ(removals.front(), "RemoveSink IPSApp");
 }
 
-TEST(PSAppMgrTest, RegisterSinkOnAnAppMgrNotSetUpDoesNothing) {
-  TaskEnvironment env;
+TEST_F(PSAppMgrTest, RegisterSinkOnAnAppMgrNotSetUpDoesNothing) {
   ps_controls::installSimulatedService();
   auto appMgr = VLPSMgr::appMgrForScene(2);
   ps_controls::clearEvents();
@@ -160,8 +160,7 @@ TEST(PSAppMgrTest, RegisterSinkOnAnAppMgrNotSetUpDoesNothing) {
   EXPECT_TRUE(eventsStartingWith("AddSink").empty());
 }
 
-TEST(PSAppMgrTest, UninstallIsFinalForExistingAppMgrsOnly) {
-  TaskEnvironment env;
+TEST_F(PSAppMgrTest, UninstallIsFinalForExistingAppMgrsOnly) {
   ps_controls::installSimulatedService();
   auto scene1 = VLPSMgr::appMgrForScene(1);
   auto clips = VLPSMgr::appMgrForScene(2);  // never set up
@@ -169,7 +168,7 @@ TEST(PSAppMgrTest, UninstallIsFinalForExistingAppMgrsOnly) {
   ASSERT_EQ(totalSinks(), kSetupSinks.size());
 
   VLPSMgr::uninstall();
-  EXPECT_TRUE(env.logContains("count:2"));
+  EXPECT_TRUE(env_.logContains("count:2"));
   EXPECT_EQ(totalSinks(), 0u);
   for (auto* appMgr : {scene1.get(), clips.get()}) {
     EXPECT_TRUE(appMgr->didUninitPSApp());
@@ -184,23 +183,21 @@ TEST(PSAppMgrTest, UninstallIsFinalForExistingAppMgrsOnly) {
   EXPECT_EQ(ps_controls::sinkCount("IPSApp"), 1u);
 }
 
-TEST(PSAppMgrTest, UninitTwiceLogsTwiceAndDetachesOnce) {
-  TaskEnvironment env;
+TEST_F(PSAppMgrTest, UninitTwiceLogsTwiceAndDetachesOnce) {
   ps_controls::installSimulatedService();
   auto appMgr = VLPSMgr::appMgrForScene(1);
   ASSERT_NE(appMgr->mediaAgent(), nullptr);
   ps_controls::clearEvents();
   appMgr->uninitPSApp();
   appMgr->uninitPSApp();
-  EXPECT_TRUE(env.logContains("didUninit:0 hasApp:1"));
-  EXPECT_TRUE(env.logContains("didUninit:1 hasApp:0"));
-  EXPECT_EQ(env.logCount("didUninit:"), 2u);
+  EXPECT_TRUE(env_.logContains("didUninit:0 hasApp:1"));
+  EXPECT_TRUE(env_.logContains("didUninit:1 hasApp:0"));
+  EXPECT_EQ(env_.logCount("didUninit:"), 2u);
   EXPECT_EQ(eventsStartingWith("RemoveSink IPSApp").size(), 1u);
   EXPECT_TRUE(eventsStartingWith("AddSink").empty());
 }
 
-TEST(PSAppMgrTest, RootRequestsNeedAHeldRootAndNeverSetUp) {
-  TaskEnvironment env;
+TEST_F(PSAppMgrTest, RootRequestsNeedAHeldRootAndNeverSetUp) {
   ps_controls::installSimulatedService();
   auto appMgr = VLPSMgr::appMgrForScene(1);
   appMgr->setNeedSmartRecognitionPopup(1, false);
@@ -224,8 +221,7 @@ TEST(PSAppMgrTest, RootRequestsNeedAHeldRootAndNeverSetUp) {
                                       "RequestReuseSmartRecording"}));
 }
 
-TEST(PSAppMgrTest, SceneContextsAndPSScenesOutsideOneToFourMeanSceneZero) {
-  TaskEnvironment env;
+TEST_F(PSAppMgrTest, SceneContextsAndPSScenesOutsideOneToFourMeanSceneZero) {
   auto zero = VLPSMgr::sceneContextForPSScene(7);
   EXPECT_EQ(zero->scene(), 0u);
   EXPECT_EQ(VLPSMgr::sceneContextForPSScene(-1), zero);
@@ -238,8 +234,7 @@ TEST(PSAppMgrTest, SceneContextsAndPSScenesOutsideOneToFourMeanSceneZero) {
   EXPECT_EQ(VLPSSceneContext(4).psScene(), 4);
 }
 
-TEST(PSAppMgrTest, EnumerationTakesNilBlocksAndStops) {
-  TaskEnvironment env;
+TEST_F(PSAppMgrTest, EnumerationTakesNilBlocksAndStops) {
   for (VLPSScene scene : {1, 2, 3}) {
     VLPSMgr::appMgrForScene(scene);
     VLPSMgr::sceneContextForScene(scene);
@@ -265,8 +260,7 @@ TEST(PSAppMgrTest, EnumerationTakesNilBlocksAndStops) {
   EXPECT_EQ(calls, 2);
 }
 
-TEST(PSAppMgrTest, SceneContextsAreSafeFromTheServiceThread) {
-  TaskEnvironment env;
+TEST_F(PSAppMgrTest, SceneContextsAreSafeFromTheServiceThread) {
   constexpr int kScenes = 64;
   std::vector<std::shared_ptr<VLPSSceneContext>> fromService(kScenes), fromMain(kScenes);
   ps_controls::postToServiceThread([&] {

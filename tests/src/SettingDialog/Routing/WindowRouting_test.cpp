@@ -31,6 +31,7 @@
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "ps/Controls.h"
 #include "support/TaskEnvironment.h"
+#include "support/VeltModuleTest.h"
 
 namespace {
 
@@ -89,8 +90,9 @@ class FakeOndemand : public VLOndemandProtocol {
 // Keeps what would leave the process.
 class RecordingTransport : public VLXProcTransport {
  public:
-  void send(const std::string& busName, const std::string& path, const nlohmann::json& payload) override {
+  bool send(const std::string& busName, const std::string& path, const nlohmann::json& payload) override {
     sent.push_back({busName, path, payload});
+    return true;
   }
   struct Sent {
     std::string bus, path;
@@ -99,10 +101,10 @@ class RecordingTransport : public VLXProcTransport {
   std::vector<Sent> sent;
 };
 
-class WindowRoutingTest : public ::testing::Test {
+class WindowRoutingTest : public VeltModuleTest {
  protected:
   void SetUp() override {
-    app_controls::installSimulatedHost();
+    VeltModuleTest::SetUp();
     auto& router = VLRouterCenter::shared();
     router.registerSingletonForProtocol<IVLVirtualEffectsMgr>(effects);
     router.registerSingletonForProtocol<VLMTSettingProtocol>(meetingWindow);
@@ -126,7 +128,6 @@ class WindowRoutingTest : public ::testing::Test {
     VLRouterCenter::shared().posterForProtocol<P>().post(call);
   }
 
-  TaskEnvironment env;
   std::shared_ptr<FakeEffectsMgr> effects = std::make_shared<FakeEffectsMgr>();
   std::shared_ptr<FakeMeetingWindow> meetingWindow = std::make_shared<FakeMeetingWindow>();
   std::shared_ptr<VLSettingMgr> mgr;
@@ -244,6 +245,7 @@ TEST_F(WindowRoutingTest, CloseAudioTabInAStandaloneMeetingWithoutTransportIsDro
   app_controls::ptAppFacts().runAsStandaloneMeeting = true;
   mgr->showWithTabID(4);
   env.runUntilIdle();
+  VLXProcEventBus::toPTBus()->setRecordingPublishedForTesting(true);
   auto before = VLXProcEventBus::toPTBus()->publishedForTesting().size();
 
   mgr->closeAudioSettingWindowWhenAudioWizardStart();

@@ -1,0 +1,41 @@
+#include "SettingsServiceClient/VLPSAppSink.h"
+
+#include "Helper/VLSettingLog.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSAppStatusProtocol.h"
+#include "SettingsServiceClient/VLPSBroadcast.h"
+#include "SettingsServiceClient/VLPSWebAgentAPIMgr.h"
+#include "Starling/VLUtil.h"
+
+void VLPSAppSink::OnIPCDisconnected() {
+  VLSettingLogEmpty();
+  VLPSPostUnfiltered<VLPSAppStatusProtocol>([](auto& t) { t.psOnIPCDisconnected(); });
+}
+
+void VLPSAppSink::OnPTRequestToTerm(ps::PSTerminateReason reason) {
+  VLSettingLogEmpty();
+  VLPSPostUnfiltered<VLPSAppStatusProtocol>([reason](auto& t) { t.psRequestToTermWithReason(reason); });
+}
+
+void VLPSAppSink::OnPTRequestActiveApp() {
+  VLSettingLogEmpty();
+  VLPSPostUnfiltered<VLPSAppStatusProtocol>([](auto& t) { t.psOnPTRequestActiveApp(1); });
+}
+
+void VLPSAppSink::OnAllSceneConfigReady() {
+  VLSettingLogEmpty();
+  std::string language = VLUtil::getCurrentLaguageCode();
+  VLPSMgr::enumerateAppMgrsUsingBlock(
+      [&](const std::shared_ptr<VLPSAppMgr>& appMgr, bool*) { appMgr->webAgentAPIMgr()->setLanguageID(language); });
+  VLPSPostUnfiltered<VLPSAppStatusProtocol>([](auto& t) { t.psAllSceneConfigReady(); });
+}
+
+void VLPSAppSink::OnUserLoginChanged(ps::UserAccountUpdateType, const Bsk::CStringT<char>&, const Bsk::CStringT<char>&) {
+  VLSettingLogEmpty();
+  VLPSPostUnfiltered<VLPSAppStatusProtocol>([](auto& t) { t.psOnUserLoginChanged(); });
+}
+
+void VLPSAppSink::OnPTRequestActiveAppEx(ps::PSAsyncRecordingActionType type) {
+  VLSettingLog("ActionType %u", type);
+  VLPSPostUnfiltered<VLPSAppStatusProtocol>([type](auto& t) { t.psOnPTRequestActiveApp(type); });
+}
