@@ -58,8 +58,8 @@ std::filesystem::path frameworksFolder() {
   return app.root / "Contents" / "Frameworks";
 }
 
-// Stands in for the download manager's bundle check while the module binds
-// none: the application's frameworks folder, by presence.
+// Stands in for the download manager's bundle check for the encryption
+// commands: the application's frameworks folder, by presence.
 class FrameworksBundleCheck : public VLOndemandProtocol {
  public:
   std::string bundlePathForType(VLDownloadType) override { return {}; }
@@ -93,8 +93,8 @@ void ensureHostSide() {
   if (done) return;
   done = true;
   auto& router = VLRouterCenter::shared();
-  if (router.classNameForProtocol<VLOndemandProtocol>().empty() && !router.singletonForProtocol<VLOndemandProtocol>())
-    router.registerSingletonForProtocol<VLOndemandProtocol>(std::make_shared<FrameworksBundleCheck>());
+  // The encryption commands print each bundle check, so they answer it here.
+  router.registerSingletonForProtocol<VLOndemandProtocol>(std::make_shared<FrameworksBundleCheck>());
   app_controls::imRouter()->registerSingletonForProtocol<VLSettingAccountCtrlAPI>(
       std::make_shared<PrintingAccountPage>());
   // The main window and its toasts.
