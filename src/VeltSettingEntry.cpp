@@ -43,6 +43,7 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "VeltSettingEncryptOutlineHook.h"
 #include "VeltSettingServiceHook.h"
 
 namespace {
@@ -278,7 +279,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              e2eeConfig,
                                              e2eeVoicemailChanged,
                                              VeltSettingServiceRequest,
-                                             e2eeEscrowEnabled};
+                                             e2eeEscrowEnabled,
+                                             VeltSettingEncryptOutlineRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

@@ -43,6 +43,9 @@ struct VeltSettingEntryPoints {
   const char* (*settingsService)(const char* requestJSON);
   // Version 7. The escrow service may be used: onEscrowServiceEnabled.
   void (*e2eeEscrowEnabled)();
+  // The encryption outline for the manager's identity, as JSON requests and
+  // answers (VeltSettingEncryptOutlineHook.h).
+  const char* (*e2eeOutline)(const char* requestJSON);
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();
