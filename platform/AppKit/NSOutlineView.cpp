@@ -3,6 +3,7 @@
 #include <algorithm>
 
 void NSOutlineView::reloadData() {
+  reloadAll_ = true;
   roots_.clear();
   auto source = dataSource_.lock();
   if (source) {
@@ -48,31 +49,56 @@ void NSOutlineView::rebuildRows() {
       if (auto child = source->child(*this, i, r)) rows_.push_back(child);
   }
   selectedRow_ = selected ? rowForItem(selected) : -1;
-  rebuildCells();
+  cellsDirty_ = true;
+}
+
+void NSOutlineView::layoutCellsIfNeeded() const {
+  if (!cellsDirty_) return;
+  cellsDirty_ = false;
+  const_cast<NSOutlineView*>(this)->rebuildCells();
 }
 
 void NSOutlineView::rebuildCells() {
-  for (auto& cell : cells_)
-    if (cell) {
-      cell->removeFromSuperview();
-      reusable_.emplace(cell->identifier(), cell);
+  // After an expand or collapse, rows whose item stays keep their cell; a
+  // reload asks for every cell again.
+  std::map<const NSObject*, std::shared_ptr<NSView>> kept;
+  for (std::size_t i = 0; i < cells_.size() && i < cellItems_.size(); ++i)
+    if (cells_[i]) {
+      if (reloadAll_)
+        reusable_.emplace(cells_[i]->identifier(), cells_[i]);
+      else
+        kept.emplace(cellItems_[i], cells_[i]);
     }
+  reloadAll_ = false;
   cells_.clear();
+  cellItems_.clear();
+  // The rows' cells sit in one document view, replaced whole: dropping the
+  // old one frees every cell from it at once.
+  if (document_) document_->removeFromSuperview();
+  document_ = std::make_shared<NSView>(NSRect{{0, 0}, frame().size});
+  addSubview(document_);
   auto delegate = delegate_.lock();
   double y = 0;
   for (auto& item : rows_) {
     std::shared_ptr<NSView> cell;
     if (delegate) {
-      cell = delegate->viewForTableColumn(*this, columns_.empty() ? std::string() : columns_[0], item);
+      if (auto it = kept.find(item.get()); it != kept.end()) {
+        cell = it->second;
+        kept.erase(it);
+      } else {
+        cell = delegate->viewForTableColumn(*this, columns_.empty() ? std::string() : columns_[0], item);
+      }
       double height = delegate->heightOfRowByItem(*this, item);
       if (cell) {
         cell->setFrame({{0, y}, {frame().size.width, height}});
-        addSubview(cell);
+        document_->addSubview(cell);
       }
       y += height;
     }
     cells_.push_back(cell);
+    cellItems_.push_back(item.get());
   }
+  for (auto& [item, cell] : kept) reusable_.emplace(cell->identifier(), cell);
 }
 
 long NSOutlineView::rowForItem(const std::shared_ptr<NSObject>& item) const {
@@ -93,6 +119,7 @@ void NSOutlineView::deselectRow(long row) {
 
 std::shared_ptr<NSView> NSOutlineView::viewAtColumn(long column, long row, bool makeIfNecessary) const {
   (void)makeIfNecessary;
+  layoutCellsIfNeeded();
   if (column != 0 || row < 0 || row >= static_cast<long>(cells_.size())) return nullptr;
   return cells_[row];
 }

@@ -41,8 +41,9 @@ class NSOutlineViewDelegate {
 };
 
 // A headless outline view. Its rows are the top-level items and the children
-// of the items it has expanded; every reload, expand and collapse makes the
-// row cells again, reusing views by identifier.
+// of the items it has expanded; after every reload, expand and collapse it
+// makes the row cells again when they are next needed, reusing views by
+// identifier.
 class NSOutlineView : public NSView {
  public:
   using NSView::NSView;
@@ -78,7 +79,13 @@ class NSOutlineView : public NSView {
   // The row's cell; never made here (the stand-in has one for every row).
   std::shared_ptr<NSView> viewAtColumn(long column, long row, bool makeIfNecessary) const;
   std::shared_ptr<NSView> makeViewWithIdentifier(const std::string& identifier, const void* owner);
-  int cellsMadeForTesting() const { return cellsMade_; }
+  int cellsMadeForTesting() const {
+    layoutCellsIfNeeded();
+    return cellsMade_;
+  }
+  // Rows' cells are made when first needed after a change, as a real outline
+  // view makes them when it lays out.
+  void layoutCellsIfNeeded() const;
   void noteCellMade() { ++cellsMade_; }
 
   void beginUpdates() { ++updates_; }
@@ -106,6 +113,10 @@ class NSOutlineView : public NSView {
   std::set<const NSObject*> expanded_;
   std::vector<std::shared_ptr<NSObject>> rows_;
   std::vector<std::shared_ptr<NSView>> cells_;
+  std::shared_ptr<NSView> document_;
+  mutable bool cellsDirty_ = false;
+  bool reloadAll_ = false;
+  std::vector<const NSObject*> cellItems_;
   std::multimap<std::string, std::shared_ptr<NSView>> reusable_;
   long clickedRow_ = -1, selectedRow_ = -1, scrolledRow_ = -1;
   int animated_ = 0, updates_ = 0, updatesEnded_ = 0, cellsMade_ = 0;

@@ -162,11 +162,12 @@ void VLEncryptInfoContentView::cleanUp() {
 
 bool VLEncryptInfoContentView::isGroupItem(const std::shared_ptr<NSObject>& node) { return groupOf(node) != nullptr; }
 
-std::vector<std::shared_ptr<NSTreeNode>> VLEncryptInfoContentView::childrenOfItem(
+const std::vector<std::shared_ptr<NSTreeNode>>& VLEncryptInfoContentView::childrenOfItem(
     const std::shared_ptr<NSObject>& node) const {
-  if (!node) return rootNode_ ? rootNode_->childNodes() : std::vector<std::shared_ptr<NSTreeNode>>{};
-  auto tree = asNode(node);
-  return tree ? tree->childNodes() : std::vector<std::shared_ptr<NSTreeNode>>{};
+  static const std::vector<std::shared_ptr<NSTreeNode>> kNone;
+  if (!node) return rootNode_ ? rootNode_->childNodes() : kNone;
+  auto* tree = dynamic_cast<const NSTreeNode*>(node.get());
+  return tree ? tree->childNodes() : kNone;
 }
 
 bool VLEncryptInfoContentView::isInReviewGroup(const std::shared_ptr<NSTreeNode>& node) const {
@@ -288,7 +289,7 @@ long VLEncryptInfoContentView::numberOfChildrenOfItem(NSOutlineView&, const std:
 
 std::shared_ptr<NSObject> VLEncryptInfoContentView::child(NSOutlineView&, long index,
                                                           const std::shared_ptr<NSObject>& item) {
-  auto children = childrenOfItem(item);
+  const auto& children = childrenOfItem(item);
   return index >= 0 && index < static_cast<long>(children.size()) ? children[index] : nullptr;
 }
 

@@ -38,7 +38,7 @@ class VLEncryptInfoContentView : public VLBaseView, public NSOutlineViewDataSour
   void cleanUp();
 
   static bool isGroupItem(const std::shared_ptr<NSObject>& node);
-  std::vector<std::shared_ptr<NSTreeNode>> childrenOfItem(const std::shared_ptr<NSObject>& node) const;
+  const std::vector<std::shared_ptr<NSTreeNode>>& childrenOfItem(const std::shared_ptr<NSObject>& node) const;
   bool isInReviewGroup(const std::shared_ptr<NSTreeNode>& node) const;
 
   void outlineViewCellClicked();
