@@ -328,6 +328,7 @@ std::shared_ptr<NSView> VLEncryptInfoContentView::viewForTableColumn(NSOutlineVi
   auto cell = std::dynamic_pointer_cast<VLEncryptCellView>(view.makeViewWithIdentifier(kUsersCellIdentifier, this));
   if (!cell) {
     cell = std::make_shared<VLEncryptCellView>();
+    cell->initSubviews();
     cell->setIdentifier(kUsersCellIdentifier);
     view.noteCellMade();
   }

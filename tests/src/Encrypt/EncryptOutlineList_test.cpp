@@ -7,6 +7,8 @@
 #include "Encrypt/Outline/VLEncryptCellView.h"
 #include "Encrypt/Outline/VLEncryptDataFactory.h"
 #include "Encrypt/Outline/VLEncryptInfoContentView.h"
+#include "AppKit/NSImage.h"
+#include "AppKit/NSImageView.h"
 #include "Kestrel/VLNOutlineView.h"
 #include "Wren/VLEncryptDevice.h"
 #include "Wren/VLEncryptIdentity.h"
@@ -75,7 +77,8 @@ TEST_F(EncryptOutlineListTest, AGroupTogglesOnClickOrSpaceAndKeepsItsTicks) {
   auto header = std::dynamic_pointer_cast<VLEncryptHeaderCellView>(list->outlineView()->viewAtColumn(0, 0, false));
   ASSERT_NE(header, nullptr);
   list->outlineView()->scrollRectToVisible({{0, 40}, {520, 100}});
-  int updates = header->updatesForTesting();
+  ASSERT_NE(header->expandView()->image(), nullptr);
+  EXPECT_EQ(header->expandView()->image()->name(), "NewUI_chats_expanded");
 
   list->outlineView()->clickRowForTesting(0);
   EXPECT_FALSE(data->isExpanded());
@@ -84,7 +87,8 @@ TEST_F(EncryptOutlineListTest, AGroupTogglesOnClickOrSpaceAndKeepsItsTicks) {
   EXPECT_EQ(list->outlineView()->visibleRect().origin.y, 40);
   EXPECT_EQ(list->outlineView()->updateBracketsForTesting(), 1);
   auto headerNow = std::dynamic_pointer_cast<VLEncryptHeaderCellView>(list->outlineView()->viewAtColumn(0, 0, false));
-  EXPECT_GT(headerNow->updatesForTesting(), header == headerNow ? updates : 0);
+  EXPECT_EQ(headerNow, header);  // the row stayed, so did its cell; its arrow turned
+  EXPECT_EQ(header->expandView()->image()->name(), "NewUI_chats_collapsed");
 
   list->hoverRowForIndex(0);
   EXPECT_TRUE(key(49));  // Space on the group opens it again
