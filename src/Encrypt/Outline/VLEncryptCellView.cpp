@@ -1,5 +1,7 @@
 #include "Encrypt/Outline/VLEncryptCellView.h"
 
+#include <map>
+
 #include "AppKit/NSButton.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSImageView.h"
@@ -21,6 +23,14 @@ constexpr std::uint16_t kKeyTab = 48;
 constexpr double kRowHeight = 44, kGroupHeight = 40;
 constexpr double kCheckLeft = 4, kCheckSize = 18, kIconSize = 16, kIconLeftPlain = 2, kIconLeftWithCheck = 28;
 constexpr double kTextGap = 12, kTitleTopWithDesc = 5, kTitleTopAlone = 13, kMoreInfoSize = 24, kWidth = 520;
+
+// Named images are read once and shared, as the kit's named images are.
+std::shared_ptr<NSImage> namedImage(const std::string& name) {
+  static auto* cache = new std::map<std::string, std::shared_ptr<NSImage>>();
+  auto it = cache->find(name);
+  if (it == cache->end()) it = cache->emplace(name, resourceSvgImage(name)).first;
+  return it->second;
+}
 
 void log(const char* signature) { VLLogger::getLogger()->infoLog(NSStringWithFormat("%s ", signature)); }
 
@@ -95,7 +105,7 @@ void VLEncryptHeaderCellView::updateUI() {
   }
   if (auto group = std::dynamic_pointer_cast<VLEncryptInfoGroupData>(objectValue())) {
     if (!group->title().empty()) titleLabel_->setStringValue(group->title());
-    expandView_->setImage(resourceSvgImage(group->isExpanded() ? "NewUI_chats_expanded" : "NewUI_chats_collapsed"));
+    expandView_->setImage(namedImage(group->isExpanded() ? "NewUI_chats_expanded" : "NewUI_chats_collapsed"));
   }
   VLEncryptBaseCellView::updateUI();
 }
@@ -160,7 +170,7 @@ void VLEncryptCellView::showDescLabel(bool show) {
 void VLEncryptCellView::updateUI() {
   titleLabel_->setFont(systemFont(true));
   titleStrikethrough_ = false;
-  moreInfoButton_->setImage(resourceSvgImage("NewUI_Profile_Info"));
+  moreInfoButton_->setImage(namedImage("NewUI_Profile_Info"));
   moreInfoButton_->setAccessibilityRole(localizedString("button"));
   auto object = objectValue();
   if (auto d = std::dynamic_pointer_cast<VLEncryptDevice>(object)) {
@@ -169,20 +179,20 @@ void VLEncryptCellView::updateUI() {
       checkButton_->setState(d->checked() ? 1 : 0);
       checkButton_->setEnabled(!d->disableCheckBox() && !d->isActiveEscrowDevice());
     }
-    iconView_->setImage(resourceSvgImage(d->deviceIcon()));
+    iconView_->setImage(namedImage(d->deviceIcon()));
     titleLabel_->setStringValue(d->getDeviceName());
     auto desc = d->descTimeString();
     descLabel_->setStringValue(desc);
     showDescLabel(!desc.empty());
     if (d->getMoreInfoHeadType() != 0) {
-      moreInfoButton_->setImage(resourceSvgImage("NewUI_warning_dark"));
+      moreInfoButton_->setImage(namedImage("NewUI_warning_dark"));
       moreInfoButton_->setAccessibilityRole(localizedString("LN_Warning_Button_809581"));
     }
     titleStrikethrough_ = isInReviewGroup_ && d->unreviewed() && !d->active() && !d->getDeviceName().empty();
   } else if (auto i = std::dynamic_pointer_cast<VLEncryptIdentity>(object)) {
     showCheckButton(false);
     showDescLabel(true);
-    iconView_->setImage(resourceSvgImage(i->icon()));
+    iconView_->setImage(namedImage(i->icon()));
     titleLabel_->setStringValue(i->name());
     if (std::dynamic_pointer_cast<VLEncryptAccountId>(i)) {
       showDescLabel(false);
