@@ -6,6 +6,10 @@
 
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSTreeNode.h"
+#include "AppKit/NSButton.h"
+#include "AppKit/NSImage.h"
+#include "AppKit/NSImageView.h"
+#include "Encrypt/Outline/VLEncryptCellView.h"
 #include "Encrypt/Outline/VLEncryptDataFactory.h"
 #include "Encrypt/Outline/VLEncryptInfoContentView.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
@@ -42,8 +46,17 @@ std::shared_ptr<NSTreeNode> treeFor(int type, const std::shared_ptr<VLEncryptIde
   }
 }
 
-nlohmann::json rowOf(const std::shared_ptr<NSTreeNode>& node, long row, long selected) {
+nlohmann::json rowOf(const std::shared_ptr<NSTreeNode>& node, long row, long selected,
+                     const std::shared_ptr<NSView>& view) {
   nlohmann::json out = {{"row", row}, {"highlighted", row == selected}};
+  // What the row's cell shows.
+  if (auto cell = std::dynamic_pointer_cast<VLEncryptCellView>(view)) {
+    out["iconOffset"] = cell->iconView()->frame().origin.x;
+    out["struck"] = cell->titleStruckThrough();
+    auto image = cell->moreInfoButton()->image();
+    out["moreInfoImage"] = image ? image->name() : std::string();
+    out["border"] = cell->borderLayer() && cell->borderLayer()->superlayer;
+  }
   if (auto g = node->representedObjectAs<VLEncryptInfoGroupData>()) {
     out["group"] = g->title();
     out["open"] = g->isExpanded();
@@ -65,7 +78,7 @@ nlohmann::json state() {
   auto rows = nlohmann::json::array();
   for (long r = 0; r < view->numberOfRows(); ++r)
     if (auto node = std::dynamic_pointer_cast<NSTreeNode>(view->itemAtRow(r)))
-      rows.push_back(rowOf(node, r, view->selectedRow()));
+      rows.push_back(rowOf(node, r, view->selectedRow(), view->viewAtColumn(0, r, false)));
   auto unticked = list->getAllUnCheckedDevices();
   return {{"rows", rows},
           {"unticked", unticked ? nlohmann::json(*unticked) : nlohmann::json()},
@@ -98,10 +111,11 @@ nlohmann::json handle(const nlohmann::json& request) {
     if (row < 0 || row >= view->numberOfRows()) return {{"error", "no such row"}};
     view->clickRowForTesting(row);
   } else if (op == "tick") {
-    auto node = std::dynamic_pointer_cast<NSTreeNode>(view->itemAtRow(row));
-    auto device = node ? node->representedObjectAs<VLEncryptDevice>() : nullptr;
-    if (!device || !device->showCheckBox() || device->disableCheckBox()) return {{"error", "no check box to tick"}};
-    device->setChecked(!device->checked());
+    // The user clicks the row's check box.
+    auto cell = std::dynamic_pointer_cast<VLEncryptCellView>(view->viewAtColumn(0, row, false));
+    auto box = cell ? cell->checkButton() : nullptr;
+    if (!box || box->isHidden() || !box->isEnabled()) return {{"error", "no check box to tick"}};
+    box->performClick();
   } else if (op == "key") {
     static const std::map<std::string, std::uint16_t> kKeys = {{"up", 126}, {"down", 125}, {"space", 49}, {"tab", 48}};
     auto it = kKeys.find(request.value("key", std::string()));

@@ -486,6 +486,12 @@ bool printOutline(const nlohmann::json& state) {
     if (row.contains("checkBox") && row["checkBox"]["shown"].get<bool>())
       out() << " (" << (row["checkBox"]["ticked"].get<bool>() ? "ticked" : "unticked")
             << (row["checkBox"]["enabled"].get<bool>() ? "" : ", disabled") << ")";
+    if (row.contains("iconOffset")) {
+      out() << " icon at " << row["iconOffset"].get<double>();
+      if (row["struck"].get<bool>()) out() << ", struck through";
+      if (row["moreInfoImage"] == "NewUI_warning_dark") out() << ", warning";
+      if (row["border"].get<bool>()) out() << ", focus border";
+    }
     out() << "\n";
   }
   out() << "  unticked: ";

@@ -140,9 +140,10 @@ TEST(VeltHostEncryptTest, TheOutlineOpensTogglesAndWalks) {
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the last tick has no check box
   const char* expected[] = {
-      "  1   [open] LN_Review_Activity_506188\n  2     New tablet — Added 2024-05-29 (ticked)\n",
+      "  1   [open] LN_Review_Activity_506188\n  2     New tablet — Added 2024-05-29 (ticked) icon at 28\n",
+      "  7     Idle phone —  icon at 2, struck through\n",
       "  unticked: none; height 652\n",
-      "> e2ee-outline-tick 2\n  1   [open] LN_Review_Activity_506188\n  2     New tablet — Added 2024-05-29 (unticked)\n",
+      "> e2ee-outline-tick 2\n  1   [open] LN_Review_Activity_506188\n  2     New tablet — Added 2024-05-29 (unticked) icon at 28\n",
       "  unticked: dev-new; height 652\n",
       "> e2ee-outline-click 1\n  1   [closed] LN_Review_Activity_506188\n",
       "  unticked: dev-new; height 388\n",
