@@ -10,6 +10,7 @@ class IVeltMessenger;
 class INVQPTUserProfile;
 class INBPTSettingHelper;
 class NotificationSettingMgr;
+class INBWebServiceAPI;
 namespace VlPTKbCryptoNS {
 class IVlKbService;
 struct VlKbInitParam;
@@ -24,6 +25,7 @@ class INBPTAppAPI {
   virtual INVQPTUserProfile* GetUserProfile() = 0;
   virtual INBPTSettingHelper* GetPTSettingHelper() = 0;
   virtual NotificationSettingMgr* GetNotificationSettingMgr(int kind) = 0;
+  virtual INBWebServiceAPI* GetWebServiceAPI() = 0;
 
   // YES when names are shown as the display name rather than first and last.
   virtual bool IsUseDisplayNameStyle() = 0;

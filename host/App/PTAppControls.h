@@ -36,6 +36,7 @@ enum class PTAppSource {
   DeepLinkHandler,
   LoginMgr,    // router singleton IVLLoginMgr
   PTUIHelper,  // router singleton IVLPTUIHelper
+  NBWebService,  // the API's web service (update checks, proxy settings)
 };
 
 struct PTAppFacts {

@@ -52,6 +52,9 @@ class RecordingEventTracker : public NSObject, public VLCEventTrackerProtocol {
 namespace app_controls {
 // Registers the simulated host's router singletons and tracker class.
 void installSimulatedHost();
+// Fresh recorders and the simulated application's first facts; the router
+// is left as it is.
+void resetSimulatedHost();
 std::shared_ptr<RecordingMainMenuMgr> mainMenu();
 std::shared_ptr<RecordingEventTracker> tracker();
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory();

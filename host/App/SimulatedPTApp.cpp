@@ -24,7 +24,9 @@
 #include "App/NotificationSettingMgr.h"
 #include "App/PTAppControls.h"
 #include "App/VQApplication.h"
+#include "App/WebServiceControls.h"
 #include "Foundation/NSObject.h"
+#include "Foundation/RecordLimit.h"
 #include "Heron/Controls.h"
 #include "Plover/FeatureToggle.h"
 #include "Starling/VLRouterCenter.h"
@@ -127,7 +129,7 @@ class SimWebServiceAPI : public IPTAppWebServiceAPI {
     for (auto& i : items) names.push_back(i.str());
     auto& rec = state().rec;
     std::lock_guard lock(rec.mutex);
-    rec.webRequests.emplace_back(std::move(names), requestId.str());
+    vl_recordBounded(rec.webRequests, std::move(names), requestId.str());
   }
   Str GetWebAccessToken() override { return facts().webAccessToken; }
   Str GetWebHostAddress() override { return facts().webHostAddress; }
@@ -154,8 +156,9 @@ class SimPBXModule : public IPBXModule {
            const Str& nonPiiData, const Str& piiData) override {
     auto& rec = state().rec;
     std::lock_guard lock(rec.mutex);
-    rec.phoneLogs.push_back({platform.str(), business.str(), businessID.str(), level.str(), message.str(),
-                             nonPiiData.str(), piiData.str()});
+    vl_recordBounded(rec.phoneLogs, decltype(rec.phoneLogs)::value_type{platform.str(), business.str(),
+                                                                        businessID.str(), level.str(), message.str(),
+                                                                        nonPiiData.str(), piiData.str()});
   }
   void NotifyPersonalizedAudioSignatureDeleted(bool manual) override {
     auto& rec = state().rec;
@@ -275,6 +278,9 @@ class SimAppAPI : public INBPTAppAPI {
   INBPTSettingHelper* GetPTSettingHelper() override { return ifPresent(PTAppSource::SettingHelper, &helper_); }
   NotificationSettingMgr* GetNotificationSettingMgr(int kind) override {
     return kind == -1 ? ifPresent(PTAppSource::NotificationSettingMgr, &notify_) : nullptr;
+  }
+  INBWebServiceAPI* GetWebServiceAPI() override {
+    return ifPresent(PTAppSource::NBWebService, app_controls::simulatedWebService());
   }
   bool IsUseDisplayNameStyle() override { return facts().useDisplayNameStyle; }
   int AllowMultiDeviceLogin() override { return facts().allowMultiDeviceLogin; }
@@ -441,6 +447,7 @@ void setPTAppSourcePresent(PTAppSource source, bool on) {
 
 void resetSimulatedPTApp() {
   facts() = PTAppFacts();
+  resetSimulatedWebService();
   {
     std::lock_guard lock(state().presenceMutex);
     state().missing.clear();

@@ -20,3 +20,9 @@ int CGeneralSettingDataModel::veltOrchardVersionsPublishCountForTesting() {
   std::lock_guard lock(mutex_);
   return publishes_;
 }
+
+void CGeneralSettingDataModel::resetForTesting() {
+  std::lock_guard lock(mutex_);
+  versions_.clear();
+  publishes_ = 0;
+}

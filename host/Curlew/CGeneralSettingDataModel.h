@@ -20,6 +20,7 @@ class CGeneralSettingDataModel {
 
   std::vector<AppVersionItem> veltOrchardVersionsForTesting();
   int veltOrchardVersionsPublishCountForTesting();
+  void resetForTesting();
 
  private:
   std::mutex mutex_;

@@ -23,4 +23,6 @@ std::vector<SearchResultItem> searchResults();
 bool pickSearchResult(std::size_t index);
 // Focus moves to a result of the last search, or off the results (event 245).
 bool focusSearchResult(std::optional<std::size_t> index);
+// The engine loaded with no handler, a fresh search and empty data models, as at start.
+void reset();
 }  // namespace curlew_controls

@@ -7,10 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Curlew/CGeneralSettingDataModel.h"
+#include "Curlew/CMeetingSettingDataModel.h"
 #include "Curlew/CVUINewSettingEventHandler.h"
 #include "Curlew/Controls.h"
 #include "Curlew/SettingPanelSearch.h"
 #include "Curlew/VUIClientSettingEventParam.h"
+#include "Foundation/RecordLimit.h"
 
 namespace {
 std::atomic<bool> gLoaded{true};
@@ -52,7 +55,7 @@ std::optional<std::vector<SearchCatalogueItem>> readCatalogue(const std::filesys
 void SimulatedSettingSearch::StartSearch(const char* utf8Text) {
   std::lock_guard lock(mutex_);
   std::string text = utf8Text ? utf8Text : "";
-  searches_.push_back(text);
+  vl_recordBounded(searches_, text);
   loadDefaultCatalogueLocked();
   results_.clear();
   const std::string query = foldCase(text);
@@ -80,7 +83,7 @@ void SimulatedSettingSearch::EndSearch() {
 void SimulatedSettingSearch::SetTabSearchable(int tabType, bool searchable) {
   std::lock_guard lock(mutex_);
   searchable_[tabType] = searchable;
-  calls_.emplace_back(tabType, searchable);
+  vl_recordBounded(calls_, tabType, searchable);
 }
 
 void SimulatedSettingSearch::attachPanel(const std::shared_ptr<SettingPanelSearch>& panel) {
@@ -148,6 +151,26 @@ int SimulatedSettingSearch::endCount() {
   return ends_;
 }
 
+void SimulatedSettingSearch::resetForTesting() {
+  std::lock_guard lock(mutex_);
+  catalogueLoaded_ = false;
+  catalogue_.clear();
+  searchable_.clear();
+  calls_.clear();
+  searches_.clear();
+  results_.clear();
+  panels_.clear();
+  ends_ = 0;
+}
+
+void VUIClientMgr::resetForTesting() {
+  search_.resetForTesting();
+  std::lock_guard lock(mutex_);
+  handler_ = nullptr;
+  handlerCalls_.clear();
+  languages_.clear();
+}
+
 VUIClientMgr* VUIClientMgr::getInstance() { return gLoaded ? &curlew_controls::engine() : nullptr; }
 
 CSettingSearchDataInterface* VUIClientMgr::GetSettingSearchInterface() { return &search_; }
@@ -155,7 +178,7 @@ CSettingSearchDataInterface* VUIClientMgr::GetSettingSearchInterface() { return 
 void VUIClientMgr::SetNewSettingEventHandler(CVUINewSettingEventHandler* handler) {
   std::lock_guard lock(mutex_);
   handler_ = handler;
-  handlerCalls_.push_back(handler != nullptr);
+  vl_recordBounded(handlerCalls_, handler != nullptr);
 }
 
 void VUIClientMgr::InitLanguage(std::int32_t languageId) {
@@ -180,6 +203,12 @@ std::vector<std::int32_t> VUIClientMgr::languages() {
 
 namespace curlew_controls {
 void setEngineLoaded(bool loaded) { gLoaded = loaded; }
+void reset() {
+  gLoaded = true;
+  engine().resetForTesting();
+  CGeneralSettingDataModel::GetInstance()->resetForTesting();
+  CMeetingSettingDataModel::GetInstance()->resetForTesting();
+}
 VUIClientMgr& engine() {
   static VUIClientMgr* mgr = new VUIClientMgr();
   return *mgr;

@@ -44,6 +44,8 @@ class SimulatedSettingSearch : public CSettingSearchDataInterface {
   std::vector<std::pair<int, bool>> searchableCalls();
   std::vector<std::string> searches();
   int endCount();
+  // No catalogue read, nothing searchable, no records and no panels.
+  void resetForTesting();
 
  private:
   struct Entry {
@@ -79,6 +81,8 @@ class VUIClientMgr {
   // Every SetNewSettingEventHandler call: whether it installed a handler.
   std::vector<bool> handlerCalls();
   std::vector<std::int32_t> languages();
+  // No handler, no records and a fresh search.
+  void resetForTesting();
 
  private:
   SimulatedSettingSearch search_;

@@ -28,4 +28,6 @@ struct HostViewBuild {
 std::vector<HostViewBuild> hostViewBuilds();
 void recordHostView(int viewType, bool built);
 void clearRecords();
+// The environment present and no records, as at start.
+void reset();
 }  // namespace dunlin_controls

@@ -12,4 +12,6 @@ void setPTLogin(bool loggedIn);
 void setSwitchThemeDisabled(int value);
 // Registers (or removes) the meeting window's router singleton IVQConfUIMgr.
 void setConfUIPresent(bool present);
+// Every answer as at start (the router is left as it is).
+void reset();
 }  // namespace egret_controls

@@ -66,4 +66,13 @@ void setConfUIPresent(bool present) {
   else
     router.removeSingletonForProtocol<IVQConfUIMgr>();
 }
+void reset() {
+  auto& s = state();
+  s.contextPresent = false;
+  s.webEnableAutoHide = 0;
+  s.checked = 0;
+  s.reportsLocked = false;
+  s.locked = false;
+  s.ptLogin = false;
+}
 }  // namespace egret_controls

@@ -44,7 +44,12 @@ bool BskMQService::available() const {
 void BskMQService::reset() {
   std::lock_guard lock(mutex_);
   available_ = true;
-  for (auto& [id, module] : modules_) module->clear();
+  // Modules are kept alive, out of the registry: callers may still hold them.
+  for (auto& [id, module] : modules_) {
+    module->clear();
+    retired_.push_back(std::move(module));
+  }
+  modules_.clear();
 }
 
 IBskMQService* BskMQ_GetService() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,4 +31,5 @@ class BskMQService : public IBskMQService {
   bool available_ = true;
   // Modules are never freed while the process runs: callers may hold them.
   std::map<std::string, std::unique_ptr<BskMQModule>> modules_;
+  std::vector<std::unique_ptr<BskMQModule>> retired_;
 };

@@ -20,3 +20,27 @@ void VLLogger::infoLog(const std::string& message, const std::string& moduleName
 void VLLogger::infoLog(const std::string& message) { VLLogSink::shared().write("I " + message); }
 
 void VLLogger::ptMemoryLog(const std::string& message) { VLLogSink::shared().write("M " + message); }
+
+std::string VLLogger::rotatePIINSString(const std::string& text) {
+  constexpr const char* kMask = "***";
+  auto scheme = text.find("://");
+  if (scheme == std::string::npos || scheme == 0) {
+    if (text.size() <= 2) return std::string(text.size(), '*');
+    return text.front() + std::string(kMask) + text.back();
+  }
+  std::string rest = text.substr(scheme + 3);
+  auto cut = rest.find_first_of("?#");
+  bool hadQuery = cut != std::string::npos;
+  if (hadQuery) rest.resize(cut);
+  auto slash = rest.find('/');
+  std::string authority = rest.substr(0, slash);
+  if (auto at = authority.rfind('@'); at != std::string::npos) authority = std::string(kMask) + "@" + authority.substr(at + 1);
+  std::string out = text.substr(0, scheme + 3) + authority;
+  if (slash != std::string::npos) {
+    std::string path = rest.substr(slash);
+    auto last = path.rfind('/');
+    out += (last == 0 ? "" : "/" + std::string(kMask)) + path.substr(last);
+  }
+  if (hadQuery) out += "?" + std::string(kMask);
+  return out;
+}

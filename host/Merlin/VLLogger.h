@@ -12,4 +12,10 @@ class VLLogger {
   void infoLog(const std::string& message, const std::string& moduleName, const std::string& function, int line);
   void infoLog(const std::string& message);
   void ptMemoryLog(const std::string& message);
+
+  // The text with its personal or secret parts masked, for log lines. An
+  // address keeps its scheme, host and file name; its user, path folders,
+  // query and fragment are masked. Other text keeps its first and last
+  // character.
+  static std::string rotatePIINSString(const std::string& text);
 };

@@ -1,19 +1,155 @@
 #include "Merlin/VQBundleHelper.h"
 
+#include <cstdlib>
 #include <mutex>
+#include <thread>
+
+#include "Foundation/NSPropertyListSerialization.h"
+#include "Merlin/VLCodeSignature.h"
+
+namespace fs = std::filesystem;
 
 namespace {
+
+struct Settings {
+  fs::path resourceDirectory;
+  fs::path applicationBundle;
+  fs::path applicationSupport;
+  std::string publicKeyPem;
+  VQBundleHelper::CodeSignCheck check;
+#if defined(__aarch64__)
+  bool arm64 = true;
+#else
+  bool arm64 = false;
+#endif
+};
+
 std::mutex gMutex;
-std::filesystem::path gDirectory;
+Settings& settings() {
+  static Settings* s = new Settings();
+  return *s;
+}
+
+fs::path defaultApplicationSupport() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "Velt";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/Velt";
+  return {};
+}
+
+fs::path applicationSupport() {
+  std::lock_guard lock(gMutex);
+  return settings().applicationSupport.empty() ? defaultApplicationSupport() : settings().applicationSupport;
+}
+
+fs::path applicationBundle() {
+  std::lock_guard lock(gMutex);
+  return settings().applicationBundle;
+}
+
 }  // namespace
 
 std::string VQBundleHelper::resBundlePathForResource(const std::string& name, const std::string& type) {
   std::lock_guard lock(gMutex);
-  if (gDirectory.empty() || name.empty()) return {};
-  return (gDirectory / (type.empty() ? name : name + "." + type)).string();
+  if (settings().resourceDirectory.empty() || name.empty()) return {};
+  return (settings().resourceDirectory / (type.empty() ? name : name + "." + type)).string();
 }
 
-void VQBundleHelper::setResourceBundleDirectoryForTesting(const std::filesystem::path& directory) {
+std::string VQBundleHelper::veltPrivateFrameworksPath() {
+  auto bundle = applicationBundle();
+  return bundle.empty() ? std::string() : (bundle / "Contents/Frameworks").string();
+}
+
+std::string VQBundleHelper::veltApplicationSupportPath() { return applicationSupport().string(); }
+
+std::string VQBundleHelper::veltPluginsPath() {
+  auto support = applicationSupport();
+  return support.empty() ? std::string() : (support / "Plugins").string();
+}
+
+std::string VQBundleHelper::veltPluginsFrameworksPath() {
+  auto support = applicationSupport();
+  return support.empty() ? std::string() : (support / "Plugins/Frameworks").string();
+}
+
+std::string VQBundleHelper::veltBundlePathForResource(const std::string& name, const std::string& type) {
+  auto bundle = applicationBundle();
+  if (bundle.empty() || name.empty()) return {};
+  auto path = bundle / "Contents/Resources" / (type.empty() ? name : name + "." + type);
+  std::error_code ec;
+  return fs::is_regular_file(path, ec) ? path.string() : std::string();
+}
+
+std::string VQBundleHelper::getBundleVersion(const std::string& bundlePath) {
+  if (bundlePath.empty()) return {};
+  for (const char* info : {"Contents/Info.plist", "Resources/Info.plist"}) {
+    auto list = NSPropertyListSerialization::propertyListWithContentsOfFile(fs::path(bundlePath) / info);
+    if (!list || !list->is_object()) continue;
+    auto version = list->find("CFBundleVersion");
+    if (version != list->end() && version->is_string()) return version->get<std::string>();
+  }
+  return {};
+}
+
+std::string VQBundleHelper::mainBundleVersion() {
+  auto bundle = applicationBundle();
+  return bundle.empty() ? std::string() : getBundleVersion(bundle.string());
+}
+
+bool VQBundleHelper::isBuildForArm64() {
   std::lock_guard lock(gMutex);
-  gDirectory = directory;
+  return settings().arm64;
+}
+
+void VQBundleHelper::hasValidVeltCodeSignWithPath(const std::string& path, bool needValidateResources,
+                                                  std::function<void(bool valid)> completion) {
+  if (!completion) return;
+  CodeSignCheck check;
+  std::string key;
+  {
+    std::lock_guard lock(gMutex);
+    check = settings().check;
+    key = settings().publicKeyPem;
+  }
+  if (check) {
+    check(path, needValidateResources, std::move(completion));
+    return;
+  }
+  std::thread([path, needValidateResources, key, completion = std::move(completion)] {
+    completion(VLCodeSignature::verifyBundle(path, key, needValidateResources));
+  }).detach();
+}
+
+void VQBundleHelper::setApplicationBundlePath(const fs::path& bundle) {
+  std::lock_guard lock(gMutex);
+  settings().applicationBundle = bundle;
+}
+
+void VQBundleHelper::setApplicationSupportPath(const fs::path& folder) {
+  std::lock_guard lock(gMutex);
+  settings().applicationSupport = folder;
+}
+
+void VQBundleHelper::setVeltCodeSignPublicKey(const std::string& publicKeyPem) {
+  std::lock_guard lock(gMutex);
+  settings().publicKeyPem = publicKeyPem;
+}
+
+void VQBundleHelper::setResourceBundleDirectoryForTesting(const fs::path& directory) {
+  std::lock_guard lock(gMutex);
+  settings().resourceDirectory = directory;
+}
+
+void VQBundleHelper::setCodeSignCheckForTesting(CodeSignCheck check) {
+  std::lock_guard lock(gMutex);
+  settings().check = std::move(check);
+}
+
+void VQBundleHelper::setBuildForArm64ForTesting(bool arm64) {
+  std::lock_guard lock(gMutex);
+  settings().arm64 = arm64;
+}
+
+void VQBundleHelper::resetForTesting() {
+  std::lock_guard lock(gMutex);
+  settings() = Settings();
 }

@@ -22,4 +22,6 @@ void setCurrentTabID(const std::string& tabID);
 int resetTabItemsOrderCount();
 void setMgrIdentifier(int type, const std::string& identifier);
 void setArrangedTabItems(const std::vector<VLMainTabItem>& items);
+// Every answer and count as at start (the router is left as it is).
+void reset();
 }  // namespace osprey_controls

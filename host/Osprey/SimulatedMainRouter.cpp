@@ -126,4 +126,13 @@ void setArrangedTabItems(const std::vector<VLMainTabItem>& items) {
   std::lock_guard lock(state().mutex);
   state().items = items;
 }
+void reset() {
+  std::lock_guard lock(state().mutex);
+  auto& s = state();
+  s.miniPresent = s.mainPresent = true;
+  s.currentTab.clear();
+  s.resets = 0;
+  s.identifiers.clear();
+  s.items.clear();
+}
 }  // namespace osprey_controls

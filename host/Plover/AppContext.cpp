@@ -43,6 +43,15 @@ bool AppContextStore::GetInt32Item(const char* section, const char* key, std::in
   return true;
 }
 
+bool AppContextStore::GetStringItem(const char* section, const char* key, Bsk::CStringT<char>& value) {
+  if (!section || !key) return false;
+  std::lock_guard lock(mutex_);
+  auto it = values_.find({section, key});
+  if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return false;
+  value = Bsk::CStringT<char>(std::get<std::string>(it->second));
+  return true;
+}
+
 void AppContextStore::setPresent(bool present) {
   std::lock_guard lock(mutex_);
   present_ = present;
@@ -54,6 +63,11 @@ bool AppContextStore::isPresent() const {
 }
 
 void AppContextStore::setInt32Item(const std::string& section, const std::string& key, std::int32_t value) {
+  std::lock_guard lock(mutex_);
+  values_[{section, key}] = value;
+}
+
+void AppContextStore::setStringItem(const std::string& section, const std::string& key, const std::string& value) {
   std::lock_guard lock(mutex_);
   values_[{section, key}] = value;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Plover/CStringT.h"
+
 // The host's application context: named values kept in sections.
 class INVQAppContext {
  public:
@@ -11,4 +13,5 @@ class INVQAppContext {
   virtual bool GetBoolItem(const char* section, const char* key, bool& value) = 0;
   virtual bool SetBoolItem(const char* section, const char* key, bool value) = 0;
   virtual bool GetInt32Item(const char* section, const char* key, std::int32_t& value) = 0;
+  virtual bool GetStringItem(const char* section, const char* key, Bsk::CStringT<char>& value) = 0;
 };

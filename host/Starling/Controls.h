@@ -19,4 +19,10 @@ void setImageMissing(const std::string& name, bool missing);
 // The user clicks into the search field made last and types the text; NO when
 // no such field shows in a visible window.
 bool typeIntoSearchField(const std::string& text);
+// Every fact as at start: language 1, floating level 3, system 14, no string
+// table, the default resources, nothing missing, nothing spoken. The router
+// is left as it is.
+void reset();
+void resetUtil();
+void resetImages();
 }  // namespace starling_controls

@@ -40,6 +40,11 @@ void setImageMissing(const std::string& name, bool missing) {
   else
     gMissing.erase(name);
 }
+void resetImages() {
+  std::lock_guard lock(gMutex);
+  gDirectory.clear();
+  gMissing.clear();
+}
 }  // namespace starling_controls
 
 namespace {

@@ -47,4 +47,10 @@ void loadStringTable(const std::map<std::string, std::string>& table) {
   std::lock_guard lock(gTableMutex);
   gTable = table;
 }
+void resetUtil() {
+  setLanguageIdentifier(1);
+  setFloatingWindowLevel(3);
+  setSystemMajorVersion(14);
+  loadStringTable({});
+}
 }  // namespace starling_controls

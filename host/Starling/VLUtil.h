@@ -15,6 +15,16 @@ class VLUtil {
   static int systemMajorVersion();
   // The height the text needs when laid out at the width, rounded up.
   static double heightForWidth(double width, const NSMutableAttributedString& attributeString);
+
+  // Version strings (VLUtil+Versions.cpp): 1 when a is newer than b, -1 when
+  // older, 0 when the same. Dotted numbers compare part by part, missing
+  // parts as 0 ("1.0" is "1.0.0.0"); an empty version is older than any
+  // other, and "latest" newer than any other.
+  static int compareVersionString(const std::string& a, const std::string& b);
+  // Makes inPath/entry a symbolic link to mainPath/entry, replacing what is
+  // there. NO, with the reason in error, when it cannot.
+  static bool recreateSymbolicLinkForLib(const std::string& entry, const std::string& mainPath,
+                                         const std::string& inPath, std::string* error);
 };
 
 // The host's localisation of a key; the key itself when no table has it.

@@ -45,4 +45,8 @@ void setCurrentEnvHosts(const std::vector<std::string>& hosts) {
   std::lock_guard lock(gMutex);
   gHosts = hosts;
 }
+void reset() {
+  setUrlUtilsPresent(true);
+  setCurrentEnvHosts({"velt.us"});
+}
 }  // namespace tern_controls

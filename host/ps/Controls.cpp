@@ -16,6 +16,17 @@
 #include "ps/SimMediaAgent.h"
 #include "ps/SimMediaClient.h"
 #include "ps/SimulatedService.h"
+#include "ps/SimVideoConfig.h"
+#include "ps/SimVideoDeviceMgr.h"
+#include "ps/SimVideoBkgndConfig.h"
+#include "ps/SimVideoWallpaperConfig.h"
+#include "ps/SimVideo3dAvatarConfig.h"
+#include "ps/SimVideoFilterConfig.h"
+#include "ps/SimVideoStudioEffectConfig.h"
+#include "ps/SimVideoPhotorealisticAvatarConfig.h"
+#include "ps/SimRenderMgr.h"
+#include "ps/SimShareCaptureMgr.h"
+#include "ps/SimShareAnnoMgr.h"
 
 namespace ps_controls {
 
@@ -150,23 +161,56 @@ void setVvHostMicInfo(const std::string& hostID, const std::string& name) {
   service().audioDeviceMgr().setVvHostMicInfo(hostID, name);
 }
 
-namespace {
-template <class Sinks, class Sink>
-void fire(Sinks& sinks, const std::function<void(Sink&)>& callback) {
-  runOnServiceThread([&] { sinks.forEach([&](Sink* sink) { callback(*sink); }); });
+void setCameras(const std::vector<ps::PSVideoDevice>& cameras) { service().videoDeviceMgr().setCameras(cameras); }
+void plugCamera(const ps::PSVideoDevice& camera) { service().videoDeviceMgr().plug(camera); }
+bool unplugCamera(const std::string& deviceID) { return service().videoDeviceMgr().unplug(deviceID); }
+void setCaptureSize(const std::string& deviceID, std::uint32_t width, std::uint32_t height) {
+  if (auto* controller = service().videoDeviceMgr().controller(deviceID)) controller->setCaptureSize(width, height);
 }
+void setQualityReport(const std::string& deviceID, std::optional<std::vector<char>> bytes, std::uint32_t size) {
+  if (auto* controller = service().videoDeviceMgr().controller(deviceID))
+    controller->setQualityReport(std::move(bytes), size);
+}
+void setOriginalRatio(ps::PSScene scene, bool on) { service().videoConfig().setOriginalRatio(scene, on); }
+
+namespace {
+auto& sinksOf(ps::IPSAppSink*) { return service().app().sinks(); }
+auto& sinksOf(ps::IPSContextSink*) { return service().context().sinks(); }
+auto& sinksOf(ps::IPSAudioConfigSink*) { return service().audioConfig().sinks(); }
+auto& sinksOf(ps::IPSAudioDeviceMgrSink*) { return service().audioDeviceMgr().sinks(); }
+auto& sinksOf(ps::IPSVideoConfigSink*) { return service().videoConfig().sinks(); }
+auto& sinksOf(ps::IPSVideoDeviceMgrSink*) { return service().videoDeviceMgr().sinks(); }
+auto& sinksOf(ps::IPSVideoBkgndConfigSink*) { return service().videoBkgndConfig().sinks(); }
+auto& sinksOf(ps::IPSVideoWallpaperConfigSink*) { return service().videoWallpaperConfig().sinks(); }
+auto& sinksOf(ps::IPSVideo3dAvatarConfigSink*) { return service().video3dAvatarConfig().sinks(); }
+auto& sinksOf(ps::IPSVideoFilterConfigSink*) { return service().videoFilterConfig().sinks(); }
+auto& sinksOf(ps::IPSVideoStudioEffectConfigSink*) { return service().videoStudioEffectConfig().sinks(); }
+auto& sinksOf(ps::IPSVideoPhotorealisticAvatarConfigSink*) { return service().videoPhotorealisticAvatarConfig().sinks(); }
+auto& sinksOf(ps::IPSRenderMgrSink*) { return service().renderMgr().sinks(); }
+auto& sinksOf(ps::IPSShareCaptureMgrSink*) { return service().shareCaptureMgr().sinks(); }
+auto& sinksOf(ps::IPSShareAnnoMgrSink*) { return service().shareAnnoMgr().sinks(); }
 }  // namespace
 
-void fireAppSinks(const std::function<void(ps::IPSAppSink&)>& callback) { fire(service().app().sinks(), callback); }
-void fireContextSinks(const std::function<void(ps::IPSContextSink&)>& callback) {
-  fire(service().context().sinks(), callback);
+template <class Sink>
+void fireSinks(const std::function<void(Sink&)>& callback) {
+  auto& sinks = sinksOf(static_cast<Sink*>(nullptr));
+  runOnServiceThread([&] { sinks.forEach([&](Sink* sink) { callback(*sink); }); });
 }
-void fireAudioConfigSinks(const std::function<void(ps::IPSAudioConfigSink&)>& callback) {
-  fire(service().audioConfig().sinks(), callback);
-}
-void fireAudioDeviceMgrSinks(const std::function<void(ps::IPSAudioDeviceMgrSink&)>& callback) {
-  fire(service().audioDeviceMgr().sinks(), callback);
-}
+template void fireSinks(const std::function<void(ps::IPSAppSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSContextSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSAudioConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSAudioDeviceMgrSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideoConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideoDeviceMgrSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideoBkgndConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideoWallpaperConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideo3dAvatarConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideoFilterConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideoStudioEffectConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSVideoPhotorealisticAvatarConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSRenderMgrSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSShareCaptureMgrSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSShareAnnoMgrSink&)>&);
 
 std::vector<std::string> events() { return service().state().events(); }
 void clearEvents() { service().state().clearEvents(); }

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ps/PSTypes.h"
+
 namespace ps {
 class IPSApp;
 class IPSAppSink;
@@ -19,6 +21,7 @@ class IPSContextSink;
 class IPSMediaClientDeviceProxy;
 class IPSMediaDataUtil;
 struct PSAudioDevice;
+struct PSVideoDevice;
 }  // namespace ps
 
 // Test and simulated-host controls of the settings-service stand-in. Module
@@ -51,6 +54,17 @@ void setReuseSntImageAnswer(std::int32_t answer);
 // ("IsSupportWallView", "StartMicForIdle", "IsVideoVirtualBkgndEnabled").
 void setAnswer(const std::string& query, std::int64_t value);
 
+// Cameras, the first one used by every scene; plugging and unplugging tell
+// the video device manager's sinks on the service thread.
+void setCameras(const std::vector<ps::PSVideoDevice>& cameras);
+void plugCamera(const ps::PSVideoDevice& camera);
+bool unplugCamera(const std::string& deviceID);
+// A listed camera's capture size, and its quality report: the bytes as given
+// (no NUL added; none: a null text) with the size the camera claims.
+void setCaptureSize(const std::string& deviceID, std::uint32_t width, std::uint32_t height);
+void setQualityReport(const std::string& deviceID, std::optional<std::vector<char>> bytes, std::uint32_t size);
+void setOriginalRatio(ps::PSScene scene, bool on);
+
 // Audio devices. Plugging and unplugging tell the device manager's sinks on
 // the service thread; unplug answers NO when no such device is listed.
 void setAudioDevices(std::vector<ps::PSAudioDevice> microphones, std::vector<ps::PSAudioDevice> speakers);
@@ -65,10 +79,10 @@ void setUserProfile(std::optional<std::vector<std::string>> profile);
 void setVvHostMicInfo(const std::string& hostID, const std::string& name);
 
 // Calls every sink of the interface on the service thread, and waits.
-void fireAppSinks(const std::function<void(ps::IPSAppSink&)>& callback);
-void fireContextSinks(const std::function<void(ps::IPSContextSink&)>& callback);
-void fireAudioConfigSinks(const std::function<void(ps::IPSAudioConfigSink&)>& callback);
-void fireAudioDeviceMgrSinks(const std::function<void(ps::IPSAudioDeviceMgrSink&)>& callback);
+// Sink is any callback interface of the service (ps::IPSAppSink, ...):
+// fireSinks<ps::IPSVideoConfigSink>([](auto& sink) { ... }).
+template <class Sink>
+void fireSinks(const std::function<void(Sink&)>& callback);
 // The context's auto-hide answers; no checked value removes its
 // meeting-interface options; no locked value leaves the lock unreported.
 void setAutoHideInterfaces(int webEnable, std::optional<int> checked, std::optional<bool> locked);

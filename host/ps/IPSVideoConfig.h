@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
+#include "Plover/CStringT.h"
 #include "ps/IPSVideoConfigSink.h"
+#include "ps/PSTypes.h"
 
 namespace ps {
 
@@ -22,6 +26,35 @@ class IPSVideoConfig {
   virtual IPSVideoWallpaperConfig* GetVideoWallpaperConfig() = 0;
   virtual void AddSink(IPSVideoConfigSink* sink) = 0;
   virtual void RemoveSink(IPSVideoConfigSink* sink) = 0;
+
+  // Settings per scene; queries fill the optional mandatory flag and answer 1 for on.
+  virtual int IsConfigReady(PSScene scene) = 0;
+  virtual void EnableMirrorMyVideo(PSScene scene, bool enable) = 0;
+  virtual int IsMirrorMyVideoEnabled(PSScene scene, bool* mandatory) = 0;
+  virtual void EnableFaceBeauty(PSScene scene, bool enable) = 0;
+  virtual int IsFaceBeautyEnabled(PSScene scene, bool* mandatory) = 0;
+  virtual void SetFaceBeautyStrengthValue(PSScene scene, std::int32_t value) = 0;
+  virtual std::int32_t GetFaceBeautyStrengthValue(PSScene scene, bool* mandatory) = 0;
+  virtual void EnableLightAdaption(PSScene scene, bool enable) = 0;
+  virtual int IsLightAdaptionEnabled(PSScene scene, bool* mandatory) = 0;
+  virtual void EnableAutoLightAdaption(PSScene scene, bool enable) = 0;
+  virtual int IsAutoLightAdaptionEnabled(PSScene scene, bool* mandatory) = 0;
+  virtual void SetLightAdaptionManualValue(PSScene scene, std::int32_t value) = 0;
+  virtual std::int32_t GetLightAdaptionManualValue(PSScene scene, bool* mandatory) = 0;
+  virtual void EnablePortraitLighting(PSScene scene, bool enable) = 0;
+  virtual int IsPortraitLightingEnabled(PSScene scene, bool* mandatory) = 0;
+  virtual void EnableAutoFraming(PSScene scene, bool enable, std::int32_t option) = 0;
+  virtual int IsOriginalRatioEnabled(PSScene scene, bool* mandatory) = 0;
+  virtual std::int32_t GetRecordContentType(PSScene scene, bool* mandatory) = 0;
+  virtual void SetRecordContentType(PSScene scene, std::int32_t type) = 0;
+  virtual PSRecordLayout GetRecordLayout(PSScene scene, bool* mandatory) = 0;
+  virtual void SetRecordLayout(PSScene scene, const PSRecordLayout& layout) = 0;
+  // The selected camera of the scene.
+  virtual Bsk::CStringT<char> GetVideoDefaultDeviceId(PSScene scene, bool* mandatory) = 0;
+  virtual void SetVideoDefaultDeviceId(PSScene scene, const Bsk::CStringT<char>& deviceID) = 0;
+  // Rotation actions 0 to 3 stored per camera; Set answers 1 when stored.
+  virtual std::int32_t GetVideoCameraRotationAction(const Bsk::CStringT<char>& deviceID) = 0;
+  virtual int SetVideoCameraRotationAction(const Bsk::CStringT<char>& deviceID, std::int32_t action) = 0;
 };
 
 }  // namespace ps

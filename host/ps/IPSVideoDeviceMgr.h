@@ -1,6 +1,11 @@
 #pragma once
 
+#include <vector>
+
+#include "Plover/CStringT.h"
+#include "ps/IPSVideoDeviceController.h"
 #include "ps/IPSVideoDeviceMgrSink.h"
+#include "ps/PSTypes.h"
 
 namespace ps {
 
@@ -9,6 +14,11 @@ class IPSVideoDeviceMgr {
   virtual ~IPSVideoDeviceMgr() = default;
   virtual void AddSink(IPSVideoDeviceMgrSink* sink) = 0;
   virtual void RemoveSink(IPSVideoDeviceMgrSink* sink) = 0;
+  virtual void GetDeviceList(std::vector<PSVideoDevice>& devices) = 0;
+  // Owned by the device manager; null for an unknown camera.
+  virtual IPSVideoDeviceController* GetDeviceController(const Bsk::CStringT<char>& deviceID) = 0;
+  // The camera the scene is using.
+  virtual IPSVideoDeviceController* GetDeviceControllerOfScene(PSScene scene) = 0;
 };
 
 }  // namespace ps

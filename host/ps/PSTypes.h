@@ -80,4 +80,93 @@ struct PSMicrophoneUsageInfo {
   std::int32_t usageType = 0;
 };
 
+// A camera as the service lists it.
+struct PSVideoDevice {
+  Bsk::CStringT<char> deviceID;
+  Bsk::CStringT<char> name;
+  Bsk::CStringT<char> alias;
+};
+
+// An area of the picture in fractions of its width and height.
+struct NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+};
+
+// A request to verify the face in front of a camera.
+struct NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY {
+  std::int32_t mode = 0;
+  NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT faceArea;
+  void* context = nullptr;
+  bool flag = false;
+};
+
+struct PSVideoCaptureSize {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::uint32_t frameRate = 0;
+};
+
+// A JSON text the camera fills; `size` bytes at `text`, which need not end in a NUL.
+struct PSBioInfoQualityReport {
+  const char* text = nullptr;
+  std::uint32_t size = 0;
+};
+
+// How a face verification stands: the status and nine face checks.
+struct PSBioInfoVerifyStatusInfo {
+  void* context = nullptr;
+  std::int32_t verifyStatus = 0;
+  bool faceStatus[9] = {};
+};
+
+struct PSBioInfoVerifyErrorInfo {
+  std::int32_t errorCode = 0;
+};
+
+// An avatar by kind and number; {-1, -1} is no avatar.
+struct AvatarId {
+  std::int32_t type = -1;
+  std::int32_t index = -1;
+};
+
+struct PS3dAvatarConfig {
+  AvatarId avatarId;
+};
+
+struct PS3dAvatarElement {
+  std::int32_t type = 0;
+  std::int32_t index = 0;
+};
+
+struct PSVBConfig {
+  Bsk::CStringT<char> itemID;
+  std::int32_t greenScreen = 1;
+};
+
+struct PSVirtualBackgroundItem {
+  Bsk::CStringT<char> itemID;
+  Bsk::CStringT<char> path;
+};
+
+struct PSWallpaperConfig {
+  Bsk::CStringT<char> wallpaperID;
+};
+
+struct PSVideoFilterItem {
+  Bsk::CStringT<char> filterID;
+};
+
+struct PSStudioEffectItem {
+  Bsk::CStringT<char> effectID;
+};
+
+// A shared window that left the screen it was on.
+struct NVQ_MC_DATA_BLOCK_SHARE_WINDOW_OUT_OF_DEVICE {
+  std::uint8_t active = 0;
+  std::uint64_t window = 0;
+};
+
 }  // namespace ps

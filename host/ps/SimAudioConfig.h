@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ps/IPSAudioConfig.h"
+#include "ps/SimSceneValues.h"
 #include "ps/SimSinkSet.h"
 
 namespace ps {
@@ -13,7 +14,7 @@ namespace ps {
 // microphone or speaker is reported to the sinks on the service thread.
 class SimAudioConfig : public IPSAudioConfig {
  public:
-  explicit SimAudioConfig(SimState& state) : state_(state), sinks_("IPSAudioConfig", state) {}
+  explicit SimAudioConfig(SimState& state) : state_(state), sinks_("IPSAudioConfig", state), values_(state) {}
   void AddSink(IPSAudioConfigSink* sink) override { sinks_.add(sink); }
   void RemoveSink(IPSAudioConfigSink* sink) override { sinks_.remove(sink); }
   SimSinkSet<IPSAudioConfigSink>& sinks() { return sinks_; }
@@ -77,35 +78,22 @@ class SimAudioConfig : public IPSAudioConfig {
     return text(speakerIDs_, scene);
   }
 
-  // Marks a scene's value as enforced: queries then report the mandatory flag.
   void setMandatory(const std::string& setter, PSScene scene, bool mandatory) {
-    std::lock_guard lock(mutex_);
-    mandatory_[{setter, scene}] = mandatory;
+    values_.setMandatory(setter, scene, mandatory);
   }
   void reset() {
     sinks_.clear();
+    values_.reset();
     std::lock_guard lock(mutex_);
-    values_.clear();
-    mandatory_.clear();
     micIDs_.clear();
     speakerIDs_.clear();
   }
 
  private:
-  using Key = std::pair<std::string, PSScene>;
-
-  void set(const std::string& setter, PSScene scene, std::int32_t value) {
-    state_.call(setter, scene, value);
-    std::lock_guard lock(mutex_);
-    values_[{setter, scene}] = value;
-  }
+  void set(const std::string& setter, PSScene scene, std::int32_t value) { values_.set(setter, scene, value); }
   std::int32_t get(const std::string& query, const std::string& setter, PSScene scene, bool* mandatory,
                    std::int32_t fallback) {
-    state_.call(query, scene, mandatory != nullptr);
-    std::lock_guard lock(mutex_);
-    if (mandatory) *mandatory = mandatory_.count({setter, scene}) && mandatory_[{setter, scene}];
-    auto it = values_.find({setter, scene});
-    return it == values_.end() ? fallback : it->second;
+    return values_.get(query, setter, scene, mandatory, fallback);
   }
   Bsk::CStringT<char> text(std::map<PSScene, Bsk::CStringT<char>>& map, PSScene scene) {
     std::lock_guard lock(mutex_);
@@ -123,9 +111,8 @@ class SimAudioConfig : public IPSAudioConfig {
 
   SimState& state_;
   SimSinkSet<IPSAudioConfigSink> sinks_;
+  SimSceneValues values_;
   std::mutex mutex_;
-  std::map<Key, std::int32_t> values_;
-  std::map<Key, bool> mandatory_;
   std::map<PSScene, Bsk::CStringT<char>> micIDs_;
   std::map<PSScene, Bsk::CStringT<char>> speakerIDs_;
 };

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "ps/IPSVideo3dAvatarConfig.h"
-#include "ps/IPSVideoBkgndConfig.h"
+#include <map>
+#include <mutex>
+#include <string>
+
 #include "ps/IPSVideoConfig.h"
-#include "ps/IPSVideoFilterConfig.h"
-#include "ps/IPSVideoPhotorealisticAvatarConfig.h"
-#include "ps/IPSVideoStudioEffectConfig.h"
-#include "ps/IPSVideoWallpaperConfig.h"
+#include "ps/SimSceneValues.h"
 #include "ps/SimSinkSet.h"
 
 namespace ps {
 
+// Video settings per scene, the selected camera of each scene and the
+// rotation of each camera, reading back what was written. A newly selected
+// camera is reported to the sinks on the service thread.
 class SimVideoConfig : public IPSVideoConfig {
  public:
-  explicit SimVideoConfig(SimState& state) : state_(state), sinks_("IPSVideoConfig", state) {}
-
+  explicit SimVideoConfig(SimState& state) : state_(state), sinks_("IPSVideoConfig", state), values_(state) {}
   IPSVideoBkgndConfig* GetVideoBkgndConfig() override { return state_.get<IPSVideoBkgndConfig>("IPSVideoBkgndConfig"); }
   IPSVideoFilterConfig* GetVideoFilterConfig() override {
     return state_.get<IPSVideoFilterConfig>("IPSVideoFilterConfig");
@@ -35,9 +36,116 @@ class SimVideoConfig : public IPSVideoConfig {
   void RemoveSink(IPSVideoConfigSink* sink) override { sinks_.remove(sink); }
   SimSinkSet<IPSVideoConfigSink>& sinks() { return sinks_; }
 
+  int IsConfigReady(PSScene scene) override {
+    state_.call("IsVideoConfigReady", scene);
+    return static_cast<int>(state_.answer("IsVideoConfigReady", 1));
+  }
+  void EnableMirrorMyVideo(PSScene scene, bool enable) override { values_.set("EnableMirrorMyVideo", scene, enable); }
+  int IsMirrorMyVideoEnabled(PSScene scene, bool* mandatory) override {
+    return values_.get("IsMirrorMyVideoEnabled", "EnableMirrorMyVideo", scene, mandatory, 0);
+  }
+  void EnableFaceBeauty(PSScene scene, bool enable) override { values_.set("EnableFaceBeauty", scene, enable); }
+  int IsFaceBeautyEnabled(PSScene scene, bool* mandatory) override {
+    return values_.get("IsFaceBeautyEnabled", "EnableFaceBeauty", scene, mandatory, 0);
+  }
+  void SetFaceBeautyStrengthValue(PSScene scene, std::int32_t value) override {
+    values_.set("SetFaceBeautyStrengthValue", scene, value);
+  }
+  std::int32_t GetFaceBeautyStrengthValue(PSScene scene, bool* mandatory) override {
+    return values_.get("GetFaceBeautyStrengthValue", "SetFaceBeautyStrengthValue", scene, mandatory, 0);
+  }
+  void EnableLightAdaption(PSScene scene, bool enable) override { values_.set("EnableLightAdaption", scene, enable); }
+  int IsLightAdaptionEnabled(PSScene scene, bool* mandatory) override {
+    return values_.get("IsLightAdaptionEnabled", "EnableLightAdaption", scene, mandatory, 0);
+  }
+  void EnableAutoLightAdaption(PSScene scene, bool enable) override {
+    values_.set("EnableAutoLightAdaption", scene, enable);
+  }
+  int IsAutoLightAdaptionEnabled(PSScene scene, bool* mandatory) override {
+    return values_.get("IsAutoLightAdaptionEnabled", "EnableAutoLightAdaption", scene, mandatory, 0);
+  }
+  void SetLightAdaptionManualValue(PSScene scene, std::int32_t value) override {
+    values_.set("SetLightAdaptionManualValue", scene, value);
+  }
+  std::int32_t GetLightAdaptionManualValue(PSScene scene, bool* mandatory) override {
+    return values_.get("GetLightAdaptionManualValue", "SetLightAdaptionManualValue", scene, mandatory, 0);
+  }
+  void EnablePortraitLighting(PSScene scene, bool enable) override {
+    values_.set("EnablePortraitLighting", scene, enable);
+  }
+  int IsPortraitLightingEnabled(PSScene scene, bool* mandatory) override {
+    return values_.get("IsPortraitLightingEnabled", "EnablePortraitLighting", scene, mandatory, 0);
+  }
+  void EnableAutoFraming(PSScene scene, bool enable, std::int32_t option) override {
+    state_.call("EnableAutoFraming", scene, enable, option);
+  }
+  // Written by tests through setOriginalRatio.
+  int IsOriginalRatioEnabled(PSScene scene, bool* mandatory) override {
+    return values_.get("IsOriginalRatioEnabled", "EnableOriginalRatio", scene, mandatory, 0);
+  }
+  std::int32_t GetRecordContentType(PSScene scene, bool* mandatory) override {
+    return values_.get("GetRecordContentType", "SetRecordContentType", scene, mandatory, 0);
+  }
+  void SetRecordContentType(PSScene scene, std::int32_t type) override { values_.set("SetRecordContentType", scene, type); }
+  PSRecordLayout GetRecordLayout(PSScene scene, bool* mandatory) override {
+    state_.call("GetRecordLayout", scene, mandatory != nullptr);
+    std::lock_guard lock(mutex_);
+    return layouts_[scene];
+  }
+  void SetRecordLayout(PSScene scene, const PSRecordLayout& layout) override {
+    state_.call("SetRecordLayout", scene, layout.layoutType);
+    std::lock_guard lock(mutex_);
+    layouts_[scene] = layout;
+  }
+  Bsk::CStringT<char> GetVideoDefaultDeviceId(PSScene scene, bool* mandatory) override {
+    state_.call("GetVideoDefaultDeviceId", scene, mandatory != nullptr);
+    std::lock_guard lock(mutex_);
+    return cameras_[scene];
+  }
+  void SetVideoDefaultDeviceId(PSScene scene, const Bsk::CStringT<char>& deviceID) override {
+    state_.call("SetVideoDefaultDeviceId", scene, deviceID);
+    {
+      std::lock_guard lock(mutex_);
+      if (cameras_[scene] == deviceID) return;
+      cameras_[scene] = deviceID;
+    }
+    sinks_.fireLater(
+        [scene, deviceID](IPSVideoConfigSink* sink) { sink->OnVideoDefaultDeviceIdChanged(scene, deviceID, false); });
+  }
+  std::int32_t GetVideoCameraRotationAction(const Bsk::CStringT<char>& deviceID) override {
+    state_.call("GetVideoCameraRotationAction", deviceID);
+    std::lock_guard lock(mutex_);
+    return rotations_[deviceID.str()];
+  }
+  int SetVideoCameraRotationAction(const Bsk::CStringT<char>& deviceID, std::int32_t action) override {
+    state_.call("SetVideoCameraRotationAction", deviceID, action);
+    std::lock_guard lock(mutex_);
+    rotations_[deviceID.str()] = action;
+    return static_cast<int>(state_.answer("SetVideoCameraRotationAction", 1));
+  }
+
+  // Test and velt-host side.
+  void setOriginalRatio(PSScene scene, bool on) { values_.set("EnableOriginalRatio", scene, on); }
+  void setMandatory(const std::string& setter, PSScene scene, bool mandatory) {
+    values_.setMandatory(setter, scene, mandatory);
+  }
+  void reset() {
+    sinks_.clear();
+    values_.reset();
+    std::lock_guard lock(mutex_);
+    layouts_.clear();
+    cameras_.clear();
+    rotations_.clear();
+  }
+
  private:
   SimState& state_;
   SimSinkSet<IPSVideoConfigSink> sinks_;
+  SimSceneValues values_;
+  std::mutex mutex_;
+  std::map<PSScene, PSRecordLayout> layouts_;
+  std::map<PSScene, Bsk::CStringT<char>> cameras_;
+  std::map<std::string, std::int32_t> rotations_;
 };
 
 }  // namespace ps

@@ -116,8 +116,6 @@ SimulatedService::SimulatedService()
   sinkClearers_ = {
       clearer(*app_),
       clearer(*webAgentAPI_),
-      clearer(*videoConfig_),
-      clearer(*videoDeviceMgr_),
       clearer(*videoBkgndConfig_),
       clearer(*videoFilterConfig_),
       clearer(*videoStudioEffectConfig_),
@@ -135,6 +133,8 @@ void SimulatedService::reset() {
   thread_->drain();
   for (auto& clear : sinkClearers_) clear();
   context_->reset();
+  videoConfig_->reset();
+  videoDeviceMgr_->reset();
   mediaClient_->reset();
   mediaAgent_->reset();
   audioConfig_->reset();

@@ -1,6 +1,48 @@
 #include "Foundation/NSFileManager.h"
 
+#include <algorithm>
+#include <mutex>
 #include <system_error>
+#include <vector>
+
+namespace {
+
+std::mutex gRefusedMutex;
+std::vector<std::filesystem::path> gRefused;
+
+std::filesystem::path normalized(const std::filesystem::path& path) {
+  auto p = path.lexically_normal();
+  return p.has_filename() ? p : p.parent_path();
+}
+
+bool isRefused(const std::filesystem::path& path) {
+  auto target = normalized(path);
+  std::lock_guard lock(gRefusedMutex);
+  for (const auto& refused : gRefused) {
+    auto [r, t] = std::mismatch(refused.begin(), refused.end(), target.begin(), target.end());
+    if (r == refused.end()) return true;
+  }
+  return false;
+}
+
+NSErrorPtr cocoaError(const std::error_code& ec, const std::string& what) {
+  long code = NSFileWriteUnknownError;
+  if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
+      ec == std::errc::read_only_file_system)
+    code = NSFileWriteNoPermissionError;
+  else if (ec == std::errc::no_space_on_device)
+    code = NSFileWriteOutOfSpaceError;
+  else if (ec == std::errc::no_such_file_or_directory)
+    code = NSFileNoSuchFileError;
+  return NSError::errorWithDomain(NSCocoaErrorDomain, code, what + ": " + ec.message());
+}
+
+bool fail(NSErrorPtr* error, NSErrorPtr value) {
+  if (error) *error = std::move(value);
+  return false;
+}
+
+}  // namespace
 
 NSFileManager& NSFileManager::defaultManager() {
   static NSFileManager manager;
@@ -21,4 +63,38 @@ bool NSFileManager::createDirectoryAtPath(const std::filesystem::path& path, boo
   if (withIntermediateDirectories && !ec && std::filesystem::is_directory(path, ec)) return true;
   if (error) *error = ec ? ec.message() : "an item already exists at the path";
   return false;
+}
+
+bool NSFileManager::removeItemAtPath(const std::filesystem::path& path, NSErrorPtr* error) const {
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+    return fail(error, cocoaError(std::make_error_code(std::errc::no_such_file_or_directory), path.string()));
+  if (isRefused(path))
+    return fail(error, cocoaError(std::make_error_code(std::errc::permission_denied), path.string()));
+  std::filesystem::remove_all(path, ec);
+  if (ec) return fail(error, cocoaError(ec, path.string()));
+  return true;
+}
+
+bool NSFileManager::copyItemAtPath(const std::filesystem::path& source, const std::filesystem::path& target,
+                                   NSErrorPtr* error) const {
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(target, ec)))
+    return fail(error, NSError::errorWithDomain(NSCocoaErrorDomain, 516, target.string() + ": the item exists"));
+  if (isRefused(target))
+    return fail(error, cocoaError(std::make_error_code(std::errc::permission_denied), target.string()));
+  using std::filesystem::copy_options;
+  std::filesystem::copy(source, target, copy_options::recursive | copy_options::copy_symlinks, ec);
+  if (ec) return fail(error, cocoaError(ec, source.string()));
+  return true;
+}
+
+void NSFileManager::setWriteRefusedForTesting(const std::filesystem::path& path) {
+  std::lock_guard lock(gRefusedMutex);
+  gRefused.push_back(normalized(path));
+}
+
+void NSFileManager::clearWriteRefusalsForTesting() {
+  std::lock_guard lock(gRefusedMutex);
+  gRefused.clear();
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "Foundation/NSError.h"
+
 // The file system as NSFileManager offers it, over std::filesystem.
 class NSFileManager {
  public:
@@ -16,4 +18,16 @@ class NSFileManager {
   // intermediates are not asked for, or the system refuses.
   bool createDirectoryAtPath(const std::filesystem::path& path, bool withIntermediateDirectories,
                              std::string* error = nullptr) const;
+  // removeItemAtPath:error: removes a file, a link or a whole folder.
+  // Errors are in NSCocoaErrorDomain (513: no permission to write).
+  bool removeItemAtPath(const std::filesystem::path& path, NSErrorPtr* error = nullptr) const;
+  // copyItemAtPath:toPath:error: copies a file or a whole folder, links as
+  // links; NO when something is already at the target.
+  bool copyItemAtPath(const std::filesystem::path& source, const std::filesystem::path& target,
+                      NSErrorPtr* error = nullptr) const;
+
+  // Test control: removals and copies at or under the path fail with 513, as
+  // in a folder the user may not write (tests run as root, who may).
+  static void setWriteRefusedForTesting(const std::filesystem::path& path);
+  static void clearWriteRefusalsForTesting();
 };

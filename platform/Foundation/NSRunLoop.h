@@ -67,6 +67,8 @@ class NSRunLoop {
 
   std::size_t pendingTaskCount() const;
   std::size_t pendingTimerCount() const;
+  // Drops every task, timer and delayed perform not yet run (tests).
+  void discardPendingForTesting();
   std::size_t watchCount() const;
 
   void setClock(std::shared_ptr<Clock> clock);

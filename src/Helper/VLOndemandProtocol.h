@@ -7,28 +7,72 @@
 #include <string>
 #include <vector>
 
+#include "Download/VLDownloadTypes.h"
 #include "Foundation/NSError.h"
 
-// Progress (stage, fraction of the current transfer) and completion
-// (VLDownloadResult, error text or empty) of one download request.
-using VLDownloadProgressBlock = std::function<void(std::int32_t stage, double process)>;
-using VLDownloadCompletionBlock = std::function<void(std::int32_t result, const std::string& error)>;
+class VLDownloadObject;
+class VLOndemandProductInfoProtocol;
 
-// Router protocol of the download manager: only what the module asks of it
-// so far. Every operation is optional.
+// The download manager as features reach it through the router. Every
+// operation is optional; a token is a string, empty for nil.
 class VLOndemandProtocol {
  public:
+  // The folder whose files passed the check, nil when none did.
+  using CodeSignCompletion = std::function<void(const std::optional<std::string>& path)>;
+
   virtual ~VLOndemandProtocol() = default;
-  // The installed component's bundle path, empty when not installed.
-  virtual std::string bundlePathForType(int type) = 0;
-  virtual bool isInstalledForType(int type) {
+
+  virtual void downloadForType(VLDownloadType type) { (void)type; }
+  virtual void downloadForType(VLDownloadType type, std::shared_ptr<VLOndemandProductInfoProtocol> withProductInfo) {
+    (void)type, (void)withProductInfo;
+  }
+  virtual void pauseDownloadingWithType(VLDownloadType type) { (void)type; }
+  virtual void fileDownloadedWithType(VLDownloadType type, const std::string& requestID,
+                                      const std::string& localFilePath, std::int32_t result) {
+    (void)type, (void)requestID, (void)localFilePath, (void)result;
+  }
+  virtual void setupChildProcessIfNeeded() {}
+  virtual bool isInProgress() { return false; }
+  virtual std::string downloadForType(VLDownloadType type, VLDownloadProgressBlock progress,
+                                      VLDownloadCompletionBlock completion) {
+    (void)type, (void)progress, (void)completion;
+    return {};
+  }
+  virtual std::string downloadForTypeProgressCompletionWithReason(VLDownloadType type, VLDownloadProgressBlock progress,
+                                                                  VLDownloadCompletionWithReasonBlock completion) {
+    (void)type, (void)progress, (void)completion;
+    return {};
+  }
+  virtual void updateProgress(VLDownloadProgressBlock progress, VLDownloadCompletionBlock completion,
+                              VLDownloadType withType, const std::string& token) {
+    (void)progress, (void)completion, (void)withType, (void)token;
+  }
+  virtual void cancelDownloadForType(VLDownloadType type) { (void)type; }
+  virtual void cancelDownloadForType(VLDownloadType type, const std::string& withToken,
+                                     std::function<void(bool accepted)> completion) {
+    (void)type, (void)withToken;
+    if (completion) completion(false);
+  }
+  virtual void checkUpdateReturn(const std::string& latestVersion, const std::string& downloadURL,
+                                 const std::string& releaseNote, const std::string& requestId, std::int64_t result) {
+    (void)latestVersion, (void)downloadURL, (void)releaseNote, (void)requestId, (void)result;
+  }
+  virtual void checkUpdateReturnForResourceType(std::uint64_t resourceType, const std::string& latestVersion,
+                                                const std::string& downloadURL, const std::string& releaseNote,
+                                                const std::string& requestId, std::int64_t result) {
+    (void)resourceType, (void)latestVersion, (void)downloadURL, (void)releaseNote, (void)requestId, (void)result;
+  }
+  virtual bool isInstalledForType(VLDownloadType type) {
     (void)type;
     return false;
   }
-  // Answers the request's token; empty when nothing started.
-  virtual std::string downloadForType(int type, VLDownloadProgressBlock progress, VLDownloadCompletionBlock completion) {
-    (void)type, (void)progress, (void)completion;
+  // The installed component's folder, empty when not installed.
+  virtual std::string bundlePathForType(VLDownloadType type) {
+    (void)type;
     return {};
+  }
+  virtual void isCodeSignValidForType(VLDownloadType type, CodeSignCompletion completion) {
+    (void)type, (void)completion;
   }
   // The folder in which every named file of the type's component passed its
   // check, or nil. Asked on the main thread, the block runs later on the main
@@ -36,6 +80,25 @@ class VLOndemandProtocol {
   virtual void isCodeSignValidForType(std::uint64_t type, const std::vector<std::string>& files,
                                       std::function<void(const std::optional<std::string>& path)> completion) {
     (void)type, (void)files, (void)completion;
+  }
+  virtual void isCodeSignValidForTypeProductNameCompletion(VLDownloadType type, const std::string& productName,
+                                                           CodeSignCompletion completion) {
+    (void)type, (void)productName, (void)completion;
+  }
+  virtual void isCodeSignValidForTypeProductNameFilesCompletion(VLDownloadType type, const std::string& productName,
+                                                                const std::vector<std::string>& files,
+                                                                CodeSignCompletion completion) {
+    (void)type, (void)productName, (void)files, (void)completion;
+  }
+  virtual std::shared_ptr<VLDownloadObject> downloadObjectForType(VLDownloadType type) {
+    (void)type;
+    return nullptr;
+  }
+  virtual void downloadIfNeededForType(VLDownloadType type) { (void)type; }
+  // token may be null.
+  virtual void downloadIfNeededForType(VLDownloadType type, std::string* token, VLDownloadProgressBlock progress,
+                                       VLDownloadCompletionBlock completion) {
+    (void)type, (void)token, (void)progress, (void)completion;
   }
 };
 

@@ -2,17 +2,17 @@
 
 #include "Helper/VLSTPolicyUpdateProtocol.h"
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSTPolicyObserver> VLSTPolicyObserver::shared() {
-  // Never released: a policy may change on another thread while the process exits.
-  static auto* instance = [] {
+  // A policy may change on another thread while the process exits.
+  return VLSingleton<VLSTPolicyObserver>::shared([] {
     auto created = std::make_shared<VLSTPolicyObserver>();
     VLSettingLog("%p %s", static_cast<void*>(created.get()),
                  created ? created->className().c_str() : "instance is null");
-    return new std::shared_ptr<VLSTPolicyObserver>(std::move(created));
-  }();
-  return *instance;
+    return created;
+  });
 }
 
 std::set<vpref::vPolicyId> VLSTPolicyObserver::policyIDs() {

@@ -55,6 +55,8 @@ CSettingSearchDataInterface* VLSettingHelper::searchInterface() {
   return mgr ? mgr->GetSettingSearchInterface() : nullptr;
 }
 
+INBPTAppAPI* VLSettingHelper::registryPTAppApi() { return registryAppApi(); }
+
 INBPTAppAPI* VLSettingHelper::ptAppApi() {
   auto helper = VLRouterCenter::shared().singletonForProtocol<IVLPTHelper>();
   return helper ? helper->getPTAppApi() : nullptr;

@@ -29,6 +29,8 @@ class VLSettingHelper {
  public:
   static CSettingSearchDataInterface* searchInterface();
   static INBPTAppAPI* ptAppApi();
+  // The same API as the message-queue registry hands it out.
+  static INBPTAppAPI* registryPTAppApi();
   static IPTServiceMgr* ptService();
   static CPTServicePtr<IPTAccountService> accountService();
   static CPTServicePtr<IPTAppWebService> appWebService();

@@ -1,12 +1,12 @@
 #include "Helper/VLSettingMgrSink.h"
 
 #include "Helper/VLSTPTHelper.h"
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/DunlinImplemented/Account/IVLSettingAccountTab.h"
 #include "Starling/VLRouterCenter.h"
 
 VLSettingMgrSink* VLSettingMgrSink::ensureCreated() {
-  static VLSettingMgrSink* sink = new VLSettingMgrSink();
-  return sink;
+  return VLSingleton<VLSettingMgrSink>::shared().get();
 }
 
 VLSettingMgrSink::VLSettingMgrSink() { VLSTPTHelper::registerWebServiceSink(this); }

@@ -1,10 +1,10 @@
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
 
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 
 std::shared_ptr<VLNetworkDiagnosticManager> VLNetworkDiagnosticManager::sharedInstance() {
-  static auto instance = std::make_shared<VLNetworkDiagnosticManager>();
-  return instance;
+  return VLSingleton<VLNetworkDiagnosticManager>::shared();
 }
 
 void VLNetworkDiagnosticManager::setUp() {

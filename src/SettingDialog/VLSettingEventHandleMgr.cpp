@@ -10,6 +10,7 @@
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 #include "Plover/CStringT.h"
 #include "SettingDialog/IVLSettingBaseTab.h"
 #include "SettingDialog/VLSettingMgr.h"
@@ -109,8 +110,7 @@ void VLSettingEventHandler::OnSettingUIEvent(VUIClientSettingEventParam& param) 
 // The manager.
 
 std::shared_ptr<VLSettingEventHandleMgr> VLSettingEventHandleMgr::shared() {
-  static auto instance = std::make_shared<VLSettingEventHandleMgr>();
-  return instance;
+  return VLSingleton<VLSettingEventHandleMgr>::shared();
 }
 
 void VLSettingEventHandleMgr::initHandle() {

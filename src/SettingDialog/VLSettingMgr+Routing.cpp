@@ -214,11 +214,12 @@ void VLSettingMgr::onCallStatusChange(long status) {
   }
   ondemand->downloadForType(
       kNebulonDownloadType,
-      [](std::int32_t stage, double process) {
+      [](VLDownloadStage stage, double process) {
         VLSettingLog("Nebulon download progress: %f, stage: %d", process, static_cast<int>(stage));
       },
-      [](std::int32_t result, const std::string& error) {
-        VLSettingLog("Nebulon download result: %d, error: %s", static_cast<int>(result), error.c_str());
+      [](VLDownloadResult result, NSErrorPtr error) {
+        VLSettingLog("Nebulon download result: %d, error: %s", static_cast<int>(result),
+                     error ? error->localizedDescription().c_str() : "(null)");
       });
 }
 

@@ -1,5 +1,4 @@
 #include "SettingDialog/VLSettingMgr.h"
-#include "SettingDialog/VLSettingPageTable.h"
 
 #include "App/HostNotifications.h"
 #include "App/VLCEventTrackerProtocol.h"
@@ -7,10 +6,12 @@
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSTPTHelper.h"
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLSettingMgrSink.h"
+#include "Helper/VLSingleton.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
 #include "Osprey/IVLMiniTabsMgr.h"
@@ -19,6 +20,7 @@
 #include "SettingDialog/BuiltInTabProtocols.h"
 #include "SettingDialog/VLSettingItemMainView.h"
 #include "SettingDialog/VLSettingItemViewController.h"
+#include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingRightScrollView.h"
 #include "SettingDialog/VLSettingSideBarTableView.h"
 #include "SettingDialog/VLSettingTabInfo.h"
@@ -35,13 +37,12 @@
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 
 std::shared_ptr<VLSettingMgr> VLSettingMgr::shared() {
-  static auto instance = [] {
+  return VLSingleton<VLSettingMgr>::shared([] {
     auto mgr = std::make_shared<VLSettingMgr>();
     // The process's window is the one its tabs ask until another is built.
     VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(mgr));
     return mgr;
-  }();
-  return instance;
+  });
 }
 
 // The host keeps the controller for the process; this runs only if it lets go.
@@ -49,6 +50,9 @@ VLSettingMgr::~VLSettingMgr() {
   VLSettingLog("VLSettingMgr dealloc");
   dropSearchViewController();
   cleanUp();
+  // The close above cannot reach this half-destroyed delegate: leave no
+  // observer keyed by a dead controller.
+  removeNotificationObservers();
   if (rightScrollView_) rightScrollView_->removePreferKeyViews();
   NSRunLoop::mainRunLoop().cancelPreviousPerformRequests(this, "checkOcclusionState");
 }
@@ -80,6 +84,7 @@ constexpr double kTitleBarHeight = 45;
 }  // namespace
 
 void VLSettingMgr::startUp() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(strongSelf(this)));
   VLSettingTabRegisterCenter::shared()->startUp();
   languageExtraWidth_ = extraWidthForLanguage(VLUtil::getCurrentLaguageIdentifer());
@@ -118,6 +123,7 @@ void VLSettingMgr::settingexDidInstall(const NSNotification&) {
 // Window building.
 
 void VLSettingMgr::loadWindow() {
+  VL_CHECK_MAIN_THREAD();
   // The tabs ask the window that is built.
   VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(strongSelf(this)));
   const double e = languageExtraWidth_, W = kWindowBaseWidth + e, H = kWindowHeight;
@@ -211,9 +217,8 @@ bool VLSettingMgr::isWindowLoadedAndVisible() const {
 }
 
 std::shared_ptr<PVLToastCoordinator> VLSettingMgr::toastCoordinator() {
-  static std::shared_ptr<PVLToastCoordinator> coordinator;
-  if (!coordinator) coordinator = std::make_shared<PVLToastCoordinator>(window());
-  return coordinator;
+  if (!toastCoordinator_) toastCoordinator_ = std::make_shared<PVLToastCoordinator>(window());
+  return toastCoordinator_;
 }
 
 void VLSettingMgr::setAlertView(std::shared_ptr<NSView> alertView) {
@@ -236,6 +241,7 @@ void VLSettingMgr::show() {
 }
 
 void VLSettingMgr::showWindow(NSObject* sender, VLSettingTabID tabID, const std::string& deeplinkID) {
+  VL_CHECK_MAIN_THREAD();
   bool wasVisible = isWindowLoadedAndVisible();
   auto registry = VLSettingTabRegisterCenter::shared();
   if (!wasVisible) {
@@ -264,6 +270,7 @@ void VLSettingMgr::showWindow(NSObject* sender, VLSettingTabID tabID, const std:
 }
 
 void VLSettingMgr::showSettingWithType(VLSettingPageType type, const nlohmann::json& context) {
+  VL_CHECK_MAIN_THREAD();
   std::string anchor;
   if (context.is_object()) {
     auto it = context.find(kVLSettingAnchorKey);
@@ -318,6 +325,7 @@ std::shared_ptr<VLSettingItemViewController> VLSettingMgr::selectedItem() const 
 }
 
 bool VLSettingMgr::reloadTabsWithTabID(VLSettingTabID tabID, const std::string& deeplinkID, bool forced) {
+  VL_CHECK_MAIN_THREAD();
   auto previous = selectedItem();
   VLSettingTabID selectedTabID = previous ? previous->tabID() : 0;
   if ((tabID == selectedTabID || tabID == VLSettingTabIDNone) && !forced && !isWindowLoadedAndVisible()) return false;
@@ -350,6 +358,7 @@ void VLSettingMgr::aItemWillDelete(const std::shared_ptr<VLSettingItemViewContro
 }
 
 bool VLSettingMgr::makeItemSelected(const std::shared_ptr<VLSettingItemViewController>& page) {
+  VL_CHECK_MAIN_THREAD();
   if (!leftTableView_) return false;  // no window yet: no table, no first row to fall back to
   const auto& items = sideBar_->items();
   auto it = page ? std::find(items.begin(), items.end(), page) : items.end();
@@ -419,6 +428,7 @@ void VLSettingMgr::takeDown(const std::shared_ptr<VLSettingItemViewController>& 
 }
 
 void VLSettingMgr::tableViewSelectedRowDidChange() {
+  VL_CHECK_MAIN_THREAD();
   auto oldItem = findTheShowingItem();
   auto newItem = selectedItem();
   if (oldItem && oldItem == newItem) {
@@ -527,7 +537,10 @@ void VLSettingMgr::onUpgrade() {
 
 // Closing.
 
-void VLSettingMgr::close() { NSWindowController::close(); }
+void VLSettingMgr::close() {
+  VL_CHECK_MAIN_THREAD();
+  NSWindowController::close();
+}
 
 void VLSettingMgr::cleanUp() {
   close();
@@ -535,6 +548,7 @@ void VLSettingMgr::cleanUp() {
 }
 
 void VLSettingMgr::windowWillClose(const NSNotification& notification) {
+  VL_CHECK_MAIN_THREAD();
   if (!isWindowLoadedAndVisible()) return;
   if (auto tracker = VLRouterCenter::shared().classForProtocol<VLCEventTrackerProtocol>())
     tracker->trackSettingInteractionWithSource(0, 63, 46, 38, nullptr);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "SettingsServiceClient/VLPSObject.h"
+#include "ps/PSTypes.h"
 
+class VLPSAvatarItem;
 class VLPSVideoAvatarConfigSink;
 
 // The scene's 3D avatars.
@@ -17,6 +20,17 @@ class VLPSAvatarMgr : public VLPSObject {
   void registerSink();
   void unregisterSink();
 
+  // Made on first read and reused.
+  std::shared_ptr<VLPSAvatarItem> noneItem();
+  void setNoneItem(std::shared_ptr<VLPSAvatarItem> item);
+
+  // From the avatar sink, for every scene, on the service's thread: posted to
+  // every avatar target unless the id means no avatar.
+  void psOnAvatarDownloaded(const ps::AvatarId* avatarID, bool success);
+  void onCustom3dAvatarDataUpdated(const ps::AvatarId* avatarID);
+
  private:
   std::unique_ptr<VLPSVideoAvatarConfigSink> sink_;
+  std::mutex noneItemMutex_;
+  std::shared_ptr<VLPSAvatarItem> noneItem_;
 };

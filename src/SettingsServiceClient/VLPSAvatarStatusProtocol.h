@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 class VLPSAvatarItem;
 
@@ -11,7 +10,9 @@ class VLPSAvatarStatusProtocol {
   virtual ~VLPSAvatarStatusProtocol() = default;
   virtual void psOnAvatarsConfigChanged() {}
   virtual void psOnAvatarsItemsChanged() {}
-  virtual void psOnAvatarDownloaded(const std::string& avatarID, bool success) { (void)avatarID, (void)success; }
+  virtual void psOnAvatarDownloaded(const std::shared_ptr<VLPSAvatarItem>& avatar, bool success) {
+    (void)avatar, (void)success;
+  }
   virtual void psOnAvatarUpdated(const std::shared_ptr<VLPSAvatarItem>& avatar) { (void)avatar; }
   virtual void psNotify3DAvatarEnableChanged() {}
   virtual void psNotifyAnimal3DAvatarEnableChanged() {}

@@ -6,6 +6,7 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "SettingsServiceClient/VLPSSceneContext.h"
 #include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Adapter/VLSTVideoEffectsSinkAdapter.h"
 #include "ps/PSTypes.h"
 
 // The two ways a service callback reaches router targets, both on the calling
@@ -25,4 +26,11 @@ void VLPSPostFiltered(ps::PSScene scene, F&& call) {
 template <class P, class F>
 void VLPSPostUnfiltered(F&& call) {
   VLRouterCenter::shared().posterForProtocol<P>().post(std::forward<F>(call));
+}
+
+// An effect callback handed to the main process's effects adapter first;
+// nothing in a meeting process, which has none.
+template <class F>
+void VLPSCallEffectsAdapter(F&& call) {
+  if (auto adapter = VLSTVideoEffectsSinkAdapter::shared()) call(*adapter);
 }

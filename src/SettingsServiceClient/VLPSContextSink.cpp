@@ -9,36 +9,28 @@
 #include "SettingsServiceClient/VLPSConversions.h"
 #include "SettingsServiceClient/VLPSVideoStatusProtocol.h"
 #include "SettingsServiceClient/VLPSVirtualBackgroundStatusProtocol.h"
-#include "VirtualEffects/Adapter/VLSTVideoEffectsSinkAdapter.h"
-
-namespace {
-template <class F>
-void adapter(F&& call) {
-  if (auto adapter = VLSTVideoEffectsSinkAdapter::shared()) call(*adapter);
-}
-}  // namespace
 
 void VLPSContextSink::On3DAvatarEnabledChanged(ps::PSScene scene, std::int32_t enabled) {
   VLSettingLog("current_enable %d", enabled);
-  adapter([&](auto& a) { a.On3DAvatarEnabledChanged(scene, enabled); });
+  VLPSCallEffectsAdapter([&](auto& a) { a.On3DAvatarEnabledChanged(scene, enabled); });
   VLPSPostFiltered<VLPSAvatarStatusProtocol>(scene, [](auto& t) { t.psNotify3DAvatarEnableChanged(); });
 }
 
 void VLPSContextSink::OnAnimal3DAvatarEnabledChanged(ps::PSScene scene, std::int32_t enabled) {
   VLSettingLog("current_enable %d", enabled);
-  adapter([&](auto& a) { a.OnAnimal3DAvatarEnabledChanged(scene, enabled); });
+  VLPSCallEffectsAdapter([&](auto& a) { a.OnAnimal3DAvatarEnabledChanged(scene, enabled); });
   VLPSPostFiltered<VLPSAvatarStatusProtocol>(scene, [](auto& t) { t.psNotifyAnimal3DAvatarEnableChanged(); });
 }
 
 void VLPSContextSink::OnCustom3DAvatarEnabledChanged(ps::PSScene scene, std::int32_t enabled) {
   VLSettingLog("current_enable %d", enabled);
-  adapter([&](auto& a) { a.OnCustom3DAvatarEnabledChanged(scene, enabled); });
+  VLPSCallEffectsAdapter([&](auto& a) { a.OnCustom3DAvatarEnabledChanged(scene, enabled); });
   VLPSPostFiltered<VLPSAvatarStatusProtocol>(scene, [](auto& t) { t.psNotifyCustom3DAvatarEnableChanged(); });
 }
 
 void VLPSContextSink::OnVideoVirtualBkgndEnabledChanged(ps::PSScene scene, std::int32_t enabled) {
   VLSettingLog("current_enable %d", enabled);
-  adapter([&](auto& a) { a.OnVideoVirtualBkgndEnabledChanged(scene, enabled); });
+  VLPSCallEffectsAdapter([&](auto& a) { a.OnVideoVirtualBkgndEnabledChanged(scene, enabled); });
   VLPSScene converted = vlSceneFromPSScene(scene);
   VLPSPostUnfiltered<VLPSVirtualBackgroundStatusProtocol>(
       [converted](auto& t) { t.psNotifyVirtualBackgroundEnableChangedForScene(converted); });
@@ -46,17 +38,17 @@ void VLPSContextSink::OnVideoVirtualBkgndEnabledChanged(ps::PSScene scene, std::
 
 void VLPSContextSink::OnGenerativeAIVBEnabledChanged(ps::PSScene scene, std::int32_t enabled) {
   VLSettingLog("current_enable %d", enabled);
-  adapter([&](auto& a) { a.OnGenerativeAIVBEnabledChanged(scene, enabled); });
+  VLPSCallEffectsAdapter([&](auto& a) { a.OnGenerativeAIVBEnabledChanged(scene, enabled); });
 }
 
 void VLPSContextSink::OnVideoFilterEnabledChanged(ps::PSScene scene, std::int32_t enabled) {
   VLSettingLog("current_enable %d", enabled);
-  adapter([&](auto& a) { a.OnVideoFilterEnabledChanged(scene, enabled); });
+  VLPSCallEffectsAdapter([&](auto& a) { a.OnVideoFilterEnabledChanged(scene, enabled); });
 }
 
 void VLPSContextSink::OnStudioEffectEnabledChanged(ps::PSScene scene, std::int32_t enabled) {
   VLSettingLog("current_enable %d", enabled);
-  adapter([&](auto& a) { a.OnStudioEffectEnabledChanged(scene, enabled); });
+  VLPSCallEffectsAdapter([&](auto& a) { a.OnStudioEffectEnabledChanged(scene, enabled); });
 }
 
 void VLPSContextSink::OnPersonalizedAudioIsolationEnableChanged(std::uint32_t changedFlags) {
@@ -87,7 +79,7 @@ void VLPSContextSink::OnIsVappStudioPublishingChanged(bool publishing) {
 
 void VLPSContextSink::OnIsVideoEffectsDisabledForDeepfakeChanged(bool disabled) {
   VLSettingLog("is_video_effects_disabled_for_deepfake %d", disabled ? 1 : 0);
-  adapter([&](auto& a) { a.OnVideoEffectsDisabledForDeepfakeChanged(disabled); });
+  VLPSCallEffectsAdapter([&](auto& a) { a.OnVideoEffectsDisabledForDeepfakeChanged(disabled); });
 }
 
 void VLPSContextSink::OnIsMySelfInVeltAppImmersiveModeChanged(bool immersive) {

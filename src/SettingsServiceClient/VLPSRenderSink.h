@@ -3,11 +3,13 @@
 #include "SettingsServiceClient/VLPSScene.h"
 #include "ps/IPSRenderMgrSink.h"
 
-// Receives the service's callbacks of its interface, on the service's thread.
+// The camera preview's size changes, posted later on the main queue to the
+// scene of the render manager that made the sink.
 class VLPSRenderSink : public ps::IPSRenderMgrSink {
  public:
   explicit VLPSRenderSink(VLPSScene scene) : scene_(scene) {}
   VLPSScene scene() const { return scene_; }
+  void OnRenderFrameSizeChanged(ps::IPSRender* render) override;
 
  private:
   VLPSScene scene_;

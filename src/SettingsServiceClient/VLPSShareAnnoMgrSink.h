@@ -2,5 +2,8 @@
 
 #include "ps/IPSShareAnnoMgrSink.h"
 
-// Receives the service's callbacks of its interface, on the service's thread.
-class VLPSShareAnnoMgrSink : public ps::IPSShareAnnoMgrSink {};
+// Share annotation changes as an annotation broadcast, on the service's thread.
+class VLPSShareAnnoMgrSink : public ps::IPSShareAnnoMgrSink {
+ public:
+  void OnShareAnnotationStatusChanged(std::int32_t message, std::uint64_t data) override;
+};

@@ -2,5 +2,9 @@
 
 #include "ps/IPSVideoFilterConfigSink.h"
 
-// Receives the service's callbacks of its interface, on the service's thread.
-class VLPSVideoFilterConfigSink : public ps::IPSVideoFilterConfigSink {};
+// Video-filter callbacks, handed to the effects adapter on the service's thread.
+class VLPSVideoFilterConfigSink : public ps::IPSVideoFilterConfigSink {
+ public:
+  void OnFilterDataDownloaded(const ps::PSVideoFilterItem& filter, std::int32_t status) override;
+  void OnFilterListChanged() override;
+};

@@ -2,5 +2,9 @@
 
 #include "ps/IPSVideoStudioEffectConfigSink.h"
 
-// Receives the service's callbacks of its interface, on the service's thread.
-class VLPSVideoStudioEffectConfigSink : public ps::IPSVideoStudioEffectConfigSink {};
+// Studio-effect callbacks, handed to the effects adapter on the service's thread.
+class VLPSVideoStudioEffectConfigSink : public ps::IPSVideoStudioEffectConfigSink {
+ public:
+  void OnStudioEffectDataDownloaded(std::int32_t category, const ps::PSStudioEffectItem& config,
+                                    std::int32_t status) override;
+};

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
+#include "Dispatch/Dispatch.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
 #include "Merlin/VLLogSink.h"
+#include "support/ProcessState.h"
 
 TaskEnvironment::TaskEnvironment() : clock_(std::make_shared<VirtualClock>()) {
+  velt_testing::resetAfterEachTest();
   auto& loop = NSRunLoop::mainRunLoop();
   loop.attachToCurrentThread();
   loop.setClock(clock_);
@@ -20,7 +23,11 @@ TaskEnvironment::TaskEnvironment() : clock_(std::make_shared<VirtualClock>()) {
 }
 
 TaskEnvironment::~TaskEnvironment() {
-  NSRunLoop::mainRunLoop().runUntilIdle();
+  auto& loop = NSRunLoop::mainRunLoop();
+  loop.runUntilIdle();
+  DispatchWaitForPoolIdle();
+  loop.runUntilIdle();
+  loop.setClock(std::make_shared<RealClock>());
   std::error_code ec;
   std::filesystem::remove_all(temp_, ec);
 }

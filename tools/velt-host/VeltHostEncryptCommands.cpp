@@ -63,7 +63,7 @@ std::filesystem::path frameworksFolder() {
 // none: the application's frameworks folder, by presence.
 class FrameworksBundleCheck : public VLOndemandProtocol {
  public:
-  std::string bundlePathForType(int) override { return {}; }
+  std::string bundlePathForType(VLDownloadType) override { return {}; }
   void isCodeSignValidForType(std::uint64_t type, const std::vector<std::string>& files,
                               std::function<void(const std::optional<std::string>&)> completion) override {
     std::optional<std::string> folder = frameworksFolder().string();

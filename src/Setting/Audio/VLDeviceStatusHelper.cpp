@@ -1,10 +1,10 @@
 #include "Setting/Audio/VLDeviceStatusHelper.h"
 
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 
 std::shared_ptr<VLDeviceStatusHelper> VLDeviceStatusHelper::shared() {
-  static auto instance = std::make_shared<VLDeviceStatusHelper>();
-  return instance;
+  return VLSingleton<VLDeviceStatusHelper>::shared();
 }
 
 void VLDeviceStatusHelper::startup() {

@@ -1,11 +1,11 @@
 #include "Setting/Audio/VLSettingAudioTab.h"
 
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingAudioTab> VLSettingAudioTab::shared() {
-  static auto instance = std::make_shared<VLSettingAudioTab>();
-  return instance;
+  return VLSingleton<VLSettingAudioTab>::shared();
 }
 
 void VLSettingAudioTab::load() { VLRouterCenter::shared().registerProtocolsForClass<IVLSettingAudioTab>(VLClass<VLSettingAudioTab>{}); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "Starling/VLRouterCenter.h"
@@ -27,10 +28,18 @@ std::atomic<int> gCreated{0};
 class Greeter : public NSObject, public IGreeter, public IOther {
  public:
   static std::shared_ptr<Greeter> shared() {
-    static std::shared_ptr<Greeter> instance = [] {
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    auto& instance = slot();
+    if (!instance) {
       ++gCreated;
-      return std::make_shared<Greeter>();
-    }();
+      instance = std::make_shared<Greeter>();
+    }
+    return instance;
+  }
+  // The process's one greeter, which each case starts without.
+  static std::shared_ptr<Greeter>& slot() {
+    static std::shared_ptr<Greeter> instance;
     return instance;
   }
   std::string greet() override { return "hello"; }
@@ -45,6 +54,8 @@ class Listener : public GreeterEvents {
 }  // namespace
 
 TEST(RouterCenterTest, BoundClassIsCreatedLazilyOnceForAllItsProtocols) {
+  Greeter::slot().reset();
+  gCreated = 0;
   auto& router = VLRouterCenter::shared();
   router.registerProtocolsForClass<IGreeter, IOther>(VLClass<Greeter>{});
   EXPECT_EQ(gCreated, 0);

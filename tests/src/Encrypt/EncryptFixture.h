@@ -27,7 +27,7 @@
 class FakeBundleCheck : public VLOndemandProtocol {
  public:
   enum class Mode { MainQueue, BeforeReturning, Held };
-  std::string bundlePathForType(int) override { return {}; }
+  std::string bundlePathForType(VLDownloadType) override { return {}; }
   void isCodeSignValidForType(std::uint64_t type, const std::vector<std::string>& files,
                               std::function<void(const std::optional<std::string>&)> completion) override {
     asked.push_back({type, files});

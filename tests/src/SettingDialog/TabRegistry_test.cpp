@@ -9,6 +9,7 @@
 #include "Curlew/Controls.h"
 #include "Curlew/VUIClientMgr.h"
 #include "Curlew/VUIClientSettingEventParam.h"
+#include "Foundation/NSNotificationCenter.h"
 #include "SettingDialog/BuiltInTabProtocols.h"
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
@@ -19,12 +20,12 @@
 #include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
-#include "Foundation/NSNotificationCenter.h"
 #include "Starling/Controls.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "support/TaskEnvironment.h"
+#include "support/VeltModuleTest.h"
 
 namespace {
 class FakePage : public VLSettingItemViewController {
@@ -37,10 +38,10 @@ class FakePage : public VLSettingItemViewController {
 // A tab of another module, registered under an id of its own choosing.
 class FakeTab : public VLSettingPageTab<FakePage> {};
 
-class RegistryTest : public ::testing::Test {
+class RegistryTest : public VeltModuleTest {
  protected:
   void SetUp() override {
-    app_controls::installSimulatedHost();
+    VeltModuleTest::SetUp();
     VLSettingTabRegisterCenter::shared()->startUp();
   }
   static std::vector<VLSettingTabID> order(bool visibleOnly) {
@@ -52,7 +53,6 @@ class RegistryTest : public ::testing::Test {
   }
   static SimulatedSettingSearch& search() { return curlew_controls::engine().simulatedSearch(); }
 
-  TaskEnvironment env;
 };
 
 class FakeEffectsMgr : public IVLVirtualEffectsMgr {

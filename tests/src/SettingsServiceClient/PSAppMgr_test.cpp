@@ -44,6 +44,7 @@ std::vector<std::pair<std::string, void*>> accessors(VLPSAppMgr& appMgr) {
 const std::vector<std::string> kSetupSinks = {
     "AddSink IPSApp",
     "AddSink IPSVideoConfig",
+    "AddSink IPSVideoDeviceMgr",
     "AddSink IPSVideoFilterConfig",
     "AddSink IPSVideoStudioEffectConfig",
     "AddSink IPSVideoPhotorealisticAvatarConfig",

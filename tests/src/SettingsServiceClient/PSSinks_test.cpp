@@ -128,7 +128,7 @@ TEST_F(SinksTest, MicAddedFansOutToEveryScenesAudioManagerAndContext) {
   listen<VLPSAudioStatusProtocol>(scene2, contextOf(2));
   listen<VLPSAudioStatusProtocol>(everyone);
 
-  ps_controls::fireAudioDeviceMgrSinks([](auto& sink) { sink.OnMicDeviceAdded("usb"); });
+  ps_controls::fireSinks<ps::IPSAudioDeviceMgrSink>([](auto& sink) { sink.OnMicDeviceAdded("usb"); });
   // Each scene's page hears its own scene once; the audio manager's lookup finds the device.
   EXPECT_EQ(scene1->calls(), (std::vector<std::string>{"mic added usb", "mic changed"}));
   EXPECT_EQ(scene2->calls(), scene1->calls());
@@ -141,7 +141,7 @@ TEST_F(SinksTest, MicAddedFansOutToEveryScenesAudioManagerAndContext) {
   clips->setMicrophoneDevice(clips->micDeviceWithDeviceID(std::string("usb")));
   ps_controls::drainServiceThread();
   auto before = scene1->calls().size();
-  ps_controls::fireAudioDeviceMgrSinks([](auto& sink) { sink.OnMicDeviceRemoved("usb", 1); });
+  ps_controls::fireSinks<ps::IPSAudioDeviceMgrSink>([](auto& sink) { sink.OnMicDeviceRemoved("usb", 1); });
   auto after = scene1->calls();
   EXPECT_EQ(std::vector<std::string>(after.begin() + before, after.end()),
             (std::vector<std::string>{"mic removed 1", "mic changed"}));
@@ -151,7 +151,7 @@ TEST_F(SinksTest, MicRemovedWhileFollowingTheSystemOnlySaysTheListChanged) {
   setUpScenes({1});
   auto page = std::make_shared<AudioListener>();
   listen<VLPSAudioStatusProtocol>(page, contextOf(1));
-  ps_controls::fireAudioDeviceMgrSinks([](auto& sink) { sink.OnMicDeviceRemoved("usb", 1); });
+  ps_controls::fireSinks<ps::IPSAudioDeviceMgrSink>([](auto& sink) { sink.OnMicDeviceRemoved("usb", 1); });
   EXPECT_EQ(page->calls(), (std::vector<std::string>{"mic changed"}));
 }
 
@@ -214,7 +214,7 @@ TEST_F(SinksTest, DeviceEventsReachEveryTargetWithTheirRules) {
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     auto before = listener->calls().size();
-    ps_controls::fireAudioDeviceMgrSinks(cases[i].fire);
+    ps_controls::fireSinks<ps::IPSAudioDeviceMgrSink>(cases[i].fire);
     auto calls = listener->calls();
     EXPECT_EQ(std::vector<std::string>(calls.begin() + before, calls.end()), cases[i].heard) << "case " << i;
   }
@@ -227,7 +227,7 @@ TEST_F(SinksTest, AudioConfigChangesStayInTheirScene) {
   setUpScenes({1});
   auto scene1 = std::make_shared<AudioListener>();
   listen<VLPSAudioStatusProtocol>(scene1, contextOf(1));
-  ps_controls::fireAudioConfigSinks([](auto& s) {
+  ps_controls::fireSinks<ps::IPSAudioConfigSink>([](auto& s) {
     s.OnEnableStereoMicRecordingChanged(2, 1, false);
     s.OnDefaultSpkIdChanged(1, "spk");
     s.OnMicUseSystemDefaultChanged(1, 1, false);
@@ -251,7 +251,7 @@ TEST_F(SinksTest, ContextSinkCallsTheAdapterFirstThenBroadcasts) {
   listen<VLPSAvatarStatusProtocol>(page, contextOf(1));
   listen<VLPSVirtualBackgroundStatusProtocol>(page, contextOf(1));
 
-  ps_controls::fireContextSinks([](auto& s) {
+  ps_controls::fireSinks<ps::IPSContextSink>([](auto& s) {
     s.On3DAvatarEnabledChanged(1, 1);
     s.On3DAvatarEnabledChanged(2, 0);  // another scene's page
     s.OnVideoVirtualBkgndEnabledChanged(2, 1);
@@ -271,7 +271,7 @@ TEST_F(SinksTest, MeetingProcessHasNoAdapterButStillBroadcasts) {
   EXPECT_EQ(VLSTVideoEffectsSinkAdapter::shared(), nullptr);
   auto page = std::make_shared<EffectsListener>();
   listen<VLPSAvatarStatusProtocol>(page, contextOf(1));
-  ps_controls::fireContextSinks([](auto& s) { s.On3DAvatarEnabledChanged(1, 1); });
+  ps_controls::fireSinks<ps::IPSContextSink>([](auto& s) { s.On3DAvatarEnabledChanged(1, 1); });
   EXPECT_TRUE(record.calls().empty());
   EXPECT_EQ(page->calls(), (std::vector<std::string>{"3d avatar"}));
 }
@@ -283,19 +283,19 @@ TEST_F(SinksTest, ContextSinkReachesTabsOnlyWhenTheyCanTakeIt) {
   VLRouterCenter::shared().registerSingletonForProtocol<IVLSettingMeetingTab>(meeting);
   VLRouterCenter::shared().registerSingletonForProtocol<IVLSettingStatisticTab>(statistic);
 
-  ps_controls::fireContextSinks([](auto& s) { s.OnAllowUnmuteAudioListChanged(); });
+  ps_controls::fireSinks<ps::IPSContextSink>([](auto& s) { s.OnAllowUnmuteAudioListChanged(); });
   EXPECT_EQ(meeting->refreshes, 0);
   meeting->showing = true;
-  ps_controls::fireContextSinks([](auto& s) { s.OnAllowUnmuteAudioListChanged(); });
+  ps_controls::fireSinks<ps::IPSContextSink>([](auto& s) { s.OnAllowUnmuteAudioListChanged(); });
   EXPECT_EQ(meeting->refreshes, 1);
 
-  ps_controls::fireContextSinks([](auto& s) { s.OnMyBandwidthLimitInfoChanged({100, 200}); });
+  ps_controls::fireSinks<ps::IPSContextSink>([](auto& s) { s.OnMyBandwidthLimitInfoChanged({100, 200}); });
   EXPECT_EQ(statistic->changes, 1);
   EXPECT_TRUE(statistic->onServiceThread);
 
   // With no tabs at all the calls are dropped.
   VLRouterCenter::shared().removeSingletonForProtocol<IVLSettingMeetingTab>();
-  ps_controls::fireContextSinks([](auto& s) { s.OnAllowUnmuteAudioListChanged(); });
+  ps_controls::fireSinks<ps::IPSContextSink>([](auto& s) { s.OnAllowUnmuteAudioListChanged(); });
 }
 
 TEST_F(SinksTest, ContextFlagsAndSceneOneOnlyBroadcasts) {
@@ -306,7 +306,7 @@ TEST_F(SinksTest, ContextFlagsAndSceneOneOnlyBroadcasts) {
   listen<VLPSAudioStatusProtocol>(audio);
   listen<VLPSVideoStatusProtocol>(video, contextOf(1));
   listen<VLPSVideoStatusProtocol>(otherScene, contextOf(2));
-  ps_controls::fireContextSinks([](auto& s) {
+  ps_controls::fireSinks<ps::IPSContextSink>([](auto& s) {
     s.OnPersonalizedAudioIsolationEnableChanged(4);
     s.OnIsVappStudioPublishingChanged(true);
   });
@@ -323,7 +323,7 @@ TEST_F(SinksTest, AppSinkSetsTheWebLanguageThenBroadcastsToEveryTarget) {
   auto app = std::make_shared<AppListener>();
   listen<VLPSAppStatusProtocol>(app, contextOf(1));  // an object does not filter these
   ps_controls::clearEvents();
-  ps_controls::fireAppSinks([](auto& s) {
+  ps_controls::fireSinks<ps::IPSAppSink>([](auto& s) {
     s.OnAllSceneConfigReady();
     s.OnPTRequestActiveApp();
     s.OnPTRequestActiveAppEx(7);

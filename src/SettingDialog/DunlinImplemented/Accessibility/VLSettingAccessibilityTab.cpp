@@ -1,11 +1,11 @@
 #include "SettingDialog/DunlinImplemented/Accessibility/VLSettingAccessibilityTab.h"
 
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingAccessibilityTab> VLSettingAccessibilityTab::shared() {
-  static auto instance = std::make_shared<VLSettingAccessibilityTab>();
-  return instance;
+  return VLSingleton<VLSettingAccessibilityTab>::shared();
 }
 
 void VLSettingAccessibilityTab::load() { VLRouterCenter::shared().registerProtocolsForClass<IVLSettingAccessibilityTab>(VLClass<VLSettingAccessibilityTab>{}); }

@@ -3,12 +3,12 @@
 #include "App/INBPTAppAPI.h"
 #include "App/IPTAccountService.h"
 #include "Helper/VLSettingHelper.h"
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingAccountTab> VLSettingAccountTab::shared() {
-  static auto instance = std::make_shared<VLSettingAccountTab>();
-  return instance;
+  return VLSingleton<VLSettingAccountTab>::shared();
 }
 
 void VLSettingAccountTab::load() {

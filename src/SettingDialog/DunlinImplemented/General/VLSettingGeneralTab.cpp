@@ -1,11 +1,11 @@
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
 
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingGeneralTab> VLSettingGeneralTab::shared() {
-  static auto instance = std::make_shared<VLSettingGeneralTab>();
-  return instance;
+  return VLSingleton<VLSettingGeneralTab>::shared();
 }
 
 void VLSettingGeneralTab::load() { VLRouterCenter::shared().registerProtocolsForClass<IVLSettingGeneralTab>(VLClass<VLSettingGeneralTab>{}); }

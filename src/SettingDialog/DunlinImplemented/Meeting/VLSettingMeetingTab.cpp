@@ -1,12 +1,12 @@
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
 
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingMeetingTab> VLSettingMeetingTab::shared() {
-  static auto instance = std::make_shared<VLSettingMeetingTab>();
-  return instance;
+  return VLSingleton<VLSettingMeetingTab>::shared();
 }
 
 void VLSettingMeetingTab::load() {

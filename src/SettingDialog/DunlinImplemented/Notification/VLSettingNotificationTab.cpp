@@ -1,11 +1,11 @@
 #include "SettingDialog/DunlinImplemented/Notification/VLSettingNotificationTab.h"
 
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingNotificationTab> VLSettingNotificationTab::shared() {
-  static auto instance = std::make_shared<VLSettingNotificationTab>();
-  return instance;
+  return VLSingleton<VLSettingNotificationTab>::shared();
 }
 
 void VLSettingNotificationTab::load() { VLRouterCenter::shared().registerProtocolsForClass<IVLSettingNotificationTab>(VLClass<VLSettingNotificationTab>{}); }

@@ -1,11 +1,11 @@
 #include "SettingDialog/DunlinImplemented/Recording/VLSettingRecordingTab.h"
 
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingRecordingTab> VLSettingRecordingTab::shared() {
-  static auto instance = std::make_shared<VLSettingRecordingTab>();
-  return instance;
+  return VLSingleton<VLSettingRecordingTab>::shared();
 }
 
 void VLSettingRecordingTab::load() { VLRouterCenter::shared().registerProtocolsForClass<IVLSettingRecordingTab>(VLClass<VLSettingRecordingTab>{}); }

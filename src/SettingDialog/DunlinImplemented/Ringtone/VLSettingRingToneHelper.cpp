@@ -1,10 +1,10 @@
 #include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelper.h"
 
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 
 std::shared_ptr<VLSettingRingToneHelper> VLSettingRingToneHelper::shared() {
-  static auto instance = std::make_shared<VLSettingRingToneHelper>();
-  return instance;
+  return VLSingleton<VLSettingRingToneHelper>::shared();
 }
 
 void VLSettingRingToneHelper::onRingtoneCheckUpdated(const std::string& checkValue, const std::string& downloadUrl,

@@ -1,11 +1,11 @@
 #include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsTab.h"
 
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingRoomsTab> VLSettingRoomsTab::shared() {
-  static auto instance = std::make_shared<VLSettingRoomsTab>();
-  return instance;
+  return VLSingleton<VLSettingRoomsTab>::shared();
 }
 
 void VLSettingRoomsTab::load() { VLRouterCenter::shared().registerProtocolsForClass<IVLSettingRoomsTab>(VLClass<VLSettingRoomsTab>{}); }

@@ -1,11 +1,11 @@
 #include "SettingDialog/DunlinImplemented/Share/VLSettingShareTab.h"
 
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingShareTab> VLSettingShareTab::shared() {
-  static auto instance = std::make_shared<VLSettingShareTab>();
-  return instance;
+  return VLSingleton<VLSettingShareTab>::shared();
 }
 
 void VLSettingShareTab::load() { VLRouterCenter::shared().registerProtocolsForClass<IVLSettingShareTab>(VLClass<VLSettingShareTab>{}); }

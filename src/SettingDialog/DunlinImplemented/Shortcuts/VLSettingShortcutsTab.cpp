@@ -1,11 +1,11 @@
 #include "SettingDialog/DunlinImplemented/Shortcuts/VLSettingShortcutsTab.h"
 
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingShortcutsTab> VLSettingShortcutsTab::shared() {
-  static auto instance = std::make_shared<VLSettingShortcutsTab>();
-  return instance;
+  return VLSingleton<VLSettingShortcutsTab>::shared();
 }
 
 void VLSettingShortcutsTab::load() { VLRouterCenter::shared().registerProtocolsForClass<IVLSettingShortcutTab>(VLClass<VLSettingShortcutsTab>{}); }

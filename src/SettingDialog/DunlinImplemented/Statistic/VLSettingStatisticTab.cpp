@@ -1,12 +1,12 @@
 #include "SettingDialog/DunlinImplemented/Statistic/VLSettingStatisticTab.h"
 
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingStatisticTab> VLSettingStatisticTab::shared() {
-  static auto instance = std::make_shared<VLSettingStatisticTab>();
-  return instance;
+  return VLSingleton<VLSettingStatisticTab>::shared();
 }
 
 void VLSettingStatisticTab::load() {

@@ -1,14 +1,14 @@
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 
 std::shared_ptr<VLSettingVirtualTab> VLSettingVirtualTab::shared() {
-  static auto instance = std::make_shared<VLSettingVirtualTab>();
-  return instance;
+  return VLSingleton<VLSettingVirtualTab>::shared();
 }
 
 void VLSettingVirtualTab::load() {

@@ -15,6 +15,7 @@
 #include "Osprey/Controls.h"
 #include "Osprey/VLTabsRegisterCenter.h"
 #include "Plover/CStringT.h"
+#include "Plover/Controls.h"
 #include "Plover/WebAppListStore.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
 #include "SettingDialog/BuiltInTabProtocols.h"
@@ -31,6 +32,7 @@
 #include "Starling/Controls.h"
 #include "Starling/VLRouterCenter.h"
 #include "support/TaskEnvironment.h"
+#include "support/VeltModuleTest.h"
 
 namespace {
 using Log = std::vector<std::string>;
@@ -112,9 +114,10 @@ void putOnPasteboard(const std::string& text) {
   pasteboard.setString(text, NSPasteboardTypeString);
 }
 
-class EventBridgeTest : public ::testing::Test {
+class EventBridgeTest : public VeltModuleTest {
  protected:
   void SetUp() override {
+    VeltModuleTest::SetUp();
     // Meeting events also reach the Meetings tab; a recording one keeps the
     // real tab from building the item-controller manager.
     VLRouterCenter::shared().registerSingletonForProtocol<IVLSettingMeetingTab>(meetingTab);
@@ -127,7 +130,6 @@ class EventBridgeTest : public ::testing::Test {
       mgr->registerController(std::make_shared<RecordingController>(type, log));
   }
 
-  TaskEnvironment env;
   Log log;
   std::shared_ptr<RecordingMeetingTab> meetingTab = std::make_shared<RecordingMeetingTab>("meeting", log);
 };
@@ -408,7 +410,7 @@ TEST_F(EventBridgeTest, VersionListIsRebuiltFromTheInstalledAppsAndTheMainWindow
                                         {"grove", "Grove"},
                                         {"unknown", "Unknown"},
                                         {"Whiteboards", std::nullopt}});
-  WebAppListStore::shared().setApps({
+  plover_controls::setWebApps({
       app(15, 6, 1, 0, 7),
       app(16, 0, 0, 0, 0),  // never listed
       app(80, 2, 0, 0, 1),  // Notes (71) falls back to 80
@@ -442,7 +444,7 @@ TEST_F(EventBridgeTest, VersionListIsRebuiltFromTheInstalledAppsAndTheMainWindow
   EXPECT_EQ(publishedVersions(), (std::vector<Item>{{"Calendar", "icon_tab_calendar.svg", "6.1.0.7"}}));
 
   // A service that declines gives an empty list again.
-  WebAppListStore::shared().setDeclines(true);
+  plover_controls::setWebAppListDeclines(true);
   deliver(7);
   EXPECT_TRUE(publishedVersions().empty());
 }

@@ -31,6 +31,7 @@
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "ps/Controls.h"
 #include "support/TaskEnvironment.h"
+#include "support/VeltModuleTest.h"
 
 namespace {
 
@@ -70,13 +71,12 @@ class FakeMeetingWindow : public VLMTSettingProtocol {
 
 class FakeOndemand : public VLOndemandProtocol {
  public:
-  std::string bundlePathForType(int) override { return {}; }
-  bool isInstalledForType(int type) override {
-    asked.push_back(type);
+  bool isInstalledForType(VLDownloadType type) override {
+    asked.push_back(static_cast<int>(type));
     return installed;
   }
-  std::string downloadForType(int type, VLDownloadProgressBlock p, VLDownloadCompletionBlock c) override {
-    downloads.push_back(type);
+  std::string downloadForType(VLDownloadType type, VLDownloadProgressBlock p, VLDownloadCompletionBlock c) override {
+    downloads.push_back(static_cast<int>(type));
     progress = std::move(p);
     completion = std::move(c);
     return "token";
@@ -90,8 +90,9 @@ class FakeOndemand : public VLOndemandProtocol {
 // Keeps what would leave the process.
 class RecordingTransport : public VLXProcTransport {
  public:
-  void send(const std::string& busName, const std::string& path, const nlohmann::json& payload) override {
+  bool send(const std::string& busName, const std::string& path, const nlohmann::json& payload) override {
     sent.push_back({busName, path, payload});
+    return true;
   }
   struct Sent {
     std::string bus, path;
@@ -100,10 +101,10 @@ class RecordingTransport : public VLXProcTransport {
   std::vector<Sent> sent;
 };
 
-class WindowRoutingTest : public ::testing::Test {
+class WindowRoutingTest : public VeltModuleTest {
  protected:
   void SetUp() override {
-    app_controls::installSimulatedHost();
+    VeltModuleTest::SetUp();
     auto& router = VLRouterCenter::shared();
     router.registerSingletonForProtocol<IVLVirtualEffectsMgr>(effects);
     router.registerSingletonForProtocol<VLMTSettingProtocol>(meetingWindow);
@@ -127,7 +128,6 @@ class WindowRoutingTest : public ::testing::Test {
     VLRouterCenter::shared().posterForProtocol<P>().post(call);
   }
 
-  TaskEnvironment env;
   std::shared_ptr<FakeEffectsMgr> effects = std::make_shared<FakeEffectsMgr>();
   std::shared_ptr<FakeMeetingWindow> meetingWindow = std::make_shared<FakeMeetingWindow>();
   std::shared_ptr<VLSettingMgr> mgr;
@@ -245,6 +245,7 @@ TEST_F(WindowRoutingTest, CloseAudioTabInAStandaloneMeetingWithoutTransportIsDro
   app_controls::ptAppFacts().runAsStandaloneMeeting = true;
   mgr->showWithTabID(4);
   env.runUntilIdle();
+  VLXProcEventBus::toPTBus()->setRecordingPublishedForTesting(true);
   auto before = VLXProcEventBus::toPTBus()->publishedForTesting().size();
 
   mgr->closeAudioSettingWindowWhenAudioWizardStart();
@@ -481,7 +482,7 @@ TEST_F(WindowRoutingTest, CallStartAsksForThePersonalisedVoiceComponent) {
   post<VLMeetingProtocol>([](VLMeetingProtocol& t) { t.onCallStatusChange(0); });
   ASSERT_EQ(ondemand->downloads, std::vector<int>{6});
   ondemand->progress(2, 0.5);
-  ondemand->completion(0, "offline");
+  ondemand->completion(0, NSError::errorWithDomain("test", 1, "offline"));
   EXPECT_TRUE(env.logContains("Nebulon download progress: 0.500000, stage: 2"));
   EXPECT_TRUE(env.logContains("Nebulon download result: 0, error: offline"));
 }

@@ -32,6 +32,7 @@
 #include "Starling/VLTrackingScrollView.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "support/TaskEnvironment.h"
+#include "support/VeltModuleTest.h"
 
 namespace {
 class NoEffects : public IVLVirtualEffectsMgr {
@@ -59,10 +60,10 @@ SearchResultItem result(std::int32_t kind, std::string id, bool advanced = false
   return {kind, "title", std::move(id), advanced};
 }
 
-class SearchTest : public ::testing::Test {
+class SearchTest : public VeltModuleTest {
  protected:
   void SetUp() override {
-    app_controls::installSimulatedHost();
+    VeltModuleTest::SetUp();
     app_controls::installSimulatedPTApp();
     VLRouterCenter::shared().registerSingletonForProtocol<IVLVirtualEffectsMgr>(std::make_shared<NoEffects>());
     mgr = VLSettingMgr::shared();
@@ -99,7 +100,6 @@ class SearchTest : public ::testing::Test {
     return registerModuleTab<ChatTab, IVLSettingChatTab>(10, 9, implementedBy);
   }
 
-  TaskEnvironment env;
   std::shared_ptr<VLSettingMgr> mgr;
   std::shared_ptr<PVLTextInputField> field;
 };

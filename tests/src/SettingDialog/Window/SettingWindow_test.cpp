@@ -6,8 +6,8 @@
 #include "AppKit/NSGraphicsContext.h"
 #include "Osprey/Controls.h"
 #include "SettingDialog/BuiltInTabProtocols.h"
-#include "SettingDialog/VLSettingBaseTab.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
+#include "SettingDialog/VLSettingBaseTab.h"
 #include "SettingDialog/VLSettingItemMainView.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
@@ -20,9 +20,9 @@
 #include "Starling/Controls.h"
 #include "Starling/PVLTextInputField.h"
 #include "Starling/PVLToastCoordinator.h"
-#include "Starling/VLHexColor.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
+#include "Starling/VLHexColor.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLSpeecher.h"
 #include "Starling/VLTextBubbleButton.h"
@@ -30,6 +30,7 @@
 #include "Starling/VLUnsharablePanel.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "support/TaskEnvironment.h"
+#include "support/VeltModuleTest.h"
 
 namespace {
 class FakeEffectsMgr : public IVLVirtualEffectsMgr {
@@ -46,10 +47,10 @@ class FakeUpgradeMgr : public VLUpgradeMgrProtocol {
   std::vector<std::string> calls;
 };
 
-class SettingWindowTest : public ::testing::Test {
+class SettingWindowTest : public VeltModuleTest {
  protected:
   void SetUp() override {
-    app_controls::installSimulatedHost();
+    VeltModuleTest::SetUp();
     app_controls::installSimulatedPTApp();
     app_controls::ptAppFacts().canAccessWebService = 1;
     VLRouterCenter::shared().registerSingletonForProtocol<IVLVirtualEffectsMgr>(effects);
@@ -70,7 +71,6 @@ class SettingWindowTest : public ::testing::Test {
     return ids;
   }
 
-  TaskEnvironment env;
   std::shared_ptr<FakeEffectsMgr> effects = std::make_shared<FakeEffectsMgr>();
   std::shared_ptr<FakeUpgradeMgr> upgrade = std::make_shared<FakeUpgradeMgr>();
 };

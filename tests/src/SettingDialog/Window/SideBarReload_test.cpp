@@ -13,6 +13,7 @@
 #include "SettingDialog/VLSettingTabInfo.h"
 #include "Starling/PVLTextBadge.h"
 #include "support/TaskEnvironment.h"
+#include "support/VeltModuleTest.h"
 
 namespace {
 // Counts what the table tells it, and whether the table said the change was
@@ -37,13 +38,12 @@ class CountingDelegate : public VLSettingSideBarTableViewDelegate {
   std::int64_t selectedAtNotice = -2;
 };
 
-class SideBarReloadTest : public ::testing::Test {
+class SideBarReloadTest : public VeltModuleTest {
  protected:
   void SetUp() override {
-    app_controls::installSimulatedHost();
+    VeltModuleTest::SetUp();
     app_controls::installSimulatedPTApp();
   }
-  TaskEnvironment env;
 };
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "Starling/VLUnsharablePanel.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "support/TaskEnvironment.h"
+#include "support/VeltModuleTest.h"
 
 namespace {
 using Log = std::vector<std::string>;
@@ -109,11 +110,11 @@ class ProbeTracker : public VLCEventTrackerProtocol {
   }
 };
 
-class WindowStepsTest : public ::testing::Test {
+class WindowStepsTest : public VeltModuleTest {
  protected:
   void SetUp() override {
     gLog.clear();
-    app_controls::installSimulatedHost();
+    VeltModuleTest::SetUp();
     app_controls::installSimulatedPTApp();
     app_controls::setAccountFacts(false, true, true);
     auto& router = VLRouterCenter::shared();
@@ -126,7 +127,6 @@ class WindowStepsTest : public ::testing::Test {
     ASSERT_TRUE(probe->registerWithTabID(20, "Probe", 100000, 13, false, 0, resourceSvgImage("iconSettingsGeneral"),
                                          resourceSvgImage("iconSettingsGeneral_s")));
   }
-  TaskEnvironment env;
   std::shared_ptr<ProbeTab> probe = std::make_shared<ProbeTab>();
 };
 }  // namespace

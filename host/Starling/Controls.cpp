@@ -1,0 +1,11 @@
+#include "Starling/Controls.h"
+
+#include "Starling/VLSpeecher.h"
+
+namespace starling_controls {
+void reset() {
+  resetUtil();
+  resetImages();
+  VLSpeecher::resetForTesting();
+}
+}  // namespace starling_controls

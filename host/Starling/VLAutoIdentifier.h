@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// A string unique within the process, never handed out twice.
+std::string VLAutoIdentifier();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "ps/PSTypes.h"
+#include "ps/SimState.h"
+
+namespace ps {
+
+// Numbers a configuration keeps per scene, under the name of their setter,
+// that read back what was written; each call is recorded.
+class SimSceneValues {
+ public:
+  explicit SimSceneValues(SimState& state) : state_(state) {}
+
+  void set(const std::string& setter, PSScene scene, std::int32_t value) {
+    state_.call(setter, scene, value);
+    std::lock_guard lock(mutex_);
+    values_[{setter, scene}] = value;
+  }
+  std::int32_t get(const std::string& query, const std::string& setter, PSScene scene, bool* mandatory,
+                   std::int32_t fallback) {
+    state_.call(query, scene, mandatory != nullptr);
+    std::lock_guard lock(mutex_);
+    if (mandatory) *mandatory = mandatory_.count({setter, scene}) && mandatory_[{setter, scene}];
+    auto it = values_.find({setter, scene});
+    return it == values_.end() ? fallback : it->second;
+  }
+  // Marks a scene's value as enforced: queries then report the mandatory flag.
+  void setMandatory(const std::string& setter, PSScene scene, bool mandatory) {
+    std::lock_guard lock(mutex_);
+    mandatory_[{setter, scene}] = mandatory;
+  }
+  void reset() {
+    std::lock_guard lock(mutex_);
+    values_.clear();
+    mandatory_.clear();
+  }
+
+ private:
+  using Key = std::pair<std::string, PSScene>;
+  SimState& state_;
+  std::mutex mutex_;
+  std::map<Key, std::int32_t> values_;
+  std::map<Key, bool> mandatory_;
+};
+
+}  // namespace ps

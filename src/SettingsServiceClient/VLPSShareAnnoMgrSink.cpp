@@ -1,0 +1,10 @@
+#include "SettingsServiceClient/VLPSShareAnnoMgrSink.h"
+
+#include "Helper/VLSettingLog.h"
+#include "SettingsServiceClient/VLPSAnnotationStatusProtocol.h"
+#include "SettingsServiceClient/VLPSBroadcast.h"
+
+void VLPSShareAnnoMgrSink::OnShareAnnotationStatusChanged(std::int32_t message, std::uint64_t data) {
+  VLSettingLog("msg %d, data %lu", message, static_cast<unsigned long>(data));
+  VLPSPostUnfiltered<VLPSAnnotationStatusProtocol>([message](auto& t) { t.onShareAnnotationStatusChanged(message); });
+}

@@ -1,0 +1,9 @@
+#include "SettingsServiceClient/VLPSVideoStudioEffectConfigSink.h"
+
+#include "SettingsServiceClient/VLPSBroadcast.h"
+
+void VLPSVideoStudioEffectConfigSink::OnStudioEffectDataDownloaded(std::int32_t category,
+                                                                   const ps::PSStudioEffectItem& config,
+                                                                   std::int32_t status) {
+  VLPSCallEffectsAdapter([&](auto& a) { a.OnStudioEffectDataDownloaded(category, &config, status); });
+}

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "App/PTAppControls.h"
+#include "App/SimulatedHost.h"
+#include "App/WebServiceControls.h"
+#include "Download/VLDownloadObject.h"
+#include "Foundation/NSFileManager.h"
+#include "Foundation/NSPropertyListSerialization.h"
+#include "Foundation/NSRunLoop.h"
+#include "Helper/VLOndemandProtocol.h"
+#include "Kestrel/VLAuthentication.h"
+#include "Kestrel/VLZipArchive.h"
+#include "Merlin/VLCodeSignature.h"
+#include "Merlin/VQBundleHelper.h"
+#include "Plover/AppContext.h"
+#include "Starling/VLRouterCenter.h"
+#include "support/ComponentServer.h"
+#include "support/TaskEnvironment.h"
+#include "support/ZipWriter.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr auto kWait = std::chrono::seconds(20);
+constexpr std::int32_t kProductType = 11;
+const std::vector<std::string> kFiles = {"Comp.bundle", "Lib.bundle", "Extra.bundle"};
+
+void writePlist(const json& value, const fs::path& path) {
+  writeFile(path, NSPropertyListSerialization::dataWithPropertyList(value));
+}
+
+class TestComponent : public VLDownloadObject {
+ public:
+  VLDownloadType downloadType() const override { return VLDownloadTypeCodeSnippet; }
+  std::int32_t productType() override { return kProductType; }
+  std::string productTypeKey() const override { return "testcomp"; }
+  void unzipStart() override {
+    VLDownloadObject::unzipStart();
+    if (onUnzipStart) onUnzipStart();
+  }
+  std::function<void()> onUnzipStart;
+};
+
+class StatusListener : public VLOndemandStatusProtocol {
+ public:
+  void downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
+                                const std::shared_ptr<NSError>&) override {
+    outcomes.push_back({type, result, reason});
+  }
+  std::vector<std::vector<std::uint64_t>> outcomes;
+};
+
+struct Requester {
+  std::vector<std::pair<VLDownloadStage, double>> progress;
+  std::vector<std::pair<VLDownloadResult, NSErrorPtr>> results;
+  VLDownloadProgressBlock progressBlock() {
+    return [this](VLDownloadStage s, double p) { progress.emplace_back(s, p); };
+  }
+  VLDownloadCompletionBlock completionBlock() {
+    return [this](VLDownloadResult r, NSErrorPtr e) { results.emplace_back(r, e); };
+  }
+  std::vector<VLDownloadStage> stages() const {
+    std::vector<VLDownloadStage> out;
+    for (auto [s, p] : progress)
+      if (out.empty() || out.back() != s) out.push_back(s);
+    return out;
+  }
+};
+
+class DownloadObjectTest : public ::testing::Test {
+ protected:
+  DownloadObjectTest() {
+    app_controls::installSimulatedHost();
+    keys_ = *VLCodeSignature::generateKeyPair();
+    VQBundleHelper::setApplicationBundlePath(app());
+    VQBundleHelper::setApplicationSupportPath(env_.tempDirectory() / "support");
+    VQBundleHelper::setVeltCodeSignPublicKey(keys_.publicKeyPem);
+    writePlist({{"CFBundleVersion", "5.0.0"}}, app() / "Contents/Info.plist");
+    writePlist({{"OnDemandModules", {{"testcomp", {{"files", kFiles}}}}}},
+                                                         app() / "Contents/Resources/VeltModules.plist");
+    app_controls::setUpdateReplyReceiver([this](const app_controls::UpdateReply& reply) {
+      if (reply.requestId == object_->downloadRequestId())
+        object_->updateIfNeededWithVersion(reply.latestVersion, reply.downloadURL);
+    });
+    VLRouterCenter::shared().registerTartget<VLOndemandStatusProtocol>(listener_);
+  }
+  ~DownloadObjectTest() override {
+    env_.runUntilIdle();
+    VQBundleHelper::resetForTesting();
+    VLZipArchive::resetLimitsForTesting();
+    VLAuthentication::sharedInstance().resetForTesting();
+    NSFileManager::clearWriteRefusalsForTesting();
+    VLRouterCenter::shared().resetForTesting();
+    AppContextStore::shared().clear();
+    app_controls::resetSimulatedPTApp();
+  }
+
+  fs::path app() const { return env_.tempDirectory() / "Velt.app"; }
+  fs::path plugins() const { return env_.tempDirectory() / "support/Plugins"; }
+  fs::path installed() const { return plugins() / "Frameworks"; }
+
+  // A signed component of the version, as a folder of its three bundles.
+  void buildComponent(const fs::path& folder, const std::string& version) {
+    for (const auto& name : kFiles) {
+      writeFile(folder / name / "Contents/MacOS/bin", name + " " + version);
+      writePlist({{"CFBundleVersion", version}},
+                                                           folder / name / "Contents/Info.plist");
+      ASSERT_TRUE(VLCodeSignature::signBundle(folder / name, keys_.privateKeyPem));
+    }
+  }
+  std::string componentZip(const std::string& version) {
+    auto folder = env_.tempDirectory() / ("build-" + version);
+    buildComponent(folder, version);
+    return makeZip(zipEntriesOfFolder(folder, ""));
+  }
+  // Answers the last update check as the web back end would.
+  void answer(const std::string& version, const std::string& url) {
+    auto checks = app_controls::updateChecks();
+    ASSERT_FALSE(checks.empty());
+    app_controls::deliverUpdateReply({0, version, url, "", checks.back().requestId, 0});
+  }
+  bool waitFinished(Requester& r) {
+    return NSRunLoop::mainRunLoop().runUntil([&] { return !r.results.empty(); }, kWait);
+  }
+  std::optional<std::string> signedFolder() {
+    std::optional<std::optional<std::string>> answer;
+    object_->isCodeSignValidWithCompletion([&](const std::optional<std::string>& path) { answer = path; });
+    EXPECT_TRUE(NSRunLoop::mainRunLoop().runUntil([&] { return answer.has_value(); }, kWait));
+    return answer.value_or(std::nullopt);
+  }
+
+  TaskEnvironment env_;
+  ComponentServer server_;
+  VLCodeSignature::KeyPair keys_;
+  std::shared_ptr<TestComponent> object_ = std::make_shared<TestComponent>();
+  std::shared_ptr<StatusListener> listener_ = std::make_shared<StatusListener>();
+};
+
+TEST_F(DownloadObjectTest, TwoRequestersOneWithdrawsTheOtherGetsTheInstalledComponent) {
+  server_.serve("/c/comp.zip", componentZip("2.0.0"));
+  Requester stays, leaves;
+  object_->downloadWithProgress(stays.progressBlock(), stays.completionBlock());
+  auto token = object_->downloadWithProgress(leaves.progressBlock(), leaves.completionBlock());
+  ASSERT_EQ(app_controls::updateChecks().size(), 1u);
+  EXPECT_EQ(object_->stage(), VLDownloadStageRequesting);
+
+  EXPECT_TRUE(object_->abortWithToken(token));
+  EXPECT_FALSE(object_->abortWithToken(token));
+  ASSERT_EQ(leaves.results.size(), 1u);
+  EXPECT_EQ(leaves.results[0].first, VLDownloadResultCancelled);
+  EXPECT_EQ(leaves.progress.back().first, VLDownloadStageCancelled);
+
+  answer("2.0.0", server_.url("/c/comp.zip?signature=SECRET"));
+  ASSERT_TRUE(waitFinished(stays));
+  EXPECT_EQ(stays.results[0].first, VLDownloadResultSucceeded);
+  EXPECT_EQ(stays.stages(), (std::vector<VLDownloadStage>{1, 2, 3, 4, 5, 7}));
+  EXPECT_EQ(leaves.results.size(), 1u);
+  EXPECT_EQ(listener_->outcomes, (std::vector<std::vector<std::uint64_t>>{{1, 1, 0}}));
+  EXPECT_EQ(server_.requestCount("/c/comp.zip"), 1);
+
+  for (const auto& name : kFiles) EXPECT_TRUE(fs::exists(installed() / name / "Contents/MacOS/bin")) << name;
+  EXPECT_FALSE(fs::exists(plugins() / ".tmp"));
+  EXPECT_EQ(object_->downloadedVersion(), "2.0.0");
+  EXPECT_EQ(object_->bundlePath(), installed().string());
+  EXPECT_EQ(signedFolder(), installed().string());
+  EXPECT_FALSE(env_.logContains("SECRET"));
+}
+
+TEST_F(DownloadObjectTest, RepliesThatNeedNoTransfer) {
+  buildComponent(installed(), "2.0.0");
+  struct Case {
+    const char* name;
+    std::string version, url;
+    VLDownloadResult result;
+    VLDownloadResultReason reason;
+    VLDownloadStage stage;
+  };
+  std::vector<Case> cases = {
+      {"the installed version", "2.0.0", server_.url("/c.zip"), 1, 2, VLDownloadStageFinished},
+      {"an older version", "1.9", server_.url("/c.zip"), 1, 2, VLDownloadStageFinished},
+      {"no address", "3.0.0", "", 0, 1, VLDownloadStageFailed},
+      {"no version", "", server_.url("/c.zip"), 0, 1, VLDownloadStageFailed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<std::pair<VLDownloadResult, VLDownloadResultReason>> got;
+    object_->downloadWithProgressCompletionWithReason(
+        nullptr, [&](VLDownloadResult r, VLDownloadResultReason why, NSErrorPtr) { got = {r, why}; });
+    answer(c.version, c.url);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, std::make_pair(c.result, c.reason));
+    EXPECT_EQ(object_->stage(), c.stage);
+  }
+  EXPECT_EQ(object_->downloadedVersion(), "2.0.0");
+  EXPECT_EQ(server_.requestCount("/c.zip"), 0);
+}
+
+TEST_F(DownloadObjectTest, EveryFailureEndsOnceAndLeavesTheInstalledCopy) {
+  buildComponent(installed(), "1.0.0");
+  auto before = readFile(installed() / "Comp.bundle/Contents/MacOS/bin");
+  auto good = componentZip("2.0.0");
+  struct Case {
+    const char* name;
+    std::function<void(ComponentServer&)> arrange;
+    const char* logged;
+  };
+  std::vector<Case> cases = {
+      {"not found", [](ComponentServer&) {}, "HTTP status 404"},
+      {"server error", [](ComponentServer& s) { s.fail("/c.zip", 500); }, "HTTP status 500"},
+      {"cut body", [&](ComponentServer& s) { s.truncate("/c.zip", good, good.size() / 2); }, "type: 1, error"},
+      {"entry leaving the folder",
+       [&](ComponentServer& s) { s.serve("/c.zip", makeZip({{"Comp.bundle/../../../evil", "x"}})); },
+       "leaves the folder"},
+      {"over the size cap",
+       [&](ComponentServer& s) {
+         VLZipArchive::setLimits(1000, VLZipArchive::kDefaultMaxEntries);
+         s.serve("/c.zip", good);
+       },
+       "unpacked size over"},
+      {"over the entry cap",
+       [&](ComponentServer& s) {
+         VLZipArchive::setLimits(VLZipArchive::kDefaultMaxUnpackedBytes, 3);
+         s.serve("/c.zip", good);
+       },
+       "entries, more than"},
+      {"not an archive", [](ComponentServer& s) { s.serve("/c.zip", "garbage"); }, "not a readable archive"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VLZipArchive::resetLimitsForTesting();
+    listener_->outcomes.clear();
+    c.arrange(server_);
+    Requester r;
+    object_->downloadWithProgress(r.progressBlock(), r.completionBlock());
+    answer("2.0.0", server_.url("/c.zip"));
+    ASSERT_TRUE(waitFinished(r));
+    env_.runUntilIdle();
+    ASSERT_EQ(r.results.size(), 1u);
+    EXPECT_EQ(r.results[0].first, VLDownloadResultFailed);
+    EXPECT_EQ(object_->stage(), VLDownloadStageFailed);
+    EXPECT_EQ(listener_->outcomes, (std::vector<std::vector<std::uint64_t>>{{1, 0, 0}}));
+    EXPECT_TRUE(env_.logContains(c.logged));
+    EXPECT_EQ(readFile(installed() / "Comp.bundle/Contents/MacOS/bin"), before);
+    EXPECT_FALSE(fs::exists(env_.tempDirectory() / "evil"));
+    EXPECT_FALSE(fs::exists(plugins() / ".tmp"));
+  }
+}
+
+TEST_F(DownloadObjectTest, RefusedOrImpossibleUpdateChecksFinishAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char* logged;
+  };
+  std::vector<Case> cases = {
+      {"refused", [] { app_controls::setUpdateCheckAccepted(false); }, "type: 1, checkUpdate refused"},
+      {"no web service",
+       [] { app_controls::setPTAppSourcePresent(app_controls::PTAppSource::NBWebService, false); },
+       "type: 1, INBWebServiceAPI is nil"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.arrange();
+    Requester r;
+    object_->downloadWithProgress(r.progressBlock(), r.completionBlock());
+    ASSERT_EQ(r.results.size(), 1u);
+    EXPECT_EQ(r.results[0].first, VLDownloadResultFailed);
+    EXPECT_FALSE(object_->isInProgress());
+    EXPECT_TRUE(env_.logContains(c.logged));
+  }
+}
+
+TEST_F(DownloadObjectTest, ACancelWhileUnpackingIsTheOnlyOutcome) {
+  server_.serve("/c.zip", "garbage");
+  Requester r;
+  object_->onUnzipStart = [&] { object_->abort(); };
+  object_->downloadWithProgress(r.progressBlock(), r.completionBlock());
+  answer("2.0.0", server_.url("/c.zip"));
+  ASSERT_TRUE(waitFinished(r));
+  ASSERT_TRUE(NSRunLoop::mainRunLoop().runUntil([&] { return env_.logContains("unzip failed"); }, kWait));
+  env_.runUntilIdle();
+  ASSERT_EQ(r.results.size(), 1u);
+  EXPECT_EQ(r.results[0].first, VLDownloadResultCancelled);
+  EXPECT_EQ(listener_->outcomes, (std::vector<std::vector<std::uint64_t>>{{1, 2, 0}}));
+  EXPECT_EQ(object_->stage(), VLDownloadStageCancelled);
+}
+
+TEST_F(DownloadObjectTest, ATargetThatNeedsRightsIsReplacedAfterOnePrompt) {
+  buildComponent(installed(), "1.0.0");
+  NSFileManager::setWriteRefusedForTesting(installed() / "Lib.bundle");
+  server_.serve("/c.zip", componentZip("2.0.0"));
+  Requester r;
+  object_->downloadWithProgress(r.progressBlock(), r.completionBlock());
+  answer("2.0.0", server_.url("/c.zip"));
+  ASSERT_TRUE(waitFinished(r));
+  EXPECT_EQ(r.results[0].first, VLDownloadResultSucceeded);
+  auto prompts = VLAuthentication::sharedInstance().promptsForTesting();
+  ASSERT_EQ(prompts.size(), 2u);
+  EXPECT_EQ(prompts[0].operation, "remove");
+  EXPECT_EQ(prompts[1].operation, "copy");
+  EXPECT_EQ(readFile(installed() / "Lib.bundle/Contents/MacOS/bin"), "Lib.bundle 2.0.0");
+}
+
+TEST_F(DownloadObjectTest, SignatureCheckOfTheInstalledCopies) {
+  buildComponent(installed(), "2.0.0");
+  EXPECT_EQ(signedFolder(), installed().string());
+
+  writeFile(installed() / "Lib.bundle/Contents/MacOS/bin", "tampered");
+  EXPECT_EQ(signedFolder(), std::nullopt);
+  EXPECT_TRUE(env_.logContains("verify code sign failed path: " + (installed() / "Lib.bundle").string()));
+
+  // One of three missing: not installed, and no check of the files after it.
+  std::vector<std::string> checked;
+  VQBundleHelper::setCodeSignCheckForTesting([&](const std::string& path, bool, std::function<void(bool)> done) {
+    checked.push_back(fs::path(path).filename().string());
+    done(true);
+  });
+  fs::remove_all(installed() / "Lib.bundle");
+  EXPECT_FALSE(object_->isInstalled());
+  EXPECT_EQ(signedFolder(), std::nullopt);
+  EXPECT_EQ(checked, std::vector<std::string>{"Comp.bundle"});
+
+  // The in-app copy wins and is checked for presence only.
+  buildComponent(app() / "Contents/Frameworks", "1.0.0");
+  checked.clear();
+  auto inApp = (app() / "Contents/Frameworks").string();
+  EXPECT_EQ(object_->bundlePath(), inApp);
+  EXPECT_EQ(signedFolder(), inApp);
+  EXPECT_TRUE(checked.empty());
+}
+
+TEST_F(DownloadObjectTest, ASignatureCheckThatNeverAnswersFailsAfterTenSeconds) {
+  buildComponent(installed(), "2.0.0");
+  VQBundleHelper::setCodeSignCheckForTesting([](const std::string&, bool, std::function<void(bool)>) {});
+  std::optional<std::optional<std::string>> answer;
+  object_->isCodeSignValidWithCompletion([&](const std::optional<std::string>& path) { answer = path; });
+  auto& loop = NSRunLoop::mainRunLoop();
+  ASSERT_TRUE(loop.runUntil([&] { return loop.pendingTimerCount() > 0; }, kWait));
+  env_.fastForwardBySeconds(9.9);
+  EXPECT_FALSE(answer.has_value());
+  env_.fastForwardBySeconds(0.2);
+  ASSERT_TRUE(loop.runUntil([&] { return answer.has_value(); }, kWait));
+  EXPECT_EQ(*answer, std::nullopt);
+}
+
+TEST_F(DownloadObjectTest, VersionsAndProductDomain) {
+  EXPECT_TRUE(object_->needDownloadWithVersion("0.0.1"));  // nothing installed
+  EXPECT_FALSE(object_->needDownloadWithVersion(""));
+  buildComponent(installed(), "4.0.0");
+  EXPECT_EQ(object_->currentVersion(), "4.0.0");
+  EXPECT_FALSE(object_->isVersionLatestForIsInApp(false));  // the application (5.0.0) is newer
+
+  EXPECT_EQ(object_->getProductDomain(), VLDownloadObject::kDefaultProductDomain);
+  AppContextStore::shared().setStringItem("VeltSDKChat", "conf.webserver", "https://example.test");
+  EXPECT_EQ(object_->getProductDomain(), "https://example.test");
+  AppContextStore::shared().setStringItem("VeltSDKChat", "conf.webserver", "");
+  EXPECT_EQ(object_->getProductDomain(), VLDownloadObject::kDefaultProductDomain);
+}
+
+}  // namespace

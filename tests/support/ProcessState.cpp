@@ -1,0 +1,119 @@
+#include "support/ProcessState.h"
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "App/SimulatedHost.h"
+#include "Curlew/Controls.h"
+#include "Dispatch/Dispatch.h"
+#include "Dunlin/Controls.h"
+#include "Egret/Controls.h"
+#include "Encrypt/VLEncryptIdentifyMgr.h"
+#include "Foundation/NSRunLoop.h"
+#include "Helper/VLCreditsPopOutWndHelper.h"
+#include "Helper/VLSingleton.h"
+#include "Heron/Controls.h"
+#include "Kestrel/VLURLInvocationCenter.h"
+#include "Kestrel/VLXProcEventBus.h"
+#include "Osprey/Controls.h"
+#include "Plover/Controls.h"
+#include "SettingDialog/VLSettingEventHandleMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "Starling/Controls.h"
+#include "Starling/VLRouterCenter.h"
+#include "Tern/Controls.h"
+#include "VLModuleLoad.h"
+#include "ps/Controls.h"
+
+namespace {
+// The variables tests and the stand-ins read, as the program started with them.
+const char* const kEnvironment[] = {"TMPDIR", "XDG_RUNTIME_DIR", "VELT_CURLEW_CATALOGUE", "VELT_RESOURCE_DIR"};
+
+std::map<std::string, std::optional<std::string>> startEnvironment() {
+  std::map<std::string, std::optional<std::string>> values;
+  for (const char* name : kEnvironment) {
+    const char* value = std::getenv(name);
+    values[name] = value ? std::optional<std::string>(value) : std::nullopt;
+  }
+  return values;
+}
+
+const std::map<std::string, std::optional<std::string>>& firstEnvironment() {
+  static const auto values = startEnvironment();
+  return values;
+}
+
+void restoreEnvironment() {
+  for (const auto& [name, value] : firstEnvironment()) {
+    if (value)
+      ::setenv(name.c_str(), value->c_str(), 1);
+    else
+      ::unsetenv(name.c_str());
+  }
+}
+
+
+class ResetAfterEachTest : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override { velt_testing::resetProcessState(); }
+};
+
+// From the start of the program, so cases that make no TaskEnvironment are
+// reset after as well.
+const bool kResetAfterEachTest = (velt_testing::resetAfterEachTest(), true);
+}  // namespace
+
+namespace velt_testing {
+void resetAfterEachTest() {
+  static const bool installed = [] {
+    (void)firstEnvironment();
+    testing::UnitTest::GetInstance()->listeners().Append(new ResetAfterEachTest());
+    return true;
+  }();
+  (void)installed;
+}
+
+void resetProcessState() {
+  auto& loop = NSRunLoop::mainRunLoop();
+  loop.attachToCurrentThread();
+  DispatchWaitForPoolIdle();
+  ps_controls::drainServiceThread();
+  loop.runUntilIdle();
+
+  // The module first, while the kits it calls on are still as the test left them.
+  VLSettingEventHandler::setMainThreadWaitLimitForTesting(TimeDeltaFromSeconds(1.0));
+  VLXProcEventBus::setTransport(nullptr);
+  VLRouterCenter::shared().resetForTesting();
+  VLURLInvocationCenter::shared().resetForTesting();
+  // Out of reach first, so nothing released below sets the service up again.
+  VLPSMgr::resetForTesting();
+  ps_controls::uninstallSimulatedService();
+  VLResetSingletonsForTesting();
+  VLCreditsPopOutWndHelper::reset();
+  VLEncryptIdentifyMgr::releaseInstance();
+  DispatchWaitForPoolIdle();
+  loop.runUntilIdle();
+  loop.discardPendingForTesting();
+
+  VLXProcEventBus::toPTBus()->resetForTesting();
+  VLXProcEventBus::fromPTBus()->resetForTesting();
+  app_controls::resetSimulatedHost();
+  ps_controls::resetForTesting();
+  heron_controls::reset();
+  curlew_controls::reset();
+  dunlin_controls::reset();
+  egret_controls::reset();
+  osprey_controls::reset();
+  tern_controls::reset();
+  starling_controls::reset();
+  plover_controls::reset();
+  restoreEnvironment();
+
+  // The load-time bindings, as the library's initializer made them.
+  VLModuleRunLoads();
+  loop.setClock(std::make_shared<RealClock>());
+}
+}  // namespace velt_testing
