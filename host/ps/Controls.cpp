@@ -160,6 +160,9 @@ void setWorkingSpeaker(const std::string& deviceID) { service().audioDeviceMgr()
 void changeDefaultAudioDevice(bool microphone, const std::string& deviceID, std::int32_t scene) {
   service().audioConfig().changeDefaultDevice(microphone, scene, Bsk::CStringT<char>(deviceID));
 }
+void changeDefaultCamera(const std::string& deviceID, std::int32_t scene) {
+  service().videoConfig().changeDefaultCamera(scene, Bsk::CStringT<char>(deviceID));
+}
 std::optional<bool> echoCancellation() { return service().audioDeviceMgr().echoCancellation(); }
 void setPlaybackDuration(std::optional<std::int64_t> milliseconds) {
   service().audioDeviceMgr().setPlaybackDuration(milliseconds);

@@ -19,7 +19,6 @@
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
-#include "ps/IPSVideoConfigSink.h"
 #include "ps/PSTypes.h"
 
 namespace {
@@ -197,9 +196,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                         app_controls::clearAudioHostRecords();
                         auto psScene = static_cast<std::int32_t>(scene);
                         if (a[0] == "camera") {
-                          Bsk::CStringT<char> id(a[1]);
-                          ps_controls::fireSinks<ps::IPSVideoConfigSink>(
-                              [&](auto& sink) { sink.OnVideoDefaultDeviceIdChanged(psScene, id, false); });
+                          ps_controls::changeDefaultCamera(a[1], psScene);
                         } else {
                           ps_controls::changeDefaultAudioDevice(a[0] == "mic", a[1], psScene);
                         }
