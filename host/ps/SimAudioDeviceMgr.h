@@ -155,6 +155,10 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
     std::lock_guard lock(mutex_);
     workingSpeaker_ = std::move(deviceID);
   }
+  void setChannelMask(const std::string& deviceID, std::uint32_t mask) {
+    std::lock_guard lock(mutex_);
+    channelMasks_[deviceID] = mask;
+  }
   // The last value ApplyEchoCancellation was given; none before the first.
   std::optional<bool> echoCancellation() {
     std::lock_guard lock(mutex_);

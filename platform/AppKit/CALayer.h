@@ -16,4 +16,5 @@ struct CALayer {
   std::optional<NSColor> backgroundColor;
   bool masksToBounds = false;
   double cornerRadius = 0;
+  double borderWidth = 0;
 };
