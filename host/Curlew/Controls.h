@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Curlew/SearchResultItem.h"
 
+class CSettingDataModelBase;
 class VUIClientMgr;
 struct VUIClientSettingEventParam;
 
@@ -23,6 +25,9 @@ std::vector<SearchResultItem> searchResults();
 bool pickSearchResult(std::size_t index);
 // Focus moves to a result of the last search, or off the results (event 245).
 bool focusSearchResult(std::optional<std::size_t> index);
+// The panels' data models, each a singleton; one by its class name, or nil.
+std::vector<CSettingDataModelBase*> dataModels();
+CSettingDataModelBase* dataModelNamed(const std::string& name);
 // The engine loaded with no handler, a fresh search and empty data models, as at start.
 void reset();
 }  // namespace curlew_controls

@@ -8,6 +8,7 @@
 #include "App/HostEventProtocols.h"
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
+#include "Curlew/CSettingDataModelBase.h"
 #include "Curlew/Controls.h"
 #include "Dunlin/Controls.h"
 #include "Foundation/NSNotificationCenter.h"
@@ -167,6 +168,14 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                   if (requests.size() == scrolls) C::out() << "  no scroll\n";
                   return true;
                 }}},
+      {"state", {"state <model>", "prints a panel data model's activations and states", [](auto& a) {
+                   if (a.size() != 1) return false;
+                   if (auto* model = curlew_controls::dataModelNamed(a[0]))
+                     C::out() << "  " << model->describe().dump() << "\n";
+                   else
+                     C::out() << "  no data model " << a[0] << "\n";
+                   return true;
+                 }}},
       {"menu", {"menu", "lists the main-menu items the module registered for", [](auto&) {
                   for (auto& r : app_controls::mainMenu()->registrations()) C::out() << "  menu item " << r.item << "\n";
                   return true;
