@@ -2,7 +2,10 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <csignal>
+#include <memory>
+#include <thread>
 
 namespace {
 constexpr const char* kHost = "127.0.0.1";
@@ -57,7 +60,14 @@ ComponentServer::ComponentServer() : server_(std::make_unique<httplib::Server>()
     }
   });
   port_ = server_->bind_to_any_port(kHost);
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  auto ended = std::make_shared<std::atomic<bool>>(false);
+  thread_ = std::thread([this, ended] {
+    server_->listen_after_bind();
+    *ended = true;
+  });
+  // A stop before the loop runs is lost and the join would wait for ever, so
+  // the server is running (or has given up) before anyone can stop it.
+  while (!server_->is_running() && !*ended) std::this_thread::yield();
 }
 
 ComponentServer::~ComponentServer() {
