@@ -1,28 +1,19 @@
 #include "Curlew/CSettingDataModelBase.h"
 
-void CSettingDataModelBase::Refresh() {
+void CSettingDataModelBase::OnActive() {
   std::lock_guard lock(mutex_);
   ++refreshes_;
 }
 
-void CSettingDataModelBase::Initialize() {
+void CSettingDataModelBase::InitOnce() {
   std::lock_guard lock(mutex_);
   ++initializes_;
 }
 
-bool CSettingDataModelBase::IsInitialized() const {
-  std::lock_guard lock(mutex_);
-  return initialized_;
-}
-
-void CSettingDataModelBase::SetInitialized(bool initialized) {
-  std::lock_guard lock(mutex_);
-  initialized_ = initialized;
-}
-
 nlohmann::json CSettingDataModelBase::describe() const {
+  const bool initialized = const_cast<CSettingDataModelBase*>(this)->IsInited();
   std::lock_guard lock(mutex_);
-  return {{"model", name()}, {"refreshes", refreshes_}, {"initializes", initializes_}, {"initialized", initialized_}};
+  return {{"model", name()}, {"refreshes", refreshes_}, {"initializes", initializes_}, {"initialized", initialized}};
 }
 
 int CSettingDataModelBase::refreshCountForTesting() const {
@@ -36,7 +27,7 @@ int CSettingDataModelBase::initializeCountForTesting() const {
 }
 
 void CSettingDataModelBase::resetForTesting() {
+  SetInited(false);
   std::lock_guard lock(mutex_);
   refreshes_ = initializes_ = 0;
-  initialized_ = false;
 }

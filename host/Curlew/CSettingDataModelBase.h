@@ -5,16 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
-// Base of the panels' data models. The module activates a model by calling
-// Refresh and, unless the model carries its initialised mark, Initialize and
-// then the mark. The simulated models count both calls for tests.
-class CSettingDataModelBase {
+#include "Curlew/CVUISettingDataModel.h"
+
+// The simulated panels' data models: the module activates one with OnActive
+// and, unless it carries its mark, InitOnce and the mark; both calls are
+// counted for tests.
+class CSettingDataModelBase : public CVUISettingDataModel {
  public:
-  virtual ~CSettingDataModelBase() = default;
-  virtual void Refresh();
-  virtual void Initialize();
-  bool IsInitialized() const;
-  void SetInitialized(bool initialized);
+  void OnActive() override;
+  void InitOnce() override;
 
   // The model's name, counts and states, for tests and velt-host.
   virtual std::string name() const = 0;
@@ -30,7 +29,6 @@ class CSettingDataModelBase {
  private:
   int refreshes_ = 0;
   int initializes_ = 0;
-  bool initialized_ = false;
 };
 
 // The singleton of a model class, never destroyed: the panels keep using it

@@ -28,6 +28,10 @@ bool focusSearchResult(std::optional<std::size_t> index);
 // The panels' data models, each a singleton; one by its class name, or nil.
 std::vector<CSettingDataModelBase*> dataModels();
 CSettingDataModelBase* dataModelNamed(const std::string& name);
+// The user acts on a control of a live panel: its event, from the Settings
+// window (first argument false). NO when no live panel has the control or no
+// handler is installed.
+bool clickControl(const std::string& name);
 // The engine loaded with no handler, a fresh search and empty data models, as at start.
 void reset();
 }  // namespace curlew_controls

@@ -20,6 +20,7 @@
 #include "Curlew/Controls.h"
 #include "Curlew/SettingPanelSearch.h"
 #include "Curlew/VUIClientSettingEventParam.h"
+#include "Foundation/RecordLimit.h"
 
 namespace {
 std::atomic<bool> gLoaded{true};
@@ -61,7 +62,7 @@ std::optional<std::vector<SearchCatalogueItem>> readCatalogue(const std::filesys
 void SimulatedSettingSearch::StartSearch(const char* utf8Text) {
   std::lock_guard lock(mutex_);
   std::string text = utf8Text ? utf8Text : "";
-  searches_.push_back(text);
+  vl_recordBounded(searches_, text);
   loadDefaultCatalogueLocked();
   results_.clear();
   const std::string query = foldCase(text);
@@ -89,7 +90,7 @@ void SimulatedSettingSearch::EndSearch() {
 void SimulatedSettingSearch::SetTabSearchable(int tabType, bool searchable) {
   std::lock_guard lock(mutex_);
   searchable_[tabType] = searchable;
-  calls_.emplace_back(tabType, searchable);
+  vl_recordBounded(calls_, tabType, searchable);
 }
 
 void SimulatedSettingSearch::attachPanel(const std::shared_ptr<SettingPanelSearch>& panel) {
@@ -184,7 +185,7 @@ CSettingSearchDataInterface* VUIClientMgr::GetSettingSearchInterface() { return 
 void VUIClientMgr::SetNewSettingEventHandler(CVUINewSettingEventHandler* handler) {
   std::lock_guard lock(mutex_);
   handler_ = handler;
-  handlerCalls_.push_back(handler != nullptr);
+  vl_recordBounded(handlerCalls_, handler != nullptr);
 }
 
 void VUIClientMgr::InitLanguage(std::int32_t languageId) {

@@ -1,11 +1,11 @@
 #include "SettingDialog/VLSettingDataModelActivation.h"
 
-#include "Curlew/CSettingDataModelBase.h"
+#include "Curlew/CVUISettingDataModel.h"
 
-void VLSettingActivateDataModel(CSettingDataModelBase* model) {
+void VLSettingActivateDataModel(CVUISettingDataModel* model) {
   if (!model) return;
-  model->Refresh();
-  if (model->IsInitialized()) return;
-  model->Initialize();
-  model->SetInitialized(true);
+  model->OnActive();
+  if (model->IsInited()) return;
+  model->InitOnce();
+  model->SetInited(true);
 }

@@ -47,7 +47,7 @@ std::shared_ptr<VLSettingItemController> makeController() {
 }
 
 template <class Model>
-CSettingDataModelBase* dataModel() {
+CVUISettingDataModel* dataModel() {
   return Model::GetInstance();
 }
 

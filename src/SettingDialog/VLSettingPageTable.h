@@ -9,7 +9,7 @@
 #include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
 #include "SettingDialog/VLSettingTabID.h"
 
-class CSettingDataModelBase;
+class CVUISettingDataModel;
 class IVLSettingBaseTab;
 
 // The numbers other parts of the system use to name a page. Each scheme is
@@ -168,7 +168,7 @@ struct VLSettingPage {
   std::shared_ptr<IVLSettingBaseTab> (*tab)();
   std::shared_ptr<VLSettingItemController> (*makeController)();
   // The panel data model the tab activates when the window is about to become active.
-  CSettingDataModelBase* (*dataModel)();
+  CVUISettingDataModel* (*dataModel)();
 
   constexpr bool isBuiltIn() const { return title != nullptr; }
   // The declarative tab type of the page's record.

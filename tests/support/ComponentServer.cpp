@@ -2,9 +2,7 @@
 
 #include <httplib.h>
 
-#include <atomic>
 #include <csignal>
-#include <memory>
 #include <thread>
 
 namespace {
@@ -60,14 +58,10 @@ ComponentServer::ComponentServer() : server_(std::make_unique<httplib::Server>()
     }
   });
   port_ = server_->bind_to_any_port(kHost);
-  auto ended = std::make_shared<std::atomic<bool>>(false);
-  thread_ = std::thread([this, ended] {
-    server_->listen_after_bind();
-    *ended = true;
-  });
-  // A stop before the loop runs is lost and the join would wait for ever, so
-  // the server is running (or has given up) before anyone can stop it.
-  while (!server_->is_running() && !*ended) std::this_thread::yield();
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // stop() before the listener runs is lost and the join would hang: a test
+  // that never asks the server ends at once.
+  while (port_ > 0 && !server_->is_running()) std::this_thread::yield();
 }
 
 ComponentServer::~ComponentServer() {

@@ -8,7 +8,6 @@
 #include "App/HostEventProtocols.h"
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
-#include "Curlew/CSettingDataModelBase.h"
 #include "Curlew/Controls.h"
 #include "Dunlin/Controls.h"
 #include "Foundation/NSNotificationCenter.h"
@@ -52,6 +51,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : audioCommands()) commands.push_back(std::move(command));
   for (auto& command : busCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptCommands()) commands.push_back(std::move(command));
+  for (auto& command : encryptResultCommands()) commands.push_back(std::move(command));
   return commands;
 }
 
@@ -124,10 +124,13 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                   gScript->printTabs();
                   return true;
                 }}},
-      {"show", {"show <tab-id>", "the host shows Settings on a tab", [](auto& a) {
+      {"show", {"show <tab-id> [deeplink]", "the host shows Settings on a tab, at a deep link", [](auto& a) {
                   long id;
-                  if (a.size() != 1 || !toInt(a[0], id)) return false;
-                  C::module().showWithTabID(id);
+                  if (a.empty() || a.size() > 2 || !toInt(a[0], id)) return false;
+                  if (a.size() == 2)
+                    C::module().showWithTabIDDeeplink(id, a[1].c_str());
+                  else
+                    C::module().showWithTabID(id);
                   return true;
                 }}},
       {"close", {"close", "the host closes Settings", [](auto&) {
@@ -168,14 +171,6 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                   if (requests.size() == scrolls) C::out() << "  no scroll\n";
                   return true;
                 }}},
-      {"state", {"state <model>", "prints a panel data model's activations and states", [](auto& a) {
-                   if (a.size() != 1) return false;
-                   if (auto* model = curlew_controls::dataModelNamed(a[0]))
-                     C::out() << "  " << model->describe().dump() << "\n";
-                   else
-                     C::out() << "  no data model " << a[0] << "\n";
-                   return true;
-                 }}},
       {"menu", {"menu", "lists the main-menu items the module registered for", [](auto&) {
                   for (auto& r : app_controls::mainMenu()->registrations()) C::out() << "  menu item " << r.item << "\n";
                   return true;

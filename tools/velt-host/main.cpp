@@ -1,7 +1,11 @@
 // velt-host: a small simulated host application for the settings module.
 #include <dlfcn.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +19,8 @@
 #include "Merlin/VLLogSink.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
+#include "DeviceCatalogue/DeviceCatalogue.h"
+#include "Egret/Controls.h"
 #include "ps/Controls.h"
 #include "ps/PSTypes.h"
 
@@ -23,16 +29,51 @@ std::filesystem::path executableDirectory() { return NSBundle::executablePath().
 
 void usage(std::ostream& out) {
   out << "usage: velt-host [--tour | --script FILE] [--module PATH] [--log FILE] [--verbose]\n"
-         "                 [--process main|meeting] [--socket PATH] [--child-id ID]\n"
+         "                 [--process main|meeting] [--socket PATH] [--child-id ID] [--devices FILE]\n"
          "Loads libVeltSetting.so and runs host commands from FILE, the built-in tour,\n"
          "or standard input. With --process it plays the main process (listening on the\n"
          "bus socket) or a meeting process (connecting to a running main velt-host);\n"
          "without, the bus stays in this process.\n\n"
       << VeltHostScript::help();
 }
+// Runs the commands typed at standard input as they come, with the main loop
+// running in between, so the bus and timers are served while it waits.
+bool runStandardInput(VeltHostScript& host) {
+  auto& loop = NSRunLoop::mainRunLoop();
+  std::string buffer;
+  bool ended = false;
+  NSRunLoop::WatchID watch = 0;
+  watch = loop.watchDescriptor(STDIN_FILENO, POLLIN, [&](short) {
+    char chunk[4096];
+    ssize_t n = ::read(STDIN_FILENO, chunk, sizeof(chunk));
+    if (n < 0 && errno == EINTR) return;
+    if (n > 0) {
+      buffer.append(chunk, static_cast<std::size_t>(n));
+    } else {
+      ended = true;
+      loop.setWatchedEvents(watch, 0);
+    }
+    if (ended || buffer.find('\n') != std::string::npos) loop.stop();
+  });
+  bool ok = true;
+  for (;;) {
+    for (std::size_t end; (end = buffer.find('\n')) != std::string::npos;) {
+      std::string line = buffer.substr(0, end);
+      buffer.erase(0, end + 1);
+      ok = host.runLine(line) && ok;
+    }
+    if (ended) break;
+    std::cout.flush();
+    loop.run();
+  }
+  if (!buffer.empty()) ok = host.runLine(buffer) && ok;
+  loop.unwatchDescriptor(watch);
+  return ok;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string devicesFile;
   std::string script, modulePath = (executableDirectory() / "../lib/libVeltSetting.so").string();
   bool tour = false;
   VeltHostProcess::Options process;
@@ -58,6 +99,8 @@ int main(int argc, char** argv) {
       process.socketPath = next();
     } else if (arg == "--child-id") {
       process.childId = next();
+    } else if (arg == "--devices") {
+      devicesFile = next();
     } else if (arg == "--verbose") {
       VLLogSink::shared().setEchoToStderr(true);
     } else if (arg == "--help" || arg == "-h") {
@@ -72,10 +115,28 @@ int main(int argc, char** argv) {
   NSRunLoop::mainRunLoop().attachToCurrentThread();
   VLLogSink::shared().startCapture();
   app_controls::installSimulatedHost();
-  // The settings service, on a machine with a built-in microphone and speakers.
+  // The settings service and the meeting list the machine's devices: a
+  // built-in camera, microphone and speakers unless --devices or
+  // VELT_DEVICE_CATALOGUE names others.
+  const char* catalogueVariable = std::getenv("VELT_DEVICE_CATALOGUE");
+  if (!devicesFile.empty() || (catalogueVariable && *catalogueVariable)) {
+    std::string error;
+    if (!device_catalogue::loadFromFile(devicesFile.empty() ? catalogueVariable : devicesFile, &error)) {
+      std::cerr << "velt-host: " << error << "\n";
+      return 2;
+    }
+  } else {
+    device_catalogue::load({{"cameras", {{{"id", "built-in-camera"}, {"name", "Built-in Camera"}}}},
+                            {"microphones", {{{"id", "built-in-mic"}, {"name", "Built-in Microphone"}, {"channels", 1}}}},
+                            {"speakers", {{{"id", "built-in-speaker"}, {"name", "Built-in Speakers"}, {"channels", 2}}}}});
+  }
   ps_controls::installSimulatedService();
-  ps_controls::setAudioDevices({{"built-in-mic", "Built-in Microphone", "", 0}},
-                               {{"built-in-speaker", "Built-in Speakers", "", 0}});
+  ps_controls::useDeviceCatalogue();
+  // A meeting process runs its meeting: its window and conference interfaces.
+  if (process.kind == VeltHostProcess::Kind::Meeting) {
+    egret_controls::setConfUIPresent(true);
+    egret_controls::setMeetingPresent(true);
+  }
 
   void* handle = ::dlopen(modulePath.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (!handle) {
@@ -112,7 +173,7 @@ int main(int argc, char** argv) {
       ok = false;
     }
   } else {
-    ok = host.run(std::cin);
+    ok = runStandardInput(host);
   }
   VeltHostProcess::stop();
   return ok ? 0 : 1;

@@ -44,7 +44,7 @@ const PageCase kPages[] = {
 std::string panelOf(const VLSettingDeclarativePage& page) {
   auto root = page.DunlinView();
   auto node = root ? std::dynamic_pointer_cast<SettingPanelNode>(root->rootNode()) : nullptr;
-  return node ? node->panel() : "none";
+  return node ? node->panelName() : "none";
 }
 
 class DeclarativePagesTest : public VeltModuleTest {};

@@ -51,11 +51,11 @@ TEST_F(TabActivationTest, EachActivationRefreshesAndOnlyTheFirstInitialises) {
   };
   EXPECT_EQ(calls(), expected);
   for (auto* model : curlew_controls::dataModels())
-    EXPECT_EQ(model->IsInitialized(), expected.at(model->name()).second == 1) << model->name();
+    EXPECT_EQ(model->IsInited(), expected.at(model->name()).second == 1) << model->name();
 }
 
 TEST_F(TabActivationTest, AModelAlreadyMarkedIsOnlyRefreshed) {
-  CGeneralSettingDataModel::GetInstance()->SetInitialized(true);
+  CGeneralSettingDataModel::GetInstance()->SetInited(true);
   VLSettingTabRegisterCenter::shared()->windowWillActivate();
   EXPECT_EQ(calls().at("CGeneralSettingDataModel"), std::make_pair(1, 0));
 }

@@ -1,4 +1,4 @@
-#include "Kestrel/VLXProcFrameCodec.h"
+#include "XProcSocket/VLXProcFrameCodec.h"
 
 #include "Foundation/NSJSONSerialization.h"
 
