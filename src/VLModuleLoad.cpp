@@ -1,5 +1,6 @@
 #include "VLModuleLoad.h"
 
+#include "Setting/Audio/VLAudioSettingMgr.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLVUISettingMgr.h"
@@ -11,6 +12,7 @@ void VLModuleRunLoads() {
   for (const auto& page : VLSettingPages())
     if (page.load) page.load();
   VLVUISettingMgr::load();
+  VLAudioSettingMgr::load();
   VLThemeMgr::load();
 
   VLSettingMgr::loadRouterable();

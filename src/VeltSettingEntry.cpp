@@ -9,6 +9,13 @@
 #include "Curlew/SettingPanelSearch.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Encrypt/VLEncryptStoreData.h"
+#include "App/IVLPTUIMgr.h"
+#include "Encrypt/Escrow/VLEscrowPromptData.h"
+#include "Encrypt/Escrow/VLEscrowServiceMgr.h"
+#include "Encrypt/Window/VLEncryptDetailWindowCtrl.h"
+#include "Encrypt/Window/VLEscrowWindowCtrl.h"
+#include "Starling/VLPlainWindow.h"
+#include "Starling/VLRouterCenter.h"
 #include "Foundation/NSJSONSerialization.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
@@ -42,6 +49,9 @@ namespace {
 void initModule() { VLSettingModule::initModule(); }
 void startUp() { VLSettingMgr::shared()->startUp(); }
 void showWithTabID(long tabID) { VLSettingMgr::shared()->showWithTabID(tabID); }
+void showWithTabIDDeeplink(long tabID, const char* deeplinkID) {
+  VLSettingMgr::shared()->showWithTabID(tabID, deeplinkID ? deeplinkID : "");
+}
 void close() { VLSettingMgr::shared()->close(); }
 
 void showSettingWithType(int type, const char* contextJSON) {
@@ -73,6 +83,7 @@ void e2eeStart(int reason, int flag, int isLoadForEscrow) {
 }
 int e2eeConfig(int reason, int flag) { return VLEncryptIdentifyMgr::shared()->configKBService(reason, flag); }
 void e2eeVoicemailChanged() { VLEncryptIdentifyMgr::shared()->onVoicemailEncryptionChanged(); }
+void e2eeEscrowEnabled() { VLEncryptIdentifyMgr::shared()->onEscrowServiceEnabled(); }
 
 // The encryption manager's state: ids and store records, never secrets.
 nlohmann::json describeEncryption() {
@@ -104,6 +115,31 @@ nlohmann::json describeEncryption() {
           {"voicemail", mgr->isVoicemailEncryptionEnable()},
           {"requestIds", ids},
           {"store", store}};
+}
+
+// The encryption windows: shown or not, on which host, with which type.
+nlohmann::json describeEncryptionWindows() {
+  auto mgr = VLEncryptIdentifyMgr::shared();
+  auto detail = mgr->windowCtrl();
+  auto setting = mgr->settingEncryptWindowCtrl();
+  auto escrow = mgr->hasEscrowServiceMgr() ? mgr->escrowServiceMgr()->windowCtrl() : nullptr;
+  auto ui = VLRouterCenter::shared().singletonForProtocol<IVLPTUIMgr>();
+  auto responsible = ui ? ui->responsibleWindow() : nullptr;
+  auto hostName = [&](const std::shared_ptr<NSWindow>& host) -> std::string {
+    if (!host) return "";
+    if (host == responsible) return "main application";
+    if (escrow && host == escrow->window()) return "escrow window";
+    if (host == detail->window()) return "encryption window";
+    if (setting && host == setting->window()) return "My Account's encryption window";
+    return host->title().empty() ? "another window" : host->title();
+  };
+  auto entry = [&](const std::shared_ptr<VLEncryptBaseWindowCtrl>& w) -> nlohmann::json {
+    if (!w) return nullptr;
+    return {{"shown", w->isShown()}, {"type", w->currentType()}, {"host", hostName(w->window()->hostWindow())}};
+  };
+  nlohmann::json out = {{"detail", entry(detail)}, {"setting", entry(setting)}, {"escrow", entry(escrow)}};
+  if (escrow && escrow->promptData()) out["escrow"]["command"] = escrow->promptData()->commandType();
+  return out;
 }
 
 // The side bar's rows (tab ids), the selected row and the row under the
@@ -216,6 +252,8 @@ const char* describe(const char* what) {
     out = describeTheme();
   } else if (topic == "e2ee") {
     out = describeEncryption();
+  } else if (topic == "e2ee-windows") {
+    out = describeEncryptionWindows();
   } else if (topic == "window") {
     auto mgr = VLSettingMgr::shared();
     auto selected = mgr->isWindowLoadedAndVisible() ? mgr->selectedItem() : nullptr;
@@ -242,7 +280,9 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              e2eeStart,
                                              e2eeConfig,
                                              e2eeVoicemailChanged,
-                                             VeltSettingServiceRequest};
+                                             VeltSettingServiceRequest,
+                                             e2eeEscrowEnabled,
+                                             showWithTabIDDeeplink};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

@@ -3,7 +3,7 @@
 // The module's C entry table, looked up by name after dlopen, as a host
 // finds the module's classes at run time.
 // The table's layout; velt-host and the module are built together and must agree.
-inline constexpr int kVeltSettingEntryVersion = 6;
+inline constexpr int kVeltSettingEntryVersion = 8;
 
 extern "C" {
 
@@ -41,6 +41,10 @@ struct VeltSettingEntryPoints {
   // request and answer (VeltSettingServiceHook.h). The text lives until the
   // next call.
   const char* (*settingsService)(const char* requestJSON);
+  // Version 7. The escrow service may be used: onEscrowServiceEnabled.
+  void (*e2eeEscrowEnabled)();
+  // Version 8. -[[VLSettingMgr shared] showWithTabID:deeplinkID:].
+  void (*showWithTabIDDeeplink)(long tabID, const char* deeplinkID);
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();

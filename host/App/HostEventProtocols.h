@@ -41,6 +41,19 @@ class VLVappStatusProtocol {
   virtual void onVappEnableStatusChanged(bool enabled) { (void)enabled; }
 };
 
+// Device events of the host's audio and video engine. The command is the
+// host's DEVICE_CMD; what a parameter means depends on the command.
+class IVLDeviceProtocol {
+ public:
+  virtual ~IVLDeviceProtocol() = default;
+  virtual void onDeviceStatusChanged(std::int32_t cmd, std::uint32_t param, std::uint32_t handle) {
+    (void)cmd, (void)param, (void)handle;
+  }
+  virtual void onAudioLevelChanged(std::uint32_t level, std::uint32_t handle, bool isMic) {
+    (void)level, (void)handle, (void)isMic;
+  }
+};
+
 class VLPTUIEventCenterProtocol {
  public:
   virtual ~VLPTUIEventCenterProtocol() = default;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Foundation/NSJSONSerialization.h"
 #include "Heron/Controls.h"
 #include "ps/IPSApp.h"
@@ -145,6 +146,23 @@ void plugAudioDevice(const ps::PSAudioDevice& device, bool microphone) {
 
 bool unplugAudioDevice(const std::string& deviceID, bool microphone) {
   return service().audioDeviceMgr().unplug(deviceID, microphone);
+}
+
+void useDeviceCatalogue() {
+  auto catalogue = device_catalogue::current();
+  service().audioDeviceMgr().useCatalogue(catalogue);
+  std::vector<ps::PSVideoDevice> cameras;
+  for (const auto& c : catalogue.cameras) cameras.push_back({c.id, c.name, ""});
+  setCameras(cameras);
+}
+void setWorkingMicrophone(const std::string& deviceID) { service().audioDeviceMgr().setWorkingMicrophone(deviceID); }
+void setWorkingSpeaker(const std::string& deviceID) { service().audioDeviceMgr().setWorkingSpeaker(deviceID); }
+void changeDefaultAudioDevice(bool microphone, const std::string& deviceID, std::int32_t scene) {
+  service().audioConfig().changeDefaultDevice(microphone, scene, Bsk::CStringT<char>(deviceID));
+}
+std::optional<bool> echoCancellation() { return service().audioDeviceMgr().echoCancellation(); }
+void setPlaybackDuration(std::optional<std::int64_t> milliseconds) {
+  service().audioDeviceMgr().setPlaybackDuration(milliseconds);
 }
 
 void setAllowedUnmuteHosts(const std::vector<std::pair<std::string, std::string>>& hosts) {

@@ -71,6 +71,20 @@ void setAudioDevices(std::vector<ps::PSAudioDevice> microphones, std::vector<ps:
 void plugAudioDevice(const ps::PSAudioDevice& device, bool microphone);
 bool unplugAudioDevice(const std::string& deviceID, bool microphone);
 
+// The device catalogue's cameras, microphones and speakers (and channel
+// counts) become the service's lists.
+void useDeviceCatalogue();
+// The devices the service works with; empty: the list's first.
+void setWorkingMicrophone(const std::string& deviceID);
+void setWorkingSpeaker(const std::string& deviceID);
+// The service itself changes a scene's default microphone or speaker
+// (empty: follow the system); a change reaches the configuration's sinks.
+void changeDefaultAudioDevice(bool microphone, const std::string& deviceID, std::int32_t scene = 1);
+// The last value the module applied for echo cancellation; none before.
+std::optional<bool> echoCancellation();
+// How long serial plays last before the sinks hear of their end (none:
+// until stopped); 3 s at start.
+void setPlaybackDuration(std::optional<std::int64_t> milliseconds);
 // The context's allowed-unmute hosts as {id, name}, and its signed-in user
 // as {user name, account id, user id} (none: nobody signed in).
 void setAllowedUnmuteHosts(const std::vector<std::pair<std::string, std::string>>& hosts);

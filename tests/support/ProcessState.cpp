@@ -7,25 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include "App/AudioHostControls.h"
 #include "App/SimulatedHost.h"
+#include "Curlew/CAudioPanelDataModel.h"
 #include "Curlew/Controls.h"
+#include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Dispatch/Dispatch.h"
 #include "Dunlin/Controls.h"
 #include "Egret/Controls.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSRunLoop.h"
-#include "Heron/Controls.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
 #include "Helper/VLSingleton.h"
+#include "Heron/Controls.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Osprey/Controls.h"
-#include "Plover/AppContext.h"
-#include "Plover/FeatureToggle.h"
-#include "Plover/PolicyStore.h"
-#include "Plover/UnifyWebViewStore.h"
-#include "Plover/VeltDALStore.h"
-#include "Plover/WebAppListStore.h"
+#include "Plover/Controls.h"
 #include "SettingDialog/VLSettingEventHandleMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/Controls.h"
@@ -36,7 +34,7 @@
 
 namespace {
 // The variables tests and the stand-ins read, as the program started with them.
-const char* const kEnvironment[] = {"TMPDIR", "XDG_RUNTIME_DIR", "VELT_CURLEW_CATALOGUE", "VELT_RESOURCE_DIR"};
+const char* const kEnvironment[] = {"TMPDIR", "XDG_RUNTIME_DIR", "VELT_CURLEW_CATALOGUE", "VELT_DEVICE_CATALOGUE", "VELT_RESOURCE_DIR"};
 
 std::map<std::string, std::optional<std::string>> startEnvironment() {
   std::map<std::string, std::optional<std::string>> values;
@@ -61,19 +59,6 @@ void restoreEnvironment() {
   }
 }
 
-void resetPlover() {
-  AppContextStore::shared().clear();
-  AppContextStore::shared().setPresent(true);
-  FeatureToggleStore::shared().clear();
-  PolicyStore::shared().clear();
-  VeltDALStore::shared().setPresent(true);
-  VeltDALStore::shared().setUserProfileModelPresent(true);
-  VeltDALStore::shared().setAICreditInfo({});
-  WebAppListStore::shared().setPresent(true);
-  WebAppListStore::shared().setDeclines(false);
-  WebAppListStore::shared().setApps({});
-  UnifyWebViewStore::shared().reset();
-}
 
 class ResetAfterEachTest : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override { velt_testing::resetProcessState(); }
@@ -122,12 +107,16 @@ void resetProcessState() {
   ps_controls::resetForTesting();
   heron_controls::reset();
   curlew_controls::reset();
+  CAudioPanelDataModel::GetInstance()->resetForTesting();
   dunlin_controls::reset();
   egret_controls::reset();
   osprey_controls::reset();
+  osprey_controls::resetAec();
+  app_controls::clearAudioHostRecords();
+  device_catalogue::reset();
   tern_controls::reset();
   starling_controls::reset();
-  resetPlover();
+  plover_controls::reset();
   restoreEnvironment();
 
   // The load-time bindings, as the library's initializer made them.
