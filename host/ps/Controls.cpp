@@ -162,6 +162,12 @@ void setWorkingSpeaker(const std::string& deviceID) { service().audioDeviceMgr()
 void changeDefaultAudioDevice(bool microphone, const std::string& deviceID, std::int32_t scene) {
   service().audioConfig().changeDefaultDevice(microphone, scene, Bsk::CStringT<char>(deviceID));
 }
+void changeDefaultCamera(const std::string& deviceID, std::int32_t scene) {
+  service().videoConfig().changeDefaultCamera(scene, Bsk::CStringT<char>(deviceID));
+}
+void setInputChannelMask(const std::string& deviceID, std::uint32_t mask) {
+  service().audioDeviceMgr().setChannelMask(deviceID, mask);
+}
 std::optional<bool> echoCancellation() { return service().audioDeviceMgr().echoCancellation(); }
 void setPlaybackDuration(std::optional<std::int64_t> milliseconds) {
   service().audioDeviceMgr().setPlaybackDuration(milliseconds);

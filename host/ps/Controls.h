@@ -95,6 +95,10 @@ void setWorkingSpeaker(const std::string& deviceID);
 // The service itself changes a scene's default microphone or speaker
 // (empty: follow the system); a change reaches the configuration's sinks.
 void changeDefaultAudioDevice(bool microphone, const std::string& deviceID, std::int32_t scene = 1);
+// The same for a scene's camera.
+void changeDefaultCamera(const std::string& deviceID, std::int32_t scene = 1);
+// A microphone's stored input-channel exclusion mask.
+void setInputChannelMask(const std::string& deviceID, std::uint32_t mask);
 // The last value the module applied for echo cancellation; none before.
 std::optional<bool> echoCancellation();
 // How long serial plays last before the sinks hear of their end (none:
