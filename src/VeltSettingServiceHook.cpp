@@ -2,10 +2,9 @@
 
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Foundation/NSJSONSerialization.h"
 #include "Foundation/NSNotificationCenter.h"
@@ -100,8 +99,8 @@ std::shared_ptr<CameraListener> cameraListener() {
   center.removeObserver(listener->get());
   for (const char* name : {kNoti_Device_cam, kNoti_Selected_Camera_Changed})
     center.addObserver(listener->get(), name, nullptr, [](const NSNotification& note) {
-      (*cameraListenerSlot())->add("notification " + note.name +
-                                   (note.userInfo.is_null() ? std::string() : " " + note.userInfo.dump()));
+      (*cameraListenerSlot())
+          ->add("notification " + note.name + (note.userInfo.is_null() ? std::string() : " " + note.userInfo.dump()));
     });
   return *listener;
 }
@@ -258,7 +257,8 @@ nlohmann::json handle(const nlohmann::json& request) {
     if (!request.contains("mode") || !request["mode"].is_number_integer()) return {{"error", "no mode"}};
     audio->setNoiseSuppressMode(request["mode"].get<std::int32_t>());
   }
-  if (op == "set-noise-suppression" || op == "noise-suppression") return {{"noiseSuppressMode", audio->noiseSuppressMode()}};
+  if (op == "set-noise-suppression" || op == "noise-suppression")
+    return {{"noiseSuppressMode", audio->noiseSuppressMode()}};
   if (op == "switch") {
     auto kind = request.value("kind", std::string());
     auto switcher = VLRouterCenter::shared().singletonForProtocol<VLAudioSettingProtocol>();
