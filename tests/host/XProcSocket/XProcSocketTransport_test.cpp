@@ -426,7 +426,6 @@ TEST_F(XProcSocketTransportTest, DefaultSocketPathIsInAPrivateRuntimeFolder) {
   std::string error;
   EXPECT_FALSE(VLXProcSocketTransport::defaultSocketPath(&error));
   EXPECT_NE(error.find("not a private folder"), std::string::npos) << error;
-  ::unsetenv("TMPDIR");  // the folder goes with the test
 }
 
 TEST_F(XProcSocketTransportTest, CallsCrossToASpawnedMeetingProcessAndBack) {
