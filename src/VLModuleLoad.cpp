@@ -1,5 +1,6 @@
 #include "VLModuleLoad.h"
 
+#include "Download/VLDownloadMgr.h"
 #include "Setting/Audio/VLAudioSettingMgr.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingPageTable.h"
@@ -16,6 +17,7 @@ void VLModuleRunLoads() {
   VLVUISettingMgr::load();
   VLAudioSettingMgr::load();
   VLThemeMgr::load();
+  VLDownloadMgr::load();
   VLVirtualEffectsMgr::load();
   VLSTVirtualEffectsMgr::load();
 

@@ -2,16 +2,27 @@
 
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Foundation/NSJSONSerialization.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "Heron/DeviceNotifications.h"
+#include "AppKit/NSEvent.h"
+#include "AppKit/NSTextField.h"
+#include "Curlew/CAudioPanelDataModel.h"
+#include "Setting/Audio/VLAudioChannelModel.h"
 #include "Setting/Audio/VLAudioSettingProtocol.h"
+#include "Setting/Audio/VLSelectChannelTableView.h"
+#include "Setting/Audio/VLSelectChannelsViewController.h"
+#include "Setting/Audio/VLVoicePrintTextView.h"
+#include "Setting/Audio/VLVoicePrintViewController.h"
+#include "SettingDialog/Widgets/VLErrorInfoCell.h"
+#include "AppKit/NSLevelIndicator.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "Starling/VLButton.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSAudioDevice.h"
 #include "SettingsServiceClient/VLPSAudioMgr.h"
@@ -88,8 +99,8 @@ std::shared_ptr<CameraListener> cameraListener() {
   center.removeObserver(listener->get());
   for (const char* name : {kNoti_Device_cam, kNoti_Selected_Camera_Changed})
     center.addObserver(listener->get(), name, nullptr, [](const NSNotification& note) {
-      (*cameraListenerSlot())->add("notification " + note.name +
-                                   (note.userInfo.is_null() ? std::string() : " " + note.userInfo.dump()));
+      (*cameraListenerSlot())
+          ->add("notification " + note.name + (note.userInfo.is_null() ? std::string() : " " + note.userInfo.dump()));
     });
   return *listener;
 }
@@ -107,6 +118,100 @@ nlohmann::json serviceSelections() {
   }
   if (video) out["camera"] = video->GetVideoDefaultDeviceId(VLPSSceneDefault, nullptr).str();
   return out;
+}
+
+// The input-channel dialog as the Audio page opens it: once made, kept, and
+// shown as the Settings window's alert view.
+std::shared_ptr<VLSelectChannelsViewController>& channelsDialog() {
+  static auto* dialog = new std::shared_ptr<VLSelectChannelsViewController>();
+  return *dialog;
+}
+
+nlohmann::json openChannelsDialog() {
+  auto& dialog = channelsDialog();
+  if (!dialog) {
+    dialog = std::make_shared<VLSelectChannelsViewController>();
+    dialog->setChannelSelectionDidSave([] { CAudioPanelDataModel::GetInstance()->RefreshSelChannelNum(); });
+    dialog->setDismissBlock([](bool) { VLSettingMgr::shared()->setAlertView(nullptr); });
+  }
+  dialog->updateSetsAndDataSource();
+  dialog->setPopupInMeeting(false);
+  VLSettingMgr::shared()->setAlertView(dialog->view());
+  dialog->viewWillAppear();
+  return {{"shown", "channels"}};
+}
+
+nlohmann::json describeChannelsDialog() {
+  auto& dialog = channelsDialog();
+  if (!dialog || VLSettingMgr::shared()->alertView() != dialog->view()) return {{"error", "no dialog is shown"}};
+  auto rows = nlohmann::json::array();
+  for (std::int64_t row = 0; row < dialog->tableView()->numberOfRows(); ++row) {
+    auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row));
+    if (cell) rows.push_back((cell->channelButton()->state() == NSControlStateValueOn ? "[x] " : "[ ] ") +
+                             cell->channelButton()->title());
+  }
+  auto banner = dialog->saveChannelBanner();
+  return {{"device", dialog->selectField()->stringValue()},
+          {"channels", rows},
+          {"counter", dialog->channelSelectButton()->title()},
+          {"selectAll", dialog->selectButton()->title()},
+          {"saveEnabled", dialog->saveButton()->isEnabled()},
+          {"banner", banner->isHidden() ? nlohmann::json(nullptr) : nlohmann::json(banner->cannotSaveText()->stringValue())}};
+}
+
+nlohmann::json actOnChannelsDialog(const std::string& action, long row) {
+  auto& dialog = channelsDialog();
+  if (!dialog || VLSettingMgr::shared()->alertView() != dialog->view()) return {{"error", "no dialog is shown"}};
+  if (action == "tick") {
+    auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row - 1));
+    if (!cell) return {{"error", "no such channel"}};
+    cell->channelButton()->performClick();
+  } else if (action == "select-all") {
+    dialog->selectButton()->performClick();
+  } else if (action == "save") {
+    if (!dialog->saveButton()->isEnabled()) return {{"error", "Save is disabled"}};
+    dialog->saveButton()->performClick();
+  } else if (action == "cancel") {
+    dialog->cancelButton()->performClick();
+  } else if (action == "tab" || action == "shift-tab") {
+    dialog->tableView()->keyDown(NSEvent::keyDown(48, action == "tab" ? 0 : 0x20000));
+  } else {
+    return {{"error", "unknown action"}};
+  }
+  return {{"done", action}};
+}
+
+// The voice-print dialog as the Audio page opens it: once made, kept.
+std::shared_ptr<VLVoicePrintViewController>& voicePrintDialog() {
+  static auto* dialog = new std::shared_ptr<VLVoicePrintViewController>();
+  return *dialog;
+}
+
+nlohmann::json openVoicePrintDialog() {
+  auto& dialog = voicePrintDialog();
+  if (!dialog) {
+    dialog = VLVoicePrintViewController::create();
+    dialog->view()->setAccessibilityLabel(localizedString("LN_Create_Voiceprint_631613"));
+  }
+  VLSettingMgr::shared()->setAlertView(dialog->view());
+  dialog->viewWillAppear();
+  return {{"shown", "voiceprint"}};
+}
+
+nlohmann::json describeVoicePrintDialog() {
+  auto& dialog = voicePrintDialog();
+  auto tip = dialog->documentView()->tip();
+  return {{"dialog", "voiceprint"},
+          {"state", dialog->voicePrintState()},
+          {"record", dialog->recordBtn()->title()},
+          {"tip", tip ? nlohmann::json(tip->titleString().value_or("") + " / " + tip->infoString().value_or(""))
+                      : nlohmann::json(nullptr)},
+          {"meter", dialog->microphoneIndeicator()->intValue()}};
+}
+
+bool voicePrintShown() {
+  auto& dialog = voicePrintDialog();
+  return dialog && dialog->isViewLoaded() && VLSettingMgr::shared()->alertView() == dialog->view();
 }
 
 std::shared_ptr<AudioPageListener> listener() {
@@ -152,7 +257,8 @@ nlohmann::json handle(const nlohmann::json& request) {
     if (!request.contains("mode") || !request["mode"].is_number_integer()) return {{"error", "no mode"}};
     audio->setNoiseSuppressMode(request["mode"].get<std::int32_t>());
   }
-  if (op == "set-noise-suppression" || op == "noise-suppression") return {{"noiseSuppressMode", audio->noiseSuppressMode()}};
+  if (op == "set-noise-suppression" || op == "noise-suppression")
+    return {{"noiseSuppressMode", audio->noiseSuppressMode()}};
   if (op == "switch") {
     auto kind = request.value("kind", std::string());
     auto switcher = VLRouterCenter::shared().singletonForProtocol<VLAudioSettingProtocol>();
@@ -166,6 +272,15 @@ nlohmann::json handle(const nlohmann::json& request) {
     return {{"switched", kind}};
   }
   if (op == "selections") return serviceSelections();
+  if (op == "open-channels") return openChannelsDialog();
+  if (op == "open-voiceprint") return openVoicePrintDialog();
+  if (op == "channels-dialog") return voicePrintShown() ? describeVoicePrintDialog() : describeChannelsDialog();
+  if (op == "record") {
+    if (!voicePrintShown()) return {{"error", "no voice-print dialog is shown"}};
+    voicePrintDialog()->recordBtn()->performClick();
+    return {{"done", "record"}};
+  }
+  if (op == "channels-act") return actOnChannelsDialog(request.value("action", std::string()), request.value("row", 0L));
   if (op == "camera-heard") return {{"heard", cameraListener()->take()}};
   if (op == "listen") {
     // As the settings pages of both scenes would: the service set up, its sinks on.

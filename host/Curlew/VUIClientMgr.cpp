@@ -7,8 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Curlew/CAccessibilitySettingDataModel.h"
 #include "Curlew/CGeneralSettingDataModel.h"
+#include "Curlew/CHiveChatSettingDataModel.h"
 #include "Curlew/CMeetingSettingDataModel.h"
+#include "Curlew/CNotifSoundsSettingDataModel.h"
+#include "Curlew/CRoomsSettingDataModel.h"
+#include "Curlew/CSettingRecordingsDataModel.h"
+#include "Curlew/CSettingShareDataModel.h"
+#include "Curlew/CStatisticsDataModel.h"
 #include "Curlew/CVUINewSettingEventHandler.h"
 #include "Curlew/Controls.h"
 #include "Curlew/SettingPanelSearch.h"
@@ -130,6 +137,11 @@ void SimulatedSettingSearch::loadDefaultCatalogueLocked() {
     }
 }
 
+void SimulatedSettingSearch::preloadCatalogue() {
+  std::lock_guard lock(mutex_);
+  loadDefaultCatalogueLocked();
+}
+
 bool SimulatedSettingSearch::isTabSearchable(int tabType) {
   std::lock_guard lock(mutex_);
   auto it = searchable_.find(tabType);
@@ -176,14 +188,18 @@ VUIClientMgr* VUIClientMgr::getInstance() { return gLoaded ? &curlew_controls::e
 CSettingSearchDataInterface* VUIClientMgr::GetSettingSearchInterface() { return &search_; }
 
 void VUIClientMgr::SetNewSettingEventHandler(CVUINewSettingEventHandler* handler) {
-  std::lock_guard lock(mutex_);
-  handler_ = handler;
-  vl_recordBounded(handlerCalls_, handler != nullptr);
+  {
+    std::lock_guard lock(mutex_);
+    handler_ = handler;
+    vl_recordBounded(handlerCalls_, handler != nullptr);
+  }
+  // The module has started: the engine readies its search before anyone types.
+  if (handler) search_.preloadCatalogue();
 }
 
 void VUIClientMgr::InitLanguage(std::int32_t languageId) {
   std::lock_guard lock(mutex_);
-  languages_.push_back(languageId);
+  vl_recordBounded(languages_, languageId);
 }
 
 CVUINewSettingEventHandler* VUIClientMgr::installedHandler() {
@@ -203,11 +219,24 @@ std::vector<std::int32_t> VUIClientMgr::languages() {
 
 namespace curlew_controls {
 void setEngineLoaded(bool loaded) { gLoaded = loaded; }
+std::vector<CSettingDataModelBase*> dataModels() {
+  return {CGeneralSettingDataModel::GetInstance(),    CRoomsSettingDataModel::GetInstance(),
+          CNotifSoundsSettingDataModel::GetInstance(), CMeetingSettingDataModel::GetInstance(),
+          CSettingRecordingsDataModel::GetInstance(),  CSettingShareDataModel::GetInstance(),
+          CAccessibilitySettingDataModel::GetInstance(), CStatisticsDataModel::GetInstance(),
+          CHiveChatSettingDataModel::GetInstance()};
+}
+
+CSettingDataModelBase* dataModelNamed(const std::string& name) {
+  for (auto* model : dataModels())
+    if (model->name() == name) return model;
+  return nullptr;
+}
+
 void reset() {
   gLoaded = true;
   engine().resetForTesting();
-  CGeneralSettingDataModel::GetInstance()->resetForTesting();
-  CMeetingSettingDataModel::GetInstance()->resetForTesting();
+  for (auto* model : dataModels()) model->resetForTesting();
 }
 VUIClientMgr& engine() {
   static VUIClientMgr* mgr = new VUIClientMgr();

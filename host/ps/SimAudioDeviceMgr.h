@@ -82,7 +82,8 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
   int StartPlayRecordSerially(PSScene scene, std::int32_t loop) override {
     int result = request("StartPlayRecordSerially", scene, loop);
     if (result == 1)
-      startPlay({scene, kRecordPlay}, [scene](IPSAudioDeviceMgrSink* sink) { sink->OnPlayRecordSeriallyStopped(scene, 1, 0); });
+      startPlay({scene, kRecordPlay},
+                [scene](IPSAudioDeviceMgrSink* sink) { sink->OnPlayRecordSeriallyStopped(scene, 1, 0); });
     return result;
   }
   int StopPlayRecordSerially(PSScene scene) override {
@@ -98,7 +99,8 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
   std::int32_t GetInputChannels(std::uint32_t* excludedMask, const Bsk::CStringT<char>& deviceID) override {
     state_.call("GetInputChannels", deviceID);
     auto id = deviceID.IsEmpty() ? GetWorkingMicID().str() : deviceID.str();
-    auto* device = device_catalogue::find(catalogue(), "microphone", id);
+    auto known = catalogue();
+    auto* device = device_catalogue::find(known, "microphone", id);
     std::lock_guard lock(mutex_);
     if (excludedMask) *excludedMask = channelMasks_.count(id) ? channelMasks_[id] : 0;
     return device ? device->channels : 0;
@@ -117,7 +119,9 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
   int StopSpkForIdle(PSScene scene) override { return request("StopSpkForIdle", scene); }
   int StartComputerAudioShare(PSScene scene) override { return request("StartComputerAudioShare", scene); }
   int StopComputerAudioShare(PSScene scene) override { return request("StopComputerAudioShare", scene); }
-  void NotifyShareAudioDriverInstalled(PSScene scene) override { state_.call("NotifyShareAudioDriverInstalled", scene); }
+  void NotifyShareAudioDriverInstalled(PSScene scene) override {
+    state_.call("NotifyShareAudioDriverInstalled", scene);
+  }
   int IsAudioDeviceInstalled() override { return request("IsAudioDeviceInstalled"); }
   int IsSupportLoopbackSystemAudio() override { return request("IsSupportLoopbackSystemAudio"); }
 
@@ -153,6 +157,10 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
   void setWorkingSpeaker(std::string deviceID) {
     std::lock_guard lock(mutex_);
     workingSpeaker_ = std::move(deviceID);
+  }
+  void setChannelMask(const std::string& deviceID, std::uint32_t mask) {
+    std::lock_guard lock(mutex_);
+    channelMasks_[deviceID] = mask;
   }
   // The last value ApplyEchoCancellation was given; none before the first.
   std::optional<bool> echoCancellation() {
@@ -197,7 +205,8 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
     {
       std::lock_guard lock(mutex_);
       auto& list = microphone ? mics_ : speakers_;
-      auto it = std::find_if(list.begin(), list.end(), [&](const PSAudioDevice& d) { return d.deviceID.str() == deviceID; });
+      auto it =
+          std::find_if(list.begin(), list.end(), [&](const PSAudioDevice& d) { return d.deviceID.str() == deviceID; });
       if (it == list.end()) return false;
       active = workingLocked(list, microphone ? workingMic_ : workingSpeaker_).deviceID.str() == deviceID ? 1 : 0;
       list.erase(it);

@@ -94,7 +94,9 @@ class SimVideoConfig : public IPSVideoConfig {
   std::int32_t GetRecordContentType(PSScene scene, bool* mandatory) override {
     return values_.get("GetRecordContentType", "SetRecordContentType", scene, mandatory, 0);
   }
-  void SetRecordContentType(PSScene scene, std::int32_t type) override { values_.set("SetRecordContentType", scene, type); }
+  void SetRecordContentType(PSScene scene, std::int32_t type) override {
+    values_.set("SetRecordContentType", scene, type);
+  }
   PSRecordLayout GetRecordLayout(PSScene scene, bool* mandatory) override {
     state_.call("GetRecordLayout", scene, mandatory != nullptr);
     std::lock_guard lock(mutex_);
@@ -110,8 +112,18 @@ class SimVideoConfig : public IPSVideoConfig {
     std::lock_guard lock(mutex_);
     return cameras_[scene];
   }
+  int SetDefaultVideoDevice(PSScene scene, const Bsk::CStringT<char>& deviceID, const Bsk::CStringT<char>& name,
+                            const Bsk::CStringT<char>& extra) override {
+    state_.call("SetDefaultVideoDevice", scene, deviceID, name, extra);
+    changeDefaultCamera(scene, deviceID);
+    return 1;
+  }
   void SetVideoDefaultDeviceId(PSScene scene, const Bsk::CStringT<char>& deviceID) override {
     state_.call("SetVideoDefaultDeviceId", scene, deviceID);
+    changeDefaultCamera(scene, deviceID);
+  }
+  // The scene's camera changes; a change reaches the sinks on the service thread.
+  void changeDefaultCamera(PSScene scene, const Bsk::CStringT<char>& deviceID) {
     {
       std::lock_guard lock(mutex_);
       if (cameras_[scene] == deviceID) return;

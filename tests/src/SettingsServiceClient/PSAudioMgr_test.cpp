@@ -10,13 +10,6 @@
 
 namespace {
 
-std::vector<std::string> eventsStartingWith(const std::string& prefix) {
-  std::vector<std::string> out;
-  for (auto& e : ps_controls::events())
-    if (e.rfind(prefix, 0) == 0) out.push_back(e);
-  return out;
-}
-
 std::vector<std::string> ids(const std::vector<std::shared_ptr<VLPSAudioDevice>>& devices) {
   std::vector<std::string> out;
   for (const auto& d : devices) out.push_back(d->isSameAsSystem() ? "same-as-system" : d->deviceID().value_or("nil"));
@@ -34,8 +27,9 @@ class AudioMgrTest : public PSServiceTest {
  protected:
   void SetUp() override {
     PSServiceTest::SetUp();
-    ps_controls::setAudioDevices({{"built-in", "Built-in Microphone", "", 0}, {"", "No id", "", 0}, {"usb", "USB", "Headset", 0}},
-                                 {{"spk", "Speakers", "", 0}});
+    ps_controls::setAudioDevices(
+        {{"built-in", "Built-in Microphone", "", 0}, {"", "No id", "", 0}, {"usb", "USB", "Headset", 0}},
+        {{"spk", "Speakers", "", 0}});
     audio_ = VLPSMgr::appMgrForScene(1)->audioMgr();
   }
   std::shared_ptr<VLPSAudioMgr> audio_;
@@ -45,7 +39,8 @@ TEST_F(AudioMgrTest, NoiseSuppressionMapsBothWaysAndTellsTheScene) {
   auto listener = std::make_shared<SoundListener>();
   VLRouterCenter::shared().registerTartget<VLPSAudioStatusProtocol>(listener, contextOf(1));
   // Module level → what the service is sent → what reads back.
-  const std::vector<std::tuple<int, int, int>> cases = {{0, 1, 0}, {1, 2, 1}, {2, 3, 2}, {3, 4, 3}, {4, 1, 0}, {-1, 1, 0}};
+  const std::vector<std::tuple<int, int, int>> cases = {{0, 1, 0}, {1, 2, 1}, {2, 3, 2},
+                                                        {3, 4, 3}, {4, 1, 0}, {-1, 1, 0}};
   for (auto [mode, sent, readBack] : cases) {
     ps_controls::clearEvents();
     audio_->setNoiseSuppressMode(mode);
@@ -167,8 +162,10 @@ TEST_F(AudioMgrTest, IdleAndShareGuardsReachTheServiceOncePerChange) {
     bool (VLPSAudioMgr::*flag)() const;
   };
   const std::vector<Case> cases = {
-      {"MicForIdle", &VLPSAudioMgr::startMicForIdle, &VLPSAudioMgr::stopMicForIdle, &VLPSAudioMgr::hasStartedMicForIdle},
-      {"SpkForIdle", &VLPSAudioMgr::startSpkForIdle, &VLPSAudioMgr::stopSpkForIdle, &VLPSAudioMgr::hasStartedSpkForIdle},
+      {"MicForIdle", &VLPSAudioMgr::startMicForIdle, &VLPSAudioMgr::stopMicForIdle,
+       &VLPSAudioMgr::hasStartedMicForIdle},
+      {"SpkForIdle", &VLPSAudioMgr::startSpkForIdle, &VLPSAudioMgr::stopSpkForIdle,
+       &VLPSAudioMgr::hasStartedSpkForIdle},
       {"ComputerAudioShare", &VLPSAudioMgr::startComputerAudioShare, &VLPSAudioMgr::stopComputerAudioShare,
        &VLPSAudioMgr::isSharingComputerAudio},
   };
