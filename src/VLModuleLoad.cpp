@@ -1,5 +1,7 @@
 #include "VLModuleLoad.h"
 
+#include "Download/VLDownloadMgr.h"
+#include "Setting/Audio/VLAudioSettingMgr.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLVUISettingMgr.h"
@@ -11,7 +13,9 @@ void VLModuleRunLoads() {
   for (const auto& page : VLSettingPages())
     if (page.load) page.load();
   VLVUISettingMgr::load();
+  VLAudioSettingMgr::load();
   VLThemeMgr::load();
+  VLDownloadMgr::load();
 
   VLSettingMgr::loadRouterable();
   VLThemeMgr::loadRouterable();

@@ -50,6 +50,9 @@ namespace {
 void initModule() { VLSettingModule::initModule(); }
 void startUp() { VLSettingMgr::shared()->startUp(); }
 void showWithTabID(long tabID) { VLSettingMgr::shared()->showWithTabID(tabID); }
+void showWithTabIDDeeplink(long tabID, const char* deeplinkID) {
+  VLSettingMgr::shared()->showWithTabID(tabID, deeplinkID ? deeplinkID : "");
+}
 void close() { VLSettingMgr::shared()->close(); }
 
 void showSettingWithType(int type, const char* contextJSON) {
@@ -280,6 +283,7 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              e2eeVoicemailChanged,
                                              VeltSettingServiceRequest,
                                              e2eeEscrowEnabled,
+                                             showWithTabIDDeeplink,
                                              VeltSettingEncryptOutlineRequest};
 }  // namespace
 

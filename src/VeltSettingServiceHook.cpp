@@ -8,6 +8,18 @@
 #include <nlohmann/json.hpp>
 
 #include "Foundation/NSJSONSerialization.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Helper/VLVideoEventProtocol.h"
+#include "Heron/DeviceNotifications.h"
+#include "AppKit/NSEvent.h"
+#include "AppKit/NSTextField.h"
+#include "Curlew/CAudioPanelDataModel.h"
+#include "Setting/Audio/VLAudioChannelModel.h"
+#include "Setting/Audio/VLAudioSettingProtocol.h"
+#include "Setting/Audio/VLSelectChannelTableView.h"
+#include "Setting/Audio/VLSelectChannelsViewController.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "Starling/VLButton.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSAudioDevice.h"
 #include "SettingsServiceClient/VLPSAudioMgr.h"
@@ -15,6 +27,9 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "SettingsServiceClient/VLPSSceneContext.h"
 #include "Starling/VLRouterCenter.h"
+#include "ps/IPSAudioAgent.h"
+#include "ps/IPSAudioConfig.h"
+#include "ps/IPSVideoConfig.h"
 
 namespace {
 
@@ -44,6 +59,124 @@ class AudioPageListener : public VLPSAudioStatusProtocol {
   std::mutex mutex_;
   std::vector<std::string> heard_;
 };
+
+class CameraListener;
+std::shared_ptr<CameraListener>* cameraListenerSlot();
+
+// Stands where the camera listeners would: the relay's notifications and
+// VLVideoEventProtocol posts, from whatever thread they come on.
+class CameraListener : public NSObject, public VLVideoEventProtocol {
+ public:
+  void onCameraStatusChanged(long status) override { add("onCameraStatusChanged " + std::to_string(status)); }
+  void onCameraSelectedChanged() override { add("onCameraSelectedChanged"); }
+  void add(std::string line) {
+    std::lock_guard lock(mutex_);
+    heard_.push_back(std::move(line));
+  }
+  std::vector<std::string> take() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(heard_, {});
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> heard_;
+};
+
+std::shared_ptr<CameraListener>* cameraListenerSlot() {
+  static auto* listener = new std::shared_ptr<CameraListener>(std::make_shared<CameraListener>());
+  return listener;
+}
+
+std::shared_ptr<CameraListener> cameraListener() {
+  auto* listener = cameraListenerSlot();
+  auto& center = NSNotificationCenter::defaultCenter();
+  // Again on every request: a router or centre reset forgets them.
+  VLRouterCenter::shared().registerTartget<VLVideoEventProtocol>(*listener);
+  center.removeObserver(listener->get());
+  for (const char* name : {kNoti_Device_cam, kNoti_Selected_Camera_Changed})
+    center.addObserver(listener->get(), name, nullptr, [](const NSNotification& note) {
+      (*cameraListenerSlot())->add("notification " + note.name +
+                                   (note.userInfo.is_null() ? std::string() : " " + note.userInfo.dump()));
+    });
+  return *listener;
+}
+
+// The service's scene-1 selections, as the switcher and the relay leave them.
+nlohmann::json serviceSelections() {
+  auto appMgr = VLPSMgr::appMgrForScene(VLPSSceneDefault);
+  auto* agent = appMgr->ipsAudioAgent();
+  auto* config = agent ? agent->GetAudioConfig() : nullptr;
+  auto* video = appMgr->ipsVideoConfig();
+  nlohmann::json out = nlohmann::json::object();
+  if (config) {
+    out["microphone"] = config->GetDefaultMicId(VLPSSceneDefault).str();
+    out["speaker"] = config->GetDefaultSpkId(VLPSSceneDefault).str();
+  }
+  if (video) out["camera"] = video->GetVideoDefaultDeviceId(VLPSSceneDefault, nullptr).str();
+  return out;
+}
+
+// The input-channel dialog as the Audio page opens it: once made, kept, and
+// shown as the Settings window's alert view.
+std::shared_ptr<VLSelectChannelsViewController>& channelsDialog() {
+  static auto* dialog = new std::shared_ptr<VLSelectChannelsViewController>();
+  return *dialog;
+}
+
+nlohmann::json openChannelsDialog() {
+  auto& dialog = channelsDialog();
+  if (!dialog) {
+    dialog = std::make_shared<VLSelectChannelsViewController>();
+    dialog->setChannelSelectionDidSave([] { CAudioPanelDataModel::GetInstance()->RefreshSelChannelNum(); });
+    dialog->setDismissBlock([](bool) { VLSettingMgr::shared()->setAlertView(nullptr); });
+  }
+  dialog->updateSetsAndDataSource();
+  dialog->setPopupInMeeting(false);
+  VLSettingMgr::shared()->setAlertView(dialog->view());
+  dialog->viewWillAppear();
+  return {{"shown", "channels"}};
+}
+
+nlohmann::json describeChannelsDialog() {
+  auto& dialog = channelsDialog();
+  if (!dialog || VLSettingMgr::shared()->alertView() != dialog->view()) return {{"error", "no dialog is shown"}};
+  auto rows = nlohmann::json::array();
+  for (std::int64_t row = 0; row < dialog->tableView()->numberOfRows(); ++row) {
+    auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row));
+    if (cell) rows.push_back((cell->channelButton()->state() == NSControlStateValueOn ? "[x] " : "[ ] ") +
+                             cell->channelButton()->title());
+  }
+  auto banner = dialog->saveChannelBanner();
+  return {{"device", dialog->selectField()->stringValue()},
+          {"channels", rows},
+          {"counter", dialog->channelSelectButton()->title()},
+          {"selectAll", dialog->selectButton()->title()},
+          {"saveEnabled", dialog->saveButton()->isEnabled()},
+          {"banner", banner->isHidden() ? nlohmann::json(nullptr) : nlohmann::json(banner->cannotSaveText()->stringValue())}};
+}
+
+nlohmann::json actOnChannelsDialog(const std::string& action, long row) {
+  auto& dialog = channelsDialog();
+  if (!dialog || VLSettingMgr::shared()->alertView() != dialog->view()) return {{"error", "no dialog is shown"}};
+  if (action == "tick") {
+    auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row - 1));
+    if (!cell) return {{"error", "no such channel"}};
+    cell->channelButton()->performClick();
+  } else if (action == "select-all") {
+    dialog->selectButton()->performClick();
+  } else if (action == "save") {
+    if (!dialog->saveButton()->isEnabled()) return {{"error", "Save is disabled"}};
+    dialog->saveButton()->performClick();
+  } else if (action == "cancel") {
+    dialog->cancelButton()->performClick();
+  } else if (action == "tab" || action == "shift-tab") {
+    dialog->tableView()->keyDown(NSEvent::keyDown(48, action == "tab" ? 0 : 0x20000));
+  } else {
+    return {{"error", "unknown action"}};
+  }
+  return {{"done", action}};
+}
 
 std::shared_ptr<AudioPageListener> listener() {
   static auto* page = new std::shared_ptr<AudioPageListener>(std::make_shared<AudioPageListener>());
@@ -89,6 +222,29 @@ nlohmann::json handle(const nlohmann::json& request) {
     audio->setNoiseSuppressMode(request["mode"].get<std::int32_t>());
   }
   if (op == "set-noise-suppression" || op == "noise-suppression") return {{"noiseSuppressMode", audio->noiseSuppressMode()}};
+  if (op == "switch") {
+    auto kind = request.value("kind", std::string());
+    auto switcher = VLRouterCenter::shared().singletonForProtocol<VLAudioSettingProtocol>();
+    if (!switcher || (kind != "mic" && kind != "speaker")) return {{"error", "no such device kind"}};
+    std::optional<std::string> name;
+    if (request.contains("name") && request["name"].is_string()) name = request["name"].get<std::string>();
+    if (kind == "mic")
+      switcher->changeMicDeviceId(id, name);
+    else
+      switcher->changeSpeakerDeviceId(id, name);
+    return {{"switched", kind}};
+  }
+  if (op == "selections") return serviceSelections();
+  if (op == "open-channels") return openChannelsDialog();
+  if (op == "channels-dialog") return describeChannelsDialog();
+  if (op == "channels-act") return actOnChannelsDialog(request.value("action", std::string()), request.value("row", 0L));
+  if (op == "camera-heard") return {{"heard", cameraListener()->take()}};
+  if (op == "listen") {
+    // As the settings pages of both scenes would: the service set up, its sinks on.
+    for (auto scene : {VLPSSceneDefault, VLPSScene{2}}) VLPSMgr::appMgrForScene(scene)->ensurePSApp();
+    cameraListener()->take();
+    return {{"listening", true}};
+  }
   if (op == "heard") {
     auto selected = audio->microphoneDevice();
     nlohmann::json microphone = nullptr;
@@ -105,6 +261,7 @@ nlohmann::json handle(const nlohmann::json& request) {
 const char* VeltSettingServiceRequest(const char* requestJSON) {
   static std::string text;
   listener();
+  cameraListener();
   auto request = NSJSONSerialization::JSONObjectWithData(requestJSON ? requestJSON : "");
   text = (request && request->is_object() ? handle(*request) : nlohmann::json{{"error", "not a JSON object"}}).dump();
   return text.c_str();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "App/VLOndemandHostRecords.h"
 #include "Plover/CStringT.h"
 
 // Router event protocols of the host. Every method is optional.
@@ -33,12 +35,34 @@ class VLPTSinkProtocol {
     (void)checkValue, (void)downloadURL, (void)releaseNote, (void)requestID, (void)result;
     return false;
   }
+  // Speech-recognition checks and the web service's file downloads.
+  virtual void notifyToCheckUpdateASRLibrary() {}
+  virtual void notifyToCheckUpdateASRModels(const std::vector<VLHostOndemandProductInfo>& models) { (void)models; }
+  virtual void notifyToCheckUpdateASRCommonModel(const VLHostCommonModelInfo& model) { (void)model; }
+  virtual void notifyToPauseAllDownloadingASRModels() {}
+  virtual void onDownloadingFileByUrl(const Bsk::CStringT<char>& requestID, const Bsk::CStringT<char>& localFilePath,
+                                      std::uint32_t result) {
+    (void)requestID, (void)localFilePath, (void)result;
+  }
 };
 
 class VLVappStatusProtocol {
  public:
   virtual ~VLVappStatusProtocol() = default;
   virtual void onVappEnableStatusChanged(bool enabled) { (void)enabled; }
+};
+
+// Device events of the host's audio and video engine. The command is the
+// host's DEVICE_CMD; what a parameter means depends on the command.
+class IVLDeviceProtocol {
+ public:
+  virtual ~IVLDeviceProtocol() = default;
+  virtual void onDeviceStatusChanged(std::int32_t cmd, std::uint32_t param, std::uint32_t handle) {
+    (void)cmd, (void)param, (void)handle;
+  }
+  virtual void onAudioLevelChanged(std::uint32_t level, std::uint32_t handle, bool isMic) {
+    (void)level, (void)handle, (void)isMic;
+  }
 };
 
 class VLPTUIEventCenterProtocol {

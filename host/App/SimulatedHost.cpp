@@ -1,5 +1,6 @@
 #include "App/SimulatedHost.h"
 
+#include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
 #include "App/PTAppControls.h"
 #include "Foundation/RecordLimit.h"
@@ -93,6 +94,7 @@ void installSimulatedHost() {
   setIMRouterInstalled(true);
   router.registerSingletonForProtocol<IVLPTUIMgr>(host().uiMgr);
   installSimulatedPTApp();
+  installSimulatedAudioHost();
 }
 
 void resetSimulatedHost() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Curlew/SearchResultItem.h"
@@ -23,6 +24,10 @@ std::vector<SearchResultItem> searchResults();
 bool pickSearchResult(std::size_t index);
 // Focus moves to a result of the last search, or off the results (event 245).
 bool focusSearchResult(std::optional<std::size_t> index);
+// The user acts on a control of a live panel: its event, from the Settings
+// window (first argument false). NO when no live panel has the control or no
+// handler is installed.
+bool clickControl(const std::string& name);
 // The engine loaded with no handler, a fresh search and empty data models, as at start.
 void reset();
 }  // namespace curlew_controls

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace egret_controls {
 // The meeting context: present or not, and its answers.
 void setConfContextPresent(bool present);
@@ -12,6 +17,35 @@ void setPTLogin(bool loggedIn);
 void setSwitchThemeDisabled(int value);
 // Registers (or removes) the meeting window's router singleton IVQConfUIMgr.
 void setConfUIPresent(bool present);
-// Every answer as at start (the router is left as it is).
+
+// A meeting runs in this process: every interface below is handed out
+// (YES), or none is (NO, the first state).
+void setMeetingPresent(bool present);
+// One interface by its class name: "IBskAudioAPI", "IBskVideoAPI",
+// "IBskConfAPI", "IBskConfContext", "IBskConfInst", and "VLConfSession" for
+// the current session (the default session and its instance stay).
+void setInterfacePresent(const std::string& className, bool present);
+// The answer of a query without state of its own, by its name
+// ("IsSoundChoiceOn", "StartRecording", "IsTestResultReportWanted").
+void setAnswer(const std::string& query, std::int64_t value);
+void setSupportLink(const std::string& link);
+// Lists start with a null entry, as the meeting may hand out.
+void setNullListEntries(bool present);
+// The device the meeting holds of a kind ("microphone", "speaker",
+// "camera"); empty: the system's default (the catalogue's first).
+std::string selectedDevice(const std::string& kind);
+void setSelectedDevice(const std::string& kind, const std::string& deviceID);
+// How long a test sound or recording plays before the meeting reports its
+// end (device command 0, parameter 1, the handle) on the main queue; none:
+// it plays until stopped.
+void setPlaybackDuration(std::optional<std::int64_t> milliseconds);
+// First-time-use flags of the context (a 64-bit mask).
+std::uint64_t firstTimeFlags();
+void setFirstTimeFlags(std::uint64_t flags);
+// Every call the module made on the meeting's interfaces, in order:
+// "SelectMic \"usb\" \"USB Headset\"", "PlayTestSound \"spk\" 0 1", ...
+std::vector<std::string> calls();
+void clearCalls();
+// Every answer, state and record as at start (the router is left as it is).
 void reset();
 }  // namespace egret_controls

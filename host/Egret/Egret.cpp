@@ -1,15 +1,39 @@
 #include <atomic>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 
+#include "App/AudioHostControls.h"
+#include "DeviceCatalogue/DeviceCatalogue.h"
+#include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
-#include "Egret/IVQConfContext.h"
+#include "Egret/IBskAudioAPI.h"
+#include "Egret/IBskConfAPI.h"
+#include "Egret/IBskConfContext.h"
+#include "Egret/IBskConfInst.h"
+#include "Egret/IBskVideoAPI.h"
 #include "Egret/IVQConfUIMgr.h"
 #include "Egret/VLConfHelper.h"
+#include "Egret/VLConfSession.h"
 #include "Egret/VQConfHelper.h"
 #include "Foundation/NSObject.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {
+
+constexpr std::int64_t kDefaultPlaybackMilliseconds = 3000;
+
+void appendArgument(std::string& call, const Bsk::CStringT<char>& text) { call += " \"" + text.str() + "\""; }
+template <class T>
+void appendArgument(std::string& call, T value) {
+  if constexpr (std::is_same_v<T, bool>)
+    call += value ? " 1" : " 0";
+  else
+    call += " " + std::to_string(value);
+}
+
+// The simulated meeting. Every interface reads and writes this one record.
 struct ConfState {
   std::atomic<bool> contextPresent{false};
   std::atomic<int> webEnableAutoHide{0};
@@ -18,13 +42,94 @@ struct ConfState {
   std::atomic<bool> locked{false};
   std::atomic<bool> ptLogin{false};
   std::atomic<int> switchThemeDisabled{0};
+
+  std::mutex mutex;
+  std::set<std::string> present;
+  std::map<std::string, std::int64_t> answers;
+  std::string supportLink;
+  bool nullEntries = false;
+  std::map<std::string, std::string> selected;  // kind -> id; empty: the system's default
+  std::optional<std::int64_t> playbackMilliseconds = kDefaultPlaybackMilliseconds;
+  std::uint64_t firstTimeFlags = 0;
+  std::int32_t micMode = 1;
+  std::uint32_t nextHandle = 1;
+  std::set<std::uint32_t> playing;
+  std::vector<std::string> calls;
+  // The records the last list calls handed out, alive until the next one.
+  std::map<std::string, std::vector<BskDeviceInfo>> lists;
+  std::uint64_t generation = 0;  // a reset ends every sound that is still due
+
+  bool isPresent(const std::string& name) {
+    std::lock_guard lock(mutex);
+    return present.count(name) != 0;
+  }
+  template <class... Args>
+  void call(std::string name, const Args&... args) {
+    (appendArgument(name, args), ...);
+    std::lock_guard lock(mutex);
+    calls.push_back(std::move(name));
+  }
+  std::int64_t answer(const std::string& query, std::int64_t fallback) {
+    std::lock_guard lock(mutex);
+    auto it = answers.find(query);
+    return it == answers.end() ? fallback : it->second;
+  }
 };
 ConfState& state() {
   static ConfState* s = new ConfState();
   return *s;
 }
 
-class SimulatedConfContext : public IVQConfContext {
+std::vector<device_catalogue::Device> catalogueList(const std::string& kind) {
+  auto catalogue = device_catalogue::current();
+  return kind == "camera" ? catalogue.cameras : kind == "microphone" ? catalogue.microphones : catalogue.speakers;
+}
+
+void fillList(const std::string& kind, std::vector<BskDeviceInfo*>& out) {
+  auto devices = catalogueList(kind);
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  auto selectedID = s.selected[kind];
+  bool known = false;
+  for (const auto& d : devices) known = known || d.id == selectedID;
+  auto& records = s.lists[kind];
+  records.clear();
+  for (std::size_t i = 0; i < devices.size(); ++i) {
+    bool selected = known ? devices[i].id == selectedID : i == 0;
+    records.push_back({devices[i].id, devices[i].name, selected ? 1 : 0});
+  }
+  out.clear();
+  if (s.nullEntries) out.push_back(nullptr);
+  for (auto& r : records) out.push_back(&r);
+}
+
+// Starts a sound that ends on its own after the playback time, as the meeting
+// reports it: device command 0 with parameter 1 and the sound's handle.
+std::uint32_t startSound() {
+  auto& s = state();
+  std::uint32_t handle;
+  std::optional<std::int64_t> duration;
+  std::uint64_t generation;
+  {
+    std::lock_guard lock(s.mutex);
+    handle = s.nextHandle++;
+    s.playing.insert(handle);
+    duration = s.playbackMilliseconds;
+    generation = s.generation;
+  }
+  if (duration)
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, *duration * 1000000), dispatch_get_main_queue(),
+                   [handle, generation] {
+                     {
+                       std::lock_guard lock(state().mutex);
+                       if (state().generation != generation || !state().playing.erase(handle)) return;
+                     }
+                     app_controls::postDeviceStatus(0, 1, handle);
+                   });
+  return handle;
+}
+
+class SimulatedConfContext : public IBskConfContext {
  public:
   int IsWebEnableAutoHideInterfaces() override { return state().webEnableAutoHide; }
   int IsCheckedNotAllowAutoHideInterfaces(bool* locked) override {
@@ -32,14 +137,220 @@ class SimulatedConfContext : public IVQConfContext {
     return state().checked;
   }
   int IsSwitchThemeDisabled() override { return state().switchThemeDisabled; }
+  int IsFirstTimeFlagSet(std::uint64_t mask) override {
+    state().call("IsFirstTimeFlagSet", mask);
+    std::lock_guard lock(state().mutex);
+    return mask != 0 && (state().firstTimeFlags & mask) == mask ? 1 : 0;
+  }
+  void ClearFirstTimeFlag(std::uint64_t mask) override {
+    state().call("ClearFirstTimeFlag", mask);
+    std::lock_guard lock(state().mutex);
+    state().firstTimeFlags &= ~mask;
+  }
+  void SetFirstTimeFlag(std::uint64_t mask, bool value) override {
+    state().call("SetFirstTimeFlag", mask, value);
+    std::lock_guard lock(state().mutex);
+    state().firstTimeFlags = value ? state().firstTimeFlags | mask : state().firstTimeFlags & ~mask;
+  }
+  int IsShowSmartRecognitionForVoice() override { return query("IsShowSmartRecognitionForVoice", 0); }
+  int IsUserAcceptedSmartRecognitionVoicePopup() override { return query("IsUserAcceptedSmartRecognitionVoicePopup", 0); }
+  int IsPersonalizedAudioIsolationDisabled() override { return query("IsPersonalizedAudioIsolationDisabled", 0); }
+
+ private:
+  int query(const std::string& name, int fallback) {
+    state().call(name);
+    return static_cast<int>(state().answer(name, fallback));
+  }
+};
+
+class SimulatedAudioAPI : public IBskAudioAPI {
+ public:
+  int IsSoundChoiceSupported() override { return query("IsSoundChoiceSupported", 0); }
+  void GetMicList(std::vector<BskDeviceInfo*>& devices) override {
+    state().call("GetMicList");
+    fillList("microphone", devices);
+  }
+  void GetSpeakerList(std::vector<BskDeviceInfo*>& devices) override {
+    state().call("GetSpeakerList");
+    fillList("speaker", devices);
+  }
+  int SelectMic(const Bsk::CStringT<char>& deviceID, const Bsk::CStringT<char>& deviceName) override {
+    return select("SelectMic", "microphone", deviceID, deviceName);
+  }
+  int SelectSpeaker(const Bsk::CStringT<char>& deviceID, const Bsk::CStringT<char>& deviceName) override {
+    return select("SelectSpeaker", "speaker", deviceID, deviceName);
+  }
+  int IsMicUseSystemDefault(bool* mandatory) override { return followsSystem("IsMicUseSystemDefault", "microphone", mandatory); }
+  int IsSpeakerUseSystemDefault(bool* mandatory) override {
+    return followsSystem("IsSpeakerUseSystemDefault", "speaker", mandatory);
+  }
+  int PlayTestSound(const Bsk::CStringT<char>& speakerID, std::uint32_t* handle, bool option, float volume) override {
+    state().call("PlayTestSound", speakerID, option, static_cast<double>(volume));
+    return play("PlayTestSound", handle);
+  }
+  int IsSoundChoiceOn() override { return query("IsSoundChoiceOn", 0); }
+  void StopSound(std::uint32_t handle) override {
+    state().call("StopSound", handle);
+    std::lock_guard lock(state().mutex);
+    state().playing.erase(handle);
+  }
+  void SetRecordingSwitch(std::int32_t value) override { state().call("SetRecordingSwitch", value); }
+  int StartRecording(const Bsk::CStringT<char>& micID, std::int32_t flag) override {
+    state().call("StartRecording", micID, flag);
+    return static_cast<int>(state().answer("StartRecording", 1));
+  }
+  void StopRecording() override { state().call("StopRecording"); }
+  int PlayRecording(std::uint32_t* handle) override {
+    state().call("PlayRecording");
+    return play("PlayRecording", handle);
+  }
+  void SetMicMode(std::int32_t mode) override {
+    state().call("SetMicMode", mode);
+    std::lock_guard lock(state().mutex);
+    state().micMode = mode;
+  }
+  std::int32_t GetMicMode() override {
+    state().call("GetMicMode");
+    std::lock_guard lock(state().mutex);
+    return state().micMode;
+  }
+  void SetBgNoiseSuppress(std::int32_t level) override { state().call("SetBgNoiseSuppress", level); }
+  int DeletePersonalizedAudioSignature(bool manual, std::int32_t flag) override {
+    state().call("DeletePersonalizedAudioSignature", manual, flag);
+    return static_cast<int>(state().answer("DeletePersonalizedAudioSignature", 1));
+  }
+  int IsVoicePrintDataExist(std::int32_t kind) override {
+    state().call("IsVoicePrintDataExist", kind);
+    return static_cast<int>(state().answer("IsVoicePrintDataExist", 0));
+  }
+  int IsFTUPersonalizedVoiceIsolation() override { return query("IsFTUPersonalizedVoiceIsolation", 0); }
+  int IsHeadsetControlEnabled(bool* mandatory) override { return flagQuery("IsHeadsetControlEnabled", mandatory); }
+  int IsEarbudsControlEnabled(bool* mandatory) override { return flagQuery("IsEarbudsControlEnabled", mandatory); }
+
+ private:
+  int query(const std::string& name, int fallback) {
+    state().call(name);
+    return static_cast<int>(state().answer(name, fallback));
+  }
+  int flagQuery(const std::string& name, bool* mandatory) {
+    state().call(name, mandatory != nullptr);
+    return static_cast<int>(state().answer(name, 0));
+  }
+  int select(const std::string& name, const std::string& kind, const Bsk::CStringT<char>& id,
+             const Bsk::CStringT<char>& deviceName) {
+    state().call(name, id, deviceName);
+    int result = static_cast<int>(state().answer(name, 1));
+    if (result != 1) return result;
+    if (!id.IsEmpty() && !device_catalogue::find(device_catalogue::current(), kind, id.str())) return 0;
+    std::lock_guard lock(state().mutex);
+    state().selected[kind] = id.str();
+    return 1;
+  }
+  int followsSystem(const std::string& name, const std::string& kind, bool* mandatory) {
+    state().call(name, mandatory != nullptr);
+    std::lock_guard lock(state().mutex);
+    return state().selected[kind].empty() ? 1 : 0;
+  }
+  int play(const std::string& name, std::uint32_t* handle) {
+    int result = static_cast<int>(state().answer(name, 1));
+    if (result != 1) return result;
+    auto started = startSound();
+    if (handle) *handle = started;
+    return 1;
+  }
+};
+
+class SimulatedVideoAPI : public IBskVideoAPI {
+ public:
+  void GetCameraList(std::vector<BskDeviceInfo*>& devices) override {
+    state().call("GetCameraList");
+    fillList("camera", devices);
+  }
+  void GetDefaultCameraId(Bsk::CStringT<char>& deviceID) override {
+    state().call("GetDefaultCameraId");
+    deviceID = current();
+  }
+  Bsk::CStringT<char> GetCurrentCameraId() override {
+    state().call("GetCurrentCameraId");
+    return current();
+  }
+  int SelectCamera(const Bsk::CStringT<char>& deviceID, const Bsk::CStringT<char>& deviceName) override {
+    state().call("SelectCamera", deviceID, deviceName);
+    if (!device_catalogue::find(device_catalogue::current(), "camera", deviceID.str())) return 0;
+    std::lock_guard lock(state().mutex);
+    state().selected["camera"] = deviceID.str();
+    return 1;
+  }
+
+ private:
+  std::string current() {
+    auto cameras = catalogueList("camera");
+    std::lock_guard lock(state().mutex);
+    auto id = state().selected["camera"];
+    for (const auto& c : cameras)
+      if (c.id == id) return id;
+    return cameras.empty() ? std::string() : cameras.front().id;
+  }
+};
+
+class SimulatedConfInst : public IBskConfInst {
+ public:
+  void SetNeedSmartRecognitionPopup(std::int32_t kind, bool popup) override {
+    state().call("SetNeedSmartRecognitionPopup", kind, popup);
+  }
+};
+
+class SimulatedConfAPI : public IBskConfAPI {
+ public:
+  Bsk::CStringT<char> GetSupportLink() override {
+    state().call("GetSupportLink");
+    std::lock_guard lock(state().mutex);
+    return state().supportLink;
+  }
+  bool IsTestResultReportWanted() override {
+    state().call("IsTestResultReportWanted");
+    return state().answer("IsTestResultReportWanted", 1) != 0;
+  }
+  void ReportTestResult(const std::map<std::int32_t, std::int32_t>& results) override {
+    std::string call = "ReportTestResult";
+    for (const auto& [kind, result] : results) call += " " + std::to_string(kind) + ":" + std::to_string(result);
+    state().call(call);
+  }
+  void SetEndTestIsTestMeeting(bool isTestMeeting) override { state().call("SetEndTestIsTestMeeting", isTestMeeting); }
 };
 
 class SimulatedConfUIMgr : public NSObject, public IVQConfUIMgr {};
+
+template <class I, class Sim>
+I* handOut(const char* name) {
+  static Sim* sim = new Sim();
+  return state().isPresent(name) ? sim : nullptr;
+}
+
+const char* const kInterfaces[] = {"IBskAudioAPI", "IBskVideoAPI", "IBskConfAPI", "IBskConfInst", "VLConfSession"};
 }  // namespace
 
-IVQConfContext* VLConfHelper::getConfContext() {
+IBskConfContext* VLConfHelper::getConfContext() {
   static SimulatedConfContext* context = new SimulatedConfContext();
   return state().contextPresent ? context : nullptr;
+}
+IBskAudioAPI* VLConfHelper::getAudioApi() { return handOut<IBskAudioAPI, SimulatedAudioAPI>("IBskAudioAPI"); }
+IBskVideoAPI* VLConfHelper::getVideoApi() { return handOut<IBskVideoAPI, SimulatedVideoAPI>("IBskVideoAPI"); }
+IBskConfAPI* VLConfHelper::getConfApi() { return handOut<IBskConfAPI, SimulatedConfAPI>("IBskConfAPI"); }
+IBskConfInst* VLConfHelper::getConfInst() const { return handOut<IBskConfInst, SimulatedConfInst>("IBskConfInst"); }
+IBskAudioAPI* VLConfHelper::getConfInstAudioApi() const { return getAudioApi(); }
+
+std::shared_ptr<VLConfSession> VLConfSession::currentSession() {
+  static auto* session = new std::shared_ptr<VLConfSession>(std::make_shared<VLConfSession>());
+  return state().isPresent("VLConfSession") ? *session : nullptr;
+}
+std::shared_ptr<VLConfSession> VLConfSession::defaultSession() {
+  static auto* session = new std::shared_ptr<VLConfSession>(std::make_shared<VLConfSession>());
+  return *session;
+}
+std::shared_ptr<VLConfHelper> VLConfSession::vlConfHelper() const {
+  static auto* helper = new std::shared_ptr<VLConfHelper>(std::make_shared<VLConfHelper>());
+  return *helper;
 }
 
 std::shared_ptr<VQConfHelper> VQConfHelper::sharedConfHelper() {
@@ -66,6 +377,59 @@ void setConfUIPresent(bool present) {
   else
     router.removeSingletonForProtocol<IVQConfUIMgr>();
 }
+
+void setMeetingPresent(bool present) {
+  for (const char* name : kInterfaces) setInterfacePresent(name, present);
+  setConfContextPresent(present);
+}
+void setInterfacePresent(const std::string& className, bool present) {
+  if (className == "IBskConfContext") return setConfContextPresent(present);
+  std::lock_guard lock(state().mutex);
+  if (present)
+    state().present.insert(className);
+  else
+    state().present.erase(className);
+}
+void setAnswer(const std::string& query, std::int64_t value) {
+  std::lock_guard lock(state().mutex);
+  state().answers[query] = value;
+}
+void setSupportLink(const std::string& link) {
+  std::lock_guard lock(state().mutex);
+  state().supportLink = link;
+}
+void setNullListEntries(bool present) {
+  std::lock_guard lock(state().mutex);
+  state().nullEntries = present;
+}
+std::string selectedDevice(const std::string& kind) {
+  std::lock_guard lock(state().mutex);
+  return state().selected[kind];
+}
+void setSelectedDevice(const std::string& kind, const std::string& deviceID) {
+  std::lock_guard lock(state().mutex);
+  state().selected[kind] = deviceID;
+}
+void setPlaybackDuration(std::optional<std::int64_t> milliseconds) {
+  std::lock_guard lock(state().mutex);
+  state().playbackMilliseconds = milliseconds;
+}
+std::uint64_t firstTimeFlags() {
+  std::lock_guard lock(state().mutex);
+  return state().firstTimeFlags;
+}
+void setFirstTimeFlags(std::uint64_t flags) {
+  std::lock_guard lock(state().mutex);
+  state().firstTimeFlags = flags;
+}
+std::vector<std::string> calls() {
+  std::lock_guard lock(state().mutex);
+  return state().calls;
+}
+void clearCalls() {
+  std::lock_guard lock(state().mutex);
+  state().calls.clear();
+}
 void reset() {
   auto& s = state();
   s.contextPresent = false;
@@ -74,5 +438,20 @@ void reset() {
   s.reportsLocked = false;
   s.locked = false;
   s.ptLogin = false;
+  s.switchThemeDisabled = 0;
+  std::lock_guard lock(s.mutex);
+  s.present.clear();
+  s.answers.clear();
+  s.supportLink.clear();
+  s.nullEntries = false;
+  s.selected.clear();
+  s.playbackMilliseconds = kDefaultPlaybackMilliseconds;
+  s.firstTimeFlags = 0;
+  s.micMode = 1;
+  s.nextHandle = 1;
+  s.playing.clear();
+  s.calls.clear();
+  s.lists.clear();
+  ++s.generation;
 }
 }  // namespace egret_controls

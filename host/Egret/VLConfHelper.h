@@ -1,9 +1,21 @@
 #pragma once
 
-class IVQConfContext;
+class IBskAudioAPI;
+class IBskConfAPI;
+class IBskConfContext;
+class IBskConfInst;
+class IBskVideoAPI;
 
+// The meeting's interfaces; each is none outside a meeting process (or
+// while the simulated meeting lacks it). Fetched anew at each use.
 class VLConfHelper {
  public:
-  // The meeting's context; none outside a meeting process.
-  static IVQConfContext* getConfContext();
+  static IBskConfContext* getConfContext();
+  static IBskAudioAPI* getAudioApi();
+  static IBskVideoAPI* getVideoApi();
+  static IBskConfAPI* getConfApi();
+
+  // Of a session's helper.
+  IBskConfInst* getConfInst() const;
+  IBskAudioAPI* getConfInstAudioApi() const;
 };

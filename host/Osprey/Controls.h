@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,11 @@ void setCurrentTabID(const std::string& tabID);
 int resetTabItemsOrderCount();
 void setMgrIdentifier(int type, const std::string& identifier);
 void setArrangedTabItems(const std::vector<VLMainTabItem>& items);
+// The headset host's echo-cancellation recommendation for a (microphone,
+// speaker) pair; none: it writes nothing for the pair. The queries made, in order.
+void setRecommendedAec(const std::string& micID, const std::string& spkID, std::optional<bool> enable);
+std::vector<std::pair<std::string, std::string>> aecQueries();
+void resetAec();
 // Every answer and count as at start (the router is left as it is).
 void reset();
 }  // namespace osprey_controls

@@ -2,55 +2,85 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "AppKit/NSButton.h"
+#include "AppKit/NSColor.h"
+#include "Starling/VLUtil.h"
 
-// The kit's button: styles, margins, a corner radius, a tag and a fixed size
-// that holds the button while set (the zero size releases it).
+// The kit's button: a colour style (0 primary, 3 destructive, ...), a button
+// style, a corner radius, side margins, a tag and a fixed size that holds the
+// button while set (the zero size releases it) over a plain button.
 class VLButton : public NSButton {
  public:
   using NSButton::NSButton;
-  // The kit's confirm-style button: answers Return.
+  static std::shared_ptr<VLButton> createButtonByStyle(int buttonStyle) {
+    auto button = std::make_shared<VLButton>();
+    button->setButtonStyle(buttonStyle);
+    return button;
+  }
+  // The dialog buttons: a confirming one (colour style 0) and a Cancel (title "Cancel").
   static std::shared_ptr<VLButton> createComfirmButton() {
     auto button = std::make_shared<VLButton>();
-    button->setButtonStyle(1);
-    button->setKeyEquivalent("\r");
+    button->setColorStyle(0);
     return button;
   }
   static std::shared_ptr<VLButton> createCancelButton() {
     auto button = std::make_shared<VLButton>();
-    button->setButtonStyle(2);
+    button->setColorStyle(1);
+    button->setTitle(localizedString("Cancel"));
     return button;
   }
-
-  std::int64_t tag() const { return tag_; }
-  void setTag(std::int64_t tag) { tag_ = tag; }
-  double radius() const { return radius_; }
-  void setRadius(double radius) { radius_ = radius; }
-  int buttonStyle() const { return buttonStyle_; }
-  void setButtonStyle(int style) { buttonStyle_ = style; }
   int colorStyle() const { return colorStyle_; }
   void setColorStyle(int style) { colorStyle_ = style; }
-  double leftMargin() const { return leftMargin_; }
+  int buttonStyle() const { return buttonStyle_; }
+  void setButtonStyle(int style) { buttonStyle_ = style; }
+  double radius() const { return radius_; }
+  void setRadius(double radius) { radius_ = radius; }
+  void setMargins(double left, double right) { leftMargin_ = left, rightMargin_ = right; }
   void setLeftMargin(double margin) { leftMargin_ = margin; }
-  double rightMargin() const { return rightMargin_; }
   void setRightMargin(double margin) { rightMargin_ = margin; }
+  double leftMargin() const { return leftMargin_; }
+  double rightMargin() const { return rightMargin_; }
+  std::int64_t tag() const { return tag_; }
+  void setTag(std::int64_t tag) { tag_ = tag; }
   void setFixedSize(NSSize size) {
     fixedSize_ = size;
     if (size.width > 0 || size.height > 0) setFrameSize(size);
   }
   NSSize fixedSize() const { return fixedSize_; }
-  // The title's width plus the margins (12 each when unset); a fixed size wins.
+  // A fixed size wins over the title's.
   NSSize intrinsicContentSize() const override {
     if (fixedSize_.width > 0 || fixedSize_.height > 0) return fixedSize_;
-    auto size = NSButton::intrinsicContentSize();
-    if (leftMargin_ > 0 || rightMargin_ > 0) size.width += leftMargin_ + rightMargin_ - 24;
-    return size;
+    return NSButton::intrinsicContentSize();
+  }
+
+ protected:
+  std::string describeSelf() const override {
+    return NSButton::describeSelf() + (isEnabled() ? "" : " disabled") + " style=" + std::to_string(colorStyle_);
   }
 
  private:
+  int colorStyle_ = 0;
+  int buttonStyle_ = 0;
+  double radius_ = 0;
+  double leftMargin_ = 0, rightMargin_ = 0;
   std::int64_t tag_ = 0;
-  double radius_ = 0, leftMargin_ = 0, rightMargin_ = 0;
-  int buttonStyle_ = 0, colorStyle_ = 0;
   NSSize fixedSize_{0, 0};
+};
+
+// A checkbox: a click flips its state, then runs its action.
+class VLCheckButton : public VLButton {
+ public:
+  using VLButton::VLButton;
+  void performClick() override {
+    if (!isEnabled()) return;
+    setState(state() == NSControlStateValueOn ? NSControlStateValueOff : NSControlStateValueOn);
+    VLButton::performClick();
+  }
+
+ protected:
+  std::string describeSelf() const override {
+    return std::string(state() == NSControlStateValueOn ? "[x] " : "[ ] ") + VLButton::describeSelf();
+  }
 };

@@ -35,11 +35,15 @@ class IPSAudioConfig {
   virtual int IsFTUPersonalizedVoiceIsolation() = 0;
 
   // An empty id selects the system's default device.
-  virtual void SetDefaultMicId(PSScene scene, const Bsk::CStringT<char>& deviceID) = 0;
+  // 1 when stored.
+  virtual int SetDefaultMicId(PSScene scene, const Bsk::CStringT<char>& deviceID) = 0;
   virtual Bsk::CStringT<char> GetDefaultMicId(PSScene scene) = 0;
   virtual int IsMicUseSystemDefault(PSScene scene, bool* mandatory) = 0;
-  virtual void SetDefaultSpkId(PSScene scene, const Bsk::CStringT<char>& deviceID) = 0;
+  virtual int SetDefaultSpkId(PSScene scene, const Bsk::CStringT<char>& deviceID) = 0;
   virtual Bsk::CStringT<char> GetDefaultSpkId(PSScene scene) = 0;
+  virtual int IsSpkUseSystemDefault(PSScene scene, bool* mandatory) = 0;
+  // Which test sound the scene plays; non-zero picks the newer one.
+  virtual int IsSoundChoiceOn(PSScene scene, std::int32_t kind) = 0;
 };
 
 }  // namespace ps

@@ -35,8 +35,9 @@ class IPSAudioDeviceMgr {
   virtual int PlayVoicePrint() = 0;
   virtual int IsVoicePrintDataExist(bool manual) = 0;
   virtual int DeletePersonalizedAudioSignature(bool manual, bool withoutRequest) = 0;
-  virtual void StartPlayFileSerially(PSScene scene, std::int32_t soundType, std::int32_t loop,
-                                     const char* filePath) = 0;
+  // 1 when it started; its end reaches the sinks (OnPlayFileSeriallyStopped).
+  virtual int StartPlayFileSerially(PSScene scene, std::int32_t soundType, std::int32_t loop,
+                                    const char* filePath) = 0;
   virtual void StopPlayFileSerially(PSScene scene, std::int32_t soundType) = 0;
 
   virtual int StartMicForIdle(PSScene scene) = 0;
@@ -58,6 +59,17 @@ class IPSAudioDeviceMgr {
   virtual void RequestSystemAudioPermission() = 0;
   virtual void RequestMicrophonePermission() = 0;
   virtual int ConfigureSystemAudioCapture(bool enable) = 0;
+  // The recording of StartMicRecord, played back; its end reaches the sinks
+  // (OnPlayRecordSeriallyStopped).
+  virtual int StartPlayRecordSerially(PSScene scene, std::int32_t loop) = 0;
+  virtual int StopPlayRecordSerially(PSScene scene) = 0;
+  virtual int IsSoundChoiceSupported() = 0;
+  virtual void ApplyEchoCancellation(bool enable) = 0;
+  // The microphone's input channels: bit i of *excludedMask set means
+  // channel i + 1 is left out; an empty id is the working microphone.
+  // Answers the channel count.
+  virtual std::int32_t GetInputChannels(std::uint32_t* excludedMask, const Bsk::CStringT<char>& deviceID) = 0;
+  virtual int SetInputChannels(std::uint32_t excludedMask, const Bsk::CStringT<char>& deviceID) = 0;
 };
 
 }  // namespace ps

@@ -28,6 +28,8 @@ class IPSContext {
   virtual std::int32_t IsAnimal3DAvatarEnabled(PSScene scene) = 0;
   virtual std::int32_t IsVideoVirtualBkgndEnabled(PSScene scene) = 0;
   virtual int IsPersonalizedAudioIsolationEnabled() = 0;
+  // 1: audio settings go through the service.
+  virtual int IsUnifiedAudioSettings() = 0;
   virtual int IsShowSmartRecognitionForVoiceEnabled() = 0;
   virtual int IsUserAcceptedSmartRecognitionVoicePopup() = 0;
 

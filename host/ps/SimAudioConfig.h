@@ -54,10 +54,10 @@ class SimAudioConfig : public IPSAudioConfig {
     return static_cast<int>(state_.answer("IsFTUPersonalizedVoiceIsolation", 0));
   }
 
-  void SetDefaultMicId(PSScene scene, const Bsk::CStringT<char>& deviceID) override {
+  int SetDefaultMicId(PSScene scene, const Bsk::CStringT<char>& deviceID) override {
     state_.call("SetDefaultMicId", scene, deviceID);
-    if (!exchangeText(micIDs_, scene, deviceID)) return;
-    sinks_.fireLater([scene, deviceID](IPSAudioConfigSink* sink) { sink->OnDefaultMicIdChanged(scene, deviceID); });
+    changeDefaultDevice(true, scene, deviceID);
+    return 1;
   }
   Bsk::CStringT<char> GetDefaultMicId(PSScene scene) override {
     state_.call("GetDefaultMicId", scene);
@@ -68,14 +68,31 @@ class SimAudioConfig : public IPSAudioConfig {
     state_.call("IsMicUseSystemDefault", scene, mandatory != nullptr);
     return text(micIDs_, scene).IsEmpty() ? 1 : 0;
   }
-  void SetDefaultSpkId(PSScene scene, const Bsk::CStringT<char>& deviceID) override {
+  int SetDefaultSpkId(PSScene scene, const Bsk::CStringT<char>& deviceID) override {
     state_.call("SetDefaultSpkId", scene, deviceID);
-    if (!exchangeText(speakerIDs_, scene, deviceID)) return;
-    sinks_.fireLater([scene, deviceID](IPSAudioConfigSink* sink) { sink->OnDefaultSpkIdChanged(scene, deviceID); });
+    changeDefaultDevice(false, scene, deviceID);
+    return 1;
   }
   Bsk::CStringT<char> GetDefaultSpkId(PSScene scene) override {
     state_.call("GetDefaultSpkId", scene);
     return text(speakerIDs_, scene);
+  }
+  int IsSpkUseSystemDefault(PSScene scene, bool* mandatory) override {
+    state_.call("IsSpkUseSystemDefault", scene, mandatory != nullptr);
+    return text(speakerIDs_, scene).IsEmpty() ? 1 : 0;
+  }
+  int IsSoundChoiceOn(PSScene scene, std::int32_t kind) override {
+    state_.call("IsSoundChoiceOn", scene, kind);
+    return static_cast<int>(state_.answer("IsSoundChoiceOn", 0));
+  }
+  // The scene's default device changes, by the module's request or the
+  // service's own; a change is told to the sinks on the service thread.
+  void changeDefaultDevice(bool microphone, PSScene scene, const Bsk::CStringT<char>& deviceID) {
+    if (!exchangeText(microphone ? micIDs_ : speakerIDs_, scene, deviceID)) return;
+    if (microphone)
+      sinks_.fireLater([scene, deviceID](IPSAudioConfigSink* sink) { sink->OnDefaultMicIdChanged(scene, deviceID); });
+    else
+      sinks_.fireLater([scene, deviceID](IPSAudioConfigSink* sink) { sink->OnDefaultSpkIdChanged(scene, deviceID); });
   }
 
   void setMandatory(const std::string& setter, PSScene scene, bool mandatory) {

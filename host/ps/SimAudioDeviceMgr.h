@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "DeviceCatalogue/DeviceCatalogue.h"
+#include "Dispatch/Dispatch.h"
 #include "ps/IPSAudioDeviceMgr.h"
 #include "ps/SimSinkSet.h"
 
@@ -62,11 +66,50 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
   int DeletePersonalizedAudioSignature(bool manual, bool withoutRequest) override {
     return request("DeletePersonalizedAudioSignature", manual, withoutRequest);
   }
-  void StartPlayFileSerially(PSScene scene, std::int32_t soundType, std::int32_t loop, const char* filePath) override {
+  int StartPlayFileSerially(PSScene scene, std::int32_t soundType, std::int32_t loop, const char* filePath) override {
     state_.call("StartPlayFileSerially", scene, soundType, loop, filePath);
+    int result = static_cast<int>(state_.answer("StartPlayFileSerially", 1));
+    if (result == 1)
+      startPlay({scene, soundType}, [scene, soundType](IPSAudioDeviceMgrSink* sink) {
+        sink->OnPlayFileSeriallyStopped(scene, soundType, 1, 0);
+      });
+    return result;
   }
   void StopPlayFileSerially(PSScene scene, std::int32_t soundType) override {
     state_.call("StopPlayFileSerially", scene, soundType);
+    stopPlay({scene, soundType});
+  }
+  int StartPlayRecordSerially(PSScene scene, std::int32_t loop) override {
+    int result = request("StartPlayRecordSerially", scene, loop);
+    if (result == 1)
+      startPlay({scene, kRecordPlay}, [scene](IPSAudioDeviceMgrSink* sink) { sink->OnPlayRecordSeriallyStopped(scene, 1, 0); });
+    return result;
+  }
+  int StopPlayRecordSerially(PSScene scene) override {
+    stopPlay({scene, kRecordPlay});
+    return request("StopPlayRecordSerially", scene);
+  }
+  int IsSoundChoiceSupported() override { return request("IsSoundChoiceSupported"); }
+  void ApplyEchoCancellation(bool enable) override {
+    state_.call("ApplyEchoCancellation", enable);
+    std::lock_guard lock(mutex_);
+    echoCancellation_ = enable;
+  }
+  std::int32_t GetInputChannels(std::uint32_t* excludedMask, const Bsk::CStringT<char>& deviceID) override {
+    state_.call("GetInputChannels", deviceID);
+    auto id = deviceID.IsEmpty() ? GetWorkingMicID().str() : deviceID.str();
+    auto known = catalogue();
+    auto* device = device_catalogue::find(known, "microphone", id);
+    std::lock_guard lock(mutex_);
+    if (excludedMask) *excludedMask = channelMasks_.count(id) ? channelMasks_[id] : 0;
+    return device ? device->channels : 0;
+  }
+  int SetInputChannels(std::uint32_t excludedMask, const Bsk::CStringT<char>& deviceID) override {
+    state_.call("SetInputChannels", excludedMask, deviceID);
+    auto id = deviceID.IsEmpty() ? GetWorkingMicID().str() : deviceID.str();
+    std::lock_guard lock(mutex_);
+    channelMasks_[id] = excludedMask;
+    return 1;
   }
 
   int StartMicForIdle(PSScene scene) override { return request("StartMicForIdle", scene); }
@@ -107,6 +150,35 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
   void setWorkingMicrophone(std::string deviceID) {
     std::lock_guard lock(mutex_);
     workingMic_ = std::move(deviceID);
+  }
+  void setWorkingSpeaker(std::string deviceID) {
+    std::lock_guard lock(mutex_);
+    workingSpeaker_ = std::move(deviceID);
+  }
+  void setChannelMask(const std::string& deviceID, std::uint32_t mask) {
+    std::lock_guard lock(mutex_);
+    channelMasks_[deviceID] = mask;
+  }
+  // The last value ApplyEchoCancellation was given; none before the first.
+  std::optional<bool> echoCancellation() {
+    std::lock_guard lock(mutex_);
+    return echoCancellation_;
+  }
+  // How long a serial play lasts before the sinks hear of its end; none:
+  // until stopped.
+  void setPlaybackDuration(std::optional<std::int64_t> milliseconds) {
+    std::lock_guard lock(mutex_);
+    playbackMilliseconds_ = milliseconds;
+  }
+  // The microphones and speakers of the device catalogue, and its channel counts.
+  void useCatalogue(const device_catalogue::Catalogue& catalogue) {
+    std::vector<PSAudioDevice> mics, speakers;
+    for (const auto& d : catalogue.microphones) mics.push_back({d.id, d.name, "", 0});
+    for (const auto& d : catalogue.speakers) speakers.push_back({d.id, d.name, "", 0});
+    std::lock_guard lock(mutex_);
+    mics_ = std::move(mics);
+    speakers_ = std::move(speakers);
+    catalogue_ = catalogue;
   }
   void setVvHostMicInfo(std::string hostID, std::string name) {
     std::lock_guard lock(mutex_);
@@ -149,6 +221,12 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
     workingMic_.clear();
     workingSpeaker_.clear();
     vvHostMic_ = {};
+    echoCancellation_.reset();
+    playbackMilliseconds_ = kDefaultPlaybackMilliseconds;
+    playing_.clear();
+    channelMasks_.clear();
+    catalogue_.reset();
+    ++generation_;
   }
 
  private:
@@ -167,6 +245,43 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
     return list.empty() ? PSAudioDevice{} : list.front();
   }
 
+  using Play = std::pair<PSScene, std::int32_t>;  // scene, sound type (kRecordPlay: the recording)
+  static constexpr std::int32_t kRecordPlay = -1;
+  static constexpr std::int64_t kDefaultPlaybackMilliseconds = 3000;
+
+  device_catalogue::Catalogue catalogue() {
+    {
+      std::lock_guard lock(mutex_);
+      if (catalogue_) return *catalogue_;
+    }
+    return device_catalogue::current();
+  }
+  // The play ends after the playback time, told on the service thread,
+  // unless it was stopped or the service was reset first.
+  void startPlay(Play play, std::function<void(IPSAudioDeviceMgrSink*)> end) {
+    std::optional<std::int64_t> duration;
+    std::uint64_t generation;
+    {
+      std::lock_guard lock(mutex_);
+      playing_.insert(play);
+      duration = playbackMilliseconds_;
+      generation = generation_;
+    }
+    if (!duration) return;
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, *duration * 1000000), dispatch_get_main_queue(),
+                   [this, play, generation, end = std::move(end)] {
+                     {
+                       std::lock_guard lock(mutex_);
+                       if (generation_ != generation || !playing_.erase(play)) return;
+                     }
+                     sinks_.fireLater(end);
+                   });
+  }
+  void stopPlay(Play play) {
+    std::lock_guard lock(mutex_);
+    playing_.erase(play);
+  }
+
   // Facts of a fresh machine: no sound driver, no voice print, permissions not yet asked.
   inline static const std::map<std::string, std::int64_t> kDefaultAnswers = {
       {"IsAudioDeviceInstalled", 0},
@@ -183,6 +298,12 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
   std::string workingMic_;
   std::string workingSpeaker_;
   std::pair<std::string, std::string> vvHostMic_;
+  std::optional<bool> echoCancellation_;
+  std::optional<std::int64_t> playbackMilliseconds_ = kDefaultPlaybackMilliseconds;
+  std::set<Play> playing_;
+  std::map<std::string, std::uint32_t> channelMasks_;
+  std::optional<device_catalogue::Catalogue> catalogue_;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace ps

@@ -69,6 +69,7 @@ class SimContext : public IPSContext, public IPSMeetingUIConfig {
   }
   int IsPersonalizedAudioIsolationEnabled() override { return query("IsPersonalizedAudioIsolationEnabled"); }
   int IsShowSmartRecognitionForVoiceEnabled() override { return query("IsShowSmartRecognitionForVoiceEnabled"); }
+  int IsUnifiedAudioSettings() override { return query("IsUnifiedAudioSettings"); }
   int IsUserAcceptedSmartRecognitionVoicePopup() override {
     return query("IsUserAcceptedSmartRecognitionVoicePopup");
   }

@@ -22,6 +22,7 @@ struct CALayer {
   std::optional<NSColor> backgroundColor;
   bool masksToBounds = false;
   double cornerRadius = 0;
+  double borderWidth = 0;
   // Shape sublayers, lowest first.
   std::vector<std::shared_ptr<CAShapeLayer>> sublayers;
   void insertSublayerAtIndex0(const std::shared_ptr<CAShapeLayer>& layer);

@@ -1,7 +1,7 @@
 #include "Helper/VLSTMeetingHelper.h"
 
 #include "App/VQApplication.h"
-#include "Egret/IVQConfContext.h"
+#include "Egret/IBskConfContext.h"
 #include "Egret/VLConfHelper.h"
 #include "Plover/PolicyStore.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"

@@ -464,7 +464,7 @@ bool VLPSAudioMgr::configureSystemAudioCapture(bool enable) {
 
 void VLPSAudioMgr::registerSink() {
   unregisterSink();
-  VLPSAddSink(sink_, audioConfig());
+  VLPSAddSink(sink_, audioConfig(), psScene());
   if (auto* deviceMgr = audioDeviceMgr()) registerSharedDeviceMgrSink(deviceMgr);
 }
 

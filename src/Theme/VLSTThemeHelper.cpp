@@ -2,7 +2,7 @@
 
 #include "App/IPTAccountService.h"
 #include "App/VQApplication.h"
-#include "Egret/IVQConfContext.h"
+#include "Egret/IBskConfContext.h"
 #include "Egret/VLConfHelper.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
 

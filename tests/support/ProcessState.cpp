@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "App/AudioHostControls.h"
 #include "App/SimulatedHost.h"
+#include "Curlew/CAudioPanelDataModel.h"
 #include "Curlew/Controls.h"
+#include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Dispatch/Dispatch.h"
 #include "Dunlin/Controls.h"
 #include "Egret/Controls.h"
@@ -31,7 +34,7 @@
 
 namespace {
 // The variables tests and the stand-ins read, as the program started with them.
-const char* const kEnvironment[] = {"TMPDIR", "XDG_RUNTIME_DIR", "VELT_CURLEW_CATALOGUE", "VELT_RESOURCE_DIR"};
+const char* const kEnvironment[] = {"TMPDIR", "XDG_RUNTIME_DIR", "VELT_CURLEW_CATALOGUE", "VELT_DEVICE_CATALOGUE", "VELT_RESOURCE_DIR"};
 
 std::map<std::string, std::optional<std::string>> startEnvironment() {
   std::map<std::string, std::optional<std::string>> values;
@@ -104,9 +107,13 @@ void resetProcessState() {
   ps_controls::resetForTesting();
   heron_controls::reset();
   curlew_controls::reset();
+  CAudioPanelDataModel::GetInstance()->resetForTesting();
   dunlin_controls::reset();
   egret_controls::reset();
   osprey_controls::reset();
+  osprey_controls::resetAec();
+  app_controls::clearAudioHostRecords();
+  device_catalogue::reset();
   tern_controls::reset();
   starling_controls::reset();
   plover_controls::reset();

@@ -1,12 +1,21 @@
 // velt-host commands that work the Audio page's devices and noise suppression
-// through the settings service, as its user would, and plug and unplug
-// devices on the simulated service.
+// through the settings service, as its user would, plug and unplug devices
+// on the simulated service, report device changes as the host and the
+// service would, and switch devices as another module would.
 
 #include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "App/AudioHostControls.h"
+#include "Curlew/CAudioPanelDataModel.h"
+#include "Curlew/Controls.h"
+#include "Curlew/SettingPanelNode.h"
+#include "DeviceCatalogue/DeviceCatalogue.h"
+#include "Dunlin/Controls.h"
+#include "Egret/Controls.h"
+#include "Foundation/NSRunLoop.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
@@ -53,6 +62,99 @@ bool printHeard() {
   return printAnswer(ask({{"op", "heard"}}));
 }
 
+void printLines(const char* title, const std::vector<std::string>& lines) {
+  out() << "  " << title << ":";
+  if (lines.empty()) out() << " nothing";
+  out() << "\n";
+  for (const auto& l : lines) out() << "    " << l << "\n";
+}
+
+// Who heard a device change: the calling module, the camera listeners (the
+// notification centre and VLVideoEventProtocol) and the service's echo
+// cancellation, after the service thread ran.
+bool printDeviceReceivers() {
+  ps_controls::drainServiceThread();
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  printLines("calling module", app_controls::callingModuleCalls());
+  app_controls::clearAudioHostRecords();
+  auto heard = ask({{"op", "camera-heard"}});
+  printLines("camera listeners", heard["heard"].get<std::vector<std::string>>());
+  auto aec = ps_controls::echoCancellation();
+  out() << "  echo cancellation: " << (aec ? (*aec ? "on" : "off") : "not applied") << "\n";
+  return true;
+}
+
+bool printDevicesOfBothSides() {
+  auto catalogue = device_catalogue::current();
+  auto service = ask({{"op", "selections"}});
+  auto print = [&](const char* kind, const char* key, const std::vector<device_catalogue::Device>& list) {
+    out() << "  " << kind << "s:\n";
+    auto meeting = egret_controls::selectedDevice(kind);
+    auto held = service.contains(key) ? service[key].get<std::string>() : std::string("-");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const auto& d = list[i];
+      bool meetingHolds = meeting.empty() ? i == 0 : meeting == d.id;
+      out() << "    " << d.id << " \"" << d.name << "\"";
+      if (d.channels) out() << " channels " << d.channels;
+      if (held == d.id) out() << " [service]";
+      if (meetingHolds) out() << " [meeting]";
+      out() << "\n";
+    }
+    out() << "    service default: " << (held.empty() ? "system" : held) << "\n";
+  };
+  print("camera", "camera", catalogue.cameras);
+  print("microphone", "microphone", catalogue.microphones);
+  print("speaker", "speaker", catalogue.speakers);
+  return true;
+}
+
+bool printAudioState() {
+  printLines("data model", CAudioPanelDataModel::GetInstance()->callsForTesting());
+  auto requests = dunlin_controls::scrollRequests();
+  auto tops = dunlin_controls::scrolledToTop();
+  out() << "  last scroll: ";
+  if (!requests.empty())
+    out() << requests.back().scrollView << " to " << requests.back().viewId << "\n";
+  else if (!tops.empty())
+    out() << tops.back() << " to the top\n";
+  else
+    out() << "none\n";
+  printLines("audio features", app_controls::audioFeatureCalls());
+  return true;
+}
+
+bool printPanels() {
+  auto panels = SettingPanelNode::livePanels();
+  if (panels.empty()) out() << "  no declarative panel is built\n";
+  for (const auto& p : panels) {
+    out() << "  " << p->panelName() << "\n";
+    for (const auto& c : p->controls()) out() << "    " << c.name << " (" << c.kind << ", event " << c.eventId << ")\n";
+  }
+  return true;
+}
+
+bool printDialog() {
+  auto dialog = ask({{"op", "channels-dialog"}});
+  if (dialog.contains("error")) return printAnswer(dialog);
+  out() << "  " << dialog["device"].get<std::string>() << "\n";
+  for (const auto& row : dialog["channels"]) out() << "    " << row.get<std::string>() << "\n";
+  out() << "  counter: " << dialog["counter"].get<std::string>() << "\n";
+  out() << "  select all: " << dialog["selectAll"].get<std::string>() << "\n";
+  out() << "  save: " << (dialog["saveEnabled"].get<bool>() ? "enabled" : "disabled") << "\n";
+  out() << "  banner: " << (dialog["banner"].is_null() ? "hidden" : dialog["banner"].get<std::string>()) << "\n";
+  return true;
+}
+
+bool actOnDialog(const std::string& action, long row = 0) {
+  auto answer = ask({{"op", "channels-act"}, {"action", action}, {"row", row}});
+  if (answer.contains("error")) return printAnswer(answer);
+  if (action == "save" || action == "cancel") {
+    out() << "  dialog closed\n";
+    return true;
+  }
+  return printDialog();
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audioCommands() {
@@ -86,6 +188,97 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                         }
                         return printHeard();
                       }}},
+      {"panel", {"panel", "prints the built declarative panels and their controls", [](auto& a) {
+                   return a.empty() && printPanels();
+                 }}},
+      {"click", {"click <control>", "the user acts on a control of a built panel", [](auto& a) {
+                   if (a.size() != 1) return false;
+                   if (curlew_controls::clickControl(a[0])) return true;
+                   out() << "  no built panel has " << a[0] << "\n";
+                   return false;
+                 }}},
+      {"state", {"state audio", "prints the Audio panel's data-model calls, the last scroll and the features released",
+                 [](auto& a) { return a.size() == 1 && a[0] == "audio" && printAudioState(); }}},
+      {"device-event", {"device-event <cmd> <param> <handle>", "the host reports a device command", [](auto& a) {
+                          long cmd, param, handle;
+                          if (a.size() != 3 || !toInt(a[0], cmd) || !toInt(a[1], param) || !toInt(a[2], handle))
+                            return false;
+                          ask({{"op", "listen"}});
+                          app_controls::clearAudioHostRecords();
+                          app_controls::postDeviceStatus(static_cast<std::int32_t>(cmd), static_cast<std::uint32_t>(param),
+                                                         static_cast<std::uint32_t>(handle));
+                          return printDeviceReceivers();
+                        }}},
+      {"ps-default", {"ps-default <mic|speaker|camera> <id> [scene]", "the settings service changes a default device",
+                      [](auto& a) {
+                        long scene = 1;
+                        if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && !toInt(a[2], scene))) return false;
+                        if (a[0] != "mic" && a[0] != "speaker" && a[0] != "camera") return false;
+                        ask({{"op", "listen"}});
+                        app_controls::clearAudioHostRecords();
+                        auto psScene = static_cast<std::int32_t>(scene);
+                        if (a[0] == "camera") {
+                          ps_controls::changeDefaultCamera(a[1], psScene);
+                        } else {
+                          ps_controls::changeDefaultAudioDevice(a[0] == "mic", a[1], psScene);
+                        }
+                        return printDeviceReceivers();
+                      }}},
+      {"switch", {"switch <mic|speaker> <id> <name>", "another module switches the device through the router", [](auto& a) {
+                    if (a.size() < 3) return false;
+                    bool ok = printAnswer(ask({{"op", "switch"}, {"kind", a[0]}, {"id", a[1]}, {"name", joined(a, 2)}}));
+                    return printDevicesOfBothSides() && ok;
+                  }}},
+      {"devices", {"devices", "lists the machine's devices and which one the service and the meeting hold", [](auto& a) {
+                     return a.empty() && printDevicesOfBothSides();
+                   }}},
+      {"audio-dialog", {"audio-dialog channels", "shows the input-channel dialog as the Audio page does", [](auto& a) {
+                          if (a.size() != 1 || a[0] != "channels") return false;
+                          ask({{"op", "open-channels"}});
+                          return printDialog();
+                        }}},
+      {"dialog", {"dialog", "prints the dialog on screen", [](auto& a) { return a.empty() && printDialog(); }}},
+      {"tick", {"tick <channel>", "ticks or unticks a channel of the input-channel dialog", [](auto& a) {
+                  long channel;
+                  return a.size() == 1 && toInt(a[0], channel) && actOnDialog("tick", channel);
+                }}},
+      {"select-all", {"select-all", "presses Select All (or Clear Selection)", [](auto& a) {
+                        return a.empty() && actOnDialog("select-all");
+                      }}},
+      {"save", {"save", "presses the dialog's Save", [](auto& a) { return a.empty() && actOnDialog("save"); }}},
+      {"cancel", {"cancel", "presses the dialog's Cancel", [](auto& a) { return a.empty() && actOnDialog("cancel"); }}},
+      {"channel-key", {"channel-key <tab|shift-tab>", "presses Tab or Shift-Tab in the channel list", [](auto& a) {
+                         return a.size() == 1 && (a[0] == "tab" || a[0] == "shift-tab") && actOnDialog(a[0]);
+                       }}},
+      {"mic-channels", {"mic-channels <id> <count> <mask>", "sets a simulated microphone's channels and stored mask",
+                        [](auto& a) {
+                          long count, mask;
+                          if (a.size() != 3 || !toInt(a[1], count) || !toInt(a[2], mask) || count < 0 || count > 64 ||
+                              mask < 0 || mask > 0xFFFFFFFFL)
+                            return false;
+                          auto catalogue = device_catalogue::current();
+                          nlohmann::json json = {{"cameras", nlohmann::json::array()},
+                                                 {"microphones", nlohmann::json::array()},
+                                                 {"speakers", nlohmann::json::array()}};
+                          bool found = false;
+                          auto add = [&](const char* key, const device_catalogue::Device& d) {
+                            int channels = d.channels;
+                            if (std::string(key) == "microphones" && d.id == a[0]) channels = static_cast<int>(count), found = true;
+                            json[key].push_back({{"id", d.id}, {"name", d.name}, {"channels", channels}});
+                          };
+                          for (const auto& d : catalogue.cameras) json["cameras"].push_back({{"id", d.id}, {"name", d.name}});
+                          for (const auto& d : catalogue.microphones) add("microphones", d);
+                          for (const auto& d : catalogue.speakers) add("speakers", d);
+                          if (!found) {
+                            out() << "  no such microphone\n";
+                            return false;
+                          }
+                          device_catalogue::load(json);
+                          ps_controls::useDeviceCatalogue();
+                          ps_controls::setInputChannelMask(a[0], static_cast<std::uint32_t>(mask));
+                          out() << "  " << a[0] << ": " << count << " channels, mask " << mask << "\n";
+                          return true;
+                        }}},
       {"noise", {"noise [0-3]", "sets noise suppression (0 auto, 1 low, 2 medium, 3 high) and reads it back", [](auto& a) {
                    long mode;
                    if (a.size() > 1 || (a.size() == 1 && !VeltHostScript::toInt(a[0], mode))) return false;

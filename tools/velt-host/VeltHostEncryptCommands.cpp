@@ -59,8 +59,8 @@ std::filesystem::path frameworksFolder() {
   return app.root / "Contents" / "Frameworks";
 }
 
-// Stands in for the download manager's bundle check while the module binds
-// none: the application's frameworks folder, by presence.
+// Stands in for the download manager's bundle check for the encryption
+// commands: the application's frameworks folder, by presence.
 class FrameworksBundleCheck : public VLOndemandProtocol {
  public:
   std::string bundlePathForType(VLDownloadType) override { return {}; }
@@ -94,8 +94,8 @@ void ensureHostSide() {
   if (done) return;
   done = true;
   auto& router = VLRouterCenter::shared();
-  if (router.classNameForProtocol<VLOndemandProtocol>().empty() && !router.singletonForProtocol<VLOndemandProtocol>())
-    router.registerSingletonForProtocol<VLOndemandProtocol>(std::make_shared<FrameworksBundleCheck>());
+  // The encryption commands print each bundle check, so they answer it here.
+  router.registerSingletonForProtocol<VLOndemandProtocol>(std::make_shared<FrameworksBundleCheck>());
   app_controls::imRouter()->registerSingletonForProtocol<VLSettingAccountCtrlAPI>(
       std::make_shared<PrintingAccountPage>());
   // The main window and its toasts.
@@ -229,30 +229,51 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
 
 namespace {
 
-// The calling module while the host has none: prints what it is told.
+// The calling module as velt-host shows it: prints what the encryption side
+// tells it and passes every call on to the host's own calling module, if any.
 class PrintingPhone : public VLSipCallProtocol {
  public:
+  explicit PrintingPhone(std::shared_ptr<VLSipCallProtocol> host) : host_(std::move(host)) {}
+  void onAudioDeviceUpdated() override {
+    if (host_) host_->onAudioDeviceUpdated();
+  }
+  void onAudioDeviceUpdatedForCCI() override {
+    if (host_) host_->onAudioDeviceUpdatedForCCI();
+  }
   void onVoicemailKBServiceFinishInit(bool success) override {
     out() << "  phone module: the key-backup service " << (success ? "started" : "failed to start") << "\n";
+    if (host_) host_->onVoicemailKBServiceFinishInit(success);
   }
-  void onEncryptProvisionSuccess() override { out() << "  phone module: this device is provisioned\n"; }
-  void onEncryptDeviceApprovalFlowCompleted() override { out() << "  phone module: the approval flow ended\n"; }
+  void onEncryptProvisionSuccess() override {
+    out() << "  phone module: this device is provisioned\n";
+    if (host_) host_->onEncryptProvisionSuccess();
+  }
+  void onEncryptDeviceApprovalFlowCompleted() override {
+    out() << "  phone module: the approval flow ended\n";
+    if (host_) host_->onEncryptDeviceApprovalFlowCompleted();
+  }
   void showEscrowVoicemailPlaybackWindowWithItems(const std::vector<std::shared_ptr<VLEscrowVoicemailItem>>& items) override {
     out() << "  phone module: plays " << items.size() << " voicemail" << (items.size() == 1 ? "" : "s") << "\n";
+    if (host_) host_->showEscrowVoicemailPlaybackWindowWithItems(items);
   }
   void onRequestEscrowVoicemailPlayUrlFinish(const std::string& callId, bool isSuccess, long errorCode,
                                              const std::string& playUrl) override {
     out() << "  phone module: play address for " << callId << (isSuccess ? " arrived" : " failed, code ")
           << (isSuccess ? "" : std::to_string(errorCode)) << (playUrl.empty() ? "" : " (an address)") << "\n";
+    if (host_) host_->onRequestEscrowVoicemailPlayUrlFinish(callId, isSuccess, errorCode, playUrl);
   }
+
+ private:
+  std::shared_ptr<VLSipCallProtocol> host_;
 };
 
 void ensureEncryptionHost() { ensureHostSide(); }
 
 void registerEncryptionPrinters() {
   auto& router = VLRouterCenter::shared();
-  if (!router.singletonForProtocol<VLSipCallProtocol>())
-    router.registerSingletonForProtocol<VLSipCallProtocol>(std::make_shared<PrintingPhone>());
+  auto host = router.singletonForProtocol<VLSipCallProtocol>();
+  if (!std::dynamic_pointer_cast<PrintingPhone>(host))
+    router.registerSingletonForProtocol<VLSipCallProtocol>(std::make_shared<PrintingPhone>(host));
   static int observer;
   NSNotificationCenter::defaultCenter().addObserver(&observer, VQSignOutNotification, nullptr, [](const NSNotification&) {
     out() << "  host: " << VQSignOutNotification << " posted\n";

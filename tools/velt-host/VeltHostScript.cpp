@@ -51,6 +51,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : audioCommands()) commands.push_back(std::move(command));
   for (auto& command : busCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptCommands()) commands.push_back(std::move(command));
+  for (auto& command : downloadCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptResultCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptOutlineCommands()) commands.push_back(std::move(command));
   return commands;
@@ -125,10 +126,13 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                   gScript->printTabs();
                   return true;
                 }}},
-      {"show", {"show <tab-id>", "the host shows Settings on a tab", [](auto& a) {
+      {"show", {"show <tab-id> [deeplink]", "the host shows Settings on a tab, at a deep link", [](auto& a) {
                   long id;
-                  if (a.size() != 1 || !toInt(a[0], id)) return false;
-                  C::module().showWithTabID(id);
+                  if (a.empty() || a.size() > 2 || !toInt(a[0], id)) return false;
+                  if (a.size() == 2)
+                    C::module().showWithTabIDDeeplink(id, a[1].c_str());
+                  else
+                    C::module().showWithTabID(id);
                   return true;
                 }}},
       {"close", {"close", "the host closes Settings", [](auto&) {

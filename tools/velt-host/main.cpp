@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +19,8 @@
 #include "Merlin/VLLogSink.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
+#include "DeviceCatalogue/DeviceCatalogue.h"
+#include "Egret/Controls.h"
 #include "ps/Controls.h"
 #include "ps/PSTypes.h"
 
@@ -25,7 +29,7 @@ std::filesystem::path executableDirectory() { return NSBundle::executablePath().
 
 void usage(std::ostream& out) {
   out << "usage: velt-host [--tour | --script FILE] [--module PATH] [--log FILE] [--verbose]\n"
-         "                 [--process main|meeting] [--socket PATH] [--child-id ID]\n"
+         "                 [--process main|meeting] [--socket PATH] [--child-id ID] [--devices FILE]\n"
          "Loads libVeltSetting.so and runs host commands from FILE, the built-in tour,\n"
          "or standard input. With --process it plays the main process (listening on the\n"
          "bus socket) or a meeting process (connecting to a running main velt-host);\n"
@@ -69,6 +73,7 @@ bool runStandardInput(VeltHostScript& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string devicesFile;
   std::string script, modulePath = (executableDirectory() / "../lib/libVeltSetting.so").string();
   bool tour = false;
   VeltHostProcess::Options process;
@@ -94,6 +99,8 @@ int main(int argc, char** argv) {
       process.socketPath = next();
     } else if (arg == "--child-id") {
       process.childId = next();
+    } else if (arg == "--devices") {
+      devicesFile = next();
     } else if (arg == "--verbose") {
       VLLogSink::shared().setEchoToStderr(true);
     } else if (arg == "--help" || arg == "-h") {
@@ -108,10 +115,28 @@ int main(int argc, char** argv) {
   NSRunLoop::mainRunLoop().attachToCurrentThread();
   VLLogSink::shared().startCapture();
   app_controls::installSimulatedHost();
-  // The settings service, on a machine with a built-in microphone and speakers.
+  // The settings service and the meeting list the machine's devices: a
+  // built-in camera, microphone and speakers unless --devices or
+  // VELT_DEVICE_CATALOGUE names others.
+  const char* catalogueVariable = std::getenv("VELT_DEVICE_CATALOGUE");
+  if (!devicesFile.empty() || (catalogueVariable && *catalogueVariable)) {
+    std::string error;
+    if (!device_catalogue::loadFromFile(devicesFile.empty() ? catalogueVariable : devicesFile, &error)) {
+      std::cerr << "velt-host: " << error << "\n";
+      return 2;
+    }
+  } else {
+    device_catalogue::load({{"cameras", {{{"id", "built-in-camera"}, {"name", "Built-in Camera"}}}},
+                            {"microphones", {{{"id", "built-in-mic"}, {"name", "Built-in Microphone"}, {"channels", 1}}}},
+                            {"speakers", {{{"id", "built-in-speaker"}, {"name", "Built-in Speakers"}, {"channels", 2}}}}});
+  }
   ps_controls::installSimulatedService();
-  ps_controls::setAudioDevices({{"built-in-mic", "Built-in Microphone", "", 0}},
-                               {{"built-in-speaker", "Built-in Speakers", "", 0}});
+  ps_controls::useDeviceCatalogue();
+  // A meeting process runs its meeting: its window and conference interfaces.
+  if (process.kind == VeltHostProcess::Kind::Meeting) {
+    egret_controls::setConfUIPresent(true);
+    egret_controls::setMeetingPresent(true);
+  }
 
   void* handle = ::dlopen(modulePath.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (!handle) {

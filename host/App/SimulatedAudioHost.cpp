@@ -1,0 +1,100 @@
+#include <memory>
+#include <mutex>
+
+#include "App/AudioHostControls.h"
+#include "App/HostEventProtocols.h"
+#include "App/IVLAudioHelper.h"
+#include "App/VLSipCallProtocol.h"
+#include "Foundation/NSObject.h"
+#include "Starling/VLRouterCenter.h"
+
+namespace app_controls {
+namespace {
+
+class Records {
+ public:
+  void add(std::vector<std::string>& list, std::string call) {
+    std::lock_guard lock(mutex_);
+    list.push_back(std::move(call));
+  }
+  std::vector<std::string> get(const std::vector<std::string>& list) {
+    std::lock_guard lock(mutex_);
+    return list;
+  }
+  void clear() {
+    std::lock_guard lock(mutex_);
+    calling.clear();
+    features.clear();
+  }
+  std::vector<std::string> calling, features;
+
+ private:
+  std::mutex mutex_;
+};
+Records& records() {
+  static auto* r = new Records();
+  return *r;
+}
+
+class RecordingCallingModule : public NSObject, public VLSipCallProtocol {
+ public:
+  void onAudioDeviceUpdated() override { records().add(records().calling, "onAudioDeviceUpdated"); }
+  void onAudioDeviceUpdatedForCCI() override { records().add(records().calling, "onAudioDeviceUpdatedForCCI"); }
+};
+
+class RecordingAudioHelper : public NSObject, public IVLAudioHelper {
+ public:
+  void addAudioFeature(std::int32_t feature) override {
+    records().add(records().features, "add " + std::to_string(feature));
+  }
+  void releaseAudioFeature(std::int32_t feature) override {
+    records().add(records().features, "release " + std::to_string(feature));
+  }
+};
+
+std::shared_ptr<RecordingCallingModule> callingModule() {
+  static auto* m = new std::shared_ptr<RecordingCallingModule>(std::make_shared<RecordingCallingModule>());
+  return *m;
+}
+std::shared_ptr<RecordingAudioHelper> audioHelper() {
+  static auto* h = new std::shared_ptr<RecordingAudioHelper>(std::make_shared<RecordingAudioHelper>());
+  return *h;
+}
+}  // namespace
+
+void installSimulatedAudioHost() {
+  setCallingModulePresent(true);
+  setAudioHelperPresent(true);
+}
+
+void setCallingModulePresent(bool present) {
+  auto& router = VLRouterCenter::shared();
+  if (present)
+    router.registerSingletonForProtocol<VLSipCallProtocol>(callingModule());
+  else
+    router.removeSingletonForProtocol<VLSipCallProtocol>();
+}
+
+void setAudioHelperPresent(bool present) {
+  auto& router = VLRouterCenter::shared();
+  if (present)
+    router.registerSingletonForProtocol<IVLAudioHelper>(audioHelper());
+  else
+    router.removeSingletonForProtocol<IVLAudioHelper>();
+}
+
+std::vector<std::string> callingModuleCalls() { return records().get(records().calling); }
+std::vector<std::string> audioFeatureCalls() { return records().get(records().features); }
+void clearAudioHostRecords() { records().clear(); }
+
+void postDeviceStatus(std::int32_t cmd, std::uint32_t param, std::uint32_t handle) {
+  VLRouterCenter::shared().posterForProtocol<IVLDeviceProtocol>().post(
+      [&](IVLDeviceProtocol& target) { target.onDeviceStatusChanged(cmd, param, handle); });
+}
+
+void postAudioLevel(std::uint32_t level, std::uint32_t handle, bool isMic) {
+  VLRouterCenter::shared().posterForProtocol<IVLDeviceProtocol>().post(
+      [&](IVLDeviceProtocol& target) { target.onAudioLevelChanged(level, handle, isMic); });
+}
+
+}  // namespace app_controls

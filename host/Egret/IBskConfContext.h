@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+// The running meeting's context, as a meeting process sees it.
+class IBskConfContext {
+ public:
+  virtual ~IBskConfContext() = default;
+  virtual int IsWebEnableAutoHideInterfaces() = 0;
+  // 1 when checked; sets *locked when the option is locked (locked may be null).
+  virtual int IsCheckedNotAllowAutoHideInterfaces(bool* locked) = 0;
+  // Non-zero when the meeting keeps the classic colour theme.
+  virtual int IsSwitchThemeDisabled() = 0;
+  // First-time-use flags, one bit each: 1 while every bit of the mask is set.
+  virtual int IsFirstTimeFlagSet(std::uint64_t mask) = 0;
+  virtual void ClearFirstTimeFlag(std::uint64_t mask) = 0;
+  virtual void SetFirstTimeFlag(std::uint64_t mask, bool value) = 0;
+  // Non-zero: smart recognition is offered; the user accepted its pop-up.
+  virtual int IsShowSmartRecognitionForVoice() = 0;
+  virtual int IsUserAcceptedSmartRecognitionVoicePopup() = 0;
+  // 0 while personalised voice isolation is allowed.
+  virtual int IsPersonalizedAudioIsolationDisabled() = 0;
+};

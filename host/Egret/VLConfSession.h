@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+class VLConfHelper;
+
+// The meeting's conference session: none while no meeting runs here.
+class VLConfSession {
+ public:
+  static std::shared_ptr<VLConfSession> currentSession();
+  static std::shared_ptr<VLConfSession> defaultSession();
+  std::shared_ptr<VLConfHelper> vlConfHelper() const;
+};

@@ -1,0 +1,76 @@
+#include "Setting/Audio/VLAudioSettingMgr.h"
+
+#include "Egret/IBskAudioAPI.h"
+#include "Egret/VLConfHelper.h"
+#include "Egret/VLConfSession.h"
+#include "Foundation/NSString.h"
+#include "Helper/VLSettingHelper.h"
+#include "Helper/VLSingleton.h"
+#include "Merlin/VLLogger.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "Starling/VLRouterCenter.h"
+#include "ps/IPSAudioAgent.h"
+#include "ps/IPSAudioConfig.h"
+
+namespace {
+enum class Device { Microphone, Speaker };
+
+Bsk::CStringT<char> toCString(const std::optional<std::string>& text) { return Bsk::CStringT<char>(text.value_or("")); }
+const char* forLog(const std::optional<std::string>& text) { return text ? text->c_str() : "(null)"; }
+
+// The switch's result; none when the interface it needs is missing.
+std::optional<int> switchDevice(Device device, const std::optional<std::string>& deviceId,
+                                const std::optional<std::string>& deviceName) {
+  auto id = toCString(deviceId);
+  if (VLSettingHelper::isConfProcess()) {
+    auto session = VLConfSession::currentSession();
+    auto helper = session ? session->vlConfHelper() : nullptr;
+    auto* audio = helper ? helper->getConfInstAudioApi() : nullptr;
+    if (!audio) return std::nullopt;
+    auto name = toCString(deviceName);
+    return device == Device::Microphone ? audio->SelectMic(id, name) : audio->SelectSpeaker(id, name);
+  }
+  auto* agent = VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsAudioAgent();
+  auto* config = agent ? agent->GetAudioConfig() : nullptr;
+  if (!config) return std::nullopt;
+  return device == Device::Microphone ? config->SetDefaultMicId(VLPSSceneDefault, id)
+                                      : config->SetDefaultSpkId(VLPSSceneDefault, id);
+}
+
+void logSwitch(const char* method, const std::optional<std::string>& deviceId,
+               const std::optional<std::string>& deviceName, int result) {
+  VLLogger::getLogger()->infoLog(NSStringWithFormat("%s, deviceId:%s, deviceName:%s, result = %d", method,
+                                                    forLog(deviceId), forLog(deviceName), result));
+}
+}  // namespace
+
+void VLAudioSettingMgr::load() {
+  VLRouterCenter::shared().registerProtocolsForClass<VLAudioSettingProtocol>(VLClass<VLAudioSettingMgr>{});
+}
+
+std::shared_ptr<VLAudioSettingMgr> VLAudioSettingMgr::shared() {
+  return VLSingleton<VLAudioSettingMgr>::shared();
+}
+
+VLAudioSettingMgr::VLAudioSettingMgr() {
+  VLLogger::getLogger()->infoLog(NSStringWithFormat("%s, %p", "-[VLAudioSettingMgr init]", static_cast<void*>(this)));
+}
+
+VLAudioSettingMgr::~VLAudioSettingMgr() {
+  VLLogger::getLogger()->infoLog(NSStringWithFormat("%s, %p", "-[VLAudioSettingMgr dealloc]", static_cast<void*>(this)));
+}
+
+void VLAudioSettingMgr::changeMicDeviceId(const std::optional<std::string>& deviceId,
+                                          const std::optional<std::string>& deviceName) {
+  if (auto result = switchDevice(Device::Microphone, deviceId, deviceName))
+    logSwitch("-[VLAudioSettingMgr changeMicDeviceId:deviceName:]", deviceId, deviceName, *result);
+}
+
+void VLAudioSettingMgr::changeSpeakerDeviceId(const std::optional<std::string>& deviceId,
+                                              const std::optional<std::string>& deviceName) {
+  if (auto result = switchDevice(Device::Speaker, deviceId, deviceName))
+    logSwitch("-[VLAudioSettingMgr changeSpeakerDeviceId:deviceName:]", deviceId, deviceName, *result);
+}
+
+bool VLAudioSettingMgr::refreshDevice(std::uint32_t code, std::uint32_t) { return code == 1 || code == 3 || code == 8; }

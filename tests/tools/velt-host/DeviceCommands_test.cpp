@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/VeltHostRun.h"
+
+namespace {
+const char* kCatalogue = R"({
+  "cameras": [{"id": "cam-a", "name": "Camera A"}, {"id": "cam-b", "name": "Camera B"}],
+  "microphones": [{"id": "mic-a", "name": "Mic A", "channels": 1}, {"id": "mic-b", "name": "Mic B", "channels": 4}],
+  "speakers": [{"id": "spk-a", "name": "Speaker A", "channels": 2}]
+})";
+
+void expectInOrder(const std::string& output, std::initializer_list<const char*> parts) {
+  std::size_t at = 0;
+  for (const char* part : parts) {
+    auto found = output.find(part, at);
+    EXPECT_NE(found, std::string::npos) << "missing after offset " << at << ": " << part;
+    if (found != std::string::npos) at = found + std::string(part).size();
+  }
+}
+}  // namespace
+
+// The Audio page opened at its deep link, its panel and state, the host's and
+// the service's device reports and who hears them, and a switch by another
+// module, over a catalogue of the test's own.
+TEST(VeltHostDeviceTest, AudioPageDeviceReportsAndSwitching) {
+  VeltHostRun run = runVeltHostScript(
+      "init\nstartup\n"
+      "show 4 audiomicrophonemodes\n"
+      "state audio\n"
+      "panel\n"
+      "device-event 3 5 0\n"
+      "device-event 1 0 0\n"
+      "ps-default mic mic-b 2\n"
+      "ps-default mic mic-b\n"
+      "ps-default camera cam-b\n"
+      "switch speaker spk-a Speaker A\n"
+      "close\n"
+      "state audio\n"
+      "switch phone x y\n",
+      {{"VELT_DEVICE_CATALOGUE", kCatalogue}});
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);  // the last command fails
+  expectInOrder(run.output,
+                {"> state audio\n  data model:\n    OnActive\n    InitOnce\n"
+                 "  last scroll: audio.scrollView to AudioMicrophoneModesGroup\n  audio features: nothing\n",
+                 "> panel\n  SettingPanelAudio\n", "    personalizedVoiceIsolation (choice, event 65)\n",
+                 "> device-event 3 5 0\n  calling module: nothing\n  camera listeners:\n"
+                 "    notification kNoti_Device_cam {\"kParam_Device_Info_Ret\":5}\n    onCameraStatusChanged 5\n",
+                 "deviceCmd:3 param:5 handle:0",
+                 "> device-event 1 0 0\n  calling module: nothing\n  camera listeners: nothing\n",
+                 "deviceCmd:1 param:0 handle:0",
+                 "> ps-default mic mic-b 2\n  calling module: nothing\n",
+                 "> ps-default mic mic-b\n  calling module:\n    onAudioDeviceUpdated\n  camera listeners: nothing\n"
+                 "  echo cancellation: off\n",
+                 "> ps-default camera cam-b\n  calling module: nothing\n  camera listeners:\n"
+                 "    notification kNoti_Selected_Camera_Changed\n    onCameraSelectedChanged\n",
+                 "> switch speaker spk-a Speaker A\n  switched: \"speaker\"\n",
+                 "    spk-a \"Speaker A\" channels 2 [service] [meeting]\n    service default: spk-a\n",
+                 "deviceId:spk-a, deviceName:Speaker A, result = 1",
+                 "> state audio\n", "  audio features:\n    release 13\n    release 22\n",
+                 "> switch phone x y\n  no such device kind\n"});
+}
+
+// The input-channel dialog as the Audio page shows it: the stored mask's
+// ticks, a change, the banner, Save's mask read back on the next opening.
+TEST(VeltHostDeviceTest, InputChannelDialogSavesTheTickedChannels) {
+  VeltHostRun run = runVeltHostScript(
+      "init\nstartup\nshow 4\n"
+      "mic-channels mic-b 4 5\n"
+      "audio-dialog channels\n"
+      "select-all\nselect-all\n"
+      "tick 3\n"
+      "save\n"
+      "audio-dialog channels\n"
+      "cancel\n"
+      "dialog\n",
+      {{"VELT_DEVICE_CATALOGUE", R"({"microphones": [{"id": "mic-b", "name": "Mic B", "channels": 1}]})"}});
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);  // no dialog is left to print
+  expectInOrder(run.output,
+                {"> audio-dialog channels\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112\n"
+                 "    [ ] LN_Audio_Channel_1_397112\n    [x] LN_Audio_Channel_2_397112\n"
+                 "    [ ] LN_Audio_Channel_3_397112\n    [x] LN_Audio_Channel_4_397112\n"
+                 "  counter: 2/4\n  select all: Select All\n  save: disabled\n  banner: hidden\n",
+                 "  counter: 4/4\n  select all: LN_Audio_Clear_Selection_397112\n  save: enabled\n",
+                 "  counter: 0/4\n  select all: Select All\n  save: disabled\n"
+                 "  banner: LN_Audio_At_Least_One_Channel_Use_397112\n",
+                 "> tick 3\n", "  counter: 1/4\n", "  banner: hidden\n",
+                 "> save\n  dialog closed\n",
+                 "> audio-dialog channels\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112\n"
+                 "    [ ] LN_Audio_Channel_1_397112\n    [ ] LN_Audio_Channel_2_397112\n"
+                 "    [x] LN_Audio_Channel_3_397112\n    [ ] LN_Audio_Channel_4_397112\n",
+                 "> cancel\n  dialog closed\n", "> dialog\n  no dialog is shown\n"});
+}
