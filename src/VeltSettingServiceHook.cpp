@@ -18,6 +18,10 @@
 #include "Setting/Audio/VLAudioSettingProtocol.h"
 #include "Setting/Audio/VLSelectChannelTableView.h"
 #include "Setting/Audio/VLSelectChannelsViewController.h"
+#include "Setting/Audio/VLVoicePrintTextView.h"
+#include "Setting/Audio/VLVoicePrintViewController.h"
+#include "SettingDialog/Widgets/VLErrorInfoCell.h"
+#include "AppKit/NSLevelIndicator.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "Starling/VLButton.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
@@ -178,6 +182,39 @@ nlohmann::json actOnChannelsDialog(const std::string& action, long row) {
   return {{"done", action}};
 }
 
+// The voice-print dialog as the Audio page opens it: once made, kept.
+std::shared_ptr<VLVoicePrintViewController>& voicePrintDialog() {
+  static auto* dialog = new std::shared_ptr<VLVoicePrintViewController>();
+  return *dialog;
+}
+
+nlohmann::json openVoicePrintDialog() {
+  auto& dialog = voicePrintDialog();
+  if (!dialog) {
+    dialog = VLVoicePrintViewController::create();
+    dialog->view()->setAccessibilityLabel(localizedString("LN_Create_Voiceprint_631613"));
+  }
+  VLSettingMgr::shared()->setAlertView(dialog->view());
+  dialog->viewWillAppear();
+  return {{"shown", "voiceprint"}};
+}
+
+nlohmann::json describeVoicePrintDialog() {
+  auto& dialog = voicePrintDialog();
+  auto tip = dialog->documentView()->tip();
+  return {{"dialog", "voiceprint"},
+          {"state", dialog->voicePrintState()},
+          {"record", dialog->recordBtn()->title()},
+          {"tip", tip ? nlohmann::json(tip->titleString().value_or("") + " / " + tip->infoString().value_or(""))
+                      : nlohmann::json(nullptr)},
+          {"meter", dialog->microphoneIndeicator()->intValue()}};
+}
+
+bool voicePrintShown() {
+  auto& dialog = voicePrintDialog();
+  return dialog && dialog->isViewLoaded() && VLSettingMgr::shared()->alertView() == dialog->view();
+}
+
 std::shared_ptr<AudioPageListener> listener() {
   static auto* page = new std::shared_ptr<AudioPageListener>(std::make_shared<AudioPageListener>());
   // Again on every request: a router reset forgets targets.
@@ -236,7 +273,13 @@ nlohmann::json handle(const nlohmann::json& request) {
   }
   if (op == "selections") return serviceSelections();
   if (op == "open-channels") return openChannelsDialog();
-  if (op == "channels-dialog") return describeChannelsDialog();
+  if (op == "open-voiceprint") return openVoicePrintDialog();
+  if (op == "channels-dialog") return voicePrintShown() ? describeVoicePrintDialog() : describeChannelsDialog();
+  if (op == "record") {
+    if (!voicePrintShown()) return {{"error", "no voice-print dialog is shown"}};
+    voicePrintDialog()->recordBtn()->performClick();
+    return {{"done", "record"}};
+  }
   if (op == "channels-act") return actOnChannelsDialog(request.value("action", std::string()), request.value("row", 0L));
   if (op == "camera-heard") return {{"heard", cameraListener()->take()}};
   if (op == "listen") {

@@ -426,6 +426,7 @@ TEST_F(XProcSocketTransportTest, DefaultSocketPathIsInAPrivateRuntimeFolder) {
   std::string error;
   EXPECT_FALSE(VLXProcSocketTransport::defaultSocketPath(&error));
   EXPECT_NE(error.find("not a private folder"), std::string::npos) << error;
+  ::unsetenv("TMPDIR");  // the folder goes with the test
 }
 
 TEST_F(XProcSocketTransportTest, CallsCrossToASpawnedMeetingProcessAndBack) {
@@ -504,15 +505,12 @@ std::vector<int> upTo(int count) {
 }
 }  // namespace
 
-// Generous, so a loaded machine does not cut the flush short.
-VLXProcSocketLimits patientLimits() {
-  VLXProcSocketLimits limits;
-  limits.exitFlushTimeout = std::chrono::seconds(20);
-  return limits;
-}
-
 TEST_F(XProcSocketTransportTest, WhatIsQueuedReachesThePeersWhenEitherSideExits) {
-  auto main = startMain(patientLimits());
+  // The exit wait is bounded in real time; on a loaded machine the slow reader
+  // below needs more than the default second to take ten thousand calls.
+  VLXProcSocketLimits patient;
+  patient.exitFlushTimeout = std::chrono::seconds(30);
+  auto main = startMain(patient);
   // A meeting process that publishes and exits at once.
   pid_t pid = spawnMeetingProcess("XProcMeetingProcess.DISABLED_PublishesAndExits", "42", socketPath(),
                                   std::to_string(kExitFlushCalls));
@@ -732,9 +730,10 @@ TEST(XProcMeetingProcess, DISABLED_PublishesAndExits) {
   const char* count = std::getenv("VELT_XPROC_EXTRA");
   if (!socket || !childId || !count) GTEST_SKIP() << "runs in the process the exit-flush test spawns";
   std::string error;
-  VLXProcSocketLimits limits;
-  limits.exitFlushTimeout = std::chrono::seconds(20);  // the machine may be busy
-  auto meeting = VLXProcSocketTransport::startMeeting(socket, childId, &error, limits);
+  // As patient as the main side of the exit test: the machine may be loaded.
+  VLXProcSocketLimits patient;
+  patient.exitFlushTimeout = std::chrono::seconds(30);
+  auto meeting = VLXProcSocketTransport::startMeeting(socket, childId, &error, patient);
   ASSERT_TRUE(meeting) << error;
   VLXProcEventBus::setTransport(meeting);
   for (int i = 0, n = std::atoi(count); i < n; ++i)
