@@ -2,6 +2,7 @@
 
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
+#include "Foundation/NSRunLoop.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingSideBarTableView.h"
 #include "support/TaskEnvironment.h"
@@ -18,6 +19,10 @@ std::shared_ptr<VLSettingMgr> startedMgr() {
   }();
   return mgr;
 }
+
+// Runs what an iteration queued on the main loop, so no figure pays for work
+// an earlier benchmark left behind.
+void drainMainQueue() { NSRunLoop::mainRunLoop().runUntilIdle(); }
 }  // namespace
 
 // A window that was never loaded: building the panel, side bar and pages.
@@ -28,8 +33,10 @@ static void BM_FirstShow(benchmark::State& state) {
     auto fresh = std::make_shared<VLSettingMgr>();
     state.ResumeTiming();
     fresh->showWithTabID(1);
+    drainMainQueue();
     state.PauseTiming();
     fresh.reset();
+    drainMainQueue();
     state.ResumeTiming();
   }
 }
@@ -38,8 +45,13 @@ BENCHMARK(BM_FirstShow);
 static void BM_ReShowOpenWindow(benchmark::State& state) {
   auto mgr = startedMgr();
   mgr->showWithTabID(1);
-  for (auto _ : state) mgr->showWithTabID(1);
+  drainMainQueue();
+  for (auto _ : state) {
+    mgr->showWithTabID(1);
+    drainMainQueue();
+  }
   mgr->close();
+  drainMainQueue();
 }
 BENCHMARK(BM_ReShowOpenWindow);
 
@@ -49,11 +61,13 @@ static void BM_OpenCloseCycle(benchmark::State& state) {
   auto mgr = startedMgr();
   mgr->showWithTabID(4);
   mgr->close();
+  drainMainQueue();
   const long before = NSObject::liveObjectCountForTesting();
   std::int64_t cycles = 0;
   for (auto _ : state) {
     mgr->showWithTabID(4);
     mgr->close();
+    drainMainQueue();
     ++cycles;
   }
   const long grown = NSObject::liveObjectCountForTesting() - before;
@@ -69,8 +83,10 @@ static void BM_SwitchTabs(benchmark::State& state) {
   for (auto _ : state) {
     row = (row + 1) % table->numberOfRows();
     table->selectRow(row);
+    drainMainQueue();
   }
   mgr->close();
+  drainMainQueue();
 }
 BENCHMARK(BM_SwitchTabs);
 

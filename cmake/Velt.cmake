@@ -1,8 +1,14 @@
 # One shared library per stand-in kit: every *.cpp of the kit's folder, public
 # headers included as "<Kit>/<Header>.h" from the tree root (platform/ or host/).
 function(velt_kit name)
-  cmake_parse_arguments(KIT "" "" "DEPS" ${ARGN})
   set_property(GLOBAL APPEND PROPERTY VELT_KITS ${name})
+  velt_host_library(${name} ${ARGN})
+endfunction()
+
+# The same for a library of the host alone (velt-host, tests and benchmarks
+# link it; the module does not).
+function(velt_host_library name)
+  cmake_parse_arguments(KIT "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} SHARED ${sources})

@@ -9,6 +9,13 @@
 #include "Curlew/SettingPanelSearch.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Encrypt/VLEncryptStoreData.h"
+#include "App/IVLPTUIMgr.h"
+#include "Encrypt/Escrow/VLEscrowPromptData.h"
+#include "Encrypt/Escrow/VLEscrowServiceMgr.h"
+#include "Encrypt/Window/VLEncryptDetailWindowCtrl.h"
+#include "Encrypt/Window/VLEscrowWindowCtrl.h"
+#include "Starling/VLPlainWindow.h"
+#include "Starling/VLRouterCenter.h"
 #include "Foundation/NSJSONSerialization.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
@@ -36,6 +43,7 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "VeltSettingEncryptOutlineHook.h"
 #include "VeltSettingServiceHook.h"
 
 namespace {
@@ -76,6 +84,7 @@ void e2eeStart(int reason, int flag, int isLoadForEscrow) {
 }
 int e2eeConfig(int reason, int flag) { return VLEncryptIdentifyMgr::shared()->configKBService(reason, flag); }
 void e2eeVoicemailChanged() { VLEncryptIdentifyMgr::shared()->onVoicemailEncryptionChanged(); }
+void e2eeEscrowEnabled() { VLEncryptIdentifyMgr::shared()->onEscrowServiceEnabled(); }
 
 // The encryption manager's state: ids and store records, never secrets.
 nlohmann::json describeEncryption() {
@@ -107,6 +116,31 @@ nlohmann::json describeEncryption() {
           {"voicemail", mgr->isVoicemailEncryptionEnable()},
           {"requestIds", ids},
           {"store", store}};
+}
+
+// The encryption windows: shown or not, on which host, with which type.
+nlohmann::json describeEncryptionWindows() {
+  auto mgr = VLEncryptIdentifyMgr::shared();
+  auto detail = mgr->windowCtrl();
+  auto setting = mgr->settingEncryptWindowCtrl();
+  auto escrow = mgr->hasEscrowServiceMgr() ? mgr->escrowServiceMgr()->windowCtrl() : nullptr;
+  auto ui = VLRouterCenter::shared().singletonForProtocol<IVLPTUIMgr>();
+  auto responsible = ui ? ui->responsibleWindow() : nullptr;
+  auto hostName = [&](const std::shared_ptr<NSWindow>& host) -> std::string {
+    if (!host) return "";
+    if (host == responsible) return "main application";
+    if (escrow && host == escrow->window()) return "escrow window";
+    if (host == detail->window()) return "encryption window";
+    if (setting && host == setting->window()) return "My Account's encryption window";
+    return host->title().empty() ? "another window" : host->title();
+  };
+  auto entry = [&](const std::shared_ptr<VLEncryptBaseWindowCtrl>& w) -> nlohmann::json {
+    if (!w) return nullptr;
+    return {{"shown", w->isShown()}, {"type", w->currentType()}, {"host", hostName(w->window()->hostWindow())}};
+  };
+  nlohmann::json out = {{"detail", entry(detail)}, {"setting", entry(setting)}, {"escrow", entry(escrow)}};
+  if (escrow && escrow->promptData()) out["escrow"]["command"] = escrow->promptData()->commandType();
+  return out;
 }
 
 // The side bar's rows (tab ids), the selected row and the row under the
@@ -219,6 +253,8 @@ const char* describe(const char* what) {
     out = describeTheme();
   } else if (topic == "e2ee") {
     out = describeEncryption();
+  } else if (topic == "e2ee-windows") {
+    out = describeEncryptionWindows();
   } else if (topic == "window") {
     auto mgr = VLSettingMgr::shared();
     auto selected = mgr->isWindowLoadedAndVisible() ? mgr->selectedItem() : nullptr;
@@ -246,7 +282,9 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              e2eeConfig,
                                              e2eeVoicemailChanged,
                                              VeltSettingServiceRequest,
-                                             showWithTabIDDeeplink};
+                                             e2eeEscrowEnabled,
+                                             showWithTabIDDeeplink,
+                                             VeltSettingEncryptOutlineRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

@@ -3,7 +3,7 @@
 // The module's C entry table, looked up by name after dlopen, as a host
 // finds the module's classes at run time.
 // The table's layout; velt-host and the module are built together and must agree.
-inline constexpr int kVeltSettingEntryVersion = 7;
+inline constexpr int kVeltSettingEntryVersion = 9;
 
 extern "C" {
 
@@ -41,8 +41,13 @@ struct VeltSettingEntryPoints {
   // request and answer (VeltSettingServiceHook.h). The text lives until the
   // next call.
   const char* (*settingsService)(const char* requestJSON);
-  // Version 7. -[[VLSettingMgr shared] showWithTabID:deeplinkID:].
+  // Version 7. The escrow service may be used: onEscrowServiceEnabled.
+  void (*e2eeEscrowEnabled)();
+  // Version 8. -[[VLSettingMgr shared] showWithTabID:deeplinkID:].
   void (*showWithTabIDDeeplink)(long tabID, const char* deeplinkID);
+  // Version 9. The encryption outline for the manager's identity, as JSON requests and
+  // answers (VeltSettingEncryptOutlineHook.h).
+  const char* (*e2eeOutline)(const char* requestJSON);
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();

@@ -3,6 +3,7 @@
 #include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
 #include "App/PTAppControls.h"
+#include "Foundation/RecordLimit.h"
 #include "Starling/VLRouterCenter.h"
 
 void RecordingMainMenuMgr::registerDelegate(const std::weak_ptr<VQMainMenuItemDelegate>& delegate,
@@ -35,7 +36,7 @@ void RecordingEventTracker::trackSettingInteractionOfCategory(std::int32_t categ
                                                               const nlohmann::json& newValue,
                                                               const nlohmann::json& context) {
   std::lock_guard lock(mutex_);
-  events_.push_back({{"method", "trackSettingInteractionOfCategory"},
+  vl_recordBounded(events_, nlohmann::json{{"method", "trackSettingInteractionOfCategory"},
                      {"category", category},
                      {"subcategory", subcategory},
                      {"settingName", settingName},
@@ -49,7 +50,7 @@ void RecordingEventTracker::trackSettingInteractionWithSource(std::int32_t sourc
                                                               std::int32_t location, std::int32_t name,
                                                               const nlohmann::json& context) {
   std::lock_guard lock(mutex_);
-  events_.push_back({{"method", "trackSettingInteractionWithSource"},
+  vl_recordBounded(events_, nlohmann::json{{"method", "trackSettingInteractionWithSource"},
                      {"source", source},
                      {"feature", feature},
                      {"location", location},

@@ -26,6 +26,7 @@
 #include "App/VQApplication.h"
 #include "App/WebServiceControls.h"
 #include "Foundation/NSObject.h"
+#include "Foundation/RecordLimit.h"
 #include "Heron/Controls.h"
 #include "Plover/FeatureToggle.h"
 #include "Starling/VLRouterCenter.h"
@@ -128,7 +129,7 @@ class SimWebServiceAPI : public IPTAppWebServiceAPI {
     for (auto& i : items) names.push_back(i.str());
     auto& rec = state().rec;
     std::lock_guard lock(rec.mutex);
-    rec.webRequests.emplace_back(std::move(names), requestId.str());
+    vl_recordBounded(rec.webRequests, std::move(names), requestId.str());
   }
   Str GetWebAccessToken() override { return facts().webAccessToken; }
   Str GetWebHostAddress() override { return facts().webHostAddress; }
@@ -155,8 +156,9 @@ class SimPBXModule : public IPBXModule {
            const Str& nonPiiData, const Str& piiData) override {
     auto& rec = state().rec;
     std::lock_guard lock(rec.mutex);
-    rec.phoneLogs.push_back({platform.str(), business.str(), businessID.str(), level.str(), message.str(),
-                             nonPiiData.str(), piiData.str()});
+    vl_recordBounded(rec.phoneLogs, decltype(rec.phoneLogs)::value_type{platform.str(), business.str(),
+                                                                        businessID.str(), level.str(), message.str(),
+                                                                        nonPiiData.str(), piiData.str()});
   }
   void NotifyPersonalizedAudioSignatureDeleted(bool manual) override {
     auto& rec = state().rec;

@@ -13,6 +13,7 @@
 #include "Curlew/Controls.h"
 #include "Curlew/SettingPanelSearch.h"
 #include "Curlew/VUIClientSettingEventParam.h"
+#include "Foundation/RecordLimit.h"
 
 namespace {
 std::atomic<bool> gLoaded{true};
@@ -54,7 +55,7 @@ std::optional<std::vector<SearchCatalogueItem>> readCatalogue(const std::filesys
 void SimulatedSettingSearch::StartSearch(const char* utf8Text) {
   std::lock_guard lock(mutex_);
   std::string text = utf8Text ? utf8Text : "";
-  searches_.push_back(text);
+  vl_recordBounded(searches_, text);
   loadDefaultCatalogueLocked();
   results_.clear();
   const std::string query = foldCase(text);
@@ -82,7 +83,7 @@ void SimulatedSettingSearch::EndSearch() {
 void SimulatedSettingSearch::SetTabSearchable(int tabType, bool searchable) {
   std::lock_guard lock(mutex_);
   searchable_[tabType] = searchable;
-  calls_.emplace_back(tabType, searchable);
+  vl_recordBounded(calls_, tabType, searchable);
 }
 
 void SimulatedSettingSearch::attachPanel(const std::shared_ptr<SettingPanelSearch>& panel) {
@@ -127,6 +128,11 @@ void SimulatedSettingSearch::loadDefaultCatalogueLocked() {
       auto folded = foldCase(item.title);
       catalogue_.push_back({std::move(item), std::move(folded)});
     }
+}
+
+void SimulatedSettingSearch::preloadCatalogue() {
+  std::lock_guard lock(mutex_);
+  loadDefaultCatalogueLocked();
 }
 
 bool SimulatedSettingSearch::isTabSearchable(int tabType) {
@@ -175,14 +181,18 @@ VUIClientMgr* VUIClientMgr::getInstance() { return gLoaded ? &curlew_controls::e
 CSettingSearchDataInterface* VUIClientMgr::GetSettingSearchInterface() { return &search_; }
 
 void VUIClientMgr::SetNewSettingEventHandler(CVUINewSettingEventHandler* handler) {
-  std::lock_guard lock(mutex_);
-  handler_ = handler;
-  handlerCalls_.push_back(handler != nullptr);
+  {
+    std::lock_guard lock(mutex_);
+    handler_ = handler;
+    vl_recordBounded(handlerCalls_, handler != nullptr);
+  }
+  // The module has started: the engine readies its search before anyone types.
+  if (handler) search_.preloadCatalogue();
 }
 
 void VUIClientMgr::InitLanguage(std::int32_t languageId) {
   std::lock_guard lock(mutex_);
-  languages_.push_back(languageId);
+  vl_recordBounded(languages_, languageId);
 }
 
 CVUINewSettingEventHandler* VUIClientMgr::installedHandler() {

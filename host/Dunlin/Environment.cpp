@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "Dunlin/Controls.h"
+#include "Foundation/RecordLimit.h"
 
 namespace {
 struct Records {
@@ -23,17 +24,18 @@ class RecordingEnvironment : public vui::Environment {
  public:
   void ScrollToTop(const char* viewName) override {
     std::lock_guard lock(records().mutex);
-    records().scrolls.push_back(viewName ? viewName : "");
+    vl_recordBounded(records().scrolls, viewName ? viewName : "");
   }
   void FocusToView(const char* viewId) override {
     std::lock_guard lock(records().mutex);
-    records().focuses.push_back(viewId ? viewId : "");
+    vl_recordBounded(records().focuses, viewId ? viewId : "");
   }
   void ScrollToView(const char* scrollViewName, const char* viewId, vui::ViewEffect effect) override {
     {
       std::lock_guard lock(records().mutex);
-      records().scrollRequests.push_back(
-          {scrollViewName ? scrollViewName : "", viewId ? viewId : "", effect == &vui::highlightBackground});
+      vl_recordBounded(records().scrollRequests,
+                       dunlin_controls::ScrollRequest{scrollViewName ? scrollViewName : "", viewId ? viewId : "",
+                                                      effect == &vui::highlightBackground});
     }
     if (effect) effect(viewId);
   }
@@ -50,7 +52,7 @@ Environment* gEnvironment = &recording();
 
 void highlightBackground(const char* viewId) {
   std::lock_guard lock(records().mutex);
-  records().highlights.push_back(viewId ? viewId : "");
+  vl_recordBounded(records().highlights, viewId ? viewId : "");
 }
 }  // namespace vui
 
@@ -78,7 +80,7 @@ std::vector<HostViewBuild> hostViewBuilds() {
 }
 void recordHostView(int viewType, bool built) {
   std::lock_guard lock(records().mutex);
-  records().hostViews.push_back({viewType, built});
+  vl_recordBounded(records().hostViews, dunlin_controls::HostViewBuild{viewType, built});
 }
 void clearRecords() {
   std::lock_guard lock(records().mutex);

@@ -27,20 +27,19 @@ bool VLXProcEventBus::hasTransport() {
   return gTransport != nullptr;
 }
 
-void VLXProcEventBus::publishCallToPath(const std::string& path, const nlohmann::json& payload) {
+bool VLXProcEventBus::publishCallToPath(const std::string& path, const nlohmann::json& payload) {
   {
     std::lock_guard lock(mutex_);
-    published_.push_back({path, payload});
+    if (recording_) published_.push_back({path, payload});
   }
   std::shared_ptr<VLXProcTransport> transport;
   {
     std::lock_guard lock(gTransportMutex);
     transport = gTransport;
   }
-  if (transport)
-    transport->send(name_, path, payload);
-  else
-    deliver(path, payload, "");
+  if (transport) return transport->send(name_, path, payload);
+  deliver(path, payload, "");
+  return true;
 }
 
 VLXProcEventBus::Token VLXProcEventBus::subscribe(const std::string& pathPrefix, Handler handler) {
@@ -66,6 +65,12 @@ void VLXProcEventBus::deliver(const std::string& path, const nlohmann::json& pay
     dispatch_async(dispatch_get_main_queue(), [handler, path, payload, sender] { (*handler)(path, payload, sender); });
 }
 
+void VLXProcEventBus::setRecordingPublishedForTesting(bool recording) {
+  std::lock_guard lock(mutex_);
+  recording_ = recording;
+  if (!recording) published_.clear();
+}
+
 std::vector<VLXProcEventBus::Published> VLXProcEventBus::publishedForTesting() {
   std::lock_guard lock(mutex_);
   return published_;
@@ -76,6 +81,7 @@ void VLXProcEventBus::resetForTesting() {
   {
     std::lock_guard lock(mutex_);
     old.swap(subscriptions_);
+    recording_ = false;
     published_.clear();
   }
 }

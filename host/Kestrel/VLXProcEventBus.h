@@ -14,8 +14,9 @@
 class VLXProcTransport {
  public:
   virtual ~VLXProcTransport() = default;
-  // Sends one call; the receiving side delivers it with deliver().
-  virtual void send(const std::string& busName, const std::string& path, const nlohmann::json& payload) = 0;
+  // Sends one call; the receiving side delivers it with deliver(). NO when
+  // it was dropped for a peer.
+  virtual bool send(const std::string& busName, const std::string& path, const nlohmann::json& payload) = 0;
 };
 
 // The cross-process bus. toPTBus carries calls from meeting processes to the
@@ -32,7 +33,8 @@ class VLXProcEventBus {
   explicit VLXProcEventBus(std::string name) : name_(std::move(name)) {}
   const std::string& name() const { return name_; }
 
-  void publishCallToPath(const std::string& path, const nlohmann::json& payload = nullptr);
+  // NO when the call was dropped (a peer's queue is full, or it is too large).
+  bool publishCallToPath(const std::string& path, const nlohmann::json& payload = nullptr);
   // Handlers of every path that starts with the prefix.
   Token subscribe(const std::string& pathPrefix, Handler handler);
   void unsubscribe(Token token);
@@ -45,12 +47,14 @@ class VLXProcEventBus {
 
   // Test and host controls.
   static void setTransport(std::shared_ptr<VLXProcTransport> transport);
+  // Published calls are kept only while a test records them.
   struct Published {
     std::string path;
     nlohmann::json payload;
   };
+  void setRecordingPublishedForTesting(bool recording);
   std::vector<Published> publishedForTesting();
-  // No subscribers and nothing published, as at start.
+  // No subscribers and no record, as at start.
   void resetForTesting();
 
  private:
@@ -62,6 +66,7 @@ class VLXProcEventBus {
   std::string name_;
   std::mutex mutex_;
   std::vector<Subscription> subscriptions_;
+  bool recording_ = false;
   std::vector<Published> published_;
   Token next_ = 1;
 };

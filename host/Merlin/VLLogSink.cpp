@@ -1,7 +1,13 @@
 #include "Merlin/VLLogSink.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+
+#include "Foundation/RecordLimit.h"
 
 VLLogSink& VLLogSink::shared() {
   static VLLogSink* sink = new VLLogSink();
@@ -10,21 +16,31 @@ VLLogSink& VLLogSink::shared() {
 
 void VLLogSink::write(const std::string& line) {
   std::lock_guard lock(mutex_);
-  if (capturing_) captured_.push_back(line);
+  if (capturing_) vl_recordBounded(captured_, line);
   if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
-  if (!file_.empty()) {
-    std::ofstream out(file_, std::ios::app);
-    out << line << '\n';
+  if (fd_ >= 0) {
+    std::string text = line + '\n';
+    // One write per line, so lines of several processes sharing the file stay whole.
+    for (std::size_t done = 0; done < text.size();) {
+      ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
   }
 }
 
 void VLLogSink::setFilePath(const std::filesystem::path& path) {
   std::lock_guard lock(mutex_);
   file_ = path;
-  if (!file_.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-  }
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (file_.empty()) return;
+  std::error_code ec;
+  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+  fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  // A log written before may have been left readable by others.
+  if (fd_ >= 0) ::fchmod(fd_, 0600);
 }
 
 void VLLogSink::setEchoToStderr(bool echo) {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// The process's log: one line per call, appended to a file when one is set,
-// and kept in memory while a test captures. Shared by every logging front end
+// The process's log: one line per call, appended to a file when one is set
+// (created readable by this user alone, and kept open), and kept in memory
+// while a test captures. Shared by every logging front end
 // of the host (VLLogger, logging::LogMessage, the memory log).
 class VLLogSink {
  public:
@@ -27,6 +28,7 @@ class VLLogSink {
  private:
   std::mutex mutex_;
   std::filesystem::path file_;
+  int fd_ = -1;
   bool echo_ = false;
   bool capturing_ = false;
   std::vector<std::string> captured_;

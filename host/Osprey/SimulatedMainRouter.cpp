@@ -56,6 +56,7 @@ class SimMainTabsMgr : public NSObject, public IVLMainTabsMgr {
 class SimMainWindow : public NSObject, public VQMainWindowProtocol {
  public:
   std::shared_ptr<PVLToastCoordinator> toastCoordinator() override {
+    window_->setTitle("Main window");
     if (!coordinator_) coordinator_ = std::make_shared<PVLToastCoordinator>(window_);
     return coordinator_;
   }

@@ -1,6 +1,7 @@
 #include "Starling/PVLToastCoordinator.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "Dispatch/Dispatch.h"
 
@@ -16,8 +17,33 @@ void VLToast::performAction() {
   if (action_ && target) action_(target, strongSelf(this));
 }
 
+namespace {
+std::mutex gLiveMutex;
+std::vector<std::weak_ptr<PVLToastCoordinator>>& live() {
+  static auto* coordinators = new std::vector<std::weak_ptr<PVLToastCoordinator>>();
+  return *coordinators;
+}
+}  // namespace
+
+PVLToastCoordinator::PVLToastCoordinator(std::weak_ptr<NSWindow> window) : window_(std::move(window)) {}
+
+std::vector<std::shared_ptr<PVLToastCoordinator>> PVLToastCoordinator::liveCoordinatorsForTesting() {
+  std::lock_guard lock(gLiveMutex);
+  std::vector<std::shared_ptr<PVLToastCoordinator>> out;
+  for (auto& weak : live())
+    if (auto c = weak.lock()) out.push_back(c);
+  return out;
+}
+
 void PVLToastCoordinator::addToast(const std::shared_ptr<VLToast>& toast) {
   if (!toast) return;
+  if (!listed_) {
+    listed_ = true;
+    std::lock_guard lock(gLiveMutex);
+    auto& all = live();
+    all.erase(std::remove_if(all.begin(), all.end(), [](auto& w) { return w.expired(); }), all.end());
+    all.push_back(weakSelf(this));
+  }
   toasts_.push_back(toast);
   if (!toast->autoDisappear()) return;
   std::weak_ptr<PVLToastCoordinator> weak = weakSelf(this);

@@ -12,7 +12,7 @@
 // goes after its remain duration on the main loop's clock.
 class PVLToastCoordinator : public NSObject {
  public:
-  explicit PVLToastCoordinator(std::weak_ptr<NSWindow> window) : window_(std::move(window)) {}
+  explicit PVLToastCoordinator(std::weak_ptr<NSWindow> window);
   std::shared_ptr<NSWindow> window() const { return window_.lock(); }
   void relayoutIfNeededWhenWindowBecomeShowing() { ++relayouts_; }
   int relayoutCount() const { return relayouts_; }
@@ -24,9 +24,12 @@ class PVLToastCoordinator : public NSObject {
   const std::vector<std::shared_ptr<VLToast>>& toasts() const { return toasts_; }
   // The user presses a shown toast's close button.
   void closeToastForTesting(const std::shared_ptr<VLToast>& toast) { removeToast(toast); }
+  // Every coordinator alive, oldest first (tests and the simulated host).
+  static std::vector<std::shared_ptr<PVLToastCoordinator>> liveCoordinatorsForTesting();
 
  private:
   std::weak_ptr<NSWindow> window_;
   int relayouts_ = 0;
   std::vector<std::shared_ptr<VLToast>> toasts_;
+  bool listed_ = false;
 };

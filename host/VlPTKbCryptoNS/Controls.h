@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "VlPTKbCryptoNS/VlKbEscrowRecords.h"
 
 namespace VlPTKbCryptoNS {
 class IVlKbServiceSink;
@@ -26,6 +29,10 @@ void reset();
 bool loadAccount(const nlohmann::json& account, std::string* error = nullptr);
 bool loadAccountFromFile(const std::filesystem::path& path, std::string* error = nullptr);
 std::uint64_t accountSeqno();
+// The account's identity as the service hands it out.
+VlPTKbCryptoNS::VlIdentityAndDevices accountIdentity();
+// A file of the kit's own data folder ("reviews.json", "escrow-admin.json").
+std::filesystem::path accountFixture(const std::string& name);
 // The key ApproveFromBackupKey and GetDevicesToReviewForBackupKey accept.
 void setBackupKey(const std::string& key);
 // A fixed key for GenerateBackupKeyEx; none: 32 random characters.
@@ -67,6 +74,14 @@ std::size_t sinkCount(const VlPTKbCryptoNS::IVlKbServiceSink* sink);
 std::size_t escrowSinkCount();
 std::size_t escrowSinkCount(const VlPTKbCryptoNS::IVlKbEscrowEventSink* sink);
 std::vector<std::string> loadedBundlePaths();
+
+// The service calls every registered sink, later on the main queue, with
+// what the block passes (hand-made records of any kind).
+void fire(std::function<void(VlPTKbCryptoNS::IVlKbServiceSink&)> call);
+void fireEscrow(std::function<void(VlPTKbCryptoNS::IVlKbEscrowEventSink&)> call);
+// A consent prompt of the command from the account: its identity, a
+// generated key (fixed or random) and a request string.
+VlPTKbCryptoNS::VlWebPromptText promptFromAccount(std::uint64_t command);
 int startCount();
 int escrowLaunchCount();
 

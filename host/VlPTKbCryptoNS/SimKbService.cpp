@@ -375,6 +375,8 @@ bool loadAccountFromFile(const std::filesystem::path& path, std::string* error) 
 }
 
 std::uint64_t accountSeqno() { return state().account.identity().seqno; }
+VlIdentityAndDevices accountIdentity() { return state().account.identity(); }
+std::filesystem::path accountFixture(const std::string& name) { return kb_sim::defaultAccountFile().parent_path() / name; }
 void setBackupKey(const std::string& key) { state().account.setBackupKey(key); }
 void setGeneratedKey(std::optional<std::string> key) { state().generatedKey = std::move(key); }
 void setAnswers(Answers answers) { state().answers = answers; }
@@ -449,6 +451,25 @@ std::size_t escrowSinkCount(const IVlKbEscrowEventSink* sink) {
 }
 
 std::vector<std::string> loadedBundlePaths() { return state().bundlePaths; }
+
+void fire(std::function<void(IVlKbServiceSink&)> call) {
+  dispatch_async(dispatch_get_main_queue(), [call = std::move(call)] { state().sinks.forEach(call); });
+}
+
+void fireEscrow(std::function<void(IVlKbEscrowEventSink&)> call) {
+  dispatch_async(dispatch_get_main_queue(), [call = std::move(call)] { state().escrowSinks.forEach(call); });
+}
+
+VlWebPromptText promptFromAccount(std::uint64_t command) {
+  static int counter = 0;
+  VlWebPromptText prompt;
+  prompt.command = command;
+  prompt.identityAndDevices = state().account.identity();
+  prompt.backupKeyResult.backupKey = state().generatedKey.value_or(randomKey());
+  prompt.webPromptRequest = "prompt-request-" + std::to_string(++counter);
+  prompt.allowUserCreateBackupKey = state().account.allowUserCreateBackupKey();
+  return prompt;
+}
 int startCount() { return state().starts; }
 int escrowLaunchCount() { return state().escrowLaunches; }
 

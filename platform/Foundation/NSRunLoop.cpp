@@ -1,4 +1,5 @@
 #include "Foundation/NSRunLoop.h"
+#include "Foundation/VLThreadCheck.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -198,6 +199,7 @@ bool NSRunLoop::runOne() {
 }
 
 std::size_t NSRunLoop::runUntilIdle() {
+  if (this == &mainRunLoop()) VL_CHECK_MAIN_THREAD();  // only its own thread drives the main loop
   std::size_t ran = 0;
   while (runOne()) ++ran;
   // One pass over the descriptors: a hang-up nobody unwatches stays ready,
@@ -209,6 +211,7 @@ std::size_t NSRunLoop::runUntilIdle() {
 }
 
 void NSRunLoop::advanceBy(TimeDelta delta) {
+  if (this == &mainRunLoop()) VL_CHECK_MAIN_THREAD();
   auto* virtualClock = dynamic_cast<VirtualClock*>(clock_.get());
   assert(virtualClock && "advanceBy needs a virtual clock");
   TimeDelta target = virtualClock->now() + delta;
@@ -228,6 +231,7 @@ void NSRunLoop::advanceBy(TimeDelta delta) {
 }
 
 void NSRunLoop::run() {
+  if (this == &mainRunLoop()) VL_CHECK_MAIN_THREAD();
   {
     std::lock_guard lock(mutex_);
     stopped_ = false;
@@ -250,6 +254,7 @@ void NSRunLoop::run() {
 }
 
 bool NSRunLoop::runUntil(const std::function<bool()>& done, TimeDelta timeout) {
+  if (this == &mainRunLoop()) VL_CHECK_MAIN_THREAD();
   RealClock real;
   TimeDelta deadline = real.now() + timeout;
   for (;;) {

@@ -6,7 +6,10 @@
 #include "App/IPTPhoneService.h"
 #include "App/IVLPTHelper.h"
 #include "App/VLIMRouterCenterProtocol.h"
+#include "Encrypt/Escrow/VLEscrowServiceMgr.h"
 #include "Encrypt/VLEncryptSecret.h"
+#include "Encrypt/Window/VLEncryptDetailWindowCtrl.h"
+#include "Encrypt/Panel/VLEncryptAlertCtrl.h"
 #include "Encrypt/VLEncryptServiceSink.h"
 #include "Encrypt/VLEncryptStoreData.h"
 #include "Helper/VLSTChatHelper.h"
@@ -43,6 +46,11 @@ std::int64_t gRequestCounter = 0;
 std::vector<std::unique_ptr<VLEncryptServiceSink>>& strandedSinks() {
   static auto* sinks = new std::vector<std::unique_ptr<VLEncryptServiceSink>>();
   return *sinks;
+}
+
+std::vector<std::shared_ptr<VLEscrowServiceMgr>>& strandedEscrowMgrs() {
+  static auto* mgrs = new std::vector<std::shared_ptr<VLEscrowServiceMgr>>();
+  return *mgrs;
 }
 
 INBPTAppAPI* ptAppApi() {
@@ -218,15 +226,22 @@ void VLEncryptIdentifyMgr::removeSink() {
 void VLEncryptIdentifyMgr::cleanUp() {
   VLSettingLog("%s", "");
   VLRouterCenter::shared().unregisterTartget<VLOndemandStatusProtocol>(this);
-  if (!serviceSink_) return;
-  if (getKbService()) {
-    removeSink();
-    serviceSink_.reset();
-  } else {
-    // Without the service the sink cannot be taken out of it; freeing it
-    // would leave the service calling freed memory.
-    VLSettingLog("kbService is NULL, the sink stays registered");
-    strandedSinks().push_back(std::move(serviceSink_));
+  if (serviceSink_) {
+    if (getKbService()) {
+      removeSink();
+      serviceSink_.reset();
+    } else {
+      // Without the service the sink cannot be taken out of it; freeing it
+      // would leave the service calling freed memory.
+      VLSettingLog("kbService is NULL, the sink stays registered");
+      strandedSinks().push_back(std::move(serviceSink_));
+    }
+  }
+  if (escrowServiceMgr_) {
+    escrowServiceMgr_->cleanUp();
+    // A sink the escrow service could not take back keeps its manager.
+    if (escrowServiceMgr_->serviceSink()) strandedEscrowMgrs().push_back(escrowServiceMgr_);
+    escrowServiceMgr_.reset();
   }
 }
 

@@ -1,17 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Encrypt/Escrow/VLEscrowServiceAPI.h"
+#include "Encrypt/VLEncryptWindowType.h"
 #include "Foundation/NSObject.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Starling/VLNotificationProtocol.h"
+#include "VlPTKbCryptoNS/VlKbRecords.h"
 
 class IPBXDataService;
+class NSWindow;
+class VLEncryptAlertCtrl;
+class VLEncryptBackupKeyGenerateData;
+class VLEncryptBackupKeyShareData;
+class VLEncryptDetailWindowCtrl;
+class VLEncryptDevice;
 class VLEncryptIdentityData;
+class VLEscrowServiceMgr;
 class VLEncryptServiceSink;
 class VLEncryptStoreData;
 namespace VlPTKbCryptoNS {
@@ -23,7 +34,10 @@ class IVlKbService;
 // bundle checked and loaded, starts the host's key-backup service with its
 // sink, and puts every question to the service as a request with an id of
 // its own. Main thread only.
-class VLEncryptIdentifyMgr : public NSObject, public VLNotificationProtocol, public VLOndemandStatusProtocol {
+class VLEncryptIdentifyMgr : public NSObject,
+                             public VLNotificationProtocol,
+                             public VLOndemandStatusProtocol,
+                             public VLEscrowServiceAPI {
  public:
   // Results of realInitKBService and configKBService.
   static constexpr std::int32_t kInitFailed = 1;
@@ -118,6 +132,74 @@ class VLEncryptIdentifyMgr : public NSObject, public VLNotificationProtocol, pub
   void requestActivityData();
   void requestViewDevicesData();
 
+  // Answers and notices of the service, from the sink.
+  void onEnsureDeviceIsProvisioned(const std::string& reqId, std::int32_t state,
+                                   const std::shared_ptr<VLEncryptIdentityData>& result);
+  void onGetIdentityAndDevices(const std::string& reqId, const std::shared_ptr<VLEncryptIdentityData>& result);
+  void onProvisionFirstDevice(const std::string& reqId, bool result);
+  void onReviewIdentityAndDevices(const std::string& reqId, bool result, VlPTKbCryptoNS::VlKbErrorDesc errorDesc);
+  void onRevokeDevice(const std::string& reqId, bool result, VlPTKbCryptoNS::VlKbErrorDesc errorDesc);
+  void onIdentityOrDeviceChanged();
+  void onGenerateBackupKeyEx(const std::string& reqId, const std::shared_ptr<VLEncryptBackupKeyGenerateData>& result,
+                             VlPTKbCryptoNS::VlKbErrorDesc errorDesc);
+  void onGetDevicesToReviewForBackupKey(const std::string& reqId,
+                                        const std::shared_ptr<VLEncryptBackupKeyShareData>& result,
+                                        VlPTKbCryptoNS::VlKbErrorDesc errorDesc);
+  void onApproveFromBackupKey(const std::string& reqId, bool success, VlPTKbCryptoNS::VlKbErrorDesc errorDesc);
+  void notifyNeedBackupKey();
+  void notifyDeviceApproved(bool isFromKey);
+  void notifyDismissIdentityOrDeviceChanged(std::int64_t seqno);
+  void notifyShowDeviceAndActivity();
+
+  // Windows. The manager's own detail window is made on first read.
+  std::shared_ptr<VLEncryptDetailWindowCtrl> windowCtrl();
+  void setWindowCtrl(std::shared_ptr<VLEncryptDetailWindowCtrl> ctrl) { windowCtrl_ = std::move(ctrl); }
+  std::shared_ptr<VLEncryptDetailWindowCtrl> settingEncryptWindowCtrl() const { return settingEncryptWindowCtrl_.lock(); }
+  void setSettingEncryptWindowCtrl(const std::shared_ptr<VLEncryptDetailWindowCtrl>& ctrl) {
+    settingEncryptWindowCtrl_ = ctrl;
+  }
+  void showWindowWithType(VLEncryptWindowType type);
+  void showAllDevices();
+  void viewAllDevices();
+  void showAccountRecoveryWindow(const std::shared_ptr<VLEncryptIdentityData>& data);
+  void showCanDecryptDevices(const std::string& requestId);
+  void onCanDecryptDevicesResult(const std::vector<std::shared_ptr<VLEncryptDevice>>& devices,
+                                 const std::string& requestId);
+  bool isShowNewDevicesTypeWindow();
+  void closeNewDeviceWindow();
+  void closeViewDeviceWindow();
+  void checkToCloseRecoveryWindow();
+  void showUserPromptWindow();
+  void showEscrowPromptWindow();
+  void showPromptWindow(const std::shared_ptr<NSWindow>& window, const std::shared_ptr<NSWindow>& related);
+  void showAlertWindow(const std::shared_ptr<NSWindow>& window, const std::shared_ptr<NSWindow>& host);
+  std::shared_ptr<VLEncryptDevice> getEncryptDevice() const;
+
+  // The confirmation alert over the main application's responsible window;
+  // dropped when that window already shows one.
+  void showAlertViewWithContent(const std::string& text, std::function<void()> actionConfirm);
+  std::shared_ptr<VLEncryptAlertCtrl> alertViewCtrl() const { return alertViewCtrl_; }
+
+  // Toasts: on the settings window (isInSetting) or the main window; an
+  // empty text shows none; all but error toasts go after 9 seconds.
+  static void showToastInfo(const std::string& text, std::int64_t toastType, bool isInSetting);
+  void showViewDevicesToast();
+
+  // Texts.
+  static std::string getErrorStringByCode(std::int32_t code) { return getErrorStringByCode(code, false); }
+  static std::string getErrorStringByCode(std::int32_t code, bool isAddKey);
+  std::string properStringWith(const std::string& key);
+
+  // Escrow, passed to the escrow manager (made on first use).
+  std::shared_ptr<VLEscrowServiceMgr> escrowServiceMgr();
+  bool hasEscrowServiceMgr() const { return escrowServiceMgr_ != nullptr; }
+  void onEscrowServiceEnabled() override;
+  void consentPromptAction(const std::shared_ptr<VLEscrowPromptData>& prompt,
+                           const std::shared_ptr<VLEscrowUIActionData>& actionData) override;
+  void generateEscrowBackupKey(const std::string& callId) override;
+  std::shared_ptr<VLEscrowSettingInfoData> getEscrowSettingInfo() override;
+  void consentRecoveryAction(const std::vector<std::string>& deviceIds) override;
+
   // The latest id of each kind; empty when idle.
   const std::string& firstReqId() const { return firstReqId_; }
   void setFirstReqId(std::string id) { firstReqId_ = std::move(id); }
@@ -144,6 +226,10 @@ class VLEncryptIdentifyMgr : public NSObject, public VLNotificationProtocol, pub
   static std::shared_ptr<VLEncryptIdentifyMgr> create();
   void init();
   void onBundleChecked(const std::string& path, std::int32_t reason, std::int32_t flag, bool isLoadForEscrow);
+  void onReviewDevicesError(std::int32_t code, const std::shared_ptr<VLEncryptStoreData>& record);
+  bool isWindowShownWithType(VLEncryptWindowType type);
+  template <class F>
+  void postDetailEvent(F&& call);
 
   bool isInitSuccess_ = false;
   bool isIniting_ = false;
@@ -154,5 +240,9 @@ class VLEncryptIdentifyMgr : public NSObject, public VLNotificationProtocol, pub
   std::unique_ptr<VLEncryptServiceSink> serviceSink_;
   std::map<std::string, std::shared_ptr<VLEncryptStoreData>> reqDic_;
   std::shared_ptr<VLEncryptIdentityData> identityData_;
+  std::weak_ptr<VLEncryptDetailWindowCtrl> settingEncryptWindowCtrl_;
+  std::shared_ptr<VLEncryptDetailWindowCtrl> windowCtrl_;
+  std::shared_ptr<VLEscrowServiceMgr> escrowServiceMgr_;
+  std::shared_ptr<VLEncryptAlertCtrl> alertViewCtrl_;
   std::string firstReqId_, changeReqId_, approveReqId_, revokeReqId_, activityRevokeReqId_, activityReqId_, reviewForKeyReqId_, badSeqnoReqId_, viewDevicesReqId_, canDecryptReqId_;
 };

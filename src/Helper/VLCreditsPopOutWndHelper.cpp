@@ -8,9 +8,10 @@
 #include "App/IPTAppWebService.h"
 #include "App/IPTServiceMgr.h"
 #include "Foundation/NSRunLoop.h"
+#include "Foundation/VLThreadCheck.h"
+#include "Helper/VLPTServiceNumbers.h"
 #include "Heron/IBskMQModule.h"
 #include "Heron/IBskMQService.h"
-#include "Helper/VLPTServiceNumbers.h"
 #include "Plover/IUnifyWebViewService.h"
 
 namespace {
@@ -101,6 +102,7 @@ AICreditInfo_s VLCreditsPopOutWndHelper::currentAICreditInfo() {
 }
 
 void VLCreditsPopOutWndHelper::requestAICreditInfoIfNeeded() {
+  VL_CHECK_MAIN_THREAD();
   auto& state = creditsState();
   const std::int64_t now = NSRunLoop::mainRunLoop().now().count();
   if (state.requested && now - state.lastRequestNs < kRequestIntervalNs) return;
@@ -113,6 +115,7 @@ void VLCreditsPopOutWndHelper::requestAICreditInfoIfNeeded() {
 
 void VLCreditsPopOutWndHelper::showCreditsPopupWithURL(const std::optional<std::string>& url,
                                                        const std::optional<std::string>& title) {
+  VL_CHECK_MAIN_THREAD();
   if (!url || url->empty()) return;
   auto* service = Bsk::GetUnifyWebViewService();
   if (!service) return;
@@ -148,6 +151,7 @@ void VLCreditsPopOutWndHelper::showCreditsPopupWithURL(const std::optional<std::
 }
 
 void VLCreditsPopOutWndHelper::closeCreditsPopup() {
+  VL_CHECK_MAIN_THREAD();
   auto& state = creditsState();
   if (state.popupWindowId.IsEmpty()) return;
   // A copy: the listener clears the stored id while the window closes.

@@ -1,8 +1,7 @@
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
 
-#include "Helper/VLSingleton.h"
-
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 
 std::shared_ptr<VLNetworkDiagnosticManager> VLNetworkDiagnosticManager::sharedInstance() {
   return VLSingleton<VLNetworkDiagnosticManager>::shared();

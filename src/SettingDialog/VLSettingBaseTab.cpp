@@ -1,9 +1,10 @@
 #include "SettingDialog/VLSettingBaseTab.h"
 
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/VLThreadCheck.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "SettingDialog/IVLVUISettingMgr.h"
 #include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
-#include "SettingDialog/IVLSettingWindow.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -21,6 +22,7 @@ std::shared_ptr<VLSettingItemController> VLSettingBaseTab::itemSettingController
 }
 
 void VLSettingBaseTab::cleanUp() {
+  VL_CHECK_MAIN_THREAD();
   releaseItem();
   if (info_) info_->toggleVUITabSearchable(false);
   info_ = nullptr;
@@ -31,6 +33,7 @@ void VLSettingBaseTab::onSettingUIEvent(VUIClientSettingEventParam* eventParam) 
 }
 
 void VLSettingBaseTab::sync() {
+  VL_CHECK_MAIN_THREAD();
   if (info_ && info_->visible().value_or(false))
     createItem();
   else
@@ -38,33 +41,39 @@ void VLSettingBaseTab::sync() {
 }
 
 bool VLSettingBaseTab::isSelected() {
+  VL_CHECK_MAIN_THREAD();
   auto window = settingWindow();
   return item_ && window && item_ == window->selectedItem();
 }
 
 bool VLSettingBaseTab::isShowing() {
+  VL_CHECK_MAIN_THREAD();
   auto window = settingWindow();
   return window && window->isWindowLoadedAndVisible() && isSelected();
 }
 
 void VLSettingBaseTab::setVisible(std::optional<bool> visible, std::function<bool(VLSettingTabID)> isVisibleBlock,
                                   bool reload) {
+  VL_CHECK_MAIN_THREAD();
   if (info_) info_->setVisible(visible, std::move(isVisibleBlock));
   if (auto window = settingWindow(); reload && window) window->reloadTabs(true);
 }
 
 void VLSettingBaseTab::setTrail(std::int64_t trail, bool reload) {
+  VL_CHECK_MAIN_THREAD();
   if (!info_ || info_->trail() == trail) return;
   info_->setTrail(trail);
   if (auto window = settingWindow(); reload && window) window->reloadTabs(false);
 }
 
 void VLSettingBaseTab::windowWillClose(const NSNotification&) {
+  VL_CHECK_MAIN_THREAD();
   releaseItem();
   if (info_) info_->toggleVUITabSearchable(false);
 }
 
 void VLSettingBaseTab::userWillSearch(CSettingSearchDataInterface* searchInterface) {
+  VL_CHECK_MAIN_THREAD();
   if (item_) {
     if (info_) info_->toggleVUITabSearchable(true, searchInterface);
     item_->userWillSearch();
@@ -76,6 +85,7 @@ void VLSettingBaseTab::userWillSearch(CSettingSearchDataInterface* searchInterfa
 bool VLSettingBaseTab::registerWithTabID(VLSettingTabID tabID, std::string title, std::int64_t priority,
                                          std::int32_t DunlinTabType, bool searchable, std::int64_t implementedBy,
                                          std::shared_ptr<NSImage> normalIcon, std::shared_ptr<NSImage> selectedIcon) {
+  VL_CHECK_MAIN_THREAD();
   if (!normalIcon || !selectedIcon) return false;
   info_ = VLSettingTabInfo::tabInfoWithTabID(tabID, std::move(title), priority, DunlinTabType, searchable,
                                              implementedBy, std::move(normalIcon), std::move(selectedIcon));
@@ -86,6 +96,7 @@ bool VLSettingBaseTab::registerWithTabID(VLSettingTabID tabID, std::string title
 bool VLSettingBaseTab::isRegistered() { return VLSettingTabRegisterCenter::shared()->isRegistered(this); }
 
 void VLSettingBaseTab::unregister() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingTabRegisterCenter::shared()->unregisterTab(this);
   cleanUp();
 }

@@ -1,7 +1,5 @@
 #include "SettingDialog/VLSettingEventHandleMgr.h"
 
-#include "Helper/VLSingleton.h"
-
 #include <atomic>
 #include <condition_variable>
 
@@ -12,6 +10,7 @@
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 #include "Plover/CStringT.h"
 #include "SettingDialog/IVLSettingBaseTab.h"
 #include "SettingDialog/VLSettingMgr.h"

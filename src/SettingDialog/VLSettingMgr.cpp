@@ -1,5 +1,4 @@
 #include "SettingDialog/VLSettingMgr.h"
-#include "SettingDialog/VLSettingPageTable.h"
 
 #include "App/HostNotifications.h"
 #include "App/VLCEventTrackerProtocol.h"
@@ -7,6 +6,7 @@
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSTPTHelper.h"
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
@@ -20,6 +20,7 @@
 #include "SettingDialog/BuiltInTabProtocols.h"
 #include "SettingDialog/VLSettingItemMainView.h"
 #include "SettingDialog/VLSettingItemViewController.h"
+#include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingRightScrollView.h"
 #include "SettingDialog/VLSettingSideBarTableView.h"
 #include "SettingDialog/VLSettingTabInfo.h"
@@ -83,6 +84,7 @@ constexpr double kTitleBarHeight = 45;
 }  // namespace
 
 void VLSettingMgr::startUp() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(strongSelf(this)));
   VLSettingTabRegisterCenter::shared()->startUp();
   languageExtraWidth_ = extraWidthForLanguage(VLUtil::getCurrentLaguageIdentifer());
@@ -121,6 +123,7 @@ void VLSettingMgr::settingexDidInstall(const NSNotification&) {
 // Window building.
 
 void VLSettingMgr::loadWindow() {
+  VL_CHECK_MAIN_THREAD();
   // The tabs ask the window that is built.
   VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(strongSelf(this)));
   const double e = languageExtraWidth_, W = kWindowBaseWidth + e, H = kWindowHeight;
@@ -238,6 +241,7 @@ void VLSettingMgr::show() {
 }
 
 void VLSettingMgr::showWindow(NSObject* sender, VLSettingTabID tabID, const std::string& deeplinkID) {
+  VL_CHECK_MAIN_THREAD();
   bool wasVisible = isWindowLoadedAndVisible();
   auto registry = VLSettingTabRegisterCenter::shared();
   if (!wasVisible) {
@@ -266,6 +270,7 @@ void VLSettingMgr::showWindow(NSObject* sender, VLSettingTabID tabID, const std:
 }
 
 void VLSettingMgr::showSettingWithType(VLSettingPageType type, const nlohmann::json& context) {
+  VL_CHECK_MAIN_THREAD();
   std::string anchor;
   if (context.is_object()) {
     auto it = context.find(kVLSettingAnchorKey);
@@ -320,6 +325,7 @@ std::shared_ptr<VLSettingItemViewController> VLSettingMgr::selectedItem() const 
 }
 
 bool VLSettingMgr::reloadTabsWithTabID(VLSettingTabID tabID, const std::string& deeplinkID, bool forced) {
+  VL_CHECK_MAIN_THREAD();
   auto previous = selectedItem();
   VLSettingTabID selectedTabID = previous ? previous->tabID() : 0;
   if ((tabID == selectedTabID || tabID == VLSettingTabIDNone) && !forced && !isWindowLoadedAndVisible()) return false;
@@ -352,6 +358,7 @@ void VLSettingMgr::aItemWillDelete(const std::shared_ptr<VLSettingItemViewContro
 }
 
 bool VLSettingMgr::makeItemSelected(const std::shared_ptr<VLSettingItemViewController>& page) {
+  VL_CHECK_MAIN_THREAD();
   if (!leftTableView_) return false;  // no window yet: no table, no first row to fall back to
   const auto& items = sideBar_->items();
   auto it = page ? std::find(items.begin(), items.end(), page) : items.end();
@@ -421,6 +428,7 @@ void VLSettingMgr::takeDown(const std::shared_ptr<VLSettingItemViewController>& 
 }
 
 void VLSettingMgr::tableViewSelectedRowDidChange() {
+  VL_CHECK_MAIN_THREAD();
   auto oldItem = findTheShowingItem();
   auto newItem = selectedItem();
   if (oldItem && oldItem == newItem) {
@@ -529,7 +537,10 @@ void VLSettingMgr::onUpgrade() {
 
 // Closing.
 
-void VLSettingMgr::close() { NSWindowController::close(); }
+void VLSettingMgr::close() {
+  VL_CHECK_MAIN_THREAD();
+  NSWindowController::close();
+}
 
 void VLSettingMgr::cleanUp() {
   close();
@@ -537,6 +548,7 @@ void VLSettingMgr::cleanUp() {
 }
 
 void VLSettingMgr::windowWillClose(const NSNotification& notification) {
+  VL_CHECK_MAIN_THREAD();
   if (!isWindowLoadedAndVisible()) return;
   if (auto tracker = VLRouterCenter::shared().classForProtocol<VLCEventTrackerProtocol>())
     tracker->trackSettingInteractionWithSource(0, 63, 46, 38, nullptr);

@@ -5,6 +5,7 @@
 #include "Dunlin/View.h"
 #include "Dunlin/VuiNSView.h"
 #include "Foundation/NSString.h"
+#include "Foundation/VLThreadCheck.h"
 #include "SettingDialog/VLSettingItemMainView.h"
 #include "SettingDialog/VUIRootView.h"
 #include "Starling/VLSpeecher.h"
@@ -20,9 +21,13 @@ std::shared_ptr<VLSettingSearchViewController> VLSettingSearchViewController::in
   return page;
 }
 
-void VLSettingSearchViewController::cleanUp() { onSearchResult_ = nullptr; }
+void VLSettingSearchViewController::cleanUp() {
+  VL_CHECK_MAIN_THREAD();
+  onSearchResult_ = nullptr;
+}
 
 void VLSettingSearchViewController::loadView() {
+  VL_CHECK_MAIN_THREAD();
   auto mainView = VLSettingItemMainView::initWithViewController(weakSelf(this));
   mainView_ = mainView;
   mainView->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -40,11 +45,15 @@ std::shared_ptr<SettingPanelSearch> VLSettingSearchViewController::searchPanel()
   return host ? std::dynamic_pointer_cast<SettingPanelSearch>(host->rootNode()) : nullptr;
 }
 
-void VLSettingSearchViewController::setHidden(bool hidden) { view()->setHidden(hidden); }
+void VLSettingSearchViewController::setHidden(bool hidden) {
+  VL_CHECK_MAIN_THREAD();
+  view()->setHidden(hidden);
+}
 
 bool VLSettingSearchViewController::hidden() { return view()->isHidden(); }
 
 void VLSettingSearchViewController::onSettingUIEvent(VUIClientSettingEventParam* eventParam) {
+  VL_CHECK_MAIN_THREAD();
   if (!eventParam) return;
   switch (eventParam->eventId) {
     case 244: {

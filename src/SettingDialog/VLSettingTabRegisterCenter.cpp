@@ -1,11 +1,11 @@
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 
-#include "Helper/VLSingleton.h"
-
 #include <algorithm>
 
 #include "Curlew/CSettingSearchDataInterface.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSettingHelper.h"
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingTabInfo.h"
 #include "Starling/VLRouterCenter.h"
@@ -15,22 +15,26 @@ std::shared_ptr<VLSettingTabRegisterCenter> VLSettingTabRegisterCenter::shared()
 }
 
 void VLSettingTabRegisterCenter::startUp() {
+  VL_CHECK_MAIN_THREAD();
   for (const auto& page : VLSettingPages())
     if (page.registerAtStartUp) page.registerAtStartUp();
 }
 
 void VLSettingTabRegisterCenter::setSettingWindow(std::weak_ptr<IVLSettingWindow> window) {
+  VL_CHECK_MAIN_THREAD();
   window_ = std::move(window);
   for (auto& tab : allTabs()) tab->setSettingWindow(window_);
 }
 
 void VLSettingTabRegisterCenter::registerTab(std::shared_ptr<IVLSettingBaseTab> tab) {
+  VL_CHECK_MAIN_THREAD();
   if (!tab || !tab->info()) return;
   tab->setSettingWindow(window_);
   tabMap_[tab->info()->tabID()] = std::move(tab);
 }
 
 void VLSettingTabRegisterCenter::unregisterTab(IVLSettingBaseTab* tab) {
+  VL_CHECK_MAIN_THREAD();
   if (!tab || !tab->info() || tab->info()->tabID() == VLSettingTabIDNone) return;
   tabMap_.erase(tab->info()->tabID());
 }
@@ -64,30 +68,38 @@ void VLSettingTabRegisterCenter::enumerateOrderedTabs(
 }
 
 void VLSettingTabRegisterCenter::syncTabs() {
+  VL_CHECK_MAIN_THREAD();
   for (auto& tab : allTabs()) tab->sync();
 }
 void VLSettingTabRegisterCenter::windowWillActivate() {
+  VL_CHECK_MAIN_THREAD();
   for (auto& tab : allTabs()) tab->windowWillActivate();
 }
 void VLSettingTabRegisterCenter::windowDidBecomeKey() {
+  VL_CHECK_MAIN_THREAD();
   for (auto& tab : allTabs()) tab->windowDidBecomeKey();
 }
 void VLSettingTabRegisterCenter::windowWillAppear() {
+  VL_CHECK_MAIN_THREAD();
   for (auto& tab : allTabs()) tab->windowWillAppear();
 }
 void VLSettingTabRegisterCenter::windowDidAppear() {
+  VL_CHECK_MAIN_THREAD();
   for (auto& tab : allTabs()) tab->windowDidAppear();
 }
 void VLSettingTabRegisterCenter::windowWillClose(const NSNotification& notification) {
+  VL_CHECK_MAIN_THREAD();
   for (auto& tab : allTabs()) tab->windowWillClose(notification);
 }
 
 void VLSettingTabRegisterCenter::userWillSearch() {
+  VL_CHECK_MAIN_THREAD();
   auto* searchInterface = VLSettingHelper::searchInterface();
   if (!searchInterface) return;
   for (auto& tab : allTabs()) tab->userWillSearch(searchInterface);
 }
 
 void VLSettingTabRegisterCenter::userStopSearch() {
+  VL_CHECK_MAIN_THREAD();
   if (auto* searchInterface = VLSettingHelper::searchInterface()) searchInterface->EndSearch();
 }

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <thread>
 
 namespace {
 constexpr const char* kHost = "127.0.0.1";
@@ -58,6 +59,9 @@ ComponentServer::ComponentServer() : server_(std::make_unique<httplib::Server>()
   });
   port_ = server_->bind_to_any_port(kHost);
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // stop() before the listener runs is lost and the join would hang: a test
+  // that never asks the server ends at once.
+  while (port_ > 0 && !server_->is_running()) std::this_thread::yield();
 }
 
 ComponentServer::~ComponentServer() {

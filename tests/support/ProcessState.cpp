@@ -17,18 +17,13 @@
 #include "Egret/Controls.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSRunLoop.h"
-#include "Heron/Controls.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
 #include "Helper/VLSingleton.h"
+#include "Heron/Controls.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Osprey/Controls.h"
-#include "Plover/AppContext.h"
-#include "Plover/FeatureToggle.h"
-#include "Plover/PolicyStore.h"
-#include "Plover/UnifyWebViewStore.h"
-#include "Plover/VeltDALStore.h"
-#include "Plover/WebAppListStore.h"
+#include "Plover/Controls.h"
 #include "SettingDialog/VLSettingEventHandleMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/Controls.h"
@@ -64,19 +59,6 @@ void restoreEnvironment() {
   }
 }
 
-void resetPlover() {
-  AppContextStore::shared().clear();
-  AppContextStore::shared().setPresent(true);
-  FeatureToggleStore::shared().clear();
-  PolicyStore::shared().clear();
-  VeltDALStore::shared().setPresent(true);
-  VeltDALStore::shared().setUserProfileModelPresent(true);
-  VeltDALStore::shared().setAICreditInfo({});
-  WebAppListStore::shared().setPresent(true);
-  WebAppListStore::shared().setDeclines(false);
-  WebAppListStore::shared().setApps({});
-  UnifyWebViewStore::shared().reset();
-}
 
 class ResetAfterEachTest : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override { velt_testing::resetProcessState(); }
@@ -134,7 +116,7 @@ void resetProcessState() {
   device_catalogue::reset();
   tern_controls::reset();
   starling_controls::reset();
-  resetPlover();
+  plover_controls::reset();
   restoreEnvironment();
 
   // The load-time bindings, as the library's initializer made them.

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "Dispatch/Dispatch.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
-#include "Dispatch/Dispatch.h"
 #include "Merlin/VLLogSink.h"
 #include "support/ProcessState.h"
 

@@ -17,7 +17,7 @@
 #include "Foundation/NSRunLoop.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
-#include "Kestrel/VLXProcSocketTransport.h"
+#include "XProcSocket/VLXProcSocketTransport.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"

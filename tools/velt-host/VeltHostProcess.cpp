@@ -3,8 +3,9 @@
 #include <iostream>
 
 #include "App/PTAppControls.h"
+#include "Foundation/RecordLimit.h"
 #include "Kestrel/VLXProcEventBus.h"
-#include "Kestrel/VLXProcSocketTransport.h"
+#include "XProcSocket/VLXProcSocketTransport.h"
 
 namespace {
 struct State {
@@ -24,12 +25,12 @@ void listen(const std::shared_ptr<VLXProcEventBus>& bus) {
   std::string busName = bus->name();
   auto token = bus->subscribe("", [busName](const std::string& path, const nlohmann::json& payload,
                                             const std::string& sender) {
-    state().received.push_back({busName, path, payload, sender});
+    vl_recordBounded(state().received, VeltHostProcess::Received{busName, path, payload, sender});
     auto& out = *state().out;
     out << "  bus " << busName << ": " << path;
     if (!payload.is_null()) out << " " << payload.dump();
     if (!sender.empty()) out << " (from meeting process " << sender << ")";
-    out << "\n";
+    out << std::endl;  // seen at once, also while velt-host waits at its prompt
   });
   state().subscriptions.emplace_back(bus, token);
 }
@@ -72,7 +73,7 @@ void VeltHostProcess::stop() {
   for (auto& [bus, token] : s.subscriptions) bus->unsubscribe(token);
   s.subscriptions.clear();
   VLXProcEventBus::setTransport(nullptr);
-  s.transport.reset();  // joins the socket thread
+  s.transport.reset();  // sends what is queued, for a bounded time
 }
 
 VeltHostProcess::Kind VeltHostProcess::kind() { return state().kind; }

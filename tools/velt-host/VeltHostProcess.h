@@ -40,6 +40,6 @@ class VeltHostProcess {
   static std::ostream& out();
   static const VeltSettingEntryPoints& module();
   static std::shared_ptr<VLXProcSocketTransport> transport();
-  // Calls received so far, in order (main thread).
+  // The latest calls received, in order (main thread).
   static const std::vector<Received>& received();
 };

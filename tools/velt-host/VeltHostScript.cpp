@@ -13,6 +13,7 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
 #include "Merlin/VLLogSink.h"
+#include "Plover/Controls.h"
 #include "Plover/FeatureToggle.h"
 #include "Plover/PolicyStore.h"
 #include "Starling/Controls.h"
@@ -50,6 +51,9 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : audioCommands()) commands.push_back(std::move(command));
   for (auto& command : busCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptCommands()) commands.push_back(std::move(command));
+  for (auto& command : downloadCommands()) commands.push_back(std::move(command));
+  for (auto& command : encryptResultCommands()) commands.push_back(std::move(command));
+  for (auto& command : encryptOutlineCommands()) commands.push_back(std::move(command));
   return commands;
 }
 
@@ -73,7 +77,7 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
       {"policy", {"policy <id> <value>", "changes a policy in the host's policy store", [](auto& a) {
                     long id, value;
                     if (a.size() != 2 || !toInt(a[0], id) || !toInt(a[1], value)) return false;
-                    PolicyStore::shared().setValue(static_cast<vpref::vPolicyId>(id), static_cast<std::int32_t>(value));
+                    plover_controls::setPolicy(static_cast<vpref::vPolicyId>(id), static_cast<std::int32_t>(value));
                     return true;
                   }}},
       {"sdk-memory", {"sdk-memory <key> <yes|no>", "sets a key of the SDK host's in-memory store", [](auto& a) {
@@ -110,7 +114,7 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                    }}},
       {"toggle", {"toggle <service> <name> <value>", "sets a feature toggle of the main application", [](auto& a) {
                     if (a.size() != 3) return false;
-                    FeatureToggleStore::shared().setValue(a[0], a[1], a[2]);
+                    plover_controls::setFeatureToggle(a[0], a[1], a[2]);
                     return true;
                   }}},
       {"notify", {"notify <name>", "posts a host notification", [](auto& a) {

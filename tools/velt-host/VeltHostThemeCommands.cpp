@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Foundation/NSObject.h"
+#include "Plover/Controls.h"
 #include "Plover/PolicyStore.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLThemeProtocol.h"
@@ -76,7 +77,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::theme
                          long value;
                          if (a.size() != 1 || !valueOf(kPolicyValues, a[0], value)) return false;
                          listenForThemeChanges();
-                         PolicyStore::shared().setValue(kColorThemePolicy, static_cast<std::int32_t>(value));
+                         plover_controls::setPolicy(kColorThemePolicy, static_cast<std::int32_t>(value));
                          printTheme();
                          return true;
                        }}},

@@ -1,6 +1,9 @@
 // velt-host: a small simulated host application for the settings module.
 #include <dlfcn.h>
+#include <poll.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +35,40 @@ void usage(std::ostream& out) {
          "bus socket) or a meeting process (connecting to a running main velt-host);\n"
          "without, the bus stays in this process.\n\n"
       << VeltHostScript::help();
+}
+// Runs the commands typed at standard input as they come, with the main loop
+// running in between, so the bus and timers are served while it waits.
+bool runStandardInput(VeltHostScript& host) {
+  auto& loop = NSRunLoop::mainRunLoop();
+  std::string buffer;
+  bool ended = false;
+  NSRunLoop::WatchID watch = 0;
+  watch = loop.watchDescriptor(STDIN_FILENO, POLLIN, [&](short) {
+    char chunk[4096];
+    ssize_t n = ::read(STDIN_FILENO, chunk, sizeof(chunk));
+    if (n < 0 && errno == EINTR) return;
+    if (n > 0) {
+      buffer.append(chunk, static_cast<std::size_t>(n));
+    } else {
+      ended = true;
+      loop.setWatchedEvents(watch, 0);
+    }
+    if (ended || buffer.find('\n') != std::string::npos) loop.stop();
+  });
+  bool ok = true;
+  for (;;) {
+    for (std::size_t end; (end = buffer.find('\n')) != std::string::npos;) {
+      std::string line = buffer.substr(0, end);
+      buffer.erase(0, end + 1);
+      ok = host.runLine(line) && ok;
+    }
+    if (ended) break;
+    std::cout.flush();
+    loop.run();
+  }
+  if (!buffer.empty()) ok = host.runLine(buffer) && ok;
+  loop.unwatchDescriptor(watch);
+  return ok;
 }
 }  // namespace
 
@@ -136,7 +173,7 @@ int main(int argc, char** argv) {
       ok = false;
     }
   } else {
-    ok = host.run(std::cin);
+    ok = runStandardInput(host);
   }
   VeltHostProcess::stop();
   return ok ? 0 : 1;

@@ -113,3 +113,43 @@ TEST(EscrowRecords, VoicemailItemsCarryEveryFieldOneToOne) {
 }
 
 }  // namespace
+
+#include "AppKit/NSTextField.h"
+#include "Encrypt/Panel/VLEncryptTopView.h"
+#include "Starling/VLUtil.h"
+
+namespace {
+
+// The labels are measured at the width less 80: at 600 the long title takes
+// two lines, at 440 three.
+TEST(EncryptTopView, HeightIsFortyTitleSixteenTextAtTheWidthLessTheMargins) {
+  std::string title(50, 'T');  // 50 x 14.4 = 720 points at 24 bold
+  std::string text(100, 'c');  // 100 x 7.8 = 780 points at 13
+  struct Case {
+    double width, titleLines, textLines;
+  };
+  for (const auto& c : std::vector<Case>{{600, 2, 2}, {440, 2, 3}}) {
+    auto view = VLEncryptTopView::make({{0, 0}, {c.width, 10}});
+    view->updateWithTitle(title, text);
+    double measure = c.width - 80;
+    NSStringAttributes t;
+    t.font.pointSize = 24;
+    t.font.bold = true;
+    NSStringAttributes x;
+    x.font.pointSize = 13;
+    double expected = VLUtil::heightForWidth(measure, NSMutableAttributedString(title, t)) + 56 +
+                      VLUtil::heightForWidth(measure, NSMutableAttributedString(text, x));
+    EXPECT_EQ(view->calculateTotalHeight(), expected) << c.width;
+    EXPECT_EQ(view->titleLabel()->superview(), view);
+    EXPECT_EQ(expected, 56 + c.titleLines * 30 + c.textLines * 17) << c.width;
+  }
+  auto empty = VLEncryptTopView::make({{0, 0}, {600, 10}});
+  empty->updateWithTitle(std::nullopt, std::nullopt);
+  double emptyLines = VLUtil::heightForWidth(520, NSMutableAttributedString()) * 2;
+  EXPECT_EQ(empty->calculateTotalHeight(), 56 + emptyLines);
+  empty->updateWithContent("kept");
+  empty->updateWithContentByAttr(std::nullopt);
+  EXPECT_EQ(empty->contentText().string(), "kept");
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "FacadeTestSupport.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
+#include "Plover/Controls.h"
 #include "Plover/UnifyWebViewStore.h"
 #include "Plover/VeltDALStore.h"
 
@@ -166,7 +167,7 @@ TEST_F(CreditsPopOutTest, CreditRecordComesFromTheUserProfileModel) {
   info.total = 100;
   info.detailUrl = kUrl;
   info.reserved = 7;
-  VeltDALStore::shared().setAICreditInfo(info);
+  plover_controls::setAICreditInfo(info);
   auto read = VLCreditsPopOutWndHelper::currentAICreditInfo();
   EXPECT_EQ(read.state, 1);
   EXPECT_EQ(read.used, 12.5);
@@ -174,10 +175,10 @@ TEST_F(CreditsPopOutTest, CreditRecordComesFromTheUserProfileModel) {
   EXPECT_EQ(read.detailUrl.str(), kUrl);
   EXPECT_EQ(read.reserved, 7);
 
-  VeltDALStore::shared().setUserProfileModelPresent(false);
+  plover_controls::setUserProfileModelPresent(false);
   EXPECT_EQ(VLCreditsPopOutWndHelper::currentAICreditInfo().state, 0);
-  VeltDALStore::shared().setUserProfileModelPresent(true);
-  VeltDALStore::shared().setPresent(false);
+  plover_controls::setUserProfileModelPresent(true);
+  plover_controls::setDALManagerPresent(false);
   auto zero = VLCreditsPopOutWndHelper::currentAICreditInfo();
   EXPECT_EQ(zero.state, 0);
   EXPECT_EQ(zero.total, 0);

@@ -18,6 +18,7 @@
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VeltSDKSettingHelper.h"
 #include "Plover/AppContext.h"
+#include "Plover/Controls.h"
 #include "Plover/FeatureToggle.h"
 #include "Plover/PolicyStore.h"
 #include "Starling/VLRouterCenter.h"
@@ -75,10 +76,10 @@ class MissingSourceDefaultsTest : public FacadeTest {};
 
 TEST_F(MissingSourceDefaultsTest, EveryFacadeAnswersItsDefaultWhenItsSourceIsMissing) {
   answerEverything(facts());
-  FeatureToggleStore::shared().setValue("web", "new_ui", "true");
-  FeatureToggleStore::shared().setValue("web", "limit", "12");
-  AppContextStore::shared().SetBoolItem("VeltSDKChat", "flag", true);
-  AppContextStore::shared().setInt32Item("VeltSDKChat", "count", 4);
+  plover_controls::setFeatureToggle("web", "new_ui", "true");
+  plover_controls::setFeatureToggle("web", "limit", "12");
+  plover_controls::setAppContextBool("VeltSDKChat", "flag", true);
+  plover_controls::setAppContextInt32("VeltSDKChat", "count", 4);
   VLRouterCenter::shared().registerSingletonForProtocol<VLOndemandProtocol>(std::make_shared<AllBundlesInstalled>());
 
   using P = PTAppSource;
@@ -188,10 +189,10 @@ TEST_F(MissingSourceDefaultsTest, EveryFacadeAnswersItsDefaultWhenItsSourceIsMis
     EXPECT_NE(present, row.fallback) << row.call << " answers its default even with every source present";
     for (auto source : row.missing) setPresent(source, false);
     bool contextRow = row.missing.empty();  // the settings items' source is the application context
-    if (contextRow) AppContextStore::shared().setPresent(false);
+    if (contextRow) plover_controls::setAppContextPresent(false);
     EXPECT_EQ(row.answer(), row.fallback) << row.call;
     for (auto source : row.missing) setPresent(source, true);
-    if (contextRow) AppContextStore::shared().setPresent(true);
+    if (contextRow) plover_controls::setAppContextPresent(true);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "Helper/VLSTPhoneHelper.h"
 #include "Helper/VLScrollSettingPageToTop.h"
 #include "Helper/VeltSDKSettingHelper.h"
+#include "Plover/Controls.h"
 #include "Plover/FeatureToggle.h"
 #include "Plover/PolicyStore.h"
 #include "Starling/VLRouterCenter.h"
@@ -209,11 +210,11 @@ TEST_F(NarrowFacadesTest, ClipsWebKernelToggleIgnoresLetterCase) {
   const std::pair<const char*, bool> table[] = {{"true", true}, {"TRUE", true}, {"tRuE", true},
                                                 {"1", false},   {"", false},    {"truee", false}};
   for (auto [value, expected] : table) {
-    FeatureToggleStore::shared().setValue("web", "clips_enable_cef_web_kernel", value);
+    plover_controls::setFeatureToggle("web", "clips_enable_cef_web_kernel", value);
     EXPECT_EQ(VLClipsConfig::isClipsCEFWebKernelEnabled(), expected) << value;
   }
-  FeatureToggleStore::shared().setValue("chat", "clips_enable_cef_web_kernel", "true");
-  FeatureToggleStore::shared().removeValue("web", "clips_enable_cef_web_kernel");
+  plover_controls::setFeatureToggle("chat", "clips_enable_cef_web_kernel", "true");
+  plover_controls::removeFeatureToggle("web", "clips_enable_cef_web_kernel");
   EXPECT_FALSE(VLClipsConfig::isClipsCEFWebKernelEnabled());
 }
 

@@ -3,6 +3,7 @@
 #include "FacadeTestSupport.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Helper/VLSTPTHelper.h"
+#include "Plover/Controls.h"
 #include "Plover/FeatureToggle.h"
 #include "Plover/PolicyStore.h"
 #include "Starling/Controls.h"
@@ -100,7 +101,7 @@ TEST_F(VLSTPTHelperTest, DarkLightWritesThePolicyTracksAndNotifies) {
   std::size_t index = 0;
   for (const auto& c : cases) {
     PolicyStore::shared().clear();
-    if (c.stored) PolicyStore::shared().setValue(712, *c.stored);
+    if (c.stored) plover_controls::setPolicy(712, *c.stored);
     VLSTPTHelper::onDarkLight(c.mode);
 
     auto writes = PolicyStore::shared().userWrites();
@@ -124,9 +125,9 @@ TEST_F(VLSTPTHelperTest, DarkLightWritesThePolicyTracksAndNotifies) {
 
 TEST_F(VLSTPTHelperTest, IndexOfDarkLightPrefersTheAppearance) {
   EXPECT_EQ(VLSTPTHelper::indexOfDarkLight(), 0);
-  PolicyStore::shared().setValue(712, 2);
+  plover_controls::setPolicy(712, 2);
   EXPECT_EQ(VLSTPTHelper::indexOfDarkLight(), 1);
-  PolicyStore::shared().setValue(712, 0);
+  plover_controls::setPolicy(712, 0);
   EXPECT_EQ(VLSTPTHelper::indexOfDarkLight(), 0);
   facts().darkMode = true;
   EXPECT_EQ(VLSTPTHelper::indexOfDarkLight(), 1);

@@ -11,6 +11,7 @@
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Merlin/VLLogSink.h"
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
+#include "Plover/Controls.h"
 #include "Plover/PolicyStore.h"
 #include "Setting/Audio/VLDeviceStatusHelper.h"
 #include "SettingDialog/IVLSettingMgr.h"
@@ -75,11 +76,11 @@ TEST(PolicyObserverTest, WatchedPoliciesReachEveryTargetAndOthersReachNone) {
   auto early = std::make_shared<PolicyListener>(), late = std::make_shared<PolicyListener>();
   VLRouterCenter::shared().registerTartget<VLSTPolicyUpdateProtocol>(early);
 
-  PolicyStore::shared().setValue(634, 1);
-  PolicyStore::shared().setValue(999, 1);  // not watched
+  plover_controls::setPolicy(634, 1);
+  plover_controls::setPolicy(999, 1);  // not watched
   VLRouterCenter::shared().registerTartget<VLSTPolicyUpdateProtocol>(late);
-  PolicyStore::shared().setValue(425, 1);
-  PolicyStore::shared().setValue(634, 1);  // unchanged: no broadcast
+  plover_controls::setPolicy(425, 1);
+  plover_controls::setPolicy(634, 1);  // unchanged: no broadcast
 
   EXPECT_EQ(early->heard, (std::vector<std::int32_t>{634, 425}));
   EXPECT_EQ(late->heard, (std::vector<std::int32_t>{425}));  // nothing replayed

@@ -8,7 +8,7 @@ namespace {
 
 // The host starts encryption with the bundle missing; a components download
 // by someone else brings it, the start resumes, the service answers the
-// start, and log-out releases the manager.
+// start and the provisioning check, and log-out releases the manager.
 TEST(VeltHostEncryptTest, AStartWaitsForTheBundleAndLogOutReleasesTheManager) {
   VeltHostRun run = runVeltHostScript(
       "init\n"
@@ -33,8 +33,9 @@ TEST(VeltHostEncryptTest, AStartWaitsForTheBundleAndLogOutReleasesTheManager) {
       "> e2ee\n  bundle not loaded, not starting, encryption not usable, start waits for a download, reason 4 flag 1",
       // Already newest: no retry.
       "> download-finished 3 1 2\n> download-finished 3 1 0\n  download manager: check of type 3 found the bundle\n",
-      "> e2ee\n  bundle loaded, starting, encryption not usable, reason 4 flag 1, sink, voicemail encrypted\n",
-      "> e2ee-config 4 1\n  result 2\n",
+      "  account page: refreshEncryptionEntrance\n",
+      "> e2ee\n  bundle loaded, not starting, encryption usable, reason 4 flag 1, sink, voicemail encrypted\n",
+      "> e2ee-config 4 1\n  result 3\n",
       "  InitUserPersistentAuthEx InitUserPersistentAuthEx {\"reason\":4,\"value1\":0,\"value2\":1} text1:0 chars",
       "~VLEncryptServiceSink",
       "> e2ee\n  bundle not loaded, not starting, encryption not usable, reason 0 flag 0",
@@ -61,6 +62,94 @@ TEST(VeltHostEncryptTest, EscrowLoadHeldAnswersAndTheAccountPage) {
       "> kb-calls\n> e2ee-voicemail off\n  account page: hideEncryptEntranceButton\n",
       "  no answer held under VLEncryptRequestID_9\n",
       "  no notification to click\n",
+  };
+  for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
+}
+
+}  // namespace
+
+namespace {
+
+// The service's notices and the organisation's prompts as a user meets
+// them: windows on the main application, the decryption alert answered,
+// download toasts and their folder, the sign-out.
+TEST(VeltHostEncryptTest, NoticesPromptsToastsAndTheAlert) {
+  VeltHostRun run = runVeltHostScript(
+      "init\n"
+      "startup\n"
+      "kb-bundle in-app\n"
+      "e2ee-voicemail on\n"
+      "kb-notify changed\n"
+      "e2ee-windows\n"
+      "kb-notify dismiss 99\n"
+      "e2ee-windows\n"
+      "escrow-enable\n"
+      "escrow-prompt 5\n"
+      "e2ee-windows\n"
+      "escrow-prompt 3\n"
+      "alert\n"
+      "alert-click Confirm\n"
+      "alert\n"
+      "kb-calls\n"
+      "escrow-voicemail start\n"
+      "escrow-voicemail finished /\n"
+      "toasts\n"
+      "toast-action 1\n"
+      "escrow-voicemail url\n"
+      "kb-notify logout someone\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  const char* expected[] = {
+      "  phone module: the key-backup service started\n",
+      "  phone module: this device is provisioned\n",
+      "> e2ee-windows\n  detail window: type 2 on the main application\n",
+      "> kb-notify dismiss 99\n",
+      "> e2ee-windows\n  detail window: not shown\n",
+      "> escrow-enable\n",
+      "  escrow sinks 1\n",
+      "  escrow window: type 2 on the main application, prompt command 5\n",
+      "> alert\n  LN_Confirm_Action_506188\n  LN_Decrypt_Voicemail_506188\n  [Cancel]\n  [Confirm]\n",
+      "> alert\n  no alert\n",
+      "  ConsentPromptAction EscrowPrompt_2 {\"toRevoke\":[]} backupKey:0 chars webPromptRequest:",
+      "> toasts\n  1. on Main window: LN_Phone_Escrow_Voicemail_Download_Finished_506182 [Open]\n",
+      "> toast-action 1\n  workspace: opened folder /\n",
+      "  phone module: play address for EscrowVoicemail_1 arrived (an address)\n",
+      "  host: VQSignOutNotification posted\n",
+  };
+  for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
+  EXPECT_EQ(run.output.find("voicemail.invalid"), std::string::npos);  // the play address is never printed
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VeltHostEncryptTest, TheOutlineOpensTogglesAndWalks) {
+  VeltHostRun run = runVeltHostScript(
+      "init\n"
+      "startup\n"
+      "kb-account reviews.json\n"
+      "kb-bundle in-app\n"
+      "e2ee-voicemail on\n"
+      "e2ee-outline 2\n"
+      "e2ee-outline-tick 2\n"
+      "e2ee-outline-click 1\n"
+      "e2ee-outline-key down\n"
+      "e2ee-outline-key space\n"
+      "e2ee-outline-tick 1\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);  // the last tick has no check box
+  const char* expected[] = {
+      "  1   [open] LN_Review_Activity_506188\n  2     New tablet — Added 2024-05-29 (ticked) icon at 28\n",
+      "  7     Idle phone —  icon at 2, struck through\n",
+      "  unticked: none; height 652\n",
+      "> e2ee-outline-tick 2\n  1   [open] LN_Review_Activity_506188\n  2     New tablet — Added 2024-05-29 (unticked) icon at 28\n",
+      "  unticked: dev-new; height 652\n",
+      "> e2ee-outline-click 1\n  1   [closed] LN_Review_Activity_506188\n",
+      "  unticked: dev-new; height 388\n",
+      "> e2ee-outline-key down\n  1 > [closed] LN_Review_Activity_506188\n",
+      "> e2ee-outline-key space\n  1 > [open] LN_Review_Activity_506188\n",
+      "  no check box to tick\n",
   };
   for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
 }

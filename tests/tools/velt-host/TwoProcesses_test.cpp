@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,14 +27,20 @@ std::filesystem::path executableDirectory() { return NSBundle::executablePath().
 // A velt-host process with its standard output and error on one pipe.
 class HostProcess {
  public:
-  HostProcess(const std::vector<std::string>& args) {
+  // With `typed`, its standard input is a pipe the test writes to (type()).
+  explicit HostProcess(const std::vector<std::string>& args, bool typed = false) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return;
+    int input[2] = {-1, -1};
+    if (typed && ::pipe2(input, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (typed)
+      posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    else
+      posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     std::vector<std::string> argv = args;
     std::vector<char*> raw;
     for (auto& a : argv) raw.push_back(a.data());
@@ -42,8 +49,13 @@ class HostProcess {
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     fd_ = fds[0];
+    if (typed) {
+      ::close(input[0]);
+      input_ = input[1];
+    }
   }
   ~HostProcess() {
+    endInput();
     if (fd_ >= 0) ::close(fd_);
     if (pid_ > 0 && !reaped_) {
       ::kill(pid_, SIGKILL);
@@ -66,6 +78,13 @@ class HostProcess {
     fd_ = -1;
     if (::waitpid(pid_, &status, 0) == pid_) reaped_ = true;
   }
+  void type(const std::string& text) {
+    if (input_ >= 0 && ::write(input_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) endInput();
+  }
+  void endInput() {
+    if (input_ >= 0) ::close(input_);
+    input_ = -1;
+  }
   bool exitedCleanly() const { return reaped_ && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
   std::string output;
@@ -74,11 +93,14 @@ class HostProcess {
  private:
   pid_t pid_ = -1;
   int fd_ = -1;
+  int input_ = -1;
   bool reaped_ = false;
 };
 
-// Reads the outputs until every process has ended or the deadline passes.
-bool runToEnd(std::vector<HostProcess*> processes, std::chrono::seconds limit) {
+// Reads the outputs until every process has ended (or `until` holds) or the
+// deadline passes.
+bool runToEnd(std::vector<HostProcess*> processes, std::chrono::seconds limit,
+              const std::function<bool()>& until = [] { return false; }) {
   auto deadline = std::chrono::steady_clock::now() + limit;
   auto anyOpen = [&] {
     for (auto* p : processes)
@@ -86,6 +108,7 @@ bool runToEnd(std::vector<HostProcess*> processes, std::chrono::seconds limit) {
     return false;
   };
   while (anyOpen()) {
+    if (until()) return true;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     std::vector<pollfd> fds;
@@ -212,4 +235,37 @@ TEST_F(TwoProcessesTest, HostEventCommandsOpenAndCloseSettings) {
                                                hidden}));
   EXPECT_NE(alone.output.find("menu item 29: valid no, hidden yes"), std::string::npos);
   EXPECT_NE(alone.output.find("[VLEncryptIdentifyMgr] releaseInstance"), std::string::npos);
+}
+
+// A meeting velt-host publishes a burst from its script and exits at once;
+// the main velt-host sits at its prompt, no command typed, and still hears
+// every call as it comes.
+TEST_F(TwoProcessesTest, AMainWaitingAtItsPromptHearsEveryCallOfAMeetingThatPublishedAndExited) {
+  const std::string host = (executableDirectory() / "velt-host").string();
+  const std::string socket = (dir_ / "bus.sock").string();
+  constexpr int kCalls = 10000;
+  std::string script = "await-peers 1 30\n";
+  for (int i = 0; i < kCalls; ++i) script += "publish toPT test/n {\"i\": " + std::to_string(i) + "}\n";
+  writeFile(dir_ / "meeting.txt", script);
+
+  HostProcess main({host, "--process", "main", "--socket", socket}, /*typed=*/true);
+  ASSERT_TRUE(main.started());
+  HostProcess meeting({host, "--process", "meeting", "--socket", socket, "--child-id", "7", "--script",
+                       (dir_ / "meeting.txt").string()});
+  ASSERT_TRUE(meeting.started());
+  const std::string last = "bus toPT: test/n {\"i\":" + std::to_string(kCalls - 1) + "} (from meeting process 7)";
+  bool heard = runToEnd({&main, &meeting}, std::chrono::seconds(100),
+                        [&] { return !meeting.open() && main.output.find(last) != std::string::npos; });
+  main.type("echo typed\n");
+  main.endInput();
+  ASSERT_TRUE(runToEnd({&main, &meeting}, std::chrono::seconds(30)));
+  SCOPED_TRACE("main:\n" + main.output.substr(0, 2000) + "\nmeeting:\n" + meeting.output.substr(0, 2000));
+  EXPECT_TRUE(heard);
+  EXPECT_TRUE(main.exitedCleanly());
+  EXPECT_TRUE(meeting.exitedCleanly());
+  std::size_t count = 0;
+  for (std::size_t at = 0; (at = main.output.find("bus toPT: test/n ", at)) != std::string::npos; ++at) ++count;
+  EXPECT_EQ(count, static_cast<std::size_t>(kCalls));
+  // Every call was heard before the one command typed.
+  EXPECT_LT(main.output.find(last), main.output.find("> echo typed"));
 }

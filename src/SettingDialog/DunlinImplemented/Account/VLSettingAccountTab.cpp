@@ -1,10 +1,9 @@
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
 
-#include "Helper/VLSingleton.h"
-
 #include "App/INBPTAppAPI.h"
 #include "App/IPTAccountService.h"
 #include "Helper/VLSettingHelper.h"
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 

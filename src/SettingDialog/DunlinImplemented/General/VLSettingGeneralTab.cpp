@@ -1,7 +1,6 @@
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
 
 #include "Helper/VLSingleton.h"
-
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 

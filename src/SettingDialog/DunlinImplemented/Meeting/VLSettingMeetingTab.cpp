@@ -1,7 +1,6 @@
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
 
 #include "Helper/VLSingleton.h"
-
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "Starling/VLRouterCenter.h"

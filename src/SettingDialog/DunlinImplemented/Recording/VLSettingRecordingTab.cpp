@@ -1,7 +1,6 @@
 #include "SettingDialog/DunlinImplemented/Recording/VLSettingRecordingTab.h"
 
 #include "Helper/VLSingleton.h"
-
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 

@@ -1,8 +1,7 @@
 #include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelper.h"
 
-#include "Helper/VLSingleton.h"
-
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 
 std::shared_ptr<VLSettingRingToneHelper> VLSettingRingToneHelper::shared() {
   return VLSingleton<VLSettingRingToneHelper>::shared();

@@ -1,7 +1,6 @@
 #include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsTab.h"
 
 #include "Helper/VLSingleton.h"
-
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 

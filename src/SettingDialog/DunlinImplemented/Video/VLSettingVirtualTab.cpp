@@ -1,8 +1,7 @@
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 
-#include "Helper/VLSingleton.h"
-
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "Starling/VLRouterCenter.h"

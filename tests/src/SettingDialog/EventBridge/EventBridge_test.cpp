@@ -15,6 +15,7 @@
 #include "Osprey/Controls.h"
 #include "Osprey/VLTabsRegisterCenter.h"
 #include "Plover/CStringT.h"
+#include "Plover/Controls.h"
 #include "Plover/WebAppListStore.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
 #include "SettingDialog/BuiltInTabProtocols.h"
@@ -409,7 +410,7 @@ TEST_F(EventBridgeTest, VersionListIsRebuiltFromTheInstalledAppsAndTheMainWindow
                                         {"grove", "Grove"},
                                         {"unknown", "Unknown"},
                                         {"Whiteboards", std::nullopt}});
-  WebAppListStore::shared().setApps({
+  plover_controls::setWebApps({
       app(15, 6, 1, 0, 7),
       app(16, 0, 0, 0, 0),  // never listed
       app(80, 2, 0, 0, 1),  // Notes (71) falls back to 80
@@ -443,7 +444,7 @@ TEST_F(EventBridgeTest, VersionListIsRebuiltFromTheInstalledAppsAndTheMainWindow
   EXPECT_EQ(publishedVersions(), (std::vector<Item>{{"Calendar", "icon_tab_calendar.svg", "6.1.0.7"}}));
 
   // A service that declines gives an empty list again.
-  WebAppListStore::shared().setDeclines(true);
+  plover_controls::setWebAppListDeclines(true);
   deliver(7);
   EXPECT_TRUE(publishedVersions().empty());
 }

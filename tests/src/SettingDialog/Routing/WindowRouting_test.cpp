@@ -90,8 +90,9 @@ class FakeOndemand : public VLOndemandProtocol {
 // Keeps what would leave the process.
 class RecordingTransport : public VLXProcTransport {
  public:
-  void send(const std::string& busName, const std::string& path, const nlohmann::json& payload) override {
+  bool send(const std::string& busName, const std::string& path, const nlohmann::json& payload) override {
     sent.push_back({busName, path, payload});
+    return true;
   }
   struct Sent {
     std::string bus, path;
@@ -244,6 +245,7 @@ TEST_F(WindowRoutingTest, CloseAudioTabInAStandaloneMeetingWithoutTransportIsDro
   app_controls::ptAppFacts().runAsStandaloneMeeting = true;
   mgr->showWithTabID(4);
   env.runUntilIdle();
+  VLXProcEventBus::toPTBus()->setRecordingPublishedForTesting(true);
   auto before = VLXProcEventBus::toPTBus()->publishedForTesting().size();
 
   mgr->closeAudioSettingWindowWhenAudioWizardStart();

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Kestrel/VLXProcFrame.h"
+#include "XProcSocket/VLXProcFrame.h"
 
 // The wire form of bus frames: a 4-byte big-endian length, then that many
 // bytes of JSON. Decoding is a pure function of the bytes received so far, so

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Kestrel/VLXProcFrameCodec.h"
+#include "XProcSocket/VLXProcFrameCodec.h"
 
 namespace {
 

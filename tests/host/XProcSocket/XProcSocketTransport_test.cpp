@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -12,13 +13,16 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Foundation/NSRunLoop.h"
 #include "Kestrel/VLXProcEventBus.h"
-#include "Kestrel/VLXProcFrameCodec.h"
-#include "Kestrel/VLXProcSocketTransport.h"
+#include "Merlin/VLLogSink.h"
+#include "XProcSocket/VLXProcFrameCodec.h"
+#include "XProcSocket/VLXProcSocketTransport.h"
 #include "support/TaskEnvironment.h"
 
 extern char** environ;
@@ -84,6 +88,7 @@ class RawPeer {
     }
   }
   void closeWriting() { ::shutdown(fd_, SHUT_WR); }
+  int fd() const { return fd_; }
   // Whether the other side has closed the connection (reads what is pending).
   bool closedByOtherSide() {
     char buffer[256];
@@ -127,13 +132,37 @@ bool waitFor(const std::function<bool()>& done) {
   return NSRunLoop::mainRunLoop().runUntil(done, std::chrono::seconds(20));
 }
 
+// Runs one disabled case of this program in a child process that plays a
+// meeting process on the given socket.
+pid_t spawnMeetingProcess(const std::string& testName, const std::string& childId, const std::string& socketPath,
+                          const std::string& extra = "") {
+  std::vector<std::string> environment;
+  for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+  environment.push_back("VELT_XPROC_SOCKET=" + socketPath);
+  environment.push_back("VELT_XPROC_CHILD_ID=" + childId);
+  environment.push_back("VELT_XPROC_EXTRA=" + extra);
+  std::vector<char*> envp;
+  for (auto& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string program = "/proc/self/exe";
+  std::string filter = "--gtest_filter=" + testName;
+  std::string alsoDisabled = "--gtest_also_run_disabled_tests";
+  char* argv[] = {program.data(), filter.data(), alsoDisabled.data(), nullptr};
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::execve(program.c_str(), argv, envp.data());
+    ::_exit(127);
+  }
+  return pid;
+}
+
 class XProcSocketTransportTest : public ::testing::Test {
  protected:
   void TearDown() override { VLXProcEventBus::setTransport(nullptr); }
   std::string socketPath() const { return (env_.tempDirectory() / "bus.sock").string(); }
-  std::shared_ptr<VLXProcSocketTransport> startMain() {
+  std::shared_ptr<VLXProcSocketTransport> startMain(VLXProcSocketLimits limits = {}) {
     std::string error;
-    auto main = VLXProcSocketTransport::startMain(socketPath(), &error);
+    auto main = VLXProcSocketTransport::startMain(socketPath(), &error, limits);
     EXPECT_TRUE(main) << error;
     return main;
   }
@@ -160,6 +189,7 @@ TEST_F(XProcSocketTransportTest, CallsCrossBetweenMainAndMeetingOverTheSocket) {
   auto meeting = startMeeting("7");
   meeting->send("toPT", "test/early", {{"n", 1}});
   auto main = startMain();
+  env_.fastForwardBy(VLXProcSocketTransport::kConnectRetry);
   ASSERT_TRUE(waitFor([&] { return toMain_.has("test/early"); }));
   EXPECT_EQ(toMain_.calls[0].payload, (nlohmann::json{{"n", 1}}));
   EXPECT_EQ(toMain_.calls[0].sender, "7");
@@ -249,6 +279,7 @@ TEST_F(XProcSocketTransportTest, BadFramesFromAPeerAreLoggedAndDroppedAndReading
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.logged);
+    env_.fastForwardBy(VLXProcSocketTransport::kLogPeriod);  // past the last line's rate limit
     toMain_.calls.clear();
     std::size_t before = env_.logCount(c.logged);
     RawPeer peer(socketPath());
@@ -280,6 +311,7 @@ TEST_F(XProcSocketTransportTest, AStreamThatCannotBeReadOnIsClosedAndTheMainProc
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.logged);
+    env_.fastForwardBy(VLXProcSocketTransport::kLogPeriod);  // past the last line's rate limit
     std::size_t before = env_.logCount(c.logged);
     RawPeer peer(socketPath());
     ASSERT_TRUE(peer.connected());
@@ -313,6 +345,7 @@ TEST_F(XProcSocketTransportTest, PeersOfAnotherUserAreRejected) {
   meeting->send("toPT", "test/secret", nullptr);
   std::size_t before = env_.logCount("peer rejected");
   main = startMain();
+  env_.fastForwardBy(VLXProcSocketTransport::kConnectRetry);
   ASSERT_TRUE(waitFor([&] { return env_.logCount("peer rejected") > before; }));
   EXPECT_FALSE(meeting->isConnected());
   NSRunLoop::mainRunLoop().runUntilIdle();
@@ -353,7 +386,26 @@ TEST_F(XProcSocketTransportTest, APeerRunningAsAnotherUserIsRejected) {
   EXPECT_TRUE(toMain_.calls.empty());
 }
 
+// Puts an environment variable back as it was.
+class ScopedEnvironment {
+ public:
+  explicit ScopedEnvironment(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) saved_ = value;
+  }
+  ~ScopedEnvironment() {
+    if (saved_)
+      ::setenv(name_, saved_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
 TEST_F(XProcSocketTransportTest, DefaultSocketPathIsInAPrivateRuntimeFolder) {
+  ScopedEnvironment runtime("XDG_RUNTIME_DIR"), temporary("TMPDIR");
   auto base = env_.tempDirectory() / "runtime";
   std::filesystem::create_directories(base);
   ::setenv("XDG_RUNTIME_DIR", base.c_str(), 1);
@@ -374,31 +426,14 @@ TEST_F(XProcSocketTransportTest, DefaultSocketPathIsInAPrivateRuntimeFolder) {
   std::string error;
   EXPECT_FALSE(VLXProcSocketTransport::defaultSocketPath(&error));
   EXPECT_NE(error.find("not a private folder"), std::string::npos) << error;
-  ::unsetenv("TMPDIR");  // the folder goes with the test
 }
 
 TEST_F(XProcSocketTransportTest, CallsCrossToASpawnedMeetingProcessAndBack) {
   auto main = startMain();
   VLXProcEventBus::setTransport(main);
 
-  std::vector<std::string> environment;
-  for (char** e = environ; *e; ++e) environment.emplace_back(*e);
-  environment.push_back("VELT_XPROC_SOCKET=" + socketPath());
-  environment.push_back("VELT_XPROC_CHILD_ID=42");
-  std::vector<char*> envp;
-  for (auto& e : environment) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string program = "/proc/self/exe";
-  std::string filter = "--gtest_filter=XProcMeetingProcess.DISABLED_ServesTheMainProcess";
-  std::string alsoDisabled = "--gtest_also_run_disabled_tests";
-  char* argv[] = {program.data(), filter.data(), alsoDisabled.data(), nullptr};
-
-  pid_t pid = ::fork();
+  pid_t pid = spawnMeetingProcess("XProcMeetingProcess.DISABLED_ServesTheMainProcess", "42", socketPath());
   ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::execve(program.c_str(), argv, envp.data());
-    ::_exit(127);
-  }
   ChildGuard child(pid);
 
   ASSERT_TRUE(waitFor([&] { return toMain_.has("test/hello"); }));
@@ -442,4 +477,268 @@ TEST(XProcMeetingProcess, DISABLED_ServesTheMainProcess) {
   EXPECT_TRUE(waitFor([&] { return done; }));
   fromMain->unsubscribe(token);
   VLXProcEventBus::setTransport(nullptr);
+}
+
+namespace {
+constexpr int kExitFlushCalls = 10000;
+
+// Reads frames from a raw peer on a thread of its own until the other side
+// hangs up, counting the calls in the order they came.
+std::vector<int> readCallNumbersUntilClosed(int fd) {
+  std::vector<int> numbers;
+  std::string buffer;
+  char chunk[65536];
+  for (ssize_t n; (n = ::read(fd, chunk, sizeof(chunk))) > 0;) {
+    buffer.append(chunk, static_cast<std::size_t>(n));
+    auto decoded = VLXProcFrameCodec::decode(buffer);
+    for (auto& frame : decoded.frames) numbers.push_back(frame.payload.value("i", -1));
+    buffer.erase(0, decoded.consumed);
+  }
+  return numbers;
+}
+
+std::vector<int> upTo(int count) {
+  std::vector<int> numbers(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) numbers[static_cast<std::size_t>(i)] = i;
+  return numbers;
+}
+}  // namespace
+
+// Generous, so a loaded machine does not cut the flush short.
+VLXProcSocketLimits patientLimits() {
+  VLXProcSocketLimits limits;
+  limits.exitFlushTimeout = std::chrono::seconds(20);
+  return limits;
+}
+
+TEST_F(XProcSocketTransportTest, WhatIsQueuedReachesThePeersWhenEitherSideExits) {
+  auto main = startMain(patientLimits());
+  // A meeting process that publishes and exits at once.
+  pid_t pid = spawnMeetingProcess("XProcMeetingProcess.DISABLED_PublishesAndExits", "42", socketPath(),
+                                  std::to_string(kExitFlushCalls));
+  ASSERT_GE(pid, 0);
+  ChildGuard child(pid);
+  ASSERT_TRUE(waitFor([&] { return toMain_.calls.size() == kExitFlushCalls; })) << toMain_.calls.size();
+  std::vector<int> numbers;
+  for (const auto& call : toMain_.calls) numbers.push_back(call.payload.value("i", -1));
+  EXPECT_EQ(numbers, upTo(kExitFlushCalls));
+  int status = 0;
+  ASSERT_TRUE(waitFor([&] { return child.exited(&status); }));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  // A main process's last broadcasts, to a peer slower than the publisher.
+  RawPeer peer(socketPath());
+  peer.write(hello("9"));
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "9"); }));
+  std::vector<int> heard;
+  std::thread reader([&] { heard = readCallNumbersUntilClosed(peer.fd()); });
+  for (int i = 0; i < kExitFlushCalls; ++i) EXPECT_TRUE(main->send("fromPT", "test/n", {{"i", i}}));
+  main.reset();
+  reader.join();
+  EXPECT_EQ(heard, upTo(kExitFlushCalls));
+
+  // A peer that never reads holds the exit up no longer than the limit.
+  VLXProcSocketLimits brief;
+  brief.exitFlushTimeout = std::chrono::milliseconds(100);
+  main = startMain(brief);
+  RawPeer deaf(socketPath());
+  deaf.write(hello("9"));
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "9"); }));
+  for (int i = 0; i < kExitFlushCalls; ++i) main->send("fromPT", "test/n", {{"i", i}});
+  auto start = std::chrono::steady_clock::now();
+  main.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(env_.logContains("for meeting process 9 not sent before closing"));
+}
+
+TEST_F(XProcSocketTransportTest, MemoryStaysBoundedWhateverPeersDoAndIsGivenBackWhenTheyGo) {
+  VLXProcSocketLimits limits;
+  limits.maxConnections = 1000;
+  limits.maxQueuedBytes = 256 * 1024;
+  auto main = startMain(limits);
+  std::size_t idle = main->bufferedBytes();
+
+  // Frames declared at the cap but sent only in part keep what arrived.
+  std::vector<std::unique_ptr<RawPeer>> halfFrames, silent, deaf;
+  for (int i = 0; i < 400; ++i) {
+    halfFrames.push_back(std::make_unique<RawPeer>(socketPath()));
+    halfFrames.back()->write(hello("h" + std::to_string(i)) + header(VLXProcFrameCodec::kMaxFrameLength) +
+                             std::string(100, '{'));
+  }
+  ASSERT_TRUE(waitFor([&] { return main->connectedChildIds().size() == 400; }));
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  EXPECT_LT(main->bufferedBytes(), idle + 400 * 4096);
+
+  // Peers that never say hello are sent nothing; peers that never read are
+  // sent up to their cap, and the publisher hears of the rest.
+  for (int i = 0; i < 200; ++i) silent.push_back(std::make_unique<RawPeer>(socketPath()));
+  for (int i = 0; i < 200; ++i) {
+    deaf.push_back(std::make_unique<RawPeer>(socketPath()));
+    deaf.back()->write(hello("d" + std::to_string(i)));
+  }
+  ASSERT_TRUE(waitFor([&] { return main->connectedChildIds().size() == 600; }));
+  std::size_t halfFrameBytes = main->bufferedBytes();
+  std::string big(16 * 1024, 'x');
+  bool allQueued = true;
+  for (int i = 0; i < 100; ++i) allQueued = main->send("fromPT", "test/big", {{"data", big}}) && allQueued;
+  EXPECT_FALSE(allQueued);
+  // Twice the cap per peer leaves room for a string's spare capacity.
+  EXPECT_LE(main->bufferedBytes(), halfFrameBytes + 600 * 2 * limits.maxQueuedBytes);
+  env_.fastForwardBy(VLXProcSocketTransport::kLogPeriod);
+  EXPECT_TRUE(env_.logContains("calls to meeting process d7 dropped: it is not reading"));
+  EXPECT_FALSE(env_.logContains("before its hello"));  // nothing was queued for them
+
+  halfFrames.clear();
+  silent.clear();
+  deaf.clear();
+  ASSERT_TRUE(waitFor([&] { return main->connectedChildIds().empty(); }));
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  EXPECT_EQ(main->bufferedBytes(), idle);
+}
+
+TEST_F(XProcSocketTransportTest, ConnectionsBeyondTheCapAndPeersThatNeverSayHelloAreClosed) {
+  VLXProcSocketLimits limits;
+  limits.maxConnections = 2;
+  auto main = startMain(limits);
+  RawPeer first(socketPath()), second(socketPath());
+  first.write(hello("1"));
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "1"); }));
+  RawPeer third(socketPath());
+  ASSERT_TRUE(waitFor([&] { return third.closedByOtherSide(); }));
+  EXPECT_TRUE(env_.logContains("connection refused: 2 connections are open"));
+
+  // The one without a hello goes when its time is up; the other stays.
+  env_.fastForwardBy(limits.helloTimeout);
+  ASSERT_TRUE(waitFor([&] { return second.closedByOtherSide(); }));
+  EXPECT_TRUE(env_.logContains("no hello within the time limit"));
+  EXPECT_FALSE(first.closedByOtherSide());
+  RawPeer fourth(socketPath());
+  fourth.write(hello("4"));
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "4"); }));
+}
+
+TEST_F(XProcSocketTransportTest, AtTheDescriptorLimitAcceptingPausesInsteadOfSpinning) {
+  auto main = startMain();
+  // The same paths run once with descriptors to spare: the sanitizers need
+  // some for their first look at each type, and find none later.
+  RawPeer early(socketPath());
+  early.write(hello("4"));
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "4"); }));
+  NSRunLoop::mainRunLoop().runUntil([] { return false; }, std::chrono::milliseconds(10));
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  RawPeer peer(socketPath());  // waits in the listen queue
+  peer.write(hello("5"));
+  // No descriptor is left for accepting it.
+  int highest = ::dup(0);
+  ::close(highest);
+  rlimit tight = saved;
+  tight.rlim_cur = static_cast<rlim_t>(highest);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+
+  timespec cpuBefore{}, cpuAfter{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuBefore);
+  auto wallBefore = std::chrono::steady_clock::now();
+  NSRunLoop::mainRunLoop().runUntil([] { return false; }, std::chrono::milliseconds(300));
+  auto wall = std::chrono::steady_clock::now() - wallBefore;
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuAfter);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+  auto cpu = std::chrono::seconds(cpuAfter.tv_sec - cpuBefore.tv_sec) +
+             std::chrono::nanoseconds(cpuAfter.tv_nsec - cpuBefore.tv_nsec);
+  EXPECT_LT(cpu, wall / 4);
+  EXPECT_EQ(env_.logCount("accept failed: Too many open files"), 1u);
+
+  // After the pause the waiting peer gets in.
+  env_.fastForwardBy(VLXProcSocketTransport::kAcceptBackoff);
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "5"); }));
+}
+
+TEST_F(XProcSocketTransportTest, PeerTextReachesTheLogEscapedAndCutShort) {
+  auto main = startMain();
+  struct Case {
+    std::string childId;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"9\n[VLXProcSocketTransport] forged", "meeting process 9\\x0a[VLXProcSocketTransport] forged connected"},
+      {"a\x1b[2Jb\\", "meeting process a\\x1b[2Jb\\x5c connected"},
+      {std::string(1000000, 'x'), "meeting process " + std::string(64, 'x') + "...(1000000 bytes) connected"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.logged.substr(0, 40));
+    std::size_t claims = env_.logCount("call claiming sender");
+    RawPeer peer(socketPath());
+    // More than the socket holds: written while the loop reads.
+    std::thread writer([&] { peer.write(hello(c.childId) + callFrame("toPT", "test/x", c.childId + "!")); });
+    bool logged = waitFor([&] { return env_.logCount("call claiming sender") > claims; });
+    writer.join();
+    ASSERT_TRUE(logged);
+    EXPECT_TRUE(env_.logContains(c.logged));
+    env_.fastForwardBy(VLXProcSocketTransport::kLogPeriod);
+  }
+  for (const auto& line : VLLogSink::shared().capturedLines()) {
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
+  }
+}
+
+TEST_F(XProcSocketTransportTest, ASecondProcessWithAConnectedChildIdIsRefusedUntilTheFirstIsGone) {
+  auto main = startMain();
+  auto first = std::make_unique<RawPeer>(socketPath());
+  first->write(hello("5"));
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "5"); }));
+
+  RawPeer impostor(socketPath());
+  impostor.write(hello("5") + callFrame("toPT", "test/impostor", "5"));
+  ASSERT_TRUE(waitFor([&] { return impostor.closedByOtherSide(); }));
+  EXPECT_TRUE(env_.logContains("meeting process 5 is already connected; second connection refused"));
+  EXPECT_EQ(main->connectedChildIds(), std::vector<std::string>{"5"});
+
+  // A meeting transport with the same id keeps retrying; once the first is
+  // gone (as after kill -9, which closes its socket) it gets in.
+  auto meeting = startMeeting("5");
+  meeting->send("toPT", "test/late", nullptr);
+  first.reset();
+  ASSERT_TRUE(waitFor([&] {
+    env_.fastForwardBy(VLXProcSocketTransport::kConnectRetry);
+    meeting->send("toPT", "test/late", nullptr);
+    return toMain_.has("test/late");
+  }));
+  EXPECT_FALSE(toMain_.has("test/impostor"));
+  EXPECT_EQ(toMain_.calls.back().sender, "5");
+}
+
+TEST_F(XProcSocketTransportTest, AMeetingProcessFacingAnotherUsersSocketLogsItsRejectionRarely) {
+  auto meeting = startMeeting("7");
+  meeting->setAllowedPeerUidForTesting(::geteuid() + 1);
+  auto main = startMain();
+  // Twenty retries a second for two seconds.
+  for (int i = 0; i < 40; ++i) {
+    env_.fastForwardBy(VLXProcSocketTransport::kConnectRetry);
+    NSRunLoop::mainRunLoop().runUntilIdle();
+  }
+  EXPECT_FALSE(meeting->isConnected());
+  std::size_t lines = env_.logCount("peer rejected");
+  EXPECT_GE(lines, 1u);
+  EXPECT_LE(lines, 3u);
+}
+
+// The meeting side of the exit-flush case: publishes the given number of
+// calls as fast as it can, then takes its transport down and exits.
+TEST(XProcMeetingProcess, DISABLED_PublishesAndExits) {
+  const char* socket = std::getenv("VELT_XPROC_SOCKET");
+  const char* childId = std::getenv("VELT_XPROC_CHILD_ID");
+  const char* count = std::getenv("VELT_XPROC_EXTRA");
+  if (!socket || !childId || !count) GTEST_SKIP() << "runs in the process the exit-flush test spawns";
+  std::string error;
+  VLXProcSocketLimits limits;
+  limits.exitFlushTimeout = std::chrono::seconds(20);  // the machine may be busy
+  auto meeting = VLXProcSocketTransport::startMeeting(socket, childId, &error, limits);
+  ASSERT_TRUE(meeting) << error;
+  VLXProcEventBus::setTransport(meeting);
+  for (int i = 0, n = std::atoi(count); i < n; ++i)
+    ASSERT_TRUE(VLXProcEventBus::toPTBus()->publishCallToPath("test/n", {{"i", i}}));
+  VLXProcEventBus::setTransport(nullptr);
+  meeting.reset();
 }

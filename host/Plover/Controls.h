@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Plover/IUnifyWebViewServiceEx.h"
+#include "Plover/IVeltDALManager.h"
+#include "Plover/PolicyStore.h"
+
+// Test and simulated-host controls of the Plover stand-ins: the facts the
+// policy, feature-toggle, app-context, user-profile and web-app stores answer.
+// Module code never calls these.
+namespace plover_controls {
+void setPolicy(vpref::vPolicyId id, std::int32_t value);
+void setPolicyLocked(vpref::vPolicyId id, bool locked);
+void setFeatureToggle(const std::string& serviceName, const std::string& toggleName, const std::string& value);
+void removeFeatureToggle(const std::string& serviceName, const std::string& toggleName);
+void setAppContextPresent(bool present);
+void setAppContextBool(const std::string& section, const std::string& key, bool value);
+void setAppContextInt32(const std::string& section, const std::string& key, std::int32_t value);
+void setDALManagerPresent(bool present);
+void setUserProfileModelPresent(bool present);
+void setAICreditInfo(const AICreditInfo_s& info);
+void setWebAppListPresent(bool present);
+void setWebAppListDeclines(bool declines);
+void setWebApps(std::vector<Bsk::WebAppVersionInfo> apps);
+// Every store as at start: empty, present, nothing recorded.
+void reset();
+}  // namespace plover_controls

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+#include "Foundation/NSRunLoop.h"
+#include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingTabRegisterCenter.h"
+#include "support/TaskEnvironment.h"
+
+namespace {
+struct Entry {
+  const char* name;
+  std::function<void()> call;
+};
+
+const Entry kEntries[] = {
+    {"syncTabs", [] { VLSettingTabRegisterCenter::shared()->syncTabs(); }},
+    {"close", [] { VLSettingMgr::shared()->close(); }},
+    {"setTrail", [] { VLSettingGeneralTab::shared()->setTrail(3, false); }},
+    {"runUntilIdle", [] { NSRunLoop::mainRunLoop().runUntilIdle(); }},
+};
+}  // namespace
+
+TEST(MainThreadChecksTest, MainThreadEntriesAbortWhenCalledFromAnotherThread) {
+#if !defined(VELT_THREAD_CHECKS)
+  GTEST_SKIP() << "main-thread checks are on in the sanitizer build";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const auto& entry : kEntries) {
+    SCOPED_TRACE(entry.name);
+    EXPECT_DEATH(
+        {
+          TaskEnvironment env;
+          (void)VLSettingMgr::shared();  // made on the main thread, as the host does
+          std::thread(entry.call).join();
+        },
+        std::string(entry.name) + ": called off the main thread");
+    // On the main thread the same call is fine.
+    TaskEnvironment env;
+    entry.call();
+  }
+#endif
+}
