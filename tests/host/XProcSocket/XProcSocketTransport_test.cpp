@@ -426,7 +426,6 @@ TEST_F(XProcSocketTransportTest, DefaultSocketPathIsInAPrivateRuntimeFolder) {
   std::string error;
   EXPECT_FALSE(VLXProcSocketTransport::defaultSocketPath(&error));
   EXPECT_NE(error.find("not a private folder"), std::string::npos) << error;
-  ::unsetenv("TMPDIR");  // the folder goes with the test
 }
 
 TEST_F(XProcSocketTransportTest, CallsCrossToASpawnedMeetingProcessAndBack) {
@@ -505,12 +504,15 @@ std::vector<int> upTo(int count) {
 }
 }  // namespace
 
+// Generous, so a loaded machine does not cut the flush short.
+VLXProcSocketLimits patientLimits() {
+  VLXProcSocketLimits limits;
+  limits.exitFlushTimeout = std::chrono::seconds(20);
+  return limits;
+}
+
 TEST_F(XProcSocketTransportTest, WhatIsQueuedReachesThePeersWhenEitherSideExits) {
-  // The exit wait is bounded in real time; on a loaded machine the slow reader
-  // below needs more than the default second to take ten thousand calls.
-  VLXProcSocketLimits patient;
-  patient.exitFlushTimeout = std::chrono::seconds(30);
-  auto main = startMain(patient);
+  auto main = startMain(patientLimits());
   // A meeting process that publishes and exits at once.
   pid_t pid = spawnMeetingProcess("XProcMeetingProcess.DISABLED_PublishesAndExits", "42", socketPath(),
                                   std::to_string(kExitFlushCalls));
@@ -730,10 +732,9 @@ TEST(XProcMeetingProcess, DISABLED_PublishesAndExits) {
   const char* count = std::getenv("VELT_XPROC_EXTRA");
   if (!socket || !childId || !count) GTEST_SKIP() << "runs in the process the exit-flush test spawns";
   std::string error;
-  // As patient as the main side of the exit test: the machine may be loaded.
-  VLXProcSocketLimits patient;
-  patient.exitFlushTimeout = std::chrono::seconds(30);
-  auto meeting = VLXProcSocketTransport::startMeeting(socket, childId, &error, patient);
+  VLXProcSocketLimits limits;
+  limits.exitFlushTimeout = std::chrono::seconds(20);  // the machine may be busy
+  auto meeting = VLXProcSocketTransport::startMeeting(socket, childId, &error, limits);
   ASSERT_TRUE(meeting) << error;
   VLXProcEventBus::setTransport(meeting);
   for (int i = 0, n = std::atoi(count); i < n; ++i)
