@@ -4,7 +4,9 @@
 #include "App/SimulatedHost.h"
 #include "Foundation/NSRunLoop.h"
 #include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingSideBarTableView.h"
+#include "SettingDialog/VLSettingTabRegisterCenter.h"
 #include "support/TaskEnvironment.h"
 
 namespace {
@@ -89,5 +91,22 @@ static void BM_SwitchTabs(benchmark::State& state) {
   drainMainQueue();
 }
 BENCHMARK(BM_SwitchTabs);
+
+// A search starts on the open window: every page that has not built its panel
+// builds it now (the panels of the last iteration are dropped first).
+static void BM_SearchStartLoadsEveryPanel(benchmark::State& state) {
+  auto mgr = startedMgr();
+  mgr->showWithTabID(1);
+  auto registry = VLSettingTabRegisterCenter::shared();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const auto& page : mgr->settingItems()) page->cleanUp();
+    state.ResumeTiming();
+    registry->userWillSearch();
+  }
+  registry->userStopSearch();
+  mgr->close();
+}
+BENCHMARK(BM_SearchStartLoadsEveryPanel);
 
 BENCHMARK_MAIN();

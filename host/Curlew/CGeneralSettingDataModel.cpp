@@ -1,8 +1,7 @@
 #include "Curlew/CGeneralSettingDataModel.h"
 
 CGeneralSettingDataModel* CGeneralSettingDataModel::GetInstance() {
-  static auto* model = new CGeneralSettingDataModel();
-  return model;
+  return CSettingDataModelInstance<CGeneralSettingDataModel>();
 }
 
 void CGeneralSettingDataModel::SetVeltOrchardVersions(const std::vector<AppVersionItem>& versions) {
@@ -22,6 +21,7 @@ int CGeneralSettingDataModel::veltOrchardVersionsPublishCountForTesting() {
 }
 
 void CGeneralSettingDataModel::resetForTesting() {
+  CSettingDataModelBase::resetForTesting();
   std::lock_guard lock(mutex_);
   versions_.clear();
   publishes_ = 0;

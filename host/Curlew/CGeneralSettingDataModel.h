@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "Curlew/CSettingDataModelBase.h"
+
 // The General panel's data model.
-class CGeneralSettingDataModel {
+class CGeneralSettingDataModel : public CSettingDataModelBase {
  public:
+  std::string name() const override { return "CGeneralSettingDataModel"; }
   struct AppVersionItem {
     std::string displayName;
     std::string icon;
@@ -20,10 +23,9 @@ class CGeneralSettingDataModel {
 
   std::vector<AppVersionItem> veltOrchardVersionsForTesting();
   int veltOrchardVersionsPublishCountForTesting();
-  void resetForTesting();
+  void resetForTesting() override;
 
  private:
-  std::mutex mutex_;
   std::vector<AppVersionItem> versions_;
   int publishes_ = 0;
 };

@@ -1,8 +1,7 @@
 #include "Curlew/CMeetingSettingDataModel.h"
 
 CMeetingSettingDataModel* CMeetingSettingDataModel::GetInstance() {
-  static auto* model = new CMeetingSettingDataModel();
-  return model;
+  return CSettingDataModelInstance<CMeetingSettingDataModel>();
 }
 
 void CMeetingSettingDataModel::UpdateAppsItemShowState(velt_apps::VappEnableState state) {
@@ -16,6 +15,7 @@ std::optional<velt_apps::VappEnableState> CMeetingSettingDataModel::appsItemShow
 }
 
 void CMeetingSettingDataModel::resetForTesting() {
+  CSettingDataModelBase::resetForTesting();
   std::lock_guard lock(mutex_);
   appsItemShowState_.reset();
 }

@@ -2,11 +2,6 @@
 
 #include "Foundation/NSRunLoop.h"
 
-CSettingRecordingsDataModel* CSettingRecordingsDataModel::GetInstance() {
-  static auto* model = new CSettingRecordingsDataModel();
-  return model;
-}
-
 void CSettingRecordingsDataModel::UpdateCloudStorage(const NB_webservice::CMRStorage_s& storage) {
   std::lock_guard lock(mutex_);
   updates_.emplace_back(storage, NSThread::isMainThread());
@@ -18,6 +13,7 @@ std::vector<std::pair<NB_webservice::CMRStorage_s, bool>> CSettingRecordingsData
 }
 
 void CSettingRecordingsDataModel::resetForTesting() {
+  CSettingDataModelBase::resetForTesting();
   std::lock_guard lock(mutex_);
   updates_.clear();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
-#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "Curlew/CSettingDataModelBase.h"
 
 namespace NB_webservice {
 // The user's cloud-recording storage, in bytes.
@@ -14,19 +16,19 @@ struct CMRStorage_s {
 };
 }  // namespace NB_webservice
 
-// The data model of the Recording panel, as far as the module drives it.
-// The simulated model keeps what it was given and the thread it came on.
-class CSettingRecordingsDataModel {
+// The data model of the Recording panel. The simulated model keeps the cloud
+// storage it was given and the thread each update came on.
+class CSettingRecordingsDataModel : public CSettingDataModelBase {
  public:
-  static CSettingRecordingsDataModel* GetInstance();
+  static CSettingRecordingsDataModel* GetInstance() { return CSettingDataModelInstance<CSettingRecordingsDataModel>(); }
+  std::string name() const override { return "CSettingRecordingsDataModel"; }
 
   void UpdateCloudStorage(const NB_webservice::CMRStorage_s& storage);
 
   // Test control: every update, and whether each came on the main thread.
   std::vector<std::pair<NB_webservice::CMRStorage_s, bool>> cloudStorageUpdatesForTesting();
-  void resetForTesting();
+  void resetForTesting() override;
 
  private:
-  std::mutex mutex_;
   std::vector<std::pair<NB_webservice::CMRStorage_s, bool>> updates_;
 };

@@ -7,6 +7,7 @@
 
 #include "Curlew/SearchResultItem.h"
 
+class CSettingDataModelBase;
 class VUIClientMgr;
 struct VUIClientSettingEventParam;
 
@@ -24,6 +25,9 @@ std::vector<SearchResultItem> searchResults();
 bool pickSearchResult(std::size_t index);
 // Focus moves to a result of the last search, or off the results (event 245).
 bool focusSearchResult(std::optional<std::size_t> index);
+// The panels' data models, each a singleton; one by its class name, or nil.
+std::vector<CSettingDataModelBase*> dataModels();
+CSettingDataModelBase* dataModelNamed(const std::string& name);
 // The user acts on a control of a live panel: its event, from the Settings
 // window (first argument false). NO when no live panel has the control or no
 // handler is installed.

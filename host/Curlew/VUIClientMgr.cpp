@@ -7,8 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Curlew/CAccessibilitySettingDataModel.h"
 #include "Curlew/CGeneralSettingDataModel.h"
+#include "Curlew/CHiveChatSettingDataModel.h"
 #include "Curlew/CMeetingSettingDataModel.h"
+#include "Curlew/CNotifSoundsSettingDataModel.h"
+#include "Curlew/CRoomsSettingDataModel.h"
+#include "Curlew/CSettingRecordingsDataModel.h"
+#include "Curlew/CSettingShareDataModel.h"
+#include "Curlew/CStatisticsDataModel.h"
 #include "Curlew/CVUINewSettingEventHandler.h"
 #include "Curlew/Controls.h"
 #include "Curlew/SettingPanelSearch.h"
@@ -212,11 +219,24 @@ std::vector<std::int32_t> VUIClientMgr::languages() {
 
 namespace curlew_controls {
 void setEngineLoaded(bool loaded) { gLoaded = loaded; }
+std::vector<CSettingDataModelBase*> dataModels() {
+  return {CGeneralSettingDataModel::GetInstance(),    CRoomsSettingDataModel::GetInstance(),
+          CNotifSoundsSettingDataModel::GetInstance(), CMeetingSettingDataModel::GetInstance(),
+          CSettingRecordingsDataModel::GetInstance(),  CSettingShareDataModel::GetInstance(),
+          CAccessibilitySettingDataModel::GetInstance(), CStatisticsDataModel::GetInstance(),
+          CHiveChatSettingDataModel::GetInstance()};
+}
+
+CSettingDataModelBase* dataModelNamed(const std::string& name) {
+  for (auto* model : dataModels())
+    if (model->name() == name) return model;
+  return nullptr;
+}
+
 void reset() {
   gLoaded = true;
   engine().resetForTesting();
-  CGeneralSettingDataModel::GetInstance()->resetForTesting();
-  CMeetingSettingDataModel::GetInstance()->resetForTesting();
+  for (auto* model : dataModels()) model->resetForTesting();
 }
 VUIClientMgr& engine() {
   static VUIClientMgr* mgr = new VUIClientMgr();

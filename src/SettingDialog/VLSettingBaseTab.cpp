@@ -5,6 +5,8 @@
 #include "SettingDialog/IVLSettingWindow.h"
 #include "SettingDialog/IVLVUISettingMgr.h"
 #include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include "SettingDialog/VLSettingDataModelActivation.h"
+#include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -30,6 +32,12 @@ void VLSettingBaseTab::cleanUp() {
 
 void VLSettingBaseTab::onSettingUIEvent(VUIClientSettingEventParam* eventParam) {
   if (auto controller = itemSettingController()) controller->onSettingUIEvent(eventParam);
+}
+
+void VLSettingBaseTab::windowWillActivate() {
+  VL_CHECK_MAIN_THREAD();
+  auto* page = info_ ? VLSettingPageWithTabID(info_->tabID()) : nullptr;
+  if (page && page->dataModel) VLSettingActivateDataModel(page->dataModel());
 }
 
 void VLSettingBaseTab::sync() {

@@ -29,7 +29,8 @@ class VLSettingBaseTab : public NSObject, public virtual IVLSettingBaseTab {
   void setVisible(std::optional<bool> visible, std::function<bool(VLSettingTabID)> isVisibleBlock,
                   bool reload) override;
   void setTrail(std::int64_t trail, bool reload) override;
-  void windowWillActivate() override {}
+  // Activates the panel data model of the tab's page, if its page-table row names one.
+  void windowWillActivate() override;
   void windowDidBecomeKey() override {}
   void windowWillAppear() override {}
   void windowDidAppear() override {}

@@ -50,9 +50,13 @@ void VLSettingItemViewController::viewWillAppear() {
   if (auto mgr = vuiSettingMgr()) mgr->itemViewWillAppear(DunlinTabType());
 }
 
-void VLSettingItemViewController::viewDidAppear() { VLBaseViewController::viewDidAppear(); }
+void VLSettingItemViewController::viewDidAppear() {
+  VLBaseViewController::viewDidAppear();
+  viewAppeared_ = true;
+}
 
 void VLSettingItemViewController::viewWillDisappear() {
+  viewAppeared_ = false;
   // One-shot: an anchor never survives a switch to another page.
   deeplinkID_.clear();
   VLBaseViewController::viewWillDisappear();

@@ -28,6 +28,8 @@ class VLSettingItemViewController : public VLBaseViewController {
   void viewDidAppear() override;
   void viewWillDisappear() override;
   void viewDidDisappear() override;
+  // YES from the page's viewDidAppear to its viewWillDisappear.
+  bool isViewAppeared() const { return viewAppeared_; }
   // The window's right scroll view when the page is its document; else nil.
   std::shared_ptr<VLSettingRightScrollView> scrollView();
   // Reveals the anchor named by deeplinkID.
@@ -49,4 +51,5 @@ class VLSettingItemViewController : public VLBaseViewController {
 
   std::weak_ptr<IVLSettingBaseTab> tab_;
   std::string deeplinkID_;
+  bool viewAppeared_ = false;
 };

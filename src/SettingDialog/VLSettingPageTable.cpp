@@ -1,5 +1,12 @@
 #include "SettingDialog/VLSettingPageTable.h"
 
+#include "Curlew/CAccessibilitySettingDataModel.h"
+#include "Curlew/CGeneralSettingDataModel.h"
+#include "Curlew/CMeetingSettingDataModel.h"
+#include "Curlew/CNotifSoundsSettingDataModel.h"
+#include "Curlew/CRoomsSettingDataModel.h"
+#include "Curlew/CSettingRecordingsDataModel.h"
+#include "Curlew/CSettingShareDataModel.h"
 #include "Helper/VLSTChatHelper.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
 #include "Setting/Audio/VLSettingAudioTab.h"
@@ -39,6 +46,11 @@ std::shared_ptr<VLSettingItemController> makeController() {
   return std::make_shared<Controller>();
 }
 
+template <class Model>
+CVUISettingDataModel* dataModel() {
+  return Model::GetInstance();
+}
+
 bool chatDisabled() { return !VLSTChatHelper::chatEnabled(); }
 
 using Step = VLSettingPageStep;
@@ -51,7 +63,8 @@ constexpr VLSettingPage kPages[] = {
      {{VLSettingPageTypeGeneral}}, {VLSettingMeetingTypeGeneral, VLSettingMeetingTypeUnserved},
      {{2, 4}, {8, 24}}, Flag::None, true,
      "general.scrollView", "general.scrollView", nullptr, nullptr, 9,
-     &VLSettingGeneralTab::load, &registerRouterTab<IVLSettingGeneralTab>, &routerTab<IVLSettingGeneralTab>, nullptr},
+     &VLSettingGeneralTab::load, &registerRouterTab<IVLSettingGeneralTab>, &routerTab<IVLSettingGeneralTab>, nullptr,
+     &dataModel<CGeneralSettingDataModel>},
     {VLSettingTabIDVideo, "LN_VUIST_Video_A_Effects_819462", 200, true, 1, "iconSettingsVideoAndEffects",
      "iconSettingsVideoAndEffects_selected",
      VLSettingItemTypeVideo, VLSettingPanelTypeVideo,
@@ -61,21 +74,24 @@ constexpr VLSettingPage kPages[] = {
      {VLSettingMeetingTypeVideo, VLSettingMeetingTypeVideoSecond},
      {}, Flag::None, false,
      nullptr, nullptr, nullptr, nullptr, 0,  // the effects page searches itself
-     &VLSettingVirtualTab::load, &registerRouterTab<IVLSettingVirtualTab>, &routerTab<IVLSettingVirtualTab>, nullptr},
+     &VLSettingVirtualTab::load, &registerRouterTab<IVLSettingVirtualTab>, &routerTab<IVLSettingVirtualTab>, nullptr,
+     nullptr},
     {VLSettingTabIDAudio, "Audio", 300, true, 0, "iconSettingsAudio", "iconSettingsAudio_selected",
      VLSettingItemTypeAudio, VLSettingPanelTypeAudio,
      {{VLSettingPageTypeAudio}}, {VLSettingMeetingTypeAudio},
      {{53, 74}}, Flag::FirstArgument, true,
      "audio.scrollView", "audio.advanced", nullptr, nullptr, 10,
      &VLSettingAudioTab::load, &registerRouterTab<IVLSettingAudioTab>, &routerTab<IVLSettingAudioTab>,
-     &makeController<VLAuidoSettingController>},
+     &makeController<VLAuidoSettingController>,
+     nullptr},
     {VLSettingTabIDNotification, "LN_VUIST_Notifications_A_Sounds_819462", 400, true, 0,
      "iconSettingsNotification", "iconSettingsNotification_selected",
      VLSettingItemTypeNotification, VLSettingPanelTypeNotification,
      {{VLSettingPageTypeRingtone, Step::ShowRingtoneWhileOpen}}, {},
      {{217, 241}}, Flag::None, true,
      "notification.scrollView", "notification.scrollView", nullptr, nullptr, 11,
-     &VLSettingNotificationTab::load, nullptr, &routerTab<IVLSettingNotificationTab>, nullptr},
+     &VLSettingNotificationTab::load, nullptr, &routerTab<IVLSettingNotificationTab>, nullptr,
+     &dataModel<CNotifSoundsSettingDataModel>},
     {VLSettingTabIDMeeting, "LN_VUIST_Meetings_A_Webinars_819462", 500, true, 0, "iconSettingsMeeting",
      "iconSettingsMeeting_s",
      VLSettingItemTypeMeeting, VLSettingPanelTypeMeeting,
@@ -85,39 +101,45 @@ constexpr VLSettingPage kPages[] = {
      {{27, 50}}, Flag::None, true,
      "meeting.scrollView", "meeting.advanced", nullptr, nullptr, 12,
      &VLSettingMeetingTab::load, &registerRouterTab<IVLSettingMeetingTab>, &routerTab<IVLSettingMeetingTab>,
-     &makeController<VLSettingMeetingController>},
+     &makeController<VLSettingMeetingController>,
+     &dataModel<CMeetingSettingDataModel>},
     {VLSettingTabIDRecording, "Recording", 600, true, 0, "iconSettingsRecording", "iconSettingsRecording_selected",
      VLSettingItemTypeRecording, VLSettingPanelTypeRecording,
      {{VLSettingPageTypeRecording}}, {VLSettingMeetingTypeRecording},
      {{178, 180}}, Flag::SecondArgument, true,
      "recording.scrollView", "recording.advanced", nullptr, nullptr, 13,
      &VLSettingRecordingTab::load, &registerRouterTab<IVLSettingRecordingTab>, &routerTab<IVLSettingRecordingTab>,
-     &makeController<VLRecordingSettingController>},
+     &makeController<VLRecordingSettingController>,
+     &dataModel<CSettingRecordingsDataModel>},
     {VLSettingTabIDShare, "LN_ShareScreen_124237", 700, true, 0, "iconSettingsShareScreen", "iconSettingsShareScreen_s",
      VLSettingItemTypeShare, VLSettingPanelTypeShare,
      {{VLSettingPageTypeShare}}, {VLSettingMeetingTypeShare},
      {}, Flag::None, true,
      "shareScreen.scrollView", "shareScreen.advanced", nullptr, nullptr, 14,
      &VLSettingShareTab::load, &registerRouterTab<IVLSettingShareTab>, &routerTab<IVLSettingShareTab>,
-     &makeController<VLShareSettingItemController>},
+     &makeController<VLShareSettingItemController>,
+     &dataModel<CSettingShareDataModel>},
     {VLSettingTabIDPhone, nullptr, 0, false, 0, nullptr, nullptr,
      VLSettingItemTypePhone, VLSettingPanelTypePhone,
      {}, {},
      {{77, 138}, {249, 249}}, Flag::None, true,
      "phone.scrollView", "phone.scrollView", nullptr, nullptr, 15,
-     nullptr, nullptr, &routerTab<IVLSettingPhoneTab>, nullptr},
+     nullptr, nullptr, &routerTab<IVLSettingPhoneTab>, nullptr,
+     nullptr},
     {VLSettingTabIDChat, nullptr, 0, false, 0, nullptr, nullptr,
      VLSettingItemTypeChat, VLSettingPanelTypeChat,
      {{VLSettingPageTypeChat}}, {},
      {{187, 214}}, Flag::None, true,
      "hiveChat.scrollView", "hiveChat.advanced", "hiveChat.disabledView", &chatDisabled, 17,
-     nullptr, nullptr, &routerTab<IVLSettingChatTab>, nullptr},
+     nullptr, nullptr, &routerTab<IVLSettingChatTab>, nullptr,
+     nullptr},
     {VLSettingTabIDRooms, "LN_VUIST_Rooms_1327764", 950, false, 0, "iconSettingsRooms", "iconSettingsRooms_s",
      VLSettingItemTypeGeneral, VLSettingPanelTypeRooms,
      {}, {},
      {}, Flag::None, false,
      "velts.scrollView", "velts.scrollView", nullptr, nullptr, 16,
-     &VLSettingRoomsTab::load, nullptr, &routerTab<IVLSettingRoomsTab>, nullptr},
+     &VLSettingRoomsTab::load, nullptr, &routerTab<IVLSettingRoomsTab>, nullptr,
+     &dataModel<CRoomsSettingDataModel>},
     {VLSettingTabIDAccessibility, "Accessibility", 1000, true, 0, "iconSettingsAccessibility",
      "iconSettingsAccessibility_selected",
      VLSettingItemTypeAccessibility, VLSettingPanelTypeAccessibility,
@@ -125,7 +147,8 @@ constexpr VLSettingPage kPages[] = {
      {{149, 175}}, Flag::None, true,
      "accessibility.scrollView", "accessibility.scrollView", nullptr, nullptr, 18,
      &VLSettingAccessibilityTab::load, &registerRouterTab<IVLSettingAccessibilityTab>,
-     &routerTab<IVLSettingAccessibilityTab>, &makeController<VLAccessibilitySettingController>},
+     &routerTab<IVLSettingAccessibilityTab>, &makeController<VLAccessibilitySettingController>,
+     &dataModel<CAccessibilitySettingDataModel>},
     {VLSettingTabIDShortcut, "LN_Settings_Hotkey_41839", 1100, false, 1, "iconSettingsShortcuts",
      "iconSettingsShortcuts_selected",
      VLSettingItemTypeGeneral, VLSettingPanelTypeNone,
@@ -133,6 +156,7 @@ constexpr VLSettingPage kPages[] = {
      {}, Flag::None, false,
      nullptr, nullptr, nullptr, nullptr, 0,
      &VLSettingShortcutsTab::load, &registerRouterTab<IVLSettingShortcutTab>, &routerTab<IVLSettingShortcutTab>,
+     nullptr,
      nullptr},
     {VLSettingTabIDStatistic, "Statistics", 1200, true, 0, "iconSettingsStatistics", "iconSettingsStatistics_selected",
      VLSettingItemTypeStatistic, VLSettingPanelTypeStatistic,
@@ -141,7 +165,8 @@ constexpr VLSettingPage kPages[] = {
      {{141, 146}}, Flag::None, true,
      nullptr, nullptr, nullptr, nullptr, 0,  // its panel has no search route
      &VLSettingStatisticTab::load, &registerRouterTab<IVLSettingStatisticTab>, &routerTab<IVLSettingStatisticTab>,
-     &makeController<VLStatisticSettingController>},
+     &makeController<VLStatisticSettingController>,
+     nullptr},
     {VLSettingTabIDAccount, "LN_VUIST_My_Account_819462", 1300, false, 1, "iconSettingsAccount",
      "iconSettingsAccount_selected",
      VLSettingItemTypeGeneral, VLSettingPanelTypeNone,
@@ -149,6 +174,7 @@ constexpr VLSettingPage kPages[] = {
      {}, Flag::None, false,
      nullptr, nullptr, nullptr, nullptr, 0,
      &VLSettingAccountTab::load, &registerRouterTab<IVLSettingAccountTab>, &routerTab<IVLSettingAccountTab>,
+     nullptr,
      nullptr},
 };
 // clang-format on

@@ -9,6 +9,7 @@
 #include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
 #include "SettingDialog/VLSettingTabID.h"
 
+class CVUISettingDataModel;
 class IVLSettingBaseTab;
 
 // The numbers other parts of the system use to name a page. Each scheme is
@@ -166,6 +167,8 @@ struct VLSettingPage {
   void (*registerAtStartUp)(); // nil when the host registers the tab
   std::shared_ptr<IVLSettingBaseTab> (*tab)();
   std::shared_ptr<VLSettingItemController> (*makeController)();
+  // The panel data model the tab activates when the window is about to become active.
+  CVUISettingDataModel* (*dataModel)();
 
   constexpr bool isBuiltIn() const { return title != nullptr; }
   // The declarative tab type of the page's record.

@@ -10,6 +10,7 @@
 
 #include "App/AudioHostControls.h"
 #include "Curlew/CAudioPanelDataModel.h"
+#include "Curlew/CSettingDataModelBase.h"
 #include "Curlew/Controls.h"
 #include "Curlew/SettingPanelNode.h"
 #include "DeviceCatalogue/DeviceCatalogue.h"
@@ -217,8 +218,18 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                    out() << "  no built panel has " << a[0] << "\n";
                    return false;
                  }}},
-      {"state", {"state audio", "prints the Audio panel's data-model calls, the last scroll and the features released",
-                 [](auto& a) { return a.size() == 1 && a[0] == "audio" && printAudioState(); }}},
+      {"state", {"state <audio|model>",
+                 "prints the Audio panel's data-model calls, the last scroll and the features released; or a panel "
+                 "data model's activations (by class name)",
+                 [](auto& a) {
+                   if (a.size() != 1) return false;
+                   if (a[0] == "audio") return printAudioState();
+                   if (auto* model = curlew_controls::dataModelNamed(a[0]))
+                     out() << "  " << model->describe().dump() << "\n";
+                   else
+                     out() << "  no data model " << a[0] << "\n";
+                   return true;
+                 }}},
       {"device-event", {"device-event <cmd> <param> <handle>", "the host reports a device command", [](auto& a) {
                           long cmd, param, handle;
                           if (a.size() != 3 || !toInt(a[0], cmd) || !toInt(a[1], param) || !toInt(a[2], handle))

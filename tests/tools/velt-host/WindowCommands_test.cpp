@@ -68,3 +68,30 @@ TEST(VeltHostWindowTest, WindowCommandsNeedTheWindowOnScreen) {
   EXPECT_NE(output.find("> select 99\n  no such row on screen\n"), std::string::npos);
   EXPECT_NE(output.find("  bad JSON context\n"), std::string::npos);
 }
+
+TEST(VeltHostWindowTest, StatePrintsADataModelActivatedByEachShow) {
+  bool clean = false;
+  const std::string output = runScript(
+      "init\n"
+      "startup\n"
+      "state CGeneralSettingDataModel\n"
+      "show 1\n"
+      "close\n"
+      "show 1\n"
+      "state CGeneralSettingDataModel\n"
+      "state CStatisticsDataModel\n"
+      "state Nothing\n",
+      clean);
+  SCOPED_TRACE(output);
+  EXPECT_TRUE(clean);
+  const char* expected[] = {
+      "> state CGeneralSettingDataModel\n  {\"initialized\":false,\"initializes\":0,\"model\":\"CGeneralSettingDataModel\","
+      "\"refreshes\":0}\n",
+      "> state CGeneralSettingDataModel\n  {\"initialized\":true,\"initializes\":1,\"model\":\"CGeneralSettingDataModel\","
+      "\"refreshes\":2}\n",
+      "> state CStatisticsDataModel\n  {\"initialized\":false,\"initializes\":0,\"model\":\"CStatisticsDataModel\","
+      "\"refreshes\":0}\n",
+      "> state Nothing\n  no data model Nothing\n",
+  };
+  for (const char* block : expected) EXPECT_NE(output.find(block), std::string::npos) << block;
+}

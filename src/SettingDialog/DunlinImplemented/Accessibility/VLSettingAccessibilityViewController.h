@@ -1,5 +1,10 @@
 #pragma once
 
-#include "SettingDialog/VLSettingItemViewController.h"
+#include "Curlew/SettingPanels.h"
+#include "SettingDialog/VLSettingDeclarativePage.h"
 
-class VLSettingAccessibilityViewController : public VLSettingItemViewController {};
+// Scrolls its panel to the top once on screen.
+class VLSettingAccessibilityViewController : public VLSettingPanelPage<SettingPanelAccessibility, false> {
+ public:
+  void viewDidAppear() override;
+};

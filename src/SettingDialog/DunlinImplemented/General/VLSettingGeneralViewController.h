@@ -1,5 +1,6 @@
 #pragma once
 
-#include "SettingDialog/VLSettingItemViewController.h"
+#include "Curlew/SettingPanels.h"
+#include "SettingDialog/VLSettingDeclarativePage.h"
 
-class VLSettingGeneralViewController : public VLSettingItemViewController {};
+class VLSettingGeneralViewController : public VLSettingPanelPage<SettingPanelGeneral> {};

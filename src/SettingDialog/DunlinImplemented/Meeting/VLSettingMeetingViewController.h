@@ -5,11 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "AppKit/NSView.h"
-#include "SettingDialog/VLSettingItemViewController.h"
+#include "Curlew/SettingPanels.h"
+#include "SettingDialog/VLSettingDeclarativePage.h"
 
 // The Meetings & Webinars page: its apps list and the unmute-privacy view it
 // offers the window as alert view.
-class VLSettingMeetingViewController : public VLSettingItemViewController {
+class VLSettingMeetingViewController : public VLSettingPanelPage<SettingPanelMeetings> {
  public:
   void updateVeltAppsWithDatas(const nlohmann::json& apps) { apps_ = apps; }
   const nlohmann::json& veltApps() const { return apps_; }

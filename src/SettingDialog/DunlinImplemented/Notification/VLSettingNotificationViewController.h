@@ -1,8 +1,9 @@
 #pragma once
 
-#include "SettingDialog/VLSettingItemViewController.h"
+#include "Curlew/SettingPanels.h"
+#include "SettingDialog/VLSettingDeclarativePage.h"
 
-class VLSettingNotificationViewController : public VLSettingItemViewController {
+class VLSettingNotificationViewController : public VLSettingPanelPage<SettingPanelNotifications> {
  public:
   // The Notifications & Sounds tab does not show in this build.
   static bool isVisible() { return false; }

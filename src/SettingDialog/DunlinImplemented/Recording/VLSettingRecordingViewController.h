@@ -1,8 +1,9 @@
 #pragma once
 
-#include "SettingDialog/VLSettingItemViewController.h"
+#include "Curlew/SettingPanels.h"
+#include "SettingDialog/VLSettingDeclarativePage.h"
 
-class VLSettingRecordingViewController : public VLSettingItemViewController {
+class VLSettingRecordingViewController : public VLSettingPanelPage<SettingPanelRecordings, false> {
  public:
   // NO when the SDK host hides recording (key 20) or the main application's
   // meeting configuration is missing or hides it.

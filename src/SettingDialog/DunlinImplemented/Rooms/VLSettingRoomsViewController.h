@@ -1,5 +1,10 @@
 #pragma once
 
-#include "SettingDialog/VLSettingItemViewController.h"
+#include "Curlew/SettingPanels.h"
+#include "SettingDialog/VLSettingDeclarativePage.h"
 
-class VLSettingRoomsViewController : public VLSettingItemViewController {};
+// Activates the Rooms panel's data model once on screen.
+class VLSettingRoomsViewController : public VLSettingPanelPage<SettingPanelRooms, false> {
+ public:
+  void viewDidAppear() override;
+};

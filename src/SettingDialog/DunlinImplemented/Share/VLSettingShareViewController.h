@@ -1,5 +1,6 @@
 #pragma once
 
-#include "SettingDialog/VLSettingItemViewController.h"
+#include "Curlew/SettingPanels.h"
+#include "SettingDialog/VLSettingDeclarativePage.h"
 
-class VLSettingShareViewController : public VLSettingItemViewController {};
+class VLSettingShareViewController : public VLSettingPanelPage<SettingPanelShareScreen, false> {};

@@ -1,5 +1,6 @@
 #pragma once
 
-#include "SettingDialog/VLSettingItemViewController.h"
+#include "Curlew/SettingPanels.h"
+#include "SettingDialog/VLSettingDeclarativePage.h"
 
-class VLSettingStatisticViewController : public VLSettingItemViewController {};
+class VLSettingStatisticViewController : public VLSettingPanelPage<SettingPanelStatistics> {};

@@ -1,0 +1,12 @@
+#include "SettingDialog/DunlinImplemented/Accessibility/VLSettingAccessibilityViewController.h"
+
+#include "Helper/VLScrollSettingPageToTop.h"
+
+namespace {
+constexpr std::int32_t kAccessibilityPageID = 18;
+}  // namespace
+
+void VLSettingAccessibilityViewController::viewDidAppear() {
+  VLSettingPanelPage::viewDidAppear();
+  VLScrollSettingPageToTop(kAccessibilityPageID);
+}

@@ -1,0 +1,9 @@
+#include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsViewController.h"
+
+#include "Curlew/CRoomsSettingDataModel.h"
+#include "SettingDialog/VLSettingDataModelActivation.h"
+
+void VLSettingRoomsViewController::viewDidAppear() {
+  VLSettingPanelPage::viewDidAppear();
+  VLSettingActivateDataModel(CRoomsSettingDataModel::GetInstance());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "SettingDialog/VLSettingItemViewController.h"
+#include "SettingDialog/VUIRootView.h"
+
+namespace vui {
+class View;
+}
+
+// A page that shows its tab's declarative panel. The panel's root view is
+// built when the page is about to appear or the user starts a search, kept
+// while the page lives, and removed when the tab releases the page. Main
+// thread only.
+class VLSettingDeclarativePage : public VLSettingItemViewController {
+ public:
+  // YES while the root view exists; its only owner is the main view.
+  bool DunlinViewLoaded() const { return !DunlinView_.expired(); }
+  void setVUIViewLoaded(bool loaded);
+  std::shared_ptr<VUIRootView> DunlinView() const { return DunlinView_.lock(); }
+
+  void viewWillAppear() override;
+  void userWillSearch() override;
+  void cleanUp() override;
+
+ protected:
+  // The page's panel, made anew for every load.
+  virtual std::unique_ptr<vui::View> makePanel() const = 0;
+
+ private:
+  std::weak_ptr<VUIRootView> DunlinView_;
+};
+
+// The usual declarative page: its panel is a Panel made with the arguments.
+template <class Panel, bool... kArguments>
+class VLSettingPanelPage : public VLSettingDeclarativePage {
+ protected:
+  std::unique_ptr<vui::View> makePanel() const override { return std::make_unique<Panel>(kArguments...); }
+};
