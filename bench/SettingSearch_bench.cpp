@@ -6,6 +6,7 @@
 #include "Curlew/Controls.h"
 #include "Curlew/SettingPanelSearch.h"
 #include "Curlew/VUIClientMgr.h"
+#include "Foundation/NSRunLoop.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingSearchViewController.h"
 #include "Starling/PVLTextInputField.h"
@@ -37,6 +38,7 @@ static void BM_SearchKeystroke(benchmark::State& state) {
   mgr->startUp();
   mgr->showWithTabID(1);
   curlew_controls::engine().simulatedSearch().setCatalogue(bigCatalogue(static_cast<int>(state.range(0))));
+  NSRunLoop::mainRunLoop().runUntilIdle();
   auto field = mgr->searchField();
   mgr->window()->makeFirstResponder(field);  // the tabs join the search
   const std::string texts[] = {"microphone opt", "microphone opti"};
@@ -45,6 +47,7 @@ static void BM_SearchKeystroke(benchmark::State& state) {
     field->typeTextForTesting(texts[n++ % 2]);
     results = mgr->searchViewController()->searchPanel()->results().size();
     benchmark::DoNotOptimize(results);
+    NSRunLoop::mainRunLoop().runUntilIdle();  // what the keystroke queued is part of it
   }
   state.counters["results"] = static_cast<double>(results);
 }

@@ -2,6 +2,7 @@
 
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
+#include "Foundation/NSRunLoop.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingSideBarTableView.h"
@@ -20,6 +21,10 @@ std::shared_ptr<VLSettingMgr> startedMgr() {
   }();
   return mgr;
 }
+
+// Runs what an iteration queued on the main loop, so no figure pays for work
+// an earlier benchmark left behind.
+void drainMainQueue() { NSRunLoop::mainRunLoop().runUntilIdle(); }
 }  // namespace
 
 // A window that was never loaded: building the panel, side bar and pages.
@@ -30,8 +35,10 @@ static void BM_FirstShow(benchmark::State& state) {
     auto fresh = std::make_shared<VLSettingMgr>();
     state.ResumeTiming();
     fresh->showWithTabID(1);
+    drainMainQueue();
     state.PauseTiming();
     fresh.reset();
+    drainMainQueue();
     state.ResumeTiming();
   }
 }
@@ -40,8 +47,13 @@ BENCHMARK(BM_FirstShow);
 static void BM_ReShowOpenWindow(benchmark::State& state) {
   auto mgr = startedMgr();
   mgr->showWithTabID(1);
-  for (auto _ : state) mgr->showWithTabID(1);
+  drainMainQueue();
+  for (auto _ : state) {
+    mgr->showWithTabID(1);
+    drainMainQueue();
+  }
   mgr->close();
+  drainMainQueue();
 }
 BENCHMARK(BM_ReShowOpenWindow);
 
@@ -51,11 +63,13 @@ static void BM_OpenCloseCycle(benchmark::State& state) {
   auto mgr = startedMgr();
   mgr->showWithTabID(4);
   mgr->close();
+  drainMainQueue();
   const long before = NSObject::liveObjectCountForTesting();
   std::int64_t cycles = 0;
   for (auto _ : state) {
     mgr->showWithTabID(4);
     mgr->close();
+    drainMainQueue();
     ++cycles;
   }
   const long grown = NSObject::liveObjectCountForTesting() - before;
@@ -71,8 +85,10 @@ static void BM_SwitchTabs(benchmark::State& state) {
   for (auto _ : state) {
     row = (row + 1) % table->numberOfRows();
     table->selectRow(row);
+    drainMainQueue();
   }
   mgr->close();
+  drainMainQueue();
 }
 BENCHMARK(BM_SwitchTabs);
 

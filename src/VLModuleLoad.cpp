@@ -1,5 +1,6 @@
 #include "VLModuleLoad.h"
 
+#include "Download/VLDownloadMgr.h"
 #include "Setting/Audio/VLAudioSettingMgr.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingPageTable.h"
@@ -14,6 +15,7 @@ void VLModuleRunLoads() {
   VLVUISettingMgr::load();
   VLAudioSettingMgr::load();
   VLThemeMgr::load();
+  VLDownloadMgr::load();
 
   VLSettingMgr::loadRouterable();
   VLThemeMgr::loadRouterable();

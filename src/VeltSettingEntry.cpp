@@ -43,6 +43,7 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "VeltSettingEncryptOutlineHook.h"
 #include "VeltSettingServiceHook.h"
 
 namespace {
@@ -282,7 +283,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              e2eeVoicemailChanged,
                                              VeltSettingServiceRequest,
                                              e2eeEscrowEnabled,
-                                             showWithTabIDDeeplink};
+                                             showWithTabIDDeeplink,
+                                             VeltSettingEncryptOutlineRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

@@ -3,7 +3,7 @@
 // The module's C entry table, looked up by name after dlopen, as a host
 // finds the module's classes at run time.
 // The table's layout; velt-host and the module are built together and must agree.
-inline constexpr int kVeltSettingEntryVersion = 8;
+inline constexpr int kVeltSettingEntryVersion = 9;
 
 extern "C" {
 
@@ -45,6 +45,9 @@ struct VeltSettingEntryPoints {
   void (*e2eeEscrowEnabled)();
   // Version 8. -[[VLSettingMgr shared] showWithTabID:deeplinkID:].
   void (*showWithTabIDDeeplink)(long tabID, const char* deeplinkID);
+  // Version 9. The encryption outline for the manager's identity, as JSON requests and
+  // answers (VeltSettingEncryptOutlineHook.h).
+  const char* (*e2eeOutline)(const char* requestJSON);
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();

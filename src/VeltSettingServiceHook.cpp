@@ -11,7 +11,15 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "Heron/DeviceNotifications.h"
+#include "AppKit/NSEvent.h"
+#include "AppKit/NSTextField.h"
+#include "Curlew/CAudioPanelDataModel.h"
+#include "Setting/Audio/VLAudioChannelModel.h"
 #include "Setting/Audio/VLAudioSettingProtocol.h"
+#include "Setting/Audio/VLSelectChannelTableView.h"
+#include "Setting/Audio/VLSelectChannelsViewController.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "Starling/VLButton.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSAudioDevice.h"
 #include "SettingsServiceClient/VLPSAudioMgr.h"
@@ -109,6 +117,67 @@ nlohmann::json serviceSelections() {
   return out;
 }
 
+// The input-channel dialog as the Audio page opens it: once made, kept, and
+// shown as the Settings window's alert view.
+std::shared_ptr<VLSelectChannelsViewController>& channelsDialog() {
+  static auto* dialog = new std::shared_ptr<VLSelectChannelsViewController>();
+  return *dialog;
+}
+
+nlohmann::json openChannelsDialog() {
+  auto& dialog = channelsDialog();
+  if (!dialog) {
+    dialog = std::make_shared<VLSelectChannelsViewController>();
+    dialog->setChannelSelectionDidSave([] { CAudioPanelDataModel::GetInstance()->RefreshSelChannelNum(); });
+    dialog->setDismissBlock([](bool) { VLSettingMgr::shared()->setAlertView(nullptr); });
+  }
+  dialog->updateSetsAndDataSource();
+  dialog->setPopupInMeeting(false);
+  VLSettingMgr::shared()->setAlertView(dialog->view());
+  dialog->viewWillAppear();
+  return {{"shown", "channels"}};
+}
+
+nlohmann::json describeChannelsDialog() {
+  auto& dialog = channelsDialog();
+  if (!dialog || VLSettingMgr::shared()->alertView() != dialog->view()) return {{"error", "no dialog is shown"}};
+  auto rows = nlohmann::json::array();
+  for (std::int64_t row = 0; row < dialog->tableView()->numberOfRows(); ++row) {
+    auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row));
+    if (cell) rows.push_back((cell->channelButton()->state() == NSControlStateValueOn ? "[x] " : "[ ] ") +
+                             cell->channelButton()->title());
+  }
+  auto banner = dialog->saveChannelBanner();
+  return {{"device", dialog->selectField()->stringValue()},
+          {"channels", rows},
+          {"counter", dialog->channelSelectButton()->title()},
+          {"selectAll", dialog->selectButton()->title()},
+          {"saveEnabled", dialog->saveButton()->isEnabled()},
+          {"banner", banner->isHidden() ? nlohmann::json(nullptr) : nlohmann::json(banner->cannotSaveText()->stringValue())}};
+}
+
+nlohmann::json actOnChannelsDialog(const std::string& action, long row) {
+  auto& dialog = channelsDialog();
+  if (!dialog || VLSettingMgr::shared()->alertView() != dialog->view()) return {{"error", "no dialog is shown"}};
+  if (action == "tick") {
+    auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row - 1));
+    if (!cell) return {{"error", "no such channel"}};
+    cell->channelButton()->performClick();
+  } else if (action == "select-all") {
+    dialog->selectButton()->performClick();
+  } else if (action == "save") {
+    if (!dialog->saveButton()->isEnabled()) return {{"error", "Save is disabled"}};
+    dialog->saveButton()->performClick();
+  } else if (action == "cancel") {
+    dialog->cancelButton()->performClick();
+  } else if (action == "tab" || action == "shift-tab") {
+    dialog->tableView()->keyDown(NSEvent::keyDown(48, action == "tab" ? 0 : 0x20000));
+  } else {
+    return {{"error", "unknown action"}};
+  }
+  return {{"done", action}};
+}
+
 std::shared_ptr<AudioPageListener> listener() {
   static auto* page = new std::shared_ptr<AudioPageListener>(std::make_shared<AudioPageListener>());
   // Again on every request: a router reset forgets targets.
@@ -166,6 +235,9 @@ nlohmann::json handle(const nlohmann::json& request) {
     return {{"switched", kind}};
   }
   if (op == "selections") return serviceSelections();
+  if (op == "open-channels") return openChannelsDialog();
+  if (op == "channels-dialog") return describeChannelsDialog();
+  if (op == "channels-act") return actOnChannelsDialog(request.value("action", std::string()), request.value("row", 0L));
   if (op == "camera-heard") return {{"heard", cameraListener()->take()}};
   if (op == "listen") {
     // As the settings pages of both scenes would: the service set up, its sinks on.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "App/VLOndemandHostRecords.h"
 #include "Plover/CStringT.h"
 
 // Router event protocols of the host. Every method is optional.
@@ -32,6 +34,15 @@ class VLPTSinkProtocol {
                                        std::int32_t result) {
     (void)checkValue, (void)downloadURL, (void)releaseNote, (void)requestID, (void)result;
     return false;
+  }
+  // Speech-recognition checks and the web service's file downloads.
+  virtual void notifyToCheckUpdateASRLibrary() {}
+  virtual void notifyToCheckUpdateASRModels(const std::vector<VLHostOndemandProductInfo>& models) { (void)models; }
+  virtual void notifyToCheckUpdateASRCommonModel(const VLHostCommonModelInfo& model) { (void)model; }
+  virtual void notifyToPauseAllDownloadingASRModels() {}
+  virtual void onDownloadingFileByUrl(const Bsk::CStringT<char>& requestID, const Bsk::CStringT<char>& localFilePath,
+                                      std::uint32_t result) {
+    (void)requestID, (void)localFilePath, (void)result;
   }
 };
 

@@ -137,6 +137,11 @@ void SimulatedSettingSearch::loadDefaultCatalogueLocked() {
     }
 }
 
+void SimulatedSettingSearch::preloadCatalogue() {
+  std::lock_guard lock(mutex_);
+  loadDefaultCatalogueLocked();
+}
+
 bool SimulatedSettingSearch::isTabSearchable(int tabType) {
   std::lock_guard lock(mutex_);
   auto it = searchable_.find(tabType);
@@ -183,14 +188,18 @@ VUIClientMgr* VUIClientMgr::getInstance() { return gLoaded ? &curlew_controls::e
 CSettingSearchDataInterface* VUIClientMgr::GetSettingSearchInterface() { return &search_; }
 
 void VUIClientMgr::SetNewSettingEventHandler(CVUINewSettingEventHandler* handler) {
-  std::lock_guard lock(mutex_);
-  handler_ = handler;
-  vl_recordBounded(handlerCalls_, handler != nullptr);
+  {
+    std::lock_guard lock(mutex_);
+    handler_ = handler;
+    vl_recordBounded(handlerCalls_, handler != nullptr);
+  }
+  // The module has started: the engine readies its search before anyone types.
+  if (handler) search_.preloadCatalogue();
 }
 
 void VUIClientMgr::InitLanguage(std::int32_t languageId) {
   std::lock_guard lock(mutex_);
-  languages_.push_back(languageId);
+  vl_recordBounded(languages_, languageId);
 }
 
 CVUINewSettingEventHandler* VUIClientMgr::installedHandler() {

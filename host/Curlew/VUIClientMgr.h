@@ -35,6 +35,8 @@ class SimulatedSettingSearch : public CSettingSearchDataInterface {
   void SetTabSearchable(int tabType, bool searchable) override;
 
   void attachPanel(const std::shared_ptr<SettingPanelSearch>& panel);
+  // Loads and folds the catalogue now (once), so the first keystroke does not.
+  void preloadCatalogue();
   // The results of the last search, as handed to the panels.
   std::vector<SearchResultItem> lastResults();
   void setCatalogue(std::vector<SearchCatalogueItem> items);

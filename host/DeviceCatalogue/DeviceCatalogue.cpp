@@ -34,8 +34,8 @@ bool parseList(const nlohmann::json& json, const char* key, bool hasChannels, st
     Device device{entry["id"].get<std::string>(), entry["name"].get<std::string>(), 0};
     if (hasChannels && entry.contains("channels")) {
       if (!entry["channels"].is_number_integer() || entry["channels"].get<int>() < 0 ||
-          entry["channels"].get<int>() > 32) {
-        if (error) *error = "channels must be 0 to 32";
+          entry["channels"].get<int>() > 64) {
+        if (error) *error = "channels must be 0 to 64";
         return false;
       }
       device.channels = entry["channels"].get<int>();

@@ -29,6 +29,10 @@ void reset();
 bool loadAccount(const nlohmann::json& account, std::string* error = nullptr);
 bool loadAccountFromFile(const std::filesystem::path& path, std::string* error = nullptr);
 std::uint64_t accountSeqno();
+// The account's identity as the service hands it out.
+VlPTKbCryptoNS::VlIdentityAndDevices accountIdentity();
+// A file of the kit's own data folder ("reviews.json", "escrow-admin.json").
+std::filesystem::path accountFixture(const std::string& name);
 // The key ApproveFromBackupKey and GetDevicesToReviewForBackupKey accept.
 void setBackupKey(const std::string& key);
 // A fixed key for GenerateBackupKeyEx; none: 32 random characters.

@@ -375,6 +375,8 @@ bool loadAccountFromFile(const std::filesystem::path& path, std::string* error) 
 }
 
 std::uint64_t accountSeqno() { return state().account.identity().seqno; }
+VlIdentityAndDevices accountIdentity() { return state().account.identity(); }
+std::filesystem::path accountFixture(const std::string& name) { return kb_sim::defaultAccountFile().parent_path() / name; }
 void setBackupKey(const std::string& key) { state().account.setBackupKey(key); }
 void setGeneratedKey(std::optional<std::string> key) { state().generatedKey = std::move(key); }
 void setAnswers(Answers answers) { state().answers = answers; }

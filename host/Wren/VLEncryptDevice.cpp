@@ -39,9 +39,9 @@ std::string VLEncryptDevice::deviceIcon() const {
 }
 
 std::string VLEncryptDevice::descTimeString() const {
-  if (removed_) return "Removed " + VLEncryptDateString(removedTime_);
+  if (removed_) return removedTime_ ? "Removed " + VLEncryptDateString(removedTime_) : "Removed";
   if (showAccessDate_ && dataAccessTime_) return "Last accessed " + VLEncryptDateString(dataAccessTime_);
-  return "Added " + VLEncryptDateString(addedTime_);
+  return addedTime_ ? "Added " + VLEncryptDateString(addedTime_) : std::string();
 }
 
 void VLEncryptDevice::configProvisionDevice() {

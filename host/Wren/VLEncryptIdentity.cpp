@@ -25,9 +25,10 @@ std::string VLEncryptIdentity::capitalDesc() const {
 }
 
 std::string VLEncryptIdentity::timeString() const {
-  if (removed_ || past_) return "Removed " + VLEncryptDateString(removedTime_);
-  if (type_ == kTypeShowsUpdatedTime) return "Updated " + VLEncryptDateString(updatedTime_);
-  return "Added " + VLEncryptDateString(addedTime_);
+  auto dated = [](const char* what, std::int64_t time) { return time ? what + VLEncryptDateString(time) : std::string(); };
+  if (removed_ || past_) return dated("Removed ", removedTime_);
+  if (type_ == kTypeShowsUpdatedTime) return dated("Updated ", updatedTime_);
+  return dated("Added ", addedTime_);
 }
 
 VLEncryptFingerprint::VLEncryptFingerprint(const VlPTKbCryptoNS::VlFingerprintAndCtime& fingerprint, bool isAdmin)

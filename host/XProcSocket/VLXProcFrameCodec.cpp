@@ -1,5 +1,6 @@
 #include "XProcSocket/VLXProcFrameCodec.h"
 
+#include "Foundation/NSJSONPayload.h"
 #include "Foundation/NSJSONSerialization.h"
 
 namespace {
@@ -7,12 +8,6 @@ namespace {
 const char* kindName(VLXProcFrame::Kind kind) { return kind == VLXProcFrame::Kind::Hello ? "hello" : "call"; }
 
 bool isKnownBus(const std::string& name) { return name == "toPT" || name == "fromPT"; }
-
-std::optional<std::string> stringField(const nlohmann::json& object, const char* key) {
-  auto it = object.find(key);
-  if (it == object.end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
-}
 
 std::optional<VLXProcFrame> fail(std::string* error, std::string reason) {
   if (error) *error = std::move(reason);
@@ -68,7 +63,8 @@ std::optional<VLXProcFrame> VLXProcFrameCodec::decodeBody(std::string_view body,
   if (!object->is_object()) return fail(error, "malformed frame: not an object");
 
   VLXProcFrame frame;
-  auto kind = stringField(*object, "kind");
+  NSJSONPayload fields(*object);
+  auto kind = fields.string("kind");
   if (kind == "hello")
     frame.kind = VLXProcFrame::Kind::Hello;
   else if (kind == "call")
@@ -76,7 +72,7 @@ std::optional<VLXProcFrame> VLXProcFrameCodec::decodeBody(std::string_view body,
   else
     return fail(error, "unknown frame kind");
 
-  auto sender = stringField(*object, "sender");
+  auto sender = fields.string("sender");
   if (!sender) return fail(error, "frame without sender");
   frame.sender = std::move(*sender);
   if (frame.kind == VLXProcFrame::Kind::Hello) {
@@ -84,10 +80,10 @@ std::optional<VLXProcFrame> VLXProcFrameCodec::decodeBody(std::string_view body,
     return frame;
   }
 
-  auto bus = stringField(*object, "bus");
+  auto bus = fields.string("bus");
   if (!bus) return fail(error, "call without bus");
   if (!isKnownBus(*bus)) return fail(error, "unknown bus name");
-  auto path = stringField(*object, "path");
+  auto path = fields.string("path");
   if (!path || path->empty()) return fail(error, "call without path");
   auto payload = object->find("payload");
   if (payload == object->end()) return fail(error, "call without payload");

@@ -25,9 +25,11 @@
 #include "ps/SimVideoFilterConfig.h"
 #include "ps/SimVideoStudioEffectConfig.h"
 #include "ps/SimVideoPhotorealisticAvatarConfig.h"
+#include "ps/SimCanvasMgr.h"
 #include "ps/SimRenderMgr.h"
 #include "ps/SimShareCaptureMgr.h"
 #include "ps/SimShareAnnoMgr.h"
+#include "ps/SimWebAgentAPI.h"
 
 namespace ps_controls {
 
@@ -160,6 +162,12 @@ void setWorkingSpeaker(const std::string& deviceID) { service().audioDeviceMgr()
 void changeDefaultAudioDevice(bool microphone, const std::string& deviceID, std::int32_t scene) {
   service().audioConfig().changeDefaultDevice(microphone, scene, Bsk::CStringT<char>(deviceID));
 }
+void changeDefaultCamera(const std::string& deviceID, std::int32_t scene) {
+  service().videoConfig().changeDefaultCamera(scene, Bsk::CStringT<char>(deviceID));
+}
+void setInputChannelMask(const std::string& deviceID, std::uint32_t mask) {
+  service().audioDeviceMgr().setChannelMask(deviceID, mask);
+}
 std::optional<bool> echoCancellation() { return service().audioDeviceMgr().echoCancellation(); }
 void setPlaybackDuration(std::optional<std::int64_t> milliseconds) {
   service().audioDeviceMgr().setPlaybackDuration(milliseconds);
@@ -190,6 +198,21 @@ void setQualityReport(const std::string& deviceID, std::optional<std::vector<cha
     controller->setQualityReport(std::move(bytes), size);
 }
 void setOriginalRatio(ps::PSScene scene, bool on) { service().videoConfig().setOriginalRatio(scene, on); }
+void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+  if (auto* render = service().renderMgr().renderOf(view)) render->setPickedColor({0, {red, green, blue, 255}});
+}
+void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PSAnimal3dAvatarItem> animals) {
+  service().video3dAvatarConfig().setAvatars(std::move(custom), std::move(animals));
+}
+void setAvatarDataReady(ps::AvatarId avatarID) { service().video3dAvatarConfig().setDataReady(avatarID); }
+void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::set<std::string> readyPaths) {
+  service().videoBkgndConfig().setItems(std::move(items), std::move(readyPaths));
+}
+void setWallpapers(std::vector<ps::PSWallpaperItem> items, std::set<std::string> readyIDs) {
+  service().videoWallpaperConfig().setItems(std::move(items), std::move(readyIDs));
+}
+void dropCanvas(void* handle) { service().canvasMgr().drop(handle); }
+void setWebAgentText(const std::string& name, const std::string& value) { service().webAgentAPI().setText(name, value); }
 
 namespace {
 auto& sinksOf(ps::IPSAppSink*) { return service().app().sinks(); }
@@ -207,6 +230,7 @@ auto& sinksOf(ps::IPSVideoPhotorealisticAvatarConfigSink*) { return service().vi
 auto& sinksOf(ps::IPSRenderMgrSink*) { return service().renderMgr().sinks(); }
 auto& sinksOf(ps::IPSShareCaptureMgrSink*) { return service().shareCaptureMgr().sinks(); }
 auto& sinksOf(ps::IPSShareAnnoMgrSink*) { return service().shareAnnoMgr().sinks(); }
+auto& sinksOf(ps::IPSWebAgentSink*) { return service().webAgentAPI().sinks(); }
 }  // namespace
 
 template <class Sink>
@@ -229,6 +253,7 @@ template void fireSinks(const std::function<void(ps::IPSVideoPhotorealisticAvata
 template void fireSinks(const std::function<void(ps::IPSRenderMgrSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSShareCaptureMgrSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSShareAnnoMgrSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSWebAgentSink&)>&);
 
 std::vector<std::string> events() { return service().state().events(); }
 void clearEvents() { service().state().clearEvents(); }

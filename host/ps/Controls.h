@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,20 @@ bool unplugCamera(const std::string& deviceID);
 void setCaptureSize(const std::string& deviceID, std::uint32_t width, std::uint32_t height);
 void setQualityReport(const std::string& deviceID, std::optional<std::vector<char>> bytes, std::uint32_t size);
 void setOriginalRatio(ps::PSScene scene, bool on);
+// The web agent's answers: "shareURLPrefix" (the share address is the prefix
+// and the recording id), "libraryUrl", "domain", "vak".
+// The colour a view's render picks under every point (the render must exist).
+void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uint32_t blue);
+// The service lets go of a canvas.
+void dropCanvas(void* handle);
+// The 3D avatars, and one whose data is present.
+void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PSAnimal3dAvatarItem> animals);
+void setAvatarDataReady(ps::AvatarId avatarID);
+// Virtual backgrounds (with the paths whose original is present) and
+// wallpapers (with the ids whose file is present).
+void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::set<std::string> readyPaths);
+void setWallpapers(std::vector<ps::PSWallpaperItem> items, std::set<std::string> readyIDs);
+void setWebAgentText(const std::string& name, const std::string& value);
 
 // Audio devices. Plugging and unplugging tell the device manager's sinks on
 // the service thread; unplug answers NO when no such device is listed.
@@ -80,6 +95,10 @@ void setWorkingSpeaker(const std::string& deviceID);
 // The service itself changes a scene's default microphone or speaker
 // (empty: follow the system); a change reaches the configuration's sinks.
 void changeDefaultAudioDevice(bool microphone, const std::string& deviceID, std::int32_t scene = 1);
+// The same for a scene's camera.
+void changeDefaultCamera(const std::string& deviceID, std::int32_t scene = 1);
+// A microphone's stored input-channel exclusion mask.
+void setInputChannelMask(const std::string& deviceID, std::uint32_t mask);
 // The last value the module applied for echo cancellation; none before.
 std::optional<bool> echoCancellation();
 // How long serial plays last before the sinks hear of their end (none:

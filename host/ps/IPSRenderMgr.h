@@ -1,14 +1,26 @@
 #pragma once
 
+#include <cstdint>
+
+#include "ps/IPSRender.h"
 #include "ps/IPSRenderMgrSink.h"
+#include "ps/PSTypes.h"
 
 namespace ps {
 
+// The renders of the native views the module hands the service, by view.
 class IPSRenderMgr {
  public:
   virtual ~IPSRenderMgr() = default;
   virtual void AddSink(IPSRenderMgrSink* sink) = 0;
   virtual void RemoveSink(IPSRenderMgrSink* sink) = 0;
+  virtual void SetVideoWindowRenderType(std::int32_t type) = 0;
+  // Owned by the render manager until released.
+  virtual IPSRender* CreateVideoWindowRender(void* view) = 0;
+  virtual IPSRender* GetVideoWindowRender(void* view) = 0;
+  virtual void ReleaseVideoWindowRender(void* view) = 0;
+  virtual void StartPreview(std::int32_t renderID, const PSPreviewRequest& request) = 0;
+  virtual void StopPreview(std::int32_t renderID) = 0;
 };
 
 }  // namespace ps

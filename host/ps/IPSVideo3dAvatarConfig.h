@@ -1,14 +1,32 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ps/IPSVideo3dAvatarConfigSink.h"
+#include "ps/PSTypes.h"
 
 namespace ps {
 
+// The 3D avatars: custom and animal lists, the selection per scene, their
+// data and the biometric disclaimer. Entries are the service's, valid until
+// the lists change; null when there is none at the index.
 class IPSVideo3dAvatarConfig {
  public:
   virtual ~IPSVideo3dAvatarConfig() = default;
   virtual void AddSink(IPSVideo3dAvatarConfigSink* sink) = 0;
   virtual void RemoveSink(IPSVideo3dAvatarConfigSink* sink) = 0;
+  virtual int NeedPromptBiometricDisclaimer() = 0;
+  virtual void AgreeBiometricDisclaimer() = 0;
+  virtual void DisagreeBiometricDisclaimer() = 0;
+  virtual std::uint32_t GetCustom3dAvatarCount() = 0;
+  virtual const PSCustom3dAvatarItem* GetCustom3dAvatarAt(std::uint32_t index) = 0;
+  virtual std::uint32_t GetAnimal3dAvatarCount() = 0;
+  virtual const PSAnimal3dAvatarItem* GetAnimal3dAvatarAt(std::uint32_t index) = 0;
+  virtual PS3dAvatarConfig Get3dAvatarConfig(PSScene scene, bool* mandatory) = 0;
+  virtual void Set3dAvatarConfig(PSScene scene, const PS3dAvatarConfig& config) = 0;
+  virtual int Is3dAvatarDataReady(const AvatarId& avatarID) = 0;
+  virtual int IsDownloading3dAvatar(const AvatarId& avatarID) = 0;
+  virtual void Download3dAvatar(const AvatarId& avatarID) = 0;
 };
 
 }  // namespace ps

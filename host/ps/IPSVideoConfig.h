@@ -52,6 +52,9 @@ class IPSVideoConfig {
   // The selected camera of the scene.
   virtual Bsk::CStringT<char> GetVideoDefaultDeviceId(PSScene scene, bool* mandatory) = 0;
   virtual void SetVideoDefaultDeviceId(PSScene scene, const Bsk::CStringT<char>& deviceID) = 0;
+  // The same with the camera's name and a third text the caller leaves empty; 1 when stored.
+  virtual int SetDefaultVideoDevice(PSScene scene, const Bsk::CStringT<char>& deviceID, const Bsk::CStringT<char>& name,
+                                    const Bsk::CStringT<char>& extra) = 0;
   // Rotation actions 0 to 3 stored per camera; Set answers 1 when stored.
   virtual std::int32_t GetVideoCameraRotationAction(const Bsk::CStringT<char>& deviceID) = 0;
   virtual int SetVideoCameraRotationAction(const Bsk::CStringT<char>& deviceID, std::int32_t action) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Plover/CStringT.h"
 #include "ps/IPSWebAgentSink.h"
 
@@ -12,6 +14,13 @@ class IPSWebAgentAPI {
   virtual void RemoveSink(IPSWebAgentSink* sink) = 0;
   // The user-interface language of the service's web pages ("en-US").
   virtual void SetLanguageID(const Bsk::CStringT<char>& languageID) = 0;
+  // Empty answers mean none.
+  virtual Bsk::CStringT<char> GetShareURL(const Bsk::CStringT<char>& recordingID) = 0;
+  virtual Bsk::CStringT<char> GetLibraryUrl() = 0;
+  virtual Bsk::CStringT<char> GetDomain() = 0;
+  // The web session token, and when it was issued.
+  virtual Bsk::CStringT<char> GetVak(std::uint64_t* issuedAt) = 0;
+  virtual int CanUpgrade() = 0;
 };
 
 }  // namespace ps

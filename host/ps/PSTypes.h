@@ -136,23 +136,71 @@ struct PS3dAvatarConfig {
   AvatarId avatarId;
 };
 
+// A custom avatar the user built.
+struct PSCustom3dAvatarItem {
+  AvatarId avatarId;
+  std::int32_t version = 0;
+  Bsk::CStringT<char> thumbPath;
+};
+
+// An animal avatar.
+struct PSAnimal3dAvatarItem {
+  AvatarId avatarId;
+  std::int32_t category = 0;
+  Bsk::CStringT<char> thumbPath;
+  std::int32_t order = 0;
+  Bsk::CStringT<char> name;
+};
+
 struct PS3dAvatarElement {
   std::int32_t type = 0;
   std::int32_t index = 0;
 };
 
-struct PSVBConfig {
-  Bsk::CStringT<char> itemID;
-  std::int32_t greenScreen = 1;
+// The green-screen colour as picked from the preview, channels 0 to 255.
+struct PSColor {
+  std::uint32_t red = 0;
+  std::uint32_t green = 0;
+  std::uint32_t blue = 0;
+  std::uint32_t alpha = 0;
+};
+struct PickColor {
+  std::uint32_t flags = 0;
+  PSColor color;
 };
 
+// A scene's virtual background: 0 none, 1 image, 2 video, 3 blur.
+struct PSVBConfig {
+  std::int32_t type = 0;
+  Bsk::CStringT<char> path;
+  Bsk::CStringT<char> secondText;
+  std::int32_t greenScreen = 1;  // 0 while the green screen is on
+  PickColor pickColor;
+};
+
+// A virtual background the service lists. Kinds 2 and 3 are videos; flag
+// bit 0 marks one the account's administrator provides.
 struct PSVirtualBackgroundItem {
-  Bsk::CStringT<char> itemID;
+  Bsk::CStringT<char> name;
+  Bsk::CStringT<char> path;
+  Bsk::CStringT<char> guid;
+  Bsk::CStringT<char> thumbPath;
+  std::int32_t order = 0;
+  std::int32_t kind = 0;
+  std::int32_t source = 0;
+  std::uint32_t flags = 0;
+};
+
+// A scene's meeting wallpaper; an empty path is none.
+struct PSWallpaperConfig {
   Bsk::CStringT<char> path;
 };
 
-struct PSWallpaperConfig {
+struct PSWallpaperItem {
   Bsk::CStringT<char> wallpaperID;
+  Bsk::CStringT<char> path;
+  Bsk::CStringT<char> thumbPath;
+  Bsk::CStringT<char> name;
 };
 
 struct PSVideoFilterItem {
@@ -167,6 +215,33 @@ struct PSStudioEffectItem {
 struct NVQ_MC_DATA_BLOCK_SHARE_WINDOW_OUT_OF_DEVICE {
   std::uint8_t active = 0;
   std::uint64_t window = 0;
+};
+
+// What the camera preview of a render shows.
+struct PSPreviewRequest {
+  std::int32_t scene = 0;
+  std::int32_t kind = 0;
+  Bsk::CStringT<char> text;
+  std::int32_t immersive = 0;
+  std::int32_t frameSize = 0;
+};
+
+// A picture put on a canvas; margins may be negative (the picture overflows).
+struct PSCanvasPicture {
+  void* image = nullptr;
+  std::int32_t format = 0;
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+  std::uint8_t opacity = 0;
+};
+
+// Clears a share's annotations; kind 8 clears all of them.
+struct PSClearAnnotationRequest {
+  std::int32_t kind = 0;
+  std::uint64_t first = 0;
+  std::uint64_t second = 0;
 };
 
 }  // namespace ps

@@ -98,7 +98,8 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
   std::int32_t GetInputChannels(std::uint32_t* excludedMask, const Bsk::CStringT<char>& deviceID) override {
     state_.call("GetInputChannels", deviceID);
     auto id = deviceID.IsEmpty() ? GetWorkingMicID().str() : deviceID.str();
-    auto* device = device_catalogue::find(catalogue(), "microphone", id);
+    auto known = catalogue();
+    auto* device = device_catalogue::find(known, "microphone", id);
     std::lock_guard lock(mutex_);
     if (excludedMask) *excludedMask = channelMasks_.count(id) ? channelMasks_[id] : 0;
     return device ? device->channels : 0;
@@ -153,6 +154,10 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
   void setWorkingSpeaker(std::string deviceID) {
     std::lock_guard lock(mutex_);
     workingSpeaker_ = std::move(deviceID);
+  }
+  void setChannelMask(const std::string& deviceID, std::uint32_t mask) {
+    std::lock_guard lock(mutex_);
+    channelMasks_[deviceID] = mask;
   }
   // The last value ApplyEchoCancellation was given; none before the first.
   std::optional<bool> echoCancellation() {

@@ -1,19 +1,86 @@
 #pragma once
 
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+
 #include "ps/IPSRenderMgr.h"
 #include "ps/SimSinkSet.h"
 
 namespace ps {
 
+// One simulated preview: what was set on it is recorded; the picked colour
+// is whatever a test put under every point.
+class SimRender : public IPSRender {
+ public:
+  SimRender(SimState& state, std::int32_t id) : state_(state), id_(id) {}
+  std::int32_t GetRenderID() override { return id_; }
+  void SetAspectMode(std::int32_t mode) override { state_.call("Render SetAspectMode", id_, mode); }
+  void SetMirrorStrategy(std::int32_t strategy) override { state_.call("Render SetMirrorStrategy", id_, strategy); }
+  void Notify(std::int32_t notification, std::int32_t first, std::int32_t second) override {
+    state_.call("Render Notify", id_, notification, first, second);
+  }
+  void EnterPickColorMode() override { picking_ = true; }
+  void LeavePickColorMode() override { picking_ = false; }
+  int IsInPickColorMode() override { return picking_ ? 1 : 0; }
+  void GetPickColor(PickColor& color, float x, float y) override {
+    state_.call("Render GetPickColor", id_, color.color.red, x, y);
+    color = picked_;
+  }
+  void setPickedColor(PickColor color) { picked_ = color; }
+
+ private:
+  SimState& state_;
+  std::int32_t id_;
+  std::atomic<bool> picking_{false};
+  PickColor picked_;
+};
+
+// Renders by view, numbered from 1 in the order they were made.
 class SimRenderMgr : public IPSRenderMgr {
  public:
-  explicit SimRenderMgr(SimState& state) : sinks_("IPSRenderMgr", state) {}
+  explicit SimRenderMgr(SimState& state) : state_(state), sinks_("IPSRenderMgr", state) {}
   void AddSink(IPSRenderMgrSink* sink) override { sinks_.add(sink); }
   void RemoveSink(IPSRenderMgrSink* sink) override { sinks_.remove(sink); }
   SimSinkSet<IPSRenderMgrSink>& sinks() { return sinks_; }
 
+  void SetVideoWindowRenderType(std::int32_t type) override { state_.call("SetVideoWindowRenderType", type); }
+  IPSRender* CreateVideoWindowRender(void* view) override {
+    std::lock_guard lock(mutex_);
+    auto& render = renders_[view];
+    if (!render) render = std::make_unique<SimRender>(state_, ++lastID_);
+    state_.call("CreateVideoWindowRender", render->GetRenderID());
+    return render.get();
+  }
+  IPSRender* GetVideoWindowRender(void* view) override {
+    std::lock_guard lock(mutex_);
+    auto it = renders_.find(view);
+    return it == renders_.end() ? nullptr : it->second.get();
+  }
+  void ReleaseVideoWindowRender(void* view) override {
+    std::lock_guard lock(mutex_);
+    renders_.erase(view);
+  }
+  void StartPreview(std::int32_t renderID, const PSPreviewRequest& r) override {
+    state_.call("StartPreview", renderID, r.scene, r.kind, r.text, r.immersive, r.frameSize);
+  }
+  void StopPreview(std::int32_t renderID) override { state_.call("StopPreview", renderID); }
+
+  SimRender* renderOf(void* view) { return static_cast<SimRender*>(GetVideoWindowRender(view)); }
+  void reset() {
+    sinks_.clear();
+    std::lock_guard lock(mutex_);
+    renders_.clear();
+    lastID_ = 0;
+  }
+
  private:
+  SimState& state_;
   SimSinkSet<IPSRenderMgrSink> sinks_;
+  std::mutex mutex_;
+  std::map<void*, std::unique_ptr<SimRender>> renders_;
+  std::int32_t lastID_ = 0;
 };
 
 }  // namespace ps

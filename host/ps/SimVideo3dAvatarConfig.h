@@ -1,19 +1,97 @@
 #pragma once
 
+#include <map>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "ps/SimSinkSet.h"
 
 namespace ps {
 
+// Avatar lists a test sets, the selection per scene read back, and the
+// avatars whose data is ready or downloading.
 class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
  public:
-  explicit SimVideo3dAvatarConfig(SimState& state) : sinks_("IPSVideo3dAvatarConfig", state) {}
+  explicit SimVideo3dAvatarConfig(SimState& state) : state_(state), sinks_("IPSVideo3dAvatarConfig", state) {}
   void AddSink(IPSVideo3dAvatarConfigSink* sink) override { sinks_.add(sink); }
   void RemoveSink(IPSVideo3dAvatarConfigSink* sink) override { sinks_.remove(sink); }
   SimSinkSet<IPSVideo3dAvatarConfigSink>& sinks() { return sinks_; }
 
+  int NeedPromptBiometricDisclaimer() override {
+    return static_cast<int>(state_.answer("NeedPromptBiometricDisclaimer", 0));
+  }
+  void AgreeBiometricDisclaimer() override { state_.call("AgreeBiometricDisclaimer"); }
+  void DisagreeBiometricDisclaimer() override { state_.call("DisagreeBiometricDisclaimer"); }
+  std::uint32_t GetCustom3dAvatarCount() override {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::uint32_t>(custom_.size());
+  }
+  const PSCustom3dAvatarItem* GetCustom3dAvatarAt(std::uint32_t index) override {
+    std::lock_guard lock(mutex_);
+    return index < custom_.size() ? &custom_[index] : nullptr;
+  }
+  std::uint32_t GetAnimal3dAvatarCount() override {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::uint32_t>(animals_.size());
+  }
+  const PSAnimal3dAvatarItem* GetAnimal3dAvatarAt(std::uint32_t index) override {
+    std::lock_guard lock(mutex_);
+    return index < animals_.size() ? &animals_[index] : nullptr;
+  }
+  PS3dAvatarConfig Get3dAvatarConfig(PSScene scene, bool* mandatory) override {
+    state_.call("Get3dAvatarConfig", scene, mandatory != nullptr);
+    std::lock_guard lock(mutex_);
+    return selected_[scene];
+  }
+  void Set3dAvatarConfig(PSScene scene, const PS3dAvatarConfig& config) override {
+    state_.call("Set3dAvatarConfig", scene, config.avatarId.type, config.avatarId.index);
+    std::lock_guard lock(mutex_);
+    selected_[scene] = config;
+  }
+  int Is3dAvatarDataReady(const AvatarId& id) override { return has(ready_, id); }
+  int IsDownloading3dAvatar(const AvatarId& id) override { return has(downloading_, id); }
+  void Download3dAvatar(const AvatarId& id) override {
+    state_.call("Download3dAvatar", id.type, id.index);
+    std::lock_guard lock(mutex_);
+    downloading_.insert({id.type, id.index});
+  }
+
+  // Test side.
+  void setAvatars(std::vector<PSCustom3dAvatarItem> custom, std::vector<PSAnimal3dAvatarItem> animals) {
+    std::lock_guard lock(mutex_);
+    custom_ = std::move(custom);
+    animals_ = std::move(animals);
+  }
+  void setDataReady(const AvatarId& id) {
+    std::lock_guard lock(mutex_);
+    ready_.insert({id.type, id.index});
+  }
+  void reset() {
+    sinks_.clear();
+    std::lock_guard lock(mutex_);
+    custom_.clear();
+    animals_.clear();
+    selected_.clear();
+    ready_.clear();
+    downloading_.clear();
+  }
+
  private:
+  int has(const std::set<std::pair<std::int32_t, std::int32_t>>& set, const AvatarId& id) {
+    std::lock_guard lock(mutex_);
+    return set.count({id.type, id.index}) ? 1 : 0;
+  }
+  SimState& state_;
   SimSinkSet<IPSVideo3dAvatarConfigSink> sinks_;
+  std::mutex mutex_;
+  std::vector<PSCustom3dAvatarItem> custom_;
+  std::vector<PSAnimal3dAvatarItem> animals_;
+  std::map<PSScene, PS3dAvatarConfig> selected_;
+  std::set<std::pair<std::int32_t, std::int32_t>> ready_;
+  std::set<std::pair<std::int32_t, std::int32_t>> downloading_;
 };
 
 }  // namespace ps

@@ -1,19 +1,91 @@
 #pragma once
 
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "ps/IPSVideoBkgndConfig.h"
 #include "ps/SimSinkSet.h"
 
 namespace ps {
 
+// Backgrounds a test lists, with the paths whose original is present; the
+// selection per scene reads back what was written.
 class SimVideoBkgndConfig : public IPSVideoBkgndConfig {
  public:
-  explicit SimVideoBkgndConfig(SimState& state) : sinks_("IPSVideoBkgndConfig", state) {}
+  explicit SimVideoBkgndConfig(SimState& state) : state_(state), sinks_("IPSVideoBkgndConfig", state) {}
   void AddSink(IPSVideoBkgndConfigSink* sink) override { sinks_.add(sink); }
   void RemoveSink(IPSVideoBkgndConfigSink* sink) override { sinks_.remove(sink); }
   SimSinkSet<IPSVideoBkgndConfigSink>& sinks() { return sinks_; }
 
+  std::uint32_t GetVBItemCount() override {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::uint32_t>(items_.size());
+  }
+  const PSVirtualBackgroundItem* GetVBItemAt(std::uint32_t index) override {
+    std::lock_guard lock(mutex_);
+    return index < items_.size() ? &items_[index] : nullptr;
+  }
+  const PSVirtualBackgroundItem* GetVBItemByPath(const Bsk::CStringT<char>& path) override {
+    std::lock_guard lock(mutex_);
+    for (const auto& item : items_)
+      if (item.path == path) return &item;
+    return nullptr;
+  }
+  int IsVBItemReady(const PSVirtualBackgroundItem& item) override {
+    std::lock_guard lock(mutex_);
+    return ready_.count(item.path.str()) ? 1 : 0;
+  }
+  int IsDownloadingVBOriginal(const PSVirtualBackgroundItem& item) override {
+    std::lock_guard lock(mutex_);
+    return downloading_.count(item.path.str()) ? 1 : 0;
+  }
+  int IsDownloadVBOriginalFailed(const PSVirtualBackgroundItem&) override {
+    return static_cast<int>(state_.answer("IsDownloadVBOriginalFailed", 0));
+  }
+  int DownloadVBOriginal(const PSVirtualBackgroundItem& item) override {
+    state_.call("DownloadVBOriginal", item.path);
+    std::lock_guard lock(mutex_);
+    downloading_.insert(item.path.str());
+    return static_cast<int>(state_.answer("DownloadVBOriginal", 1));
+  }
+  PSVBConfig GetVBConfig(PSScene scene, bool* mandatory) override {
+    state_.call("GetVBConfig", scene, mandatory != nullptr);
+    std::lock_guard lock(mutex_);
+    return configs_[scene];
+  }
+  void SetVBConfig(PSScene scene, const PSVBConfig& c) override {
+    state_.call("SetVBConfig", scene, c.type, c.path, c.greenScreen, c.pickColor.color.red, c.pickColor.color.green,
+                c.pickColor.color.blue, c.pickColor.color.alpha);
+    std::lock_guard lock(mutex_);
+    configs_[scene] = c;
+  }
+
+  // Test side.
+  void setItems(std::vector<PSVirtualBackgroundItem> items, std::set<std::string> readyPaths) {
+    std::lock_guard lock(mutex_);
+    items_ = std::move(items);
+    ready_ = std::move(readyPaths);
+  }
+  void reset() {
+    sinks_.clear();
+    std::lock_guard lock(mutex_);
+    items_.clear();
+    ready_.clear();
+    downloading_.clear();
+    configs_.clear();
+  }
+
  private:
+  SimState& state_;
   SimSinkSet<IPSVideoBkgndConfigSink> sinks_;
+  std::mutex mutex_;
+  std::vector<PSVirtualBackgroundItem> items_;
+  std::set<std::string> ready_;
+  std::set<std::string> downloading_;
+  std::map<PSScene, PSVBConfig> configs_;
 };
 
 }  // namespace ps

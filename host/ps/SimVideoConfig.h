@@ -102,8 +102,18 @@ class SimVideoConfig : public IPSVideoConfig {
     std::lock_guard lock(mutex_);
     return cameras_[scene];
   }
+  int SetDefaultVideoDevice(PSScene scene, const Bsk::CStringT<char>& deviceID, const Bsk::CStringT<char>& name,
+                            const Bsk::CStringT<char>& extra) override {
+    state_.call("SetDefaultVideoDevice", scene, deviceID, name, extra);
+    changeDefaultCamera(scene, deviceID);
+    return 1;
+  }
   void SetVideoDefaultDeviceId(PSScene scene, const Bsk::CStringT<char>& deviceID) override {
     state_.call("SetVideoDefaultDeviceId", scene, deviceID);
+    changeDefaultCamera(scene, deviceID);
+  }
+  // The scene's camera changes; a change reaches the sinks on the service thread.
+  void changeDefaultCamera(PSScene scene, const Bsk::CStringT<char>& deviceID) {
     {
       std::lock_guard lock(mutex_);
       if (cameras_[scene] == deviceID) return;

@@ -63,11 +63,11 @@ SimulatedService::SimulatedService()
       videoPhotorealisticAvatarConfig_(std::make_unique<SimVideoPhotorealisticAvatarConfig>(state_)),
       videoWallpaperConfig_(std::make_unique<SimVideoWallpaperConfig>(state_)),
       shareAgent_(std::make_unique<SimShareAgent>(state_)),
-      shareConfig_(std::make_unique<SimShareConfig>()),
+      shareConfig_(std::make_unique<SimShareConfig>(state_)),
       shareCaptureMgr_(std::make_unique<SimShareCaptureMgr>(state_)),
       shareAnnoMgr_(std::make_unique<SimShareAnnoMgr>(state_)),
       renderMgr_(std::make_unique<SimRenderMgr>(state_)),
-      canvasMgr_(std::make_unique<SimCanvasMgr>()),
+      canvasMgr_(std::make_unique<SimCanvasMgr>(state_)),
       thread_(std::make_unique<ServiceThread>()) {
   state_.put<IPSApp>("IPSApp", app_.get());
   state_.put<IPSMediaAgent>("IPSMediaAgent", mediaAgent_.get());
@@ -115,16 +115,10 @@ SimulatedService::SimulatedService()
   };
   sinkClearers_ = {
       clearer(*app_),
-      clearer(*webAgentAPI_),
-      clearer(*videoBkgndConfig_),
       clearer(*videoFilterConfig_),
       clearer(*videoStudioEffectConfig_),
-      clearer(*video3dAvatarConfig_),
       clearer(*videoPhotorealisticAvatarConfig_),
-      clearer(*videoWallpaperConfig_),
       clearer(*shareCaptureMgr_),
-      clearer(*shareAnnoMgr_),
-      clearer(*renderMgr_),
   };
   state_.setServicePoster([this](std::function<void()> task) { thread_->post(std::move(task)); });
 }
@@ -135,6 +129,14 @@ void SimulatedService::reset() {
   context_->reset();
   videoConfig_->reset();
   videoDeviceMgr_->reset();
+  webAgentAPI_->reset();
+  renderMgr_->reset();
+  videoBkgndConfig_->reset();
+  videoWallpaperConfig_->reset();
+  video3dAvatarConfig_->reset();
+  canvasMgr_->reset();
+  shareAnnoMgr_->reset();
+  shareConfig_->reset();
   mediaClient_->reset();
   mediaAgent_->reset();
   audioConfig_->reset();

@@ -14,6 +14,8 @@ struct NSStringAttributes {
   // Paragraph style: line breaking (NSLineBreakMode) and the least height of a line.
   int lineBreakMode = 0;
   double minimumLineHeight = 0;
+  // 1: a single strikethrough line.
+  int strikethroughStyle = 0;
 };
 
 // Text with a font. size() is one line measured by the font's deterministic

@@ -12,8 +12,11 @@ struct NSEvent {
   NSPoint locationInWindow;
   double scrollingDeltaX = 0;
   double scrollingDeltaY = 0;
+  std::uint64_t modifierFlags = 0;  // 0x20000: Shift
 
-  static NSEvent keyDown(std::uint16_t keyCode) { return {Type::KeyDown, keyCode, {}, 0, 0}; }
+  static NSEvent keyDown(std::uint16_t keyCode, std::uint64_t modifierFlags = 0) {
+    return {Type::KeyDown, keyCode, {}, 0, 0, modifierFlags};
+  }
   static NSEvent mouse(Type type, NSPoint location) { return {type, 0, location, 0, 0}; }
   // The mouse's current location in screen coordinates (set by tests and the host).
   static NSPoint mouseLocation();

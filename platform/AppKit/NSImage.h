@@ -8,6 +8,7 @@
 #include "Foundation/NSObject.h"
 
 class NSGraphicsContext;
+struct ImageIOBitmap;
 
 // An image known by its resource name and size in points; headless, so the
 // pixels are not decoded. An image made with a drawing handler draws on demand.
@@ -22,9 +23,13 @@ class NSImage : public NSObject {
   static std::shared_ptr<NSImage> initWithContentsOfFile(const std::string& path);
 
   const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
   NSSize size() const { return size_; }
   void setSize(NSSize size) { size_ = size; }
   bool hasDrawingHandler() const { return static_cast<bool>(handler_); }
+  // The decoded pixels, when the image was read from a file with them.
+  const std::shared_ptr<const ImageIOBitmap>& bitmap() const { return bitmap_; }
+  void setBitmap(std::shared_ptr<const ImageIOBitmap> bitmap) { bitmap_ = std::move(bitmap); }
   // Runs the drawing handler over the image's whole rectangle into `context`.
   bool drawInContext(NSGraphicsContext& context) const;
 
@@ -32,4 +37,5 @@ class NSImage : public NSObject {
   std::string name_;
   NSSize size_;
   DrawingHandler handler_;
+  std::shared_ptr<const ImageIOBitmap> bitmap_;
 };

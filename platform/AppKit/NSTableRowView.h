@@ -13,6 +13,9 @@ class NSTableRowView : public NSView {
     selected_ = selected;
     setNeedsDisplay(true);
   }
+  // Drawn as the key window's selection (YES) or a background one.
+  bool isEmphasized() const { return emphasized_; }
+  void setEmphasized(bool emphasized) { emphasized_ = emphasized; }
   // The cell view of a column (the row's subviews are its cells in column order).
   std::shared_ptr<NSView> viewAtColumn(std::size_t column) const {
     return column < subviews().size() ? subviews()[column] : nullptr;
@@ -29,4 +32,5 @@ class NSTableRowView : public NSView {
 
  private:
   bool selected_ = false;
+  bool emphasized_ = true;
 };

@@ -71,6 +71,9 @@ class NSView : public NSResponder {
   void display();
 
   // Accessibility.
+  // The identifier by which tables reuse a view.
+  const std::string& identifier() const { return identifier_; }
+  void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
   const std::string& accessibilityLabel() const { return accessibilityLabel_; }
   void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
   const std::string& accessibilityRole() const { return accessibilityRole_; }
@@ -130,6 +133,7 @@ class NSView : public NSResponder {
   CALayer layer_;
   bool needsDisplay_ = false;
   std::string accessibilityLabel_;
+  std::string identifier_;
   std::string accessibilityRole_;
   std::string accessibilityIdentifier_;
   bool accessibilityElement_ = false;

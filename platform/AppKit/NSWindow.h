@@ -80,9 +80,19 @@ class NSWindow : public NSResponder {
   bool makeFirstResponder(const std::shared_ptr<NSResponder>& responder);
   void recalculateKeyViewLoop() { ++keyViewLoopRecalculations_; }
   int keyViewLoopRecalculations() const { return keyViewLoopRecalculations_; }
-  // Moves keyboard focus along the key-view loop; headless, it only counts.
-  void selectNextKeyView() { ++nextKeyViewSelections_; }
+  // Moves keyboard focus along the key-view loop; headless, it only counts
+  // and answers whether focus moved (as a test sets it; YES at first).
+  bool selectNextKeyView() {
+    ++nextKeyViewSelections_;
+    return keyFocusMoves_;
+  }
+  bool selectPreviousKeyView() {
+    ++previousKeyViewSelections_;
+    return keyFocusMoves_;
+  }
   int nextKeyViewSelections() const { return nextKeyViewSelections_; }
+  int previousKeyViewSelections() const { return previousKeyViewSelections_; }
+  void setKeyFocusMovesForTesting(bool moves) { keyFocusMoves_ = moves; }
 
   std::shared_ptr<NSButton> standardWindowButton(NSWindowButton button) const;
   const std::vector<std::shared_ptr<NSWindow>>& sheets() const { return sheets_; }
@@ -114,6 +124,8 @@ class NSWindow : public NSResponder {
   std::weak_ptr<NSResponder> firstResponder_;
   int keyViewLoopRecalculations_ = 0;
   int nextKeyViewSelections_ = 0;
+  int previousKeyViewSelections_ = 0;
+  bool keyFocusMoves_ = true;
   std::shared_ptr<NSButton> closeButton_;
   std::shared_ptr<NSButton> miniaturizeButton_;
   std::shared_ptr<NSButton> zoomButton_;

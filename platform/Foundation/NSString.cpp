@@ -4,7 +4,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <vector>
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 std::string NSStringWithFormat(const char* format, ...) {
   va_list args;
@@ -82,43 +87,24 @@ std::vector<CodePoint> decode(const std::string& text) {
   return out;
 }
 
-constexpr char32_t kZeroWidthJoiner = 0x200D;
-
-bool isRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
-
-// Code points that attach to the character before them.
-bool extendsPrevious(char32_t c) {
-  struct Range {
-    char32_t first, last;
-  };
-  static constexpr Range kRanges[] = {
-      {0x0300, 0x036F},   {0x0483, 0x0489},   {0x0591, 0x05BD},   {0x064B, 0x065F},   {0x1AB0, 0x1AFF},
-      {0x1DC0, 0x1DFF},   {0x200C, 0x200D},   {0x20D0, 0x20FF},   {0x3099, 0x309A},   {0xFE00, 0xFE0F},
-      {0xFE20, 0xFE2F},   {0x1F3FB, 0x1F3FF}, {0xE0020, 0xE007F}, {0xE0100, 0xE01EF},
-  };
-  for (const auto& r : kRanges)
-    if (c >= r.first && c <= r.last) return true;
-  return false;
+// The text as UTF-16 for the break iterator, a unit per ill-formed byte as
+// everywhere else here.
+icu::UnicodeString utf16(const std::vector<CodePoint>& points) {
+  icu::UnicodeString out;
+  for (const auto& point : points) out.append(static_cast<UChar32>(point.value));
+  return out;
 }
 
-// Index ranges [first, end) of the code points of each composed sequence.
-template <class F>
-void forEachSequence(const std::vector<CodePoint>& points, F&& visit) {
-  for (std::size_t first = 0; first < points.size();) {
-    std::size_t end = first + 1;
-    int indicators = isRegionalIndicator(points[first].value) ? 1 : 0;
-    while (end < points.size()) {
-      char32_t c = points[end].value;
-      bool joined = points[end - 1].value == kZeroWidthJoiner || extendsPrevious(c) ||
-                    (indicators == 1 && end == first + 1 && isRegionalIndicator(c));
-      if (!joined) break;
-      if (isRegionalIndicator(c)) ++indicators;
-      ++end;
-    }
-    if (!visit(first, end)) return;
-    first = end;
-  }
+// One character break iterator per thread: making one reads ICU's rules.
+icu::BreakIterator* characterBreaks() {
+  thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    return U_SUCCESS(status) ? std::move(made) : nullptr;
+  }();
+  return iterator.get();
 }
+
 }  // namespace
 
 std::size_t NSStringUTF16Length(const std::string& text) {
@@ -132,22 +118,15 @@ std::size_t NSStringUTF16Length(const std::string& text) {
 }
 
 NSRange NSStringRangeOfComposedCharacterSequenceAtIndex(const std::string& text, std::size_t utf16Index) {
-  auto points = decode(text);
-  NSRange found{0, 0};
-  std::size_t unit = 0;
-  bool hit = false;
-  forEachSequence(points, [&](std::size_t first, std::size_t end) {
-    std::size_t units = 0;
-    for (std::size_t k = first; k < end; ++k) units += points[k].units;
-    if (utf16Index < unit + units) {
-      found = {unit, units};
-      hit = true;
-      return false;
-    }
-    unit += units;
-    return true;
-  });
-  return hit ? found : NSRange{unit, 0};
+  auto units = utf16(decode(text));
+  auto length = static_cast<std::size_t>(units.length());
+  if (utf16Index >= length) return {length, 0};
+  auto* breaks = characterBreaks();
+  if (!breaks) return {utf16Index, 1};
+  breaks->setText(units);
+  auto end = breaks->following(static_cast<std::int32_t>(utf16Index));
+  auto start = breaks->previous();
+  return {static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)};
 }
 
 std::string NSStringSubstringToUTF16Index(const std::string& text, std::size_t utf16Index) {
@@ -174,6 +153,16 @@ bool NSStringIsValidUTF8(const std::string& text) {
     i += point.bytes;
   }
   return true;
+}
+
+std::string NSStringByTrimmingWhitespaceAndNewlines(const std::string& text) {
+  auto points = decode(text);
+  std::size_t first = 0, end = points.size();
+  while (first < end && u_isUWhiteSpace(static_cast<UChar32>(points[first].value))) ++first;
+  while (end > first && u_isUWhiteSpace(static_cast<UChar32>(points[end - 1].value))) --end;
+  if (first == end) return {};
+  std::size_t from = points[first].byte;
+  return text.substr(from, points[end - 1].byte + points[end - 1].bytes - from);
 }
 
 std::string NSStringByReplacingOccurrences(const std::string& text, const std::string& target,

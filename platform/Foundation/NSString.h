@@ -19,11 +19,9 @@ struct NSRange {
 
 // length: the number of UTF-16 units.
 std::size_t NSStringUTF16Length(const std::string& text);
-// rangeOfComposedCharacterSequenceAtIndex:, in UTF-16 units. A sequence is a
-// base character with the combining marks, variation selectors, emoji
-// modifiers and tags after it, joined to the next one by a zero-width joiner;
-// two regional indicators make one flag. An index at or past the end gives
-// {length, 0}.
+// rangeOfComposedCharacterSequenceAtIndex:, in UTF-16 units: the grapheme
+// cluster around the index, as Unicode's rules (through ICU) draw them. An
+// index at or past the end gives {length, 0}.
 NSRange NSStringRangeOfComposedCharacterSequenceAtIndex(const std::string& text, std::size_t utf16Index);
 // substringToIndex: with a UTF-16 index that falls on a character boundary.
 std::string NSStringSubstringToUTF16Index(const std::string& text, std::size_t utf16Index);
@@ -32,6 +30,9 @@ std::string NSStringSubstringToUTF16Index(const std::string& text, std::size_t u
 std::string NSStringPrefixOfUTF16Length(const std::string& text, std::size_t maxUnits);
 // Whether the bytes are well-formed UTF-8 (stringWithUTF8String: answers nil otherwise).
 bool NSStringIsValidUTF8(const std::string& text);
+// stringByTrimmingCharactersInSet: with the whitespace-and-newline set:
+// every character of Unicode's White_Space property at either end.
+std::string NSStringByTrimmingWhitespaceAndNewlines(const std::string& text);
 // stringByReplacingOccurrencesOfString:withString:.
 std::string NSStringByReplacingOccurrences(const std::string& text, const std::string& target,
                                            const std::string& replacement);

@@ -486,6 +486,17 @@ std::string VLDownloadObject::bundlePath() {
 
 bool VLDownloadObject::isInstalled() { return !bundlePath().empty(); }
 
+bool VLDownloadObject::isInstalledForIsInAppRequiringLatest(bool isInApp) {
+  bool complete = VLDownloadObject::isInstalledForIsInApp(isInApp);
+  return isInApp ? complete : complete && isVersionLatestForIsInApp(false);
+}
+
+bool VLDownloadObject::isInstalledRequiringLatest() {
+  if (!VLDownloadObject::isInstalled()) return false;
+  if (VLDownloadObject::isInstalledForIsInApp(true)) return true;
+  return isVersionLatestForIsInApp(false);
+}
+
 bool VLDownloadObject::linkLibsIfNeeded() {
   if (!needLinkLibs() || !VLDownloadXProcRoute::isMainProcess()) return true;
   std::error_code ec;

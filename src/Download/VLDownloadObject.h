@@ -162,6 +162,11 @@ class VLDownloadObject : public NSObject,
   std::string vl_authenticationGetPromptText() override { return authenticationPromptText(); }
 
  protected:
+  // The installed rules of components whose plug-ins copy must also be
+  // current: for the plug-ins copy only (the in-app copy as the base says),
+  // or for the whole component (complete in-app copy, else a current one).
+  bool isInstalledForIsInAppRequiringLatest(bool isInApp);
+  bool isInstalledRequiringLatest();
   // A failure's line, to the info log and the memory log.
   void logFailure(const std::string& message);
   void callProgressBlocks();

@@ -3,9 +3,7 @@
 // window is open, the two main-menu items, and the visibility message to the
 // meeting side.
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "App/HostNotifications.h"
 #include "App/VLCEventTrackerProtocol.h"
@@ -17,6 +15,7 @@
 #include "AppKit/NSWorkspace.h"
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
+#include "Foundation/NSJSONPayload.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Helper/VLMainProcessCall.h"
 #include "Helper/VLOndemandProtocol.h"
@@ -37,50 +36,6 @@ namespace {
 constexpr int kNebulonDownloadType = 6;
 constexpr std::int32_t kVappEnabled = 0;
 constexpr std::int32_t kVappDisabled = 3;
-
-// The platform hands numbers over as one kind of object, booleans included.
-bool isNumber(const nlohmann::json& value) { return value.is_number() || value.is_boolean(); }
-
-// A number's integer value: fractions are cut off, and a value out of range
-// (or NaN, as 0) is clamped instead of being converted unchecked.
-std::int64_t integerValue(const nlohmann::json& value) {
-  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-  if (value.is_number_unsigned()) {
-    auto u = value.get<std::uint64_t>();
-    return u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-               ? std::numeric_limits<std::int64_t>::max()
-               : static_cast<std::int64_t>(u);
-  }
-  if (value.is_number_integer()) return value.get<std::int64_t>();
-  double d = value.get<double>();
-  if (std::isnan(d)) return 0;
-  if (d >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
-  if (d < -0x1p63) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(d);
-}
-
-std::int32_t int32Value(const nlohmann::json& value) {
-  auto v = integerValue(value);
-  if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(v);
-}
-
-bool boolValue(const nlohmann::json& value) {
-  if (value.is_boolean()) return value.get<bool>();
-  if (value.is_number_float()) {
-    double d = value.get<double>();
-    return !std::isnan(d) && d != 0;
-  }
-  return integerValue(value) != 0;
-}
-
-// The payload's entry, or null when the payload is no dictionary or lacks it.
-const nlohmann::json* member(const nlohmann::json& payload, const char* key) {
-  if (!payload.is_object()) return nullptr;
-  auto it = payload.find(key);
-  return it == payload.end() ? nullptr : &*it;
-}
 
 // The handler's actions, numbered from 1 in this order (vl_urlActionInfo_<n>).
 struct SettingURLAction {
@@ -157,28 +112,27 @@ void VLSettingMgr::onMeetingAudioDeviceChangedForCCI() {
 }
 
 void VLSettingMgr::onMeetingDeletePersonalizedAudioSignature(const nlohmann::json& payload) {
-  const auto* manual = member(payload, "manual");
-  VLPSAudioMgr::notifyDeletePersonalizedAudioSignatureToPhoneAndCCI(manual && isNumber(*manual) && boolValue(*manual));
+  VLPSAudioMgr::notifyDeletePersonalizedAudioSignatureToPhoneAndCCI(
+      NSJSONPayload(payload).boolean("manual").value_or(false));
 }
 
 void VLSettingMgr::showWithTabIDFromXProc(const nlohmann::json& payload) {
-  const auto* tabID = member(payload, "tabID");
-  if (tabID && isNumber(*tabID))
-    showWithTabID(integerValue(*tabID));
+  if (auto tabID = NSJSONPayload(payload).integer<std::int64_t>("tabID"))
+    showWithTabID(*tabID);
   else
     show();
 }
 
 void VLSettingMgr::showWithPageTypeFromXProc(const nlohmann::json& payload) {
-  const auto* pageType = member(payload, "pageType");
-  if (!pageType || !isNumber(*pageType)) {
+  NSJSONPayload reader(payload);
+  auto pageType = reader.integer<std::int32_t>("pageType");
+  if (!pageType) {
     show();
     return;
   }
-  if (const auto* level = member(payload, "windowLevel"); level && isNumber(*level))
-    setWindowLevel(static_cast<long>(integerValue(*level)));
-  const auto* context = member(payload, "context");
-  showSettingWithType(int32Value(*pageType), context ? *context : nlohmann::json());
+  if (auto level = reader.integer<long>("windowLevel")) setWindowLevel(*level);
+  const auto* context = reader.value("context");
+  showSettingWithType(*pageType, context ? *context : nlohmann::json());
 }
 
 // Router targets.

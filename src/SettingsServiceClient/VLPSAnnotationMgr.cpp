@@ -30,3 +30,20 @@ void VLPSAnnotationMgr::registerSink() {
 void VLPSAnnotationMgr::unregisterSink() {
   VLPSRemoveSink(sink_, [this] { return annoMgr(); });
 }
+
+namespace {
+constexpr std::int32_t kClearAllAnnotations = 8;
+}  // namespace
+
+bool VLPSAnnotationMgr::isAnnoToolbarShown() {
+  auto* anno = annoMgr();
+  return anno && anno->IsAnnoToolbarShown() == 1;
+}
+
+void VLPSAnnotationMgr::showOrHideAnnoToolbar(bool show) {
+  if (auto* anno = annoMgr()) anno->ShowOrHideAnnoToolbar(show);
+}
+
+void VLPSAnnotationMgr::clearAllAnnotation() {
+  if (auto* anno = annoMgr()) anno->ClearAnnotations({kClearAllAnnotations, 0, 0});
+}

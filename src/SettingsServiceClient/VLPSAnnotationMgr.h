@@ -20,7 +20,11 @@ class VLPSAnnotationMgr : public VLPSObject {
   void registerSink();
   void unregisterSink();
 
- private:
   ps::IPSShareAnnoMgr* annoMgr() const;
+  bool isAnnoToolbarShown();
+  void showOrHideAnnoToolbar(bool show);
+  void clearAllAnnotation();
+
+ private:
   std::unique_ptr<VLPSShareAnnoMgrSink> sink_;
 };

@@ -1,12 +1,18 @@
 #include "SettingsServiceClient/VLPSAvatarItem.h"
 
+#include "AppKit/NSImage.h"
+#include "Foundation/NSString.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSConversions.h"
+#include "SettingsServiceClient/VLPSUIUtil.h"
 #include "SettingsServiceClient/VLPSAvatarMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLUtil.h"
 
 namespace {
 constexpr const char* kNoneKey = "LN_None_75803";
+constexpr const char* kAvatarKey = "LN_Avatar_517904";
+constexpr double kNoneIconSide = 63;
 }  // namespace
 
 std::shared_ptr<VLPSAvatarItem> VLPSAvatarItem::itemWithAvatarId(const ps::AvatarId* avatarID, VLPSScene scene) {
@@ -29,13 +35,59 @@ std::shared_ptr<VLPSAvatarItem> VLPSAvatarItem::noneItem() {
   return item;
 }
 
+std::shared_ptr<VLPSAvatarItem> VLPSAvatarItem::initWithCustomAvatarItem(const ps::PSCustom3dAvatarItem* entry,
+                                                                          long index, VLPSScene scene) {
+  if (!entry) return nullptr;
+  auto item = std::make_shared<VLPSAvatarItem>(scene);
+  item->setName(NSStringWithFormat("%s %lld", localizedString(kAvatarKey).c_str(), static_cast<long long>(index) + 1));
+  item->setType(entry->avatarId.type);
+  item->setIndex(entry->avatarId.index);
+  item->setThumbPath(vlOptionalString(entry->thumbPath));
+  item->setIsCustom(true);
+  return item;
+}
+
+std::shared_ptr<VLPSAvatarItem> VLPSAvatarItem::initWithAnimalAvatarItem(const ps::PSAnimal3dAvatarItem* entry,
+                                                                          VLPSScene scene) {
+  if (!entry) return nullptr;
+  auto item = std::make_shared<VLPSAvatarItem>(scene);
+  item->setName(vlOptionalString(entry->name));
+  item->setType(entry->avatarId.type);
+  item->setIndex(entry->avatarId.index);
+  item->setThumbPath(vlOptionalString(entry->thumbPath));
+  return item;
+}
+
+bool VLPSAvatarItem::downloadIfNeeded() {
+  if (isNone_) return false;
+  auto avatarMgr = VLPSMgr::appMgrForScene(scene())->avatarMgr();
+  if (avatarMgr->is3DAvatarDataReady(*this)) return false;
+  if (avatarMgr->isDownloading3DAvatar(*this)) return true;
+  avatarMgr->download3DAvatar(*this);
+  return true;
+}
+
+std::shared_ptr<NSImage> VLPSAvatarItem::generateIcon() const {
+  if (isNone_) return VLPSUIUtil::generateNoneIconWithSize({kNoneIconSide, kNoneIconSide});
+  return thumbPath_ ? NSImage::initWithContentsOfFile(*thumbPath_) : nullptr;
+}
+
+std::shared_ptr<NSImage> VLPSAvatarItem::icon() const {
+  if (icon_) icon_->setName(name_.value_or(""));
+  return icon_;
+}
+
 void VLPSAvatarItem::setThumbPath(std::optional<std::string> thumbPath) {
-  if (isNone_) return;
+  if (isNone_ || thumbPath == thumbPath_) return;
   thumbPath_ = std::move(thumbPath);
+  icon_.reset();
 }
 
 void VLPSAvatarItem::setIsNone(bool isNone) {
-  if (isNone && !isNone_) thumbPath_.reset();
+  if (isNone && !isNone_) {
+    thumbPath_.reset();
+    icon_.reset();
+  }
   isNone_ = isNone;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -7,6 +8,8 @@
 
 #include "SettingsServiceClient/VLPSObject.h"
 #include "ps/PSTypes.h"
+
+class NSImage;
 
 // One 3D avatar as an item; the none item means no avatar.
 class VLPSAvatarItem : public VLPSObject {
@@ -19,6 +22,21 @@ class VLPSAvatarItem : public VLPSObject {
   static std::shared_ptr<VLPSAvatarItem> itemWithConfig(const ps::PS3dAvatarConfig& config, VLPSScene scene);
   // A separate none item on every call, of no scene.
   static std::shared_ptr<VLPSAvatarItem> noneItem();
+  // Nil for a null entry. Custom avatars are named by their place in the list.
+  static std::shared_ptr<VLPSAvatarItem> initWithCustomAvatarItem(const ps::PSCustom3dAvatarItem* entry, long index,
+                                                                   VLPSScene scene);
+  static std::shared_ptr<VLPSAvatarItem> initWithAnimalAvatarItem(const ps::PSAnimal3dAvatarItem* entry,
+                                                                   VLPSScene scene);
+
+  // YES when the avatar's data is on its way (a download was started now or before).
+  bool downloadIfNeeded();
+  // A new picture on every call: the none icon, or the thumbnail file's image.
+  std::shared_ptr<NSImage> generateIcon() const;
+  // The cached picture, named after the item.
+  std::shared_ptr<NSImage> icon() const;
+  void setIcon(std::shared_ptr<NSImage> icon) { icon_ = std::move(icon); }
+  bool isFetchingIcon() const { return isFetchingIcon_; }
+  void setIsFetchingIcon(bool fetching) { isFetchingIcon_ = fetching; }
 
   long type() const { return type_; }
   void setType(long type) { type_ = type; }
@@ -46,4 +64,6 @@ class VLPSAvatarItem : public VLPSObject {
   std::optional<std::string> thumbPath_;
   bool isNone_ = false;
   bool isCustom_ = false;
+  std::shared_ptr<NSImage> icon_;
+  std::atomic<bool> isFetchingIcon_{false};
 };

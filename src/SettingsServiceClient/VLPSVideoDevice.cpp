@@ -23,7 +23,7 @@ std::shared_ptr<VLPSVideoDevice> VLPSVideoDevice::initWithVideoDevice(const ps::
   return result;
 }
 
-VLPSEdgeInsets VLPSVideoDevice::expectedFaceAreaPercentage() { return {0.058, 0.295, 0.78, 0.705}; }
+NSEdgeInsets VLPSVideoDevice::expectedFaceAreaPercentage() { return {0.058, 0.295, 0.78, 0.705}; }
 
 std::int32_t VLPSVideoDevice::bioInfoMode(long mode) {
   return mode >= 0 && mode <= kLastBioInfoMode ? static_cast<std::int32_t>(mode) : 0;

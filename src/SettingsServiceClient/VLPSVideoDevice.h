@@ -5,20 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "AppKit/NSGeometry.h"
 #include "SettingsServiceClient/VLPSDevice.h"
 #include "ps/PSTypes.h"
 
 namespace ps {
 class IPSVideoDeviceController;
 }
-
-// The four edges of a box, in fractions of the picture.
-struct VLPSEdgeInsets {
-  double top = 0;
-  double left = 0;
-  double bottom = 0;
-  double right = 0;
-};
 
 // A camera of the settings service, and the face verification it runs.
 class VLPSVideoDevice : public VLPSDevice {
@@ -28,7 +21,7 @@ class VLPSVideoDevice : public VLPSDevice {
   static std::shared_ptr<VLPSVideoDevice> initWithVideoDevice(const ps::PSVideoDevice* device, VLPSScene scene);
 
   // Where the face is expected: a box centred across the picture.
-  static VLPSEdgeInsets expectedFaceAreaPercentage();
+  static NSEdgeInsets expectedFaceAreaPercentage();
   // Modes 0 to 6; anything else is 0 towards the service and -1 from it.
   static std::int32_t bioInfoMode(long mode);
   static long psBioInfoMode(std::int32_t mode);

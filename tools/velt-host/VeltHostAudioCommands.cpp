@@ -20,7 +20,6 @@
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
-#include "ps/IPSVideoConfigSink.h"
 #include "ps/PSTypes.h"
 
 namespace {
@@ -135,6 +134,28 @@ bool printPanels() {
   return true;
 }
 
+bool printDialog() {
+  auto dialog = ask({{"op", "channels-dialog"}});
+  if (dialog.contains("error")) return printAnswer(dialog);
+  out() << "  " << dialog["device"].get<std::string>() << "\n";
+  for (const auto& row : dialog["channels"]) out() << "    " << row.get<std::string>() << "\n";
+  out() << "  counter: " << dialog["counter"].get<std::string>() << "\n";
+  out() << "  select all: " << dialog["selectAll"].get<std::string>() << "\n";
+  out() << "  save: " << (dialog["saveEnabled"].get<bool>() ? "enabled" : "disabled") << "\n";
+  out() << "  banner: " << (dialog["banner"].is_null() ? "hidden" : dialog["banner"].get<std::string>()) << "\n";
+  return true;
+}
+
+bool actOnDialog(const std::string& action, long row = 0) {
+  auto answer = ask({{"op", "channels-act"}, {"action", action}, {"row", row}});
+  if (answer.contains("error")) return printAnswer(answer);
+  if (action == "save" || action == "cancel") {
+    out() << "  dialog closed\n";
+    return true;
+  }
+  return printDialog();
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audioCommands() {
@@ -208,9 +229,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                         app_controls::clearAudioHostRecords();
                         auto psScene = static_cast<std::int32_t>(scene);
                         if (a[0] == "camera") {
-                          Bsk::CStringT<char> id(a[1]);
-                          ps_controls::fireSinks<ps::IPSVideoConfigSink>(
-                              [&](auto& sink) { sink.OnVideoDefaultDeviceIdChanged(psScene, id, false); });
+                          ps_controls::changeDefaultCamera(a[1], psScene);
                         } else {
                           ps_controls::changeDefaultAudioDevice(a[0] == "mic", a[1], psScene);
                         }
@@ -224,6 +243,53 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
       {"devices", {"devices", "lists the machine's devices and which one the service and the meeting hold", [](auto& a) {
                      return a.empty() && printDevicesOfBothSides();
                    }}},
+      {"audio-dialog", {"audio-dialog channels", "shows the input-channel dialog as the Audio page does", [](auto& a) {
+                          if (a.size() != 1 || a[0] != "channels") return false;
+                          ask({{"op", "open-channels"}});
+                          return printDialog();
+                        }}},
+      {"dialog", {"dialog", "prints the dialog on screen", [](auto& a) { return a.empty() && printDialog(); }}},
+      {"tick", {"tick <channel>", "ticks or unticks a channel of the input-channel dialog", [](auto& a) {
+                  long channel;
+                  return a.size() == 1 && toInt(a[0], channel) && actOnDialog("tick", channel);
+                }}},
+      {"select-all", {"select-all", "presses Select All (or Clear Selection)", [](auto& a) {
+                        return a.empty() && actOnDialog("select-all");
+                      }}},
+      {"save", {"save", "presses the dialog's Save", [](auto& a) { return a.empty() && actOnDialog("save"); }}},
+      {"cancel", {"cancel", "presses the dialog's Cancel", [](auto& a) { return a.empty() && actOnDialog("cancel"); }}},
+      {"channel-key", {"channel-key <tab|shift-tab>", "presses Tab or Shift-Tab in the channel list", [](auto& a) {
+                         return a.size() == 1 && (a[0] == "tab" || a[0] == "shift-tab") && actOnDialog(a[0]);
+                       }}},
+      {"mic-channels", {"mic-channels <id> <count> <mask>", "sets a simulated microphone's channels and stored mask",
+                        [](auto& a) {
+                          long count, mask;
+                          if (a.size() != 3 || !toInt(a[1], count) || !toInt(a[2], mask) || count < 0 || count > 64 ||
+                              mask < 0 || mask > 0xFFFFFFFFL)
+                            return false;
+                          auto catalogue = device_catalogue::current();
+                          nlohmann::json json = {{"cameras", nlohmann::json::array()},
+                                                 {"microphones", nlohmann::json::array()},
+                                                 {"speakers", nlohmann::json::array()}};
+                          bool found = false;
+                          auto add = [&](const char* key, const device_catalogue::Device& d) {
+                            int channels = d.channels;
+                            if (std::string(key) == "microphones" && d.id == a[0]) channels = static_cast<int>(count), found = true;
+                            json[key].push_back({{"id", d.id}, {"name", d.name}, {"channels", channels}});
+                          };
+                          for (const auto& d : catalogue.cameras) json["cameras"].push_back({{"id", d.id}, {"name", d.name}});
+                          for (const auto& d : catalogue.microphones) add("microphones", d);
+                          for (const auto& d : catalogue.speakers) add("speakers", d);
+                          if (!found) {
+                            out() << "  no such microphone\n";
+                            return false;
+                          }
+                          device_catalogue::load(json);
+                          ps_controls::useDeviceCatalogue();
+                          ps_controls::setInputChannelMask(a[0], static_cast<std::uint32_t>(mask));
+                          out() << "  " << a[0] << ": " << count << " channels, mask " << mask << "\n";
+                          return true;
+                        }}},
       {"noise", {"noise [0-3]", "sets noise suppression (0 auto, 1 low, 2 medium, 3 high) and reads it back", [](auto& a) {
                    long mode;
                    if (a.size() > 1 || (a.size() == 1 && !VeltHostScript::toInt(a[0], mode))) return false;

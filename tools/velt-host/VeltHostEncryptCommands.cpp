@@ -17,6 +17,7 @@
 #include "AppKit/NSTextField.h"
 #include "AppKit/NSWorkspace.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSRunLoop.h"
 #include "Kestrel/VQPTSinkEventHandler.h"
 #include "Osprey/Controls.h"
 #include "Osprey/IVLPTRouterCenter.h"
@@ -58,8 +59,8 @@ std::filesystem::path frameworksFolder() {
   return app.root / "Contents" / "Frameworks";
 }
 
-// Stands in for the download manager's bundle check while the module binds
-// none: the application's frameworks folder, by presence.
+// Stands in for the download manager's bundle check for the encryption
+// commands: the application's frameworks folder, by presence.
 class FrameworksBundleCheck : public VLOndemandProtocol {
  public:
   std::string bundlePathForType(VLDownloadType) override { return {}; }
@@ -93,8 +94,8 @@ void ensureHostSide() {
   if (done) return;
   done = true;
   auto& router = VLRouterCenter::shared();
-  if (router.classNameForProtocol<VLOndemandProtocol>().empty() && !router.singletonForProtocol<VLOndemandProtocol>())
-    router.registerSingletonForProtocol<VLOndemandProtocol>(std::make_shared<FrameworksBundleCheck>());
+  // The encryption commands print each bundle check, so they answer it here.
+  router.registerSingletonForProtocol<VLOndemandProtocol>(std::make_shared<FrameworksBundleCheck>());
   app_controls::imRouter()->registerSingletonForProtocol<VLSettingAccountCtrlAPI>(
       std::make_shared<PrintingAccountPage>());
   // The main window and its toasts.
@@ -484,5 +485,89 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                           }
                           return true;
                         }}},
+  };
+}
+
+namespace {
+
+// Prints the list: groups with their open state, rows with their texts and
+// check boxes, then the unticked devices and the height.
+bool printOutline(const nlohmann::json& state) {
+  if (state.contains("error")) {
+    out() << "  " << state["error"].get<std::string>() << "\n";
+    return false;
+  }
+  for (const auto& row : state["rows"]) {
+    out() << "  " << row["row"].get<long>() + 1 << (row["highlighted"].get<bool>() ? " >" : "  ");
+    if (row.contains("group")) {
+      out() << " [" << (row["open"].get<bool>() ? "open" : "closed") << "] " << row["group"].get<std::string>() << "\n";
+      continue;
+    }
+    out() << "   " << row.value("title", std::string()) << " — " << row.value("description", std::string());
+    if (row.contains("checkBox") && row["checkBox"]["shown"].get<bool>())
+      out() << " (" << (row["checkBox"]["ticked"].get<bool>() ? "ticked" : "unticked")
+            << (row["checkBox"]["enabled"].get<bool>() ? "" : ", disabled") << ")";
+    if (row.contains("iconOffset")) {
+      out() << " icon at " << row["iconOffset"].get<double>();
+      if (row["struck"].get<bool>()) out() << ", struck through";
+      if (row["moreInfoImage"] == "NewUI_warning_dark") out() << ", warning";
+      if (row["border"].get<bool>()) out() << ", focus border";
+    }
+    out() << "\n";
+  }
+  out() << "  unticked: ";
+  if (state["unticked"].is_null()) {
+    out() << "nil";
+  } else {
+    bool first = true;
+    for (const auto& id : state["unticked"]) out() << (first ? "" : ", ") << id.get<std::string>(), first = false;
+    if (first) out() << "none";
+  }
+  out() << "; height " << state["height"].get<double>() << "\n";
+  return true;
+}
+
+nlohmann::json outlineRequest(const nlohmann::json& request) {
+  return nlohmann::json::parse(module().e2eeOutline(request.dump().c_str()));
+}
+
+bool rowCommand(const char* op, const std::vector<std::string>& a) {
+  long row;
+  if (a.size() != 1 || !toNumber(a[0], row)) return false;
+  return printOutline(outlineRequest({{"op", op}, {"row", row - 1}}));
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encryptOutlineCommands() {
+  return {
+      {"kb-account", {"kb-account <file>", "the key-backup service answers from an account file of its kit (reviews.json)",
+                      [](auto& a) {
+                        if (a.size() != 1 || a[0].find('/') != std::string::npos) return false;
+                        std::string error;
+                        if (kb_controls::loadAccountFromFile(kb_controls::accountFixture(a[0]), &error)) return true;
+                        out() << "  " << error << "\n";
+                        return false;
+                      }}},
+      {"e2ee-outline", {"e2ee-outline <window-type>", "shows the encryption list for the service's identity and prints it",
+                        [](auto& a) {
+                          long type;
+                          if (a.size() != 1 || !toNumber(a[0], type)) return false;
+                          ensureHostSide();
+                          auto state = outlineRequest({{"op", "show"}, {"type", type}});
+                          if (state.value("waiting", false)) {
+                            NSRunLoop::mainRunLoop().runUntilIdle();
+                            state = outlineRequest({{"op", "show"}, {"type", type}});
+                          }
+                          return printOutline(state);
+                        }}},
+      {"e2ee-outline-click", {"e2ee-outline-click <row>", "clicks row n of the list (from 1)",
+                              [](auto& a) { return rowCommand("click", a); }}},
+      {"e2ee-outline-tick", {"e2ee-outline-tick <row>", "ticks or unticks the device of row n",
+                             [](auto& a) { return rowCommand("tick", a); }}},
+      {"e2ee-outline-key", {"e2ee-outline-key <up|down|space|tab>", "presses a key in the list", [](auto& a) {
+                              if (a.size() != 1) return false;
+                              return printOutline(outlineRequest({{"op", "key"}, {"key", a[0]}}));
+                            }}},
   };
 }

@@ -39,9 +39,13 @@ class VeltHostScript {
   // The crypto bundle, the encryption manager's entries, the key-backup
   // service and the notification (VeltHostEncryptCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> encryptCommands();
+  // Component downloads (VeltHostDownloadCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> downloadCommands();
   // The service's notices and escrow prompts, toasts, the alert and the
   // encryption windows (VeltHostEncryptCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> encryptResultCommands();
+  // The encryption outline (VeltHostEncryptCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> encryptOutlineCommands();
   // Audio devices and noise suppression through the settings service (VeltHostAudioCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> audioCommands();
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
+#include "Curlew/CVUINewSettingEventHandler.h"
 #include "Curlew/Controls.h"
 #include "Curlew/SettingPanelSearch.h"
 #include "Curlew/VUIClientMgr.h"
@@ -39,4 +42,31 @@ TEST(SearchCatalogueTest, SearchesTheSearchableTabsAndHandsResultsToThePanels) {
   EXPECT_FALSE(search.loadCatalogue(env.tempDirectory() / "missing.json"));
   search.StartSearch("mute");
   EXPECT_EQ(panel->results().size(), 2u);  // the catalogue stayed
+}
+
+namespace {
+class NullHandler : public CVUINewSettingEventHandler {
+ public:
+  void OnSettingUIEvent(VUIClientSettingEventParam&) override {}
+};
+}  // namespace
+
+TEST(SearchCatalogueTest, TheCatalogueIsReadWhenTheModuleInstallsItsHandlerNotAtTheFirstKeystroke) {
+  TaskEnvironment env;
+  auto file = env.tempDirectory() / "catalogue.json";
+  std::ofstream(file) << R"({"tabs": [{"kind": 4, "items": [{"id": "m.mute", "title": "Mute on entry"}]}]})";
+  ::setenv("VELT_CURLEW_CATALOGUE", file.c_str(), 1);
+  auto& engine = curlew_controls::engine();
+  engine.resetForTesting();
+  NullHandler handler;
+  engine.SetNewSettingEventHandler(&handler);
+  std::filesystem::remove(file);  // too late for a search that would read it now
+
+  auto panel = SettingPanelSearch::Create();
+  engine.simulatedSearch().SetTabSearchable(4, true);
+  engine.simulatedSearch().StartSearch("mute");
+  EXPECT_EQ(panel->results().size(), 1u);
+  engine.SetNewSettingEventHandler(nullptr);
+  engine.resetForTesting();
+  ::unsetenv("VELT_CURLEW_CATALOGUE");
 }

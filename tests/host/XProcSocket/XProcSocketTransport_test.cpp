@@ -426,7 +426,6 @@ TEST_F(XProcSocketTransportTest, DefaultSocketPathIsInAPrivateRuntimeFolder) {
   std::string error;
   EXPECT_FALSE(VLXProcSocketTransport::defaultSocketPath(&error));
   EXPECT_NE(error.find("not a private folder"), std::string::npos) << error;
-  ::unsetenv("TMPDIR");  // the folder goes with the test
 }
 
 TEST_F(XProcSocketTransportTest, CallsCrossToASpawnedMeetingProcessAndBack) {
@@ -505,12 +504,15 @@ std::vector<int> upTo(int count) {
 }
 }  // namespace
 
+// Generous, so a loaded machine does not cut the flush short.
+VLXProcSocketLimits patientLimits() {
+  VLXProcSocketLimits limits;
+  limits.exitFlushTimeout = std::chrono::seconds(20);
+  return limits;
+}
+
 TEST_F(XProcSocketTransportTest, WhatIsQueuedReachesThePeersWhenEitherSideExits) {
-  // The exit wait is bounded in real time; on a loaded machine the slow reader
-  // below needs more than the default second to take ten thousand calls.
-  VLXProcSocketLimits patient;
-  patient.exitFlushTimeout = std::chrono::seconds(30);
-  auto main = startMain(patient);
+  auto main = startMain(patientLimits());
   // A meeting process that publishes and exits at once.
   pid_t pid = spawnMeetingProcess("XProcMeetingProcess.DISABLED_PublishesAndExits", "42", socketPath(),
                                   std::to_string(kExitFlushCalls));
@@ -534,6 +536,19 @@ TEST_F(XProcSocketTransportTest, WhatIsQueuedReachesThePeersWhenEitherSideExits)
   main.reset();
   reader.join();
   EXPECT_EQ(heard, upTo(kExitFlushCalls));
+
+  // A peer that never reads holds the exit up no longer than the limit.
+  VLXProcSocketLimits brief;
+  brief.exitFlushTimeout = std::chrono::milliseconds(100);
+  main = startMain(brief);
+  RawPeer deaf(socketPath());
+  deaf.write(hello("9"));
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "9"); }));
+  for (int i = 0; i < kExitFlushCalls; ++i) main->send("fromPT", "test/n", {{"i", i}});
+  auto start = std::chrono::steady_clock::now();
+  main.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(env_.logContains("for meeting process 9 not sent before closing"));
 }
 
 TEST_F(XProcSocketTransportTest, MemoryStaysBoundedWhateverPeersDoAndIsGivenBackWhenTheyGo) {
@@ -717,10 +732,9 @@ TEST(XProcMeetingProcess, DISABLED_PublishesAndExits) {
   const char* count = std::getenv("VELT_XPROC_EXTRA");
   if (!socket || !childId || !count) GTEST_SKIP() << "runs in the process the exit-flush test spawns";
   std::string error;
-  // As patient as the main side of the exit test: the machine may be loaded.
-  VLXProcSocketLimits patient;
-  patient.exitFlushTimeout = std::chrono::seconds(30);
-  auto meeting = VLXProcSocketTransport::startMeeting(socket, childId, &error, patient);
+  VLXProcSocketLimits limits;
+  limits.exitFlushTimeout = std::chrono::seconds(20);  // the machine may be busy
+  auto meeting = VLXProcSocketTransport::startMeeting(socket, childId, &error, limits);
   ASSERT_TRUE(meeting) << error;
   VLXProcEventBus::setTransport(meeting);
   for (int i = 0, n = std::atoi(count); i < n; ++i)

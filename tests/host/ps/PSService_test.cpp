@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <mutex>
 
+#include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Heron/Controls.h"
 #include "Heron/IBskMQModule.h"
 #include "Heron/IBskMQService.h"
@@ -136,4 +138,51 @@ TEST_F(PSServiceTest, SeededDevicesAndAnswersReadBackAndUnplugTellsTheSinks) {
   config->SetNoiseSuppressMode(1, 3);
   EXPECT_EQ(config->GetNoiseSuppressMode(1, nullptr), 3);
   EXPECT_EQ(config->GetNoiseSuppressMode(2, nullptr), 1);
+}
+
+namespace {
+class PlaySink : public ps::IPSAudioDeviceMgrSink {
+ public:
+  void OnPlayFileSeriallyStopped(ps::PSScene scene, std::int32_t soundType, std::int32_t, std::int32_t) override {
+    add("file " + std::to_string(scene) + " " + std::to_string(soundType));
+  }
+  void OnPlayRecordSeriallyStopped(ps::PSScene scene, std::int32_t, std::int32_t) override {
+    add("record " + std::to_string(scene));
+  }
+  void add(std::string line) {
+    std::lock_guard lock(mutex);
+    heard.push_back(std::move(line));
+  }
+  std::mutex mutex;
+  std::vector<std::string> heard;
+};
+}  // namespace
+
+TEST_F(PSServiceTest, SerialPlaysEndOnTheServiceThreadUnlessStopped) {
+  TaskEnvironment env;
+  auto* devices = ps_controls::simulatedApp()->GetMediaAgent()->GetAudioAgent()->GetAudioDeviceMgr();
+  PlaySink sink;
+  devices->AddSink(&sink);
+  ps_controls::setPlaybackDuration(1000);
+  EXPECT_EQ(devices->StartPlayFileSerially(1, 15, 0, nullptr), 1);
+  EXPECT_EQ(devices->StartPlayFileSerially(1, 1, 0, nullptr), 1);
+  EXPECT_EQ(devices->StartPlayRecordSerially(1, 0), 1);
+  devices->StopPlayFileSerially(1, 1);
+  env.fastForwardBySeconds(1.0);
+  ps_controls::drainServiceThread();
+  EXPECT_EQ(sink.heard, (std::vector<std::string>{"file 1 15", "record 1"}));
+  devices->RemoveSink(&sink);
+}
+
+TEST_F(PSServiceTest, InputChannelsAreKeptPerMicrophoneWithTheWorkingOneForAnEmptyId) {
+  device_catalogue::load({{"microphones", {{{"id", "a"}, {"name", "A"}, {"channels", 4}}, {{"id", "b"}, {"name", "B"}}}}});
+  ps_controls::useDeviceCatalogue();
+  auto* devices = ps_controls::simulatedApp()->GetMediaAgent()->GetAudioAgent()->GetAudioDeviceMgr();
+  std::uint32_t mask = 99;
+  EXPECT_EQ(devices->SetInputChannels(0b0101, ""), 1);
+  EXPECT_EQ(devices->GetInputChannels(&mask, "a"), 4);
+  EXPECT_EQ(mask, 0b0101u);
+  EXPECT_EQ(devices->GetInputChannels(&mask, "b"), 0);
+  EXPECT_EQ(mask, 0u);
+  device_catalogue::reset();
 }

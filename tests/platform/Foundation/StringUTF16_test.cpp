@@ -14,6 +14,13 @@ const std::string kGrinning = "\xF0\x9F\x98\x80";      // U+1F600, a surrogate p
 const std::string kAcute = "\xCC\x81";                 // U+0301 combining acute accent
 const std::string kFamily = kGrinning + "\xE2\x80\x8D" + kGrinning;  // emoji ZWJ sequence, 5 units
 const std::string kFlag = "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA";        // two regional indicators
+const std::string kHangulJamo = "\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8";  // U+1100 U+1161 U+11A8: one syllable
+const std::string kHangulLVT = "\xEA\xB0\x80\xE1\x86\xA8";  // U+AC00 then a trailing jamo U+11A8
+const std::string kThai = "\xE0\xB8\x81\xE0\xB9\x88";       // U+0E01 with the tone mark U+0E48
+const std::string kDevanagari = "\xE0\xA4\x95\xE0\xA4\xBF";  // U+0915 with the spacing vowel sign U+093F
+const std::string kIdeographicSpace = "\xE3\x80\x80";         // U+3000
+const std::string kNoBreakSpace = "\xC2\xA0";                  // U+00A0
+const std::string kZeroWidthSpace = "\xE2\x80\x8B";           // U+200B, not white space
 }  // namespace
 
 TEST(StringUTF16Test, CountsAndCutsWithoutSplittingComposedCharacters) {
@@ -34,6 +41,11 @@ TEST(StringUTF16Test, CountsAndCutsWithoutSplittingComposedCharacters) {
       {"ZWJ sequence across the cut", repeat("a", 97) + kFamily, 102, repeat("a", 97)},
       {"flag across the cut", repeat("a", 98) + kFlag, 102, repeat("a", 98)},
       {"three-byte characters", repeat("\xE4\xB8\xAD", 120), 120, repeat("\xE4\xB8\xAD", 100)},
+      {"Hangul jamo across the cut", repeat("a", 98) + kHangulJamo, 101, repeat("a", 98)},
+      {"Hangul syllable and trailing jamo", repeat("a", 99) + kHangulLVT, 101, repeat("a", 99)},
+      {"Thai tone mark at unit 100", repeat("a", 99) + kThai, 101, repeat("a", 99)},
+      {"CR LF at unit 99", repeat("a", 99) + "\r\n", 101, repeat("a", 99)},
+      {"Devanagari spacing mark at unit 100", repeat("a", 99) + kDevanagari, 101, repeat("a", 99)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,4 +84,32 @@ TEST(StringUTF16Test, ValidatesUTF8AndReplacesText) {
   EXPECT_EQ(NSStringByReplacingOccurrences("a\r\nb\r\n", "\r\n", ""), "ab");
   EXPECT_EQ(NSStringByReplacingOccurrences("aaa", "aa", "b"), "ba");
   EXPECT_EQ(NSStringByReplacingOccurrences("abc", "", "x"), "abc");
+}
+
+TEST(StringUTF16Test, ScriptsJoinAsUnicodeSaysAndTrimmingKnowsUnicodeWhiteSpace) {
+  const std::string text = kHangulLVT + kThai + "\r\n" + kDevanagari + "z";
+  struct Case {
+    std::size_t index;
+    NSRange range;
+  };
+  const Case ranges[] = {{0, {0, 2}}, {1, {0, 2}}, {2, {2, 2}}, {3, {2, 2}}, {4, {4, 2}},
+                         {5, {4, 2}}, {6, {6, 2}}, {7, {6, 2}}, {8, {8, 1}}, {9, {9, 0}}};
+  for (const auto& c : ranges) {
+    SCOPED_TRACE(c.index);
+    EXPECT_EQ(NSStringRangeOfComposedCharacterSequenceAtIndex(text, c.index), c.range);
+  }
+
+  struct Trim {
+    std::string text;
+    std::string trimmed;
+  };
+  const Trim trims[] = {
+      {" \t\n a b \r\n", "a b"},
+      {kIdeographicSpace, ""},  // a folder name of one ideographic space is blank
+      {kNoBreakSpace + "x" + kIdeographicSpace + "\xE2\x80\xA8", "x"},  // ...and a line separator
+      {kZeroWidthSpace + "x", kZeroWidthSpace + "x"},
+      {"\xFF ", "\xFF"},  // an ill-formed byte is not white space
+      {"", ""},
+  };
+  for (const auto& c : trims) EXPECT_EQ(NSStringByTrimmingWhitespaceAndNewlines(c.text), c.trimmed) << c.text;
 }

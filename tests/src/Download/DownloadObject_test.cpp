@@ -1,37 +1,6 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "App/PTAppControls.h"
-#include "App/SimulatedHost.h"
-#include "App/WebServiceControls.h"
-#include "Download/VLDownloadObject.h"
-#include "Foundation/NSFileManager.h"
-#include "Foundation/NSPropertyListSerialization.h"
-#include "Foundation/NSRunLoop.h"
-#include "Helper/VLOndemandProtocol.h"
-#include "Kestrel/VLAuthentication.h"
-#include "Kestrel/VLZipArchive.h"
-#include "Merlin/VLCodeSignature.h"
-#include "Merlin/VQBundleHelper.h"
-#include "Plover/AppContext.h"
-#include "Starling/VLRouterCenter.h"
-#include "support/ComponentServer.h"
-#include "support/TaskEnvironment.h"
-#include "support/ZipWriter.h"
-
-namespace fs = std::filesystem;
-using nlohmann::json;
+#include "DownloadFixture.h"
 
 namespace {
-
-constexpr auto kWait = std::chrono::seconds(20);
-constexpr std::int32_t kProductType = 11;
-const std::vector<std::string> kFiles = {"Comp.bundle", "Lib.bundle", "Extra.bundle"};
-
-void writePlist(const json& value, const fs::path& path) {
-  writeFile(path, NSPropertyListSerialization::dataWithPropertyList(value));
-}
 
 class TestComponent : public VLDownloadObject {
  public:
@@ -45,99 +14,15 @@ class TestComponent : public VLDownloadObject {
   std::function<void()> onUnzipStart;
 };
 
-class StatusListener : public VLOndemandStatusProtocol {
- public:
-  void downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
-                                const std::shared_ptr<NSError>&) override {
-    outcomes.push_back({type, result, reason});
-  }
-  std::vector<std::vector<std::uint64_t>> outcomes;
-};
-
-struct Requester {
-  std::vector<std::pair<VLDownloadStage, double>> progress;
-  std::vector<std::pair<VLDownloadResult, NSErrorPtr>> results;
-  VLDownloadProgressBlock progressBlock() {
-    return [this](VLDownloadStage s, double p) { progress.emplace_back(s, p); };
-  }
-  VLDownloadCompletionBlock completionBlock() {
-    return [this](VLDownloadResult r, NSErrorPtr e) { results.emplace_back(r, e); };
-  }
-  std::vector<VLDownloadStage> stages() const {
-    std::vector<VLDownloadStage> out;
-    for (auto [s, p] : progress)
-      if (out.empty() || out.back() != s) out.push_back(s);
-    return out;
-  }
-};
-
-class DownloadObjectTest : public ::testing::Test {
+class DownloadObjectTest : public DownloadFixture {
  protected:
   DownloadObjectTest() {
-    app_controls::installSimulatedHost();
-    keys_ = *VLCodeSignature::generateKeyPair();
-    VQBundleHelper::setApplicationBundlePath(app());
-    VQBundleHelper::setApplicationSupportPath(env_.tempDirectory() / "support");
-    VQBundleHelper::setVeltCodeSignPublicKey(keys_.publicKeyPem);
-    writePlist({{"CFBundleVersion", "5.0.0"}}, app() / "Contents/Info.plist");
-    writePlist({{"OnDemandModules", {{"testcomp", {{"files", kFiles}}}}}},
-                                                         app() / "Contents/Resources/VeltModules.plist");
     app_controls::setUpdateReplyReceiver([this](const app_controls::UpdateReply& reply) {
       if (reply.requestId == object_->downloadRequestId())
         object_->updateIfNeededWithVersion(reply.latestVersion, reply.downloadURL);
     });
-    VLRouterCenter::shared().registerTartget<VLOndemandStatusProtocol>(listener_);
   }
-  ~DownloadObjectTest() override {
-    env_.runUntilIdle();
-    VQBundleHelper::resetForTesting();
-    VLZipArchive::resetLimitsForTesting();
-    VLAuthentication::sharedInstance().resetForTesting();
-    NSFileManager::clearWriteRefusalsForTesting();
-    VLRouterCenter::shared().resetForTesting();
-    AppContextStore::shared().clear();
-    app_controls::resetSimulatedPTApp();
-  }
-
-  fs::path app() const { return env_.tempDirectory() / "Velt.app"; }
-  fs::path plugins() const { return env_.tempDirectory() / "support/Plugins"; }
-  fs::path installed() const { return plugins() / "Frameworks"; }
-
-  // A signed component of the version, as a folder of its three bundles.
-  void buildComponent(const fs::path& folder, const std::string& version) {
-    for (const auto& name : kFiles) {
-      writeFile(folder / name / "Contents/MacOS/bin", name + " " + version);
-      writePlist({{"CFBundleVersion", version}},
-                                                           folder / name / "Contents/Info.plist");
-      ASSERT_TRUE(VLCodeSignature::signBundle(folder / name, keys_.privateKeyPem));
-    }
-  }
-  std::string componentZip(const std::string& version) {
-    auto folder = env_.tempDirectory() / ("build-" + version);
-    buildComponent(folder, version);
-    return makeZip(zipEntriesOfFolder(folder, ""));
-  }
-  // Answers the last update check as the web back end would.
-  void answer(const std::string& version, const std::string& url) {
-    auto checks = app_controls::updateChecks();
-    ASSERT_FALSE(checks.empty());
-    app_controls::deliverUpdateReply({0, version, url, "", checks.back().requestId, 0});
-  }
-  bool waitFinished(Requester& r) {
-    return NSRunLoop::mainRunLoop().runUntil([&] { return !r.results.empty(); }, kWait);
-  }
-  std::optional<std::string> signedFolder() {
-    std::optional<std::optional<std::string>> answer;
-    object_->isCodeSignValidWithCompletion([&](const std::optional<std::string>& path) { answer = path; });
-    EXPECT_TRUE(NSRunLoop::mainRunLoop().runUntil([&] { return answer.has_value(); }, kWait));
-    return answer.value_or(std::nullopt);
-  }
-
-  TaskEnvironment env_;
-  ComponentServer server_;
-  VLCodeSignature::KeyPair keys_;
   std::shared_ptr<TestComponent> object_ = std::make_shared<TestComponent>();
-  std::shared_ptr<StatusListener> listener_ = std::make_shared<StatusListener>();
 };
 
 TEST_F(DownloadObjectTest, TwoRequestersOneWithdrawsTheOtherGetsTheInstalledComponent) {
@@ -166,7 +51,7 @@ TEST_F(DownloadObjectTest, TwoRequestersOneWithdrawsTheOtherGetsTheInstalledComp
   EXPECT_FALSE(fs::exists(plugins() / ".tmp"));
   EXPECT_EQ(object_->downloadedVersion(), "2.0.0");
   EXPECT_EQ(object_->bundlePath(), installed().string());
-  EXPECT_EQ(signedFolder(), installed().string());
+  EXPECT_EQ(signedFolder(*object_), installed().string());
   EXPECT_FALSE(env_.logContains("SECRET"));
 }
 
@@ -307,10 +192,10 @@ TEST_F(DownloadObjectTest, ATargetThatNeedsRightsIsReplacedAfterOnePrompt) {
 
 TEST_F(DownloadObjectTest, SignatureCheckOfTheInstalledCopies) {
   buildComponent(installed(), "2.0.0");
-  EXPECT_EQ(signedFolder(), installed().string());
+  EXPECT_EQ(signedFolder(*object_), installed().string());
 
   writeFile(installed() / "Lib.bundle/Contents/MacOS/bin", "tampered");
-  EXPECT_EQ(signedFolder(), std::nullopt);
+  EXPECT_EQ(signedFolder(*object_), std::nullopt);
   EXPECT_TRUE(env_.logContains("verify code sign failed path: " + (installed() / "Lib.bundle").string()));
 
   // One of three missing: not installed, and no check of the files after it.
@@ -321,7 +206,7 @@ TEST_F(DownloadObjectTest, SignatureCheckOfTheInstalledCopies) {
   });
   fs::remove_all(installed() / "Lib.bundle");
   EXPECT_FALSE(object_->isInstalled());
-  EXPECT_EQ(signedFolder(), std::nullopt);
+  EXPECT_EQ(signedFolder(*object_), std::nullopt);
   EXPECT_EQ(checked, std::vector<std::string>{"Comp.bundle"});
 
   // The in-app copy wins and is checked for presence only.
@@ -329,7 +214,7 @@ TEST_F(DownloadObjectTest, SignatureCheckOfTheInstalledCopies) {
   checked.clear();
   auto inApp = (app() / "Contents/Frameworks").string();
   EXPECT_EQ(object_->bundlePath(), inApp);
-  EXPECT_EQ(signedFolder(), inApp);
+  EXPECT_EQ(signedFolder(*object_), inApp);
   EXPECT_TRUE(checked.empty());
 }
 

@@ -60,13 +60,6 @@ const std::vector<std::string> kSetupSinks = {
     "AddSink IPSWebAgentAPI",
 };
 
-std::vector<std::string> eventsStartingWith(const std::string& prefix) {
-  std::vector<std::string> out;
-  for (auto& e : ps_controls::events())
-    if (e.rfind(prefix, 0) == 0) out.push_back(e);
-  return out;
-}
-
 std::size_t totalSinks() {
   std::size_t total = 0;
   for (auto& e : kSetupSinks) total += ps_controls::sinkCount(e.substr(std::string("AddSink ").size()));
@@ -112,6 +105,8 @@ TEST_F(PSAppMgrTest, MissingServiceAnswersNullEverywhereAndIsLookedUpAgainUntilF
   // Set up once: sinks in their fixed order, then the media-data utility, then the proxy.
   auto events = ps_controls::events();
   auto expected = kSetupSinks;
+  // The render manager gets its render type once the scene reaches the service.
+  expected.insert(std::find(expected.begin(), expected.end(), "AddSink IPSRenderMgr") + 1, "SetVideoWindowRenderType 5");
   expected.push_back("SetMediaDataUtil");
   expected.push_back("SetDeviceProxy");
   EXPECT_EQ(events, expected);

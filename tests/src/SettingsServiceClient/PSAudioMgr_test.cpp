@@ -10,13 +10,6 @@
 
 namespace {
 
-std::vector<std::string> eventsStartingWith(const std::string& prefix) {
-  std::vector<std::string> out;
-  for (auto& e : ps_controls::events())
-    if (e.rfind(prefix, 0) == 0) out.push_back(e);
-  return out;
-}
-
 std::vector<std::string> ids(const std::vector<std::shared_ptr<VLPSAudioDevice>>& devices) {
   std::vector<std::string> out;
   for (const auto& d : devices) out.push_back(d->isSameAsSystem() ? "same-as-system" : d->deviceID().value_or("nil"));

@@ -5,15 +5,6 @@
 #include "SettingsServiceClient/VLPSMediaClient.h"
 #include "ps/IPSMediaClientDeviceProxy.h"
 
-namespace {
-std::vector<std::string> eventsMatching(const std::string& prefix) {
-  std::vector<std::string> out;
-  for (auto& e : ps_controls::events())
-    if (e.rfind(prefix, 0) == 0) out.push_back(e);
-  return out;
-}
-}  // namespace
-
 using ContextMgrTest = PSServiceTest;
 using ContextMgrWithoutServiceTest = PSResetTest;
 
@@ -40,8 +31,8 @@ TEST_F(ContextMgrTest, MarksAreNumbersPerSceneAndTheUserMarkIsApart) {
   ps_controls::clearEvents();
   scene1->setMicMuted(false);
   scene1->setHighlightMouseClick(true);
-  EXPECT_EQ(eventsMatching("ClearMark"), (std::vector<std::string>{"ClearMark 1 7"}));
-  EXPECT_EQ(eventsMatching("SetMark"), (std::vector<std::string>{"SetMark 1 6"}));
+  EXPECT_EQ(eventsStartingWith("ClearMark"), (std::vector<std::string>{"ClearMark 1 7"}));
+  EXPECT_EQ(eventsStartingWith("SetMark"), (std::vector<std::string>{"SetMark 1 6"}));
   EXPECT_TRUE(scene1->isHighlightMouseClick());
   EXPECT_FALSE(clips->isHighlightMouseClick());
 
@@ -50,7 +41,7 @@ TEST_F(ContextMgrTest, MarksAreNumbersPerSceneAndTheUserMarkIsApart) {
   EXPECT_FALSE(scene1->isClipsUnlimitedUser());
   clips->setClipsUnlimitedUser(true);
   EXPECT_TRUE(scene1->isClipsUnlimitedUser());
-  EXPECT_EQ(eventsMatching("SetUserMark"), (std::vector<std::string>{"SetUserMark 0"}));
+  EXPECT_EQ(eventsStartingWith("SetUserMark"), (std::vector<std::string>{"SetUserMark 0"}));
   clips->setClipsUnlimitedUser(false);
   EXPECT_FALSE(scene1->isClipsUnlimitedUser());
 }
@@ -62,8 +53,8 @@ TEST_F(ContextMgrTest, VoiceIsolationFirstUseIsBitThirtyThreeOfTheUserFlags) {
   EXPECT_TRUE(context->isFirstTimeUsePersonalVoiceIsolation());
   context->setNotFirstTimeUsePersonalVoiceIsolation();
   EXPECT_FALSE(context->isFirstTimeUsePersonalVoiceIsolation());
-  EXPECT_EQ(eventsMatching("SetUserFlag"), (std::vector<std::string>{"SetUserFlag 8589934592 1"}));
-  EXPECT_EQ(eventsMatching("ClearUserFlag"), (std::vector<std::string>{"ClearUserFlag 8589934592"}));
+  EXPECT_EQ(eventsStartingWith("SetUserFlag"), (std::vector<std::string>{"SetUserFlag 8589934592 1"}));
+  EXPECT_EQ(eventsStartingWith("ClearUserFlag"), (std::vector<std::string>{"ClearUserFlag 8589934592"}));
 }
 
 TEST_F(ContextMgrTest, AllowedUnmuteHostsReadAndRemove) {

@@ -41,6 +41,21 @@ class PSServiceTest : public PSResetTest {
   static const void* contextOf(VLPSScene scene) { return VLPSMgr::sceneContextForScene(scene).get(); }
 };
 
+// The calls the module made on the service whose record starts with, or
+// holds, the text.
+inline std::vector<std::string> eventsStartingWith(const std::string& prefix) {
+  std::vector<std::string> out;
+  for (auto& e : ps_controls::events())
+    if (e.rfind(prefix, 0) == 0) out.push_back(e);
+  return out;
+}
+inline std::vector<std::string> eventsContaining(const std::string& part) {
+  std::vector<std::string> out;
+  for (auto& e : ps_controls::events())
+    if (e.find(part) != std::string::npos) out.push_back(e);
+  return out;
+}
+
 // What a router target heard, one line per call, from any thread.
 class CallRecord {
  public:

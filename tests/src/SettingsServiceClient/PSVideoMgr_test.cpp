@@ -12,13 +12,6 @@
 
 namespace {
 
-std::vector<std::string> eventsStartingWith(const std::string& prefix) {
-  std::vector<std::string> out;
-  for (auto& e : ps_controls::events())
-    if (e.rfind(prefix, 0) == 0) out.push_back(e);
-  return out;
-}
-
 class VideoListener : public VLPSVideoStatusProtocol, public CallRecord {
  public:
   void psVideoDeviceAdded(const std::shared_ptr<VLPSDevice>& device) override {

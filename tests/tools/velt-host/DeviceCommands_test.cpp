@@ -62,3 +62,35 @@ TEST(VeltHostDeviceTest, AudioPageDeviceReportsAndSwitching) {
                  "> state audio\n", "  audio features:\n    release 13\n    release 22\n",
                  "> switch phone x y\n  no such device kind\n"});
 }
+
+// The input-channel dialog as the Audio page shows it: the stored mask's
+// ticks, a change, the banner, Save's mask read back on the next opening.
+TEST(VeltHostDeviceTest, InputChannelDialogSavesTheTickedChannels) {
+  VeltHostRun run = runVeltHostScript(
+      "init\nstartup\nshow 4\n"
+      "mic-channels mic-b 4 5\n"
+      "audio-dialog channels\n"
+      "select-all\nselect-all\n"
+      "tick 3\n"
+      "save\n"
+      "audio-dialog channels\n"
+      "cancel\n"
+      "dialog\n",
+      {{"VELT_DEVICE_CATALOGUE", R"({"microphones": [{"id": "mic-b", "name": "Mic B", "channels": 1}]})"}});
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);  // no dialog is left to print
+  expectInOrder(run.output,
+                {"> audio-dialog channels\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112\n"
+                 "    [ ] LN_Audio_Channel_1_397112\n    [x] LN_Audio_Channel_2_397112\n"
+                 "    [ ] LN_Audio_Channel_3_397112\n    [x] LN_Audio_Channel_4_397112\n"
+                 "  counter: 2/4\n  select all: Select All\n  save: disabled\n  banner: hidden\n",
+                 "  counter: 4/4\n  select all: LN_Audio_Clear_Selection_397112\n  save: enabled\n",
+                 "  counter: 0/4\n  select all: Select All\n  save: disabled\n"
+                 "  banner: LN_Audio_At_Least_One_Channel_Use_397112\n",
+                 "> tick 3\n", "  counter: 1/4\n", "  banner: hidden\n",
+                 "> save\n  dialog closed\n",
+                 "> audio-dialog channels\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112\n"
+                 "    [ ] LN_Audio_Channel_1_397112\n    [ ] LN_Audio_Channel_2_397112\n"
+                 "    [x] LN_Audio_Channel_3_397112\n    [ ] LN_Audio_Channel_4_397112\n",
+                 "> cancel\n  dialog closed\n", "> dialog\n  no dialog is shown\n"});
+}

@@ -121,3 +121,37 @@ TEST(VeltHostEncryptTest, NoticesPromptsToastsAndTheAlert) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VeltHostEncryptTest, TheOutlineOpensTogglesAndWalks) {
+  VeltHostRun run = runVeltHostScript(
+      "init\n"
+      "startup\n"
+      "kb-account reviews.json\n"
+      "kb-bundle in-app\n"
+      "e2ee-voicemail on\n"
+      "e2ee-outline 2\n"
+      "e2ee-outline-tick 2\n"
+      "e2ee-outline-click 1\n"
+      "e2ee-outline-key down\n"
+      "e2ee-outline-key space\n"
+      "e2ee-outline-tick 1\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);  // the last tick has no check box
+  const char* expected[] = {
+      "  1   [open] LN_Review_Activity_506188\n  2     New tablet — Added 2024-05-29 (ticked) icon at 28\n",
+      "  7     Idle phone —  icon at 2, struck through\n",
+      "  unticked: none; height 652\n",
+      "> e2ee-outline-tick 2\n  1   [open] LN_Review_Activity_506188\n  2     New tablet — Added 2024-05-29 (unticked) icon at 28\n",
+      "  unticked: dev-new; height 652\n",
+      "> e2ee-outline-click 1\n  1   [closed] LN_Review_Activity_506188\n",
+      "  unticked: dev-new; height 388\n",
+      "> e2ee-outline-key down\n  1 > [closed] LN_Review_Activity_506188\n",
+      "> e2ee-outline-key space\n  1 > [open] LN_Review_Activity_506188\n",
+      "  no check box to tick\n",
+  };
+  for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
+}
+
+}  // namespace

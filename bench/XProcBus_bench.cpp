@@ -1,0 +1,165 @@
+// A round trip of a small bus call between two processes, beside a raw
+// Unix-socket ping-pong of the same framed bytes in the same run.
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "Foundation/NSRunLoop.h"
+#include "Kestrel/VLXProcEventBus.h"
+#include "XProcSocket/VLXProcFrameCodec.h"
+#include "XProcSocket/VLXProcSocketTransport.h"
+
+namespace {
+
+constexpr const char* kEchoFlag = "--bus-echo";
+
+VLXProcFrame pingFrame(int n) { return {VLXProcFrame::Kind::Call, "fromPT", "bench/ping", {{"n", n}}, ""}; }
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+  for (std::size_t done = 0; done < size;) {
+    ssize_t n = ::write(fd, data + done, size - done);
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool readExactly(int fd, char* data, std::size_t size) {
+  for (std::size_t done = 0; done < size;) {
+    ssize_t n = ::read(fd, data + done, size - done);
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The other end of the raw ping-pong: sends back every byte it reads. Only
+// plain system calls, as it runs in a forked copy of this process.
+[[noreturn]] void rawEcho(int fd) {
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof(buffer))) > 0;)
+    if (!writeAll(fd, buffer, static_cast<std::size_t>(n))) break;
+  ::_exit(0);
+}
+
+// The other end of the bus round trip: a meeting process answering each ping.
+int busEcho(const std::string& socketPath) {
+  NSRunLoop::mainRunLoop().attachToCurrentThread();
+  auto meeting = VLXProcSocketTransport::startMeeting(socketPath, "bench");
+  if (!meeting) return 1;
+  VLXProcEventBus::setTransport(meeting);
+  VLXProcEventBus::fromPTBus()->subscribe("bench/ping", [](const std::string&, const nlohmann::json& payload,
+                                                           const std::string&) {
+    VLXProcEventBus::toPTBus()->publishCallToPath("bench/pong", payload);
+  });
+  NSRunLoop::mainRunLoop().run();  // until the benchmark kills it
+  return 0;
+}
+
+pid_t spawnBusEcho(const std::string& socketPath) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    std::string program = "/proc/self/exe", flag = kEchoFlag, path = socketPath;
+    char* argv[] = {program.data(), flag.data(), path.data(), nullptr};
+    ::execv(program.c_str(), argv);
+    ::_exit(127);
+  }
+  return pid;
+}
+
+void stopChild(pid_t pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
+// Each iteration does one raw ping-pong and one bus round trip, timed apart,
+// so both figures come from the same moments of the same machine.
+static void BM_BusRoundTripBesideRawPingPong(benchmark::State& state) {
+  NSRunLoop::mainRunLoop().attachToCurrentThread();
+  std::string frame = *VLXProcFrameCodec::encode(pingFrame(1));
+
+  int pair[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return state.SkipWithError("socketpair");
+  pid_t raw = ::fork();
+  if (raw == 0) {
+    ::close(pair[0]);
+    rawEcho(pair[1]);
+  }
+  ::close(pair[1]);
+
+  auto folder = std::filesystem::temp_directory_path() / ("velt-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::string socketPath = (folder / "bus.sock").string();
+  auto main = VLXProcSocketTransport::startMain(socketPath);
+  if (!main) return state.SkipWithError("cannot listen");
+  VLXProcEventBus::setTransport(main);
+  int pongs = 0;
+  auto token = VLXProcEventBus::toPTBus()->subscribe(
+      "bench/pong", [&](const std::string&, const nlohmann::json&, const std::string&) { ++pongs; });
+  pid_t echo = spawnBusEcho(socketPath);
+  auto& loop = NSRunLoop::mainRunLoop();
+  loop.runUntil([&] { return !main->connectedChildIds().empty(); }, std::chrono::seconds(10));
+  // A first trip, so the peer's subscription is in place.
+  VLXProcEventBus::fromPTBus()->publishCallToPath("bench/ping", {{"n", 1}});
+  loop.runUntil([&] { return pongs == 1; }, std::chrono::seconds(10));
+
+  using Clock = std::chrono::steady_clock;
+  Clock::duration rawTotal{}, busTotal{};
+  std::string reply(frame.size(), '\0');
+  for (auto _ : state) {
+    auto start = Clock::now();
+    if (!writeAll(pair[0], frame.data(), frame.size()) || !readExactly(pair[0], reply.data(), reply.size())) {
+      state.SkipWithError("raw echo failed");
+      break;
+    }
+    auto middle = Clock::now();
+    int expected = pongs + 1;
+    VLXProcEventBus::fromPTBus()->publishCallToPath("bench/ping", {{"n", 1}});
+    if (!loop.runUntil([&] { return pongs == expected; }, std::chrono::seconds(10))) {
+      state.SkipWithError("no pong");
+      break;
+    }
+    auto end = Clock::now();
+    rawTotal += middle - start;
+    busTotal += end - middle;
+    loop.runUntilIdle();
+  }
+  double iterations = static_cast<double>(state.iterations());
+  if (iterations > 0) {
+    double rawMicros = std::chrono::duration<double, std::micro>(rawTotal).count() / iterations;
+    double busMicros = std::chrono::duration<double, std::micro>(busTotal).count() / iterations;
+    state.counters["raw_us"] = rawMicros;
+    state.counters["bus_us"] = busMicros;
+    state.counters["ratio"] = rawMicros > 0 ? busMicros / rawMicros : 0;
+  }
+
+  VLXProcEventBus::toPTBus()->unsubscribe(token);
+  VLXProcEventBus::setTransport(nullptr);
+  stopChild(echo);
+  main.reset();
+  ::close(pair[0]);
+  stopChild(raw);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_BusRoundTripBesideRawPingPong)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], kEchoFlag) == 0) return busEcho(argv[2]);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

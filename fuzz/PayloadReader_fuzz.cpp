@@ -1,0 +1,43 @@
+// Feeds arbitrary text through the parser and every look-up of the payload
+// reader, as a URL action or bus call from outside could.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "Foundation/NSJSONPayload.h"
+#include "Foundation/NSJSONSerialization.h"
+
+namespace {
+void readEveryWay(const nlohmann::json& payload) {
+  if (!payload.is_object()) return;
+  NSJSONPayload reader(payload);
+  for (const auto& [key, value] : payload.items()) {
+    const char* k = key.c_str();
+    if (key.find('\0') != std::string::npos) continue;  // a C-string key cannot name it
+    auto wide = reader.integer<std::int64_t>(k);
+    auto narrow = reader.integer<std::int8_t>(k);
+    auto unsignedWide = reader.integer<std::uint64_t>(k);
+    auto boolean = reader.boolean(k);
+    // Numbers and booleans read as both; nothing else reads as either.
+    bool number = value.is_number() || value.is_boolean();
+    if (wide.has_value() != number || narrow.has_value() != number || unsignedWide.has_value() != number ||
+        boolean.has_value() != number)
+      __builtin_trap();
+    // A narrower width is the wider value clamped (the same cut for fractions).
+    if (wide && *narrow != static_cast<std::int8_t>(std::clamp<std::int64_t>(*wide, INT8_MIN, INT8_MAX)))
+      __builtin_trap();
+    if (wide && *wide < 0 && *unsignedWide != 0) __builtin_trap();
+    if (reader.string(k).has_value() != value.is_string()) __builtin_trap();
+    if ((reader.dictionary(k) != nullptr) != value.is_object()) __builtin_trap();
+    if ((reader.array(k) != nullptr) != value.is_array()) __builtin_trap();
+    if (value.is_object()) readEveryWay(value);
+  }
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (auto payload = NSJSONSerialization::JSONObjectWithData(text)) readEveryWay(*payload);
+  return 0;
+}

@@ -1,0 +1,52 @@
+#include <mutex>
+
+#include "App/IFileContentMgr.h"
+
+namespace {
+
+struct State {
+  std::mutex mutex;
+  bool present = true;
+  std::vector<std::string> paths;
+};
+
+State& state() {
+  static auto* s = new State();
+  return *s;
+}
+
+class SimFileContentMgr : public IFileContentMgr {
+ public:
+  void SetVComponentsPath(const Bsk::CStringT<char>& path) override {
+    std::lock_guard lock(state().mutex);
+    state().paths.push_back(path.str());
+  }
+};
+
+}  // namespace
+
+IFileContentMgr* GetFileContentMgrBySessoinId(const char*) {
+  static auto* manager = new SimFileContentMgr();
+  std::lock_guard lock(state().mutex);
+  return state().present ? manager : nullptr;
+}
+
+namespace app_controls {
+
+void setFileContentMgrPresent(bool present) {
+  std::lock_guard lock(state().mutex);
+  state().present = present;
+}
+
+std::vector<std::string> fileContentMgrComponentPaths() {
+  std::lock_guard lock(state().mutex);
+  return state().paths;
+}
+
+void resetFileContentMgr() {
+  std::lock_guard lock(state().mutex);
+  state().present = true;
+  state().paths.clear();
+}
+
+}  // namespace app_controls

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class NSImage;
+
+// A thumbnail of the PNG or JPEG file, at most maxPixelSize on its longer
+// side, with its pixels (thumbnailWithContentsOfURL:maxPixelSize:); nil when
+// the file is no such image.
+std::shared_ptr<NSImage> vl_thumbnailWithContentsOfURL(const std::string& path, double maxPixelSize);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ps/PSTypes.h"
+
+namespace ps {
+
+// The service's camera preview in one view.
+class IPSRender {
+ public:
+  virtual ~IPSRender() = default;
+  virtual std::int32_t GetRenderID() = 0;
+  virtual void SetAspectMode(std::int32_t mode) = 0;
+  virtual void SetMirrorStrategy(std::int32_t strategy) = 0;
+  // 6: the view has a new size.
+  virtual void Notify(std::int32_t notification, std::int32_t first, std::int32_t second) = 0;
+  virtual void EnterPickColorMode() = 0;
+  virtual void LeavePickColorMode() = 0;
+  virtual int IsInPickColorMode() = 0;
+  // Fills the colour under the point of the view.
+  virtual void GetPickColor(PickColor& color, float x, float y) = 0;
+};
+
+}  // namespace ps

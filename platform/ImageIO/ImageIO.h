@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ImageIO/ImageIOBitmap.h"
+
+// Image files in and out: PNG and JPEG, told apart by their first bytes.
+// Reading answers nil for a file that is missing, of another kind or damaged.
+std::optional<ImageIOBitmap> ImageIOReadFile(const std::string& path);
+bool ImageIOWritePNG(const ImageIOBitmap& bitmap, const std::string& path);
+// Quality 0 to 100; the alpha is dropped.
+bool ImageIOWriteJPEG(const ImageIOBitmap& bitmap, const std::string& path, int quality);
+// The bitmap scaled down, aspect kept, so that its longer side is at most
+// maxPixelSize (each pixel the average of the source pixels it covers); a
+// smaller bitmap comes back as it is.
+ImageIOBitmap ImageIOThumbnail(const ImageIOBitmap& bitmap, std::uint32_t maxPixelSize);

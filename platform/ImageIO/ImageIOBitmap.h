@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Pixels of an image: rows from the top, four bytes (red, green, blue,
+// alpha) per pixel.
+struct ImageIOBitmap {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::vector<std::uint8_t> rgba;
+
+  bool isEmpty() const { return width == 0 || height == 0; }
+  // The pixel at (x, y) as 0xRRGGBBAA.
+  std::uint32_t pixelAt(std::uint32_t x, std::uint32_t y) const;
+};

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Foundation/NSPropertyListSerialization.h"
+#include "Merlin/VLCodeSignature.h"
+#include "support/ComponentServer.h"
+#include "support/TaskEnvironment.h"
+#include "support/VeltHostRun.h"
+#include "support/ZipWriter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The code-snippet component (type 1, product 5) served by a local server,
+// downloaded, installed and checked by velt-host; the calendar's archive
+// (product 17) is not on the server.
+TEST(VeltHostDownloadTest, DownloadsAComponentAndPrintsItsState) {
+  TaskEnvironment env;
+  auto keys = *VLCodeSignature::generateKeyPair();
+  auto bundle = env.tempDirectory() / "build/CodeSnippet.bundle";
+  writeFile(bundle / "Versions/A/Resources/Info.plist",
+            NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "2.0"}}));
+  writeFile(bundle / "Versions/A/snippet", std::string(300000, 's'));
+  ASSERT_TRUE(VLCodeSignature::signBundle(bundle, keys.privateKeyPem));
+  ComponentServer server;
+  server.serve("/product-5.zip", makeZip(zipEntriesOfFolder(env.tempDirectory() / "build", "")));
+  auto support = env.tempDirectory() / "support";
+
+  writeFile(env.tempDirectory() / "key.pem", keys.publicKeyPem);
+  VeltHostRun run = runVeltHostScript("application-support " + support.string() + "\n" +
+                              "signing-key " + (env.tempDirectory() / "key.pem").string() + "\n" +
+                              "component-server " + server.baseURL() + "\n" +
+                              "offer-version 5 2.0\n"
+                              "components\n"
+                              "download 1\n"
+                              "download 8\n"
+                              "components\n");
+  SCOPED_TRACE(run.output);
+  auto installed = (support / "Plugins/Frameworks").string();
+  const std::string expected[] = {
+      "  1 VLCodeSnippetDownloadObject: folder " + installed + ", not present, version -, signature not valid\n",
+      "> download 1\n  stage 1 initial\n  stage 2 requesting\n  stage 3 downloading\n  progress 0%\n",
+      "  progress 100%\n  stage 4 unpacking\n  stage 5 copying\n  stage 7 finished\n",
+      "  finished: result 1 reason 0\n  files in " + installed + "\n",
+      "  finished: result 0 reason 0 (HTTP status 404)\n",
+      "  1 VLCodeSnippetDownloadObject: folder " + installed + ", present, version 2.0, signature valid\n",
+  };
+  for (const auto& block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
+  EXPECT_TRUE(fs::exists(support / "Plugins/Frameworks/CodeSnippet.bundle/Versions/A/snippet"));
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// velt-host commands for component downloads: where the simulated web
+// service points its update replies, a component's whole download, and the
+// installed state of every component.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "App/WebServiceControls.h"
+#include "Download/VLDownloadObject.h"
+#include "Foundation/NSPropertyListSerialization.h"
+#include "Foundation/NSRunLoop.h"
+#include "Helper/VLOndemandProtocol.h"
+#include "Merlin/VQBundleHelper.h"
+#include "Starling/VLRouterCenter.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+
+constexpr auto kDownloadWait = std::chrono::minutes(10);
+constexpr int kProgressStepPercent = 10;
+
+// The component types and their keys in the simulated application's modules
+// list; each component's one file is "<key>.bundle".
+const std::map<VLDownloadType, const char*> kModuleKeys = {
+    {1, "CodeSnippet"}, {2, "Sipcall"},  {3, "VComponents"}, {4, "Pinhole"},   {5, "SkyLark"},
+    {6, "NebulonX"},    {7, "MailService"}, {8, "Calendar"}, {16, "VeltClips"}, {18, "VeltMeeting"},
+};
+const VLDownloadType kTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16, 18};
+
+const char* stageName(VLDownloadStage stage) {
+  static const char* names[] = {"none",      "initial", "requesting", "downloading", "unpacking",
+                                "copying",   "failed",  "finished",   "cancelled"};
+  return stage >= 0 && stage <= VLDownloadStageCancelled ? names[stage] : "?";
+}
+
+// The simulated application bundle with the modules list, removed when
+// velt-host ends.
+struct DownloadApplication {
+  fs::path root = fs::temp_directory_path() / ("velt-host-components-" + std::to_string(::getpid()));
+  DownloadApplication() {
+    nlohmann::json modules = nlohmann::json::object();
+    for (const auto& [type, key] : kModuleKeys) modules[key] = {{"files", {std::string(key) + ".bundle"}}};
+    fs::create_directories(root / "Contents/Resources");
+    std::ofstream(root / "Contents/Resources/VeltModules.plist")
+        << NSPropertyListSerialization::dataWithPropertyList({{"OnDemandModules", modules}});
+    std::ofstream(root / "Contents/Info.plist")
+        << NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "1.0.0"}});
+  }
+  ~DownloadApplication() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+};
+
+std::shared_ptr<VLOndemandProtocol> manager() {
+  static std::shared_ptr<VLOndemandProtocol> found = [] {
+    static DownloadApplication app;
+    VQBundleHelper::setApplicationBundlePath(app.root);
+    auto mgr = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
+    std::weak_ptr<VLOndemandProtocol> weak = mgr;
+    app_controls::setUpdateReplyReceiver([weak](const app_controls::UpdateReply& r) {
+      if (auto m = weak.lock())
+        m->checkUpdateReturnForResourceType(r.resourceType, r.latestVersion, r.downloadURL, r.releaseNote, r.requestId,
+                                            r.result);
+    });
+    return mgr;
+  }();
+  return found;
+}
+
+bool parseType(const std::string& text, VLDownloadType& type) {
+  long value = 0;
+  if (!VeltHostScript::toInt(text, value) || value < 0) return false;
+  type = static_cast<VLDownloadType>(value);
+  return true;
+}
+
+bool runDownload(VLDownloadType type) {
+  auto mgr = manager();
+  if (!mgr) {
+    out() << "  no download manager\n";
+    return false;
+  }
+  VLDownloadStage lastStage = -1;
+  int lastStep = -1;
+  std::optional<std::pair<VLDownloadResult, VLDownloadResultReason>> outcome;
+  std::string error;
+  auto token = mgr->downloadForTypeProgressCompletionWithReason(
+      type,
+      [&](VLDownloadStage stage, double process) {
+        if (stage != lastStage) {
+          out() << "  stage " << stage << " " << stageName(stage) << "\n";
+          lastStage = stage;
+          lastStep = -1;
+        }
+        int step = static_cast<int>(process * 100) / kProgressStepPercent;
+        if (stage == VLDownloadStageDownloading && step > lastStep) {
+          out() << "  progress " << step * kProgressStepPercent << "%\n";
+          lastStep = step;
+        }
+      },
+      [&](VLDownloadResult result, VLDownloadResultReason reason, NSErrorPtr e) {
+        outcome = {result, reason};
+        if (e) error = e->localizedDescription();
+      });
+  if (token.empty()) {
+    out() << "  type " << type << " has no component\n";
+    return false;
+  }
+  if (!NSRunLoop::mainRunLoop().runUntil([&] { return outcome.has_value(); }, kDownloadWait)) {
+    out() << "  still running\n";
+    return false;
+  }
+  out() << "  finished: result " << outcome->first << " reason " << outcome->second;
+  if (!error.empty()) out() << " (" << error << ")";
+  out() << "\n";
+  auto folder = mgr->bundlePathForType(type);
+  out() << "  files in " << (folder.empty() ? std::string("(not installed)") : folder) << "\n";
+  return true;
+}
+
+void printComponents() {
+  auto mgr = manager();
+  if (!mgr) return;
+  for (auto type : kTypes) {
+    auto object = mgr->downloadObjectForType(type);
+    if (!object) continue;
+    auto folder = object->bundlePath();
+    auto version = folder.empty() ? std::string() : object->currentVersionInPath(folder);
+    std::optional<std::optional<std::string>> signedFolder;
+    mgr->isCodeSignValidForType(type, [&](const std::optional<std::string>& path) { signedFolder = path; });
+    NSRunLoop::mainRunLoop().runUntil([&] { return signedFolder.has_value(); }, std::chrono::seconds(15));
+    out() << "  " << type << " " << object->className() << ": folder "
+          << (folder.empty() ? object->destinationDirectory() : folder) << ", "
+          << (folder.empty() ? "not present" : "present") << ", version " << (version.empty() ? "-" : version)
+          << ", signature " << (signedFolder && *signedFolder ? "valid" : "not valid") << "\n";
+  }
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downloadCommands() {
+  return {
+      {"component-server",
+       {"component-server <url>", "the address the web service's update replies point to (<url>/product-<n>.zip)",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          manager();
+          app_controls::setComponentServer(a[0]);
+          return true;
+        }}},
+      {"offer-version",
+       {"offer-version <product> <version>", "the version the web service offers for a product type",
+        [](auto& a) {
+          long product = 0;
+          if (a.size() != 2 || !toInt(a[0], product)) return false;
+          app_controls::setOfferedVersion(static_cast<std::int32_t>(product), a[1]);
+          return true;
+        }}},
+      {"application-support",
+       {"application-support <folder>", "the user's application-support folder; the plug-ins folder is its \"Plugins\"",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          VQBundleHelper::setApplicationSupportPath(a[0]);
+          return true;
+        }}},
+      {"signing-key",
+       {"signing-key <pem-file>", "the public key component signatures must verify against",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          std::ifstream in(a[0]);
+          if (!in) return false;
+          std::stringstream pem;
+          pem << in.rdbuf();
+          VQBundleHelper::setVeltCodeSignPublicKey(pem.str());
+          return true;
+        }}},
+      {"download",
+       {"download <type>", "runs a component's whole download and prints its stages, progress and finish",
+        [](auto& a) {
+          VLDownloadType type = 0;
+          return a.size() == 1 && parseType(a[0], type) && runDownload(type);
+        }}},
+      {"components",
+       {"components", "prints each component's folder, presence, version and signature",
+        [](auto& a) {
+          if (!a.empty()) return false;
+          printComponents();
+          return true;
+        }}},
+  };
+}
