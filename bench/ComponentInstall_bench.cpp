@@ -49,9 +49,9 @@ struct Setup {
     for (std::size_t f = 0; f < kFileCount; ++f)
       entries.push_back({"Bench.bundle/Contents/part" + std::to_string(f), chunk});
     server.serve("/bench.zip", makeZip(entries));
-    app_controls::setUpdateReplyReceiver([this](const app_controls::UpdateReply& reply) {
+    app_controls::setComponentServer(server.baseURL());
+    app_controls::setUpdateReplyReceiver([this](const app_controls::UpdateReply&) {
       object->updateIfNeededWithVersion("2.0", server.url("/bench.zip"));
-      (void)reply;
     });
   }
 };

@@ -4,13 +4,16 @@
 
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Foundation/NSRunLoop.h"
 #include "Kestrel/VLXProcEventBus.h"
@@ -154,6 +157,80 @@ static void BM_BusRoundTripBesideRawPingPong(benchmark::State& state) {
   std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_BusRoundTripBesideRawPingPong)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+namespace {
+// Resident memory of this process, in MB.
+double residentMegabytes() {
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+int connectTo(const std::string& path) {
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+}  // namespace
+
+// Peers that hold the main process's memory: 400 that send a hello and half
+// of a frame declared at the 1 MiB cap and never read, and 200 that never say
+// hello or read, while the main process broadcasts 800 kB; then all go. Reports the main process's resident
+// memory at the peak and what is left after they closed, against the start.
+static void BM_MemoryAfterHostilePeersLeave(benchmark::State& state) {
+  NSRunLoop::mainRunLoop().attachToCurrentThread();
+  auto folder = std::filesystem::temp_directory_path() / ("velt-soak-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::string socketPath = (folder / "bus.sock").string();
+  auto& loop = NSRunLoop::mainRunLoop();
+  for (auto _ : state) {
+    VLXProcSocketLimits limits;
+    limits.maxConnections = 1000;
+    auto main = VLXProcSocketTransport::startMain(socketPath, nullptr, limits);
+    if (!main) return state.SkipWithError("cannot listen");
+    double start = residentMegabytes();
+    std::vector<int> peers;
+    std::string half = std::string("\x00\x10\x00\x00", 4) + std::string(512 * 1024, ' ');
+    for (int i = 0; i < 400; ++i) {
+      int fd = connectTo(socketPath);
+      std::string hello = *VLXProcFrameCodec::encode({VLXProcFrame::Kind::Hello, "", "", nullptr, "h" + std::to_string(i)});
+      std::string bytes = hello + half;
+      for (std::size_t done = 0; fd >= 0 && done < bytes.size();) {
+        loop.runUntilIdle();  // the main process reads while the peer writes
+        ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n > 0) done += static_cast<std::size_t>(n);
+      }
+      peers.push_back(fd);
+    }
+    for (int i = 0; i < 200; ++i)
+      if (int fd = connectTo(socketPath); fd >= 0) peers.push_back(fd);  // silent: no hello, no reading
+    loop.runUntil([&] { return main->connectedChildIds().size() == 400; }, std::chrono::seconds(30));
+    loop.runUntilIdle();
+    std::string big(16 * 1024, 'x');
+    for (int i = 0; i < 50; ++i) main->send("fromPT", "bench/big", {{"data", big}});
+    loop.runUntilIdle();
+    double peak = residentMegabytes();
+    for (int fd : peers) ::close(fd);
+    loop.runUntil([&] { return main->connectedChildIds().empty(); }, std::chrono::seconds(30));
+    loop.runUntilIdle();
+    double after = residentMegabytes();
+    state.counters["start_MB"] = start;
+    state.counters["peak_MB"] = peak;
+    state.counters["left_MB"] = after - start;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_MemoryAfterHostilePeersLeave)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], kEchoFlag) == 0) return busEcho(argv[2]);

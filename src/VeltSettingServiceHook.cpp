@@ -2,10 +2,9 @@
 
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Foundation/NSJSONSerialization.h"
 #include "Foundation/NSNotificationCenter.h"
@@ -18,6 +17,10 @@
 #include "Setting/Audio/VLAudioSettingProtocol.h"
 #include "Setting/Audio/VLSelectChannelTableView.h"
 #include "Setting/Audio/VLSelectChannelsViewController.h"
+#include "Setting/Audio/VLVoicePrintTextView.h"
+#include "Setting/Audio/VLVoicePrintViewController.h"
+#include "SettingDialog/Widgets/VLErrorInfoCell.h"
+#include "AppKit/NSLevelIndicator.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "Starling/VLButton.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
@@ -96,8 +99,8 @@ std::shared_ptr<CameraListener> cameraListener() {
   center.removeObserver(listener->get());
   for (const char* name : {kNoti_Device_cam, kNoti_Selected_Camera_Changed})
     center.addObserver(listener->get(), name, nullptr, [](const NSNotification& note) {
-      (*cameraListenerSlot())->add("notification " + note.name +
-                                   (note.userInfo.is_null() ? std::string() : " " + note.userInfo.dump()));
+      (*cameraListenerSlot())
+          ->add("notification " + note.name + (note.userInfo.is_null() ? std::string() : " " + note.userInfo.dump()));
     });
   return *listener;
 }
@@ -178,6 +181,39 @@ nlohmann::json actOnChannelsDialog(const std::string& action, long row) {
   return {{"done", action}};
 }
 
+// The voice-print dialog as the Audio page opens it: once made, kept.
+std::shared_ptr<VLVoicePrintViewController>& voicePrintDialog() {
+  static auto* dialog = new std::shared_ptr<VLVoicePrintViewController>();
+  return *dialog;
+}
+
+nlohmann::json openVoicePrintDialog() {
+  auto& dialog = voicePrintDialog();
+  if (!dialog) {
+    dialog = VLVoicePrintViewController::create();
+    dialog->view()->setAccessibilityLabel(localizedString("LN_Create_Voiceprint_631613"));
+  }
+  VLSettingMgr::shared()->setAlertView(dialog->view());
+  dialog->viewWillAppear();
+  return {{"shown", "voiceprint"}};
+}
+
+nlohmann::json describeVoicePrintDialog() {
+  auto& dialog = voicePrintDialog();
+  auto tip = dialog->documentView()->tip();
+  return {{"dialog", "voiceprint"},
+          {"state", dialog->voicePrintState()},
+          {"record", dialog->recordBtn()->title()},
+          {"tip", tip ? nlohmann::json(tip->titleString().value_or("") + " / " + tip->infoString().value_or(""))
+                      : nlohmann::json(nullptr)},
+          {"meter", dialog->microphoneIndeicator()->intValue()}};
+}
+
+bool voicePrintShown() {
+  auto& dialog = voicePrintDialog();
+  return dialog && dialog->isViewLoaded() && VLSettingMgr::shared()->alertView() == dialog->view();
+}
+
 std::shared_ptr<AudioPageListener> listener() {
   static auto* page = new std::shared_ptr<AudioPageListener>(std::make_shared<AudioPageListener>());
   // Again on every request: a router reset forgets targets.
@@ -221,7 +257,8 @@ nlohmann::json handle(const nlohmann::json& request) {
     if (!request.contains("mode") || !request["mode"].is_number_integer()) return {{"error", "no mode"}};
     audio->setNoiseSuppressMode(request["mode"].get<std::int32_t>());
   }
-  if (op == "set-noise-suppression" || op == "noise-suppression") return {{"noiseSuppressMode", audio->noiseSuppressMode()}};
+  if (op == "set-noise-suppression" || op == "noise-suppression")
+    return {{"noiseSuppressMode", audio->noiseSuppressMode()}};
   if (op == "switch") {
     auto kind = request.value("kind", std::string());
     auto switcher = VLRouterCenter::shared().singletonForProtocol<VLAudioSettingProtocol>();
@@ -236,7 +273,13 @@ nlohmann::json handle(const nlohmann::json& request) {
   }
   if (op == "selections") return serviceSelections();
   if (op == "open-channels") return openChannelsDialog();
-  if (op == "channels-dialog") return describeChannelsDialog();
+  if (op == "open-voiceprint") return openVoicePrintDialog();
+  if (op == "channels-dialog") return voicePrintShown() ? describeVoicePrintDialog() : describeChannelsDialog();
+  if (op == "record") {
+    if (!voicePrintShown()) return {{"error", "no voice-print dialog is shown"}};
+    voicePrintDialog()->recordBtn()->performClick();
+    return {{"done", "record"}};
+  }
   if (op == "channels-act") return actOnChannelsDialog(request.value("action", std::string()), request.value("row", 0L));
   if (op == "camera-heard") return {{"heard", cameraListener()->take()}};
   if (op == "listen") {

@@ -2,10 +2,6 @@
 
 #include "Foundation/NSRunLoop.h"
 
-CSettingRecordingsDataModel* CSettingRecordingsDataModel::GetInstance() {
-  return CSettingDataModelInstance<CSettingRecordingsDataModel>();
-}
-
 void CSettingRecordingsDataModel::UpdateCloudStorage(const NB_webservice::CMRStorage_s& storage) {
   std::lock_guard lock(mutex_);
   updates_.emplace_back(storage, NSThread::isMainThread());

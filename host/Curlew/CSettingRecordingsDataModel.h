@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Curlew/CSettingDataModelBase.h"
@@ -17,11 +16,11 @@ struct CMRStorage_s {
 };
 }  // namespace NB_webservice
 
-// The data model of the Recording panel, as far as the module drives it.
-// The simulated model keeps what it was given and the thread it came on.
+// The data model of the Recording panel. The simulated model keeps the cloud
+// storage it was given and the thread each update came on.
 class CSettingRecordingsDataModel : public CSettingDataModelBase {
  public:
-  static CSettingRecordingsDataModel* GetInstance();
+  static CSettingRecordingsDataModel* GetInstance() { return CSettingDataModelInstance<CSettingRecordingsDataModel>(); }
   std::string name() const override { return "CSettingRecordingsDataModel"; }
 
   void UpdateCloudStorage(const NB_webservice::CMRStorage_s& storage);

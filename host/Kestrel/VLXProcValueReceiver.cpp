@@ -1,5 +1,7 @@
 #include "Kestrel/VLXProcValueReceiver.h"
 
+#include "Foundation/NSJSONPayload.h"
+
 namespace {
 const std::string kPrefix = "xproc-value/";
 }  // namespace
@@ -23,12 +25,14 @@ void VLXProcValueReceiver::start(const std::weak_ptr<VLXProcValueReceiver>& weak
   token_ = bus_->subscribe(kPrefix + key_, [weakSelf](const std::string& path, const nlohmann::json& payload,
                                                       const std::string& sender) {
     auto self = weakSelf.lock();
-    if (!self || path != kPrefix + self->key_ || !payload.is_object() || !payload.contains("value")) return;
+    if (!self || path != kPrefix + self->key_) return;
+    const auto* value = NSJSONPayload(payload).value("value");
+    if (!value) return;
     {
       std::lock_guard lock(self->mutex_);
-      self->values_[sender] = payload["value"];
+      self->values_[sender] = *value;
     }
-    if (self->onChange_) self->onChange_(payload["value"]);
+    if (self->onChange_) self->onChange_(*value);
   });
 }
 

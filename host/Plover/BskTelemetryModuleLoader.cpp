@@ -16,8 +16,12 @@ bool load(const char* kind, const char* folder) {
 }
 }  // namespace
 
-bool BskTelemetryModuleLoader::DynamicLoadVeltTelemetryModule(const char* folder) { return load("VeltTelemetry", folder); }
-bool BskTelemetryModuleLoader::DynamicLoadTelemetryBizModule(const char* folder) { return load("TelemetryBiz", folder); }
+bool BskTelemetryModuleLoader::DynamicLoadVeltTelemetryModule(const char* folder) {
+  return load("VeltTelemetry", folder);
+}
+bool BskTelemetryModuleLoader::DynamicLoadTelemetryBizModule(const char* folder) {
+  return load("TelemetryBiz", folder);
+}
 
 std::vector<std::string> BskTelemetryModuleLoader::loadsForTesting() {
   std::lock_guard lock(gMutex);

@@ -1,8 +1,8 @@
 #include "ps/Controls.h"
 
 #include <fstream>
-#include <map>
 #include <future>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -13,23 +13,23 @@
 #include "ps/SimApp.h"
 #include "ps/SimAudioConfig.h"
 #include "ps/SimAudioDeviceMgr.h"
+#include "ps/SimCanvasMgr.h"
 #include "ps/SimContext.h"
 #include "ps/SimMediaAgent.h"
 #include "ps/SimMediaClient.h"
-#include "ps/SimulatedService.h"
+#include "ps/SimRenderMgr.h"
+#include "ps/SimShareAnnoMgr.h"
+#include "ps/SimShareCaptureMgr.h"
+#include "ps/SimVideo3dAvatarConfig.h"
+#include "ps/SimVideoBkgndConfig.h"
 #include "ps/SimVideoConfig.h"
 #include "ps/SimVideoDeviceMgr.h"
-#include "ps/SimVideoBkgndConfig.h"
-#include "ps/SimVideoWallpaperConfig.h"
-#include "ps/SimVideo3dAvatarConfig.h"
 #include "ps/SimVideoFilterConfig.h"
-#include "ps/SimVideoStudioEffectConfig.h"
 #include "ps/SimVideoPhotorealisticAvatarConfig.h"
-#include "ps/SimCanvasMgr.h"
-#include "ps/SimRenderMgr.h"
-#include "ps/SimShareCaptureMgr.h"
-#include "ps/SimShareAnnoMgr.h"
+#include "ps/SimVideoStudioEffectConfig.h"
+#include "ps/SimVideoWallpaperConfig.h"
 #include "ps/SimWebAgentAPI.h"
+#include "ps/SimulatedService.h"
 
 namespace ps_controls {
 
@@ -212,7 +212,9 @@ void setWallpapers(std::vector<ps::PSWallpaperItem> items, std::set<std::string>
   service().videoWallpaperConfig().setItems(std::move(items), std::move(readyIDs));
 }
 void dropCanvas(void* handle) { service().canvasMgr().drop(handle); }
-void setWebAgentText(const std::string& name, const std::string& value) { service().webAgentAPI().setText(name, value); }
+void setWebAgentText(const std::string& name, const std::string& value) {
+  service().webAgentAPI().setText(name, value);
+}
 
 namespace {
 auto& sinksOf(ps::IPSAppSink*) { return service().app().sinks(); }
@@ -226,7 +228,9 @@ auto& sinksOf(ps::IPSVideoWallpaperConfigSink*) { return service().videoWallpape
 auto& sinksOf(ps::IPSVideo3dAvatarConfigSink*) { return service().video3dAvatarConfig().sinks(); }
 auto& sinksOf(ps::IPSVideoFilterConfigSink*) { return service().videoFilterConfig().sinks(); }
 auto& sinksOf(ps::IPSVideoStudioEffectConfigSink*) { return service().videoStudioEffectConfig().sinks(); }
-auto& sinksOf(ps::IPSVideoPhotorealisticAvatarConfigSink*) { return service().videoPhotorealisticAvatarConfig().sinks(); }
+auto& sinksOf(ps::IPSVideoPhotorealisticAvatarConfigSink*) {
+  return service().videoPhotorealisticAvatarConfig().sinks();
+}
 auto& sinksOf(ps::IPSRenderMgrSink*) { return service().renderMgr().sinks(); }
 auto& sinksOf(ps::IPSShareCaptureMgrSink*) { return service().shareCaptureMgr().sinks(); }
 auto& sinksOf(ps::IPSShareAnnoMgrSink*) { return service().shareAnnoMgr().sinks(); }

@@ -10,9 +10,15 @@ namespace ps {
 class IPSVideo3dAvatarConfigSink {
  public:
   virtual ~IPSVideo3dAvatarConfigSink() = default;
-  virtual void On3dAvatarConfigChanged(PSScene scene, const PS3dAvatarConfig& config, bool mandatory) { (void)scene, (void)config, (void)mandatory; }
-  virtual void On3dAvatarDownloaded(const AvatarId& avatarID, std::int32_t isCustom, std::int32_t status) { (void)avatarID, (void)isCustom, (void)status; }
-  virtual void OnCustom3dAvatarElementDownloaded(const PS3dAvatarElement& element, std::int32_t status) { (void)element, (void)status; }
+  virtual void On3dAvatarConfigChanged(PSScene scene, const PS3dAvatarConfig& config, bool mandatory) {
+    (void)scene, (void)config, (void)mandatory;
+  }
+  virtual void On3dAvatarDownloaded(const AvatarId& avatarID, std::int32_t isCustom, std::int32_t status) {
+    (void)avatarID, (void)isCustom, (void)status;
+  }
+  virtual void OnCustom3dAvatarElementDownloaded(const PS3dAvatarElement& element, std::int32_t status) {
+    (void)element, (void)status;
+  }
   virtual void OnCustom3dAvatarDefaultComponentDownloaded(std::int32_t status) { (void)status; }
   virtual void OnCustom3dAvatarElementListChanged() {}
   virtual void OnCustom3dAvatarListChanged() {}

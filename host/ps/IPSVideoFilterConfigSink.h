@@ -10,7 +10,9 @@ namespace ps {
 class IPSVideoFilterConfigSink {
  public:
   virtual ~IPSVideoFilterConfigSink() = default;
-  virtual void OnFilterDataDownloaded(const PSVideoFilterItem& filter, std::int32_t status) { (void)filter, (void)status; }
+  virtual void OnFilterDataDownloaded(const PSVideoFilterItem& filter, std::int32_t status) {
+    (void)filter, (void)status;
+  }
   virtual void OnFilterListChanged() {}
 };
 

@@ -10,13 +10,20 @@ namespace ps {
 class IPSVideoPhotorealisticAvatarConfigSink {
  public:
   virtual ~IPSVideoPhotorealisticAvatarConfigSink() = default;
-  virtual void OnGeneratePhotorealisticAvatar(std::int32_t result, const Bsk::CStringT<char>& avatarID) { (void)result, (void)avatarID; }
-  virtual void OnPhotorealisticAvatarDownloaded(std::int32_t result, const Bsk::CStringT<char>& avatarID) { (void)result, (void)avatarID; }
+  virtual void OnGeneratePhotorealisticAvatar(std::int32_t result, const Bsk::CStringT<char>& avatarID) {
+    (void)result, (void)avatarID;
+  }
+  virtual void OnPhotorealisticAvatarDownloaded(std::int32_t result, const Bsk::CStringT<char>& avatarID) {
+    (void)result, (void)avatarID;
+  }
   virtual void OnPhotorealisticAvatarDataBaseUpdated() {}
   virtual void OnPhotorealisticAvatarElementDataBaseUpdated() {}
   virtual void OnPhotorealisticAvatarApplyFailed(std::int32_t reason) { (void)reason; }
   virtual void OnPhotorealisticAvatarPreviewStyleDownloaded(std::int32_t result) { (void)result; }
-  virtual void OnPhotorealisticAvatarPreviewGarmentDownloaded(std::int32_t result, const Bsk::CStringT<char>& elementID) { (void)result, (void)elementID; }
+  virtual void OnPhotorealisticAvatarPreviewGarmentDownloaded(std::int32_t result,
+                                                              const Bsk::CStringT<char>& elementID) {
+    (void)result, (void)elementID;
+  }
   virtual void OnPhotorealisticAvatarImageModerationChecked() {}
   virtual void OnUploadPhotorealisticAvatarPhoto(std::int32_t result) { (void)result; }
 };

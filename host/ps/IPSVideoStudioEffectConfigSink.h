@@ -10,7 +10,10 @@ namespace ps {
 class IPSVideoStudioEffectConfigSink {
  public:
   virtual ~IPSVideoStudioEffectConfigSink() = default;
-  virtual void OnStudioEffectDataDownloaded(std::int32_t category, const PSStudioEffectItem& config, std::int32_t status) { (void)category, (void)config, (void)status; }
+  virtual void OnStudioEffectDataDownloaded(std::int32_t category, const PSStudioEffectItem& config,
+                                            std::int32_t status) {
+    (void)category, (void)config, (void)status;
+  }
 };
 
 }  // namespace ps

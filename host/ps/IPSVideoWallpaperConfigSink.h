@@ -11,9 +11,13 @@ class IPSVideoWallpaperConfigSink {
  public:
   virtual ~IPSVideoWallpaperConfigSink() = default;
   virtual void OnVideoWallpaperConfigReady(PSScene scene) { (void)scene; }
-  virtual void OnWallpaperConfigChanged(PSScene scene, const PSWallpaperConfig& config, bool mandatory) { (void)scene, (void)config, (void)mandatory; }
+  virtual void OnWallpaperConfigChanged(PSScene scene, const PSWallpaperConfig& config, bool mandatory) {
+    (void)scene, (void)config, (void)mandatory;
+  }
   virtual void OnWallpaperListChanged() {}
-  virtual void OnWallpaperDownloaded(const Bsk::CStringT<char>& wallpaperID, std::int32_t result) { (void)wallpaperID, (void)result; }
+  virtual void OnWallpaperDownloaded(const Bsk::CStringT<char>& wallpaperID, std::int32_t result) {
+    (void)wallpaperID, (void)result;
+  }
 };
 
 }  // namespace ps

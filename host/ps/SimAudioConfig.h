@@ -32,7 +32,9 @@ class SimAudioConfig : public IPSAudioConfig {
     return get("GetBgNoiseSuppress", "SetBgNoiseSuppress", scene, mandatory, 0);
   }
   void EnableAGCMode(PSScene scene, bool enable) override { set("EnableAGCMode", scene, enable); }
-  int IsAGCModeEnabled(PSScene scene, bool* mandatory) override { return get("IsAGCModeEnabled", "EnableAGCMode", scene, mandatory, 0); }
+  int IsAGCModeEnabled(PSScene scene, bool* mandatory) override {
+    return get("IsAGCModeEnabled", "EnableAGCMode", scene, mandatory, 0);
+  }
   void EnableHighFideMusicMode(PSScene scene, bool enable) override { set("EnableHighFideMusicMode", scene, enable); }
   int IsHighFideMusicModeEnabled(PSScene scene, bool* mandatory) override {
     return get("IsHighFideMusicModeEnabled", "EnableHighFideMusicMode", scene, mandatory, 0);
@@ -42,10 +44,10 @@ class SimAudioConfig : public IPSAudioConfig {
     return get("IsEchoCancellationEnabled", "EnableEchoCancellation", scene, mandatory, 0);
   }
   void EnableStereo(PSScene scene, bool enable) override { set("EnableStereo", scene, enable); }
-  int IsStereoEnabled(PSScene scene, bool* mandatory) override { return get("IsStereoEnabled", "EnableStereo", scene, mandatory, 0); }
-  void EnableStereoMicRecording(PSScene scene, bool enable) override {
-    set("EnableStereoMicRecording", scene, enable);
+  int IsStereoEnabled(PSScene scene, bool* mandatory) override {
+    return get("IsStereoEnabled", "EnableStereo", scene, mandatory, 0);
   }
+  void EnableStereoMicRecording(PSScene scene, bool enable) override { set("EnableStereoMicRecording", scene, enable); }
   int IsStereoMicRecordingEnabled(PSScene scene, bool* mandatory) override {
     return get("IsStereoMicRecordingEnabled", "EnableStereoMicRecording", scene, mandatory, 0);
   }

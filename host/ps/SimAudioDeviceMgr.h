@@ -82,7 +82,8 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
   int StartPlayRecordSerially(PSScene scene, std::int32_t loop) override {
     int result = request("StartPlayRecordSerially", scene, loop);
     if (result == 1)
-      startPlay({scene, kRecordPlay}, [scene](IPSAudioDeviceMgrSink* sink) { sink->OnPlayRecordSeriallyStopped(scene, 1, 0); });
+      startPlay({scene, kRecordPlay},
+                [scene](IPSAudioDeviceMgrSink* sink) { sink->OnPlayRecordSeriallyStopped(scene, 1, 0); });
     return result;
   }
   int StopPlayRecordSerially(PSScene scene) override {
@@ -118,7 +119,9 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
   int StopSpkForIdle(PSScene scene) override { return request("StopSpkForIdle", scene); }
   int StartComputerAudioShare(PSScene scene) override { return request("StartComputerAudioShare", scene); }
   int StopComputerAudioShare(PSScene scene) override { return request("StopComputerAudioShare", scene); }
-  void NotifyShareAudioDriverInstalled(PSScene scene) override { state_.call("NotifyShareAudioDriverInstalled", scene); }
+  void NotifyShareAudioDriverInstalled(PSScene scene) override {
+    state_.call("NotifyShareAudioDriverInstalled", scene);
+  }
   int IsAudioDeviceInstalled() override { return request("IsAudioDeviceInstalled"); }
   int IsSupportLoopbackSystemAudio() override { return request("IsSupportLoopbackSystemAudio"); }
 
@@ -202,7 +205,8 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
     {
       std::lock_guard lock(mutex_);
       auto& list = microphone ? mics_ : speakers_;
-      auto it = std::find_if(list.begin(), list.end(), [&](const PSAudioDevice& d) { return d.deviceID.str() == deviceID; });
+      auto it =
+          std::find_if(list.begin(), list.end(), [&](const PSAudioDevice& d) { return d.deviceID.str() == deviceID; });
       if (it == list.end()) return false;
       active = workingLocked(list, microphone ? workingMic_ : workingSpeaker_).deviceID.str() == deviceID ? 1 : 0;
       list.erase(it);

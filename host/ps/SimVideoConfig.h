@@ -86,7 +86,9 @@ class SimVideoConfig : public IPSVideoConfig {
   std::int32_t GetRecordContentType(PSScene scene, bool* mandatory) override {
     return values_.get("GetRecordContentType", "SetRecordContentType", scene, mandatory, 0);
   }
-  void SetRecordContentType(PSScene scene, std::int32_t type) override { values_.set("SetRecordContentType", scene, type); }
+  void SetRecordContentType(PSScene scene, std::int32_t type) override {
+    values_.set("SetRecordContentType", scene, type);
+  }
   PSRecordLayout GetRecordLayout(PSScene scene, bool* mandatory) override {
     state_.call("GetRecordLayout", scene, mandatory != nullptr);
     std::lock_guard lock(mutex_);

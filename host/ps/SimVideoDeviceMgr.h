@@ -1,10 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +26,12 @@ class SimVideoDeviceController : public IPSVideoDeviceController {
     return request("GetCaptureSize");
   }
   int ApplyRotationAction(std::int32_t action) override { return request("ApplyRotationAction", action); }
-  void StartBioInfoVerify(const NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& r) override { verify("StartBioInfoVerify", r); }
-  void UpdateBioInfoVerify(const NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& r) override { verify("UpdateBioInfoVerify", r); }
+  void StartBioInfoVerify(const NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& r) override {
+    verify("StartBioInfoVerify", r);
+  }
+  void UpdateBioInfoVerify(const NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& r) override {
+    verify("UpdateBioInfoVerify", r);
+  }
   void StopBioInfoVerify() override { state_.call("StopBioInfoVerify " + deviceID_); }
   int IsBioInfoVerifying() override { return request("IsBioInfoVerifying"); }
   int GetBioInfoVerifyQualityReport(PSBioInfoQualityReport& report) override {

@@ -18,7 +18,8 @@ class SimWebAgentAPI : public IPSWebAgentAPI {
   void SetLanguageID(const Bsk::CStringT<char>& languageID) override { state_.call("SetLanguageID", languageID); }
   Bsk::CStringT<char> GetShareURL(const Bsk::CStringT<char>& recordingID) override {
     state_.call("GetShareURL", recordingID);
-    return text("shareURLPrefix").empty() ? Bsk::CStringT<char>() : Bsk::CStringT<char>(text("shareURLPrefix") + recordingID.str());
+    return text("shareURLPrefix").empty() ? Bsk::CStringT<char>()
+                                          : Bsk::CStringT<char>(text("shareURLPrefix") + recordingID.str());
   }
   Bsk::CStringT<char> GetLibraryUrl() override { return text("libraryUrl"); }
   Bsk::CStringT<char> GetDomain() override { return text("domain"); }

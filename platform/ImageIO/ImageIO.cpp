@@ -1,12 +1,12 @@
 #include "ImageIO/ImageIO.h"
 
 #include <png.h>
-// jpeglib needs the standard types declared first.
-#include <cstdio>
-#include <jpeglib.h>
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdio>
+// After <cstdio>: jpeglib needs FILE and size_t declared first.
+#include <jpeglib.h>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -140,10 +140,12 @@ ImageIOBitmap ImageIOThumbnail(const ImageIOBitmap& bitmap, std::uint32_t maxPix
   out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
   for (std::uint32_t y = 0; y < out.height; ++y) {
     std::uint32_t y0 = static_cast<std::uint32_t>(static_cast<std::uint64_t>(y) * bitmap.height / out.height);
-    std::uint32_t y1 = std::max(y0 + 1, static_cast<std::uint32_t>(static_cast<std::uint64_t>(y + 1) * bitmap.height / out.height));
+    std::uint32_t y1 =
+        std::max(y0 + 1, static_cast<std::uint32_t>(static_cast<std::uint64_t>(y + 1) * bitmap.height / out.height));
     for (std::uint32_t x = 0; x < out.width; ++x) {
       std::uint32_t x0 = static_cast<std::uint32_t>(static_cast<std::uint64_t>(x) * bitmap.width / out.width);
-      std::uint32_t x1 = std::max(x0 + 1, static_cast<std::uint32_t>(static_cast<std::uint64_t>(x + 1) * bitmap.width / out.width));
+      std::uint32_t x1 =
+          std::max(x0 + 1, static_cast<std::uint32_t>(static_cast<std::uint64_t>(x + 1) * bitmap.width / out.width));
       std::uint64_t sum[4] = {};
       for (std::uint32_t sy = y0; sy < y1; ++sy)
         for (std::uint32_t sx = x0; sx < x1; ++sx)

@@ -11,6 +11,7 @@ class VLSettingSideBarTableView : public VLTableView {
   using VLTableView::VLTableView;
   bool needAutoMakeIntercellZeroSpacingOnARM() const override { return false; }
   void keyDown(const NSEvent& event) override;
+  using VLTableView::reloadData;
   void reloadData(std::int64_t row);
   bool tableViewSelectionDidChangeEnabled() const { return selectionDidChangeEnabled_; }
 

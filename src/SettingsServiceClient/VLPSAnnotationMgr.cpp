@@ -2,19 +2,23 @@
 
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
-#include "SettingsServiceClient/VLPSSinkRegistration.h"
 #include "SettingsServiceClient/VLPSShareAnnoMgrSink.h"
+#include "SettingsServiceClient/VLPSSinkRegistration.h"
 #include "ps/IPSShareAgent.h"
-#include "ps/IPSShareCaptureMgr.h"
 #include "ps/IPSShareAnnoMgr.h"
+#include "ps/IPSShareCaptureMgr.h"
 
 VLPSAnnotationMgr::VLPSAnnotationMgr(VLPSScene scene) : VLPSObject(scene) {}
 
 VLPSAnnotationMgr::~VLPSAnnotationMgr() { unregisterSink(); }
 
-std::shared_ptr<VLPSAnnotationMgr> VLPSAnnotationMgr::defaultShared() { return VLPSMgr::appMgrForScene(VLPSSceneDefault)->annotationMgr(); }
+std::shared_ptr<VLPSAnnotationMgr> VLPSAnnotationMgr::defaultShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneDefault)->annotationMgr();
+}
 
-std::shared_ptr<VLPSAnnotationMgr> VLPSAnnotationMgr::clipsShared() { return VLPSMgr::appMgrForScene(VLPSSceneClips)->annotationMgr(); }
+std::shared_ptr<VLPSAnnotationMgr> VLPSAnnotationMgr::clipsShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneClips)->annotationMgr();
+}
 
 ps::IPSShareAnnoMgr* VLPSAnnotationMgr::annoMgr() const {
   auto* agent = appMgr()->ipsShareAgent();

@@ -30,7 +30,8 @@ void VLPSAppSink::OnAllSceneConfigReady() {
   VLPSPostUnfiltered<VLPSAppStatusProtocol>([](auto& t) { t.psAllSceneConfigReady(); });
 }
 
-void VLPSAppSink::OnUserLoginChanged(ps::UserAccountUpdateType, const Bsk::CStringT<char>&, const Bsk::CStringT<char>&) {
+void VLPSAppSink::OnUserLoginChanged(ps::UserAccountUpdateType, const Bsk::CStringT<char>&,
+                                     const Bsk::CStringT<char>&) {
   VLSettingLogEmpty();
   VLPSPostUnfiltered<VLPSAppStatusProtocol>([](auto& t) { t.psOnUserLoginChanged(); });
 }

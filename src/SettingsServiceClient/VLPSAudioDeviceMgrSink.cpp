@@ -53,7 +53,8 @@ std::vector<std::string> decoded(const std::vector<Bsk::CStringT<char>>& texts) 
 
 }  // namespace
 
-void VLPSAudioDeviceMgrSink::OnAudioDeviceSpecialInfoChange(std::int32_t info, const ps::PSAudioDeviceBriefInfo& brief) {
+void VLPSAudioDeviceMgrSink::OnAudioDeviceSpecialInfoChange(std::int32_t info,
+                                                            const ps::PSAudioDeviceBriefInfo& brief) {
   VLSettingLog("info: %d, device status: %d", info, brief.deviceStatus);
   if (auto kind = specialInfoKind(info, brief.deviceStatus))
     VLPSPostUnfiltered<VLPSAudioStatusProtocol>([kind](auto& t) { t.psAudioDeviceSpecialInfoChange(*kind); });
@@ -120,8 +121,8 @@ void VLPSAudioDeviceMgrSink::OnPlayFileSeriallyStopped(ps::PSScene scene, std::i
       [converted, soundType](auto& t) { t.psPlayFileSeriallyStoppedSoundType(converted, soundType); });
 }
 
-void VLPSAudioDeviceMgrSink::OnPlayFileSeriallyStopped(ps::PSScene scene, const Bsk::CStringT<char>& path,
-                                                       std::int32_t, std::int32_t stopReason) {
+void VLPSAudioDeviceMgrSink::OnPlayFileSeriallyStopped(ps::PSScene scene, const Bsk::CStringT<char>& path, std::int32_t,
+                                                       std::int32_t stopReason) {
   VLSettingLog("scene: %d, stop_reason: %d", scene, stopReason);
   VLPSScene converted = vlSceneFromPSScene(scene);
   std::string file = path.str();
@@ -140,8 +141,8 @@ void VLPSAudioDeviceMgrSink::OnPlayRingToneSeriallyStopped(ps::PSScene scene, co
       [converted, &file](auto& t) { t.psPlayRingToneSeriallyStopped(converted, file); });
 }
 
-void VLPSAudioDeviceMgrSink::OnPlayMp3SeriallyStopped(ps::PSScene scene, const Bsk::CStringT<char>& path,
-                                                      std::int32_t, std::int32_t stopReason) {
+void VLPSAudioDeviceMgrSink::OnPlayMp3SeriallyStopped(ps::PSScene scene, const Bsk::CStringT<char>& path, std::int32_t,
+                                                      std::int32_t stopReason) {
   VLSettingLog("scene: %d, stop_reason: %d", scene, stopReason);
   VLPSScene converted = vlSceneFromPSScene(scene);
   std::string file = path.str();

@@ -10,11 +10,11 @@
 #include "SettingsServiceClient/VLPSAudioDeviceMgrSink.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 #include "SettingsServiceClient/VLPSBroadcast.h"
+#include "SettingsServiceClient/VLPSConversions.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "SettingsServiceClient/VLPSSharedDeviceSink.h"
 #include "SettingsServiceClient/VLPSSinkRegistration.h"
 #include "Starling/VLUtil.h"
-#include "SettingsServiceClient/VLPSConversions.h"
 #include "ps/IPSAudioAgent.h"
 #include "ps/IPSAudioConfig.h"
 #include "ps/IPSAudioDeviceMgr.h"
@@ -41,9 +41,13 @@ VLPSAudioMgr::VLPSAudioMgr(VLPSScene scene) : VLPSObject(scene) {}
 
 VLPSAudioMgr::~VLPSAudioMgr() { unregisterSink(); }
 
-std::shared_ptr<VLPSAudioMgr> VLPSAudioMgr::defaultShared() { return VLPSMgr::appMgrForScene(VLPSSceneDefault)->audioMgr(); }
+std::shared_ptr<VLPSAudioMgr> VLPSAudioMgr::defaultShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneDefault)->audioMgr();
+}
 
-std::shared_ptr<VLPSAudioMgr> VLPSAudioMgr::clipsShared() { return VLPSMgr::appMgrForScene(VLPSSceneClips)->audioMgr(); }
+std::shared_ptr<VLPSAudioMgr> VLPSAudioMgr::clipsShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneClips)->audioMgr();
+}
 
 // Any missing step of the look-up ends the call silently.
 void VLPSAudioMgr::notifyDeletePersonalizedAudioSignatureToPhoneAndCCI(bool manual) {
@@ -369,38 +373,44 @@ void stopGuarded(bool& flag, ps::IPSAudioDeviceMgr* deviceMgr, Request request, 
 
 void VLPSAudioMgr::startMicForIdle() {
   auto scene = psScene();
-  startGuarded(hasStartedMicForIdle_, audioDeviceMgr(), [scene](auto& m) { return m.StartMicForIdle(scene); },
-               "hasStartedMicForIdle");
+  startGuarded(
+      hasStartedMicForIdle_, audioDeviceMgr(), [scene](auto& m) { return m.StartMicForIdle(scene); },
+      "hasStartedMicForIdle");
 }
 
 void VLPSAudioMgr::stopMicForIdle() {
   auto scene = psScene();
-  stopGuarded(hasStartedMicForIdle_, audioDeviceMgr(), [scene](auto& m) { return m.StopMicForIdle(scene); },
-              "hasStartedMicForIdle");
+  stopGuarded(
+      hasStartedMicForIdle_, audioDeviceMgr(), [scene](auto& m) { return m.StopMicForIdle(scene); },
+      "hasStartedMicForIdle");
 }
 
 void VLPSAudioMgr::startSpkForIdle() {
   auto scene = psScene();
-  startGuarded(hasStartedSpkForIdle_, audioDeviceMgr(), [scene](auto& m) { return m.StartSpkForIdle(scene); },
-               "hasStartedSpkForIdle");
+  startGuarded(
+      hasStartedSpkForIdle_, audioDeviceMgr(), [scene](auto& m) { return m.StartSpkForIdle(scene); },
+      "hasStartedSpkForIdle");
 }
 
 void VLPSAudioMgr::stopSpkForIdle() {
   auto scene = psScene();
-  stopGuarded(hasStartedSpkForIdle_, audioDeviceMgr(), [scene](auto& m) { return m.StopSpkForIdle(scene); },
-              "hasStartedSpkForIdle");
+  stopGuarded(
+      hasStartedSpkForIdle_, audioDeviceMgr(), [scene](auto& m) { return m.StopSpkForIdle(scene); },
+      "hasStartedSpkForIdle");
 }
 
 void VLPSAudioMgr::startComputerAudioShare() {
   auto scene = psScene();
-  startGuarded(isSharingComputerAudio_, audioDeviceMgr(),
-               [scene](auto& m) { return m.StartComputerAudioShare(scene); }, "isSharingComputerAudio");
+  startGuarded(
+      isSharingComputerAudio_, audioDeviceMgr(), [scene](auto& m) { return m.StartComputerAudioShare(scene); },
+      "isSharingComputerAudio");
 }
 
 void VLPSAudioMgr::stopComputerAudioShare() {
   auto scene = psScene();
-  stopGuarded(isSharingComputerAudio_, audioDeviceMgr(), [scene](auto& m) { return m.StopComputerAudioShare(scene); },
-              "isSharingComputerAudio");
+  stopGuarded(
+      isSharingComputerAudio_, audioDeviceMgr(), [scene](auto& m) { return m.StopComputerAudioShare(scene); },
+      "isSharingComputerAudio");
 }
 
 void VLPSAudioMgr::notifyShareAudioDriverInstalled() {

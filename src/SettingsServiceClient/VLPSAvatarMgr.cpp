@@ -1,16 +1,16 @@
 #include "SettingsServiceClient/VLPSAvatarMgr.h"
 
+#include "Helper/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSAvatarItem.h"
 #include "SettingsServiceClient/VLPSAvatarStatusProtocol.h"
 #include "SettingsServiceClient/VLPSBroadcast.h"
-#include "Helper/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSContextMgr.h"
 #include "SettingsServiceClient/VLPSMediaClient.h"
-#include "Starling/VLUtil.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "SettingsServiceClient/VLPSSinkRegistration.h"
 #include "SettingsServiceClient/VLPSVideoAvatarConfigSink.h"
+#include "Starling/VLUtil.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 
 namespace {
@@ -21,9 +21,13 @@ VLPSAvatarMgr::VLPSAvatarMgr(VLPSScene scene) : VLPSObject(scene) {}
 
 VLPSAvatarMgr::~VLPSAvatarMgr() { unregisterSink(); }
 
-std::shared_ptr<VLPSAvatarMgr> VLPSAvatarMgr::defaultShared() { return VLPSMgr::appMgrForScene(VLPSSceneDefault)->avatarMgr(); }
+std::shared_ptr<VLPSAvatarMgr> VLPSAvatarMgr::defaultShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneDefault)->avatarMgr();
+}
 
-std::shared_ptr<VLPSAvatarMgr> VLPSAvatarMgr::clipsShared() { return VLPSMgr::appMgrForScene(VLPSSceneClips)->avatarMgr(); }
+std::shared_ptr<VLPSAvatarMgr> VLPSAvatarMgr::clipsShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneClips)->avatarMgr();
+}
 
 void VLPSAvatarMgr::registerSink() {
   unregisterSink();
@@ -88,7 +92,8 @@ std::uint32_t VLPSAvatarMgr::animalAvatarItemsCount() {
 
 std::shared_ptr<VLPSAvatarItem> VLPSAvatarMgr::customAvatarItemAtIndex(std::uint32_t index) {
   auto* config = avatarConfig();
-  return config ? VLPSAvatarItem::initWithCustomAvatarItem(config->GetCustom3dAvatarAt(index), index, scene()) : nullptr;
+  return config ? VLPSAvatarItem::initWithCustomAvatarItem(config->GetCustom3dAvatarAt(index), index, scene())
+                : nullptr;
 }
 
 std::shared_ptr<VLPSAvatarItem> VLPSAvatarMgr::animalAvatarItemAtIndex(std::uint32_t index) {
@@ -111,7 +116,9 @@ std::vector<std::shared_ptr<VLPSAvatarItem>> VLPSAvatarMgr::customItems() {
   std::vector<std::shared_ptr<VLPSAvatarItem>> items;
   if (!mediaClient()->support3DAvatarEffect() || !contextMgr()->isCustom3DAvatarEnabled()) return items;
   items.push_back(noneItem());
-  appendItems(items, [this] { return customAvatarItemsCount(); }, [this](std::uint32_t i) { return customAvatarItemAtIndex(i); });
+  appendItems(
+      items, [this] { return customAvatarItemsCount(); },
+      [this](std::uint32_t i) { return customAvatarItemAtIndex(i); });
   return items;
 }
 
@@ -119,7 +126,9 @@ std::vector<std::shared_ptr<VLPSAvatarItem>> VLPSAvatarMgr::animalItems() {
   std::vector<std::shared_ptr<VLPSAvatarItem>> items;
   if (!mediaClient()->support3DAvatarEffect() || !contextMgr()->isAnimal3DAvatarEnabled()) return items;
   if (!contextMgr()->isCustom3DAvatarEnabled()) items.push_back(noneItem());
-  appendItems(items, [this] { return animalAvatarItemsCount(); }, [this](std::uint32_t i) { return animalAvatarItemAtIndex(i); });
+  appendItems(
+      items, [this] { return animalAvatarItemsCount(); },
+      [this](std::uint32_t i) { return animalAvatarItemAtIndex(i); });
   return items;
 }
 

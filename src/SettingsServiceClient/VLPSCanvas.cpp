@@ -16,8 +16,12 @@ constexpr std::int32_t kSharePictureFormat = 10;
 constexpr std::uint8_t kOpaque = 255;
 }  // namespace
 
-VLPSCanvas::VLPSCanvas(VLPSScene scene, std::shared_ptr<VLPSHandleHolder> handleHolder, std::weak_ptr<VLPSCanvas> parent)
-    : VLPSObject(scene), handleHolder_(std::move(handleHolder)), parent_(std::move(parent)), hasParent_(!parent_.expired()) {}
+VLPSCanvas::VLPSCanvas(VLPSScene scene, std::shared_ptr<VLPSHandleHolder> handleHolder,
+                       std::weak_ptr<VLPSCanvas> parent)
+    : VLPSObject(scene),
+      handleHolder_(std::move(handleHolder)),
+      parent_(std::move(parent)),
+      hasParent_(!parent_.expired()) {}
 
 std::shared_ptr<VLPSCanvas> VLPSCanvas::initWithCanvas(ps::IPSCanvas* canvas, const std::shared_ptr<VLPSCanvas>& parent,
                                                        VLPSScene scene) {

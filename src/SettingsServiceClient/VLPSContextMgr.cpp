@@ -5,10 +5,10 @@
 #include "App/IVLPTHelper.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSContextSink.h"
+#include "SettingsServiceClient/VLPSConversions.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "SettingsServiceClient/VLPSSinkRegistration.h"
 #include "Starling/VLRouterCenter.h"
-#include "SettingsServiceClient/VLPSConversions.h"
 #include "ps/IPSContext.h"
 
 namespace {
@@ -21,9 +21,13 @@ VLPSContextMgr::VLPSContextMgr(VLPSScene scene) : VLPSObject(scene) {}
 
 VLPSContextMgr::~VLPSContextMgr() { unregisterSink(); }
 
-std::shared_ptr<VLPSContextMgr> VLPSContextMgr::defaultShared() { return VLPSMgr::appMgrForScene(VLPSSceneDefault)->contextMgr(); }
+std::shared_ptr<VLPSContextMgr> VLPSContextMgr::defaultShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneDefault)->contextMgr();
+}
 
-std::shared_ptr<VLPSContextMgr> VLPSContextMgr::clipsShared() { return VLPSMgr::appMgrForScene(VLPSSceneClips)->contextMgr(); }
+std::shared_ptr<VLPSContextMgr> VLPSContextMgr::clipsShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneClips)->contextMgr();
+}
 
 void VLPSContextMgr::registerSink() {
   unregisterSink();

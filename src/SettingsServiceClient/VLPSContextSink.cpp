@@ -68,7 +68,8 @@ void VLPSContextSink::OnOrchardSNTSettingChanged(std::uint32_t changedFlags) {
 
 void VLPSContextSink::OnMyBandwidthLimitInfoChanged(const ps::PSBandwidthLimitInfo&) {
   VLSettingLogEmpty();
-  if (auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingStatisticTab>()) tab->eventBandWidthLimitChanged();
+  if (auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingStatisticTab>())
+    tab->eventBandWidthLimitChanged();
 }
 
 void VLPSContextSink::OnIsVappStudioPublishingChanged(bool publishing) {

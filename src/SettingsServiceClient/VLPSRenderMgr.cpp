@@ -16,9 +16,13 @@ VLPSRenderMgr::VLPSRenderMgr(VLPSScene scene) : VLPSObject(scene) {}
 
 VLPSRenderMgr::~VLPSRenderMgr() { unregisterSink(); }
 
-std::shared_ptr<VLPSRenderMgr> VLPSRenderMgr::defaultShared() { return VLPSMgr::appMgrForScene(VLPSSceneDefault)->renderMgr(); }
+std::shared_ptr<VLPSRenderMgr> VLPSRenderMgr::defaultShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneDefault)->renderMgr();
+}
 
-std::shared_ptr<VLPSRenderMgr> VLPSRenderMgr::clipsShared() { return VLPSMgr::appMgrForScene(VLPSSceneClips)->renderMgr(); }
+std::shared_ptr<VLPSRenderMgr> VLPSRenderMgr::clipsShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneClips)->renderMgr();
+}
 
 void VLPSRenderMgr::setDefaultVideoWindowRenderType() {
   if (auto* mgr = appMgr()->ipsRenderMgr()) mgr->SetVideoWindowRenderType(kVideoWindowRenderType);

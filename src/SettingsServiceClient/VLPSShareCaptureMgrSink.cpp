@@ -14,7 +14,8 @@ void VLPSShareCaptureMgrSink::OnShareCapturerStatusChanged(std::int32_t message,
 void VLPSShareCaptureMgrSink::OnWindowOutOfDevice(const ps::NVQ_MC_DATA_BLOCK_SHARE_WINDOW_OUT_OF_DEVICE* record) {
   if (!record) return;
   bool active = record->active != 0;
-  VLSettingLog("active = %d, window = %p", active ? 1 : 0, reinterpret_cast<void*>(static_cast<std::uintptr_t>(record->window)));
+  VLSettingLog("active = %d, window = %p", active ? 1 : 0,
+               reinterpret_cast<void*>(static_cast<std::uintptr_t>(record->window)));
   auto window = static_cast<std::uint32_t>(record->window);
   VLPSPostUnfiltered<VLPSShareStatusProtocol>(
       [window, active](auto& t) { t.psOnWindowOutOfDeviceWithWindowID(window, active); });

@@ -1,11 +1,11 @@
 #include "SettingsServiceClient/VLPSShareMgr.h"
 
+#include "Helper/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
-#include "SettingsServiceClient/VLPSSinkRegistration.h"
 #include "SettingsServiceClient/VLPSShareCaptureMgrSink.h"
+#include "SettingsServiceClient/VLPSSinkRegistration.h"
 #include "ps/IPSShareAgent.h"
-#include "Helper/VLSettingLog.h"
 #include "ps/IPSShareCaptureMgr.h"
 #include "ps/IPSShareConfig.h"
 
@@ -13,9 +13,13 @@ VLPSShareMgr::VLPSShareMgr(VLPSScene scene) : VLPSObject(scene) {}
 
 VLPSShareMgr::~VLPSShareMgr() { unregisterSink(); }
 
-std::shared_ptr<VLPSShareMgr> VLPSShareMgr::defaultShared() { return VLPSMgr::appMgrForScene(VLPSSceneDefault)->shareMgr(); }
+std::shared_ptr<VLPSShareMgr> VLPSShareMgr::defaultShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneDefault)->shareMgr();
+}
 
-std::shared_ptr<VLPSShareMgr> VLPSShareMgr::clipsShared() { return VLPSMgr::appMgrForScene(VLPSSceneClips)->shareMgr(); }
+std::shared_ptr<VLPSShareMgr> VLPSShareMgr::clipsShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneClips)->shareMgr();
+}
 
 ps::IPSShareCaptureMgr* VLPSShareMgr::shareCaptureMgr() const {
   auto* agent = appMgr()->ipsShareAgent();

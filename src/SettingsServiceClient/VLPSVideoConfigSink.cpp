@@ -37,7 +37,8 @@ void VLPSVideoConfigSink::OnFaceBeautyStrengthValueChanged(ps::PSScene scene, st
   postVideo(scene, [](auto& t) { t.psFaceBeautyStrengthValueChanged(); });
 }
 
-void VLPSVideoConfigSink::OnPoseCorrectionEnabledStatusChanged(ps::PSScene scene, std::int32_t enabled, bool mandatory) {
+void VLPSVideoConfigSink::OnPoseCorrectionEnabledStatusChanged(ps::PSScene scene, std::int32_t enabled,
+                                                               bool mandatory) {
   VLPSCallEffectsAdapter([&](auto& a) { a.OnPoseCorrectionEnabledStatusChanged(scene, enabled, mandatory); });
 }
 

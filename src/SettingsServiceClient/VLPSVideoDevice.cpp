@@ -13,7 +13,8 @@ namespace {
 constexpr std::int32_t kLastBioInfoMode = 6;
 }  // namespace
 
-std::shared_ptr<VLPSVideoDevice> VLPSVideoDevice::initWithVideoDevice(const ps::PSVideoDevice* device, VLPSScene scene) {
+std::shared_ptr<VLPSVideoDevice> VLPSVideoDevice::initWithVideoDevice(const ps::PSVideoDevice* device,
+                                                                      VLPSScene scene) {
   if (!device || device->deviceID.IsEmpty()) return nullptr;
   auto result = std::make_shared<VLPSVideoDevice>(scene);
   result->setIsVideo(true);

@@ -47,7 +47,9 @@ std::shared_ptr<VLPSVideoMgr> VLPSVideoMgr::defaultShared() {
   return VLPSMgr::appMgrForScene(VLPSSceneDefault)->videoMgr();
 }
 
-std::shared_ptr<VLPSVideoMgr> VLPSVideoMgr::clipsShared() { return VLPSMgr::appMgrForScene(VLPSSceneClips)->videoMgr(); }
+std::shared_ptr<VLPSVideoMgr> VLPSVideoMgr::clipsShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneClips)->videoMgr();
+}
 
 long VLPSVideoMgr::sharedDeviceMgrSinkRefCount() { return sharedSink().refCount(); }
 
@@ -222,12 +224,13 @@ void VLPSVideoMgr::deviceAddedWithDeviceID(const std::string& deviceID) {
 
 void VLPSVideoMgr::deviceRemovedWithDeviceID(const std::string& deviceID) {
   bool wasSelected = defaultDeviceStr() == deviceID;
-  VLPSPostToContext<VLPSVideoStatusProtocol>(sceneContext(),
-                                             [wasSelected](auto& t) { t.psVideoDeviceRemovedForCurrentDevice(wasSelected); });
+  VLPSPostToContext<VLPSVideoStatusProtocol>(
+      sceneContext(), [wasSelected](auto& t) { t.psVideoDeviceRemovedForCurrentDevice(wasSelected); });
 }
 
 void VLPSVideoMgr::videoDeviceRunStartedWithDeviceID(const std::string& deviceID) {
-  VLPSPostToContext<VLPSVideoStatusProtocol>(sceneContext(), [&deviceID](auto& t) { t.psVideoDeviceRunStarted(deviceID); });
+  VLPSPostToContext<VLPSVideoStatusProtocol>(sceneContext(),
+                                             [&deviceID](auto& t) { t.psVideoDeviceRunStarted(deviceID); });
 }
 
 double VLPSVideoMgr::videoCaptureHeightToWidthRatio() {
@@ -279,15 +282,17 @@ bool VLPSVideoMgr::withSelectedController(Apply apply) {
 }
 
 bool VLPSVideoMgr::applyRotationToDefaultVideoDevice() {
-  return withSelectedController([](ps::IPSVideoConfig& config, ps::IPSVideoDeviceController& controller,
-                                   const std::string& id) {
-    return controller.ApplyRotationAction(config.GetVideoCameraRotationAction(id));
-  });
+  return withSelectedController(
+      [](ps::IPSVideoConfig& config, ps::IPSVideoDeviceController& controller, const std::string& id) {
+        return controller.ApplyRotationAction(config.GetVideoCameraRotationAction(id));
+      });
 }
 
 bool VLPSVideoMgr::forceRotateDefaultVideoDeviceToAction(std::int32_t action) {
-  return withSelectedController([action](ps::IPSVideoConfig&, ps::IPSVideoDeviceController& controller,
-                                         const std::string&) { return controller.ApplyRotationAction(validRotation(action)); });
+  return withSelectedController(
+      [action](ps::IPSVideoConfig&, ps::IPSVideoDeviceController& controller, const std::string&) {
+        return controller.ApplyRotationAction(validRotation(action));
+      });
 }
 
 // Sinks

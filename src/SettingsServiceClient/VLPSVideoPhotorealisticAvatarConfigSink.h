@@ -11,7 +11,8 @@ class VLPSVideoPhotorealisticAvatarConfigSink : public ps::IPSVideoPhotorealisti
   void OnPhotorealisticAvatarElementDataBaseUpdated() override;
   void OnPhotorealisticAvatarApplyFailed(std::int32_t reason) override;
   void OnPhotorealisticAvatarPreviewStyleDownloaded(std::int32_t result) override;
-  void OnPhotorealisticAvatarPreviewGarmentDownloaded(std::int32_t result, const Bsk::CStringT<char>& elementID) override;
+  void OnPhotorealisticAvatarPreviewGarmentDownloaded(std::int32_t result,
+                                                      const Bsk::CStringT<char>& elementID) override;
   void OnPhotorealisticAvatarImageModerationChecked() override;
   void OnUploadPhotorealisticAvatarPhoto(std::int32_t result) override;
 };

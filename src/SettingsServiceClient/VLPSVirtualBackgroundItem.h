@@ -17,8 +17,8 @@ class VLPSVirtualBackgroundItem : public VLPSObject {
  public:
   using VLPSObject::VLPSObject;
   // Nil for a null entry.
-  static std::shared_ptr<VLPSVirtualBackgroundItem> initWithVideoBackgroundItem(const ps::PSVirtualBackgroundItem* entry,
-                                                                                VLPSScene scene);
+  static std::shared_ptr<VLPSVirtualBackgroundItem> initWithVideoBackgroundItem(
+      const ps::PSVirtualBackgroundItem* entry, VLPSScene scene);
   // The scene manager's none or blur item, or a new item carrying the path.
   static std::shared_ptr<VLPSVirtualBackgroundItem> itemWithConfig(const ps::PSVBConfig& config, VLPSScene scene);
 

@@ -86,7 +86,8 @@ std::vector<std::shared_ptr<VLPSVirtualBackgroundItem>> VLPSVirtualBackgroundMgr
   if (image) items.push_back(blurItem());
   for (std::uint32_t i = 0; i < vbItemsCount(); ++i) {
     auto item = vbItemAtIndex(i);
-    VLSettingLog("item name %s isvideo %d", item ? item->name().value_or("").c_str() : "", item && item->isVideo() ? 1 : 0);
+    VLSettingLog("item name %s isvideo %d", item ? item->name().value_or("").c_str() : "",
+                 item && item->isVideo() ? 1 : 0);
     if (!item) continue;
     if (item->isVideo() ? video : image) items.push_back(item);
   }

@@ -14,9 +14,13 @@ VLPSWallpaperMgr::VLPSWallpaperMgr(VLPSScene scene) : VLPSObject(scene) {}
 
 VLPSWallpaperMgr::~VLPSWallpaperMgr() { unregisterSink(); }
 
-std::shared_ptr<VLPSWallpaperMgr> VLPSWallpaperMgr::defaultShared() { return VLPSMgr::appMgrForScene(VLPSSceneDefault)->wallpaperMgr(); }
+std::shared_ptr<VLPSWallpaperMgr> VLPSWallpaperMgr::defaultShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneDefault)->wallpaperMgr();
+}
 
-std::shared_ptr<VLPSWallpaperMgr> VLPSWallpaperMgr::clipsShared() { return VLPSMgr::appMgrForScene(VLPSSceneClips)->wallpaperMgr(); }
+std::shared_ptr<VLPSWallpaperMgr> VLPSWallpaperMgr::clipsShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneClips)->wallpaperMgr();
+}
 
 ps::IPSVideoWallpaperConfig* VLPSWallpaperMgr::wallpaperConfig() const {
   auto* video = appMgr()->ipsVideoConfig();

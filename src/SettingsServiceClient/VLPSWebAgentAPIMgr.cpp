@@ -21,9 +21,13 @@ VLPSWebAgentAPIMgr::VLPSWebAgentAPIMgr(VLPSScene scene) : VLPSObject(scene) {}
 
 VLPSWebAgentAPIMgr::~VLPSWebAgentAPIMgr() { unregisterSink(); }
 
-std::shared_ptr<VLPSWebAgentAPIMgr> VLPSWebAgentAPIMgr::defaultShared() { return VLPSMgr::appMgrForScene(VLPSSceneDefault)->webAgentAPIMgr(); }
+std::shared_ptr<VLPSWebAgentAPIMgr> VLPSWebAgentAPIMgr::defaultShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneDefault)->webAgentAPIMgr();
+}
 
-std::shared_ptr<VLPSWebAgentAPIMgr> VLPSWebAgentAPIMgr::clipsShared() { return VLPSMgr::appMgrForScene(VLPSSceneClips)->webAgentAPIMgr(); }
+std::shared_ptr<VLPSWebAgentAPIMgr> VLPSWebAgentAPIMgr::clipsShared() {
+  return VLPSMgr::appMgrForScene(VLPSSceneClips)->webAgentAPIMgr();
+}
 
 ps::IPSWebAgentAPI* VLPSWebAgentAPIMgr::webAgentAPI() const { return appMgr()->ipsWebAgentAPI(); }
 

@@ -6,5 +6,6 @@
 void VLPSWebAgentSink::OnCloudStorageResult(std::int32_t result, const NB_webservice::CMRStorage_s& storage) {
   if (result != 0) return;
   NB_webservice::CMRStorage_s copy = storage;
-  dispatch_async(dispatch_get_main_queue(), [copy] { CSettingRecordingsDataModel::GetInstance()->UpdateCloudStorage(copy); });
+  dispatch_async(dispatch_get_main_queue(),
+                 [copy] { CSettingRecordingsDataModel::GetInstance()->UpdateCloudStorage(copy); });
 }

@@ -20,6 +20,7 @@
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
+#include "ps/IPSAudioDeviceMgrSink.h"
 #include "ps/PSTypes.h"
 
 namespace {
@@ -134,9 +135,28 @@ bool printPanels() {
   return true;
 }
 
+// The voice-print and microphone calls the module made on the service since the last look.
+void printVoicePrintCalls() {
+  std::vector<std::string> calls;
+  for (const auto& e : ps_controls::events())
+    for (const char* name : {"StartMicRecord", "StopMicRecord", "StartRecordVoicePrint", "StopRecordVoicePrint",
+                             "PlayVoicePrint"})
+      if (e.rfind(name, 0) == 0) calls.push_back(e);
+  ps_controls::clearEvents();
+  printLines("service calls", calls);
+}
+
 bool printDialog() {
   auto dialog = ask({{"op", "channels-dialog"}});
   if (dialog.contains("error")) return printAnswer(dialog);
+  if (dialog.contains("dialog")) {
+    out() << "  state: " << dialog["state"].get<std::uint64_t>() << "\n";
+    out() << "  record: " << dialog["record"].get<std::string>() << "\n";
+    out() << "  tip: " << (dialog["tip"].is_null() ? "none" : dialog["tip"].get<std::string>()) << "\n";
+    out() << "  meter: " << dialog["meter"].get<int>() << "\n";
+    printVoicePrintCalls();
+    return true;
+  }
   out() << "  " << dialog["device"].get<std::string>() << "\n";
   for (const auto& row : dialog["channels"]) out() << "    " << row.get<std::string>() << "\n";
   out() << "  counter: " << dialog["counter"].get<std::string>() << "\n";
@@ -243,11 +263,38 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
       {"devices", {"devices", "lists the machine's devices and which one the service and the meeting hold", [](auto& a) {
                      return a.empty() && printDevicesOfBothSides();
                    }}},
-      {"audio-dialog", {"audio-dialog channels", "shows the input-channel dialog as the Audio page does", [](auto& a) {
-                          if (a.size() != 1 || a[0] != "channels") return false;
-                          ask({{"op", "open-channels"}});
+      {"audio-dialog", {"audio-dialog <channels|voiceprint>", "shows a dialog of the Audio page as the page does",
+                        [](auto& a) {
+                          if (a.size() != 1 || (a[0] != "channels" && a[0] != "voiceprint")) return false;
+                          ask({{"op", a[0] == "channels" ? "open-channels" : "open-voiceprint"}});
                           return printDialog();
                         }}},
+      {"record", {"record", "presses the voice-print dialog's record button", [](auto& a) {
+                    if (!a.empty()) return false;
+                    auto answer = ask({{"op", "record"}});
+                    if (answer.contains("error")) return printAnswer(answer);
+                    return printDialog();
+                  }}},
+      {"verdict", {"verdict <yes|no>", "the settings service's analysis of the voice print", [](auto& a) {
+                     if (a.size() != 1 || (a[0] != "yes" && a[0] != "no")) return false;
+                     std::int32_t value = a[0] == "yes" ? 1 : 0;
+                     ps_controls::fireSinks<ps::IPSAudioDeviceMgrSink>(
+                         [value](auto& sink) { sink.OnManualSpkEmbStatusChanged(value); });
+                     NSRunLoop::mainRunLoop().runUntilIdle();
+                     if (ask({{"op", "channels-dialog"}}).contains("error")) {
+                       out() << "  dialog closed\n";  // a success closes it
+                       return true;
+                     }
+                     return printDialog();
+                   }}},
+      {"level", {"level <n>", "the settings service reports a microphone level", [](auto& a) {
+                   long level;
+                   if (a.size() != 1 || !toInt(a[0], level) || level < 0) return false;
+                   ps_controls::fireSinks<ps::IPSAudioDeviceMgrSink>(
+                       [level](auto& sink) { sink.OnAudioLevelChange(static_cast<std::uint32_t>(level), 0, 1); });
+                   NSRunLoop::mainRunLoop().runUntilIdle();
+                   return printDialog();
+                 }}},
       {"dialog", {"dialog", "prints the dialog on screen", [](auto& a) { return a.empty() && printDialog(); }}},
       {"tick", {"tick <channel>", "ticks or unticks a channel of the input-channel dialog", [](auto& a) {
                   long channel;

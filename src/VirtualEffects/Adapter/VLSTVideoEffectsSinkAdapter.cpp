@@ -18,7 +18,8 @@ std::shared_ptr<VLSTVideoEffectsSinkAdapter> VLSTVideoEffectsSinkAdapter::shared
     std::lock_guard lock(gMutex);
     if (replacement()) return replacement();
   }
-  static auto* adapter = new std::shared_ptr<VLSTVideoEffectsSinkAdapter>(std::make_shared<VLSTVideoEffectsSinkAdapter>());
+  static auto* adapter =
+      new std::shared_ptr<VLSTVideoEffectsSinkAdapter>(std::make_shared<VLSTVideoEffectsSinkAdapter>());
   return *adapter;
 }
 
@@ -46,11 +47,14 @@ void VLSTVideoEffectsSinkAdapter::OnVirtualBackgroundRemoved(const ps::PSVirtual
 void VLSTVideoEffectsSinkAdapter::OnThumbReady(const Bsk::CStringT<char>&) {}
 void VLSTVideoEffectsSinkAdapter::OnThumbError(const Bsk::CStringT<char>&, std::int32_t, std::int32_t) {}
 void VLSTVideoEffectsSinkAdapter::OnVideoPlayError(const Bsk::CStringT<char>&, std::int32_t, std::int32_t) {}
-void VLSTVideoEffectsSinkAdapter::OnVirtualBkgndCheckDuplicateAddResult(std::int32_t, const Bsk::CStringT<char>&, const Bsk::CStringT<char>&, const Bsk::CStringT<char>&) {}
+void VLSTVideoEffectsSinkAdapter::OnVirtualBkgndCheckDuplicateAddResult(std::int32_t, const Bsk::CStringT<char>&,
+                                                                        const Bsk::CStringT<char>&,
+                                                                        const Bsk::CStringT<char>&) {}
 void VLSTVideoEffectsSinkAdapter::OnVirtualBkgndDownloadResult(const Bsk::CStringT<char>&, std::int32_t) {}
 void VLSTVideoEffectsSinkAdapter::OnFilterDataDownloaded(const ps::PSVideoFilterItem*, std::int32_t) {}
 void VLSTVideoEffectsSinkAdapter::OnFilterListChanged() {}
-void VLSTVideoEffectsSinkAdapter::OnStudioEffectDataDownloaded(std::int32_t, const ps::PSStudioEffectItem*, std::int32_t) {}
+void VLSTVideoEffectsSinkAdapter::OnStudioEffectDataDownloaded(std::int32_t, const ps::PSStudioEffectItem*,
+                                                               std::int32_t) {}
 void VLSTVideoEffectsSinkAdapter::On3dAvatarConfigChanged(ps::PSScene, const ps::PS3dAvatarConfig*, bool) {}
 void VLSTVideoEffectsSinkAdapter::On3dAvatarDownloaded(const ps::AvatarId*, std::int32_t, std::int32_t) {}
 void VLSTVideoEffectsSinkAdapter::OnCustom3dAvatarElementDownloaded(const ps::PS3dAvatarElement*, std::int32_t) {}
@@ -66,7 +70,8 @@ void VLSTVideoEffectsSinkAdapter::OnPhotorealisticAvatarDataBaseUpdated() {}
 void VLSTVideoEffectsSinkAdapter::OnPhotorealisticAvatarElementDataBaseUpdated() {}
 void VLSTVideoEffectsSinkAdapter::OnPhotorealisticAvatarApplyFailed(std::int32_t) {}
 void VLSTVideoEffectsSinkAdapter::OnPhotorealisticAvatarPreviewStyleDownloaded(std::int32_t) {}
-void VLSTVideoEffectsSinkAdapter::OnPhotorealisticAvatarPreviewGarmentDownloaded(std::int32_t, const Bsk::CStringT<char>&) {}
+void VLSTVideoEffectsSinkAdapter::OnPhotorealisticAvatarPreviewGarmentDownloaded(std::int32_t,
+                                                                                 const Bsk::CStringT<char>&) {}
 void VLSTVideoEffectsSinkAdapter::OnPhotorealisticAvatarImageModerationChecked() {}
 void VLSTVideoEffectsSinkAdapter::OnUploadPhotorealisticAvatarPhoto(bool) {}
 void VLSTVideoEffectsSinkAdapter::OnDeviceHDEnabledStatusChanged(ps::PSScene, std::int32_t, bool) {}
@@ -76,5 +81,7 @@ void VLSTVideoEffectsSinkAdapter::OnPoseCorrectionEnabledStatusChanged(ps::PSSce
 void VLSTVideoEffectsSinkAdapter::OnPoseCorrectionFeatureSettingChanged(ps::PSScene, std::int32_t, bool) {}
 void VLSTVideoEffectsSinkAdapter::OnMirrorMyVideoEnabledStatusChanged(ps::PSScene, std::int32_t, bool) {}
 void VLSTVideoEffectsSinkAdapter::OnVideoModelDownloaded(const Bsk::CStringT<char>&, std::int32_t) {}
-void VLSTVideoEffectsSinkAdapter::OnBioInfoVerifyStatusChanged(const Bsk::CStringT<char>&, const ps::PSBioInfoVerifyStatusInfo*) {}
-void VLSTVideoEffectsSinkAdapter::OnBioInfoVerifyInternalError(const Bsk::CStringT<char>&, const ps::PSBioInfoVerifyErrorInfo*) {}
+void VLSTVideoEffectsSinkAdapter::OnBioInfoVerifyStatusChanged(const Bsk::CStringT<char>&,
+                                                               const ps::PSBioInfoVerifyStatusInfo*) {}
+void VLSTVideoEffectsSinkAdapter::OnBioInfoVerifyInternalError(const Bsk::CStringT<char>&,
+                                                               const ps::PSBioInfoVerifyErrorInfo*) {}

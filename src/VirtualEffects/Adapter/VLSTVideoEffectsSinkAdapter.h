@@ -40,11 +40,14 @@ class VLSTVideoEffectsSinkAdapter : public NSObject {
   virtual void OnThumbReady(const Bsk::CStringT<char>& itemID);
   virtual void OnThumbError(const Bsk::CStringT<char>& itemID, std::int32_t error, std::int32_t errorCode);
   virtual void OnVideoPlayError(const Bsk::CStringT<char>& itemID, std::int32_t error, std::int32_t errorCode);
-  virtual void OnVirtualBkgndCheckDuplicateAddResult(std::int32_t result, const Bsk::CStringT<char>& filePath, const Bsk::CStringT<char>& sha256, const Bsk::CStringT<char>& trackID);
+  virtual void OnVirtualBkgndCheckDuplicateAddResult(std::int32_t result, const Bsk::CStringT<char>& filePath,
+                                                     const Bsk::CStringT<char>& sha256,
+                                                     const Bsk::CStringT<char>& trackID);
   virtual void OnVirtualBkgndDownloadResult(const Bsk::CStringT<char>& itemID, std::int32_t result);
   virtual void OnFilterDataDownloaded(const ps::PSVideoFilterItem* filter, std::int32_t status);
   virtual void OnFilterListChanged();
-  virtual void OnStudioEffectDataDownloaded(std::int32_t category, const ps::PSStudioEffectItem* config, std::int32_t status);
+  virtual void OnStudioEffectDataDownloaded(std::int32_t category, const ps::PSStudioEffectItem* config,
+                                            std::int32_t status);
   virtual void On3dAvatarConfigChanged(ps::PSScene scene, const ps::PS3dAvatarConfig* currentConfig, bool mandatory);
   virtual void On3dAvatarDownloaded(const ps::AvatarId* avatarID, std::int32_t isCustom, std::int32_t status);
   virtual void OnCustom3dAvatarElementDownloaded(const ps::PS3dAvatarElement* element, std::int32_t status);
@@ -60,7 +63,8 @@ class VLSTVideoEffectsSinkAdapter : public NSObject {
   virtual void OnPhotorealisticAvatarElementDataBaseUpdated();
   virtual void OnPhotorealisticAvatarApplyFailed(std::int32_t reason);
   virtual void OnPhotorealisticAvatarPreviewStyleDownloaded(std::int32_t result);
-  virtual void OnPhotorealisticAvatarPreviewGarmentDownloaded(std::int32_t result, const Bsk::CStringT<char>& elementID);
+  virtual void OnPhotorealisticAvatarPreviewGarmentDownloaded(std::int32_t result,
+                                                              const Bsk::CStringT<char>& elementID);
   virtual void OnPhotorealisticAvatarImageModerationChecked();
   virtual void OnUploadPhotorealisticAvatarPhoto(bool success);
   virtual void OnDeviceHDEnabledStatusChanged(ps::PSScene scene, std::int32_t currentEnable, bool mandatory);
@@ -70,6 +74,8 @@ class VLSTVideoEffectsSinkAdapter : public NSObject {
   virtual void OnPoseCorrectionFeatureSettingChanged(ps::PSScene scene, std::int32_t currentEnable, bool mandatory);
   virtual void OnMirrorMyVideoEnabledStatusChanged(ps::PSScene scene, std::int32_t currentEnable, bool mandatory);
   virtual void OnVideoModelDownloaded(const Bsk::CStringT<char>& modelID, std::int32_t success);
-  virtual void OnBioInfoVerifyStatusChanged(const Bsk::CStringT<char>& cameraID, const ps::PSBioInfoVerifyStatusInfo* statusInfo);
-  virtual void OnBioInfoVerifyInternalError(const Bsk::CStringT<char>& cameraID, const ps::PSBioInfoVerifyErrorInfo* errorInfo);
+  virtual void OnBioInfoVerifyStatusChanged(const Bsk::CStringT<char>& cameraID,
+                                            const ps::PSBioInfoVerifyStatusInfo* statusInfo);
+  virtual void OnBioInfoVerifyInternalError(const Bsk::CStringT<char>& cameraID,
+                                            const ps::PSBioInfoVerifyErrorInfo* errorInfo);
 };

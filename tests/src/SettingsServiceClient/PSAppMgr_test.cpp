@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "Heron/Controls.h"
+#include "PSServiceFixture.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMediaDataUtil.h"
 #include "SettingsServiceClient/VLPSMgr.h"
@@ -12,7 +13,6 @@
 #include "ps/Controls.h"
 #include "ps/IPSApp.h"
 #include "ps/IPSMediaDataUtil.h"
-#include "PSServiceFixture.h"
 #include "support/TaskEnvironment.h"
 
 namespace {
@@ -106,7 +106,8 @@ TEST_F(PSAppMgrTest, MissingServiceAnswersNullEverywhereAndIsLookedUpAgainUntilF
   auto events = ps_controls::events();
   auto expected = kSetupSinks;
   // The render manager gets its render type once the scene reaches the service.
-  expected.insert(std::find(expected.begin(), expected.end(), "AddSink IPSRenderMgr") + 1, "SetVideoWindowRenderType 5");
+  expected.insert(std::find(expected.begin(), expected.end(), "AddSink IPSRenderMgr") + 1,
+                  "SetVideoWindowRenderType 5");
   expected.push_back("SetMediaDataUtil");
   expected.push_back("SetDeviceProxy");
   EXPECT_EQ(events, expected);
@@ -210,10 +211,9 @@ TEST_F(PSAppMgrTest, RootRequestsNeedAHeldRootAndNeverSetUp) {
   EXPECT_FALSE(appMgr->requestReuseSntImage());
   appMgr->requestReuseSntRecording();
   appMgr->requestReuseSmartRecording();
-  EXPECT_EQ(ps_controls::events(),
-            (std::vector<std::string>{"SetNeedSmartRecognitionPopup 1 0", "RequestReuseSntImage",
-                                      "RequestReuseSntImage", "RequestReuseSntRecording",
-                                      "RequestReuseSmartRecording"}));
+  EXPECT_EQ(ps_controls::events(), (std::vector<std::string>{"SetNeedSmartRecognitionPopup 1 0", "RequestReuseSntImage",
+                                                             "RequestReuseSntImage", "RequestReuseSntRecording",
+                                                             "RequestReuseSmartRecording"}));
 }
 
 TEST_F(PSAppMgrTest, SceneContextsAndPSScenesOutsideOneToFourMeanSceneZero) {
@@ -238,9 +238,8 @@ TEST_F(PSAppMgrTest, EnumerationTakesNilBlocksAndStops) {
   VLPSMgr::enumerateSceneContextsUsingBlock(nullptr);
 
   std::vector<VLPSScene> seen;
-  VLPSMgr::enumerateAppMgrsUsingBlock([&](const std::shared_ptr<VLPSAppMgr>& appMgr, bool*) {
-    seen.push_back(appMgr->scene());
-  });
+  VLPSMgr::enumerateAppMgrsUsingBlock(
+      [&](const std::shared_ptr<VLPSAppMgr>& appMgr, bool*) { seen.push_back(appMgr->scene()); });
   EXPECT_EQ(seen, (std::vector<VLPSScene>{1, 2, 3}));
   int calls = 0;
   VLPSMgr::enumerateAppMgrsUsingBlock([&](const std::shared_ptr<VLPSAppMgr>&, bool* stop) {
@@ -249,9 +248,8 @@ TEST_F(PSAppMgrTest, EnumerationTakesNilBlocksAndStops) {
   });
   EXPECT_EQ(calls, 1);
   calls = 0;
-  VLPSMgr::enumerateSceneContextsUsingBlock([&](const std::shared_ptr<VLPSSceneContext>&, bool* stop) {
-    *stop = ++calls == 2;
-  });
+  VLPSMgr::enumerateSceneContextsUsingBlock(
+      [&](const std::shared_ptr<VLPSSceneContext>&, bool* stop) { *stop = ++calls == 2; });
   EXPECT_EQ(calls, 2);
 }
 
@@ -261,9 +259,8 @@ TEST_F(PSAppMgrTest, SceneContextsAreSafeFromTheServiceThread) {
   ps_controls::postToServiceThread([&] {
     for (int i = 0; i < kScenes; ++i) fromService[i] = VLPSMgr::sceneContextForPSScene(i);
   });
-  std::thread other([&] {
-    VLPSMgr::enumerateSceneContextsUsingBlock([](const std::shared_ptr<VLPSSceneContext>&, bool*) {});
-  });
+  std::thread other(
+      [&] { VLPSMgr::enumerateSceneContextsUsingBlock([](const std::shared_ptr<VLPSSceneContext>&, bool*) {}); });
   for (int i = kScenes - 1; i >= 0; --i) fromMain[i] = VLPSMgr::sceneContextForScene(i);
   ps_controls::drainServiceThread();
   other.join();

@@ -27,8 +27,9 @@ class AudioMgrTest : public PSServiceTest {
  protected:
   void SetUp() override {
     PSServiceTest::SetUp();
-    ps_controls::setAudioDevices({{"built-in", "Built-in Microphone", "", 0}, {"", "No id", "", 0}, {"usb", "USB", "Headset", 0}},
-                                 {{"spk", "Speakers", "", 0}});
+    ps_controls::setAudioDevices(
+        {{"built-in", "Built-in Microphone", "", 0}, {"", "No id", "", 0}, {"usb", "USB", "Headset", 0}},
+        {{"spk", "Speakers", "", 0}});
     audio_ = VLPSMgr::appMgrForScene(1)->audioMgr();
   }
   std::shared_ptr<VLPSAudioMgr> audio_;
@@ -38,7 +39,8 @@ TEST_F(AudioMgrTest, NoiseSuppressionMapsBothWaysAndTellsTheScene) {
   auto listener = std::make_shared<SoundListener>();
   VLRouterCenter::shared().registerTartget<VLPSAudioStatusProtocol>(listener, contextOf(1));
   // Module level → what the service is sent → what reads back.
-  const std::vector<std::tuple<int, int, int>> cases = {{0, 1, 0}, {1, 2, 1}, {2, 3, 2}, {3, 4, 3}, {4, 1, 0}, {-1, 1, 0}};
+  const std::vector<std::tuple<int, int, int>> cases = {{0, 1, 0}, {1, 2, 1}, {2, 3, 2},
+                                                        {3, 4, 3}, {4, 1, 0}, {-1, 1, 0}};
   for (auto [mode, sent, readBack] : cases) {
     ps_controls::clearEvents();
     audio_->setNoiseSuppressMode(mode);
@@ -160,8 +162,10 @@ TEST_F(AudioMgrTest, IdleAndShareGuardsReachTheServiceOncePerChange) {
     bool (VLPSAudioMgr::*flag)() const;
   };
   const std::vector<Case> cases = {
-      {"MicForIdle", &VLPSAudioMgr::startMicForIdle, &VLPSAudioMgr::stopMicForIdle, &VLPSAudioMgr::hasStartedMicForIdle},
-      {"SpkForIdle", &VLPSAudioMgr::startSpkForIdle, &VLPSAudioMgr::stopSpkForIdle, &VLPSAudioMgr::hasStartedSpkForIdle},
+      {"MicForIdle", &VLPSAudioMgr::startMicForIdle, &VLPSAudioMgr::stopMicForIdle,
+       &VLPSAudioMgr::hasStartedMicForIdle},
+      {"SpkForIdle", &VLPSAudioMgr::startSpkForIdle, &VLPSAudioMgr::stopSpkForIdle,
+       &VLPSAudioMgr::hasStartedSpkForIdle},
       {"ComputerAudioShare", &VLPSAudioMgr::startComputerAudioShare, &VLPSAudioMgr::stopComputerAudioShare,
        &VLPSAudioMgr::isSharingComputerAudio},
   };

@@ -9,8 +9,9 @@ namespace {
 std::vector<std::string> describe(const std::vector<std::shared_ptr<VLPSAvatarItem>>& items) {
   std::vector<std::string> out;
   for (const auto& item : items)
-    out.push_back(item->isNone() ? "none" : item->name().value_or("") + " " + std::to_string(item->type()) + "/" +
-                                                std::to_string(item->index()));
+    out.push_back(item->isNone() ? "none"
+                                 : item->name().value_or("") + " " + std::to_string(item->type()) + "/" +
+                                       std::to_string(item->index()));
   return out;
 }
 
@@ -77,8 +78,9 @@ TEST_F(AvatarMgrTest, SelectionIsWrittenOnlyWhenItChanges) {
   auto third = VLPSAvatarItem::itemWithAvatarId(std::make_unique<ps::AvatarId>(ps::AvatarId{1, 3}).get(), 1);
   avatars_->setSelectedAvatarItem(third);
   avatars_->setSelectedAvatarItem(avatars_->noneItem());
-  EXPECT_EQ(eventsStartingWith("Set3dAvatarConfig"),
-            (std::vector<std::string>{"Set3dAvatarConfig 1 1 2", "Set3dAvatarConfig 1 1 3", "Set3dAvatarConfig 1 -1 -1"}));
+  EXPECT_EQ(
+      eventsStartingWith("Set3dAvatarConfig"),
+      (std::vector<std::string>{"Set3dAvatarConfig 1 1 2", "Set3dAvatarConfig 1 1 3", "Set3dAvatarConfig 1 -1 -1"}));
 
   avatars_->setSelectedAvatarItem(second);
   EXPECT_TRUE(avatars_->selectedAvatarItem()->isEqual(second.get()));
@@ -88,7 +90,8 @@ TEST_F(AvatarMgrTest, SelectionIsWrittenOnlyWhenItChanges) {
 }
 
 TEST_F(AvatarMgrTest, ItemsFromIdsEqualityAndDownloads) {
-  const std::vector<std::pair<ps::AvatarId, bool>> ids = {{{0, 3}, true}, {{3, 0}, true}, {{-1, -1}, true}, {{1, 1}, false}};
+  const std::vector<std::pair<ps::AvatarId, bool>> ids = {
+      {{0, 3}, true}, {{3, 0}, true}, {{-1, -1}, true}, {{1, 1}, false}};
   for (auto [id, none] : ids) {
     auto item = VLPSAvatarItem::itemWithAvatarId(&id, 1);
     EXPECT_EQ(item == avatars_->noneItem(), none) << id.type << "/" << id.index;

@@ -67,7 +67,8 @@ TEST_F(ContextMgrTest, AllowedUnmuteHostsReadAndRemove) {
   EXPECT_EQ(name, std::nullopt);
   EXPECT_TRUE(context->getAllowedUnmutePrivacyHostInfoAtIndex(0, nullptr, &name));
   EXPECT_EQ(name, "Ana");
-  for (long index : {2L, -1L, 1L << 40}) EXPECT_FALSE(context->getAllowedUnmutePrivacyHostInfoAtIndex(index, &id, &name));
+  for (long index : {2L, -1L, 1L << 40})
+    EXPECT_FALSE(context->getAllowedUnmutePrivacyHostInfoAtIndex(index, &id, &name));
 
   ps_controls::clearEvents();
   EXPECT_FALSE(context->removeAllowedUnmutePrivacyHostInfo(std::string()));
@@ -98,7 +99,7 @@ TEST_F(ContextMgrTest, UserComesFromTheContextAndTheMeetingHostFromTheMainApplic
 TEST_F(ContextMgrTest, FeatureStatesAndCapabilitiesReadTheServiceAnswers) {
   auto context = VLPSMgr::appMgrForScene(1)->contextMgr();
   auto media = VLPSMgr::appMgrForScene(1)->mediaClient();
-  ps_controls::setAnswer("Is3DAvatarEnabled", 2);             // non-zero is on
+  ps_controls::setAnswer("Is3DAvatarEnabled", 2);                    // non-zero is on
   ps_controls::setAnswer("IsPersonalizedAudioIsolationEnabled", 2);  // only exactly 1 is on
   ps_controls::setAnswer("IsSupportWallView", 1);
   ps_controls::setAnswer("GetSupportResolutions", 0xA5);

@@ -76,7 +76,8 @@ TEST_F(RenderCanvasTest, PickedColourIsStoredAndShownToTheScene) {
   render->enterPickColorMode();
   EXPECT_TRUE(render->isInPickingColorMode());
   render->updateReplaceVBPickColorByPosition({10.7, 20.2});
-  EXPECT_EQ(eventsContaining("GetPickColor"), (std::vector<std::string>{"Render GetPickColor 1 0 10.700000 20.200001"}));
+  EXPECT_EQ(eventsContaining("GetPickColor"),
+            (std::vector<std::string>{"Render GetPickColor 1 0 10.700000 20.200001"}));
   // Kept in the scene's selection, which is otherwise left as it was.
   EXPECT_EQ(eventsContaining("SetVBConfig"), (std::vector<std::string>{"SetVBConfig 1 0 \"\" 1 18 192 52 255"}));
   EXPECT_EQ(listener->calls(), (std::vector<std::string>{"green screen 12C034"}));

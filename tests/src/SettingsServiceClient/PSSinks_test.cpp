@@ -37,7 +37,9 @@ class AudioListener : public VLPSAudioStatusProtocol, public CallRecord {
   void psMicDeviceAdded(const std::shared_ptr<VLPSAudioDevice>& device) override {
     add("mic added " + device->deviceID().value_or("nil"));
   }
-  void psMicDeviceRemovedForCurrentDevice(bool active) override { add(std::string("mic removed ") + (active ? "1" : "0")); }
+  void psMicDeviceRemovedForCurrentDevice(bool active) override {
+    add(std::string("mic removed ") + (active ? "1" : "0"));
+  }
   void psMicAccessChanged(bool granted) override { add(std::string("mic access ") + (granted ? "1" : "0")); }
   void psStereoMicRecordingChanged() override { add("stereo changed"); }
   void psUseMicDeviceAppsChange(const std::shared_ptr<VLMicrophoneUsageInfo>& info) override {
@@ -195,11 +197,26 @@ TEST_F(SinksTest, DeviceEventsReachEveryTargetWithTheirRules) {
     std::vector<std::string> heard;
   };
   const std::vector<Case> cases = {
-      {[](auto& s) { s.OnAudioDeviceSpecialInfoChange(21, {"", 5}); }, {"special 0"}},
-      {[](auto& s) { s.OnAudioDeviceSpecialInfoChange(31, {"", 10}); }, {"special 1"}},
-      {[](auto& s) { s.OnAudioDeviceSpecialInfoChange(62, {"", 11}); }, {"special 2"}},
-      {[](auto& s) { s.OnAudioDeviceSpecialInfoChange(21, {"", 10}); }, {}},
-      {[](auto& s) { s.OnAudioDeviceSpecialInfoChange(62, {"", 5}); }, {}},
+      {[](auto& s) {
+         s.OnAudioDeviceSpecialInfoChange(21, {"", 5});
+       },
+       {"special 0"}},
+      {[](auto& s) {
+         s.OnAudioDeviceSpecialInfoChange(31, {"", 10});
+       },
+       {"special 1"}},
+      {[](auto& s) {
+         s.OnAudioDeviceSpecialInfoChange(62, {"", 11});
+       },
+       {"special 2"}},
+      {[](auto& s) {
+         s.OnAudioDeviceSpecialInfoChange(21, {"", 10});
+       },
+       {}},
+      {[](auto& s) {
+         s.OnAudioDeviceSpecialInfoChange(62, {"", 5});
+       },
+       {}},
       {[](auto& s) { s.OnAudioLevelChange(40, 0, 0); }, {}},
       {[](auto& s) { s.OnAudioLevelChange(40, 0, 1); }, {"mic level 40"}},
       {[](auto& s) { s.OnMicDeviceError("usb", 0, 3); }, {"mic access 1"}},
@@ -208,8 +225,11 @@ TEST_F(SinksTest, DeviceEventsReachEveryTargetWithTheirRules) {
       {[](auto& s) { s.OnPlayFileSeriallyStopped(9, 13, 1, 0); }, {"file stopped 0 sound 13"}},
       {[](auto& s) { s.OnPlayFileSeriallyStopped(3, 7, 1, 0); }, {"file stopped 3 sound 7"}},
       {[](auto& s) { s.OnPlayRingToneSeriallyStopped(1, "/tmp/ring.mp3", 1, 0, 2); }, {}},
-      {[](auto& s) { s.OnPlayRingToneSeriallyStopped(1, "/tmp/ring.mp3", 1, 1, 2); }, {"ringtone stopped 1 /tmp/ring.mp3"}},
-      {[](auto& s) { s.OnUseMicrophoneAppsChange({{"Recorder", "\xff\xfe"}, {}, {}, 2, 1, 1}); },
+      {[](auto& s) { s.OnPlayRingToneSeriallyStopped(1, "/tmp/ring.mp3", 1, 1, 2); },
+       {"ringtone stopped 1 /tmp/ring.mp3"}},
+      {[](auto& s) {
+         s.OnUseMicrophoneAppsChange({{"Recorder", "\xff\xfe"}, {}, {}, 2, 1, 1});
+       },
        {"apps Recorder total 2 usage 1"}},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -17,7 +17,9 @@ class VideoListener : public VLPSVideoStatusProtocol, public CallRecord {
   void psVideoDeviceAdded(const std::shared_ptr<VLPSDevice>& device) override {
     add("added " + device->deviceID().value_or("nil"));
   }
-  void psVideoDeviceRemovedForCurrentDevice(bool selected) override { add(std::string("removed ") + (selected ? "1" : "0")); }
+  void psVideoDeviceRemovedForCurrentDevice(bool selected) override {
+    add(std::string("removed ") + (selected ? "1" : "0"));
+  }
   void psVideoDeviceRunStarted(const std::string& id) override { add("run " + id); }
 };
 
@@ -112,9 +114,9 @@ TEST_F(VideoMgrTest, CaptureRatioFollowsOriginalRatioCaptureSizeAndRotation) {
     double ratio;
   };
   const std::vector<Case> cases = {
-      {false, 0, 0, 0, 0.5625},     {false, 0, 0, 1, 16.0 / 9.0}, {false, 0, 0, 2, 0.5625},
-      {false, 0, 0, 3, 16.0 / 9.0}, {true, 1280, 720, 0, 0.5625}, {true, 640, 480, 0, 0.75},
-      {true, 640, 480, 1, 4.0 / 3.0}, {true, 0, 720, 0, 0.0},    {true, 1280, 0, 1, 0.0},
+      {false, 0, 0, 0, 0.5625},       {false, 0, 0, 1, 16.0 / 9.0}, {false, 0, 0, 2, 0.5625},
+      {false, 0, 0, 3, 16.0 / 9.0},   {true, 1280, 720, 0, 0.5625}, {true, 640, 480, 0, 0.75},
+      {true, 640, 480, 1, 4.0 / 3.0}, {true, 0, 720, 0, 0.0},       {true, 1280, 0, 1, 0.0},
   };
   for (const auto& c : cases) {
     ps_controls::setOriginalRatio(1, c.originalRatio);

@@ -71,7 +71,9 @@ class Listener : public VLPSVideoStatusProtocol,
   void psRenderFrameSizeChanged() override {
     record_.add(std::string("frame size") + (NSThread::isMainThread() ? " on main" : " off main"));
   }
-  void onShareAnnotationStatusChanged(std::int32_t message) override { record_.add("annotation " + std::to_string(message)); }
+  void onShareAnnotationStatusChanged(std::int32_t message) override {
+    record_.add("annotation " + std::to_string(message));
+  }
 
  private:
   CallRecord& record_;
@@ -208,8 +210,8 @@ TEST_F(VideoSinksTest, BackgroundAndWallpaperResults) {
     s.OnWallpaperDownloaded("w1", 2);
     s.OnWallpaperDownloaded("w2", 1);
   });
-  EXPECT_EQ(heard(), (std::vector<std::string>{"adapter vb download \"\"", "vb download \"\" 3", "vb config", "vb items",
-                                               "wallpaper w1 no", "wallpaper w2 yes"}));
+  EXPECT_EQ(heard(), (std::vector<std::string>{"adapter vb download \"\"", "vb download \"\" 3", "vb config",
+                                               "vb items", "wallpaper w1 no", "wallpaper w2 yes"}));
 }
 
 TEST_F(VideoSinksTest, AvatarDownloadsReachEveryScenesAvatarManager) {
@@ -223,10 +225,8 @@ TEST_F(VideoSinksTest, AvatarDownloadsReachEveryScenesAvatarManager) {
     s.OnCustom3dAvatarDataUpdated({1, 4});
     s.OnAnimal3dAvatarListChanged();
   });
-  EXPECT_EQ(heard(),
-            (std::vector<std::string>{"adapter avatar 3 5", "avatar downloaded 3/2 scene 1 yes",
-                                      "avatar downloaded 3/2 scene 2 yes", "adapter avatar 3 0",
-                                      "avatar downloaded 3/2 scene 1 no", "avatar downloaded 3/2 scene 2 no",
-                                      "adapter avatar -1 5", "avatar updated scene 1", "avatar updated scene 2",
-                                      "avatar items"}));
+  EXPECT_EQ(heard(), (std::vector<std::string>{
+                         "adapter avatar 3 5", "avatar downloaded 3/2 scene 1 yes", "avatar downloaded 3/2 scene 2 yes",
+                         "adapter avatar 3 0", "avatar downloaded 3/2 scene 1 no", "avatar downloaded 3/2 scene 2 no",
+                         "adapter avatar -1 5", "avatar updated scene 1", "avatar updated scene 2", "avatar items"}));
 }

@@ -25,11 +25,10 @@ class VirtualBackgroundTest : public PSServiceTest {
  protected:
   void SetUp() override {
     PSServiceTest::SetUp();
-    ps_controls::setVirtualBackgrounds(
-        {{"Beach", "/vb/beach.jpg", "g1", "", 0, 1, 0, 0},
-         {"Waves", "/vb/waves.mp4", "g2", "/vb/waves.png", 0, 3, 0, 0},
-         {"Office", "/vb/office.jpg", "g3", "", 0, 1, 0, 1}},
-        {"/vb/beach.jpg"});
+    ps_controls::setVirtualBackgrounds({{"Beach", "/vb/beach.jpg", "g1", "", 0, 1, 0, 0},
+                                        {"Waves", "/vb/waves.mp4", "g2", "/vb/waves.png", 0, 3, 0, 0},
+                                        {"Office", "/vb/office.jpg", "g3", "", 0, 1, 0, 1}},
+                                       {"/vb/beach.jpg"});
     vb_ = VLPSMgr::appMgrForScene(1)->virtualBackgroundMgr();
   }
   static void support(int image, int video) {
@@ -71,8 +70,8 @@ TEST_F(VirtualBackgroundTest, EntriesBecomeItemsWithTheirDownloadState) {
     bool needsDownload, needCheckPinhole;
   };
   const std::vector<Case> cases = {
-      {beach, false, true},  {waves, false, true},          {office, true, true},
-      {vb_->noneItem(), false, false}, {vb_->blurItem(), false, true},
+      {beach, false, true},           {waves, false, true}, {office, true, true}, {vb_->noneItem(), false, false},
+      {vb_->blurItem(), false, true},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(cases[i].item->needsDownloadOriginal(), cases[i].needsDownload) << i;
@@ -84,7 +83,8 @@ TEST_F(VirtualBackgroundTest, EntriesBecomeItemsWithTheirDownloadState) {
 
   ps_controls::clearEvents();
   EXPECT_TRUE(vb_->downloadVBOriginalForItem(office));
-  EXPECT_EQ(eventsStartingWith("DownloadVBOriginal"), (std::vector<std::string>{"DownloadVBOriginal \"/vb/office.jpg\""}));
+  EXPECT_EQ(eventsStartingWith("DownloadVBOriginal"),
+            (std::vector<std::string>{"DownloadVBOriginal \"/vb/office.jpg\""}));
   auto missing = std::make_shared<VLPSVirtualBackgroundItem>(1);
   missing->setPath(std::string("/Users/ana/secret.jpg"));
   EXPECT_FALSE(vb_->downloadVBOriginalForItem(missing));
@@ -185,7 +185,8 @@ TEST_F(VirtualBackgroundTest, IconsAreSizedForTheirTiles) {
 }
 
 TEST_F(VirtualBackgroundTest, WallpapersListSelectAndDownload) {
-  ps_controls::setWallpapers({{"w1", "/wp/one.png", "/wp/one-thumb.png", "One"}, {"", "/wp/two.png", "", "Two"}}, {"w1"});
+  ps_controls::setWallpapers({{"w1", "/wp/one.png", "/wp/one-thumb.png", "One"}, {"", "/wp/two.png", "", "Two"}},
+                             {"w1"});
   auto wallpapers = VLPSMgr::appMgrForScene(1)->wallpaperMgr();
   auto items = wallpapers->wallpaperItems();
   ASSERT_EQ(items.size(), 3u);

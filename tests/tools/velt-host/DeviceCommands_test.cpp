@@ -94,3 +94,34 @@ TEST(VeltHostDeviceTest, InputChannelDialogSavesTheTickedChannels) {
                  "    [x] LN_Audio_Channel_3_397112\n    [ ] LN_Audio_Channel_4_397112\n",
                  "> cancel\n  dialog closed\n", "> dialog\n  no dialog is shown\n"});
 }
+
+// The voice-print dialog: the level meter, a recording counting down, the
+// analysis, a failed verdict's tip, another try and a successful one closing it.
+TEST(VeltHostDeviceTest, VoicePrintDialogRecordsAndTakesTheVerdict) {
+  VeltHostRun run = runVeltHostScript(
+      "init\nstartup\nshow 4\n"
+      "audio-dialog voiceprint\n"
+      "level 7\n"
+      "record\n"
+      "advance 2\ndialog\n"
+      "record\n"
+      "verdict no\n"
+      "record\nrecord\n"
+      "verdict yes\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  expectInOrder(run.output,
+                {"> audio-dialog voiceprint\n  state: 0\n  record: LN_Start_Recording_608899\n  tip: none\n  meter: 0\n"
+                 "  service calls:\n    StopMicRecord 1\n    StopRecordVoicePrint 1\n    StartMicRecord 1 1 1\n",
+                 "> level 7\n", "  meter: 7\n",
+                 "> record\n  state: 1\n  record: Stop Recording\n",
+                 "    StartRecordVoicePrint 1\n",
+                 // The real clock runs the countdown: a tick or two has gone.
+                 "> dialog\n  state: 1\n  record: LN_Stop_Recording_CountDown_5",
+                 "> record\n  state: 2\n  record: LN_Start_Recording_608899\n"
+                 "  tip: LN_Voice_Print_Record_Analyse_631613 / LN_Voice_Print_Record_Analyse_Info_631613\n",
+                 "    PlayVoicePrint\n",
+                 "> verdict no\n  state: 0\n  record: LN_Start_Recording_608899\n"
+                 "  tip: LN_New_Voiceprint_Needed_631613 / LN_Voiceprint_Failed_631613\n",
+                 "> verdict yes\n  dialog closed\n"});
+}

@@ -59,8 +59,8 @@ TEST(VeltHostSearchTest, SearchPrintsTheResultsAndPickPrintsTheTabAndTheScroll) 
       "> pick 1\n"
       "  selected tab 3\n"
       "  no scroll\n",
-      "> search\n"
-      "  side bar shown, no search\n",
+      ("> search\n"
+       "  side bar shown, no search\n"),  // one block: parenthesised, as a compiler may suspect a missing comma
   };
   for (const char* block : expected) EXPECT_NE(output.find(block), std::string::npos) << block;
 }
