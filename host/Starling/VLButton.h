@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -8,7 +9,8 @@
 #include "Starling/VLUtil.h"
 
 // The kit's button: a colour style (0 primary, 3 destructive, ...), a button
-// style, a corner radius and side margins over a plain button.
+// style, a corner radius, side margins, a tag and a fixed size that holds the
+// button while set (the zero size releases it) over a plain button.
 class VLButton : public NSButton {
  public:
   using NSButton::NSButton;
@@ -36,8 +38,22 @@ class VLButton : public NSButton {
   double radius() const { return radius_; }
   void setRadius(double radius) { radius_ = radius; }
   void setMargins(double left, double right) { leftMargin_ = left, rightMargin_ = right; }
+  void setLeftMargin(double margin) { leftMargin_ = margin; }
+  void setRightMargin(double margin) { rightMargin_ = margin; }
   double leftMargin() const { return leftMargin_; }
   double rightMargin() const { return rightMargin_; }
+  std::int64_t tag() const { return tag_; }
+  void setTag(std::int64_t tag) { tag_ = tag; }
+  void setFixedSize(NSSize size) {
+    fixedSize_ = size;
+    if (size.width > 0 || size.height > 0) setFrameSize(size);
+  }
+  NSSize fixedSize() const { return fixedSize_; }
+  // A fixed size wins over the title's.
+  NSSize intrinsicContentSize() const override {
+    if (fixedSize_.width > 0 || fixedSize_.height > 0) return fixedSize_;
+    return NSButton::intrinsicContentSize();
+  }
 
  protected:
   std::string describeSelf() const override {
@@ -49,6 +65,8 @@ class VLButton : public NSButton {
   int buttonStyle_ = 0;
   double radius_ = 0;
   double leftMargin_ = 0, rightMargin_ = 0;
+  std::int64_t tag_ = 0;
+  NSSize fixedSize_{0, 0};
 };
 
 // A checkbox: a click flips its state, then runs its action.

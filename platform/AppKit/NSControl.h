@@ -17,6 +17,7 @@ class NSControl : public NSView {
   void setEnabled(bool enabled) { enabled_ = enabled; }
   void setAction(Action action) { action_ = std::move(action); }
   bool hasAction() const { return static_cast<bool>(action_); }
+  const Action& action() const { return action_; }
   virtual void performClick() {
     if (enabled_ && action_) action_(*this);
   }

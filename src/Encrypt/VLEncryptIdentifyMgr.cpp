@@ -337,28 +337,28 @@ std::string VLEncryptIdentifyMgr::getRequestID() {
 
 void VLEncryptIdentifyMgr::resetRequestCounterForTesting() { gRequestCounter = 0; }
 
-std::string VLEncryptIdentifyMgr::ensureDeviceIsProvisioned() {
-  auto* service = getKbService();
+namespace {
+// A request that carries only its id: nothing is sent, and no id used, without the service.
+template <class Send>
+std::string sendIdOnly(VLEncryptIdentifyMgr& mgr, Send&& send) {
+  auto* service = mgr.getKbService();
   if (!service) return {};
-  auto id = getRequestID();
-  service->EnsureDeviceIsProvisioned(toCString(id));
+  auto id = mgr.getRequestID();
+  send(*service, toCString(id));
   return id;
+}
+}  // namespace
+
+std::string VLEncryptIdentifyMgr::ensureDeviceIsProvisioned() {
+  return sendIdOnly(*this, [](auto& service, const auto& id) { service.EnsureDeviceIsProvisioned(id); });
 }
 
 std::string VLEncryptIdentifyMgr::provisionFirstDevice() {
-  auto* service = getKbService();
-  if (!service) return {};
-  auto id = getRequestID();
-  service->ProvisionFirstDevice(toCString(id));
-  return id;
+  return sendIdOnly(*this, [](auto& service, const auto& id) { service.ProvisionFirstDevice(id); });
 }
 
 std::string VLEncryptIdentifyMgr::getIdentityAndDevices() {
-  auto* service = getKbService();
-  if (!service) return {};
-  auto id = getRequestID();
-  service->GetIdentityAndDevices(toCString(id));
-  return id;
+  return sendIdOnly(*this, [](auto& service, const auto& id) { service.GetIdentityAndDevices(id); });
 }
 
 std::string VLEncryptIdentifyMgr::reviewIdentityAndDevices(std::uint64_t seqno,

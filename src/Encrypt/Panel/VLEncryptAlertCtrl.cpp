@@ -1,6 +1,6 @@
 #include "Encrypt/Panel/VLEncryptAlertCtrl.h"
 
-#include "AppKit/NSButton.h"
+#include "Starling/VLButton.h"
 #include "AppKit/NSTextField.h"
 #include "AppKit/NSView.h"
 #include "Encrypt/Panel/VLEncryptTopView.h"
@@ -20,10 +20,13 @@ VLEncryptAlertCtrl::VLEncryptAlertCtrl()
   topView_->updateWithTitle(title_);
   double y = kPanelHeight - kBottomInset - kButtonHeight;
   double confirmX = kPanelWidth - kRightInset - kButtonWidth;
-  confirmButton_ = std::make_shared<NSButton>(NSRect{{confirmX, y}, {kButtonWidth, kButtonHeight}});
+  confirmButton_ = VLButton::createComfirmButton();
+  confirmButton_->setFrame({{confirmX, y}, {kButtonWidth, kButtonHeight}});
+  confirmButton_->setRadius(12);
   confirmButton_->setTitle(localizedString("Confirm"));
-  cancelButton_ =
-      std::make_shared<NSButton>(NSRect{{confirmX - kButtonGap - kButtonWidth, y}, {kButtonWidth, kButtonHeight}});
+  cancelButton_ = VLButton::createCancelButton();
+  cancelButton_->setFrame({{confirmX - kButtonGap - kButtonWidth, y}, {kButtonWidth, kButtonHeight}});
+  cancelButton_->setRadius(12);
   cancelButton_->setTitle(localizedString("Cancel"));
   view_->addSubview(topView_);
   view_->addSubview(cancelButton_);
@@ -34,6 +37,7 @@ void VLEncryptAlertCtrl::showContent(const std::string& text, bool withRedConfir
   content_ = text;
   topView_->updateWithContent(text);
   confirmColorStyle_ = withRedConfirm ? kConfirmStyleRed : kConfirmStyleNormal;
+  confirmButton_->setColorStyle(confirmColorStyle_);
   // The buttons reach the panel weakly; set on every showing, after construction.
   std::weak_ptr<VLEncryptAlertCtrl> weak = weakSelf(this);
   confirmButton_->setAction([weak](NSControl&) {

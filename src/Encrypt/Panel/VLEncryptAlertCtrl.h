@@ -7,7 +7,7 @@
 
 #include "Foundation/NSObject.h"
 
-class NSButton;
+class VLButton;
 class NSView;
 class VLEncryptTopView;
 
@@ -26,6 +26,7 @@ class VLEncryptAlertCtrl : public NSObject {
   const std::string& title() const { return title_; }
   const std::string& content() const { return content_; }
   std::int32_t confirmColorStyle() const { return confirmColorStyle_; }
+  std::shared_ptr<VLButton> confirmButton() const { return confirmButton_; }
   void setConfirmAction(std::function<void()> action) { confirmAction_ = std::move(action); }
   void showContent(const std::string& text, bool withRedConfirm);
   void onConfirm();
@@ -36,7 +37,7 @@ class VLEncryptAlertCtrl : public NSObject {
  private:
   std::shared_ptr<NSView> view_;
   std::shared_ptr<VLEncryptTopView> topView_;
-  std::shared_ptr<NSButton> cancelButton_, confirmButton_;
+  std::shared_ptr<VLButton> cancelButton_, confirmButton_;
   std::string title_, content_;
   std::int32_t confirmColorStyle_ = kConfirmStyleNormal;
   std::function<void()> confirmAction_;

@@ -9,6 +9,7 @@
 #include "SettingDialog/VLSettingMgr.h"
 #include "Starling/Controls.h"
 #include "Starling/PVLToastCoordinator.h"
+#include "Starling/VLButton.h"
 #include "Starling/VLPlainWindow.h"
 #include "Starling/VLUserNotification.h"
 #include "Wren/VLEncryptDevice.h"
@@ -448,6 +449,7 @@ TEST_F(EncryptResultsTest, TheAlertConfirmsByClosingFirstAndDropsASecondRequest)
   mgr->showAlertViewWithContent("again", [&] { order.push_back("cancelled ran"); });
   alert->showContent("red", true);
   EXPECT_EQ(alert->confirmColorStyle(), VLEncryptAlertCtrl::kConfirmStyleRed);
+  EXPECT_EQ(alert->confirmButton()->colorStyle(), 3);
   alert->showContent("plain", false);
   EXPECT_EQ(alert->confirmColorStyle(), VLEncryptAlertCtrl::kConfirmStyleNormal);
   alert->onCancel();

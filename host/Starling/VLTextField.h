@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "AppKit/NSColor.h"
+#include "AppKit/NSTextField.h"
+
+// The kit's text field: border, radius, placeholder, allowed input sources
+// (recorded only: this system has no such filter) and a secret-text switch.
+// A secret field shows only its length in any printed tree and overwrites its
+// old text before giving the memory back.
+class VLTextField : public NSTextField {
+ public:
+  using NSTextField::NSTextField;
+  ~VLTextField() override { wipe(); }
+  bool acceptsFirstResponder() const override { return isEditable() || isSelectable(); }
+
+  double borderWidth() const { return borderWidth_; }
+  void setBorderWidth(double width) { borderWidth_ = width; }
+  const NSColor& borderColor() const { return borderColor_; }
+  void setBorderColor(NSColor color) { borderColor_ = std::move(color); }
+  double radius() const { return radius_; }
+  void setRadius(double radius) { radius_ = radius; }
+  const std::string& placeholderString() const { return placeholder_; }
+  void setPlaceholderString(std::string text) { placeholder_ = std::move(text); }
+  const std::vector<std::string>& allowedInputSourceLocales() const { return locales_; }
+  void setAllowedInputSourceLocales(std::vector<std::string> locales) { locales_ = std::move(locales); }
+  bool isSecretText() const { return secret_; }
+  void setSecretText(bool on) { secret_ = on; }
+
+  void setStringValue(std::string value) {
+    wipe();
+    NSTextField::setStringValue(std::move(value));
+  }
+  void typeTextForTesting(std::string text) {
+    wipe();
+    NSTextField::typeTextForTesting(std::move(text));
+  }
+
+ protected:
+  std::string describeSelf() const override {
+    if (!secret_) return NSTextField::describeSelf();
+    return "text=(" + std::to_string(stringValue().size()) + " characters)";
+  }
+
+ private:
+  void wipe() {
+    if (!secret_) return;
+    auto& text = const_cast<std::string&>(stringValue());
+    explicit_bzero(text.data(), text.size());
+  }
+
+  double borderWidth_ = 0, radius_ = 0;
+  NSColor borderColor_;
+  std::string placeholder_;
+  std::vector<std::string> locales_;
+  bool secret_ = false;
+};
+
+// Text that is to be shown as it is, not looked up for a localisation.
+inline std::string unlocalized(std::string text) { return text; }
