@@ -1,11 +1,16 @@
 // The simulated web service's update checks and proxy settings.
 
+#include <curl/curl.h>
+
+#include <cstdio>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "App/INBWebServiceAPI.h"
 #include "App/WebServiceControls.h"
 #include "Foundation/NSRunLoop.h"
+#include "Foundation/NSString.h"
 
 using Str = Bsk::CStringT<char>;
 
@@ -24,6 +29,12 @@ struct WebServiceState {
   std::string proxyUser, proxyPassword;
   std::vector<std::string> proxyQueries;
   int nextRequest = 1;
+  std::vector<app_controls::NamedCheck> namedChecks;
+  std::vector<app_controls::FileDownload> fileDownloads;
+  bool fileAccepted = true;
+  std::function<void(const std::string&, const std::string&, std::uint32_t)> fileReceiver;
+  std::vector<std::string> stopped;
+  std::set<std::string> pendingFiles;
 };
 
 WebServiceState& webState() {
@@ -31,8 +42,83 @@ WebServiceState& webState() {
   return *s;
 }
 
+constexpr std::uint32_t kFileArrived = 0;
+constexpr std::uint32_t kFileFailed = 1;
+
+// A real transfer of the whole file; 0 when it arrived with status 200.
+std::uint32_t fetchFile(const std::string& url, const std::string& path) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return kFileFailed;
+  CURL* curl = curl_easy_init();
+  long status = 0;
+  CURLcode code = CURLE_FAILED_INIT;
+  if (curl) {
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, out);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+  }
+  std::fclose(out);
+  return code == CURLE_OK && status == 200 ? kFileArrived : kFileFailed;
+}
+
+// Runs a taken file download on the main queue unless it was stopped first.
+void runFileDownload(const std::string& id, const std::string& url, const std::string& path) {
+  {
+    auto& s = webState();
+    std::lock_guard lock(s.mutex);
+    if (!s.pendingFiles.erase(id)) return;
+  }
+  std::uint32_t result = fetchFile(url, path);
+  std::function<void(const std::string&, const std::string&, std::uint32_t)> receiver;
+  {
+    std::lock_guard lock(webState().mutex);
+    receiver = webState().fileReceiver;
+  }
+  if (receiver) receiver(id, path, result);
+}
+
 class SimWebService : public INBWebServiceAPI {
  public:
+  bool CheckUpdateByName(const char* utf8Name, const char* utf8AppVersion, Str& requestId, bool) override {
+    auto& s = webState();
+    std::lock_guard lock(s.mutex);
+    std::string id = s.accepted ? "update-check-" + std::to_string(s.nextRequest++) : std::string();
+    s.namedChecks.push_back({utf8Name ? utf8Name : "", utf8AppVersion ? utf8AppVersion : "", id});
+    if (!s.accepted) return false;
+    requestId = Str(id);
+    return true;
+  }
+
+  bool DownloadFileByUrl(const char* utf8Url, const char* utf8LocalPath, bool flag1, Str& requestId, bool flag2,
+                         const void* none, bool flag3, std::int32_t value1, std::int32_t value2, const Str& text1,
+                         const Str& text2, std::int32_t value3) override {
+    auto& s = webState();
+    std::unique_lock lock(s.mutex);
+    std::string url = utf8Url ? utf8Url : "", path = utf8LocalPath ? utf8LocalPath : "";
+    std::string id = s.fileAccepted ? "file-download-" + std::to_string(s.nextRequest++) : std::string();
+    auto quoted = [](const Str& t) { return "'" + t.str() + "'"; };
+    std::string fixed = NSStringWithFormat("%d %d %s %d %d %d %s %s %d", flag1, flag2, none ? "value" : "null",
+                                           flag3, value1, value2, quoted(text1).c_str(), quoted(text2).c_str(), value3);
+    s.fileDownloads.push_back({url, path, id, fixed});
+    if (!s.fileAccepted) return false;
+    s.pendingFiles.insert(id);
+    requestId = Str(id);
+    lock.unlock();
+    NSRunLoop::mainRunLoop().post([id, url, path] { runFileDownload(id, url, path); });
+    return true;
+  }
+
+  bool StopRequest(const Str& requestId, std::int32_t, bool) override {
+    auto& s = webState();
+    std::lock_guard lock(s.mutex);
+    s.stopped.push_back(requestId.str());
+    s.pendingFiles.erase(requestId.str());
+    return true;
+  }
+
   bool CheckUpdateForProductType(std::int32_t productType, Str& requestId, bool isManual) override {
     auto& s = webState();
     std::unique_lock lock(s.mutex);
@@ -121,6 +207,31 @@ std::vector<std::string> proxyQueries() {
   return webState().proxyQueries;
 }
 
+std::vector<NamedCheck> namedChecks() {
+  std::lock_guard lock(webState().mutex);
+  return webState().namedChecks;
+}
+
+std::vector<FileDownload> fileDownloads() {
+  std::lock_guard lock(webState().mutex);
+  return webState().fileDownloads;
+}
+
+void setFileDownloadAccepted(bool accepted) {
+  std::lock_guard lock(webState().mutex);
+  webState().fileAccepted = accepted;
+}
+
+void setFileResultReceiver(std::function<void(const std::string&, const std::string&, std::uint32_t)> receiver) {
+  std::lock_guard lock(webState().mutex);
+  webState().fileReceiver = std::move(receiver);
+}
+
+std::vector<std::string> stoppedRequests() {
+  std::lock_guard lock(webState().mutex);
+  return webState().stopped;
+}
+
 INBWebServiceAPI* simulatedWebService() {
   static auto* service = new SimWebService();
   return service;
@@ -139,6 +250,12 @@ void resetSimulatedWebService() {
   s.proxyPassword.clear();
   s.proxyQueries.clear();
   s.nextRequest = 1;
+  s.namedChecks.clear();
+  s.fileDownloads.clear();
+  s.fileAccepted = true;
+  s.fileReceiver = nullptr;
+  s.stopped.clear();
+  s.pendingFiles.clear();
 }
 
 }  // namespace app_controls

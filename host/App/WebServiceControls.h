@@ -42,6 +42,32 @@ void setUpdateReplyReceiver(std::function<void(const UpdateReply&)> receiver);
 // Answers a check now, as the back end would.
 void deliverUpdateReply(const UpdateReply& reply);
 
+// A named check (speech models): the name, the application version and the
+// request id given ("" when refused). Answered only by deliverUpdateReply.
+struct NamedCheck {
+  std::string name;
+  std::string appVersion;
+  std::string requestId;
+};
+std::vector<NamedCheck> namedChecks();
+
+// A file download the host was asked for, with the fixed arguments as given.
+struct FileDownload {
+  std::string url;
+  std::string localPath;
+  std::string requestId;
+  std::string fixedArguments;  // "1 0 null 0 1 -1 '' '' 0" for the module's call
+};
+std::vector<FileDownload> fileDownloads();
+// Whether the host takes file downloads (true at start).
+void setFileDownloadAccepted(bool accepted);
+// Where a finished transfer is reported (the simulated host: the download
+// manager's onDownloadingFileByUrl): request id, local path, result (0: the
+// file arrived).
+void setFileResultReceiver(std::function<void(const std::string&, const std::string&, std::uint32_t)> receiver);
+// Every request id stopped, in order.
+std::vector<std::string> stoppedRequests();
+
 // The proxy user and password the service gives (none at start).
 void setProxyCredential(bool available, const std::string& userName, const std::string& password);
 std::vector<std::string> proxyQueries();

@@ -1,8 +1,11 @@
 #include "Download/VLDownloadMgr.h"
 
+#include "Download/ASR/VLLocalAsrTelemetryHelper.h"
+
 #include <mutex>
 
 #include "Download/ASR/VLASRLibraryDownloadObject.h"
+#include "Download/ASR/VLASRModelDownloadObject.h"
 #include "Download/Components/VLCalendarDownloadObject.h"
 #include "Download/Components/VLCefAgentDownloadObject.h"
 #include "Download/Components/VLClipsDownloadObject.h"
@@ -70,6 +73,7 @@ const std::vector<VLDownloadClassInfo>& VLDownloadMgr::downloadObjectClasses() {
       entry<VLCefAgentDownloadObject>("VLCefAgentDownloadObject"),
       entry<VLSchedulerPluginDownloadObject>("VLSchedulerPluginDownloadObject"),
       entry<VLASRLibraryDownloadObject>("VLASRLibraryDownloadObject"),
+      entry<VLASRModelDownloadObject>("VLASRModelDownloadObject"),
       entry<VLClipsDownloadObject>("VLClipsDownloadObject"),
       entry<VLMeetingDownloadObject>("VLMeetingDownloadObject"),
   };
@@ -212,13 +216,16 @@ void VLDownloadMgr::notifyToCheckUpdateASRLibrary() {
 
 void VLDownloadMgr::notifyToCheckUpdateASRModels(const std::vector<VLHostOndemandProductInfo>& models) {
   info("VLDownloadMgr notifyToCheckUpdateASRModels");
-  for (const auto& model : models)
+  for (const auto& model : models) {
+    VLLocalAsrTelemetryHelper::trackCheckUpdateExecuteWithModelName(model.productName.str());
     downloadForType(VLDownloadTypeASRModel, std::make_shared<VLOndemandProductInfoWrapper>(model));
+  }
 }
 
 void VLDownloadMgr::notifyToCheckUpdateASRCommonModel(const VLHostCommonModelInfo& model) {
   VLLogger::getLogger()->infoLog("VLDownloadMgr notifyToCheckUpdateASRCommonModel", "VeltSetting", __PRETTY_FUNCTION__,
                                  __LINE__);
+  VLLocalAsrTelemetryHelper::trackCheckUpdateExecuteWithModelName(model.productName.str());
   downloadForType(VLDownloadTypeASRModel, std::make_shared<VLOndemandProductInfoWrapper>(model));
 }
 

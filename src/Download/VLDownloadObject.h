@@ -45,7 +45,7 @@ class VLDownloadObject : public NSObject,
   std::shared_ptr<VLDownloader> downloader();
   const std::string& url() const { return url_; }
   void setUrl(const std::string& url) { url_ = url; }
-  const std::string& downloadRequestId() const { return downloadRequestId_; }
+  virtual std::string downloadRequestId() const { return downloadRequestId_; }
   virtual std::string fileDownloadRequestId() const { return {}; }
   std::shared_ptr<VLOndemandProductInfoProtocol> productInfo() const { return productInfo_; }
   void setProductInfo(std::shared_ptr<VLOndemandProductInfoProtocol> info) { productInfo_ = std::move(info); }
