@@ -6,6 +6,8 @@
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLVUISettingMgr.h"
 #include "Theme/VLThemeMgr.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Model/VLVirtualEffectsMgr.h"
 
 void VLModuleRunLoads() {
   // Classes first, then categories, as the runtime loads them.
@@ -16,6 +18,8 @@ void VLModuleRunLoads() {
   VLAudioSettingMgr::load();
   VLThemeMgr::load();
   VLDownloadMgr::load();
+  VLVirtualEffectsMgr::load();
+  VLSTVirtualEffectsMgr::load();
 
   VLSettingMgr::loadRouterable();
   VLThemeMgr::loadRouterable();

@@ -43,6 +43,7 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "VeltSettingEncryptKeyPanelHook.h"
 #include "VeltSettingEncryptOutlineHook.h"
 #include "VeltSettingServiceHook.h"
 
@@ -284,7 +285,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              VeltSettingServiceRequest,
                                              e2eeEscrowEnabled,
                                              showWithTabIDDeeplink,
-                                             VeltSettingEncryptOutlineRequest};
+                                             VeltSettingEncryptOutlineRequest,
+                                             VeltSettingEncryptKeyPanelRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

@@ -3,7 +3,7 @@
 // The module's C entry table, looked up by name after dlopen, as a host
 // finds the module's classes at run time.
 // The table's layout; velt-host and the module are built together and must agree.
-inline constexpr int kVeltSettingEntryVersion = 9;
+inline constexpr int kVeltSettingEntryVersion = 10;
 
 extern "C" {
 
@@ -48,6 +48,9 @@ struct VeltSettingEntryPoints {
   // Version 9. The encryption outline for the manager's identity, as JSON requests and
   // answers (VeltSettingEncryptOutlineHook.h).
   const char* (*e2eeOutline)(const char* requestJSON);
+  // Version 10. The backup-key panel, as JSON requests and answers
+  // (VeltSettingEncryptKeyPanelHook.h).
+  const char* (*e2eeKeyPanel)(const char* requestJSON);
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();

@@ -30,6 +30,8 @@ class INBPTAppAPI {
   // YES when names are shown as the display name rather than first and last.
   virtual bool IsUseDisplayNameStyle() = 0;
   virtual int AllowMultiDeviceLogin() = 0;
+  // Non-zero when the account turns virtual backgrounds on.
+  virtual int IsVideoVirtualBkgndEnabled() = 0;
   // 0 when the browser was opened.
   virtual std::int32_t NavWebWithDefaultBrowser(std::int32_t kind, const char* utf8Url) = 0;
   virtual int Upgrade2PaidUser() = 0;

@@ -72,6 +72,7 @@ struct PTAppFacts {
   // API.
   bool useDisplayNameStyle = false;
   int allowMultiDeviceLogin = 0;
+  int videoVirtualBkgndEnabled = 0;
   std::int32_t navWebResult = 0;
   int upgradeResult = 0;
   int signOutAllResult = 0;

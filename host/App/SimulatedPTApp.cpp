@@ -284,6 +284,7 @@ class SimAppAPI : public INBPTAppAPI {
   }
   bool IsUseDisplayNameStyle() override { return facts().useDisplayNameStyle; }
   int AllowMultiDeviceLogin() override { return facts().allowMultiDeviceLogin; }
+  int IsVideoVirtualBkgndEnabled() override { return facts().videoVirtualBkgndEnabled; }
   std::int32_t NavWebWithDefaultBrowser(std::int32_t kind, const char* utf8Url) override {
     auto& rec = state().rec;
     std::lock_guard lock(rec.mutex);

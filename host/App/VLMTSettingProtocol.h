@@ -7,4 +7,6 @@ class VLMTSettingProtocol {
   virtual ~VLMTSettingProtocol() = default;
   // Whether the main application's Settings window is visible.
   virtual void ptWindowStatusChange(bool isVisible) { (void)isVisible; }
+  // YES while the immersive view keeps virtual backgrounds off.
+  virtual bool isImmersiveDisableVB() { return false; }
 };

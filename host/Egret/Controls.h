@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Egret/BskVideoEffects.h"
+
 namespace egret_controls {
 // The meeting context: present or not, and its answers.
 void setConfContextPresent(bool present);
@@ -22,7 +24,8 @@ void setConfUIPresent(bool present);
 // (YES), or none is (NO, the first state).
 void setMeetingPresent(bool present);
 // One interface by its class name: "IBskAudioAPI", "IBskVideoAPI",
-// "IBskConfAPI", "IBskConfContext", "IBskConfInst", and "VLConfSession" for
+// "IBskConfAPI", "IBskConfContext", "IBskConfInst", "IBskConfInstContext", "IBskVideoSettingAPI",
+// "IBskCustomAvatarDataAPI", "IBskPhotorealisticAvatarAPI", and "VLConfSession" for
 // the current session (the default session and its instance stay).
 void setInterfacePresent(const std::string& className, bool present);
 // The answer of a query without state of its own, by its name
@@ -46,6 +49,9 @@ void setFirstTimeFlags(std::uint64_t flags);
 // "SelectMic \"usb\" \"USB Headset\"", "PlayTestSound \"spk\" 0 1", ...
 std::vector<std::string> calls();
 void clearCalls();
+// The meeting's stored background and avatar selection, as a test seeds them.
+void setBackgroundSetting(const BskVideoBkgndSetting& setting);
+void set3DAvatarSetting(const Bsk3DAvatarSetting& setting);
 // Every answer, state and record as at start (the router is left as it is).
 void reset();
 }  // namespace egret_controls

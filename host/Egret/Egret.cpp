@@ -58,6 +58,9 @@ struct ConfState {
   // The records the last list calls handed out, alive until the next one.
   std::map<std::string, std::vector<BskDeviceInfo>> lists;
   std::uint64_t generation = 0;  // a reset ends every sound that is still due
+  BskVideoBkgndSetting background;
+  Bsk3DAvatarSetting avatar;
+  std::map<std::string, int> videoSettings;  // written camera options
 
   bool isPresent(const std::string& name) {
     std::lock_guard lock(mutex);
@@ -155,6 +158,20 @@ class SimulatedConfContext : public IBskConfContext {
   int IsShowSmartRecognitionForVoice() override { return query("IsShowSmartRecognitionForVoice", 0); }
   int IsUserAcceptedSmartRecognitionVoicePopup() override { return query("IsUserAcceptedSmartRecognitionVoicePopup", 0); }
   int IsPersonalizedAudioIsolationDisabled() override { return query("IsPersonalizedAudioIsolationDisabled", 0); }
+  int IsVideoVirtualBkgndEnabled() override { return query("IsVideoVirtualBkgndEnabled", 0); }
+  int IsVideoVirtualBkgndLocked() override { return query("IsVideoVirtualBkgndLocked", 0); }
+  int IsVideoVirtualBkgndForced() override { return query("IsVideoVirtualBkgndForced", 0); }
+  int IsDynamicVideoVirtualBkgndEnabled() override { return query("IsDynamicVideoVirtualBkgndEnabled", 0); }
+  int IsGenerativeAIVBEnabled() override { return query("IsGenerativeAIVBEnabled", 0); }
+  int Is3DAvatarEnabled() override { return query("Is3DAvatarEnabled", 0); }
+  int IsAnimal3DAvatarEnabled() override { return query("IsAnimal3DAvatarEnabled", 0); }
+  int IsCustom3DAvatarEnabled() override { return query("IsCustom3DAvatarEnabled", 0); }
+  int IsFaceMakeupEnabled() override { return query("IsFaceMakeupEnabled", 0); }
+  int IsFaceMakeupLocked() override { return query("IsFaceMakeupLocked", 0); }
+  int IsStudioEffectsEnabled() override { return query("IsStudioEffectsEnabled", 0); }
+  int IsPhotoGenerationAvatarEnabled() override { return query("IsPhotoGenerationAvatarEnabled", 0); }
+  int IsPoseCorrectionEnabled() override { return query("IsPoseCorrectionEnabled", 0); }
+  int IsPhotorealisticAvatarEnabled() override { return query("IsPhotorealisticAvatarEnabled", 0); }
 
  private:
   int query(const std::string& name, int fallback) {
@@ -260,8 +277,107 @@ class SimulatedAudioAPI : public IBskAudioAPI {
   }
 };
 
+// Camera options read back what was written; unwritten ones answer the seeded answer.
+class SimulatedVideoSettingAPI : public IBskVideoSettingAPI {
+ public:
+  int IsPoseCorrectionEnabled() override { return get("PoseCorrection"); }
+  void EnablePoseCorrection(bool enable) override { set("PoseCorrection", enable); }
+  int IsPortraitLightingEnabled() override { return get("PortraitLighting"); }
+  void EnablePortraitLighting(bool enable) override { set("PortraitLighting", enable); }
+  int IsLowLightEnabled() override { return get("LowLight"); }
+  int IsAutoLowLightEnabled() override { return get("AutoLowLight"); }
+  int IsTouchUpEnabled() override { return get("TouchUp"); }
+
+ private:
+  int get(const std::string& option) {
+    state().call("Is" + option + "Enabled");
+    auto fallback = static_cast<int>(state().answer("Is" + option + "Enabled", 0));
+    std::lock_guard lock(state().mutex);
+    auto it = state().videoSettings.find(option);
+    return it == state().videoSettings.end() ? fallback : it->second;
+  }
+  void set(const std::string& option, bool enable) {
+    state().call("Enable" + option, enable);
+    std::lock_guard lock(state().mutex);
+    state().videoSettings[option] = enable ? 1 : 0;
+  }
+};
+
+class SimulatedCustomAvatarDataAPI : public IBskCustomAvatarDataAPI {
+ public:
+  std::int32_t GetCustom3DAvatarCount() override {
+    state().call("GetCustom3DAvatarCount");
+    return static_cast<std::int32_t>(state().answer("GetCustom3DAvatarCount", 0));
+  }
+};
+
+class SimulatedPhotorealisticAvatarAPI : public IBskPhotorealisticAvatarAPI {
+ public:
+  int IsPhotorealisticAvatarType(std::int32_t type) override {
+    state().call("IsPhotorealisticAvatarType", type);
+    return static_cast<int>(state().answer("IsPhotorealisticAvatarType", 0));
+  }
+};
+
+template <class I, class Sim>
+I* handOut(const char* name);
+
 class SimulatedVideoAPI : public IBskVideoAPI {
  public:
+  int CanSupportBlurVirtualBackground(std::int32_t option) override {
+    return capability("CanSupportBlurVirtualBackground", option);
+  }
+  int CanSupportSmartVirtualBackground(std::int32_t option) override {
+    return capability("CanSupportSmartVirtualBackground", option);
+  }
+  int CanSupportSmartVirtualBackgroundVideo(std::int32_t option) override {
+    return capability("CanSupportSmartVirtualBackgroundVideo", option);
+  }
+  int CanSupportGreenVirtualBackgroundVideo(std::int32_t option) override {
+    return capability("CanSupportGreenVirtualBackgroundVideo", option);
+  }
+  int CanSupport3DAvatarEffect(std::int32_t option) override { return capability("CanSupport3DAvatarEffect", option); }
+  int CanSupportFaceMakeup(std::int32_t option) override { return capability("CanSupportFaceMakeup", option); }
+  int CanSupportPortraitLighting(std::int32_t option) override {
+    return capability("CanSupportPortraitLighting", option);
+  }
+  int CanSupportPoseCorrection(std::int32_t option) override { return capability("CanSupportPoseCorrection", option); }
+  std::int32_t GetStatusByName(const Bsk::CStringT<char>& name) override {
+    state().call("GetStatusByName", name);
+    return static_cast<std::int32_t>(state().answer("GetStatusByName " + name.str(), 0));
+  }
+  void GetVideoBkgndSetting(BskVideoBkgndSetting& setting) override {
+    state().call("GetVideoBkgndSetting");
+    std::lock_guard lock(state().mutex);
+    setting = state().background;
+  }
+  void SetVideoBkgndSetting(const BskVideoBkgndSetting& setting) override {
+    state().call("SetVideoBkgndSetting", setting.bkg_type_, setting.path_);
+    std::lock_guard lock(state().mutex);
+    state().background = setting;
+  }
+  Bsk3DAvatarSetting Get3DAvatarSetting() override {
+    state().call("Get3DAvatarSetting");
+    std::lock_guard lock(state().mutex);
+    return state().avatar;
+  }
+  void Set3DAvatarSetting(const Bsk3DAvatarSetting& setting) override {
+    state().call("Set3DAvatarSetting", setting.type, setting.index, setting.value);
+    std::lock_guard lock(state().mutex);
+    state().avatar = setting;
+  }
+  int Is3DAvatarApplied() override { return capability("Is3DAvatarApplied", 0); }
+  int IsLipsyncRunning() override { return capability("IsLipsyncRunning", 0); }
+  IBskVideoSettingAPI* GetVideoSettingAPI() override {
+    return handOut<IBskVideoSettingAPI, SimulatedVideoSettingAPI>("IBskVideoSettingAPI");
+  }
+  IBskCustomAvatarDataAPI* GetCustomAvatarDataAPI() override {
+    return handOut<IBskCustomAvatarDataAPI, SimulatedCustomAvatarDataAPI>("IBskCustomAvatarDataAPI");
+  }
+  IBskPhotorealisticAvatarAPI* GetPhotorealisticAvatarAPI() override {
+    return handOut<IBskPhotorealisticAvatarAPI, SimulatedPhotorealisticAvatarAPI>("IBskPhotorealisticAvatarAPI");
+  }
+
   void GetCameraList(std::vector<BskDeviceInfo*>& devices) override {
     state().call("GetCameraList");
     fillList("camera", devices);
@@ -283,6 +399,10 @@ class SimulatedVideoAPI : public IBskVideoAPI {
   }
 
  private:
+  int capability(const std::string& name, std::int32_t option) {
+    state().call(name, option);
+    return static_cast<int>(state().answer(name, 0));
+  }
   std::string current() {
     auto cameras = catalogueList("camera");
     std::lock_guard lock(state().mutex);
@@ -327,7 +447,9 @@ I* handOut(const char* name) {
   return state().isPresent(name) ? sim : nullptr;
 }
 
-const char* const kInterfaces[] = {"IBskAudioAPI", "IBskVideoAPI", "IBskConfAPI", "IBskConfInst", "VLConfSession"};
+const char* const kInterfaces[] = {"IBskAudioAPI",        "IBskVideoAPI",         "IBskConfAPI",
+                                   "IBskConfInst",        "VLConfSession",        "IBskConfInstContext",
+                                   "IBskVideoSettingAPI", "IBskCustomAvatarDataAPI", "IBskPhotorealisticAvatarAPI"};
 }  // namespace
 
 IBskConfContext* VLConfHelper::getConfContext() {
@@ -339,6 +461,16 @@ IBskVideoAPI* VLConfHelper::getVideoApi() { return handOut<IBskVideoAPI, Simulat
 IBskConfAPI* VLConfHelper::getConfApi() { return handOut<IBskConfAPI, SimulatedConfAPI>("IBskConfAPI"); }
 IBskConfInst* VLConfHelper::getConfInst() const { return handOut<IBskConfInst, SimulatedConfInst>("IBskConfInst"); }
 IBskAudioAPI* VLConfHelper::getConfInstAudioApi() const { return getAudioApi(); }
+IBskVideoAPI* VLConfHelper::getConfInstVideoApi() const { return getVideoApi(); }
+// The instance context answers from the same simulated meeting as the context.
+IBskConfContext* VLConfHelper::getConfInstContext() const {
+  static SimulatedConfContext* context = new SimulatedConfContext();
+  return state().isPresent("IBskConfInstContext") ? context : nullptr;
+}
+bool VLConfHelper::isDeepfakeEffectsDisabled() const {
+  state().call("isDeepfakeEffectsDisabled");
+  return state().answer("isDeepfakeEffectsDisabled", 0) != 0;
+}
 
 std::shared_ptr<VLConfSession> VLConfSession::currentSession() {
   static auto* session = new std::shared_ptr<VLConfSession>(std::make_shared<VLConfSession>());
@@ -422,6 +554,14 @@ void setFirstTimeFlags(std::uint64_t flags) {
   std::lock_guard lock(state().mutex);
   state().firstTimeFlags = flags;
 }
+void setBackgroundSetting(const BskVideoBkgndSetting& setting) {
+  std::lock_guard lock(state().mutex);
+  state().background = setting;
+}
+void set3DAvatarSetting(const Bsk3DAvatarSetting& setting) {
+  std::lock_guard lock(state().mutex);
+  state().avatar = setting;
+}
 std::vector<std::string> calls() {
   std::lock_guard lock(state().mutex);
   return state().calls;
@@ -452,6 +592,9 @@ void reset() {
   s.playing.clear();
   s.calls.clear();
   s.lists.clear();
+  s.background = {};
+  s.avatar = {};
+  s.videoSettings.clear();
   ++s.generation;
 }
 }  // namespace egret_controls

@@ -20,4 +20,22 @@ class IBskConfContext {
   virtual int IsUserAcceptedSmartRecognitionVoicePopup() = 0;
   // 0 while personalised voice isolation is allowed.
   virtual int IsPersonalizedAudioIsolationDisabled() = 0;
+
+  // Effects policy, on when non-zero. The instance context of a session
+  // answers the background switch, lock, pose correction and photorealistic
+  // avatars; the meeting's context the rest.
+  virtual int IsVideoVirtualBkgndEnabled() = 0;
+  virtual int IsVideoVirtualBkgndLocked() = 0;
+  virtual int IsVideoVirtualBkgndForced() = 0;
+  virtual int IsDynamicVideoVirtualBkgndEnabled() = 0;
+  virtual int IsGenerativeAIVBEnabled() = 0;
+  virtual int Is3DAvatarEnabled() = 0;
+  virtual int IsAnimal3DAvatarEnabled() = 0;
+  virtual int IsCustom3DAvatarEnabled() = 0;
+  virtual int IsFaceMakeupEnabled() = 0;
+  virtual int IsFaceMakeupLocked() = 0;
+  virtual int IsStudioEffectsEnabled() = 0;
+  virtual int IsPhotoGenerationAvatarEnabled() = 0;
+  virtual int IsPoseCorrectionEnabled() = 0;
+  virtual int IsPhotorealisticAvatarEnabled() = 0;
 };

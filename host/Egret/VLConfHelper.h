@@ -18,4 +18,8 @@ class VLConfHelper {
   // Of a session's helper.
   IBskConfInst* getConfInst() const;
   IBskAudioAPI* getConfInstAudioApi() const;
+  IBskVideoAPI* getConfInstVideoApi() const;
+  IBskConfContext* getConfInstContext() const;
+  // YES while the meeting disables effects against deepfakes.
+  bool isDeepfakeEffectsDisabled() const;
 };

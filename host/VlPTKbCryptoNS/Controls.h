@@ -37,6 +37,8 @@ std::filesystem::path accountFixture(const std::string& name);
 void setBackupKey(const std::string& key);
 // A fixed key for GenerateBackupKeyEx; none: 32 random characters.
 void setGeneratedKey(std::optional<std::string> key);
+// The key GenerateBackupKeyEx would answer now.
+std::string generatedKey();
 
 // Auto: every request is answered from the account, later on the main
 // queue. Hold: answers wait, by call id, for answer() or fail(); the start

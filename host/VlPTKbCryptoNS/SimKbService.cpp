@@ -259,7 +259,7 @@ class SimService : public IVlKbService {
     respond("GenerateBackupKeyEx", callId.str(),
             answerWith<VlGenerateBackupKeyResult>(
                 [](VlGenerateBackupKeyResult& r) {
-                  auto key = state().generatedKey.value_or(randomKey());
+                  auto key = kb_controls::generatedKey();
                   state().account.addBackupKey(key);
                   r.backupKey = key;
                   return 0;
@@ -460,12 +460,14 @@ void fireEscrow(std::function<void(IVlKbEscrowEventSink&)> call) {
   dispatch_async(dispatch_get_main_queue(), [call = std::move(call)] { state().escrowSinks.forEach(call); });
 }
 
+std::string generatedKey() { return state().generatedKey.value_or(randomKey()); }
+
 VlWebPromptText promptFromAccount(std::uint64_t command) {
   static int counter = 0;
   VlWebPromptText prompt;
   prompt.command = command;
   prompt.identityAndDevices = state().account.identity();
-  prompt.backupKeyResult.backupKey = state().generatedKey.value_or(randomKey());
+  prompt.backupKeyResult.backupKey = generatedKey();
   prompt.webPromptRequest = "prompt-request-" + std::to_string(++counter);
   prompt.allowUserCreateBackupKey = state().account.allowUserCreateBackupKey();
   return prompt;

@@ -10,6 +10,15 @@
 class INBUserProfile;
 
 namespace ps {
+// The context's guard against deepfakes: 1 while effects are disabled.
+class IPSDeepfakeConfig {
+ public:
+  virtual ~IPSDeepfakeConfig() = default;
+  virtual int IsVideoEffectsDisabled() = 0;
+};
+}  // namespace ps
+
+namespace ps {
 
 // The service's context: features enabled per scene, user flags, the hosts
 // allowed to unmute the user, marks and the signed-in user. Marks are numbers,
@@ -53,6 +62,18 @@ class IPSContext {
 
   // Owned by the main application; null when nobody is signed in.
   virtual INBUserProfile* GetUserProfile() = 0;
+
+  // Effects policy per scene: on when non-zero.
+  virtual std::int32_t IsVideoVirtualBkgndLocked(PSScene scene) = 0;
+  virtual std::int32_t IsVideoVirtualBkgndForced(PSScene scene) = 0;
+  virtual std::int32_t IsDynamicVideoVirtualBkgndEnabled(PSScene scene) = 0;
+  virtual std::int32_t IsGenerativeAIVBEnabled(PSScene scene) = 0;
+  virtual std::int32_t IsVideoFilterEnabled(PSScene scene) = 0;
+  virtual std::int32_t IsStudioEffectEnabled(PSScene scene) = 0;
+  virtual std::int32_t IsPoseCorrectionEnabled(PSScene scene) = 0;
+  virtual std::int32_t IsPhotorealisticAvatarEnabled(PSScene scene) = 0;
+  // Null when the service keeps no deepfake guard.
+  virtual IPSDeepfakeConfig* GetDeepfakeConfig() = 0;
 };
 
 }  // namespace ps

@@ -22,6 +22,10 @@ class IPSMediaClient {
   virtual int IsSupportDualMonitor() = 0;
   virtual int IsSupportWallView() = 0;
   virtual int IsSupportPortraitLighting() = 0;
+  virtual int IsSupportBlurVirtualBackground(std::int32_t option) = 0;
+  virtual int IsSupportGreenVideoVirtualBackground(std::int32_t option) = 0;
+  virtual int IsSupportFaceMakeup(std::int32_t option) = 0;
+  virtual int IsSupportPoseCorrection(std::int32_t option) = 0;
   virtual void NotifyPinholeReady() = 0;
   virtual void NotifyNebulonXReady() = 0;
 };

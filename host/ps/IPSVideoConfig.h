@@ -43,6 +43,10 @@ class IPSVideoConfig {
   virtual std::int32_t GetLightAdaptionManualValue(PSScene scene, bool* mandatory) = 0;
   virtual void EnablePortraitLighting(PSScene scene, bool enable) = 0;
   virtual int IsPortraitLightingEnabled(PSScene scene, bool* mandatory) = 0;
+  virtual void EnablePoseCorrection(PSScene scene, bool enable) = 0;
+  virtual int IsPoseCorrectionEnabled(PSScene scene, bool* mandatory) = 0;
+  // A feature's status by its name ("pose_correction"): 1 while it is available.
+  virtual std::int32_t GetStatusByName(const Bsk::CStringT<char>& name) = 0;
   virtual void EnableAutoFraming(PSScene scene, bool enable, std::int32_t option) = 0;
   virtual int IsOriginalRatioEnabled(PSScene scene, bool* mandatory) = 0;
   virtual std::int32_t GetRecordContentType(PSScene scene, bool* mandatory) = 0;

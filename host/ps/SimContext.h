@@ -36,7 +36,7 @@ class SimUserProfile : public INBUserProfile {
 // Feature states and capability-like answers come from the seeded answers
 // (SimState::setAnswer, keyed by the query's name); marks, user flags, the
 // allowed-unmute hosts and the profile are state that reads back.
-class SimContext : public IPSContext, public IPSMeetingUIConfig {
+class SimContext : public IPSContext, public IPSMeetingUIConfig, public IPSDeepfakeConfig {
  public:
   explicit SimContext(SimState& state) : state_(state), sinks_("IPSContext", state) {}
   void AddSink(IPSContextSink* sink) override { sinks_.add(sink); }
@@ -73,6 +73,24 @@ class SimContext : public IPSContext, public IPSMeetingUIConfig {
   int IsUserAcceptedSmartRecognitionVoicePopup() override {
     return query("IsUserAcceptedSmartRecognitionVoicePopup");
   }
+
+  std::int32_t IsVideoVirtualBkgndLocked(PSScene scene) override { return query("IsVideoVirtualBkgndLocked", scene); }
+  std::int32_t IsVideoVirtualBkgndForced(PSScene scene) override { return query("IsVideoVirtualBkgndForced", scene); }
+  std::int32_t IsDynamicVideoVirtualBkgndEnabled(PSScene scene) override {
+    return query("IsDynamicVideoVirtualBkgndEnabled", scene);
+  }
+  std::int32_t IsGenerativeAIVBEnabled(PSScene scene) override { return query("IsGenerativeAIVBEnabled", scene); }
+  std::int32_t IsVideoFilterEnabled(PSScene scene) override { return query("IsVideoFilterEnabled", scene); }
+  std::int32_t IsStudioEffectEnabled(PSScene scene) override { return query("IsStudioEffectEnabled", scene); }
+  std::int32_t IsPoseCorrectionEnabled(PSScene scene) override { return query("IsPoseCorrectionEnabled", scene); }
+  std::int32_t IsPhotorealisticAvatarEnabled(PSScene scene) override {
+    return query("IsPhotorealisticAvatarEnabled", scene);
+  }
+  // The guard is handed out unless the "IPSDeepfakeConfig" interface is made unavailable.
+  IPSDeepfakeConfig* GetDeepfakeConfig() override {
+    return state_.get<IPSDeepfakeConfig>("IPSDeepfakeConfig") ? this : nullptr;
+  }
+  int IsVideoEffectsDisabled() override { return query("IsVideoEffectsDisabled"); }
 
   int TestUserFlag(std::uint64_t mask) override {
     state_.call("TestUserFlag", mask);

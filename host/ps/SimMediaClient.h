@@ -33,6 +33,14 @@ class SimMediaClient : public IPSMediaClient {
   int IsSupportDualMonitor() override { return query("IsSupportDualMonitor"); }
   int IsSupportWallView() override { return query("IsSupportWallView"); }
   int IsSupportPortraitLighting() override { return query("IsSupportPortraitLighting"); }
+  int IsSupportBlurVirtualBackground(std::int32_t option) override {
+    return query("IsSupportBlurVirtualBackground", option);
+  }
+  int IsSupportGreenVideoVirtualBackground(std::int32_t option) override {
+    return query("IsSupportGreenVideoVirtualBackground", option);
+  }
+  int IsSupportFaceMakeup(std::int32_t option) override { return query("IsSupportFaceMakeup", option); }
+  int IsSupportPoseCorrection(std::int32_t option) override { return query("IsSupportPoseCorrection", option); }
   void NotifyPinholeReady() override { state_.call("NotifyPinholeReady"); }
   void NotifyNebulonXReady() override { state_.call("NotifyNebulonXReady"); }
 

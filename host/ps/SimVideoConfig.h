@@ -76,6 +76,14 @@ class SimVideoConfig : public IPSVideoConfig {
   int IsPortraitLightingEnabled(PSScene scene, bool* mandatory) override {
     return values_.get("IsPortraitLightingEnabled", "EnablePortraitLighting", scene, mandatory, 0);
   }
+  void EnablePoseCorrection(PSScene scene, bool enable) override { values_.set("EnablePoseCorrection", scene, enable); }
+  int IsPoseCorrectionEnabled(PSScene scene, bool* mandatory) override {
+    return values_.get("IsPoseCorrectionEnabled", "EnablePoseCorrection", scene, mandatory, 0);
+  }
+  std::int32_t GetStatusByName(const Bsk::CStringT<char>& name) override {
+    state_.call("GetStatusByName", name);
+    return static_cast<std::int32_t>(state_.answer("GetStatusByName " + name.str(), 0));
+  }
   void EnableAutoFraming(PSScene scene, bool enable, std::int32_t option) override {
     state_.call("EnableAutoFraming", scene, enable, option);
   }

@@ -32,6 +32,7 @@ class NSColor {
   static NSColor withThemes(NSColor base, std::map<std::uint32_t, NSColor> overrides);
   static NSColor whiteColor() { return withHex(0xFFFFFF, 0xFFFFFF); }
   static NSColor clearColor() { return withHex(0, 0, 0); }
+  static NSColor blackColor() { return withHex(0, 0, 0); }
 
   NSColor colorWithAlphaComponent(double alpha) const {
     NSColor c = *this;

@@ -34,7 +34,7 @@
 #include "Starling/VLTrackingScrollView.h"
 #include "Starling/VLUnsharablePanel.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Model/VLCloseVirtualEffectsWindow.h"
 
 std::shared_ptr<VLSettingMgr> VLSettingMgr::shared() {
   return VLSingleton<VLSettingMgr>::shared([] {
@@ -259,8 +259,7 @@ void VLSettingMgr::showWindow(NSObject* sender, VLSettingTabID tabID, const std:
     window()->makeFirstResponder(leftTableView_);
     VLSettingMgrSink::ensureCreated();
   }
-  if (auto effects = VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>())
-    effects->closeVirtualEffectsWindow();
+  VLCloseVirtualEffectsWindowOfProcess();
   toastCoordinator()->relayoutIfNeededWhenWindowBecomeShowing();
   auto p = panel();
   p->setAlertWindow(nullptr);

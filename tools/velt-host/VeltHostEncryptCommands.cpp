@@ -539,8 +539,71 @@ bool rowCommand(const char* op, const std::vector<std::string>& a) {
 
 }  // namespace
 
+namespace {
+
+nlohmann::json keyPanelRequest(const nlohmann::json& request) {
+  return nlohmann::json::parse(module().e2eeKeyPanel(request.dump().c_str()));
+}
+
+std::string buttonText(const nlohmann::json& b) {
+  if (!b["shown"].get<bool>()) return "hidden";
+  auto title = b["title"].get<std::string>();
+  return (title.empty() ? std::string("shown") : "[" + title + "]") + (b["enabled"].get<bool>() ? "" : " disabled");
+}
+
+// The panel's mode, texts and buttons, and per group only its length.
+bool printKeyPanel(const nlohmann::json& state) {
+  if (state.contains("error")) {
+    out() << "  " << state["error"].get<std::string>() << "\n";
+    return false;
+  }
+  if (!state["open"].get<bool>()) {
+    out() << "  no key panel\n";
+    return true;
+  }
+  out() << "  mode " << state["mode"].get<std::string>() << ": " << state["title"].get<std::string>() << " — "
+        << state["text"].get<std::string>() << "\n";
+  out() << "  cancel " << buttonText(state["cancel"]) << ", confirm " << buttonText(state["confirm"])
+        << (state["confirmLoading"].get<bool>() ? " loading" : "") << ", copy "
+        << buttonText(state["copy"]) << (state["making"].get<bool>() ? ", making the key" : "") << "\n";
+  out() << "  groups";
+  for (const auto& n : state["groups"]) out() << " " << n.get<long>();
+  out() << " (lengths); focus " << (state["focus"].get<long>() ? std::to_string(state["focus"].get<long>()) : "none")
+        << "; " << (state["complete"].get<bool>() ? "complete" : "incomplete") << "; pasteboard "
+        << (state["pasteboard"].is_null() ? "empty" : std::to_string(state["pasteboard"].get<long>()) + " characters")
+        << "\n";
+  return true;
+}
+
+bool keyTextCommand(const char* op, const std::vector<std::string>& a) {
+  long group;
+  if (a.size() < 2 || !toNumber(a[0], group)) return false;
+  std::string text = a[1];
+  for (std::size_t i = 2; i < a.size(); ++i) text += " " + a[i];
+  return printKeyPanel(keyPanelRequest({{"op", op}, {"group", group}, {"text", text}}));
+}
+
+bool keyOp(const char* op) { return printKeyPanel(keyPanelRequest({{"op", op}})); }
+
+}  // namespace
+
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encryptOutlineCommands() {
   return {
+      {"key-panel", {"key-panel <input|show>", "opens the backup-key panel over the main application's window", [](auto& a) {
+                       if (a.size() != 1 || (a[0] != "input" && a[0] != "show")) return false;
+                       return printKeyPanel(keyPanelRequest({{"op", "open"}, {"mode", a[0]}}));
+                     }}},
+      {"key-generated", {"key-generated", "gives the panel a fresh key from the key-backup service", [](auto&) {
+                           return printKeyPanel(keyPanelRequest({{"op", "generated"}, {"key", kb_controls::generatedKey()}}));
+                         }}},
+      {"key-type", {"key-type <group> <text>", "types the text into a group of the key, one character at a time",
+                    [](auto& a) { return keyTextCommand("type", a); }}},
+      {"key-paste", {"key-paste <group> <text>", "pastes the text into a group of the key",
+                     [](auto& a) { return keyTextCommand("paste", a); }}},
+      {"key-copy", {"key-copy", "clicks the panel's copy button", [](auto&) { return keyOp("copy"); }}},
+      {"key-confirm", {"key-confirm", "clicks the panel's confirm button", [](auto&) { return keyOp("confirm"); }}},
+      {"key-cancel", {"key-cancel", "clicks the panel's Cancel button", [](auto&) { return keyOp("cancel"); }}},
+      {"key-state", {"key-state", "prints the backup-key panel (the key only as lengths)", [](auto&) { return keyOp("state"); }}},
       {"kb-account", {"kb-account <file>", "the key-backup service answers from an account file of its kit (reviews.json)",
                       [](auto& a) {
                         if (a.size() != 1 || a[0].find('/') != std::string::npos) return false;

@@ -10,6 +10,7 @@
 #include "Starling/VLButton.h"
 #include "Starling/VLHexColor.h"
 #include "Starling/VLSpeecher.h"
+#include "Starling/VLStackView.h"
 #include "Starling/VLTextField.h"
 #include "Starling/VLUtil.h"
 
@@ -44,16 +45,19 @@ std::shared_ptr<VLEncryptInputView> VLEncryptInputView::make(NSRect frame) {
 }
 
 void VLEncryptInputView::initSubviews() {
-  firstStackView_ = std::make_shared<VLBaseView>(NSRect{{0, 0}, {frame().size.width, kRowHeight}});
-  secondStackView_ = std::make_shared<VLBaseView>(NSRect{{0, kRowHeight + kRowGap}, {frame().size.width, kRowHeight}});
-  addSubview(firstStackView_);
-  addSubview(secondStackView_);
+  firstStackView_ = std::make_shared<VLStackView>(NSRect{{0, 0}, {frame().size.width, kRowHeight}});
+  secondStackView_ = std::make_shared<VLStackView>(NSRect{{0, kRowHeight + kRowGap}, {frame().size.width, kRowHeight}});
+  for (const auto& row : {firstStackView_, secondStackView_}) {
+    row->setOrientation(VLStackView::kOrientationHorizontal);
+    row->setAlignment(VLStackView::kAlignmentCenterY);
+    row->setSpacing(kSpacing);
+    addSubview(row);
+  }
   std::weak_ptr<NSTextFieldDelegate> self = std::dynamic_pointer_cast<NSTextFieldDelegate>(strongSelf(this));
   for (int i = 0; i < kGroups; ++i) {
     auto field = std::make_shared<VLTextField>();
     field->setSecretText(true);
-    int column = i < kFirstRow ? i : i - kFirstRow;
-    field->setFrame({{column * (kFieldWidth + kSpacing), 1}, {kFieldWidth, kFieldHeight}});
+    field->setFrame({{0, 0}, {kFieldWidth, kFieldHeight}});
     field->setBorderWidth(1);
     field->setBorderColor(VLHexColor(0xBABACC, 0xBABACC));
     field->setRadius(8);
@@ -65,6 +69,8 @@ void VLEncryptInputView::initSubviews() {
     fields_.push_back(field);
     (i < kFirstRow ? firstStackView_ : secondStackView_)->addSubview(field);
   }
+  firstStackView_->relayoutUsingFrameCalculation();
+  secondStackView_->relayoutUsingFrameCalculation();
   cpButton_ = std::make_shared<VLButton>(NSRect{{frame().size.width - 130 - 12, kRowHeight + kRowGap + 5}, {24, 24}});
   cpButton_->setImage(resourceSvgImage("Setting_Copy"));
   cpButton_->setAccessibilityLabel(localizedString("Copy"));

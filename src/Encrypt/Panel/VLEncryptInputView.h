@@ -9,6 +9,7 @@
 
 class NSTextField;
 class VLButton;
+class VLStackView;
 class VLTextField;
 
 // Told whether all eight groups of the key are complete.
@@ -54,7 +55,7 @@ class VLEncryptInputView : public VLBaseView, public NSTextFieldDelegate {
   void focus(const std::shared_ptr<NSView>& view);
 
   std::weak_ptr<VLEncryptKeyViewProtocol> delegate_;
-  std::shared_ptr<VLBaseView> firstStackView_, secondStackView_;
+  std::shared_ptr<VLStackView> firstStackView_, secondStackView_;
   std::vector<std::shared_ptr<VLTextField>> fields_;
   std::shared_ptr<VLButton> cpButton_;
 };

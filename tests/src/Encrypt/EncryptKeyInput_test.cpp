@@ -46,6 +46,17 @@ class EncryptKeyInputTest : public ::testing::Test {
 
 const std::string kKey = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
 
+// Five groups over three, 88 apart, each centred in its 34-high row; the
+// second row 6 below the first.
+TEST_F(EncryptKeyInputTest, GroupsSitInTwoRows) {
+  auto& fields = view->encryptionFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    double column = static_cast<double>(i < 5 ? i : i - 5);
+    EXPECT_EQ(fields[i]->frame(), (NSRect{{column * 88, 1}, {80, 32}})) << i;
+    EXPECT_EQ(fields[i]->superview()->frame().origin.y, i < 5 ? 0 : 40) << i;
+  }
+}
+
 TEST_F(EncryptKeyInputTest, AKeyIsSplitIntoEightGroupsAndJoinedWithSpaces) {
   struct Case {
     std::string given;

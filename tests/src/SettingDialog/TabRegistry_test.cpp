@@ -23,6 +23,7 @@
 #include "Starling/Controls.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "support/TaskEnvironment.h"
 #include "support/VeltModuleTest.h"
@@ -55,7 +56,8 @@ class RegistryTest : public VeltModuleTest {
 
 };
 
-class FakeEffectsMgr : public IVLVirtualEffectsMgr {
+// Stands in for the effects manager of either process.
+class FakeEffectsMgr : public IVLVirtualEffectsMgr, public IVLSTVirtualEffectsMgr {
  public:
   void closeVirtualEffectsWindow() override { ++closes; }
   int closes = 0;
@@ -206,6 +208,7 @@ TEST_F(RegistryTest, ForcedRebuildWhileClosedCreatesPagesAndUnforcedDoesNot) {
 TEST_F(RegistryTest, VideoTabForwardsToItsPageAndAlwaysClosesTheEffectsWindow) {
   auto effects = std::make_shared<FakeEffectsMgr>();
   VLRouterCenter::shared().registerSingletonForProtocol<IVLVirtualEffectsMgr>(effects);
+  VLRouterCenter::shared().registerSingletonForProtocol<IVLSTVirtualEffectsMgr>(effects);
   auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingVirtualTab>();
   tab->showVB();  // no page yet: nothing happens
   tab->closeVideoTab();

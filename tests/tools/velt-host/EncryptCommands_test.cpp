@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "support/VeltHostRun.h"
@@ -152,6 +153,57 @@ TEST(VeltHostEncryptTest, TheOutlineOpensTogglesAndWalks) {
       "  no check box to tick\n",
   };
   for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
+}
+
+// The backup-key panel over the main window: a generated key to copy and
+// confirm, then a typed and pasted key. Only lengths of the key show, in the
+// state and in the log lines.
+TEST(VeltHostEncryptTest, TheKeyPanelShowsOnlyLengthsOfTheKey) {
+  auto run = runVeltHostScript(
+      "init\n"
+      "startup\n"
+      "key-panel show\n"
+      "key-generated\n"
+      "key-copy\n"
+      "key-confirm\n"
+      "key-panel input\n"
+      "key-type 1 QZQZXWXW\n"
+      "key-paste 3 QZQZ-XWXW QZQZ-VW\n"
+      "key-state\n"
+      "key-paste 7 VWVWQZQZ\n"
+      "key-confirm\n"
+      "key-cancel\n"
+      "key-cancel\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);  // the last Cancel has no panel
+  const char* expected[] = {
+      "> key-panel show\n  mode show: LN_New_Key_506188 — LN_New_Key_Detail_506188\n"
+      "  cancel hidden, confirm [LN_Saved_BackupKey_506188] disabled, copy shown, making the key\n"
+      "  groups 0 0 0 0 0 0 0 0 (lengths); focus none; incomplete; pasteboard empty\n",
+      "> key-generated\n  mode show: LN_New_Key_506188 — LN_New_Key_Detail_506188\n"
+      "  cancel hidden, confirm [LN_Saved_BackupKey_506188], copy shown\n"
+      "  groups 4 4 4 4 4 4 4 4 (lengths); focus none; complete; pasteboard empty\n",
+      "> key-copy\n", "pasteboard 39 characters\n> key-confirm\n",
+      "  cancel hidden, confirm shown loading, copy shown\n",
+      "> key-panel input\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194\n"
+      "  cancel [Cancel], confirm [Next] disabled, copy hidden\n"
+      "  groups 0 0 0 0 0 0 0 0 (lengths); focus none; incomplete; pasteboard 39 characters\n",
+      "  groups 4 4 0 0 0 0 0 0 (lengths); focus 3; incomplete;",
+      // A paste is dealt out without its spaces; other separators count.
+      "> key-state\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194\n"
+      "  cancel [Cancel], confirm [Next] disabled, copy hidden\n"
+      "  groups 4 4 4 4 4 4 0 0 (lengths); focus 7; incomplete;",
+      "  cancel [Cancel], confirm [Next], copy hidden\n  groups 4 4 4 4 4 4 4 4 (lengths); focus 8; complete;",
+      "> key-confirm\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194\n"
+      "  cancel [Cancel], confirm shown loading, copy hidden\n",
+      "> key-cancel\n  no key panel\n> key-cancel\n  no key panel shown\n",
+  };
+  for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
+  // Apart from the echoed commands, no line holds a character group of the key.
+  std::string printed, line;
+  for (std::istringstream lines(run.output); std::getline(lines, line);)
+    if (line.rfind("> ", 0) != 0) printed += line + "\n";
+  for (const char* marker : {"QZ", "XW", "VW"}) EXPECT_EQ(printed.find(marker), std::string::npos) << marker;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Model/VLCloseVirtualEffectsWindow.h"
 
 std::shared_ptr<VLSettingVirtualTab> VLSettingVirtualTab::shared() {
   return VLSingleton<VLSettingVirtualTab>::shared();
@@ -43,6 +43,5 @@ void VLSettingVirtualTab::closeVideoTab() {
     VLSettingLog("close vb");
     VLSettingMgr::shared()->close();
   }
-  if (auto effects = VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>())
-    effects->closeVirtualEffectsWindow();
+  VLCloseVirtualEffectsWindowOfProcess();
 }

@@ -28,6 +28,7 @@
 #include "SettingDialog/VLSettingMgr.h"
 #include "Starling/PVLTextInputField.h"
 #include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "ps/Controls.h"
 #include "support/TaskEnvironment.h"
@@ -35,7 +36,8 @@
 
 namespace {
 
-class FakeEffectsMgr : public IVLVirtualEffectsMgr {
+// Stands in for the effects manager of either process.
+class FakeEffectsMgr : public IVLVirtualEffectsMgr, public IVLSTVirtualEffectsMgr {
  public:
   void closeVirtualEffectsWindow() override { ++closes; }
   int closes = 0;
@@ -107,6 +109,7 @@ class WindowRoutingTest : public VeltModuleTest {
     VeltModuleTest::SetUp();
     auto& router = VLRouterCenter::shared();
     router.registerSingletonForProtocol<IVLVirtualEffectsMgr>(effects);
+    router.registerSingletonForProtocol<IVLSTVirtualEffectsMgr>(effects);
     router.registerSingletonForProtocol<VLMTSettingProtocol>(meetingWindow);
     mgr = VLSettingMgr::shared();
     mgr->startUp();

@@ -30,12 +30,14 @@
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLSpeecher.h"
 #include "Starling/VLTrackingScrollView.h"
+#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "support/TaskEnvironment.h"
 #include "support/VeltModuleTest.h"
 
 namespace {
-class NoEffects : public IVLVirtualEffectsMgr {
+// Stands in for the effects manager of either process.
+class NoEffects : public IVLVirtualEffectsMgr, public IVLSTVirtualEffectsMgr {
  public:
   void closeVirtualEffectsWindow() override {}
 };
@@ -65,7 +67,9 @@ class SearchTest : public VeltModuleTest {
   void SetUp() override {
     VeltModuleTest::SetUp();
     app_controls::installSimulatedPTApp();
-    VLRouterCenter::shared().registerSingletonForProtocol<IVLVirtualEffectsMgr>(std::make_shared<NoEffects>());
+    auto effectsFake = std::make_shared<NoEffects>();
+    VLRouterCenter::shared().registerSingletonForProtocol<IVLVirtualEffectsMgr>(effectsFake);
+    VLRouterCenter::shared().registerSingletonForProtocol<IVLSTVirtualEffectsMgr>(effectsFake);
     mgr = VLSettingMgr::shared();
     mgr->startUp();
     mgr->showWithTabID(1);

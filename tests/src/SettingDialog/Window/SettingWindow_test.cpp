@@ -28,12 +28,14 @@
 #include "Starling/VLTextBubbleButton.h"
 #include "Starling/VLTrackingScrollView.h"
 #include "Starling/VLUnsharablePanel.h"
+#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "support/TaskEnvironment.h"
 #include "support/VeltModuleTest.h"
 
 namespace {
-class FakeEffectsMgr : public IVLVirtualEffectsMgr {
+// Stands in for the effects manager of either process.
+class FakeEffectsMgr : public IVLVirtualEffectsMgr, public IVLSTVirtualEffectsMgr {
  public:
   void closeVirtualEffectsWindow() override { ++closes; }
   int closes = 0;
@@ -54,6 +56,7 @@ class SettingWindowTest : public VeltModuleTest {
     app_controls::installSimulatedPTApp();
     app_controls::ptAppFacts().canAccessWebService = 1;
     VLRouterCenter::shared().registerSingletonForProtocol<IVLVirtualEffectsMgr>(effects);
+    VLRouterCenter::shared().registerSingletonForProtocol<IVLSTVirtualEffectsMgr>(effects);
     VLRouterCenter::shared().registerSingletonForProtocol<VLUpgradeMgrProtocol>(upgrade);
   }
   std::shared_ptr<VLSettingMgr> start() {

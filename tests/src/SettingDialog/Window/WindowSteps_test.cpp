@@ -20,6 +20,7 @@
 #include "Starling/StarlingImage.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUnsharablePanel.h"
+#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "support/TaskEnvironment.h"
 #include "support/VeltModuleTest.h"
@@ -68,7 +69,8 @@ class ProbeTab : public VLSettingPageTab<ProbePage> {
   }
 };
 
-class ProbeEffects : public IVLVirtualEffectsMgr {
+// Stands in for the effects manager of either process.
+class ProbeEffects : public IVLVirtualEffectsMgr, public IVLSTVirtualEffectsMgr {
  public:
   void closeVirtualEffectsWindow() override {
     auto m = mgr();
@@ -118,7 +120,9 @@ class WindowStepsTest : public VeltModuleTest {
     app_controls::installSimulatedPTApp();
     app_controls::setAccountFacts(false, true, true);
     auto& router = VLRouterCenter::shared();
-    router.registerSingletonForProtocol<IVLVirtualEffectsMgr>(std::make_shared<ProbeEffects>());
+    auto effectsFake = std::make_shared<ProbeEffects>();
+    router.registerSingletonForProtocol<IVLVirtualEffectsMgr>(effectsFake);
+    router.registerSingletonForProtocol<IVLSTVirtualEffectsMgr>(effectsFake);
     router.registerSingletonForProtocol<VLUpgradeMgrProtocol>(std::make_shared<ProbeUpgrade>());
     router.registerSingletonForProtocol<VLMTSettingProtocol>(std::make_shared<ProbeMeeting>());
     router.registerClassForProtocol<VLCEventTrackerProtocol>(std::make_shared<ProbeTracker>());

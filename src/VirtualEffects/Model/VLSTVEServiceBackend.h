@@ -1,0 +1,25 @@
+#pragma once
+
+#include "VirtualEffects/Model/VLVirtualEffectsBackend.h"
+
+// The main process's backend: the settings service's interfaces of scene 1.
+class VLSTVEServiceBackend : public VLVirtualEffectsBackend {
+ public:
+  const char* managerName() const override { return "VLSTVirtualEffectsMgr"; }
+  const char* capabilityInterfaceName() const override { return "mediaClient"; }
+  const char* capabilityOperationName(VLVECapability capability) const override;
+  const char* backgroundTypeFieldName() const override { return "vbData.bkg_type"; }
+
+  std::optional<std::int64_t> policySwitch(VLVEPolicySwitch which) override;
+  std::optional<std::int64_t> capability(VLVECapability which) override;
+  std::optional<std::int64_t> cameraOption(VLVECameraOption which) override;
+  void setCameraOption(VLVECameraOption which, bool enable) override;
+  std::optional<VLVEAppearanceState> appearanceState() override;
+  std::optional<VLVEBackgroundSetting> backgroundSetting() override;
+  std::optional<std::int64_t> cartoonAvatarCount() override;
+  bool isAvatarOpened() override;
+  bool isLipsyncOpened() override;
+  bool isSelectedAvatarPhotorealistic() override;
+  // The main process learns it from the meeting processes; the manager asks them.
+  bool isImmersiveDisableVB() override { return false; }
+};

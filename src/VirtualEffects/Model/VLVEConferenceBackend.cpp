@@ -1,0 +1,162 @@
+#include "VirtualEffects/Model/VLVEConferenceBackend.h"
+
+#include "App/VLMTSettingProtocol.h"
+#include "Egret/IBskConfContext.h"
+#include "Egret/IBskVideoAPI.h"
+#include "Egret/VLConfHelper.h"
+#include "Egret/VLConfSession.h"
+#include "Starling/VLRouterCenter.h"
+
+namespace {
+constexpr std::int32_t kCapabilityOption = 0;
+}  // namespace
+
+IBskVideoAPI* VLVEConferenceBackend::videoApi() {
+  auto session = VLConfSession::currentSession();
+  auto helper = session ? session->vlConfHelper() : nullptr;
+  return helper ? helper->getConfInstVideoApi() : nullptr;
+}
+
+IBskConfContext* VLVEConferenceBackend::instanceContext() {
+  auto session = VLConfSession::currentSession();
+  auto helper = session ? session->vlConfHelper() : nullptr;
+  return helper ? helper->getConfInstContext() : nullptr;
+}
+
+const char* VLVEConferenceBackend::capabilityOperationName(VLVECapability capability) const {
+  switch (capability) {
+    case VLVECapability::BlurBackground: return "CanSupportBlurVirtualBackground";
+    case VLVECapability::SmartBackground: return "CanSupportSmartVirtualBackground";
+    case VLVECapability::SmartVideoBackground: return "CanSupportSmartVirtualBackgroundVideo";
+    case VLVECapability::GreenVideoBackground: return "CanSupportGreenVirtualBackgroundVideo";
+    case VLVECapability::AvatarEffect: return "CanSupport3DAvatarEffect";
+    case VLVECapability::Filters: return "CanSupportFaceMakeup";
+    case VLVECapability::PortraitLighting: return "CanSupportPortraitLighting";
+    case VLVECapability::PoseCorrection: return "CanSupportPoseCorrection";
+  }
+  return "";
+}
+
+std::optional<std::int64_t> VLVEConferenceBackend::policySwitch(VLVEPolicySwitch which) {
+  // The background switch, its lock, pose correction and photorealistic
+  // avatars are the session's; the rest the meeting's context.
+  switch (which) {
+    case VLVEPolicySwitch::VirtualBackground:
+    case VLVEPolicySwitch::VirtualBackgroundLocked:
+    case VLVEPolicySwitch::PoseCorrection:
+    case VLVEPolicySwitch::PhotorealisticAvatar: {
+      auto* context = instanceContext();
+      if (!context) return std::nullopt;
+      if (which == VLVEPolicySwitch::VirtualBackground) return context->IsVideoVirtualBkgndEnabled();
+      if (which == VLVEPolicySwitch::VirtualBackgroundLocked) return context->IsVideoVirtualBkgndLocked();
+      if (which == VLVEPolicySwitch::PoseCorrection) return context->IsPoseCorrectionEnabled();
+      return context->IsPhotorealisticAvatarEnabled();
+    }
+    case VLVEPolicySwitch::DeepfakeEffectsDisabled: {
+      auto session = VLConfSession::currentSession();
+      auto helper = session ? session->vlConfHelper() : nullptr;
+      if (!helper) return std::nullopt;
+      return helper->isDeepfakeEffectsDisabled() ? 1 : 0;
+    }
+    default: break;
+  }
+  auto* context = VLConfHelper::getConfContext();
+  if (!context) return std::nullopt;
+  switch (which) {
+    case VLVEPolicySwitch::VirtualBackgroundForced: return context->IsVideoVirtualBkgndForced();
+    case VLVEPolicySwitch::VideoBackground: return context->IsDynamicVideoVirtualBkgndEnabled();
+    case VLVEPolicySwitch::GeneratedBackground: return context->IsGenerativeAIVBEnabled();
+    case VLVEPolicySwitch::Avatar: return context->Is3DAvatarEnabled();
+    case VLVEPolicySwitch::AnimalAvatar: return context->IsAnimal3DAvatarEnabled();
+    case VLVEPolicySwitch::CustomAvatar: return context->IsCustom3DAvatarEnabled();
+    case VLVEPolicySwitch::Filters: return context->IsFaceMakeupEnabled();
+    case VLVEPolicySwitch::FiltersLocked: return context->IsFaceMakeupLocked();
+    case VLVEPolicySwitch::StudioEffects: return context->IsStudioEffectsEnabled();
+    case VLVEPolicySwitch::PhotoGeneratedAvatar: return context->IsPhotoGenerationAvatarEnabled();
+    default: return std::nullopt;
+  }
+}
+
+std::optional<std::int64_t> VLVEConferenceBackend::capability(VLVECapability which) {
+  auto* api = videoApi();
+  if (!api) return std::nullopt;
+  switch (which) {
+    case VLVECapability::BlurBackground: return api->CanSupportBlurVirtualBackground(kCapabilityOption);
+    case VLVECapability::SmartBackground: return api->CanSupportSmartVirtualBackground(kCapabilityOption);
+    case VLVECapability::SmartVideoBackground: return api->CanSupportSmartVirtualBackgroundVideo(kCapabilityOption);
+    case VLVECapability::GreenVideoBackground: return api->CanSupportGreenVirtualBackgroundVideo(kCapabilityOption);
+    case VLVECapability::AvatarEffect: return api->CanSupport3DAvatarEffect(kCapabilityOption);
+    case VLVECapability::Filters: return api->CanSupportFaceMakeup(kCapabilityOption);
+    case VLVECapability::PortraitLighting: return api->CanSupportPortraitLighting(kCapabilityOption);
+    case VLVECapability::PoseCorrection: return api->CanSupportPoseCorrection(kCapabilityOption);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> VLVEConferenceBackend::cameraOption(VLVECameraOption which) {
+  auto* api = videoApi();
+  auto* setting = api ? api->GetVideoSettingAPI() : nullptr;
+  if (!setting) return std::nullopt;
+  return which == VLVECameraOption::PoseCorrection ? setting->IsPoseCorrectionEnabled()
+                                                   : setting->IsPortraitLightingEnabled();
+}
+
+void VLVEConferenceBackend::setCameraOption(VLVECameraOption which, bool enable) {
+  auto* api = videoApi();
+  auto* setting = api ? api->GetVideoSettingAPI() : nullptr;
+  if (!setting) return;
+  if (which == VLVECameraOption::PoseCorrection)
+    setting->EnablePoseCorrection(enable);
+  else
+    setting->EnablePortraitLighting(enable);
+}
+
+std::optional<VLVEAppearanceState> VLVEConferenceBackend::appearanceState() {
+  auto* api = videoApi();
+  auto* setting = api ? api->GetVideoSettingAPI() : nullptr;
+  if (!setting) return std::nullopt;
+  return VLVEAppearanceState{setting->IsLowLightEnabled(), setting->IsAutoLowLightEnabled(),
+                             setting->IsTouchUpEnabled(), api->GetStatusByName("pose_correction"),
+                             setting->IsPoseCorrectionEnabled()};
+}
+
+std::optional<VLVEBackgroundSetting> VLVEConferenceBackend::backgroundSetting() {
+  auto* api = videoApi();
+  if (!api) return std::nullopt;
+  BskVideoBkgndSetting stored;
+  api->GetVideoBkgndSetting(stored);
+  return VLVEBackgroundSetting{stored.bkg_type_, stored.path_.str(), stored.is_smart_, stored.color_r_,
+                               stored.color_g_,   stored.color_b_,     stored.color_a_};
+}
+
+std::optional<std::int64_t> VLVEConferenceBackend::cartoonAvatarCount() {
+  auto* api = videoApi();
+  auto* data = api ? api->GetCustomAvatarDataAPI() : nullptr;
+  if (!data) return std::nullopt;
+  return data->GetCustom3DAvatarCount();
+}
+
+bool VLVEConferenceBackend::isAvatarOpened() {
+  auto* api = videoApi();
+  return api && api->Is3DAvatarApplied() == 1;
+}
+
+bool VLVEConferenceBackend::isLipsyncOpened() {
+  auto* api = videoApi();
+  return api && api->IsLipsyncRunning() == 1;
+}
+
+// The meeting recognises a photorealistic avatar by its type alone.
+bool VLVEConferenceBackend::isSelectedAvatarPhotorealistic() {
+  auto* api = videoApi();
+  if (!api) return false;
+  auto selection = api->Get3DAvatarSetting();
+  if (selection.type < 1) return false;
+  auto* store = api->GetPhotorealisticAvatarAPI();
+  return store && store->IsPhotorealisticAvatarType(selection.type) != 0;
+}
+
+bool VLVEConferenceBackend::isImmersiveDisableVB() {
+  auto hooks = VLRouterCenter::shared().singletonForProtocol<VLMTSettingProtocol>();
+  return hooks && hooks->isImmersiveDisableVB();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "VirtualEffects/Model/VLVirtualEffectsBackend.h"
+
+class IBskConfContext;
+class IBskVideoAPI;
+
+// The meeting process's backend: the conference interfaces of the current session.
+class VLVEConferenceBackend : public VLVirtualEffectsBackend {
+ public:
+  const char* managerName() const override { return "VLVirtualEffectsMgr"; }
+  const char* capabilityInterfaceName() const override { return "pVideoApi"; }
+  const char* capabilityOperationName(VLVECapability capability) const override;
+  const char* backgroundTypeFieldName() const override { return "vbData.bkg_type_"; }
+
+  std::optional<std::int64_t> policySwitch(VLVEPolicySwitch which) override;
+  std::optional<std::int64_t> capability(VLVECapability which) override;
+  std::optional<std::int64_t> cameraOption(VLVECameraOption which) override;
+  void setCameraOption(VLVECameraOption which, bool enable) override;
+  std::optional<VLVEAppearanceState> appearanceState() override;
+  std::optional<VLVEBackgroundSetting> backgroundSetting() override;
+  std::optional<std::int64_t> cartoonAvatarCount() override;
+  bool isAvatarOpened() override;
+  bool isLipsyncOpened() override;
+  bool isSelectedAvatarPhotorealistic() override;
+  bool isImmersiveDisableVB() override;
+
+  static IBskVideoAPI* videoApi();
+  static IBskConfContext* instanceContext();
+};

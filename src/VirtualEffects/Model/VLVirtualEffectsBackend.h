@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the effects manager asks of the process's backend: the meeting's
+// conference interfaces or the settings service (scene 1). Each operation
+// fetches its interface anew; nullopt means the interface is missing.
+// Answers are raw: the manager decides whether exactly 1 or any non-zero
+// answer counts.
+
+enum class VLVEPolicySwitch {
+  VirtualBackground,
+  VirtualBackgroundLocked,
+  VirtualBackgroundForced,
+  VideoBackground,
+  GeneratedBackground,
+  Avatar,
+  AnimalAvatar,
+  CustomAvatar,
+  Filters,
+  FiltersLocked,  // meeting process only
+  StudioEffects,
+  PhotoGeneratedAvatar,  // meeting process only
+  PoseCorrection,
+  PhotorealisticAvatar,
+  DeepfakeEffectsDisabled,  // main process only
+};
+
+enum class VLVECapability {
+  BlurBackground,
+  SmartBackground,
+  SmartVideoBackground,
+  GreenVideoBackground,
+  AvatarEffect,
+  Filters,
+  PortraitLighting,
+  PoseCorrection,
+};
+
+enum class VLVECameraOption { PoseCorrection, PortraitLighting };
+
+// The stored background: type 0 none, 1 image, 2 video, 3 blur; colour
+// channels 0 to 255.
+struct VLVEBackgroundSetting {
+  std::int32_t type = 0;
+  std::string path;
+  bool smart = true;
+  std::uint32_t red = 0;
+  std::uint32_t green = 0;
+  std::uint32_t blue = 0;
+  std::uint32_t alpha = 0;
+};
+
+// The camera options the Appearance tile shows; 1 is on.
+struct VLVEAppearanceState {
+  std::int64_t lowLight = 0;
+  std::int64_t autoLowLight = 0;
+  std::int64_t touchUp = 0;
+  std::int64_t poseCorrectionStatus = 0;  // the status named "pose_correction"
+  std::int64_t poseCorrection = 0;
+};
+
+class VLVirtualEffectsBackend {
+ public:
+  virtual ~VLVirtualEffectsBackend() = default;
+
+  // The manager's class name, its log prefix.
+  virtual const char* managerName() const = 0;
+  // How logs name the capability interface ("pVideoApi", "mediaClient"), the
+  // operation a capability asks and the background type's field.
+  virtual const char* capabilityInterfaceName() const = 0;
+  virtual const char* capabilityOperationName(VLVECapability capability) const = 0;
+  virtual const char* backgroundTypeFieldName() const = 0;
+
+  virtual std::optional<std::int64_t> policySwitch(VLVEPolicySwitch which) = 0;
+  virtual std::optional<std::int64_t> capability(VLVECapability which) = 0;
+  virtual std::optional<std::int64_t> cameraOption(VLVECameraOption which) = 0;
+  virtual void setCameraOption(VLVECameraOption which, bool enable) = 0;
+  virtual std::optional<VLVEAppearanceState> appearanceState() = 0;
+  // The main process reads a default record when the service has none.
+  virtual std::optional<VLVEBackgroundSetting> backgroundSetting() = 0;
+  virtual std::optional<std::int64_t> cartoonAvatarCount() = 0;
+
+  virtual bool isAvatarOpened() = 0;
+  virtual bool isLipsyncOpened() = 0;
+  // The current selection is a photorealistic avatar (the policy switch is the manager's).
+  virtual bool isSelectedAvatarPhotorealistic() = 0;
+  virtual bool isImmersiveDisableVB() = 0;
+};
