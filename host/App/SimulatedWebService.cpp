@@ -17,6 +17,7 @@ using Str = Bsk::CStringT<char>;
 namespace {
 
 constexpr const char* kDefaultOfferedVersion = "1.0.0";
+constexpr std::uint32_t kNamedResourceType = 1;
 
 struct WebServiceState {
   std::mutex mutex;
@@ -86,9 +87,17 @@ class SimWebService : public INBWebServiceAPI {
     auto& s = webState();
     std::lock_guard lock(s.mutex);
     std::string id = s.accepted ? "update-check-" + std::to_string(s.nextRequest++) : std::string();
-    s.namedChecks.push_back({utf8Name ? utf8Name : "", utf8AppVersion ? utf8AppVersion : "", id});
+    std::string name = utf8Name ? utf8Name : "";
+    s.namedChecks.push_back({name, utf8AppVersion ? utf8AppVersion : "", id});
     if (!s.accepted) return false;
     requestId = Str(id);
+    if (s.server.empty()) return true;
+    app_controls::UpdateReply reply;
+    reply.resourceType = kNamedResourceType;
+    reply.latestVersion = kDefaultOfferedVersion;
+    reply.downloadURL = s.server + "/" + name + ".zip";
+    reply.requestId = id;
+    NSRunLoop::mainRunLoop().post([reply] { app_controls::deliverUpdateReply(reply); });
     return true;
   }
 

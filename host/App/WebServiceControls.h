@@ -43,7 +43,8 @@ void setUpdateReplyReceiver(std::function<void(const UpdateReply&)> receiver);
 void deliverUpdateReply(const UpdateReply& reply);
 
 // A named check (speech models): the name, the application version and the
-// request id given ("" when refused). Answered only by deliverUpdateReply.
+// request id given ("" when refused). With a component server set, answered
+// with "<server>/<name>.zip", version "1.0.0", resource type 1.
 struct NamedCheck {
   std::string name;
   std::string appVersion;

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "App/HostEventProtocols.h"
 #include "App/WebServiceControls.h"
 #include "Download/VLDownloadObject.h"
 #include "Foundation/NSPropertyListSerialization.h"
@@ -74,6 +76,11 @@ std::shared_ptr<VLOndemandProtocol> manager() {
         m->checkUpdateReturnForResourceType(r.resourceType, r.latestVersion, r.downloadURL, r.releaseNote, r.requestId,
                                             r.result);
     });
+    app_controls::setFileResultReceiver([](const std::string& id, const std::string& path, std::uint32_t result) {
+      VLRouterCenter::shared().posterForProtocol<VLPTSinkProtocol>().post([&](VLPTSinkProtocol& sink) {
+        sink.onDownloadingFileByUrl(Bsk::CStringT<char>(id), Bsk::CStringT<char>(path), result);
+      });
+    });
     return mgr;
   }();
   return found;
@@ -127,6 +134,37 @@ bool runDownload(VLDownloadType type) {
   out() << "\n";
   auto folder = mgr->bundlePathForType(type);
   out() << "  files in " << (folder.empty() ? std::string("(not installed)") : folder) << "\n";
+  return true;
+}
+
+// Has the host ask for speech models by name and prints how each ended and
+// which model bundles are installed.
+class SpeechModelListener : public VLOndemandStatusProtocol {
+ public:
+  void downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
+                                const std::shared_ptr<NSError>&) override {
+    if (type == VLDownloadTypeASRModel) finishes.push_back({result, reason});
+  }
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> finishes;
+};
+
+bool runSpeechModels(const std::vector<std::string>& names) {
+  if (!manager()) return false;
+  auto listener = std::make_shared<SpeechModelListener>();
+  VLRouterCenter::shared().registerTartget<VLOndemandStatusProtocol>(listener);
+  std::vector<VLHostOndemandProductInfo> models(names.size());
+  for (size_t i = 0; i < names.size(); ++i) models[i].productName = Bsk::CStringT<char>(names[i]);
+  VLRouterCenter::shared().posterForProtocol<VLPTSinkProtocol>().post(
+      [&](VLPTSinkProtocol& sink) { sink.notifyToCheckUpdateASRModels(models); });
+  NSRunLoop::mainRunLoop().runUntil([&] { return listener->finishes.size() >= names.size(); }, kDownloadWait);
+  for (auto [result, reason] : listener->finishes)
+    out() << "  model finished: result " << result << " reason " << reason << "\n";
+  auto folder = fs::path(VQBundleHelper::veltApplicationSupportPath()) / "asr/asr_model";
+  std::error_code ec;
+  std::vector<std::string> entries;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) entries.push_back(entry.path().filename().string());
+  std::sort(entries.begin(), entries.end());
+  for (const auto& name : entries) out() << "  installed " << name << "\n";
   return true;
 }
 
@@ -192,6 +230,9 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
           VLDownloadType type = 0;
           return a.size() == 1 && parseType(a[0], type) && runDownload(type);
         }}},
+      {"speech-models",
+       {"speech-models <name>...", "has the host ask for speech models by name and prints how each ended",
+        [](auto& a) { return !a.empty() && runSpeechModels(a); }}},
       {"components",
        {"components", "prints each component's folder, presence, version and signature",
         [](auto& a) {

@@ -52,4 +52,28 @@ TEST(VeltHostDownloadTest, DownloadsAComponentAndPrintsItsState) {
   EXPECT_TRUE(fs::exists(support / "Plugins/Frameworks/CodeSnippet.bundle/Versions/A/snippet"));
 }
 
+// A speech model named by the host is checked by name, fetched by the host's
+// web service from the local server and installed; a model the server lacks
+// ends failed.
+TEST(VeltHostDownloadTest, SpeechModelsAreFetchedByName) {
+  TaskEnvironment env;
+  auto keys = *VLCodeSignature::generateKeyPair();
+  auto bundle = env.tempDirectory() / "build/en.bundle";
+  writeFile(bundle / "Contents/Info.plist",
+            NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "1.0.0"}}));
+  ASSERT_TRUE(VLCodeSignature::signBundle(bundle, keys.privateKeyPem));
+  ComponentServer server;
+  server.serve("/en.zip", makeZip(zipEntriesOfFolder(env.tempDirectory() / "build", "")));
+  auto support = env.tempDirectory() / "support";
+  VeltHostRun run = runVeltHostScript("application-support " + support.string() + "\n" +
+                                      "component-server " + server.baseURL() + "\n" +
+                                      "speech-models en fr\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_NE(run.output.find("  model finished: result 1 reason 0\n"), std::string::npos);
+  EXPECT_NE(run.output.find("  model finished: result 0 reason 0\n"), std::string::npos);
+  EXPECT_NE(run.output.find("  installed en.bundle\n"), std::string::npos);
+  EXPECT_TRUE(fs::exists(support / "asr/asr_model/en.bundle/Contents/Info.plist"));
+  EXPECT_FALSE(fs::exists(support / "asr/asr_model/en"));
+}
+
 }  // namespace
