@@ -1,21 +1,16 @@
 #pragma once
 
-#include <cstring>
 #include <string>
 
-// Localised texts of the host used as a format with one argument. The text
-// is a resource, so it is never handed to printf: only its first number
-// placeholder ("%ld", "%lu", "%d") or text placeholder ("%@") is replaced.
+#include "Helper/VLTextPlaceholder.h"
+
+// Localised texts of the host used as a format with one argument: only the
+// first number placeholder ("%ld", "%lu", "%d") or text placeholder ("%@") is
+// replaced.
 inline std::string VLEncryptTextWithNumber(const std::string& format, long long number) {
-  for (const char* spec : {"%ld", "%lu", "%d"}) {
-    auto at = format.find(spec);
-    if (at != std::string::npos)
-      return format.substr(0, at) + std::to_string(number) + format.substr(at + std::strlen(spec));
-  }
-  return format;
+  return VLReplaceFirstPlaceholder(format, {"%ld", "%lu", "%d"}, std::to_string(number));
 }
 
 inline std::string VLEncryptTextWithText(const std::string& format, const std::string& text) {
-  auto at = format.find("%@");
-  return at == std::string::npos ? format : format.substr(0, at) + text + format.substr(at + 2);
+  return VLReplaceFirstPlaceholder(format, {"%@"}, text);
 }
