@@ -1,5 +1,6 @@
 #include "Starling/Controls.h"
 
+#include "Starling/VLHotkeyConfiguration.h"
 #include "Starling/VLSpeecher.h"
 
 namespace starling_controls {
@@ -7,5 +8,6 @@ void reset() {
   resetUtil();
   resetImages();
   VLSpeecher::resetForTesting();
+  VLHotkeyConfiguration::resetForTesting();
 }
 }  // namespace starling_controls

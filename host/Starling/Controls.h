@@ -20,7 +20,8 @@ void setImageMissing(const std::string& name, bool missing);
 // no such field shows in a visible window.
 bool typeIntoSearchField(const std::string& text);
 // Every fact as at start: language 1, floating level 3, system 14, no string
-// table, the default resources, nothing missing, nothing spoken. The router
+// table, the default resources, nothing missing, nothing spoken, the hot-key
+// defaults of the data file. The router
 // is left as it is.
 void reset();
 void resetUtil();
