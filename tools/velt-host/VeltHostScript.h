@@ -48,6 +48,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> encryptOutlineCommands();
   // Audio devices and noise suppression through the settings service (VeltHostAudioCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> audioCommands();
+  // The effects manager: its window, pages, answers and the camera start (VeltHostEffectsCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> effectsCommands();
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);
   void printTabs();
   void printSearch();
