@@ -48,6 +48,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> encryptOutlineCommands();
   // Audio devices and noise suppression through the settings service (VeltHostAudioCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> audioCommands();
+  // The test wizard's page (VeltHostWizardCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> wizardCommands();
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);
   void printTabs();
   void printSearch();
