@@ -46,6 +46,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> encryptResultCommands();
   // The encryption outline (VeltHostEncryptCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> encryptOutlineCommands();
+  // The user's hand on an encryption window (VeltHostEncryptWindowCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> encryptWindowCommands();
   // Audio devices and noise suppression through the settings service (VeltHostAudioCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> audioCommands();
   // What the host registers and broadcasts to the built-in tabs (VeltHostTabsCommands.cpp).
