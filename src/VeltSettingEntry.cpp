@@ -43,6 +43,7 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "VeltSettingEffectsHook.h"
 #include "VeltSettingEncryptKeyPanelHook.h"
 #include "VeltSettingEncryptOutlineHook.h"
 #include "VeltSettingServiceHook.h"
@@ -288,7 +289,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              showWithTabIDDeeplink,
                                              VeltSettingEncryptOutlineRequest,
                                              VeltSettingEncryptKeyPanelRequest,
-                                             VeltSettingTabsRequest};
+                                             VeltSettingTabsRequest,
+                                             VeltSettingEffectsRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }
