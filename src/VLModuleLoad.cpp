@@ -1,6 +1,8 @@
 #include "VLModuleLoad.h"
 
+#include "Download/Panel/VLDownloadPanelMgr.h"
 #include "Download/VLDownloadMgr.h"
+#include "Download/VLDownloadXProcMainAdapter.h"
 #include "Setting/Audio/VLAudioSettingMgr.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingPageTable.h"
@@ -18,6 +20,8 @@ void VLModuleRunLoads() {
   VLAudioSettingMgr::load();
   VLThemeMgr::load();
   VLDownloadMgr::load();
+  VLDownloadXProcMainAdapter::load();
+  VLDownloadPanelMgr::load();
   VLVirtualEffectsMgr::load();
   VLSTVirtualEffectsMgr::load();
 

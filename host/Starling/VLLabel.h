@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "AppKit/NSAttributedString.h"
+#include "AppKit/NSTextField.h"
+
+// The kit's label: a text field that can show attributed text over several lines.
+class VLLabel : public NSTextField {
+ public:
+  using NSTextField::NSTextField;
+  bool allowsEditingTextAttributes() const { return allowsEditingTextAttributes_; }
+  void setAllowsEditingTextAttributes(bool on) { allowsEditingTextAttributes_ = on; }
+  // 0: as many lines as the text needs.
+  int maximumNumberOfLines() const { return maximumNumberOfLines_; }
+  void setMaximumNumberOfLines(int lines) { maximumNumberOfLines_ = lines; }
+  const std::optional<NSAttributedString>& attributedStringValue() const { return attributed_; }
+  void setAttributedStringValue(NSAttributedString text) {
+    setStringValue(text.string());
+    setTextColor(text.color());
+    attributed_ = std::move(text);
+  }
+
+ private:
+  bool allowsEditingTextAttributes_ = false;
+  int maximumNumberOfLines_ = 1;
+  std::optional<NSAttributedString> attributed_;
+};
