@@ -18,9 +18,9 @@ void VLModuleRunLoads() {
     if (page.load) page.load();
   VLVUISettingMgr::load();
   VLAudioSettingMgr::load();
+  VLDownloadXProcMainAdapter::load();
   VLThemeMgr::load();
   VLDownloadMgr::load();
-  VLDownloadXProcMainAdapter::load();
   VLDownloadPanelMgr::load();
   VLVirtualEffectsMgr::load();
   VLSTVirtualEffectsMgr::load();
