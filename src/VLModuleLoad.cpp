@@ -10,6 +10,7 @@
 #include "Theme/VLThemeMgr.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgr.h"
+#include "VirtualEffects/View/VLVideoSettingMgr.h"
 
 void VLModuleRunLoads() {
   // Classes first, then categories, as the runtime loads them.
@@ -24,6 +25,7 @@ void VLModuleRunLoads() {
   VLDownloadPanelMgr::load();
   VLVirtualEffectsMgr::load();
   VLSTVirtualEffectsMgr::load();
+  VLVideoSettingMgr::load();
 
   VLSettingMgr::loadRouterable();
   VLThemeMgr::loadRouterable();

@@ -46,6 +46,7 @@
 #include "VeltSettingEncryptKeyPanelHook.h"
 #include "VeltSettingEncryptOutlineHook.h"
 #include "VeltSettingServiceHook.h"
+#include "VeltSettingTabsHook.h"
 
 namespace {
 void initModule() { VLSettingModule::initModule(); }
@@ -286,7 +287,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              e2eeEscrowEnabled,
                                              showWithTabIDDeeplink,
                                              VeltSettingEncryptOutlineRequest,
-                                             VeltSettingEncryptKeyPanelRequest};
+                                             VeltSettingEncryptKeyPanelRequest,
+                                             VeltSettingTabsRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

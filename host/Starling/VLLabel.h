@@ -1,14 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "AppKit/NSAttributedString.h"
 #include "AppKit/NSTextField.h"
 
-// The kit's label: a text field that can show attributed text over several lines.
+// The kit's label: a text field that is neither editable nor selectable,
+// without a border, and can show attributed text over several lines.
 class VLLabel : public NSTextField {
  public:
   using NSTextField::NSTextField;
+  static std::shared_ptr<VLLabel> label() {
+    auto label = std::make_shared<VLLabel>();
+    label->setEditable(false);
+    label->setSelectable(false);
+    label->setBordered(false);
+    return label;
+  }
   bool allowsEditingTextAttributes() const { return allowsEditingTextAttributes_; }
   void setAllowsEditingTextAttributes(bool on) { allowsEditingTextAttributes_ = on; }
   // 0: as many lines as the text needs.
