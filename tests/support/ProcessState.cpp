@@ -17,6 +17,7 @@
 #include "Egret/Controls.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSRunLoop.h"
+#include "Foundation/NSUserDefaults.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
 #include "Helper/VLSingleton.h"
 #include "Heron/Controls.h"
@@ -117,6 +118,7 @@ void resetProcessState() {
   tern_controls::reset();
   starling_controls::reset();
   plover_controls::reset();
+  NSUserDefaults::resetForTesting();
   restoreEnvironment();
 
   // The load-time bindings, as the library's initializer made them.
