@@ -47,6 +47,7 @@
 #include "VeltSettingEncryptKeyPanelHook.h"
 #include "VeltSettingEncryptOutlineHook.h"
 #include "VeltSettingServiceHook.h"
+#include "VeltSettingTabsHook.h"
 
 namespace {
 void initModule() { VLSettingModule::initModule(); }
@@ -288,6 +289,7 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              showWithTabIDDeeplink,
                                              VeltSettingEncryptOutlineRequest,
                                              VeltSettingEncryptKeyPanelRequest,
+                                             VeltSettingTabsRequest,
                                              VeltSettingEffectsRequest};
 }  // namespace
 

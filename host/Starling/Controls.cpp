@@ -6,6 +6,7 @@ namespace starling_controls {
 void reset() {
   resetUtil();
   resetImages();
+  resetAuthorization();
   VLSpeecher::resetForTesting();
 }
 }  // namespace starling_controls
