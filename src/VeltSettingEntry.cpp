@@ -43,6 +43,7 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "VeltSettingComponentHook.h"
 #include "VeltSettingEncryptKeyPanelHook.h"
 #include "VeltSettingEncryptOutlineHook.h"
 #include "VeltSettingServiceHook.h"
@@ -286,7 +287,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              e2eeEscrowEnabled,
                                              showWithTabIDDeeplink,
                                              VeltSettingEncryptOutlineRequest,
-                                             VeltSettingEncryptKeyPanelRequest};
+                                             VeltSettingEncryptKeyPanelRequest,
+                                             VeltSettingComponentRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

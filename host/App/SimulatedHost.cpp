@@ -1,5 +1,7 @@
 #include "App/SimulatedHost.h"
 
+#include <atomic>
+
 #include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
 #include "App/PTAppControls.h"
@@ -69,6 +71,8 @@ class SimPTUIMgr : public NSObject, public IVLPTUIMgr {
  public:
   SimPTUIMgr() { window_->makeKeyAndOrderFront(); }
   std::shared_ptr<NSWindow> responsibleWindow() override { return window_; }
+  void showFontDownloadSucceedToast() override { ++fontToasts_; }
+  std::atomic<int> fontToasts_{0};
   std::shared_ptr<VLPlainWindow> window_ =
       VLPlainWindow::initWithContentRect({{0, 0}, {1000, 700}}, true, true, true, true);
 };
@@ -104,6 +108,7 @@ void resetSimulatedHost() {
 
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }
 std::shared_ptr<VLPlainWindow> responsibleWindow() { return host().uiMgr->window_; }
+int fontDownloadToastCount() { return host().uiMgr->fontToasts_; }
 
 void setIMRouterInstalled(bool installed) {
   auto& router = VLRouterCenter::shared();

@@ -1,5 +1,6 @@
 #include "Starling/Controls.h"
 
+#include "Starling/PVLLocalized.h"
 #include "Starling/VLSpeecher.h"
 
 namespace starling_controls {
@@ -7,5 +8,6 @@ void reset() {
   resetUtil();
   resetImages();
   VLSpeecher::resetForTesting();
+  PVLLocalized::shared().resetForTesting();
 }
 }  // namespace starling_controls
