@@ -41,7 +41,7 @@ nlohmann::json describeRingtones() {
           {"checkRequestID", helper->checkRequestID()},
           {"downloadUrl", helper->downloadUrl()},
           {"downloading", helper->isDownloading()},
-          {"resourcePath", model->ringtoneResPath()},
+          {"resourcePath", model->ringtoneResPath.Get()},
           {"ringtones", model->ringtoneList()}};
 }
 

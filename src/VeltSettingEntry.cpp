@@ -44,9 +44,11 @@
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
 #include "VeltSettingComponentHook.h"
+#include "VeltSettingEffectsHook.h"
 #include "VeltSettingEncryptKeyPanelHook.h"
 #include "VeltSettingEncryptOutlineHook.h"
 #include "VeltSettingServiceHook.h"
+#include "VeltSettingTabsHook.h"
 
 namespace {
 void initModule() { VLSettingModule::initModule(); }
@@ -288,6 +290,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              showWithTabIDDeeplink,
                                              VeltSettingEncryptOutlineRequest,
                                              VeltSettingEncryptKeyPanelRequest,
+                                             VeltSettingTabsRequest,
+                                             VeltSettingEffectsRequest,
                                              VeltSettingComponentRequest};
 }  // namespace
 

@@ -1,13 +1,16 @@
 #include "Starling/Controls.h"
 
 #include "Starling/PVLLocalized.h"
+#include "Starling/VLHotkeyConfiguration.h"
 #include "Starling/VLSpeecher.h"
 
 namespace starling_controls {
 void reset() {
   resetUtil();
   resetImages();
+  resetAuthorization();
   VLSpeecher::resetForTesting();
   PVLLocalized::shared().resetForTesting();
+  VLHotkeyConfiguration::resetForTesting();
 }
 }  // namespace starling_controls

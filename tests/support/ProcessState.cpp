@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "App/AudioHostControls.h"
+#include "AppKit/NSColorPanel.h"
 #include "App/SimulatedHost.h"
 #include "CoreText/CTFontManager.h"
 #include "Curlew/CAudioPanelDataModel.h"
@@ -19,6 +20,7 @@
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSLocale.h"
 #include "Foundation/NSRunLoop.h"
+#include "Foundation/NSUserDefaults.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
 #include "Helper/VLSingleton.h"
 #include "Heron/Controls.h"
@@ -119,10 +121,12 @@ void resetProcessState() {
   device_catalogue::reset();
   tern_controls::reset();
   starling_controls::reset();
+  NSColorPanel::resetForTesting();
   plover_controls::reset();
   coretext_controls::reset();
   NSLocale::resetForTesting();
   VQBundleHelper::resetForTesting();
+  NSUserDefaults::resetForTesting();
   restoreEnvironment();
 
   // The load-time bindings, as the library's initializer made them.

@@ -103,7 +103,7 @@ std::string VLSettingRingToneHelper::getRingToneResourcePath() {
 
 void VLSettingRingToneHelper::updateRingToneResourcePath() {
   auto* model = CNotifSoundsSettingDataModel::GetInstance();
-  model->SetRingtoneResPath(getRingToneResourcePath(), true);
+  model->ringtoneResPath.Set(getRingToneResourcePath(), true);
   model->UpdateRingtoneList();
 }
 

@@ -65,7 +65,7 @@ class RingtoneUpdaterTest : public VeltModuleTest {
     std::thread([=, this] { helper_->onRingtoneCheckUpdated(version, url, requestId, 0); }).join();
   }
   bool waitFor(const std::function<bool()>& done) { return NSRunLoop::mainRunLoop().runUntil(done, kWait); }
-  std::string modelPath() { return CNotifSoundsSettingDataModel::GetInstance()->ringtoneResPath(); }
+  std::string modelPath() { return CNotifSoundsSettingDataModel::GetInstance()->ringtoneResPath.Get(); }
   std::vector<std::string> modelList() { return CNotifSoundsSettingDataModel::GetInstance()->ringtoneList(); }
 
   ComponentServer server_;
