@@ -4,6 +4,7 @@
 
 #include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
+#include "App/NotificationHostControls.h"
 #include "App/PTAppControls.h"
 #include "Foundation/RecordLimit.h"
 #include "Starling/VLRouterCenter.h"
@@ -99,11 +100,13 @@ void installSimulatedHost() {
   router.registerSingletonForProtocol<IVLPTUIMgr>(host().uiMgr);
   installSimulatedPTApp();
   installSimulatedAudioHost();
+  installSimulatedNotificationHost();
 }
 
 void resetSimulatedHost() {
   host() = Host();
   resetSimulatedPTApp();
+  resetNotificationHost();
 }
 
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }
