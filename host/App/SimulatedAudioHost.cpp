@@ -4,6 +4,7 @@
 #include "App/AudioHostControls.h"
 #include "App/HostEventProtocols.h"
 #include "App/IVLAudioHelper.h"
+#include "App/NotificationHostControls.h"
 #include "App/VLSipCallProtocol.h"
 #include "Foundation/NSObject.h"
 #include "Starling/VLRouterCenter.h"
@@ -40,6 +41,22 @@ class RecordingCallingModule : public NSObject, public VLSipCallProtocol {
  public:
   void onAudioDeviceUpdated() override { records().add(records().calling, "onAudioDeviceUpdated"); }
   void onAudioDeviceUpdatedForCCI() override { records().add(records().calling, "onAudioDeviceUpdatedForCCI"); }
+  bool isSIPFeatureEnabled() override { return phoneFacts().sipFeatureEnabled; }
+  bool isMitelEnabled() override { return phoneFacts().mitelEnabled; }
+  bool isCloudPBXEnable() override { return phoneFacts().cloudPBXEnabled; }
+  bool isEnableIncomingCallNotificationFocusControl() override { return phoneFacts().focusControl; }
+  std::int32_t getIncomingCallNotificationBlockType(bool* flag) override {
+    if (flag) *flag = phoneFacts().blockFlag;
+    return phoneFacts().blockType;
+  }
+  void setIncomingCallNotificationBlockType(std::int32_t type) override {
+    phoneFacts().blockType = type;
+    records().add(records().calling, "setIncomingCallNotificationBlockType " + std::to_string(type));
+  }
+  std::shared_ptr<VLSipCallerIDList> getCallerIDListForRingtone() override {
+    auto& list = phoneFacts().callerIDs;
+    return list ? std::make_shared<VLSipCallerIDList>(*list) : nullptr;
+  }
 };
 
 class RecordingAudioHelper : public NSObject, public IVLAudioHelper {

@@ -8,6 +8,7 @@
 
 #include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
+#include "App/NotificationHostControls.h"
 #include "App/PTAppControls.h"
 #include "Foundation/RecordLimit.h"
 #include "Starling/VLRouterCenter.h"
@@ -145,6 +146,7 @@ void installSimulatedHost() {
   router.registerSingletonForProtocol<VLSidebarLeftTabProtcol>(host().sidebar);
   installSimulatedPTApp();
   installSimulatedAudioHost();
+  installSimulatedNotificationHost();
 }
 
 void resetSimulatedHost() {
@@ -154,6 +156,7 @@ void resetSimulatedHost() {
     meetingHostRecord().clear();
   }
   resetSimulatedPTApp();
+  resetNotificationHost();
 }
 
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }

@@ -19,6 +19,7 @@
 #include "Egret/Controls.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSLocale.h"
+#include "Foundation/NSProcessInfo.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
@@ -125,6 +126,7 @@ void resetProcessState() {
   plover_controls::reset();
   coretext_controls::reset();
   NSLocale::resetForTesting();
+  NSProcessInfo::resetForTesting();
   VQBundleHelper::resetForTesting();
   NSUserDefaults::resetForTesting();
   restoreEnvironment();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+struct NSOperatingSystemVersion {
+  std::int64_t majorVersion = 0;
+  std::int64_t minorVersion = 0;
+  std::int64_t patchVersion = 0;
+};
+
+// The running process's facts. Headless, the system version is a fact the
+// host or a test sets (14.0.0 at start).
+class NSProcessInfo {
+ public:
+  static NSProcessInfo& processInfo();
+  NSOperatingSystemVersion operatingSystemVersion() const;
+  bool isOperatingSystemAtLeastVersion(NSOperatingSystemVersion version) const;
+
+  static void setOperatingSystemVersionForTesting(NSOperatingSystemVersion version);
+  static void resetForTesting();
+};
