@@ -4,11 +4,13 @@
 #include "App/AudioHostControls.h"
 #include "App/HostEventProtocols.h"
 #include "App/IVLAudioHelper.h"
+#include "App/PhoneHostControls.h"
 #include "App/VLSipCallProtocol.h"
 #include "Foundation/NSObject.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace app_controls {
+void requestCallSummary();
 namespace {
 
 class Records {
@@ -40,6 +42,13 @@ class RecordingCallingModule : public NSObject, public VLSipCallProtocol {
  public:
   void onAudioDeviceUpdated() override { records().add(records().calling, "onAudioDeviceUpdated"); }
   void onAudioDeviceUpdatedForCCI() override { records().add(records().calling, "onAudioDeviceUpdatedForCCI"); }
+  bool isCloudPBXEnable() override { return callingModuleFacts().cloudPBXEnable; }
+  bool isPSIPhoneEnabled() override { return callingModuleFacts().psiPhoneEnabled; }
+  bool isSIPFeatureEnabled() override { return callingModuleFacts().sipFeatureEnabled; }
+  bool isCloudPBXActive() override { return callingModuleFacts().cloudPBXActive; }
+  bool isConnectSBAServer() override { return callingModuleFacts().connectSBAServer; }
+  nlohmann::json getSwitchInfo() override { return callingModuleFacts().switchInfo; }
+  void updateDiagnosticCallSessionSummary() override { requestCallSummary(); }
 };
 
 class RecordingAudioHelper : public NSObject, public IVLAudioHelper {

@@ -1,4 +1,5 @@
 #include "App/SimulatedHost.h"
+#include "App/PhoneHostControls.h"
 
 #include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
@@ -100,6 +101,7 @@ void installSimulatedHost() {
 void resetSimulatedHost() {
   host() = Host();
   resetSimulatedPTApp();
+  resetPhoneHost();
 }
 
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }

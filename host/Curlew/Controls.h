@@ -32,6 +32,11 @@ CSettingDataModelBase* dataModelNamed(const std::string& name);
 // window (first argument false). NO when no live panel has the control or no
 // handler is installed.
 bool clickControl(const std::string& name);
+// The same with the control's new value as the first argument, read by its
+// kind: a toggle "yes"/"no", a choice a whole number, a text as the host's
+// string; the second argument is false (the Settings window). NO as above, or
+// for a value the kind cannot take.
+bool clickControl(const std::string& name, const std::string& value);
 // The engine loaded with no handler, a fresh search and empty data models, as at start.
 void reset();
 }  // namespace curlew_controls

@@ -1,5 +1,6 @@
 #include "Curlew/SettingPanelNode.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 
@@ -7,6 +8,7 @@
 
 #include "Curlew/Controls.h"
 #include "Curlew/VUIClientSettingEventParam.h"
+#include "Plover/CStringT.h"
 
 namespace {
 std::mutex& liveMutex() {
@@ -62,6 +64,29 @@ bool clickControl(const std::string& name) {
   for (const auto& panel : SettingPanelNode::livePanels())
     if (const auto* c = panel->control(name)) {
       VUIClientSettingEventParam param{c->eventId, vui::any(false), vui::any()};
+      return deliverEvent(param);
+    }
+  return false;
+}
+
+bool clickControl(const std::string& name, const std::string& value) {
+  for (const auto& panel : SettingPanelNode::livePanels())
+    if (const auto* c = panel->control(name)) {
+      vui::any arg;
+      if (c->kind == "toggle") {
+        if (value != "yes" && value != "no") return false;
+        arg = vui::any(value == "yes");
+      } else if (c->kind == "choice") {
+        char* end = nullptr;
+        const long long number = std::strtoll(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0') return false;
+        arg = vui::any(static_cast<std::int64_t>(number));
+      } else if (c->kind == "text") {
+        arg = vui::any(Bsk::CStringT<char>(value));
+      } else {
+        return false;
+      }
+      VUIClientSettingEventParam param{c->eventId, std::move(arg), vui::any(false)};
       return deliverEvent(param);
     }
   return false;

@@ -54,4 +54,6 @@ void setBackgroundSetting(const BskVideoBkgndSetting& setting);
 void set3DAvatarSetting(const Bsk3DAvatarSetting& setting);
 // Every answer, state and record as at start (the router is left as it is).
 void reset();
+// The caption fonts back to the first list (reset does it too).
+void resetCaptionFonts();
 }  // namespace egret_controls

@@ -571,6 +571,7 @@ void clearCalls() {
   state().calls.clear();
 }
 void reset() {
+  resetCaptionFonts();
   auto& s = state();
   s.contextPresent = false;
   s.webEnableAutoHide = 0;

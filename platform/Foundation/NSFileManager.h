@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +26,9 @@ class NSFileManager {
   // links; NO when something is already at the target.
   bool copyItemAtPath(const std::filesystem::path& source, const std::filesystem::path& target,
                       NSErrorPtr* error = nullptr) const;
+
+  // Free bytes of the volume that holds the path; 0 when it cannot be read.
+  std::uint64_t availableDiskSpaceAtPath(const std::filesystem::path& path) const;
 
   // Test control: removals and copies at or under the path fail with 513, as
   // in a folder the user may not write (tests run as root, who may).

@@ -22,6 +22,11 @@
 #include "Heron/Controls.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
+#include "Mach/MachThreads.h"
+#include "SystemConfiguration/SCDynamicStore.h"
+#include "Foundation/NSProcessInfo.h"
+#include "Foundation/NSURL+Volume.h"
+#include "AppKit/NSWorkspace.h"
 #include "Osprey/Controls.h"
 #include "Plover/Controls.h"
 #include "SettingDialog/VLSettingEventHandleMgr.h"
@@ -117,6 +122,11 @@ void resetProcessState() {
   tern_controls::reset();
   starling_controls::reset();
   plover_controls::reset();
+  mach_controls::reset();
+  sc_controls::reset();
+  NSProcessInfo::resetForTesting();
+  NSURLClearVolumeAnswersForTesting();
+  NSWorkspace::sharedWorkspace().clearRecordsForTesting();
   restoreEnvironment();
 
   // The load-time bindings, as the library's initializer made them.

@@ -3,6 +3,7 @@
 // on the simulated service, report device changes as the host and the
 // service would, and switch devices as another module would.
 
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -212,19 +213,28 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
       {"panel", {"panel", "prints the built declarative panels and their controls", [](auto& a) {
                    return a.empty() && printPanels();
                  }}},
-      {"click", {"click <control>", "the user acts on a control of a built panel", [](auto& a) {
-                   if (a.size() != 1) return false;
-                   if (curlew_controls::clickControl(a[0])) return true;
+      {"click", {"click <control> [value]", "the user acts on a control of a built panel, with its new value", [](auto& a) {
+                   if (a.empty() || a.size() > 2) return false;
+                   if (a.size() == 1 ? curlew_controls::clickControl(a[0]) : curlew_controls::clickControl(a[0], a[1]))
+                     return true;
                    out() << "  no built panel has " << a[0] << "\n";
                    return false;
                  }}},
-      {"state", {"state <audio|model>",
-                 "prints the Audio panel's data-model calls, the last scroll and the features released; or a panel "
-                 "data model's activations (by class name)",
+      {"state", {"state <audio|statistics|recording|share|accessibility|model>",
+                 "prints the Audio panel's data-model calls, the last scroll and the features released; or a page's "
+                 "data model (by page or class name)",
                  [](auto& a) {
                    if (a.size() != 1) return false;
                    if (a[0] == "audio") return printAudioState();
-                   if (auto* model = curlew_controls::dataModelNamed(a[0]))
+                   static const std::map<std::string, std::string> kPageModels = {
+                       {"statistics", "CStatisticsDataModel"},
+                       {"recording", "CSettingRecordingsDataModel"},
+                       {"share", "CSettingShareDataModel"},
+                       {"accessibility", "CAccessibilitySettingDataModel"}};
+                   const auto page = kPageModels.find(a[0]);
+                   if (a[0] == "recording")
+                     out() << "  " << VeltHostProcess::module().describe("recording") << "\n";
+                   if (auto* model = curlew_controls::dataModelNamed(page == kPageModels.end() ? a[0] : page->second))
                      out() << "  " << model->describe().dump() << "\n";
                    else
                      out() << "  no data model " << a[0] << "\n";

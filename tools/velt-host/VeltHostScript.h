@@ -48,6 +48,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> encryptOutlineCommands();
   // Audio devices and noise suppression through the settings service (VeltHostAudioCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> audioCommands();
+  // The Statistics, Recording, Share Screen and Accessibility pages' host side (VeltHostPanelCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> panelCommands();
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);
   void printTabs();
   void printSearch();
