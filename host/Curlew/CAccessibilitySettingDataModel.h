@@ -10,6 +10,7 @@
 // The data model of the Accessibility panel. Main thread only.
 class CAccessibilitySettingDataModel : public CSettingDataModelBase {
  public:
+  CAccessibilitySettingDataModel();
   static CAccessibilitySettingDataModel* GetInstance() { return CSettingDataModelInstance<CAccessibilitySettingDataModel>(); }
   std::string name() const override { return "CAccessibilitySettingDataModel"; }
 
@@ -19,7 +20,6 @@ class CAccessibilitySettingDataModel : public CSettingDataModelBase {
   vui::State<std::int32_t> chatDisplaySize{1};
   vui::State<std::vector<std::string>> captionFonts;
 
-  nlohmann::json describe() const override;
   int seededRateForTesting() const { return seededRate_; }
   void resetForTesting() override;
 

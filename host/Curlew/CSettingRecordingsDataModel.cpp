@@ -2,30 +2,33 @@
 
 #include "Foundation/NSRunLoop.h"
 
-void CSettingRecordingsDataModel::InitRecordingsDataModel() {
-  ++inits_;
-  if (localStoragePath.get().empty()) localStoragePath.set(hostFolder_);
+CSettingRecordingsDataModel::CSettingRecordingsDataModel() {
+  declareState("localStoragePath", localStoragePath);
+  declareState("localFreeSpace", localFreeSpace);
+  declareState("keepUnconvertedFiles", keepUnconvertedFiles);
+  declareState("advancedMode", advancedMode);
 }
 
-void CSettingRecordingsDataModel::UpdateLocalStorage(std::uint64_t freeBytes) { localFreeSpace.set(freeBytes); }
+void CSettingRecordingsDataModel::InitRecordingsDataModel() {
+  ++inits_;
+  if (localStoragePath.Get().empty()) localStoragePath.Set(hostFolder_, true);
+}
+
+void CSettingRecordingsDataModel::UpdateLocalStorage(std::uint64_t freeBytes) { localFreeSpace.Set(freeBytes, true); }
 
 void CSettingRecordingsDataModel::UpdateCloudStorage(const NB_webservice::CMRStorage_s& storage) {
   std::lock_guard lock(mutex_);
   updates_.emplace_back(storage, NSThread::isMainThread());
 }
 
-void CSettingRecordingsDataModel::UpdateKeepUnconvertedFiles(bool keep) { keepUnconvertedFiles.set(keep); }
+void CSettingRecordingsDataModel::UpdateKeepUnconvertedFiles(bool keep) { keepUnconvertedFiles.Set(keep, true); }
 
 void CSettingRecordingsDataModel::UpdateLocalLocalStoragePath(const Bsk::CStringT<char>& path) {
-  localStoragePath.set(path.str());
+  localStoragePath.Set(path.str(), true);
 }
 
 nlohmann::json CSettingRecordingsDataModel::describe() const {
   auto out = CSettingDataModelBase::describe();
-  out["localStoragePath"] = localStoragePath.get();
-  out["localFreeSpace"] = localFreeSpace.get();
-  out["keepUnconvertedFiles"] = keepUnconvertedFiles.get();
-  out["advancedMode"] = advancedMode.get();
   std::lock_guard lock(mutex_);
   if (!updates_.empty()) {
     const auto& last = updates_.back().first;
@@ -43,10 +46,6 @@ std::vector<std::pair<NB_webservice::CMRStorage_s, bool>> CSettingRecordingsData
 
 void CSettingRecordingsDataModel::resetForTesting() {
   CSettingDataModelBase::resetForTesting();
-  localStoragePath.resetForTesting();
-  localFreeSpace.resetForTesting();
-  keepUnconvertedFiles.resetForTesting();
-  advancedMode.resetForTesting();
   hostFolder_.clear();
   inits_ = 0;
   std::lock_guard lock(mutex_);

@@ -22,6 +22,7 @@ struct CMRStorage_s {
 // was given; the cloud storage also with the thread each update came on.
 class CSettingRecordingsDataModel : public CSettingDataModelBase {
  public:
+  CSettingRecordingsDataModel();
   static CSettingRecordingsDataModel* GetInstance() { return CSettingDataModelInstance<CSettingRecordingsDataModel>(); }
   std::string name() const override { return "CSettingRecordingsDataModel"; }
 

@@ -8,26 +8,17 @@
 // The data model of the Share Screen panel. Main thread only.
 class CSettingShareDataModel : public CSettingDataModelBase {
  public:
+  CSettingShareDataModel() {
+    declareState("useSystemPickerVisible", useSystemPickerVisible);
+    declareState("advancedMode", advancedMode);
+    declareState("learnMoreVisible", learnMoreVisible);
+  }
   static CSettingShareDataModel* GetInstance() { return CSettingDataModelInstance<CSettingShareDataModel>(); }
   std::string name() const override { return "CSettingShareDataModel"; }
 
-  void SetUseSystemPickerVisible(bool visible) { useSystemPickerVisible.set(visible); }
+  void SetUseSystemPickerVisible(bool visible) { useSystemPickerVisible.Set(visible, true); }
 
   vui::State<bool> useSystemPickerVisible;
   vui::State<bool> advancedMode;
   vui::State<bool> learnMoreVisible;
-
-  nlohmann::json describe() const override {
-    auto out = CSettingDataModelBase::describe();
-    out["useSystemPickerVisible"] = useSystemPickerVisible.get();
-    out["advancedMode"] = advancedMode.get();
-    out["learnMoreVisible"] = learnMoreVisible.get();
-    return out;
-  }
-  void resetForTesting() override {
-    CSettingDataModelBase::resetForTesting();
-    useSystemPickerVisible.resetForTesting();
-    advancedMode.resetForTesting();
-    learnMoreVisible.resetForTesting();
-  }
 };

@@ -2,46 +2,49 @@
 
 #include "Foundation/NSTimer.h"
 
-nlohmann::json PhoneNodeData::describe() const {
-  return {{"callID", callID},
-          {"peerNumber", peerNumber},
-          {"localAddress", localAddress},
-          {"reserved4", reserved4},
-          {"reserved5", reserved5},
-          {"networkDelay", networkDelay},
-          {"sendPacketRate", sendPacketRate},
-          {"sendSampleRate", sendSampleRate},
-          {"sendPacketLoss", sendPacketLoss},
-          {"sendJitter", sendJitter},
-          {"sendBandwidth", sendBandwidth},
-          {"sendCodec", sendCodec},
-          {"receivePacketRate", receivePacketRate},
-          {"receiveSampleRate", receiveSampleRate},
-          {"receivePacketLoss", receivePacketLoss},
-          {"receiveJitter", receiveJitter},
-          {"receiveBandwidth", receiveBandwidth},
-          {"receiveCodec", receiveCodec}};
+void to_json(nlohmann::json& json, const PhoneNodeData& node) {
+  json = {{"callID", node.callID},
+          {"peerNumber", node.peerNumber},
+          {"localAddress", node.localAddress},
+          {"reserved4", node.reserved4},
+          {"reserved5", node.reserved5},
+          {"networkDelay", node.networkDelay},
+          {"sendPacketRate", node.sendPacketRate},
+          {"sendSampleRate", node.sendSampleRate},
+          {"sendPacketLoss", node.sendPacketLoss},
+          {"sendJitter", node.sendJitter},
+          {"sendBandwidth", node.sendBandwidth},
+          {"sendCodec", node.sendCodec},
+          {"receivePacketRate", node.receivePacketRate},
+          {"receiveSampleRate", node.receiveSampleRate},
+          {"receivePacketLoss", node.receivePacketLoss},
+          {"receiveJitter", node.receiveJitter},
+          {"receiveBandwidth", node.receiveBandwidth},
+          {"receiveCodec", node.receiveCodec}};
 }
 
-nlohmann::json CStatisticsPhoneBlock::describe() const {
-  auto rows = nlohmann::json::array();
-  for (const auto& call : calls.get()) rows.push_back(call.describe());
-  return {{"shown", shown.get()},
-          {"secondFlag", secondFlag.get()},
-          {"survivabilityShown", survivabilityShown.get()},
-          {"hasCalls", hasCalls.get()},
-          {"hasCallRows", hasCallRows.get()},
-          {"registerID", registerID.get()},
-          {"registerAddress", registerAddress.get()},
-          {"switchInfo", switchInfo.get()},
-          {"networkInterface", networkInterface.get()},
-          {"survivabilityStatus", survivabilityStatus.get()},
-          {"survivabilityAddresses", survivabilityAddresses.get()},
-          {"calls", rows},
-          {"callRedraws", calls.updateCountForTesting()}};
+CStatisticsDataModel::CStatisticsDataModel() {
+  declareState("cpuUsageText", cpuUsageText);
+  declareState("cpuUsageRatio", cpuUsageRatio);
+  declareState("diagnosticsInstalled", diagnosticsInstalled);
+  declareBlock("cloudPBX.", cloudPBX);
+  declareBlock("sipIntegration.", sipIntegration);
 }
 
-void CStatisticsPhoneBlock::resetForTesting() { *this = CStatisticsPhoneBlock(); }
+void CStatisticsDataModel::declareBlock(const std::string& prefix, const CStatisticsPhoneBlock& block) {
+  declareState(prefix + "shown", block.shown);
+  declareState(prefix + "secondFlag", block.secondFlag);
+  declareState(prefix + "survivabilityShown", block.survivabilityShown);
+  declareState(prefix + "hasCalls", block.hasCalls);
+  declareState(prefix + "hasCallRows", block.hasCallRows);
+  declareState(prefix + "registerID", block.registerID);
+  declareState(prefix + "registerAddress", block.registerAddress);
+  declareState(prefix + "switchInfo", block.switchInfo);
+  declareState(prefix + "networkInterface", block.networkInterface);
+  declareState(prefix + "survivabilityStatus", block.survivabilityStatus);
+  declareState(prefix + "survivabilityAddresses", block.survivabilityAddresses);
+  declareState(prefix + "calls", block.calls);
+}
 
 void CStatisticsDataModel::ToggleTimer(bool on) {
   if (!on) {
@@ -65,16 +68,11 @@ void CStatisticsDataModel::UpdateBandLimitInfo() {
 
 nlohmann::json CStatisticsDataModel::describe() const {
   auto out = CSettingDataModelBase::describe();
-  out["cpuUsageText"] = cpuUsageText.get();
-  out["cpuUsageRatio"] = cpuUsageRatio.get();
-  out["diagnosticsInstalled"] = diagnosticsInstalled.get();
   out["timerRunning"] = isTimerRunning();
   out["timerStarts"] = timerStarts_;
   out["timerStops"] = timerStops_;
   out["timerRefreshes"] = timerRefreshes_;
   out["bandLimitUpdates"] = bandLimitUpdates_;
-  out["cloudPBX"] = cloudPBX.describe();
-  out["sipIntegration"] = sipIntegration.describe();
   return out;
 }
 
@@ -83,9 +81,4 @@ void CStatisticsDataModel::resetForTesting() {
   if (timer_) timer_->invalidate();
   timer_.reset();
   timerStarts_ = timerStops_ = timerRefreshes_ = bandLimitUpdates_ = bandLimitOffMain_ = 0;
-  cpuUsageText.resetForTesting();
-  cpuUsageRatio.resetForTesting();
-  diagnosticsInstalled.resetForTesting();
-  cloudPBX.resetForTesting();
-  sipIntegration.resetForTesting();
 }

@@ -24,14 +24,12 @@ struct CStatisticsPhoneBlock {
   vui::State<std::string> survivabilityStatus;
   vui::State<std::string> survivabilityAddresses;
   vui::State<std::vector<PhoneNodeData>> calls;
-
-  nlohmann::json describe() const;
-  void resetForTesting();
 };
 
 // The data model of the Statistics panel. Main thread only.
 class CStatisticsDataModel : public CSettingDataModelBase {
  public:
+  CStatisticsDataModel();
   static CStatisticsDataModel* GetInstance() { return CSettingDataModelInstance<CStatisticsDataModel>(); }
   std::string name() const override { return "CStatisticsDataModel"; }
 
@@ -58,6 +56,8 @@ class CStatisticsDataModel : public CSettingDataModelBase {
   void resetForTesting() override;
 
  private:
+  void declareBlock(const std::string& prefix, const CStatisticsPhoneBlock& block);
+
   std::shared_ptr<NSTimer> timer_;
   int timerStarts_ = 0;
   int timerStops_ = 0;

@@ -27,5 +27,5 @@ struct PhoneNodeData {
   std::string receiveCodec = "--";
 
   bool operator==(const PhoneNodeData&) const = default;
-  nlohmann::json describe() const;
 };
+void to_json(nlohmann::json& json, const PhoneNodeData& node);

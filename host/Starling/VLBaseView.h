@@ -11,6 +11,8 @@
 class VLBaseView : public NSView {
  public:
   using NSView::NSView;
+  bool isFlipped() const override { return flipped_; }
+  void setFlipped(bool on) { flipped_ = on; }
   const std::optional<NSColor>& vlBackgroundColor() const { return background_; }
   void setVlBackgroundColor(NSColor color) {
     background_ = color;
@@ -22,5 +24,6 @@ class VLBaseView : public NSView {
 
  private:
   std::optional<NSColor> background_;
+  bool flipped_ = false;
   std::weak_ptr<NSObject> controller_;
 };

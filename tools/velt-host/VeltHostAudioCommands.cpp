@@ -3,7 +3,7 @@
 // on the simulated service, report device changes as the host and the
 // service would, and switch devices as another module would.
 
-#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -126,12 +126,28 @@ bool printAudioState() {
   return true;
 }
 
+// The shown page's panel; every built one while no page shows.
 bool printPanels() {
+  auto shown = nlohmann::json::parse(VeltHostProcess::module().tabsRequest(R"({"op": "shown-page"})"));
+  if (shown.value("native", false)) {
+    out() << "  the shown page is native\n";
+    return true;
+  }
   auto panels = SettingPanelNode::livePanels();
+  if (shown["panel"].is_string())
+    std::erase_if(panels, [&](const auto& p) { return p->panelName() != shown["panel"].get<std::string>(); });
   if (panels.empty()) out() << "  no declarative panel is built\n";
   for (const auto& p : panels) {
     out() << "  " << p->panelName() << "\n";
-    for (const auto& c : p->controls()) out() << "    " << c.name << " (" << c.kind << ", event " << c.eventId << ")\n";
+    for (const auto& c : p->controls()) {
+      out() << "    " << c.name << " (" << c.kind;
+      if (c.raisesEvent) out() << ", event " << c.eventId;
+      if (!c.argument.empty()) out() << " " << c.argument;
+      out() << ")";
+      if (!c.state.empty()) out() << " = " << p->controlValue(c).dump();
+      out() << "\n";
+    }
+    out() << "    redraws: " << p->redrawCount() << "\n";
   }
   return true;
 }
@@ -213,29 +229,34 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
       {"panel", {"panel", "prints the built declarative panels and their controls", [](auto& a) {
                    return a.empty() && printPanels();
                  }}},
-      {"click", {"click <control> [value]", "the user acts on a control of a built panel, with its new value", [](auto& a) {
+      {"click", {"click <control> [value]", "the user acts on a control of a built panel", [](auto& a) {
                    if (a.empty() || a.size() > 2) return false;
-                   if (a.size() == 1 ? curlew_controls::clickControl(a[0]) : curlew_controls::clickControl(a[0], a[1]))
-                     return true;
-                   out() << "  no built panel has " << a[0] << "\n";
+                   auto value = a.size() == 2 ? std::optional<std::string>(a[1]) : std::nullopt;
+                   switch (curlew_controls::clickControlWithValue(a[0], value)) {
+                     case curlew_controls::ClickResult::Delivered:
+                       NSRunLoop::mainRunLoop().runUntilIdle();
+                       return true;
+                     case curlew_controls::ClickResult::BadValue: out() << "  " << a[0] << " takes no such value\n"; break;
+                     case curlew_controls::ClickResult::NoHandler: out() << "  no event handler is installed\n"; break;
+                     case curlew_controls::ClickResult::NoControl: out() << "  no built panel has " << a[0] << "\n"; break;
+                   }
                    return false;
                  }}},
-      {"state", {"state <audio|statistics|recording|share|accessibility|model>",
-                 "prints the Audio panel's data-model calls, the last scroll and the features released; or a page's "
-                 "data model (by page or class name)",
+      {"state", {"state <audio|model>",
+                 "prints the Audio panel's data-model calls, the last scroll and the features released; or a panel "
+                 "data model's activations (by class name)",
                  [](auto& a) {
                    if (a.size() != 1) return false;
                    if (a[0] == "audio") return printAudioState();
-                   static const std::map<std::string, std::string> kPageModels = {
-                       {"statistics", "CStatisticsDataModel"},
-                       {"recording", "CSettingRecordingsDataModel"},
-                       {"share", "CSettingShareDataModel"},
-                       {"accessibility", "CAccessibilitySettingDataModel"}};
-                   const auto page = kPageModels.find(a[0]);
                    if (a[0] == "recording")
                      out() << "  " << VeltHostProcess::module().describe("recording") << "\n";
-                   if (auto* model = curlew_controls::dataModelNamed(page == kPageModels.end() ? a[0] : page->second))
-                     out() << "  " << model->describe().dump() << "\n";
+                   if (auto* model = curlew_controls::dataModelNamed(curlew_controls::dataModelClassName(a[0]))) {
+                     auto described = model->describe();
+                     auto states = described.value("states", nlohmann::json::object());
+                     described.erase("states");
+                     out() << "  " << described.dump() << "\n";
+                     for (const auto& [name, value] : states.items()) out() << "    " << name << ": " << value.dump() << "\n";
+                   }
                    else
                      out() << "  no data model " << a[0] << "\n";
                    return true;

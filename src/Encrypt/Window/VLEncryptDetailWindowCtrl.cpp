@@ -3,7 +3,8 @@
 #include "App/VLIMRouterCenterProtocol.h"
 #include "Starling/VLRouterCenter.h"
 
-void VLEncryptDetailWindowCtrl::registerForEvents() {
+void VLEncryptDetailWindowCtrl::configWindow() {
+  VLEncryptBaseWindowCtrl::configWindow();
   if (auto im = VLRouterCenter::shared().singletonForProtocol<VLIMRouterCenterProtocol>())
     im->registerTartget<VLEncryptDetailEventProtocol>(strongSelf(this));
 }

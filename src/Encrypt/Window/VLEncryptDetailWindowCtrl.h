@@ -15,9 +15,10 @@ class VLEncryptDetailWindowCtrl : public VLEncryptBaseWindowCtrl, public VLEncry
   static std::shared_ptr<T> create(bool isInSetting) {
     auto ctrl = std::make_shared<T>();
     ctrl->isInSetting_ = isInSetting;
-    ctrl->registerForEvents();
+    ctrl->initWindow();
     return ctrl;
   }
+  void configWindow() override;
 
   bool isInSetting() const { return isInSetting_; }
   virtual void reloadActivityType() {}
@@ -40,6 +41,5 @@ class VLEncryptDetailWindowCtrl : public VLEncryptBaseWindowCtrl, public VLEncry
   }
 
  private:
-  void registerForEvents();
   bool isInSetting_ = false;
 };

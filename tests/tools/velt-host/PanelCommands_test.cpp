@@ -42,17 +42,17 @@ TEST(VeltHostPanelTest, EachPageServesItsControlsAndHostCalls) {
   SCOPED_TRACE(out);
   EXPECT_FALSE(run.exitedCleanly);  // the last click's value is no number
   expectIn(out, "> click report-window\n  bus toPT: pt/command-hub/show-report-window\n");
-  expectIn(out, "\"registerAddress\":\"10.1.1.1:5061\"");
+  expectIn(out, "    cloudPBX.registerAddress: \"10.1.1.1:5061\"\n");
   expectIn(out, "\"sendPacketLoss\":\"1.5%(4.0%)\"");
   expectIn(out, "\"timerRunning\":true");
   expectIn(out, "> show 7\n  bus toPT: pt/command-hub/close-report-window\n");
   expectIn(out, "  in " + folder + "; message \"\"; OK enabled\n");
   expectIn(out, "\"transcoderSuite\":\"velt.recording.transcoder\"");
-  expectIn(out, "\"keepUnconvertedFiles\":true");
-  expectIn(out, "\"localStoragePath\":\"" + folder + "\"");
-  expectIn(out, "\"learnMoreVisible\":false");
-  expectIn(out, "\"useSystemPickerVisible\":false");
+  expectIn(out, "    keepUnconvertedFiles: true\n");
+  expectIn(out, "    localStoragePath: \"" + folder + "\"\n");
+  expectIn(out, "    learnMoreVisible: false\n");
+  expectIn(out, "    useSystemPickerVisible: false\n");
+  expectIn(out, "> toasts\n  1. on Settings: LN_AXAlertsRestored_19946\n");
   expectIn(out, "  bus fromPT: meeting/closed-caption/font-size-changed\n");
-  expectIn(out, "on Settings: LN_AXAlertsRestored_19946");
   std::remove(summary.c_str());
 }

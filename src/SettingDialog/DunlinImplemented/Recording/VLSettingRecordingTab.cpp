@@ -28,7 +28,7 @@ bool VLSettingRecordingTab::isSaveAllRecordTemporalFilesEnabled() { return VLIsS
 void VLSettingRecordingTab::update() {
   auto* model = CSettingRecordingsDataModel::GetInstance();
   model->InitRecordingsDataModel();
-  model->UpdateLocalStorage(NSFileManager::defaultManager().availableDiskSpaceAtPath(model->localStoragePath.get()));
+  model->UpdateLocalStorage(NSFileManager::defaultManager().availableDiskSpaceAtPath(model->localStoragePath.Get()));
   if (_cmrStorage.total != 0) {
     auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
     if (app && VLCloudRecordingGateOpen(app->ipsContext())) model->UpdateCloudStorage(_cmrStorage);

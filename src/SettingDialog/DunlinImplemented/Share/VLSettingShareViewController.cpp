@@ -9,6 +9,6 @@ constexpr std::int32_t kShareScreenPageID = 14;
 
 void VLSettingShareViewController::viewDidAppear() {
   VLSettingPanelPage::viewDidAppear();
-  CSettingShareDataModel::GetInstance()->advancedMode.set(false);
+  CSettingShareDataModel::GetInstance()->advancedMode.Set(false, true);
   VLScrollSettingPageToTop(kShareScreenPageID);
 }

@@ -113,19 +113,19 @@ void VLSettingStatisticPhoneHelper::configPhonePageInfo() {
   const bool psi = sipIntegrationEnabled(sip);
   auto* model = CStatisticsDataModel::GetInstance();
   auto configure = [this](CStatisticsPhoneBlock& block) {
-    block.shown.set(isShowPhoneTab());
-    block.secondFlag.set(false);
-    block.hasCalls.set(false);
-    block.hasCallRows.set(false);
-    block.switchInfo.set(getSwitchInfo());
+    block.shown.Set(isShowPhoneTab(), true);
+    block.secondFlag.Set(false, true);
+    block.hasCalls.Set(false, true);
+    block.hasCallRows.Set(false, true);
+    block.switchInfo.Set(getSwitchInfo(), true);
   };
   if (cloud) {
     configure(model->cloudPBX);
   } else if (psi) {
     configure(model->sipIntegration);
   } else {
-    model->cloudPBX.shown.set(false);
-    model->sipIntegration.shown.set(false);
+    model->cloudPBX.shown.Set(false, true);
+    model->sipIntegration.shown.Set(false, true);
   }
 }
 
@@ -250,16 +250,16 @@ void VLSettingStatisticPhoneHelper::onUpdateDiagnosticCallSessionSummary(const n
 }
 
 void VLSettingStatisticPhoneHelper::writeCalls(CStatisticsPhoneBlock& block, const std::vector<PhoneNodeData>& calls) {
-  block.hasCalls.set(!calls.empty());
-  block.hasCallRows.set(!calls.empty());
-  block.calls.set(calls);
+  block.hasCalls.Set(!calls.empty(), true);
+  block.hasCallRows.Set(!calls.empty(), true);
+  block.calls.Set(calls, true);
 }
 
 void VLSettingStatisticPhoneHelper::applyHeaderToBlock(CStatisticsPhoneBlock& block, const std::string& interfaceName) {
-  block.registerID.set(safeUTF8String(registerIDString_));
-  block.registerAddress.set(safeUTF8String(registerIPAndPortString_));
-  block.switchInfo.set(safeUTF8String(switchInfoString_));
-  block.networkInterface.set(interfaceName);
+  block.registerID.Set(safeUTF8String(registerIDString_), true);
+  block.registerAddress.Set(safeUTF8String(registerIPAndPortString_), true);
+  block.switchInfo.Set(safeUTF8String(switchInfoString_), true);
+  block.networkInterface.Set(interfaceName, true);
 }
 
 void VLSettingStatisticPhoneHelper::applyPhonePageHeaderWithLocalIP(const std::optional<std::string>& localIP,
@@ -282,12 +282,12 @@ void VLSettingStatisticPhoneHelper::updateSurvivabilityInfo() {
     std::string joined;
     for (const auto& ip : *nodeServerIPS_) joined += (joined.empty() ? "" : "\n") + ip;
     for (auto* block : blocks) {
-      block->survivabilityShown.set(true);
-      block->survivabilityStatus.set(safeUTF8String(nodeServerStatus_));
-      block->survivabilityAddresses.set(joined.empty() ? kPlaceholder : joined);
+      block->survivabilityShown.Set(true, true);
+      block->survivabilityStatus.Set(safeUTF8String(nodeServerStatus_), true);
+      block->survivabilityAddresses.Set(joined.empty() ? kPlaceholder : joined, true);
     }
   } else {
-    for (auto* block : blocks) block->survivabilityShown.set(false);
+    for (auto* block : blocks) block->survivabilityShown.Set(false, true);
   }
 }
 

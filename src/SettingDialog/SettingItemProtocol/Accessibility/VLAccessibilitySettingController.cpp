@@ -57,7 +57,7 @@ void VLAccessibilitySettingController::initModule() {
 void VLAccessibilitySettingController::setupAccessibility() {
   auto* model = CAccessibilitySettingDataModel::GetInstance();
   model->initiateChatDisplaySize(static_cast<int>(VLFontManager::sharedInstance()->fontSizeRate()));
-  model->captionFonts.set(VLMTCCHelper::fontTypes());
+  model->captionFonts.Set(VLMTCCHelper::fontTypes(), true);
   // Posted by the application on the main thread; held by identity and removed in the destructor.
   NSNotificationCenter::defaultCenter().addObserver(this, kVLFontSizeChangedKey, nullptr,
                                                     [this](const NSNotification&) { fontSizeChanged(); });
@@ -66,7 +66,7 @@ void VLAccessibilitySettingController::setupAccessibility() {
 void VLAccessibilitySettingController::fontSizeChanged() {
   const int index = VLFontManager::indexOfFontSizeRate(VLFontManager::sharedInstance()->fontSizeRate());
   if (index < 0) return;
-  CAccessibilitySettingDataModel::GetInstance()->chatDisplaySize.set(index, false);
+  CAccessibilitySettingDataModel::GetInstance()->chatDisplaySize.Set(index, false);
 }
 
 void VLAccessibilitySettingController::onSettingUIEvent(VUIClientSettingEventParam* eventParam) {

@@ -29,16 +29,16 @@ void VLRecordingSettingController::vlViewWillAppear() {
 
 void VLRecordingSettingController::initModule() {
   VLSettingActivateDataModel(CSettingRecordingsDataModel::GetInstance());
-  CSettingRecordingsDataModel::GetInstance()->advancedMode.set(false);
+  CSettingRecordingsDataModel::GetInstance()->advancedMode.Set(false, true);
 }
 
-void VLRecordingSettingController::unInitModele() { CSettingRecordingsDataModel::GetInstance()->advancedMode.set(false); }
+void VLRecordingSettingController::unInitModele() { CSettingRecordingsDataModel::GetInstance()->advancedMode.Set(false, true); }
 
 void VLRecordingSettingController::setVUIAdvanceMode(bool advanced) {
-  CSettingRecordingsDataModel::GetInstance()->advancedMode.set(advanced);
+  CSettingRecordingsDataModel::GetInstance()->advancedMode.Set(advanced, true);
 }
 
-bool VLRecordingSettingController::DunlinAdvanceMode() { return CSettingRecordingsDataModel::GetInstance()->advancedMode; }
+bool VLRecordingSettingController::DunlinAdvanceMode() { return CSettingRecordingsDataModel::GetInstance()->advancedMode.Get(); }
 
 void VLRecordingSettingController::refreshModelUI() {
   CSettingRecordingsDataModel::GetInstance()->UpdateKeepUnconvertedFiles(isSaveAllRecordTemporalFilesEnabled());

@@ -19,11 +19,11 @@ void VLShareSettingItemController::vlViewWillAppear() {
   // Presence is not asked first: a missing key reads NO, as does a missing store.
   auto store = VLRouterCenter::shared().singletonForProtocol<IVeltSDKMemoryHelper>();
   const bool hideLearnMore = store && store->getBoolValueForKey(kHideLearnMoreKey);
-  model->learnMoreVisible.set(!hideLearnMore);
+  model->learnMoreVisible.Set(!hideLearnMore, true);
 }
 
 void VLShareSettingItemController::setVUIAdvanceMode(bool advanced) {
-  CSettingShareDataModel::GetInstance()->advancedMode.set(advanced);
+  CSettingShareDataModel::GetInstance()->advancedMode.Set(advanced, true);
 }
 
-bool VLShareSettingItemController::DunlinAdvanceMode() { return CSettingShareDataModel::GetInstance()->advancedMode; }
+bool VLShareSettingItemController::DunlinAdvanceMode() { return CSettingShareDataModel::GetInstance()->advancedMode.Get(); }

@@ -57,7 +57,7 @@ void VLStatisticSettingController::vlViewWillAppear() {
   CStatisticsDataModel::GetInstance()->UpdateBandLimitInfo();
   phoneHelper_->configPhonePageInfo();
   if (VQApplication::isRunAsVeltApp())
-    CStatisticsDataModel::GetInstance()->diagnosticsInstalled.set(VLNetworkDiagnosticManager::sharedInstance()->installed());
+    CStatisticsDataModel::GetInstance()->diagnosticsInstalled.Set(VLNetworkDiagnosticManager::sharedInstance()->installed(), true);
 }
 
 void VLStatisticSettingController::vlViewWillDisappear() {
@@ -99,8 +99,8 @@ void VLStatisticSettingController::handleEvent(VUIClientSettingEventParam& param
     case kCpuUsage: {
       const double cpu = cpuUsageForApp();
       auto* model = CStatisticsDataModel::GetInstance();
-      model->cpuUsageText.set(NSStringWithFormat("%d%%", static_cast<int>(cpu + 0.5)));
-      model->cpuUsageRatio.set(static_cast<float>(cpu / 100));
+      model->cpuUsageText.Set(NSStringWithFormat("%d%%", static_cast<int>(cpu + 0.5)), true);
+      model->cpuUsageRatio.Set(static_cast<float>(cpu / 100), true);
       break;
     }
     case kReportWindow:

@@ -97,9 +97,9 @@ TEST_F(RecordingTest, UpdatePushesCloudStorageOnlyWhenFilledAndAllowed) {
   model().setHostFolderForTesting(env.tempDirectory().string());
   tab->update();
   EXPECT_TRUE(model().cloudStorageUpdatesForTesting().empty());  // nothing delivered yet
-  EXPECT_EQ(model().localStoragePath.get(), env.tempDirectory().string());
-  EXPECT_GT(model().localFreeSpace.get(), 0u);
-  EXPECT_FALSE(model().keepUnconvertedFiles.get());
+  EXPECT_EQ(model().localStoragePath.Get(), env.tempDirectory().string());
+  EXPECT_GT(model().localFreeSpace.Get(), 0u);
+  EXPECT_FALSE(model().keepUnconvertedFiles.Get());
 
   // What the host's callback may lack changes nothing.
   tab->onCallbackUserCMRStorageInfo(nullptr);
@@ -132,16 +132,16 @@ TEST_F(RecordingTest, UpdatePushesCloudStorageOnlyWhenFilledAndAllowed) {
 
 TEST_F(RecordingTest, KeepTemporaryFilesDefaultsToNoAndIsStoredAtOnce) {
   controller->refreshModelUI();
-  EXPECT_FALSE(model().keepUnconvertedFiles.get());
+  EXPECT_FALSE(model().keepUnconvertedFiles.Get());
   EXPECT_FALSE(VLSettingRecordingTab::isSaveAllRecordTemporalFilesEnabled());
 
   send(180, true);
   // On disk at once, in the transcoder's suite.
   NSUserDefaults reread(VLRecordingTranscoderSuiteName());
   EXPECT_TRUE(reread.boolForKey("SaveAllTempRecordFiles"));
-  EXPECT_FALSE(model().keepUnconvertedFiles.get());  // the event writes no model state
+  EXPECT_FALSE(model().keepUnconvertedFiles.Get());  // the event writes no model state
   tab->update();
-  EXPECT_TRUE(model().keepUnconvertedFiles.get());
+  EXPECT_TRUE(model().keepUnconvertedFiles.Get());
 
   send(180, std::string("yes"));  // another type reads NO
   EXPECT_FALSE(VLRecordingSettingController::isSaveAllRecordTemporalFilesEnabled());
@@ -187,7 +187,7 @@ TEST_F(RecordingTest, TheChooserWarnsAboutNetworkFoldersAndTakesOnlyAnOK) {
   panel->moveToDirectoryForTesting(remote);
 
   ASSERT_TRUE(panel->pressCancelForTesting());
-  EXPECT_EQ(model().localStoragePath.get(), "");
+  EXPECT_EQ(model().localStoragePath.Get(), "");
   EXPECT_FALSE(panel->isVisible());
 
   // From the Settings window: the same chooser, as a sheet of the window; a network folder is still taken.
@@ -196,14 +196,14 @@ TEST_F(RecordingTest, TheChooserWarnsAboutNetworkFoldersAndTakesOnlyAnOK) {
   EXPECT_EQ(panel->sheetParentForTesting(), VLSettingMgr::shared()->window());
   panel->moveToDirectoryForTesting(remote);
   ASSERT_TRUE(panel->pressOKForTesting());
-  EXPECT_EQ(model().localStoragePath.get(), remote.string());
+  EXPECT_EQ(model().localStoragePath.Get(), remote.string());
 }
 
 TEST_F(RecordingTest, AdvancedModeIsOffOnEnteringAndLeaving) {
   controller->setVUIAdvanceMode(true);
   EXPECT_TRUE(controller->DunlinAdvanceMode());
   controller->initModule();
-  EXPECT_FALSE(model().advancedMode.get());
+  EXPECT_FALSE(model().advancedMode.Get());
   EXPECT_EQ(model().refreshCountForTesting(), 1);
   controller->setVUIAdvanceMode(true);
   controller->unInitModele();

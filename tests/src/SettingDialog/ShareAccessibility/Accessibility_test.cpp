@@ -40,8 +40,8 @@ class AccessibilityTest : public VeltModuleTest {
 
 TEST_F(AccessibilityTest, SetUpSeedsTheIndexAndTheCaptionFonts) {
   EXPECT_EQ(model().seededRateForTesting(), 100);
-  EXPECT_EQ(model().chatDisplaySize.get(), 1);
-  EXPECT_EQ(model().captionFonts.get(), (std::vector<std::string>{"System", "Serif"}));
+  EXPECT_EQ(model().chatDisplaySize.Get(), 1);
+  EXPECT_EQ(model().captionFonts.Get(), (std::vector<std::string>{"System", "Serif"}));
 }
 
 TEST_F(AccessibilityTest, EachIndexSetsItsStepAndIsReportedWithTheOldAndNewRates) {
@@ -58,10 +58,10 @@ TEST_F(AccessibilityTest, EachIndexSetsItsStepAndIsReportedWithTheOldAndNewRates
     EXPECT_EQ(event["oldValue"], std::to_string(previous) + "%");
     EXPECT_EQ(event["newValue"], std::to_string(rate) + "%");
     // The application's notification writes the index back, without redrawing.
-    EXPECT_EQ(model().chatDisplaySize.get(), VLFontManager::indexOfFontSizeRate(rate));
+    EXPECT_EQ(model().chatDisplaySize.Get(), VLFontManager::indexOfFontSizeRate(rate));
     previous = rate;
   }
-  EXPECT_EQ(model().chatDisplaySize.updateCountForTesting(), 0);
+  for (const auto& update : model().chatDisplaySize.updatesForTesting()) EXPECT_FALSE(update.flag);
 
   for (auto [name, subcategory] : {std::pair{130, 26}, std::pair{132, 27}}) {
     controller->trackSettingInteractionWithName(name, 1, "a", "b");
@@ -71,7 +71,7 @@ TEST_F(AccessibilityTest, EachIndexSetsItsStepAndIsReportedWithTheOldAndNewRates
   // A rate off the steps leaves the index alone.
   send(149, 3);
   VQApplication::setFontSizeRate(110);
-  EXPECT_EQ(model().chatDisplaySize.get(), 3);
+  EXPECT_EQ(model().chatDisplaySize.Get(), 3);
 }
 
 TEST_F(AccessibilityTest, FontManagerStepsOnlyAlongTheSixRates) {
@@ -135,5 +135,5 @@ TEST_F(AccessibilityTest, ActivationAndTheObserverLiveWithTheController) {
   EXPECT_EQ(model().initializeCountForTesting(), 1);
   controller.reset();
   VQApplication::setFontSizeRate(200);  // nobody listens any more
-  EXPECT_EQ(model().chatDisplaySize.get(), 1);
+  EXPECT_EQ(model().chatDisplaySize.Get(), 1);
 }

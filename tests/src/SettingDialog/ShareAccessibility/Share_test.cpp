@@ -25,7 +25,7 @@ TEST_F(ShareTest, TheSystemPickerShowsFromFourteenTwo) {
   for (const auto& [version, shown] : cases) {
     ASSERT_TRUE(NSProcessInfo::setOperatingSystemVersionForTesting(version));
     controller->vlViewWillAppear();
-    EXPECT_EQ(model().useSystemPickerVisible.get(), shown) << version;
+    EXPECT_EQ(model().useSystemPickerVisible.Get(), shown) << version;
   }
   EXPECT_EQ(model().refreshCountForTesting(), 4);  // activated each time
   EXPECT_EQ(model().initializeCountForTesting(), 1);
@@ -34,17 +34,17 @@ TEST_F(ShareTest, TheSystemPickerShowsFromFourteenTwo) {
 TEST_F(ShareTest, KeySixThousandSeventyFourHidesTheLearnMoreLink) {
   auto store = app_controls::sdkMemory();
   controller->vlViewWillAppear();
-  EXPECT_TRUE(model().learnMoreVisible.get());  // key never set
+  EXPECT_TRUE(model().learnMoreVisible.Get());  // key never set
   store->setValue(6074, true);
   controller->vlViewWillAppear();
-  EXPECT_FALSE(model().learnMoreVisible.get());
+  EXPECT_FALSE(model().learnMoreVisible.Get());
   store->setValue(6074, false);
   controller->vlViewWillAppear();
-  EXPECT_TRUE(model().learnMoreVisible.get());
+  EXPECT_TRUE(model().learnMoreVisible.Get());
   store->setValue(6074, true);
   VLRouterCenter::shared().removeSingletonForProtocol<IVeltSDKMemoryHelper>();
   controller->vlViewWillAppear();
-  EXPECT_TRUE(model().learnMoreVisible.get());  // no store
+  EXPECT_TRUE(model().learnMoreVisible.Get());  // no store
 }
 
 TEST_F(ShareTest, ThePageComesOnScreenWithAdvancedOffAtItsTop) {

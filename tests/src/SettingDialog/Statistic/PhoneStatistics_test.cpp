@@ -103,7 +103,7 @@ TEST_F(PhoneStatisticsTest, TheVisibilityRuleIsLoggedAndGatesTheEnabledBlock) {
     facts().sipFeatureEnabled = c.feature;
     facts().cloudPBXActive = c.cloudActive;
     helper->configPhonePageInfo();
-    EXPECT_EQ(model().cloudPBX.shown.get(), c.shown) << c.login << c.sba << c.feature << c.cloudActive;
+    EXPECT_EQ(model().cloudPBX.shown.Get(), c.shown) << c.login << c.sba << c.feature << c.cloudActive;
   }
   EXPECT_TRUE(env.logContains(
       "isLogin =0, isFeatureEnable = 1, isCloudPBXEnable = 1, isCloudPBXActive = 1,isConnectedSBAServer = 1"));
@@ -113,13 +113,13 @@ TEST_F(PhoneStatisticsTest, TheVisibilityRuleIsLoggedAndGatesTheEnabledBlock) {
   facts() = {};
   facts().psiPhoneEnabled = facts().sipFeatureEnabled = true;
   helper->configPhonePageInfo();
-  EXPECT_TRUE(model().sipIntegration.shown.get());
+  EXPECT_TRUE(model().sipIntegration.shown.Get());
 
   // Neither kind: both hidden.
   facts() = {};
   helper->configPhonePageInfo();
-  EXPECT_FALSE(model().cloudPBX.shown.get());
-  EXPECT_FALSE(model().sipIntegration.shown.get());
+  EXPECT_FALSE(model().cloudPBX.shown.Get());
+  EXPECT_FALSE(model().sipIntegration.shown.Get());
 }
 
 TEST_F(PhoneStatisticsTest, SwitchTextJoinsAddressAndPort) {
@@ -141,22 +141,22 @@ TEST_F(PhoneStatisticsTest, BothKindsEnabledConfigureOnlyTheCloudBlockButSummari
   enableBoth();
   facts().switchInfo = {{"macAddress", "aa:bb"}};
   helper->configPhonePageInfo();
-  EXPECT_TRUE(model().cloudPBX.shown.get());
-  EXPECT_EQ(model().cloudPBX.switchInfo.get(), "aa:bb");
-  EXPECT_FALSE(model().sipIntegration.shown.get());
-  EXPECT_EQ(model().sipIntegration.switchInfo.get(), "");
+  EXPECT_TRUE(model().cloudPBX.shown.Get());
+  EXPECT_EQ(model().cloudPBX.switchInfo.Get(), "aa:bb");
+  EXPECT_FALSE(model().sipIntegration.shown.Get());
+  EXPECT_EQ(model().sipIntegration.switchInfo.Get(), "");
 
   helper->onUpdateDiagnosticCallSessionSummary(
       {{"callIDs", {"c1"}},
        {"common", {{"registerIP", "1.2.3.4"}, {"registerPort", 5061}, {"registerID", "r-9"}, {"localIP", "10.0.0.2"}}},
        {"callSessionSummaries", {summaryFor("c1")}}});
   for (auto* block : {&model().cloudPBX, &model().sipIntegration}) {
-    EXPECT_EQ(block->registerAddress.get(), "1.2.3.4:5061");
-    EXPECT_EQ(block->registerID.get(), "r-9");
-    EXPECT_EQ(block->switchInfo.get(), "--");
-    EXPECT_EQ(block->networkInterface.get(), "en0");
-    EXPECT_TRUE(block->hasCalls.get());
-    EXPECT_EQ(block->calls.get().size(), 1u);
+    EXPECT_EQ(block->registerAddress.Get(), "1.2.3.4:5061");
+    EXPECT_EQ(block->registerID.Get(), "r-9");
+    EXPECT_EQ(block->switchInfo.Get(), "--");
+    EXPECT_EQ(block->networkInterface.Get(), "en0");
+    EXPECT_TRUE(block->hasCalls.Get());
+    EXPECT_EQ(block->calls.Get().size(), 1u);
   }
 }
 
@@ -167,29 +167,29 @@ TEST_F(PhoneStatisticsTest, SurvivabilityTakesItsThreeForms) {
   };
   update({{"registerIP", "1.2.3.4"}, {"registerPort", "5061"}, {"nodeServerIndex", 0}, {"nodeServerIps", {"9.9.9.1"}}});
   auto& block = model().cloudPBX;
-  EXPECT_EQ(block.survivabilityStatus.get(), "LN_Setting_Statistic_Phone_Survivability_Registered_601320");
-  EXPECT_EQ(block.survivabilityAddresses.get(), "9.9.9.1");
-  EXPECT_TRUE(block.survivabilityShown.get());
-  EXPECT_EQ(block.registerAddress.get(), "--");
+  EXPECT_EQ(block.survivabilityStatus.Get(), "LN_Setting_Statistic_Phone_Survivability_Registered_601320");
+  EXPECT_EQ(block.survivabilityAddresses.Get(), "9.9.9.1");
+  EXPECT_TRUE(block.survivabilityShown.Get());
+  EXPECT_EQ(block.registerAddress.Get(), "--");
 
   update({{"registerIP", "1.2.3.4"}, {"registerPort", "5061"}, {"nodeServerIndex", -1},
           {"nodeServerIps", {"9.9.9.1", "9.9.9.2", "9.9.9.3"}}});
-  EXPECT_EQ(block.survivabilityStatus.get(), "LN_Setting_Statistic_Phone_Survivability_Configured_601320");
-  EXPECT_EQ(block.survivabilityAddresses.get(), "9.9.9.1\n9.9.9.2\n9.9.9.3");
-  EXPECT_EQ(block.registerAddress.get(), "1.2.3.4:5061");
+  EXPECT_EQ(block.survivabilityStatus.Get(), "LN_Setting_Statistic_Phone_Survivability_Configured_601320");
+  EXPECT_EQ(block.survivabilityAddresses.Get(), "9.9.9.1\n9.9.9.2\n9.9.9.3");
+  EXPECT_EQ(block.registerAddress.Get(), "1.2.3.4:5061");
 
   // An index outside the list keeps the list it had and still hides the registration.
   update({{"registerIP", "1.2.3.4"}, {"registerPort", "5061"}, {"nodeServerIndex", 5},
           {"nodeServerIps", {"8.8.8.1", "8.8.8.2"}}});
-  EXPECT_EQ(block.survivabilityStatus.get(), "LN_Setting_Statistic_Phone_Survivability_Registered_601320");
-  EXPECT_EQ(block.survivabilityAddresses.get(), "9.9.9.1\n9.9.9.2\n9.9.9.3");
-  EXPECT_EQ(block.registerAddress.get(), "--");
+  EXPECT_EQ(block.survivabilityStatus.Get(), "LN_Setting_Statistic_Phone_Survivability_Registered_601320");
+  EXPECT_EQ(block.survivabilityAddresses.Get(), "9.9.9.1\n9.9.9.2\n9.9.9.3");
+  EXPECT_EQ(block.registerAddress.Get(), "--");
 
   // No node list: the rows hide and keep their last texts.
   update({{"registerIP", "1.2.3.4"}});
-  EXPECT_FALSE(block.survivabilityShown.get());
-  EXPECT_EQ(block.survivabilityStatus.get(), "LN_Setting_Statistic_Phone_Survivability_Registered_601320");
-  EXPECT_EQ(block.registerAddress.get(), "1.2.3.4");  // an address without a port shows alone
+  EXPECT_FALSE(block.survivabilityShown.Get());
+  EXPECT_EQ(block.survivabilityStatus.Get(), "LN_Setting_Statistic_Phone_Survivability_Registered_601320");
+  EXPECT_EQ(block.registerAddress.Get(), "1.2.3.4");  // an address without a port shows alone
 }
 
 TEST_F(PhoneStatisticsTest, CallListsFollowTheSummaries) {
@@ -204,29 +204,29 @@ TEST_F(PhoneStatisticsTest, CallListsFollowTheSummaries) {
       {{"callIDs", {"c2", "c1", "c3"}},
        {"common", common},
        {"callSessionSummaries", {summaryFor("c1"), summaryFor("c2"), late, "not a summary"}}});
-  ASSERT_EQ(block.calls.get().size(), 2u);
-  EXPECT_EQ(block.calls.get()[0].callID, "c2");
-  EXPECT_EQ(block.calls.get()[1].peerNumber, "101");
-  EXPECT_TRUE(block.hasCalls.get());
-  EXPECT_EQ(block.registerID.get(), "r-1");
-  EXPECT_EQ(block.calls.updateCountForTesting(), 1);
+  ASSERT_EQ(block.calls.Get().size(), 2u);
+  EXPECT_EQ(block.calls.Get()[0].callID, "c2");
+  EXPECT_EQ(block.calls.Get()[1].peerNumber, "101");
+  EXPECT_TRUE(block.hasCalls.Get());
+  EXPECT_EQ(block.registerID.Get(), "r-1");
+  EXPECT_EQ(block.calls.updatesForTesting().size(), 1u);
 
   // Summaries, none complete: an empty list and no calls; the header stays.
   auto incomplete = summaryFor("c1");
   incomplete.erase("sendBandwidth");
   helper->onUpdateDiagnosticCallSessionSummary(
       {{"callIDs", {"c1"}}, {"common", {{"registerID", "r-2"}}}, {"callSessionSummaries", {incomplete}}});
-  EXPECT_TRUE(block.calls.get().empty());
-  EXPECT_FALSE(block.hasCalls.get());
-  EXPECT_FALSE(block.hasCallRows.get());
-  EXPECT_EQ(block.registerID.get(), "r-1");
+  EXPECT_TRUE(block.calls.Get().empty());
+  EXPECT_FALSE(block.hasCalls.Get());
+  EXPECT_FALSE(block.hasCallRows.Get());
+  EXPECT_EQ(block.registerID.Get(), "r-1");
 
   // No call: the header is written from the stored texts, the list emptied.
-  block.calls.set({PhoneNodeData()});
+  block.calls.Set({PhoneNodeData()}, true);
   helper->onUpdateDiagnosticCallSessionSummary({{"callIDs", json::array()}});
-  EXPECT_TRUE(block.calls.get().empty());
-  EXPECT_EQ(block.registerID.get(), "r-2");
-  EXPECT_EQ(block.networkInterface.get(), "--");  // the last common part had no local address
+  EXPECT_TRUE(block.calls.Get().empty());
+  EXPECT_EQ(block.registerID.Get(), "r-2");
+  EXPECT_EQ(block.networkInterface.Get(), "--");  // the last common part had no local address
 }
 
 TEST_F(PhoneStatisticsTest, WithoutSummariesTheCallsComeFromThePhoneService) {
@@ -238,16 +238,16 @@ TEST_F(PhoneStatisticsTest, WithoutSummariesTheCallsComeFromThePhoneService) {
          {"p2", {{"peerNumber", "201"}}}}}});
   auto& block = model().cloudPBX;
   helper->onUpdateDiagnosticCallSessionSummary({{"callIDs", {"p1", "p2", "p3"}}});
-  ASSERT_EQ(block.calls.get().size(), 1u);
-  EXPECT_EQ(block.calls.get()[0].localAddress, "10.0.0.2:7000");
-  EXPECT_EQ(block.networkInterface.get(), "en0");  // the header took the call's own address
+  ASSERT_EQ(block.calls.Get().size(), 1u);
+  EXPECT_EQ(block.calls.Get()[0].localAddress, "10.0.0.2:7000");
+  EXPECT_EQ(block.networkInterface.Get(), "en0");  // the header took the call's own address
 
   // A missing call service ends the update: the old list and flags stay.
   app_controls::setPhoneCallSourcePresent(app_controls::PhoneCallSource::PBXCallService, false);
   helper->onUpdateDiagnosticCallSessionSummary({{"callIDs", {"p1"}}});
   EXPECT_TRUE(env.logContains("Error!, callService is nil"));
-  EXPECT_EQ(block.calls.get().size(), 1u);
-  EXPECT_TRUE(block.hasCalls.get());
+  EXPECT_EQ(block.calls.Get().size(), 1u);
+  EXPECT_TRUE(block.hasCalls.Get());
 
   // The SIP integration reads through the account's integration module.
   facts().psiPhoneEnabled = true;
@@ -258,7 +258,7 @@ TEST_F(PhoneStatisticsTest, WithoutSummariesTheCallsComeFromThePhoneService) {
   EXPECT_TRUE(env.logContains("Error!, callServiceApi is nil"));
   app_controls::setPhoneCallSourcePresent(app_controls::PhoneCallSource::SIPIntegrationModule, true);
   helper->onUpdateDiagnosticCallSessionSummary({{"callIDs", {"p1"}}});
-  EXPECT_EQ(model().sipIntegration.calls.get().size(), 1u);
+  EXPECT_EQ(model().sipIntegration.calls.Get().size(), 1u);
 }
 
 TEST_F(PhoneStatisticsTest, TheInterfaceCacheIsReadOnlyOnAMissAndHoldsPrimaryInterfacesOnly) {
@@ -291,13 +291,13 @@ TEST_F(PhoneStatisticsTest, ASummaryPostedOffTheMainThreadReachesTheModelOnIt) {
   });
   DispatchWaitForPoolIdle();
   ASSERT_TRUE(posted);
-  EXPECT_TRUE(model().cloudPBX.calls.get().empty());  // not yet: it waits for the main thread
+  EXPECT_TRUE(model().cloudPBX.calls.Get().empty());  // not yet: it waits for the main thread
   env.runUntilIdle();
-  EXPECT_EQ(model().cloudPBX.calls.get().size(), 1u);
-  EXPECT_EQ(model().cloudPBX.calls.offMainThreadWritesForTesting(), 0);
+  EXPECT_EQ(model().cloudPBX.calls.Get().size(), 1u);
+  for (const auto& update : model().cloudPBX.calls.updatesForTesting()) EXPECT_TRUE(update.onMainThread);
 
   // After clean-up no summary reaches the helper.
   helper->cleanup();
   post({{"callIDs", json::array()}});
-  EXPECT_EQ(model().cloudPBX.calls.get().size(), 1u);
+  EXPECT_EQ(model().cloudPBX.calls.Get().size(), 1u);
 }

@@ -74,8 +74,8 @@ TEST_F(StatisticControllerTest, CpuUsageRoundsEachThreadUpToAHalfAndShowsTheSum)
     threads->list = {true, false, c.threads};
     EXPECT_DOUBLE_EQ(VLStatisticSettingController::cpuUsageForApp(), c.usage);
     send(144);
-    EXPECT_EQ(model().cpuUsageText.get(), c.text);
-    EXPECT_FLOAT_EQ(model().cpuUsageRatio.get(), static_cast<float>(c.usage / 100));
+    EXPECT_EQ(model().cpuUsageText.Get(), c.text);
+    EXPECT_FLOAT_EQ(model().cpuUsageRatio.Get(), static_cast<float>(c.usage / 100));
   }
 
   // A list that cannot be taken: 0. A failed release is logged and changes nothing.
@@ -174,10 +174,10 @@ TEST_F(StatisticControllerTest, AppearingRefreshesThePageAndLeavingClosesTheRepo
   controller->vlViewWillAppear();
   EXPECT_EQ(app_controls::callSummaryRequests(), 1);
   EXPECT_EQ(model().bandLimitUpdatesForTesting(), 1);
-  EXPECT_EQ(model().diagnosticsInstalled.updateCountForTesting(), 0);  // only in the main application
+  EXPECT_TRUE(model().diagnosticsInstalled.updatesForTesting().empty());  // only in the main application
   app_controls::ptAppFacts().runAsVeltApp = true;
   controller->vlViewWillAppear();
-  EXPECT_TRUE(model().diagnosticsInstalled.get());  // the download manager answers YES
+  EXPECT_TRUE(model().diagnosticsInstalled.Get());  // the download manager answers YES
   controller->refreshModelUI();
   EXPECT_EQ(model().bandLimitUpdatesForTesting(), 3);
 
