@@ -5,6 +5,7 @@
 #include "App/VLVappConfProtocol.h"
 
 #include <atomic>
+#include "App/PhoneHostControls.h"
 
 #include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
@@ -157,6 +158,7 @@ void resetSimulatedHost() {
   }
   resetSimulatedPTApp();
   resetNotificationHost();
+  resetPhoneHost();
 }
 
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 class VLEscrowVoicemailItem;
 struct VLSipCallerIDList;
 
@@ -38,4 +40,15 @@ class VLSipCallProtocol {
                                                      const std::string& playUrl) {
     (void)callId, (void)isSuccess, (void)errorCode, (void)playUrl;
   }
+  // The phone system this client is set up with.
+  virtual bool isPSIPhoneEnabled() { return false; }
+  virtual bool isCloudPBXActive() { return false; }
+  virtual bool isConnectSBAServer() { return false; }
+  // {"macAddress": ..., "portId": ...} of the switch the desktop is attached to, or {}.
+  virtual nlohmann::json getSwitchInfo() { return nlohmann::json::object(); }
+  // Starts a call-session summary; the module posts
+  // "onUpdateDiagnosticCallSessionSummary" with it, now or later, on a thread of its choosing.
+  virtual void updateDiagnosticCallSessionSummary() {}
 };
+
+inline constexpr const char* kOnUpdateDiagnosticCallSessionSummary = "onUpdateDiagnosticCallSessionSummary";

@@ -79,4 +79,6 @@ void finishVirtualBackgroundDownload(const std::string& path, std::int32_t resul
 void setPhotorealisticAvatars(std::vector<BskPhotorealisticAvatarItem> avatars);
 // Every answer, state and record as at start (the router is left as it is).
 void reset();
+// The caption fonts back to the first list (reset does it too).
+void resetCaptionFonts();
 }  // namespace egret_controls

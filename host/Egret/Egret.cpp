@@ -801,6 +801,7 @@ void clearCalls() {
   state().calls.clear();
 }
 void reset() {
+  resetCaptionFonts();
   auto& s = state();
   s.contextPresent = false;
   s.webEnableAutoHide = 0;

@@ -78,6 +78,13 @@ class IPSContext {
   virtual std::int32_t IsPhotorealisticAvatarEnabled(PSScene scene) = 0;
   // Null when the service keeps no deepfake guard.
   virtual IPSDeepfakeConfig* GetDeepfakeConfig() = 0;
+
+  // The account's feature-flags word (bit 28: cloud recording is offered).
+  virtual std::uint64_t GetFeatureFlags() = 0;
+  // The cloud-recording gate's two queries: recording to the cloud is
+  // enabled (non-zero), and the storage figures are hidden (non-zero).
+  virtual std::int32_t IsCloudRecordingEnabled() = 0;
+  virtual std::int32_t IsCloudRecordingStorageHidden() = 0;
 };
 
 }  // namespace ps

@@ -44,6 +44,13 @@ class SimContext : public IPSContext, public IPSMeetingUIConfig, public IPSDeepf
   SimSinkSet<IPSContextSink>& sinks() { return sinks_; }
 
   int IsWebEnableAutoHideInterfaces() override { return webEnableAutoHide_; }
+  // Answers "GetFeatureFlags", "IsCloudRecordingEnabled", "IsCloudRecordingStorageHidden".
+  std::uint64_t GetFeatureFlags() override {
+    state_.call("GetFeatureFlags");
+    return static_cast<std::uint64_t>(state_.answer("GetFeatureFlags", 0));
+  }
+  std::int32_t IsCloudRecordingEnabled() override { return query("IsCloudRecordingEnabled"); }
+  std::int32_t IsCloudRecordingStorageHidden() override { return query("IsCloudRecordingStorageHidden"); }
   IPSMeetingUIConfig* GetMeetingUIConfig() override {
     std::lock_guard lock(mutex_);
     return checked_ ? this : nullptr;

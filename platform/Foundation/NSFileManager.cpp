@@ -105,3 +105,9 @@ void NSFileManager::clearWriteRefusalsForTesting() {
   std::lock_guard lock(gRefusedMutex);
   gRefused.clear();
 }
+
+std::uint64_t NSFileManager::availableDiskSpaceAtPath(const std::filesystem::path& path) const {
+  std::error_code error;
+  const auto space = std::filesystem::space(path, error);
+  return error ? 0 : static_cast<std::uint64_t>(space.available);
+}

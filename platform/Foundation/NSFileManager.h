@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ class NSFileManager {
   // URLsForDirectory:NSDesktopDirectory inDomains:NSUserDomainMask: the
   // user's "$HOME/Desktop", none without a home folder.
   std::vector<std::filesystem::path> desktopDirectoryURLs() const;
+  // Free bytes of the volume that holds the path; 0 when it cannot be read.
+  std::uint64_t availableDiskSpaceAtPath(const std::filesystem::path& path) const;
 
   // Test control: removals and copies at or under the path fail with 513, as
   // in a folder the user may not write (tests run as root, who may).

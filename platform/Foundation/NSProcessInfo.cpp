@@ -1,5 +1,6 @@
 #include "Foundation/NSProcessInfo.h"
 
+#include <cstdio>
 #include <mutex>
 #include <tuple>
 
@@ -31,3 +32,12 @@ void NSProcessInfo::setOperatingSystemVersionForTesting(NSOperatingSystemVersion
 }
 
 void NSProcessInfo::resetForTesting() { setOperatingSystemVersionForTesting(kFirstVersion); }
+
+bool NSProcessInfo::setOperatingSystemVersionForTesting(const std::string& text) {
+  long long major = 0, minor = 0, patch = 0;
+  char tail = 0;
+  const int n = std::sscanf(text.c_str(), "%lld.%lld.%lld%c", &major, &minor, &patch, &tail);
+  if (n < 2 || n > 3 || major < 0 || minor < 0 || patch < 0) return false;
+  setOperatingSystemVersionForTesting({major, minor, n == 3 ? patch : 0});
+  return true;
+}

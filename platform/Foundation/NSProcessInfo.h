@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct NSOperatingSystemVersion {
   std::int64_t majorVersion = 0;
@@ -17,5 +18,7 @@ class NSProcessInfo {
   bool isOperatingSystemAtLeastVersion(NSOperatingSystemVersion version) const;
 
   static void setOperatingSystemVersionForTesting(NSOperatingSystemVersion version);
+  // Test control; "14.2" or "14.2.1". NO for text that is no version.
+  static bool setOperatingSystemVersionForTesting(const std::string& version);
   static void resetForTesting();
 };

@@ -28,6 +28,11 @@
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Merlin/VQBundleHelper.h"
+#include "Mach/MachThreads.h"
+#include "SystemConfiguration/SCDynamicStore.h"
+#include "Foundation/NSProcessInfo.h"
+#include "Foundation/NSURL+Volume.h"
+#include "AppKit/NSWorkspace.h"
 #include "Osprey/Controls.h"
 #include "Plover/Controls.h"
 #include "SettingDialog/VLSettingEventHandleMgr.h"
@@ -128,6 +133,10 @@ void resetProcessState() {
   NSLocale::resetForTesting();
   NSProcessInfo::resetForTesting();
   VQBundleHelper::resetForTesting();
+  mach_controls::reset();
+  sc_controls::reset();
+  NSURLClearVolumeAnswersForTesting();
+  NSWorkspace::sharedWorkspace().clearRecordsForTesting();
   NSUserDefaults::resetForTesting();
   restoreEnvironment();
 

@@ -248,6 +248,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                  [](auto& a) {
                    if (a.size() != 1) return false;
                    if (a[0] == "audio") return printAudioState();
+                   if (a[0] == "recording")
+                     out() << "  " << VeltHostProcess::module().describe("recording") << "\n";
                    if (auto* model = curlew_controls::dataModelNamed(curlew_controls::dataModelClassName(a[0]))) {
                      auto described = model->describe();
                      auto states = described.value("states", nlohmann::json::object());
