@@ -5,6 +5,8 @@
 #include "AppKit/NSClipView.h"
 #include "AppKit/NSView.h"
 
+inline constexpr const char* NSScrollViewDidLiveScrollNotification = "NSScrollViewDidLiveScrollNotification";
+
 class NSScrollView : public NSView {
  public:
   explicit NSScrollView(NSRect frame = {});

@@ -16,6 +16,7 @@
 #include "Dunlin/Controls.h"
 #include "Egret/Controls.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
+#include "AppKit/NSApplication.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
@@ -119,6 +120,7 @@ void resetProcessState() {
   starling_controls::reset();
   plover_controls::reset();
   NSUserDefaults::resetForTesting();
+  NSApplication::shared().setVoiceOverRunningForTesting(false);
   restoreEnvironment();
 
   // The load-time bindings, as the library's initializer made them.
