@@ -45,6 +45,7 @@
 #include "Theme/VLThemeMgr.h"
 #include "VeltSettingEncryptKeyPanelHook.h"
 #include "VeltSettingEncryptOutlineHook.h"
+#include "VeltSettingShortcutsHook.h"
 #include "VeltSettingServiceHook.h"
 
 namespace {
@@ -286,7 +287,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              e2eeEscrowEnabled,
                                              showWithTabIDDeeplink,
                                              VeltSettingEncryptOutlineRequest,
-                                             VeltSettingEncryptKeyPanelRequest};
+                                             VeltSettingEncryptKeyPanelRequest,
+                                             VeltSettingShortcutsRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

@@ -20,10 +20,11 @@ enum VLToastType : std::int64_t {
 class VLToast : public NSObject {
  public:
   static std::shared_ptr<VLToast> toastWithType(std::int64_t type, std::string information);
-  // A toast that goes away by itself.
+  // A toast that goes away by itself, after the kit's usual four seconds.
   static std::shared_ptr<VLToast> temporaryToastWithType(std::int64_t type, std::string information) {
     auto toast = toastWithType(type, std::move(information));
     toast->setAutoDisappear(true);
+    toast->setRemainDuration(4);
     return toast;
   }
 

@@ -48,6 +48,10 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> encryptOutlineCommands();
   // Audio devices and noise suppression through the settings service (VeltHostAudioCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> audioCommands();
+  // The Keyboard Shortcuts page (VeltHostShortcutsCommands.cpp); "record"
+  // with an entry and a combination records a shortcut.
+  static std::vector<std::pair<std::string, Entry>> shortcutsCommands();
+  static bool recordShortcut(const std::vector<std::string>& args);
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);
   void printTabs();
   void printSearch();

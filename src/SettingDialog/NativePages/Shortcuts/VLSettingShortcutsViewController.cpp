@@ -27,6 +27,7 @@
 #include "Starling/VLBackgroundView.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLButton.h"
+#include "Starling/VLConstraintMaker.h"
 #include "Starling/VLHotkeyConfiguration.h"
 #include "Starling/VLLabel.h"
 #include "Starling/VLRouterCenter.h"
@@ -429,6 +430,8 @@ void VLSettingShortcutsViewController::viewDidLoad() {
 
 void VLSettingShortcutsViewController::viewDidAppear() {
   info("-[VLSettingShortcutsViewController viewDidAppear]");
+  // The window has placed the page: lay its views out at this size.
+  vl_layoutConstraints(view());
   updateHotkey();
   auto outline = hotkeyOutlineViewNew();
   outline->reloadData();
