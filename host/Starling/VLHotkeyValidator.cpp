@@ -1,5 +1,8 @@
 #include "Starling/VLHotkeyValidator.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Starling/VLHotkeyConfiguration.h"
 
 namespace {
@@ -10,9 +13,12 @@ const char* const kSystemReserved[] = {
 };
 
 bool isSystemReserved(const VLHotkeyCombo& combo) {
-  for (const char* text : kSystemReserved)
-    if (VLHotkeyCombo::comboWithString(text) == combo) return true;
-  return false;
+  static const std::vector<VLHotkeyCombo> reserved = [] {
+    std::vector<VLHotkeyCombo> combos;
+    for (const char* text : kSystemReserved) combos.push_back(*VLHotkeyCombo::comboWithString(text));
+    return combos;
+  }();
+  return std::find(reserved.begin(), reserved.end(), combo) != reserved.end();
 }
 
 bool fail(NSErrorPtr* error, long code) {

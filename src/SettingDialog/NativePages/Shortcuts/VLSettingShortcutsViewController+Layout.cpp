@@ -107,7 +107,7 @@ std::shared_ptr<VLButton> VLSettingShortcutsViewController::restoreButtonNew() {
 std::shared_ptr<VLHKImageView> VLSettingShortcutsViewController::errorImageNew() {
   if (!errorImageNew_) {
     errorImageNew_ = std::make_shared<VLHKImageView>();
-    errorImageNew_->setImage(resourceSvgImage("NewUI_Settings_Hotkey_alert"));
+    errorImageNew_->setImage(resourceNamedImage("NewUI_Settings_Hotkey_alert"));
     errorImageNew_->setHidden(true);
   }
   return errorImageNew_;

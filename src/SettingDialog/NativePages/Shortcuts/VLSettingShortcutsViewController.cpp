@@ -59,7 +59,7 @@ std::shared_ptr<NSTreeNode> groupNode(const std::string& titleKey) {
   return NSTreeNode::treeNodeWithRepresentedString(localizedString(titleKey));
 }
 
-std::shared_ptr<NSImage> namedImage(const std::string& name) { return resourceSvgImage(name); }
+std::shared_ptr<NSImage> namedImage(const std::string& name) { return resourceNamedImage(name); }
 }  // namespace
 
 namespace {
@@ -244,27 +244,26 @@ double VLSettingShortcutsViewController::heightOfRowByItem(NSOutlineView&, const
 }
 
 void VLSettingShortcutsViewController::outlineViewItemDidExpand(const NSNotification& notification) {
-  auto it = notification.userInfoObjects.find("NSObject");
-  auto item = it == notification.userInfoObjects.end() ? nullptr : it->second;
-  info(NSStringWithFormat("%s %s", "-[VLSettingShortcutsViewController outlineViewItemDidExpand:]",
-                          describeItem(item).c_str()));
-  auto outline = hotkeyOutlineViewNew();
-  long row = outline->rowForItem(item);
-  if (row == -1) return;
-  if (auto cell = std::dynamic_pointer_cast<VLHKTableGroupView>(outline->viewAtColumn(0, row, false)))
-    cell->imageViewNew()->setImage(namedImage("NewUI_chats_expanded"));
+  updateGroupIcon(notification, true);
 }
 
 void VLSettingShortcutsViewController::outlineViewItemDidCollapse(const NSNotification& notification) {
+  updateGroupIcon(notification, false);
+}
+
+void VLSettingShortcutsViewController::updateGroupIcon(const NSNotification& notification, bool expanded) {
   auto it = notification.userInfoObjects.find("NSObject");
   auto item = it == notification.userInfoObjects.end() ? nullptr : it->second;
-  info(NSStringWithFormat("%s %s", "-[VLSettingShortcutsViewController outlineViewItemDidCollapse:]",
+  info(NSStringWithFormat("%s %s",
+                          expanded ? "-[VLSettingShortcutsViewController outlineViewItemDidExpand:]"
+                                   : "-[VLSettingShortcutsViewController outlineViewItemDidCollapse:]",
                           describeItem(item).c_str()));
   auto outline = hotkeyOutlineViewNew();
   long row = outline->rowForItem(item);
   if (row == -1) return;
+  // Only a cell that exists is updated; none is made for this.
   if (auto cell = std::dynamic_pointer_cast<VLHKTableGroupView>(outline->viewAtColumn(0, row, false)))
-    cell->imageViewNew()->setImage(namedImage("NewUI_chats_collapsed"));
+    cell->imageViewNew()->setImage(namedImage(expanded ? "NewUI_chats_expanded" : "NewUI_chats_collapsed"));
 }
 
 // Actions and events.

@@ -127,6 +127,7 @@ class VLSettingShortcutsViewController : public VLSettingItemViewController,
   std::string labelOf(const std::string& identifier) const;
   std::string conflictMessage(const NSErrorPtr& error, const VLHotkeyCombo& combo) const;
   void expandAttachedGroups();
+  void updateGroupIcon(const NSNotification& notification, bool expanded);
   void updateEntryCell(const std::string& identifier, bool available, NSView* cell);
   void track(std::int32_t subcategory, std::int32_t name, std::int32_t type, const nlohmann::json& oldValue,
              const nlohmann::json& newValue, const nlohmann::json& context);
