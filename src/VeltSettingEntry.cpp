@@ -43,10 +43,11 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "VeltSettingEffectsHook.h"
 #include "VeltSettingEncryptKeyPanelHook.h"
 #include "VeltSettingEncryptOutlineHook.h"
-#include "VeltSettingShortcutsHook.h"
 #include "VeltSettingServiceHook.h"
+#include "VeltSettingTabsHook.h"
 
 namespace {
 void initModule() { VLSettingModule::initModule(); }
@@ -288,7 +289,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              showWithTabIDDeeplink,
                                              VeltSettingEncryptOutlineRequest,
                                              VeltSettingEncryptKeyPanelRequest,
-                                             VeltSettingShortcutsRequest};
+                                             VeltSettingTabsRequest,
+                                             VeltSettingEffectsRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

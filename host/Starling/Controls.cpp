@@ -7,6 +7,7 @@ namespace starling_controls {
 void reset() {
   resetUtil();
   resetImages();
+  resetAuthorization();
   VLSpeecher::resetForTesting();
   VLHotkeyConfiguration::resetForTesting();
 }

@@ -109,7 +109,8 @@ std::optional<NSSize> intrinsicSize(const NSView& view) {
 
 void collect(const std::shared_ptr<NSView>& view, std::vector<std::shared_ptr<NSView>>& views,
              std::vector<NSLayoutConstraint>& constraints) {
-  for (const auto& c : view->constraints()) constraints.push_back(c);
+  for (const auto& c : view->constraints())
+    if (c.isActive()) constraints.push_back(c);
   for (const auto& sub : view->subviews()) {
     views.push_back(sub);
     collect(sub, views, constraints);

@@ -5,20 +5,24 @@
 
 #include "AppKit/NSTextField.h"
 
-// The kit's label: a text field that is neither editable nor bordered and
-// draws no background, with its cell's wrapping and line limits.
+// The kit's label: a text field that is neither editable nor selectable,
+// without a border, with its cell's wrapping and line limits.
 class VLLabel : public NSTextField {
  public:
-  VLLabel() {
-    setEditable(false);
-    setBordered(false);
-    setDrawsBackground(false);
-    setSelectable(false);
-  }
-  static std::shared_ptr<VLLabel> labelWithString(std::string text) {
+  using NSTextField::NSTextField;
+  static std::shared_ptr<VLLabel> label() {
     auto label = std::make_shared<VLLabel>();
-    label->setStringValue(std::move(text));
+    label->setEditable(false);
+    label->setSelectable(false);
+    label->setBordered(false);
     return label;
+  }
+  // A label with its text, drawing no background.
+  static std::shared_ptr<VLLabel> labelWithString(std::string text) {
+    auto made = label();
+    made->setDrawsBackground(false);
+    made->setStringValue(std::move(text));
+    return made;
   }
   // 0: no limit.
   int maximumNumberOfLines() const { return maximumNumberOfLines_; }

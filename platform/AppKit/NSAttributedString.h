@@ -16,6 +16,8 @@ struct NSStringAttributes {
   double minimumLineHeight = 0;
   // 1: a single strikethrough line.
   int strikethroughStyle = 0;
+  // NSLinkAttributeName: the run is a link to this address.
+  std::string link{};
 };
 
 // Text with a font. size() is one line measured by the font's deterministic

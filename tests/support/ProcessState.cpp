@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "App/AudioHostControls.h"
+#include "AppKit/NSColorPanel.h"
 #include "App/SimulatedHost.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Curlew/Controls.h"
@@ -118,6 +119,7 @@ void resetProcessState() {
   device_catalogue::reset();
   tern_controls::reset();
   starling_controls::reset();
+  NSColorPanel::resetForTesting();
   plover_controls::reset();
   NSUserDefaults::resetForTesting();
   NSApplication::shared().setVoiceOverRunningForTesting(false);

@@ -14,8 +14,9 @@ namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
+// Through the module's tabs hook, whose shortcut operations answer the page.
 nlohmann::json ask(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::module().shortcuts(request.dump().c_str()));
+  return nlohmann::json::parse(VeltHostProcess::module().tabsRequest(request.dump().c_str()));
 }
 
 // One line per row: groups with their open state; entries with their
@@ -51,28 +52,28 @@ bool printPage(const nlohmann::json& state) {
 
 bool VeltHostScript::recordShortcut(const std::vector<std::string>& a) {
   if (a.size() != 2) return false;
-  return printPage(ask({{"op", "record"}, {"entry", a[0]}, {"combo", a[1]}}));
+  return printPage(ask({{"op", "shortcuts-record"}, {"entry", a[0]}, {"combo", a[1]}}));
 }
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::shortcutsCommands() {
   return {
       {"shortcuts", {"shortcuts", "prints the Keyboard Shortcuts page (show 12 first)",
-                     [](auto&) { return printPage(ask({{"op", "state"}})); }}},
+                     [](auto&) { return printPage(ask({{"op", "shortcuts"}})); }}},
       {"clear", {"clear <entry>", "clears a shortcut's combination", [](auto& a) {
                    if (a.size() != 1) return false;
-                   return printPage(ask({{"op", "clear"}, {"entry", a[0]}}));
+                   return printPage(ask({{"op", "shortcuts-clear"}, {"entry", a[0]}}));
                  }}},
       {"global", {"global <entry> <on|off>", "ticks or unticks a shortcut's global box", [](auto& a) {
                     if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return false;
-                    return printPage(ask({{"op", "global"}, {"entry", a[0]}, {"on", a[1] == "on"}}));
+                    return printPage(ask({{"op", "shortcuts-global"}, {"entry", a[0]}, {"on", a[1] == "on"}}));
                   }}},
       {"restore", {"restore", "clicks the page's restore button", [](auto&) {
-                     return printPage(ask({{"op", "restore"}}));
+                     return printPage(ask({{"op", "shortcuts-restore"}}));
                    }}},
       {"click-row", {"click-row <n>", "clicks row n of the shortcut list (from 1)", [](auto& a) {
                        long row;
                        if (a.size() != 1 || !toInt(a[0], row)) return false;
-                       return printPage(ask({{"op", "click-row"}, {"row", row - 1}}));
+                       return printPage(ask({{"op", "shortcuts-click-row"}, {"row", row - 1}}));
                      }}},
   };
 }

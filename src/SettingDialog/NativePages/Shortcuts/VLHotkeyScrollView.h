@@ -13,5 +13,5 @@ class VLHotkeyScrollView : public NSScrollView {
 
   // Configuration kept as set.
   double lineScroll = 0, pageScroll = 0;
-  bool findBarAboveContent = false, exteriorFocusRing = false, bordered = true;
+  bool findBarAboveContent = false, bordered = true;
 };

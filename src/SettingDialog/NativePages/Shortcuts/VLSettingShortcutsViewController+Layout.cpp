@@ -67,7 +67,7 @@ std::shared_ptr<VLHotkeyScrollView> VLSettingShortcutsViewController::shortcutsC
     auto scroll = std::make_shared<VLHotkeyScrollView>();
     scroll->setWantsLayer(true);
     scroll->bordered = false;
-    scroll->exteriorFocusRing = true;
+    scroll->setFocusRingType(NSFocusRingTypeExterior);
     scroll->setDrawsBackground(false);
     scroll->findBarAboveContent = true;
     scroll->lineScroll = 42;
@@ -115,7 +115,7 @@ std::shared_ptr<VLHKImageView> VLSettingShortcutsViewController::errorImageNew()
 
 std::shared_ptr<VLLabel> VLSettingShortcutsViewController::errorFieldNew() {
   if (!errorFieldNew_) {
-    errorFieldNew_ = std::make_shared<VLLabel>();
+    errorFieldNew_ = VLLabel::labelWithString(std::string());
     errorFieldNew_->setTextColor(VLHexColor(0xE02828, 0xFE5B5B));
     errorFieldNew_->setLineBreakMode(NSLineBreakByTruncatingTail);
     errorFieldNew_->setMaximumNumberOfLines(1);

@@ -1,4 +1,10 @@
-#include "VeltSettingShortcutsHook.h"
+// The Keyboard Shortcuts page's operations of the tabs hook: the page on
+// screen, as the user works it ({"op": "shortcuts"}, {"op":
+// "shortcuts-record", "entry": "mute-audio", "combo": "cmd+shift+a"},
+// "shortcuts-clear", "shortcuts-global" with "on", "shortcuts-restore",
+// "shortcuts-click-row" with "row"), each answering the page's state. An
+// entry is named by its id ("on-off-audio") or its label ("mute-audio").
+#include "VeltSettingTabsHook.h"
 
 #include <cctype>
 #include <string>
@@ -7,7 +13,6 @@
 
 #include "AppKit/NSWindow.h"
 #include "Foundation/NSJSONPayload.h"
-#include "Foundation/NSJSONSerialization.h"
 #include "SettingDialog/DunlinImplemented/Shortcuts/IVLSettingShortcutTab.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHKTableCellView.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHKTableGroupView.h"
@@ -95,57 +100,88 @@ nlohmann::json state(VLSettingShortcutsViewController& page) {
           {"errorLine", error->isHidden() ? nlohmann::json() : nlohmann::json(error->stringValue())}};
 }
 
-nlohmann::json handle(const nlohmann::json& request) {
-  NSJSONPayload payload(request);
-  auto op = payload.string("op").value_or("");
+// The page on screen and its list, or the refusal.
+struct Shown {
+  std::shared_ptr<VLSettingShortcutsViewController> page;
+  nlohmann::json error;
+};
+Shown shown() {
   auto page = shownPage();
-  if (!page) return {{"error", "the Keyboard Shortcuts page is not on screen: show 12 first"}};
-  auto outline = page->hotkeyOutlineViewNew();
-  if (op == "state") return state(*page);
-  if (op == "restore") {
-    page->restoreButtonNew()->performClick();
-    return state(*page);
-  }
-  if (op == "click-row") {
-    auto row = payload.integer<long>("row").value_or(-1);
-    if (row < 0 || row >= outline->numberOfRows()) return {{"error", "no such row"}};
-    // A click gives the list the keyboard focus and selects an entry's row.
-    if (auto window = outline->window()) window->makeFirstResponder(outline);
-    bool group = outline->isGroupRow(row);
-    outline->clickRowForTesting(row);
-    if (!group) outline->selectRowIndexes(row);
-    return state(*page);
-  }
-  long row = rowOfEntry(*page, *outline, payload.string("entry").value_or(""));
-  auto cell = std::dynamic_pointer_cast<VLHKTableCellView>(outline->viewAtColumn(0, row, true));
-  if (!cell) return {{"error", "no such entry in the list"}};
-  if (op == "record") {
-    auto combo = VLHotkeyCombo::comboWithString(payload.string("combo").value_or(""));
-    if (!combo) return {{"error", "not a key combination"}};
-    bool recorded = cell->recorderNew()->recordComboForTesting(*combo);
-    auto answer = state(*page);
-    answer["recorded"] = recorded;
-    return answer;
-  }
-  if (op == "clear") {
-    cell->recorderNew()->clearForTesting();
-    return state(*page);
-  }
-  if (op == "global") {
-    auto box = cell->checkButtonNew();
-    if (box->isHidden()) return {{"error", "the entry has no global form"}};
-    if (!box->isEnabled()) return {{"error", "the global box is disabled"}};
-    bool on = payload.boolean("on").value_or(false);
-    if ((box->state() == NSControlStateValueOn) != on) box->performClick();
-    return state(*page);
-  }
-  return {{"error", "unknown request"}};
+  if (!page) return {nullptr, {{"error", "the Keyboard Shortcuts page is not on screen: show 12 first"}}};
+  return {page, nullptr};
 }
-}  // namespace
 
-const char* VeltSettingShortcutsRequest(const char* requestJSON) {
-  static std::string text;
-  auto request = requestJSON ? NSJSONSerialization::JSONObjectWithData(requestJSON) : std::nullopt;
-  text = (request && request->is_object() ? handle(*request) : nlohmann::json{{"error", "bad request"}}).dump();
-  return text.c_str();
+std::shared_ptr<VLHKTableCellView> entryCell(VLSettingShortcutsViewController& page, const nlohmann::json& request) {
+  auto outline = page.hotkeyOutlineViewNew();
+  long row = rowOfEntry(page, *outline, NSJSONPayload(request).string("entry").value_or(""));
+  return std::dynamic_pointer_cast<VLHKTableCellView>(outline->viewAtColumn(0, row, true));
 }
+
+nlohmann::json pageState(const nlohmann::json&) {
+  auto s = shown();
+  return s.page ? state(*s.page) : s.error;
+}
+
+nlohmann::json restore(const nlohmann::json&) {
+  auto s = shown();
+  if (!s.page) return s.error;
+  s.page->restoreButtonNew()->performClick();
+  return state(*s.page);
+}
+
+nlohmann::json clickRow(const nlohmann::json& request) {
+  auto s = shown();
+  if (!s.page) return s.error;
+  auto outline = s.page->hotkeyOutlineViewNew();
+  auto row = NSJSONPayload(request).integer<long>("row").value_or(-1);
+  if (row < 0 || row >= outline->numberOfRows()) return {{"error", "no such row"}};
+  // A click gives the list the keyboard focus and selects an entry's row.
+  if (auto window = outline->window()) window->makeFirstResponder(outline);
+  bool group = outline->isGroupRow(row);
+  outline->clickRowForTesting(row);
+  if (!group) outline->selectRowIndexes(row);
+  return state(*s.page);
+}
+
+nlohmann::json record(const nlohmann::json& request) {
+  auto s = shown();
+  if (!s.page) return s.error;
+  auto cell = entryCell(*s.page, request);
+  if (!cell) return {{"error", "no such entry in the list"}};
+  auto combo = VLHotkeyCombo::comboWithString(NSJSONPayload(request).string("combo").value_or(""));
+  if (!combo) return {{"error", "not a key combination"}};
+  bool recorded = cell->recorderNew()->recordComboForTesting(*combo);
+  auto answer = state(*s.page);
+  answer["recorded"] = recorded;
+  return answer;
+}
+
+nlohmann::json clear(const nlohmann::json& request) {
+  auto s = shown();
+  if (!s.page) return s.error;
+  auto cell = entryCell(*s.page, request);
+  if (!cell) return {{"error", "no such entry in the list"}};
+  cell->recorderNew()->clearForTesting();
+  return state(*s.page);
+}
+
+nlohmann::json global(const nlohmann::json& request) {
+  auto s = shown();
+  if (!s.page) return s.error;
+  auto cell = entryCell(*s.page, request);
+  if (!cell) return {{"error", "no such entry in the list"}};
+  auto box = cell->checkButtonNew();
+  if (box->isHidden()) return {{"error", "the entry has no global form"}};
+  if (!box->isEnabled()) return {{"error", "the global box is disabled"}};
+  bool on = NSJSONPayload(request).boolean("on").value_or(false);
+  if ((box->state() == NSControlStateValueOn) != on) box->performClick();
+  return state(*s.page);
+}
+
+const bool kShortcutsOps = VeltSettingRegisterTabsOp("shortcuts", pageState) &&
+                           VeltSettingRegisterTabsOp("shortcuts-record", record) &&
+                           VeltSettingRegisterTabsOp("shortcuts-clear", clear) &&
+                           VeltSettingRegisterTabsOp("shortcuts-global", global) &&
+                           VeltSettingRegisterTabsOp("shortcuts-restore", restore) &&
+                           VeltSettingRegisterTabsOp("shortcuts-click-row", clickRow);
+}  // namespace
