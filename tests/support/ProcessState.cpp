@@ -20,6 +20,7 @@
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSLocale.h"
 #include "Foundation/NSProcessInfo.h"
+#include "AppKit/NSApplication.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
@@ -138,6 +139,7 @@ void resetProcessState() {
   NSURLClearVolumeAnswersForTesting();
   NSWorkspace::sharedWorkspace().clearRecordsForTesting();
   NSUserDefaults::resetForTesting();
+  NSApplication::shared().setVoiceOverRunningForTesting(false);
   restoreEnvironment();
 
   // The load-time bindings, as the library's initializer made them.

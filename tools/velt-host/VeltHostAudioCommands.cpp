@@ -300,7 +300,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                           ask({{"op", a[0] == "channels" ? "open-channels" : "open-voiceprint"}});
                           return printDialog();
                         }}},
-      {"record", {"record", "presses the voice-print dialog's record button", [](auto& a) {
+      {"record", {"record [<entry> <combo>]", "presses the voice-print dialog's record button; with an entry and a combination, records a shortcut", [](auto& a) {
+                    if (a.size() == 2) return VeltHostScript::recordShortcut(a);
                     if (!a.empty()) return false;
                     auto answer = ask({{"op", "record"}});
                     if (answer.contains("error")) return printAnswer(answer);
