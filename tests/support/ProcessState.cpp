@@ -17,6 +17,7 @@
 #include "Dunlin/Controls.h"
 #include "Egret/Controls.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
+#include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSRunLoop.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
 #include "Helper/VLSingleton.h"
@@ -118,6 +119,7 @@ void resetProcessState() {
   tern_controls::reset();
   starling_controls::reset();
   NSColorPanel::resetForTesting();
+  NSSetHomeDirectoryForTesting(std::nullopt);
   plover_controls::reset();
   restoreEnvironment();
 
