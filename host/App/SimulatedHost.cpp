@@ -1,4 +1,5 @@
 #include "App/SimulatedHost.h"
+#include "App/VLSidebarLeftTabProtcol.h"
 
 #include "App/IVLMTRouterCenter.h"
 #include "App/VLVappConfProtocol.h"
@@ -122,6 +123,7 @@ struct Host {
   std::shared_ptr<VeltSDKMemoryStore> sdkMemory = std::make_shared<VeltSDKMemoryStore>();
   std::shared_ptr<VLIMRouterCenterProtocol> imRouter = std::make_shared<VLIMRouterCenterProtocol>();
   std::shared_ptr<SimPTUIMgr> uiMgr = std::make_shared<SimPTUIMgr>();
+  std::shared_ptr<SimulatedSidebarLeftTab> sidebar = std::make_shared<SimulatedSidebarLeftTab>();
 };
 Host& host() {
   static Host* h = new Host();
@@ -136,6 +138,7 @@ void installSimulatedHost() {
   router.registerClassForProtocol<VLCEventTrackerProtocol>(host().tracker);
   setIMRouterInstalled(true);
   router.registerSingletonForProtocol<IVLPTUIMgr>(host().uiMgr);
+  router.registerSingletonForProtocol<VLSidebarLeftTabProtcol>(host().sidebar);
   installSimulatedPTApp();
   installSimulatedAudioHost();
 }
@@ -162,6 +165,7 @@ void setIMRouterInstalled(bool installed) {
 
 std::shared_ptr<RecordingMainMenuMgr> mainMenu() { return host().menu; }
 std::shared_ptr<RecordingEventTracker> tracker() { return host().tracker; }
+std::shared_ptr<SimulatedSidebarLeftTab> sidebarLeftTab() { return host().sidebar; }
 void installMeetingWindowRouter() {
   VLRouterCenter::shared().registerSingletonForProtocol<IVLMTRouterCenter>(std::make_shared<RecordingMTRouter>());
 }

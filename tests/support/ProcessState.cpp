@@ -19,6 +19,7 @@
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSRunLoop.h"
+#include "Foundation/NSUserDefaults.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
 #include "Helper/VLSingleton.h"
 #include "Heron/Controls.h"
@@ -121,6 +122,7 @@ void resetProcessState() {
   NSColorPanel::resetForTesting();
   NSSetHomeDirectoryForTesting(std::nullopt);
   plover_controls::reset();
+  NSUserDefaults::resetForTesting();
   restoreEnvironment();
 
   // The load-time bindings, as the library's initializer made them.
