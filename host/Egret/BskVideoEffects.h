@@ -124,4 +124,11 @@ class IBskVirtualBkgndAPI {
   virtual int IsDownloadVirtualBkgndFailed(const Item& item) = 0;
   // 1 when the download of the original started.
   virtual int DownloadVirtualBkgnd(const Item& item) = 0;
+  virtual const Item* FindVirtualBkgndBySHA256(const Bsk::CStringT<char>& sha256) = 0;
+  // The new record, or null when the file was not added.
+  virtual const Item* AddVirtualBkgndImage(const Bsk::CStringT<char>& path, const Bsk::CStringT<char>& name,
+                                           bool copy, const Bsk::CStringT<char>& text, std::int32_t kind,
+                                           const Bsk::CStringT<char>& eventID, std::int32_t reserved,
+                                           bool isVBGen) = 0;
+  virtual const Item* AddVirtualBkgndVideo(const Bsk::CStringT<char>& path) = 0;
 };

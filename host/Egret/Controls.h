@@ -71,6 +71,8 @@ void setAppliedFaceMakeups(std::vector<BskFaceMakeupID> ids);
 // "GetVirtualBkgndCount" answers another count when set, "RemoveVirtualBkgnd"
 // 0 refuses removals and "DownloadVirtualBkgnd" 0 refuses downloads.
 void setVirtualBackgrounds(std::vector<velt_data::ConfVideoBackgroundItem_s> items, std::set<std::string> readyPaths);
+// The digest the meeting keeps for a listed background's file.
+void setVirtualBackgroundSHA256(const std::string& path, const std::string& sha256);
 // A download of an original ends: 1 makes it ready, anything else failed.
 // The meeting then tells the manager (onVirtualBkgndDownloadResult).
 void finishVirtualBackgroundDownload(const std::string& path, std::int32_t result);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -70,6 +71,8 @@ struct ConfState {
   std::vector<BskPhotorealisticAvatarItem> photorealistic;
   std::vector<velt_data::ConfVideoBackgroundItem_s> backgrounds;
   std::set<std::string> vbReady, vbDownloading, vbFailed;
+  std::map<std::string, std::string> vbSHA256;  // path -> digest
+  int vbAdded = 0;
 
   bool isPresent(const std::string& name) {
     std::lock_guard lock(mutex);
@@ -431,8 +434,39 @@ class SimulatedVirtualBkgndAPI : public IBskVirtualBkgndAPI {
     state().vbDownloading.insert(item.path.str());
     return 1;
   }
+  const Item* FindVirtualBkgndBySHA256(const Bsk::CStringT<char>& sha256) override {
+    std::lock_guard lock(state().mutex);
+    for (const auto& [path, sha] : state().vbSHA256)
+      if (!sha256.IsEmpty() && sha == sha256.str())
+        for (const auto& item : state().backgrounds)
+          if (item.path.str() == path) return &item;
+    return nullptr;
+  }
+  const Item* AddVirtualBkgndImage(const Bsk::CStringT<char>& path, const Bsk::CStringT<char>& name, bool copy,
+                                   const Bsk::CStringT<char>& text, std::int32_t kind,
+                                   const Bsk::CStringT<char>& eventID, std::int32_t reserved, bool isVBGen) override {
+    state().call("AddVirtualBkgndImage", path, name, copy, text, kind, eventID, reserved, isVBGen);
+    return add(path, name.str(), 1);
+  }
+  const Item* AddVirtualBkgndVideo(const Bsk::CStringT<char>& path) override {
+    state().call("AddVirtualBkgndVideo", path);
+    return add(path, std::filesystem::path(path.str()).stem().string(), 2);
+  }
 
  private:
+  // Refused when "AddVirtualBkgnd" answers 0; the record gets a new id.
+  const Item* add(const Bsk::CStringT<char>& path, const std::string& name, std::uint32_t type) {
+    if (state().answer("AddVirtualBkgnd", 1) != 1) return nullptr;
+    std::lock_guard lock(state().mutex);
+    Item item;
+    item.name = name;
+    item.path = path;
+    item.guid = "added-" + std::to_string(++state().vbAdded);
+    item.type = type;
+    state().backgrounds.push_back(item);
+    state().vbReady.insert(path.str());
+    return &state().backgrounds.back();
+  }
   template <class F>
   const Item* find(F&& matches) {
     std::lock_guard lock(state().mutex);
@@ -774,6 +808,10 @@ void setVirtualBackgrounds(std::vector<velt_data::ConfVideoBackgroundItem_s> ite
   state().backgrounds = std::move(items);
   state().vbReady = std::move(readyPaths);
 }
+void setVirtualBackgroundSHA256(const std::string& path, const std::string& sha256) {
+  std::lock_guard lock(state().mutex);
+  state().vbSHA256[path] = sha256;
+}
 void finishVirtualBackgroundDownload(const std::string& path, std::int32_t result) {
   std::lock_guard lock(state().mutex);
   state().vbDownloading.erase(path);
@@ -836,6 +874,8 @@ void reset() {
   s.vbReady.clear();
   s.vbDownloading.clear();
   s.vbFailed.clear();
+  s.vbSHA256.clear();
+  s.vbAdded = 0;
   ++s.generation;
 }
 }  // namespace egret_controls

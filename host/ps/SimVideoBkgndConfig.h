@@ -83,6 +83,17 @@ class SimVideoBkgndConfig : public IPSVideoBkgndConfig {
     items_ = std::move(items);
     ready_ = std::move(readyPaths);
   }
+  const PSVirtualBackgroundItem* AddVBItem(const Bsk::CStringT<char>& path, const Bsk::CStringT<char>& name,
+                                           bool copy, const Bsk::CStringT<char>& text, std::int32_t kind,
+                                           const Bsk::CStringT<char>& eventID, std::int32_t reserved,
+                                           bool isVBGen) override {
+    state_.call("AddVBItem", path, name, copy, text, kind, eventID, reserved, isVBGen);
+    return add(path, name.str(), 1);
+  }
+  const PSVirtualBackgroundItem* AddVideoVBItem(const Bsk::CStringT<char>& path) override {
+    state_.call("AddVideoVBItem", path);
+    return add(path, path.str(), 2);
+  }
   // A download of an original ends: 1 makes the file ready, anything else failed.
   void finishDownload(const std::string& path, int result) {
     std::lock_guard lock(mutex_);
@@ -105,6 +116,20 @@ class SimVideoBkgndConfig : public IPSVideoBkgndConfig {
   }
 
  private:
+  // Refused when "AddVBItem" answers 0; the record gets a new id.
+  const PSVirtualBackgroundItem* add(const Bsk::CStringT<char>& path, const std::string& name, std::uint32_t type) {
+    if (state_.answer("AddVBItem", 1) != 1) return nullptr;
+    std::lock_guard lock(mutex_);
+    PSVirtualBackgroundItem item;
+    item.name = name;
+    item.path = path;
+    item.guid = "added-" + std::to_string(++added_);
+    item.type = type;
+    items_.push_back(item);
+    ready_.insert(path.str());
+    return &items_.back();
+  }
+  int added_ = 0;
   SimState& state_;
   SimSinkSet<IPSVideoBkgndConfigSink> sinks_;
   std::mutex mutex_;

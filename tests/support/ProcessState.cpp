@@ -21,6 +21,7 @@
 #include "Foundation/NSLocale.h"
 #include "Foundation/NSProcessInfo.h"
 #include "AppKit/NSApplication.h"
+#include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
@@ -129,6 +130,7 @@ void resetProcessState() {
   tern_controls::reset();
   starling_controls::reset();
   NSColorPanel::resetForTesting();
+  NSSetHomeDirectoryForTesting(std::nullopt);
   plover_controls::reset();
   coretext_controls::reset();
   NSLocale::resetForTesting();

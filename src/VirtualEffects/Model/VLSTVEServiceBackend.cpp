@@ -268,3 +268,23 @@ bool VLSTVEServiceBackend::updateBackgroundSetting(const std::function<void(VLVE
   config->SetVBConfig(kScene, stored);
   return true;
 }
+
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLSTVEServiceBackend::addBackgroundImage(const ImageAdd& add) {
+  auto* config = backgrounds();
+  const auto* item =
+      config ? config->AddVBItem(add.path, add.name, add.copy, "", add.kind, add.eventID, 0, add.isVBGen) : nullptr;
+  if (!item) return std::nullopt;
+  return *item;
+}
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLSTVEServiceBackend::addBackgroundVideo(
+    const std::string& path) {
+  auto* config = backgrounds();
+  const auto* item = config ? config->AddVideoVBItem(path) : nullptr;
+  if (!item) return std::nullopt;
+  return *item;
+}
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLSTVEServiceBackend::findDuplicate(
+    const std::string& path, const std::string& sha256) {
+  (void)sha256;
+  return findBackgroundByPath(path);
+}

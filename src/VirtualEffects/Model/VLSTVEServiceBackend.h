@@ -31,6 +31,9 @@ class VLSTVEServiceBackend : public VLVirtualEffectsBackend {
   std::optional<bool> removeBackground(const std::string& path) override;
   std::optional<std::int64_t> downloadBackgroundOriginal(const BackgroundRecord& record) override;
   bool updateBackgroundSetting(const std::function<void(VLVEBackgroundSetting&)>& change) override;
+  std::optional<BackgroundRecord> addBackgroundImage(const ImageAdd& add) override;
+  std::optional<BackgroundRecord> addBackgroundVideo(const std::string& path) override;
+  std::optional<BackgroundRecord> findDuplicate(const std::string& path, const std::string& sha256) override;
   // The main process learns it from the meeting processes; the manager asks them.
   bool isImmersiveDisableVB() override { return false; }
 };

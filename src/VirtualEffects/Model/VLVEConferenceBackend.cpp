@@ -266,3 +266,20 @@ bool VLVEConferenceBackend::updateBackgroundSetting(const std::function<void(VLV
   api->SetVideoBkgndSetting(stored);
   return true;
 }
+
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLVEConferenceBackend::addBackgroundImage(const ImageAdd& add) {
+  auto* list = VLConfHelper::getVBApi();
+  if (!list) return std::nullopt;
+  return copyOf(list->AddVirtualBkgndImage(add.path, add.name, add.copy, "", add.kind, add.eventID, 0, add.isVBGen));
+}
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLVEConferenceBackend::addBackgroundVideo(
+    const std::string& path) {
+  auto* list = VLConfHelper::getVBApi();
+  return list ? copyOf(list->AddVirtualBkgndVideo(path)) : std::nullopt;
+}
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLVEConferenceBackend::findDuplicate(
+    const std::string& path, const std::string& sha256) {
+  (void)path;
+  auto* list = VLConfHelper::getVBApi();
+  return list ? copyOf(list->FindVirtualBkgndBySHA256(sha256)) : std::nullopt;
+}

@@ -127,4 +127,17 @@ class VLVirtualEffectsBackend {
   // Reads the stored background, changes kind, path or keying and writes it
   // back whole; NO when nothing could be written.
   virtual bool updateBackgroundSetting(const std::function<void(VLVEBackgroundSetting&)>& change) = 0;
+  // An image or video handed to the host; the record it made, if any.
+  struct ImageAdd {
+    std::string path, name;
+    bool copy = false;
+    std::int32_t kind = 1;
+    std::string eventID;
+    bool isVBGen = false;
+  };
+  virtual std::optional<BackgroundRecord> addBackgroundImage(const ImageAdd& add) = 0;
+  virtual std::optional<BackgroundRecord> addBackgroundVideo(const std::string& path) = 0;
+  // The record the host's duplicate check names: by digest in a meeting,
+  // by path in the main process.
+  virtual std::optional<BackgroundRecord> findDuplicate(const std::string& path, const std::string& sha256) = 0;
 };

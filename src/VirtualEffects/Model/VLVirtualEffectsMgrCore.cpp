@@ -1,6 +1,8 @@
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <cmath>
 #include <memory>
 
@@ -11,7 +13,9 @@
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSRunLoop.h"
+#include "App/VLVappConfProtocol.h"
 #include "Helper/VLVideoEventProtocol.h"
+#include "VirtualEffects/Model/VLVirtualEffectsImageImport.h"
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
 #include "Merlin/VLLogger+PII.h"
@@ -738,4 +742,108 @@ void VLVirtualEffectsMgrCore::onVirtualBkgndDownloadResult(const std::string& pa
     finish();
   else
     dispatch_async(dispatch_get_main_queue(), finish);
+}
+
+std::optional<std::string> VLVirtualEffectsMgrCore::checkAndResolveSizeImage(const std::string& imagePath,
+                                                                             std::shared_ptr<NSImage>* thumbnail) {
+  return VLVirtualEffectsImageImport::checkAndResolveSizeImage(imagePath, thumbnail, name());
+}
+
+std::optional<std::string> VLVirtualEffectsMgrCore::resizeImageProportionally(const std::shared_ptr<NSImage>& image,
+                                                                              double maxLongSide) {
+  return VLVirtualEffectsImageImport::resizeImageProportionally(image, maxLongSide, name());
+}
+
+bool VLVirtualEffectsMgrCore::fileIsImageType(const std::string& extension) {
+  return VLVirtualEffectsImageImport::fileIsImageType(extension);
+}
+
+void VLVirtualEffectsMgrCore::answerVapp(std::uint64_t result, const std::string& eventID) {
+  if (auto apps = VLRouterCenter::shared().singletonForProtocol<VLVappConfProtocol>())
+    apps->OnVirtualBackgroundSet(result, eventID);
+}
+
+namespace {
+// An app's file must be an absolute path to an existing regular file.
+bool isAcceptableAppFile(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path p(path);
+  return p.is_absolute() && std::filesystem::is_regular_file(std::filesystem::canonical(p, ec), ec) && !ec;
+}
+std::string lowercaseExtension(const std::string& path) {
+  auto extension = std::filesystem::path(path).extension().string();
+  if (!extension.empty()) extension.erase(0, 1);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
+}  // namespace
+
+void VLVirtualEffectsMgrCore::addVappVB(const std::string& path, const std::string& imageName, bool isVBGen,
+                                        const std::string& eventID) {
+  if (eventID.empty() || path.empty()) return;
+  if (!isAcceptableAppFile(path)) {
+    VLSettingLog("[%s] -vb- not a file: %s", name(), vl_rotatePIINSString(path).c_str());
+    return answerVapp(0, eventID);
+  }
+  auto extension = lowercaseExtension(path);
+  auto displayName = imageName.empty() ? std::filesystem::path(path).stem().string() : imageName;
+  if (extension == "mp4" || extension == "mov") {
+    answerVapp(addVappVBVideo(path) && enableAndUpdateVBSetting() ? 1 : 0, eventID);
+  } else if (fileIsImageType(extension)) {
+    addVappVBImage(path, displayName, isVBGen, eventID);
+  } else {
+    answerVapp(0, eventID);
+  }
+}
+
+void VLVirtualEffectsMgrCore::addVappVBImage(const std::string& path, const std::string& imageName, bool isVBGen,
+                                             const std::string& eventID) {
+  VLSettingLog("[%s] %s", name(), vl_rotatePIINSString(path).c_str());
+  if (path.empty() || eventID.empty() || !backend_->backgroundRecords()) return;
+  auto weak = weakSelf(this);
+  dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), [weak, path, imageName, isVBGen,
+                                                                                 eventID] {
+    auto self = weak.lock();
+    if (!self) return;
+    std::shared_ptr<NSImage> thumbnail;
+    auto resized = self->checkAndResolveSizeImage(path, &thumbnail);
+    dispatch_async(dispatch_get_main_queue(), [weak, path, imageName, isVBGen, eventID, resized, thumbnail] {
+      auto manager = weak.lock();
+      if (!manager) return;
+      // An import that stops before the host hears of it still gets its answer.
+      if (!thumbnail || !manager->backend_->backgroundRecords()) return manager->answerVapp(0, eventID);
+      VLVirtualEffectsBackend::ImageAdd add{resized.value_or(path), imageName, !resized, 1, eventID, isVBGen};
+      if (auto record = manager->backend_->addBackgroundImage(add))
+        if (auto model = manager->makeVBModel(*record)) manager->saveVBSettingWithItem(model);
+      manager->reloadDataIfNeed();
+    });
+  });
+}
+
+bool VLVirtualEffectsMgrCore::addVappVBVideo(const std::string& path) {
+  VLSettingLog("[%s] %s", name(), vl_rotatePIINSString(path).c_str());
+  if (path.empty()) {
+    VLSettingLog("[%s] path is nil", name());
+    return false;
+  }
+  if (!backend_->backgroundRecords()) return false;
+  if (!backend_->addBackgroundVideo(path)) {
+    VLSettingLog("[%s] -vb- the item is nil, add failed: %s", name(), vl_rotatePIINSString(path).c_str());
+    return false;
+  }
+  return true;
+}
+
+void VLVirtualEffectsMgrCore::onVirtualBkgndCheckDuplicateAddResult(bool result, const std::string& filePath,
+                                                                    const std::string& sha256Str,
+                                                                    const std::string& eventID) {
+  (void)result;
+  if (!backend_->backgroundRecords()) return;
+  auto record = backend_->findDuplicate(filePath, sha256Str);
+  if (!record) return;
+  saveVBSettingWithItem(makeVBModel(*record));
+  bool ok = isVideoVBEnable() && !isImmersiveDisableVB();
+  if (ok) reloadDataIfNeed();
+  answerVapp(ok ? 1 : 0, eventID);
 }

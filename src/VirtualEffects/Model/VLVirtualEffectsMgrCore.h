@@ -107,6 +107,19 @@ class VLVirtualEffectsMgrCore : public NSObject,
   void downloadVBOriginalForItem(const ItemModel& item) override;
   void onVirtualBkgndDownloadResult(const std::string& path, std::int64_t result) override;
 
+  // Importing images and videos.
+  std::optional<std::string> checkAndResolveSizeImage(const std::string& imagePath,
+                                                      std::shared_ptr<NSImage>* thumbnail) override;
+  std::optional<std::string> resizeImageProportionally(const std::shared_ptr<NSImage>& image,
+                                                       double maxLongSide) override;
+  static bool fileIsImageType(const std::string& extension);
+  void addVappVB(const std::string& path, const std::string& imageName, bool isVBGen, const std::string& eventID);
+  void addVappVBImage(const std::string& path, const std::string& imageName, bool isVBGen,
+                      const std::string& eventID);
+  bool addVappVBVideo(const std::string& path);
+  void onVirtualBkgndCheckDuplicateAddResult(bool result, const std::string& filePath, const std::string& sha256Str,
+                                             const std::string& eventID) override;
+
   // Router events.
   void didLogin() override;
   void willLogout() override;
@@ -195,6 +208,7 @@ class VLVirtualEffectsMgrCore : public NSObject,
   template <class F>
   void forEachVisiblePage(F&& call);
   void closeEverythingShown();
+  void answerVapp(std::uint64_t result, const std::string& eventID);
   // Record tiles in the host's order; with states, for the grid.
   std::vector<ItemModel> recordTiles(bool withStates);
 

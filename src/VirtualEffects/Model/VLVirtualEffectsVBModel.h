@@ -308,6 +308,8 @@ class VLVirtualEffectsVBModel : public Base, public VLVirtualEffectsVBTile {
   bool vbShowDisable() const override { return showDisable(); }
   bool vbShowError() const override { return showError(); }
   void setVBSelected(bool selected) override { this->setIsSelected(selected); }
+  bool vbNeedCopy() const override { return needCopy_; }
+  void setVBNeedCopy(bool needCopy) override { needCopy_ = needCopy; }
   void applyRecordState(bool ready, bool downloading, bool failed) override {
     isVirtualBkgndReady_ = ready;
     if (path_.empty()) return;

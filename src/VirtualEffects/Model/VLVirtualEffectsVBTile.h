@@ -17,4 +17,6 @@ class VLVirtualEffectsVBTile {
   virtual bool vbShowError() const = 0;
   virtual void setVBSelected(bool selected) = 0;
   virtual void applyRecordState(bool ready, bool downloading, bool failed) = 0;
+  virtual bool vbNeedCopy() const = 0;
+  virtual void setVBNeedCopy(bool needCopy) = 0;
 };
