@@ -19,6 +19,6 @@ class NSProcessInfo {
 
   static void setOperatingSystemVersionForTesting(NSOperatingSystemVersion version);
   // Test control; "14.2" or "14.2.1". NO for text that is no version.
-  static bool setOperatingSystemVersionForTesting(const std::string& version);
+  static bool setOperatingSystemVersionTextForTesting(const std::string& version);
   static void resetForTesting();
 };

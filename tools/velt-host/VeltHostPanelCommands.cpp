@@ -111,7 +111,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::panel
                          return true;
                        }}},
       {"os-version", {"os-version <x.y.z>", "the desktop system's version the client reads", [](auto& a) {
-                        return a.size() == 1 && NSProcessInfo::setOperatingSystemVersionForTesting(a[0]);
+                        return a.size() == 1 && NSProcessInfo::setOperatingSystemVersionTextForTesting(a[0]);
                       }}},
   };
 }

@@ -23,7 +23,7 @@ class ShareTest : public VeltModuleTest {
 TEST_F(ShareTest, TheSystemPickerShowsFromFourteenTwo) {
   const std::pair<const char*, bool> cases[] = {{"14.1", false}, {"14.1.9", false}, {"14.2", true}, {"15.0.1", true}};
   for (const auto& [version, shown] : cases) {
-    ASSERT_TRUE(NSProcessInfo::setOperatingSystemVersionForTesting(version));
+    ASSERT_TRUE(NSProcessInfo::setOperatingSystemVersionTextForTesting(version));
     controller->vlViewWillAppear();
     EXPECT_EQ(model().useSystemPickerVisible.Get(), shown) << version;
   }
