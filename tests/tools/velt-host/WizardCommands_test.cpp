@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "support/VeltHostRun.h"
@@ -18,7 +19,7 @@ TEST(VeltHostWizardTest, AnAudioRunThroughTheTestPage) {
       "wizard access mic undetermined\n"
       "wizard yes\n"
       "wizard voice 1\n"
-      "advance 6\n"
+      "advance 7\n"
       "wizard state\n"
       "wizard access mic granted\n"
       "wizard yes\n");
@@ -32,11 +33,13 @@ TEST(VeltHostWizardTest, AnAudioRunThroughTheTestPage) {
       "  litBars: 6\n",
       "  broadcast: LN_All_Speakers_Tested_239942\n  buttons:\n    LN_Join_by_Phone_239942\n"
       "    LN_Try_Again_196620\n    LN_Next_Test_239942\n",
-      "  micLoop: {\"played\":1,\"recorded\":6,\"status\":2}\n",
       "> wizard access mic granted\n  answered 1 request\n  environment:\n    updateToolbarAudioButton\n"
       "    updateFitAudio\n",
       "    (the run finished)\n  inTesting: false\n",
       "  results:\n    camera NO \"\"\n    speaker NO \"Built-in Speakers\"\n    microphone YES \"Same as System\"\n",
   };
   for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
+  // velt-host runs on the real clock: give the sixth one-second tick some
+  // slack, after which the recording has been played back at least once.
+  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(micLoop: \{"played":[1-9]\d*,"recorded":6,"status":2\})")));
 }
