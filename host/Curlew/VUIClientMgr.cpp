@@ -237,6 +237,7 @@ std::string dataModelClassName(const std::string& shortName) {
   static const std::map<std::string, std::string> kShort = {
       {"general", "CGeneralSettingDataModel"},        {"rooms", "CRoomsSettingDataModel"},
       {"notifications", "CNotifSoundsSettingDataModel"}, {"meetings", "CMeetingSettingDataModel"},
+      {"meeting", "CMeetingSettingDataModel"},
       {"recording", "CSettingRecordingsDataModel"},   {"share", "CSettingShareDataModel"},
       {"accessibility", "CAccessibilitySettingDataModel"}, {"statistics", "CStatisticsDataModel"},
       {"chat", "CHiveChatSettingDataModel"}};

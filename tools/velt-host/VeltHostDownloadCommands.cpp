@@ -397,8 +397,12 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
           return true;
         }}},
       {"download-panel-state",
-       {"download-panel-state", "prints the prompt panel shown last", [](auto& a) {
-          if (!a.empty() || !shownPanel()) return false;
+       {"download-panel-state [kind]", "prints the prompt panel shown last, or the one of that kind a page showed",
+        [](auto& a) {
+          long kind = 0;
+          if (a.size() > 1 || (a.size() == 1 && (!toInt(a[0], kind) || kind < 0))) return false;
+          if (a.size() == 1) shownPanel() = promptPanel(static_cast<VLDownloadDialogueType>(kind));
+          if (!shownPanel()) return false;
           printPanel(*shownPanel());
           return true;
         }}},
