@@ -43,6 +43,8 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "VeltSettingComponentHook.h"
+#include "VeltSettingEffectsHook.h"
 #include "VeltSettingEncryptKeyPanelHook.h"
 #include "VeltSettingEncryptOutlineHook.h"
 #include "VeltSettingServiceHook.h"
@@ -288,7 +290,9 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              showWithTabIDDeeplink,
                                              VeltSettingEncryptOutlineRequest,
                                              VeltSettingEncryptKeyPanelRequest,
-                                             VeltSettingTabsRequest};
+                                             VeltSettingTabsRequest,
+                                             VeltSettingEffectsRequest,
+                                             VeltSettingComponentRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

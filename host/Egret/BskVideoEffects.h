@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Plover/CStringT.h"
+#include "Plover/ConfVideoBackgroundItem.h"
 
 // The meeting's stored background: kind 0 none, 1 image, 2 video, 3 blur;
 // smart keying cuts the person out without a green screen; the key colour is
@@ -44,10 +46,82 @@ class IBskCustomAvatarDataAPI {
   virtual std::int32_t GetCustom3DAvatarCount() = 0;
 };
 
+// An avatar by kind and index; {-1, -1} is none.
+struct AvatarId {
+  std::int32_t type = -1;
+  std::int32_t index = -1;
+};
+
+// One of the user's photorealistic avatars; status 10 is ready.
+struct BskPhotorealisticAvatarItem {
+  std::int32_t type = -1;
+  std::int32_t index = -1;
+  std::int32_t status = 0;
+};
+
 // The photorealistic avatars the meeting keeps.
 class IBskPhotorealisticAvatarAPI {
  public:
   virtual ~IBskPhotorealisticAvatarAPI() = default;
   // Non-zero when avatars of the type are photorealistic.
   virtual int IsPhotorealisticAvatarType(std::int32_t type) = 0;
+  virtual std::int32_t GetAvatarCount() = 0;
+  // Null past the end.
+  virtual const BskPhotorealisticAvatarItem* GetAvatarAt(std::int32_t index) = 0;
+  virtual int IsAvatarDataReady(const AvatarId& avatarID) = 0;
+  virtual int IsDownloadingAvatar(const AvatarId& avatarID) = 0;
+  virtual int DownloadAvatar(const AvatarId& avatarID) = 0;
+};
+
+
+// An applied filter by kind and index.
+struct BskFaceMakeupID {
+  std::int32_t type = -1;
+  std::int32_t index = -1;
+};
+
+// The camera behind a render view.
+class IBskVideoDeviceController {
+ public:
+  virtual ~IBskVideoDeviceController() = default;
+  // Empty while the controller has no camera.
+  virtual Bsk::CStringT<char> GetCameraDeviceId() = 0;
+};
+
+// One of the meeting's video renders; its view is the native view it draws in.
+class IBskRenderObject {
+ public:
+  virtual ~IBskRenderObject() = default;
+  virtual int IsBound() = 0;
+  virtual std::int32_t GetRenderKind() = 0;
+  virtual void* GetView() = 0;
+  virtual IBskVideoDeviceController* GetVideoDeviceController() = 0;
+};
+
+// The filters' data.
+class IBskFaceMakeupDataAPI {
+ public:
+  virtual ~IBskFaceMakeupDataAPI() = default;
+  virtual void Prepare(std::int32_t option) = 0;
+  virtual void GetAppliedFaceMakeupIDs(std::vector<BskFaceMakeupID>& ids) = 0;
+};
+
+// The meeting's list of virtual backgrounds. Records stay valid until the
+// list changes; null when there is none.
+class IBskVirtualBkgndAPI {
+ public:
+  using Item = velt_data::ConfVideoBackgroundItem_s;
+  virtual ~IBskVirtualBkgndAPI() = default;
+  virtual int Prepare() = 0;
+  virtual std::int32_t GetVirtualBkgndCount() = 0;
+  virtual const Item* GetVirtualBkgndAt(std::int32_t index) = 0;
+  virtual const Item* FindVirtualBkgndByGUID(const Bsk::CStringT<char>& guid) = 0;
+  virtual const Item* FindVirtualBkgndByPath(const Bsk::CStringT<char>& path) = 0;
+  // 1 when a background of the path was removed.
+  virtual int RemoveVirtualBkgnd(const Bsk::CStringT<char>& path) = 0;
+  virtual int IsVirtualBkgndReady(const Item& item) = 0;
+  virtual int IsDownloadingVirtualBkgnd(const Item& item) = 0;
+  virtual int IsDownloadVirtualBkgndFailed(const Item& item) = 0;
+  // 1 when the download of the original started.
+  virtual int DownloadVirtualBkgnd(const Item& item) = 0;
 };

@@ -71,12 +71,22 @@ void setOriginalRatio(ps::PSScene scene, bool on);
 void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uint32_t blue);
 // The service lets go of a canvas.
 void dropCanvas(void* handle);
+// Whether the video source of a view's render runs (the render must exist).
+void setRenderSourceActive(void* view, bool active);
+// The user's photorealistic avatars; their data and downloads answer
+// setAnswer("IsPhotorealisticAvatarDataReady", ...) and so on.
+void setPhotorealisticAvatars(std::vector<ps::PSPhotorealisticAvatarItem> avatars);
+// The filters applied in every scene.
+void setAppliedVideoFilters(std::vector<ps::PSVideoFilterSingleConfig> filters);
 // The 3D avatars, and one whose data is present.
 void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PSAnimal3dAvatarItem> animals);
 void setAvatarDataReady(ps::AvatarId avatarID);
 // Virtual backgrounds (with the paths whose original is present) and
 // wallpapers (with the ids whose file is present).
 void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::set<std::string> readyPaths);
+// The download of a background's original ends with the result (1 done): the
+// state changes and the configuration's sinks hear it on the service thread.
+void finishVirtualBackgroundDownload(const std::string& path, std::int32_t result);
 void setWallpapers(std::vector<ps::PSWallpaperItem> items, std::set<std::string> readyIDs);
 void setWebAgentText(const std::string& name, const std::string& value);
 

@@ -11,6 +11,7 @@
 #include "Download/Components/VLClipsDownloadObject.h"
 #include "Download/Components/VLCodeSnippetDownloadObject.h"
 #include "Download/Components/VLComponentsDownloadObject.h"
+#include "Download/Components/VLInterFontDownloadObject.h"
 #include "Download/Components/VLMailDownloadObject.h"
 #include "Download/Components/VLMeetingDownloadObject.h"
 #include "Download/Components/VLNebulonDownloadObject.h"
@@ -18,6 +19,7 @@
 #include "Download/Components/VLPinholeDownloadObject.h"
 #include "Download/Components/VLSchedulerPluginDownloadObject.h"
 #include "Download/Components/VLSkylarkDownloadObject.h"
+#include "Download/Localization/VLLocalizationDownloadObject.h"
 #include "Download/VLDownloadObject.h"
 #include "Download/VLDownloadXProcChildAdapter.h"
 #include "Download/VLDownloadXProcRoute.h"
@@ -33,6 +35,17 @@ VLDownloadClassInfo entry(const char* name) {
   T probe;
   return {name, probe.downloadType(), probe.checkUpdateResourceType(),
           [](const std::string&) -> std::shared_ptr<VLDownloadObject> { return std::make_shared<T>(); }};
+}
+
+// A named language pack is made for its resource name; a name the tables
+// do not have makes none.
+VLDownloadClassInfo localizationEntry() {
+  auto cls = entry<VLLocalizationDownloadObject>("VLLocalizationDownloadObject");
+  cls.make = [](const std::string& name) -> std::shared_ptr<VLDownloadObject> {
+    if (name.empty()) return std::make_shared<VLLocalizationDownloadObject>();
+    return VLLocalizationDownloadObject::initWithI18nResourceName(name);
+  };
+  return cls;
 }
 
 void info(const std::string& message) { VLLogger::getLogger()->infoLog(message); }
@@ -75,7 +88,9 @@ const std::vector<VLDownloadClassInfo>& VLDownloadMgr::downloadObjectClasses() {
       entry<VLSchedulerPluginDownloadObject>("VLSchedulerPluginDownloadObject"),
       entry<VLASRLibraryDownloadObject>("VLASRLibraryDownloadObject"),
       entry<VLASRModelDownloadObject>("VLASRModelDownloadObject"),
+      localizationEntry(),
       entry<VLClipsDownloadObject>("VLClipsDownloadObject"),
+      entry<VLInterFontDownloadObject>("VLInterFontDownloadObject"),
       entry<VLMeetingDownloadObject>("VLMeetingDownloadObject"),
   };
   return table;
@@ -98,6 +113,7 @@ std::shared_ptr<VLDownloadObject> VLDownloadMgr::downloadObjectForClass(
   std::string key = name.empty() ? cls->className : NSStringWithFormat("%s.%s", cls->className.c_str(), name.c_str());
   if (auto it = objects_.find(key); it != objects_.end()) return it->second;
   auto object = cls->make(name);
+  if (!object) return nullptr;
   object->setProductInfo(std::move(productInfo));
   objects_[key] = object;
   return object;

@@ -2,6 +2,7 @@
 // service points its update replies, a component's whole download, and the
 // installed state of every component.
 
+#include <httplib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,8 +14,15 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "App/HostEventProtocols.h"
+#include "App/SimulatedHost.h"
+#include "Download/Components/VLInterFontDownloadObject.h"
+#include "Download/VLOndemandProductInfoWrapper.h"
+#include "Foundation/NSLocale.h"
+#include "Plover/AppContext.h"
+#include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelperEvent.h"
 #include "App/WebServiceControls.h"
 #include "Download/VLDownloadObject.h"
 #include "Foundation/NSPropertyListSerialization.h"
@@ -256,6 +264,161 @@ bool runSpeechModels(const std::vector<std::string>& names) {
   return true;
 }
 
+nlohmann::json askComponents(const nlohmann::json& request) {
+  return nlohmann::json::parse(VeltHostProcess::module().components(request.dump().c_str()));
+}
+
+// What the status listeners hear of one type: its finishes and, for
+// language packs, the downloading flag.
+class TypeListener : public VLOndemandStatusProtocol {
+ public:
+  explicit TypeListener(VLDownloadType type) : type_(type) {}
+  void downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
+                                const std::shared_ptr<NSError>&) override {
+    if (type != type_) return;
+    out() << "  finished: result " << result << " reason " << reason << "\n";
+    finished = true;
+  }
+  void downloadStateChangedWithType(std::uint64_t type, bool isDownloading) override {
+    if (type == type_) out() << "  downloading " << (isDownloading ? "yes" : "no") << "\n";
+  }
+  bool finished = false;
+
+ private:
+  VLDownloadType type_;
+};
+
+void printLanguages() {
+  auto state = askComponents({{"op", "languages"}});
+  std::string codes;
+  for (const auto& code : state["supported"]) codes += " " + code.get<std::string>();
+  out() << "  supported:" << codes << "\n";
+  auto system = state["system"].get<std::string>();
+  out() << "  system language: " << (system.empty() ? "(none supported)" : system) << "\n";
+  for (const auto& pack : state["packs"]) {
+    auto version = pack["version"].get<std::string>();
+    auto path = pack["bundlePath"].get<std::string>();
+    out() << "  pack " << pack["resource"].get<std::string>() << " (" << pack["code"].get<std::string>()
+          << "): state " << pack["downloadState"] << ", stage " << stageName(pack["stage"].get<int>()) << ", "
+          << (pack["installed"].get<bool>() ? "installed" : "not installed") << ", version "
+          << (version.empty() ? "-" : version) << ", " << (path.empty() ? "no bundle" : path) << "\n";
+  }
+}
+
+// The host asks for the pack of a code, as the manager is asked for type 15
+// with the pack's resource name.
+bool runLanguagePack(const std::string& code) {
+  auto mgr = manager();
+  auto resource = askComponents({{"op", "resource-name"}, {"code", code}})["resource"].get<std::string>();
+  if (!mgr || resource.empty()) {
+    out() << "  " << code << " is no supported language\n";
+    return false;
+  }
+  auto listener = std::make_shared<TypeListener>(VLDownloadTypeLocalization);
+  VLRouterCenter::shared().registerTartget<VLOndemandStatusProtocol>(listener);
+  mgr->downloadForType(VLDownloadTypeLocalization, std::make_shared<VLOndemandProductInfoWrapper>(resource));
+  if (!NSRunLoop::mainRunLoop().runUntil([&] { return listener->finished; }, kDownloadWait))
+    out() << "  still running\n";
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  printLanguages();
+  return listener->finished;
+}
+
+// The host asks whether Inter can be used; when not, the download it asks
+// for 2 s later is awaited.
+bool runInterFont() {
+  if (!manager()) return false;
+  auto listener = std::make_shared<TypeListener>(VLDownloadTypeInterFont);
+  VLRouterCenter::shared().registerTartget<VLOndemandStatusProtocol>(listener);
+  bool available = askComponents({{"op", "interfont-ensure"}})["available"].get<bool>();
+  out() << "  available: " << (available ? "yes" : "no") << "\n";
+  if (!available && !NSRunLoop::mainRunLoop().runUntil([&] { return listener->finished; }, kDownloadWait))
+    out() << "  still running\n";
+  out() << "  font-ready toasts so far: " << app_controls::fontDownloadToastCount() << "\n";
+  return true;
+}
+
+// Serves one ringtone package at "/ringtone.zip" on 127.0.0.1, from a
+// thread of its own, until velt-host ends.
+class PackageServer {
+ public:
+  static PackageServer& shared() {
+    static PackageServer server;
+    return server;
+  }
+  ~PackageServer() {
+    server_.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+  std::string serve(std::string body) {
+    {
+      std::lock_guard lock(mutex_);
+      body_ = std::move(body);
+    }
+    if (!thread_.joinable()) {
+      server_.Get("/ringtone.zip", [this](const httplib::Request&, httplib::Response& response) {
+        std::lock_guard lock(mutex_);
+        response.set_content(body_, "application/zip");
+      });
+      port_ = server_.bind_to_any_port("127.0.0.1");
+      thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    return "http://127.0.0.1:" + std::to_string(port_) + "/ringtone.zip";
+  }
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::string body_;
+  int port_ = 0;
+};
+
+class RingtoneListener : public VLSettingRingToneHelperEvent {
+ public:
+  void onRingtoneDownloadDidFinished() override {
+    out() << "  ringtone download finished\n";
+    ended = true;
+  }
+  void onRingtoneDownloadDidFailed() override {
+    out() << "  ringtone download failed\n";
+    ended = true;
+  }
+  bool ended = false;
+};
+
+std::shared_ptr<RingtoneListener> ringtoneListener() {
+  static auto listener = [] {
+    auto made = std::make_shared<RingtoneListener>();
+    VLRouterCenter::shared().registerTartget<VLSettingRingToneHelperEvent>(made);
+    return made;
+  }();
+  return listener;
+}
+
+void printRingtones(const nlohmann::json& state) {
+  auto path = state["resourcePath"].get<std::string>();
+  out() << "  resource path: " << (path.empty() ? "(none)" : path) << "\n";
+  out() << "  network: " << (state["networkConnect"].get<bool>() ? "on" : "off") << ", check "
+        << state["checkRequestID"].get<std::string>() << ", downloading "
+        << (state["downloading"].get<bool>() ? "yes" : "no") << "\n";
+  for (const auto& name : state["ringtones"]) out() << "  ringtone " << name.get<std::string>() << "\n";
+}
+
+// What the page does when it builds its panel; a download it starts is awaited.
+bool runRingtoneCheck() {
+  if (!manager()) return false;
+  auto listener = ringtoneListener();
+  listener->ended = false;
+  askComponents({{"op", "ringtone-check"}});
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  if (askComponents({{"op", "ringtones"}})["downloading"].get<bool>() &&
+      !NSRunLoop::mainRunLoop().runUntil([&] { return listener->ended; }, kDownloadWait))
+    out() << "  still running\n";
+  printRingtones(askComponents({{"op", "ringtones"}}));
+  return true;
+}
+
 void printComponents() {
   auto mgr = manager();
   if (!mgr) return;
@@ -404,6 +567,75 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
           if (a.size() == 1) shownPanel() = promptPanel(static_cast<VLDownloadDialogueType>(kind));
           if (!shownPanel()) return false;
           printPanel(*shownPanel());
+          return true;
+        }}},
+      {"languages",
+       {"languages", "prints the supported language codes, the system's, and each language pack's state",
+        [](auto& a) {
+          if (!a.empty()) return false;
+          printLanguages();
+          return true;
+        }}},
+      {"preferred-languages",
+       {"preferred-languages [<code>...]", "the system's preferred languages (none: the system's own)",
+        [](auto& a) {
+          if (a.empty())
+            NSLocale::resetForTesting();
+          else
+            NSLocale::setPreferredLanguagesForTesting(a);
+          return true;
+        }}},
+      {"language-pack",
+       {"language-pack <code>", "the host asks for a language pack and prints what the listeners heard",
+        [](auto& a) { return a.size() == 1 && runLanguagePack(a[0]); }}},
+      {"interfont-address",
+       {"interfont-address <url>", "the host's setting of the Inter font package's address",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          AppContextStore::shared().setStringItem(VLInterFontDownloadObject::kPackageURLSection,
+                                                  VLInterFontDownloadObject::kPackageURLKey, a[0]);
+          return true;
+        }}},
+      {"interfont-enabled",
+       {"interfont-enabled", "prints whether the Desktop's interfont.plist switches Inter on",
+        [](auto& a) {
+          if (!a.empty()) return false;
+          bool enabled = askComponents({{"op", "interfont-enabled"}})["enabled"].get<bool>();
+          out() << "  enabled: " << (enabled ? "yes" : "no") << "\n";
+          return true;
+        }}},
+      {"interfont",
+       {"interfont", "the host asks whether Inter can be used; a download it starts is awaited",
+        [](auto& a) { return a.empty() && runInterFont(); }}},
+      {"ringtone-offer",
+       {"ringtone-offer <version> <package.zip>",
+        "the web service answers the next ringtone checks with the version and the package, served here",
+        [](auto& a) {
+          if (a.size() != 2) return false;
+          std::ifstream in(a[1], std::ios::binary);
+          if (!in) return false;
+          std::stringstream body;
+          body << in.rdbuf();
+          app_controls::setRingtoneOffer(a[0], PackageServer::shared().serve(body.str()));
+          return true;
+        }}},
+      {"ringtone-check",
+       {"ringtone-check", "what the Notifications & Sounds page does when it builds its panel (needs startup)",
+        [](auto& a) { return a.empty() && runRingtoneCheck(); }}},
+      {"ringtones",
+       {"ringtones", "prints the ringtone updater's state and the ringtones the panel lists",
+        [](auto& a) {
+          if (!a.empty()) return false;
+          printRingtones(askComponents({{"op", "ringtones"}}));
+          return true;
+        }}},
+      {"reachability",
+       {"reachability <on|off>", "the host reports whether the network is reachable",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
+          bool on = a[0] == "on";
+          VLRouterCenter::shared().posterForProtocol<VLPNetworkConnectionSinkProtocol>().post(
+              [on](VLPNetworkConnectionSinkProtocol& sink) { sink.onReachabilityFlagsChanged(on, on ? "127.0.0.1" : ""); });
           return true;
         }}},
       {"components",

@@ -1,9 +1,15 @@
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
 
+#include "AppKit/NSView.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "ps/IPSContext.h"
 #include "ps/IPSMediaClient.h"
+#include "ps/IPSRenderMgr.h"
+#include "ps/IPSVideo3dAvatarConfig.h"
+#include "ps/IPSVideoBkgndConfig.h"
+#include "ps/IPSVideoFilterConfig.h"
+#include "ps/IPSVideoPhotorealisticAvatarConfig.h"
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoConfig.h"
 #include "ps/IPSVideoDeviceController.h"
@@ -58,6 +64,9 @@ std::optional<std::int64_t> VLSTVEServiceBackend::policySwitch(VLVEPolicySwitch 
       if (!deepfake) return std::nullopt;
       return deepfake->IsVideoEffectsDisabled();
     }
+    case VLVEPolicySwitch::BackgroundDeletable: return context->IsVirtualBkgndDeletable(kScene);
+    case VLVEPolicySwitch::AddBackgroundEnabled: return context->IsAddVirtualBkgndEnabled(kScene);
+    case VLVEPolicySwitch::AddBackgroundVisible: return context->IsAddVirtualBkgndVisible(kScene);
     case VLVEPolicySwitch::FiltersLocked:
     case VLVEPolicySwitch::PhotoGeneratedAvatar: return std::nullopt;
   }
@@ -109,12 +118,24 @@ std::optional<VLVEAppearanceState> VLSTVEServiceBackend::appearanceState() {
                              config->IsPoseCorrectionEnabled(kScene, nullptr)};
 }
 
-// The service's stored background is read through its background
-// configuration once that reaches this module; until then every answer
-// comes from the default record the service stands for when it has none.
-std::optional<VLVEBackgroundSetting> VLSTVEServiceBackend::backgroundSetting() { return VLVEBackgroundSetting{}; }
+// Without the background configuration the service stands for a default
+// record: none, smart keying, black.
+std::optional<VLVEBackgroundSetting> VLSTVEServiceBackend::backgroundSetting() {
+  auto app = appMgr();
+  auto* backgrounds = app ? app->ipsVideoBkgndConfig() : nullptr;
+  if (!backgrounds) return VLVEBackgroundSetting{};
+  auto stored = backgrounds->GetVBConfig(kScene, nullptr);
+  const auto& color = stored.pickColor.color;
+  return VLVEBackgroundSetting{stored.type,  stored.path.str(), stored.greenScreen != 0, color.red,
+                               color.green, color.blue,        color.alpha};
+}
 
-std::optional<std::int64_t> VLSTVEServiceBackend::cartoonAvatarCount() { return std::nullopt; }
+std::optional<std::int64_t> VLSTVEServiceBackend::cartoonAvatarCount() {
+  auto app = appMgr();
+  auto* avatars = app ? app->ipsVideo3dAvatarConfig() : nullptr;
+  if (!avatars) return std::nullopt;
+  return static_cast<std::int64_t>(avatars->GetCustom3dAvatarCount());
+}
 
 bool VLSTVEServiceBackend::isAvatarOpened() {
   auto* devices = videoDeviceMgr();
@@ -133,4 +154,117 @@ bool VLSTVEServiceBackend::isLipsyncOpened() {
   return camera && camera->Is3DAvatarEffectOpened(kScene) == 1;
 }
 
-bool VLSTVEServiceBackend::isSelectedAvatarPhotorealistic() { return false; }
+// The service recognises a photorealistic avatar by its whole id.
+bool VLSTVEServiceBackend::isSelectedAvatarPhotorealistic() {
+  auto app = appMgr();
+  auto* avatars = app ? app->ipsVideo3dAvatarConfig() : nullptr;
+  auto* config = app ? app->ipsVideoConfig() : nullptr;
+  auto* photorealistic = config ? config->GetVideoPhotorealisticAvatarConfig() : nullptr;
+  if (!avatars || !photorealistic) return false;
+  auto selected = avatars->Get3dAvatarConfig(kScene, nullptr).avatarId;
+  if (selected.type < 1 || selected.index < 1) return false;
+  return photorealistic->IsPhotorealisticAvatar(selected) != 0;
+}
+
+std::shared_ptr<NSView> VLSTVEServiceBackend::fetchBindedRenderView() {
+  auto app = appMgr();
+  auto* renders = app ? app->ipsRenderMgr() : nullptr;
+  if (!renders) return nullptr;
+  auto count = renders->GetRenderCount();
+  for (std::uint32_t i = 0; i < count; ++i) {
+    auto* render = renders->GetRenderAt(i);
+    if (!render || render->IsVideoSourceActive() != 1) continue;
+    auto* view = static_cast<NSView*>(render->GetView());
+    return view ? std::static_pointer_cast<NSView>(view->weak_from_this().lock()) : nullptr;
+  }
+  return nullptr;
+}
+
+// The service refreshes applied effects itself.
+void VLSTVEServiceBackend::refreshEffects() {}
+
+std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> VLSTVEServiceBackend::appliedFaceMakeups() {
+  std::vector<std::pair<std::int32_t, std::int32_t>> out;
+  auto app = appMgr();
+  auto* filters = app ? app->ipsVideoFilterConfig() : nullptr;
+  if (!filters) return out;
+  for (const auto& f : filters->GetAppliedVideoFilters(kScene)) out.emplace_back(f.type, f.index);
+  return out;
+}
+
+namespace {
+ps::IPSVideoBkgndConfig* backgrounds() {
+  auto app = appMgr();
+  return app ? app->ipsVideoBkgndConfig() : nullptr;
+}
+}  // namespace
+
+bool VLSTVEServiceBackend::hasBackgroundListInterfaces() {
+  auto app = appMgr();
+  return app && app->ipsVideoBkgndConfig() && app->ipsContext() && app->ipsMediaClient();
+}
+
+std::optional<std::vector<VLVirtualEffectsBackend::BackgroundRecord>> VLSTVEServiceBackend::backgroundRecords() {
+  auto* config = backgrounds();
+  if (!config) return std::nullopt;
+  std::vector<BackgroundRecord> records;
+  auto count = config->GetVBItemCount();
+  for (std::uint32_t i = 0; i < count; ++i)
+    if (const auto* item = config->GetVBItemAt(i)) records.push_back(*item);
+  return records;
+}
+
+VLVirtualEffectsBackend::RecordState VLSTVEServiceBackend::backgroundRecordState(const BackgroundRecord& record) {
+  auto* config = backgrounds();
+  if (!config) return {};
+  return {config->IsVBItemReady(record) == 1, config->IsDownloadingVBOriginal(record) == 1,
+          config->IsDownloadVBOriginalFailed(record) == 1};
+}
+
+// The service has no look-up by GUID: the first exact match of a scan.
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLSTVEServiceBackend::findBackgroundByGUID(
+    const std::string& guid) {
+  auto records = backgroundRecords();
+  if (!records) return std::nullopt;
+  for (const auto& record : *records)
+    if (record.guid.str() == guid) return record;
+  return std::nullopt;
+}
+
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLSTVEServiceBackend::findBackgroundByPath(
+    const std::string& path) {
+  auto* config = backgrounds();
+  const auto* item = config ? config->GetVBItemByPath(path) : nullptr;
+  if (!item) return std::nullopt;
+  return *item;
+}
+
+std::optional<bool> VLSTVEServiceBackend::removeBackground(const std::string& path) {
+  auto* config = backgrounds();
+  if (!config) return std::nullopt;
+  return config->RemoveVBItem(path) == 1;
+}
+
+std::optional<std::int64_t> VLSTVEServiceBackend::downloadBackgroundOriginal(const BackgroundRecord& record) {
+  auto* config = backgrounds();
+  if (!config) return std::nullopt;
+  return config->DownloadVBOriginal(record);
+}
+
+// Without the configuration the default record is changed and nothing written.
+bool VLSTVEServiceBackend::updateBackgroundSetting(const std::function<void(VLVEBackgroundSetting&)>& change) {
+  auto* config = backgrounds();
+  if (!config) {
+    VLVEBackgroundSetting fallback;
+    change(fallback);
+    return false;
+  }
+  auto stored = config->GetVBConfig(kScene, nullptr);
+  VLVEBackgroundSetting setting{stored.type, stored.path.str(), stored.greenScreen != 0};
+  change(setting);
+  stored.type = setting.type;
+  stored.path = setting.path;
+  stored.greenScreen = setting.smart ? 1 : 0;
+  config->SetVBConfig(kScene, stored);
+  return true;
+}

@@ -1,8 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "Plover/ConfVideoBackgroundItem.h"
+
+class NSView;
 
 // What the effects manager asks of the process's backend: the meeting's
 // conference interfaces or the settings service (scene 1). Each operation
@@ -26,6 +34,9 @@ enum class VLVEPolicySwitch {
   PoseCorrection,
   PhotorealisticAvatar,
   DeepfakeEffectsDisabled,  // main process only
+  BackgroundDeletable,
+  AddBackgroundEnabled,
+  AddBackgroundVisible,
 };
 
 enum class VLVECapability {
@@ -88,4 +99,32 @@ class VLVirtualEffectsBackend {
   // The current selection is a photorealistic avatar (the policy switch is the manager's).
   virtual bool isSelectedAvatarPhotorealistic() = 0;
   virtual bool isImmersiveDisableVB() = 0;
+
+  // The view of the render the user's own video runs in; nil when none.
+  virtual std::shared_ptr<NSView> fetchBindedRenderView() = 0;
+  virtual void refreshEffects() = 0;
+  // The applied filters as (kind, index); nullopt when the interface is missing.
+  virtual std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> appliedFaceMakeups() = 0;
+
+  // The background list.
+  using BackgroundRecord = velt_data::ConfVideoBackgroundItem_s;
+  struct RecordState {
+    bool ready = false;
+    bool downloading = false;
+    bool failed = false;
+  };
+  // The interfaces a list beyond the None tile needs.
+  virtual bool hasBackgroundListInterfaces() = 0;
+  // The records in the host's order (null ones left out); nullopt without the list.
+  virtual std::optional<std::vector<BackgroundRecord>> backgroundRecords() = 0;
+  virtual RecordState backgroundRecordState(const BackgroundRecord& record) = 0;
+  virtual std::optional<BackgroundRecord> findBackgroundByGUID(const std::string& guid) = 0;
+  virtual std::optional<BackgroundRecord> findBackgroundByPath(const std::string& path) = 0;
+  // nullopt without the list; otherwise whether the host removed it.
+  virtual std::optional<bool> removeBackground(const std::string& path) = 0;
+  // The host's answer to downloading the original; nullopt without the list.
+  virtual std::optional<std::int64_t> downloadBackgroundOriginal(const BackgroundRecord& record) = 0;
+  // Reads the stored background, changes kind, path or keying and writes it
+  // back whole; NO when nothing could be written.
+  virtual bool updateBackgroundSetting(const std::function<void(VLVEBackgroundSetting&)>& change) = 0;
 };
