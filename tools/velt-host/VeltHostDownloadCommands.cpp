@@ -78,12 +78,15 @@ struct DownloadApplication {
   }
 };
 
-// Prints every finish this process hears, as its status listeners do.
+// Notes every finish this process hears, as its status listeners do, and
+// prints it in a process of two.
 class FinishPrinter : public VLOndemandStatusProtocol {
  public:
   void downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
                                 const std::shared_ptr<NSError>& error) override {
     heard.push_back(type);
+    // Alone, each command prints the finish it waited for.
+    if (VeltHostProcess::kind() == VeltHostProcess::Kind::Alone) return;
     out() << "  heard download finished: type " << type << " result " << result << " reason " << reason;
     if (error) out() << " (" << error->domain() << " " << error->code() << ")";
     out() << std::endl;
