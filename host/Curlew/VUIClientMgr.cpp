@@ -256,7 +256,8 @@ CSettingDataModelBase* dataModelNamed(const std::string& name) {
 std::string dataModelClassName(const std::string& shortName) {
   static const std::map<std::string, std::string> kShort = {
       {"general", "CGeneralSettingDataModel"},        {"rooms", "CRoomsSettingDataModel"},
-      {"notifications", "CNotifSoundsSettingDataModel"}, {"notification", "CNotifSoundsSettingDataModel"}, {"meetings", "CMeetingSettingDataModel"},
+      {"notifications", "CNotifSoundsSettingDataModel"}, {"notification", "CNotifSoundsSettingDataModel"},
+      {"meetings", "CMeetingSettingDataModel"},       {"meeting", "CMeetingSettingDataModel"},
       {"recording", "CSettingRecordingsDataModel"},   {"share", "CSettingShareDataModel"},
       {"accessibility", "CAccessibilitySettingDataModel"}, {"statistics", "CStatisticsDataModel"},
       {"chat", "CHiveChatSettingDataModel"}};

@@ -58,6 +58,16 @@ std::string VQBundleHelper::veltPrivateFrameworksPath() {
   return bundle.empty() ? std::string() : (bundle / "Contents/Frameworks").string();
 }
 
+std::string VQBundleHelper::getBundleWithComponentName(const std::string& componentName, bool checkVersion) {
+  auto frameworks = veltPrivateFrameworksPath();
+  if (frameworks.empty() || componentName.empty() || componentName.find('/') != std::string::npos) return {};
+  auto path = std::filesystem::path(frameworks) / componentName;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(path, ec)) return {};
+  if (checkVersion && getBundleVersion(path.string()).empty()) return {};
+  return path.string();
+}
+
 std::string VQBundleHelper::veltApplicationSupportPath() { return applicationSupport().string(); }
 
 std::string VQBundleHelper::veltPluginsPath() {

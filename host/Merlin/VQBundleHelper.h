@@ -20,6 +20,10 @@ class VQBundleHelper {
   static std::string veltPluginsFrameworksPath();
   static std::string veltPluginsPath();
   static std::string veltApplicationSupportPath();
+  // A component bundle in the application's frameworks folder
+  // ("Lottie.framework"); empty when it is not there. With checkVersion the
+  // bundle must also carry a version.
+  static std::string getBundleWithComponentName(const std::string& componentName, bool checkVersion);
   // The plug-ins folder of this application version ("Plugins/<version>");
   // empty without either.
   static std::string versionedPluginsDirectory();

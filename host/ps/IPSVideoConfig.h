@@ -66,6 +66,9 @@ class IPSVideoConfig {
   // Rotation actions 0 to 3 stored per camera; Set answers 1 when stored.
   virtual std::int32_t GetVideoCameraRotationAction(const Bsk::CStringT<char>& deviceID) = 0;
   virtual int SetVideoCameraRotationAction(const Bsk::CStringT<char>& deviceID, std::int32_t action) = 0;
+  // Switches by feature number (1: hand-gesture capture); the query answers non-zero while on.
+  virtual int IsVideoFeatureEnabled(std::int32_t feature, bool* mandatory) = 0;
+  virtual void EnableVideoFeature(std::int32_t feature, bool enable) = 0;
 };
 
 }  // namespace ps

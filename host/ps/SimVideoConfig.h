@@ -149,6 +149,13 @@ class SimVideoConfig : public IPSVideoConfig {
     return static_cast<int>(state_.answer("SetVideoCameraRotationAction", 1));
   }
 
+  int IsVideoFeatureEnabled(std::int32_t feature, bool* mandatory) override {
+    return values_.get("IsVideoFeatureEnabled", "EnableVideoFeature", feature, mandatory, 0);
+  }
+  void EnableVideoFeature(std::int32_t feature, bool enable) override {
+    values_.set("EnableVideoFeature", feature, enable);
+  }
+
   // Test and velt-host side.
   void setOriginalRatio(PSScene scene, bool on) { values_.set("EnableOriginalRatio", scene, on); }
   void setMandatory(const std::string& setter, PSScene scene, bool mandatory) {

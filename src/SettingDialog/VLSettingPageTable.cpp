@@ -43,7 +43,9 @@ void registerRouterTab() {
 
 template <class Controller>
 std::shared_ptr<VLSettingItemController> makeController() {
-  return std::make_shared<Controller>();
+  auto controller = std::make_shared<Controller>();
+  controller->init();
+  return controller;
 }
 
 template <class Model>

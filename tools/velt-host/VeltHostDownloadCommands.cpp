@@ -78,12 +78,15 @@ struct DownloadApplication {
   }
 };
 
-// Prints every finish this process hears, as its status listeners do.
+// Notes every finish this process hears, as its status listeners do, and
+// prints it in a process of two.
 class FinishPrinter : public VLOndemandStatusProtocol {
  public:
   void downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
                                 const std::shared_ptr<NSError>& error) override {
     heard.push_back(type);
+    // Alone, each command prints the finish it waited for.
+    if (VeltHostProcess::kind() == VeltHostProcess::Kind::Alone) return;
     out() << "  heard download finished: type " << type << " result " << result << " reason " << reason;
     if (error) out() << " (" << error->domain() << " " << error->code() << ")";
     out() << std::endl;
@@ -560,8 +563,12 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
           return true;
         }}},
       {"download-panel-state",
-       {"download-panel-state", "prints the prompt panel shown last", [](auto& a) {
-          if (!a.empty() || !shownPanel()) return false;
+       {"download-panel-state [kind]", "prints the prompt panel shown last, or the one of that kind a page showed",
+        [](auto& a) {
+          long kind = 0;
+          if (a.size() > 1 || (a.size() == 1 && (!toInt(a[0], kind) || kind < 0))) return false;
+          if (a.size() == 1) shownPanel() = promptPanel(static_cast<VLDownloadDialogueType>(kind));
+          if (!shownPanel()) return false;
           printPanel(*shownPanel());
           return true;
         }}},

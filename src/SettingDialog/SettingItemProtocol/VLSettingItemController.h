@@ -15,6 +15,8 @@ using VLSettingItemType = std::uint64_t;
 // subclass answers its own constant type.
 class VLSettingItemController : public NSObject {
  public:
+  // Runs once, after the controller is made (registrations needing itself).
+  virtual void init() {}
   virtual VLSettingItemType type() const { return 0; }
   void setType(VLSettingItemType type) { storedType_ = type; }
   // 0 while shown as a page of the Settings window, 1 from a meeting's settings.

@@ -12,7 +12,9 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "SettingDialog/BuiltInTabProtocols.h"
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
+#include "Curlew/CMeetingSettingDataModel.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
+#include "Setting/Audio/VLUnmuteAudioPrivacyViewController.h"
 #include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsTab.h"
 #include "SettingDialog/DunlinImplemented/Share/VLSettingShareTab.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
@@ -253,17 +255,18 @@ TEST_F(RegistryTest, VisibilityRulesOfTheHostKeys) {
 
 TEST_F(RegistryTest, MeetingTabOffersItsUnmuteViewAndAppsToThePage) {
   auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingMeetingTab>();
+  // The dialog is the tab's own: it shows with or without a page.
   tab->showUnmuteAudioPrivacyView();
-  EXPECT_EQ(VLSettingMgr::shared()->alertView(), nullptr);  // no page, no view
+  EXPECT_EQ(VLSettingMgr::shared()->alertView(), VLSettingMeetingTab::shared()->unmuteAudioPrivacyViewCtrl()->view());
 
   VLSettingMeetingTab::shared()->createItem();
-  auto page = VLSettingMeetingTab::shared()->settingItem();
-  tab->showUnmuteAudioPrivacyView();
-  EXPECT_EQ(VLSettingMgr::shared()->alertView(), page->unmuteAudioPrivacyView());
-  tab->updateVeltAppsWithDatas(nlohmann::json::array({{{"appId", "a1"}}}));
-  EXPECT_EQ(page->veltApps().size(), 1u);
+  // A page that is not on screen keeps the data model's list as it is.
+  tab->updateVeltAppsWithDatas(nlohmann::json::array({{{"appid", "a1"}}}));
+  EXPECT_TRUE(CMeetingSettingDataModel::GetInstance()->GetSelectedVeltApps().empty());
   tab->allowUnmuteAudioListChange();
-  EXPECT_EQ(page->allowedUnmuteListRefreshCount(), 1);
+  env.runUntilIdle();
+  EXPECT_EQ(CMeetingSettingDataModel::GetInstance()->callsForTesting(),
+            std::vector<std::string>{"UpdateAllowedUnmuteAudiolistPanel"});
 }
 
 TEST_F(RegistryTest, TabEventsGoToTheItemControllerOfTheTabsOwnID) {

@@ -99,3 +99,17 @@ TEST(VeltHostWindowTest, StatePrintsADataModelActivatedByEachShow) {
   for (const char* part : {"\"initialized\":false", "\"initializes\":0", "\"refreshes\":0"})
     EXPECT_NE(line.find(part), std::string::npos) << part;
 }
+
+// The Meetings & Webinars panel worked by name: the hand-gesture switch with
+// its component missing shows the prompt, a Cancel leaves the switch off;
+// General opens the General tab.
+TEST(VeltHostWindowTest, MeetingsPanelControlsWork) {
+  VeltHostRun run = runVeltHostScript(
+      "init\nstartup\nshow 6\ncomponent 4 missing\nclick handGesture\ndownload-panel-state 16\n"
+      "download-panel-click cancel\nstate meeting\nclick general\nwindow\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  EXPECT_NE(run.output.find("information \"LN_DOWNLOAD_HAND_GESTURE_PACKAGE_290495\""), std::string::npos);
+  EXPECT_NE(run.output.find("    handGestureCapture: false\n"), std::string::npos);
+  EXPECT_NE(run.output.find("\"selectedTabID\":1"), std::string::npos);
+}

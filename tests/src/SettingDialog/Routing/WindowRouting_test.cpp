@@ -305,7 +305,11 @@ TEST_F(WindowRoutingTest, AppsPlatformStateNeedsBothTheEventAndAutoOpen) {
     page->updateVeltAppsWithDatas(nlohmann::json::array());
     post<VLVappStatusProtocol>([&](VLVappStatusProtocol& t) { t.onVappEnableStatusChanged(c.enabled); });
     EXPECT_EQ(CMeetingSettingDataModel::GetInstance()->appsItemShowStateForTesting(), c.state);
-    EXPECT_EQ(page->veltApps(), c.listed ? vapp->apps : nlohmann::json::array());
+    auto listed = CMeetingSettingDataModel::GetInstance()->GetSelectedVeltApps();
+    ASSERT_EQ(listed.size(), c.listed ? 1u : 0u);
+    if (c.listed) {
+      EXPECT_EQ(listed[0].get<CMeetingSettingDataModel::AppData>().appId, "a1");
+    }
   }
 }
 
