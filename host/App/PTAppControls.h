@@ -139,6 +139,8 @@ struct NotificationSettingFacts {
 NotificationSettingFacts& notificationSettings();
 // The app-bridge events the deep-link handler heard: {kind, params, name, last}.
 std::vector<std::string> appBridgeEvents();
+// The assistant options the phone service was sent, "kind=value", in order.
+std::vector<std::string> assistantOptionUpdates();
 
 // Registers IVLPTHelper, IVLLoginMgr and IVLPTUIHelper with the router and
 // the API with the message-queue registry.

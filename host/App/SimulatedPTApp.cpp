@@ -52,6 +52,7 @@ struct Recordings {
   int signOutAlls = 0;
   std::shared_ptr<VLTheme> vlTheme;
   std::vector<std::string> appBridgeEvents;
+  std::vector<std::string> assistantOptions;
 };
 
 struct State {
@@ -167,6 +168,13 @@ class SimPBXModule : public IPBXModule {
     auto& rec = state().rec;
     std::lock_guard lock(rec.mutex);
     rec.signatureDeletions.push_back(manual);
+  }
+  int UpdateVeltAssistantOptions(const std::vector<std::pair<std::int32_t, std::int32_t>>& options) override {
+    auto& rec = state().rec;
+    std::lock_guard lock(rec.mutex);
+    for (const auto& [kind, value] : options)
+      vl_recordBounded(rec.assistantOptions, std::to_string(kind) + "=" + std::to_string(value));
+    return 1;
   }
 
  private:
@@ -515,6 +523,12 @@ void setPTAppSourcePresent(PTAppSource source, bool on) {
 
 NotificationSettingFacts& notificationSettings() { return state().notify; }
 
+std::vector<std::string> assistantOptionUpdates() {
+  auto& rec = state().rec;
+  std::lock_guard lock(rec.mutex);
+  return rec.assistantOptions;
+}
+
 std::vector<std::string> appBridgeEvents() {
   auto& rec = state().rec;
   std::lock_guard lock(rec.mutex);
@@ -535,6 +549,7 @@ void resetSimulatedPTApp() {
   rec.registerCount = 0;
   rec.refreshes.clear();
   rec.appBridgeEvents.clear();
+  rec.assistantOptions.clear();
   rec.webRequests.clear();
   rec.navWebs.clear();
   rec.phoneLogs.clear();

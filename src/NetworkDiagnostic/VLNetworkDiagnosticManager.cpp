@@ -1,7 +1,13 @@
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
 
+#include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLSingleton.h"
+#include "Starling/VLRouterCenter.h"
+
+namespace {
+constexpr VLDownloadType kDiagnosticsDownloadType = 3;
+}
 
 std::shared_ptr<VLNetworkDiagnosticManager> VLNetworkDiagnosticManager::sharedInstance() {
   return VLSingleton<VLNetworkDiagnosticManager>::shared();
@@ -11,4 +17,17 @@ void VLNetworkDiagnosticManager::setUp() {
   if (setUp_) return;
   setUp_ = true;
   VLSettingLog("network diagnostics set up");
+}
+
+void VLNetworkDiagnosticManager::openDataViewerTab() {
+  dataViewerRequested_ = true;
+  ++windowShows_;
+  VLSettingLog("openDataViewerTab");
+}
+
+bool VLNetworkDiagnosticManager::installed() { return VLNetworkDiagnosticAdapter::diagnosticBundleInstalled(); }
+
+bool VLNetworkDiagnosticAdapter::diagnosticBundleInstalled() {
+  auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
+  return downloads && downloads->isInstalledForType(kDiagnosticsDownloadType);
 }

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "App/PTAppControls.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSRunLoop.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 
@@ -33,6 +36,20 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::tabsC
                         }}},
       {"video-event", {"video-event <stopPreview|backgrounds-changed>", "the host broadcasts a video event",
                        [](auto& a) { return a.size() == 1 && askTabs({{"op", "video-event"}, {"event", a[0]}}); }}},
+      {"chat", {"chat <operation> [args]",
+                "the chat module calls the chat settings (bounce, idle-minutes, link-preview, sidebar, unread, "
+                "tab-count, mute-in-call, enabled)",
+                [](auto& a) {
+                  if (a.empty()) return false;
+                  return askTabs({{"op", "chat"}, {"operation", a[0]}, {"args", std::vector<std::string>(a.begin() + 1, a.end())}});
+                }}},
+      {"system-appearance", {"system-appearance <light|dark>", "the system's appearance changes", [](auto& a) {
+                               if (a.size() != 1 || (a[0] != "light" && a[0] != "dark")) return false;
+                               app_controls::ptAppFacts().darkMode = a[0] == "dark";
+                               NSNotificationCenter::defaultCenter().postNotificationName("VeltAppearanceDidChange");
+                               NSRunLoop::mainRunLoop().runUntilIdle();
+                               return true;
+                             }}},
       {"video-page", {"video-page", "prints what the Video & Effects page's effects page shows",
                       [](auto& a) { return a.empty() && askTabs({{"op", "video-page"}}); }}},
   };

@@ -40,3 +40,36 @@ TEST(VeltHostTabsTest, RegisteredRoomsIsHiddenAndPanelsShowTheirStates) {
     at = found;
   }
 }
+
+// The chat module works the chat settings; the General page follows the
+// system's appearance and its toggles carry the user's choice.
+TEST(VeltHostTabsTest, ChatOperationsAndTheGeneralPage) {
+  VeltHostRun run = runVeltHostScript(
+      "init\nstartup\n"
+      "chat bounce 1 1\n"
+      "chat tab-count chat 1\n"
+      "chat idle-minutes 0\n"
+      "chat nothing\n"
+      "show 1\n"
+      "system-appearance dark\n"
+      "panel\n"
+      "click policy45 off\n"
+      "state general\n");
+  SCOPED_TRACE(run.output);
+  const char* expected[] = {
+      "> chat bounce 1 1\n  indexOfBounce: 1\n  isBounceOn: true\n",
+      "> chat tab-count chat 1\n  getTabCountTypeWithIdentifier: 1\n",
+      "> chat idle-minutes 0\n",
+      "> chat nothing\n  no such chat operation\n",
+      "> panel\n  SettingPanelGeneral\n",
+      "    lightAppearance (text) = false\n",
+      "> state general\n",
+      "    lightAppearance: false\n",
+  };
+  std::size_t at = 0;
+  for (const char* block : expected) {
+    auto found = run.output.find(block, at);
+    ASSERT_NE(found, std::string::npos) << block;
+    at = found;
+  }
+}

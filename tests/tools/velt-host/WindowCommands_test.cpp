@@ -87,8 +87,9 @@ TEST(VeltHostWindowTest, StatePrintsADataModelActivatedByEachShow) {
   const char* expected[] = {
       "> state CGeneralSettingDataModel\n  {\"initialized\":false,\"initializes\":0,\"model\":\"CGeneralSettingDataModel\","
       "\"refreshes\":0}\n",
+      // Each show activates it twice: the window about to become active, then the page on screen.
       "> state CGeneralSettingDataModel\n  {\"initialized\":true,\"initializes\":1,\"model\":\"CGeneralSettingDataModel\","
-      "\"refreshes\":2}\n",
+      "\"refreshes\":4}\n",
       "> state CStatisticsDataModel\n  {\"initialized\":false,\"initializes\":0,\"model\":\"CStatisticsDataModel\","
       "\"refreshes\":0}\n",
       "> state Nothing\n  no data model Nothing\n",
