@@ -1,4 +1,5 @@
 #include "App/SimulatedHost.h"
+#include "App/VLChatUIInterfaceProtocol.h"
 #include "App/VLSidebarLeftTabProtcol.h"
 
 #include "App/AudioHostControls.h"
@@ -81,6 +82,7 @@ struct Host {
   std::shared_ptr<VLIMRouterCenterProtocol> imRouter = std::make_shared<VLIMRouterCenterProtocol>();
   std::shared_ptr<SimPTUIMgr> uiMgr = std::make_shared<SimPTUIMgr>();
   std::shared_ptr<SimulatedSidebarLeftTab> sidebar = std::make_shared<SimulatedSidebarLeftTab>();
+  std::shared_ptr<SimulatedChatUI> chatUI = std::make_shared<SimulatedChatUI>();
 };
 Host& host() {
   static Host* h = new Host();
@@ -96,6 +98,7 @@ void installSimulatedHost() {
   setIMRouterInstalled(true);
   router.registerSingletonForProtocol<IVLPTUIMgr>(host().uiMgr);
   router.registerSingletonForProtocol<VLSidebarLeftTabProtcol>(host().sidebar);
+  router.registerSingletonForProtocol<VLChatUIInterfaceProtocol>(host().chatUI);
   installSimulatedPTApp();
   installSimulatedAudioHost();
 }
@@ -119,5 +122,6 @@ void setIMRouterInstalled(bool installed) {
 std::shared_ptr<RecordingMainMenuMgr> mainMenu() { return host().menu; }
 std::shared_ptr<RecordingEventTracker> tracker() { return host().tracker; }
 std::shared_ptr<SimulatedSidebarLeftTab> sidebarLeftTab() { return host().sidebar; }
+std::shared_ptr<SimulatedChatUI> chatUI() { return host().chatUI; }
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory() { return host().sdkMemory; }
 }  // namespace app_controls

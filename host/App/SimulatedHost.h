@@ -35,6 +35,7 @@ class RecordingMainMenuMgr : public NSObject, public IVQMainMenuMgr {
 };
 
 class SimulatedSidebarLeftTab;
+class SimulatedChatUI;
 
 class RecordingEventTracker : public NSObject, public VLCEventTrackerProtocol {
  public:
@@ -61,6 +62,8 @@ std::shared_ptr<RecordingMainMenuMgr> mainMenu();
 std::shared_ptr<RecordingEventTracker> tracker();
 // The main window's side bar (VLSidebarLeftTabProtcol).
 std::shared_ptr<SimulatedSidebarLeftTab> sidebarLeftTab();
+// The chat module's user interface (VLChatUIInterfaceProtocol); set its home for sessions.
+std::shared_ptr<SimulatedChatUI> chatUI();
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory();
 // The IM router, installed by installSimulatedHost; NO takes it out of the
 // main router (nil for every caller), YES puts the same one back.

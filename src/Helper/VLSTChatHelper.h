@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +20,16 @@ struct VLChatSettingOptionFlags {
   bool privateUnreadBadge = false;
   bool cmcUnreadCount = false;
   bool operator==(const VLChatSettingOptionFlags&) const = default;
+};
+
+// One chat session that keeps local files, for the chat storage page.
+struct ChatChannelStorageData {
+  std::string displayName;
+  std::string sessionId;
+  std::vector<std::string> folderPaths;
+  std::uint64_t sizeInBytes = 0;
+  std::int32_t pageField = 0;  // the page's own; 0 on load
+  bool operator==(const ChatChannelStorageData&) const = default;
 };
 
 // The chat-settings facade: class methods that read and write the chat
@@ -83,6 +96,17 @@ class VLSTChatHelper : public VLSettingHelper, public NSObject {
   static void onChangeStatus(std::int32_t minutes);
   static void onGeneralSettingUpdate(std::int64_t policyId);
   static void notifyAppBridgeEvent(const std::string& name, const nlohmann::json& params);
+
+  // Chat storage (VLSTChatHelper+ChatStorage.cpp). The completion gets the
+  // sessions in the chat module's order, or an empty list on error.
+  using StorageCompletion = std::function<void(const std::vector<ChatChannelStorageData>& sessions)>;
+  static void loadChatStorageDataWithCompletion(StorageCompletion completion);
+  // Cleans every folder of the sessions given; the completion gets (YES, the
+  // selected size as text) on success, (NO, none) otherwise.
+  using CleanupCompletion = std::function<void(bool success, const std::optional<std::string>& freedSize)>;
+  static void cleanupChatStorageForSessions(const std::vector<ChatChannelStorageData>& sessions,
+                                            std::uint64_t selectedBytes, CleanupCompletion completion);
+  static void showChatStorageCleanupToastWithFreedBytes(std::uint64_t bytes);
 
   // Instance: the mirror into the chat panel's data model.
   void addObservers();

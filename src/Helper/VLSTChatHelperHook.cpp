@@ -70,5 +70,33 @@ nlohmann::json chat(const nlohmann::json& request) {
   return {{"error", "no such chat operation"}};
 }
 
-const bool kChatOps = VeltSettingRegisterTabsOp("chat", chat);
+// The chat storage page: list the sessions, or clean those at the given
+// positions of a fresh listing (from 1).
+nlohmann::json chatStorage(const nlohmann::json& request) {
+  using H = VLSTChatHelper;
+  std::vector<ChatChannelStorageData> sessions;
+  H::loadChatStorageDataWithCompletion([&](const auto& listed) { sessions = listed; });
+  auto describe = [](const std::vector<ChatChannelStorageData>& list) {
+    auto out = nlohmann::json::array();
+    for (const auto& s : list)
+      out.push_back({{"name", s.displayName}, {"id", s.sessionId}, {"bytes", s.sizeInBytes}});
+    return out;
+  };
+  if (request.value("action", std::string()) == "list") return {{"sessions", describe(sessions)}};
+  std::vector<ChatChannelStorageData> chosen;
+  std::uint64_t bytes = 0;
+  for (const auto& n : request.value("positions", nlohmann::json::array())) {
+    if (!n.is_number_integer() || n.get<std::int64_t>() < 1 || n.get<std::size_t>() > sessions.size())
+      return {{"error", "no such session"}};
+    chosen.push_back(sessions[n.get<std::size_t>() - 1]);
+    bytes += chosen.back().sizeInBytes;
+  }
+  nlohmann::json answer = {{"answered", false}};
+  H::cleanupChatStorageForSessions(chosen, bytes, [&answer](bool success, const std::optional<std::string>& size) {
+    answer = {{"answered", true}, {"success", success}, {"freed", size ? nlohmann::json(*size) : nlohmann::json()}};
+  });
+  return answer;
+}
+
+const bool kChatOps = VeltSettingRegisterTabsOp("chat", chat) && VeltSettingRegisterTabsOp("chat-storage", chatStorage);
 }  // namespace
