@@ -1,6 +1,7 @@
 #include "App/SimulatedHost.h"
 #include "App/VLChatUIInterfaceProtocol.h"
 #include "App/VLSidebarLeftTabProtcol.h"
+#include "App/VLTranslationManagerProtocol.h"
 
 #include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
@@ -60,6 +61,17 @@ void RecordingEventTracker::trackSettingInteractionWithSource(std::int32_t sourc
                      {"context", context}});
 }
 
+void RecordingEventTracker::trackChatEventWithNameV2(std::int32_t name, std::int32_t featureName,
+                                                     std::int32_t subFeature, std::int32_t source,
+                                                     std::int32_t location, std::int32_t eventType,
+                                                     const nlohmann::json& jid, const nlohmann::json& context) {
+  std::lock_guard lock(mutex_);
+  vl_recordBounded(events_, nlohmann::json{{"method", "trackChatEventWithNameV2"},
+                                           {"fields", {name, featureName, subFeature, source, location, eventType}},
+                                           {"jid", jid},
+                                           {"context", context}});
+}
+
 std::vector<nlohmann::json> RecordingEventTracker::events() {
   std::lock_guard lock(mutex_);
   return events_;
@@ -83,6 +95,7 @@ struct Host {
   std::shared_ptr<SimPTUIMgr> uiMgr = std::make_shared<SimPTUIMgr>();
   std::shared_ptr<SimulatedSidebarLeftTab> sidebar = std::make_shared<SimulatedSidebarLeftTab>();
   std::shared_ptr<SimulatedChatUI> chatUI = std::make_shared<SimulatedChatUI>();
+  std::shared_ptr<SimulatedTranslationManager> translation = std::make_shared<SimulatedTranslationManager>();
 };
 Host& host() {
   static Host* h = new Host();
@@ -99,6 +112,7 @@ void installSimulatedHost() {
   router.registerSingletonForProtocol<IVLPTUIMgr>(host().uiMgr);
   router.registerSingletonForProtocol<VLSidebarLeftTabProtcol>(host().sidebar);
   router.registerSingletonForProtocol<VLChatUIInterfaceProtocol>(host().chatUI);
+  router.registerSingletonForProtocol<VLTranslationManagerProtocol>(host().translation);
   installSimulatedPTApp();
   installSimulatedAudioHost();
 }
@@ -123,5 +137,6 @@ std::shared_ptr<RecordingMainMenuMgr> mainMenu() { return host().menu; }
 std::shared_ptr<RecordingEventTracker> tracker() { return host().tracker; }
 std::shared_ptr<SimulatedSidebarLeftTab> sidebarLeftTab() { return host().sidebar; }
 std::shared_ptr<SimulatedChatUI> chatUI() { return host().chatUI; }
+std::shared_ptr<SimulatedTranslationManager> translationManager() { return host().translation; }
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory() { return host().sdkMemory; }
 }  // namespace app_controls

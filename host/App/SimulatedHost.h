@@ -36,6 +36,7 @@ class RecordingMainMenuMgr : public NSObject, public IVQMainMenuMgr {
 
 class SimulatedSidebarLeftTab;
 class SimulatedChatUI;
+class SimulatedTranslationManager;
 
 class RecordingEventTracker : public NSObject, public VLCEventTrackerProtocol {
  public:
@@ -44,6 +45,9 @@ class RecordingEventTracker : public NSObject, public VLCEventTrackerProtocol {
                                          const nlohmann::json& newValue, const nlohmann::json& context) override;
   void trackSettingInteractionWithSource(std::int32_t source, std::int32_t feature, std::int32_t location,
                                          std::int32_t name, const nlohmann::json& context) override;
+  void trackChatEventWithNameV2(std::int32_t name, std::int32_t featureName, std::int32_t subFeature,
+                                std::int32_t source, std::int32_t location, std::int32_t eventType,
+                                const nlohmann::json& jid, const nlohmann::json& context) override;
   // Each event as {"method": ..., fields...}.
   std::vector<nlohmann::json> events();
 
@@ -64,6 +68,7 @@ std::shared_ptr<RecordingEventTracker> tracker();
 std::shared_ptr<SimulatedSidebarLeftTab> sidebarLeftTab();
 // The chat module's user interface (VLChatUIInterfaceProtocol); set its home for sessions.
 std::shared_ptr<SimulatedChatUI> chatUI();
+std::shared_ptr<SimulatedTranslationManager> translationManager();
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory();
 // The IM router, installed by installSimulatedHost; NO takes it out of the
 // main router (nil for every caller), YES puts the same one back.

@@ -56,6 +56,7 @@ struct Recordings {
 };
 
 struct State {
+  std::atomic<int> restarts{0};
   app_controls::PTAppFacts facts;
   app_controls::NotificationSettingFacts notify;
   std::mutex presenceMutex;
@@ -436,6 +437,7 @@ class SimLoginMgr : public NSObject, public IVLLoginMgr {
 class SimPTUIHelper : public NSObject, public IVLPTUIHelper {
  public:
   bool isInMeeting() override { return facts().inMeeting; }
+  void restartTheApplication() override { ++state().restarts; }
 };
 
 std::shared_ptr<SimPTHelper> ptHelper() {
@@ -535,8 +537,11 @@ std::vector<std::string> appBridgeEvents() {
   return rec.appBridgeEvents;
 }
 
+int applicationRestarts() { return state().restarts.load(); }
+
 void resetSimulatedPTApp() {
   facts() = PTAppFacts();
+  state().restarts = 0;
   state().notify = NotificationSettingFacts();
   resetSimulatedWebService();
   {

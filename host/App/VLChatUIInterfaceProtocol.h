@@ -33,6 +33,11 @@ class VLChatUIInterfaceProtocol {
   virtual void getAllSessionStorageInfosWithProgress(ListProgress progress, ListCompletion completion) = 0;
   virtual void cleanupStorageForFolderPaths(const std::vector<std::string>& paths, CleanProgress progress,
                                             CleanCompletion completion) = 0;
+  virtual void setContinuousSpellCheckingEnabled(bool on) = 0;
+  virtual void setGrammarCheckingEnabled(bool on) = 0;
+  virtual void setAutomaticSpellingCorrectionEnabled(bool on) = 0;
+  virtual bool getReadReceiptsUserSetting() = 0;
+  virtual void setReadReceiptsUserSetting(bool on) = 0;
 };
 
 // The simulated chat module: its sessions are the folders under a home, each
@@ -49,7 +54,15 @@ class SimulatedChatUI : public VLChatUIInterfaceProtocol {
   void getAllSessionStorageInfosWithProgress(ListProgress progress, ListCompletion completion) override;
   void cleanupStorageForFolderPaths(const std::vector<std::string>& paths, CleanProgress progress,
                                     CleanCompletion completion) override;
+  void setContinuousSpellCheckingEnabled(bool on) override { continuousSpellChecking = on; }
+  void setGrammarCheckingEnabled(bool on) override { grammarChecking = on; }
+  void setAutomaticSpellingCorrectionEnabled(bool on) override { automaticSpellingCorrection = on; }
+  bool getReadReceiptsUserSetting() override { return readReceipts; }
+  void setReadReceiptsUserSetting(bool on) override { readReceipts = on; }
+
   std::vector<std::string> deletedFolders;
+  bool continuousSpellChecking = false, grammarChecking = false, automaticSpellingCorrection = false;
+  bool readReceipts = false;
 
  private:
   std::vector<std::string> listed_;

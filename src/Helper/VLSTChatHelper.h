@@ -22,6 +22,8 @@ struct VLChatSettingOptionFlags {
   bool operator==(const VLChatSettingOptionFlags&) const = default;
 };
 
+class VLPopupAlertViewController;
+
 // One chat session that keeps local files, for the chat storage page.
 struct ChatChannelStorageData {
   std::string displayName;
@@ -97,6 +99,27 @@ class VLSTChatHelper : public VLSettingHelper, public NSObject {
   static void onGeneralSettingUpdate(std::int64_t policyId);
   static void notifyAppBridgeEvent(const std::string& name, const nlohmann::json& params);
 
+  // Translation of messages: native names in the order of the sorted codes.
+  static std::vector<std::string> supportedLanguages();
+  static std::int32_t indexOfTranslationTargetLanguage();
+  static void onTranslationTargetLanguage(std::int32_t index);
+
+  // Spell checking and read receipts, in the chat module.
+  static void onCheckSpellingWhileTyping(bool on);
+  static void onCheckGrammarWithSpelling(bool on);
+  static void onCorrectSpellingAutomatically(bool on);
+  static bool isReadReceipts();
+  static void onChangeReadReceipts(bool on);
+
+  // Threads of replies (policy 719 keeps the sort type).
+  static void setThreadSortType(std::uint32_t type);
+  static std::uint32_t getThreadSortTypeWithSessionId(const std::optional<std::string>& sessionId);
+  static std::uint32_t getThreadSortTypeIfHavePending();
+  static bool isDropThread();
+  // Instance: asks to restart over the Settings window; Cancel turns the box back.
+  void onDropThread(bool on);
+  std::shared_ptr<VLPopupAlertViewController> alertViewController();
+
   // Chat storage (VLSTChatHelper+ChatStorage.cpp). The completion gets the
   // sessions in the chat module's order, or an empty list on error.
   using StorageCompletion = std::function<void(const std::vector<ChatChannelStorageData>& sessions)>;
@@ -112,4 +135,7 @@ class VLSTChatHelper : public VLSettingHelper, public NSObject {
   void addObservers();
   void updateSeparateChatsAndChannelsOption();
   void onSidebarConfigurationChanged(const nlohmann::json& userInfo);
+
+ private:
+  std::shared_ptr<VLPopupAlertViewController> alert_;
 };

@@ -31,6 +31,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Tern/Controls.h"
 #include "VLModuleLoad.h"
+#include "Wren/VLThreadDataProvider.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -119,6 +120,7 @@ void resetProcessState() {
   starling_controls::reset();
   NSColorPanel::resetForTesting();
   plover_controls::reset();
+  wren_controls::resetThreads();
   restoreEnvironment();
 
   // The load-time bindings, as the library's initializer made them.

@@ -22,6 +22,9 @@
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLSpeecher.h"
 #include "Starling/VLToast.h"
+#include "App/VLTranslationManagerProtocol.h"
+#include "Starling/VLPopupAlertViewController.h"
+#include "Wren/VLThreadDataProvider.h"
 #include "Starling/VLRouterCenter.h"
 #include "support/VeltModuleTest.h"
 
@@ -259,4 +262,46 @@ TEST_F(ChatHelperTest, EveryCleanUpOutcomeAnswersTheCallerAndResetsTheState) {
   ASSERT_TRUE(toast);
   EXPECT_EQ(toast->remainDuration(), 4.0);
   EXPECT_EQ(VLSpeecher::spokenStringsForTesting().back(), toast->information());
+}
+
+TEST_F(ChatHelperTest, TranslationListsNativeNamesInTheOrderOfTheSortedCodes) {
+  EXPECT_EQ(VLSTChatHelper::supportedLanguages(),
+            (std::vector<std::string>{"Deutsch", "English", "Español", "Français", "日本語", "简体中文"}));
+  EXPECT_EQ(VLSTChatHelper::indexOfTranslationTargetLanguage(), 0);  // none chosen
+  VLSTChatHelper::onTranslationTargetLanguage(6);                    // out of range: nothing
+  EXPECT_FALSE(app_controls::translationManager()->target);
+  VLSTChatHelper::onTranslationTargetLanguage(3);
+  EXPECT_EQ(app_controls::translationManager()->target, "fr");
+  EXPECT_EQ(VLSTChatHelper::indexOfTranslationTargetLanguage(), 3);
+  app_controls::translationManager()->target = "xx";  // not listed
+  EXPECT_EQ(VLSTChatHelper::indexOfTranslationTargetLanguage(), 0);
+  auto events = app_controls::tracker()->events();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back()["fields"], (nlohmann::json{303, 61, 75, 104, 168, 19}));
+}
+
+// Confirming the restart writes the sort type and restarts; any other button
+// turns the panel's box back to the stored choice and writes nothing.
+TEST_F(ChatHelperTest, TheDropThreadAlertRestartsOnConfirmAndOtherwiseTurnsTheBoxBack) {
+  auto helper = VLSTChatHelper::shared();
+  auto* model = CHiveChatSettingDataModel::GetInstance();
+  wren_controls::threads().current = 1;
+  helper->onDropThread(true);
+  auto alert = helper->alertViewController();
+  EXPECT_EQ(alert->confirmTitle(), "LN_DropSetting_RestartVelt_89735");
+  alert->pressButtonForTesting(1);
+  EXPECT_EQ(policyInt(719), 0);
+  EXPECT_FALSE(model->dropThread.Get());  // sort type 1: not dropped
+  EXPECT_EQ(model->dropThread.updatesForTesting().size(), 0u);
+
+  helper->onDropThread(true);
+  EXPECT_EQ(helper->alertViewController(), alert);  // reused
+  alert->pressButtonForTesting(0);
+  EXPECT_EQ(alert->dismissCount(), 1);
+  EXPECT_EQ(app_controls::applicationRestarts(), 1);
+  EXPECT_EQ(wren_controls::threads().pending, 0u);
+  EXPECT_TRUE(VLSTChatHelper::isDropThread());
+
+  wren_controls::threads().defaultPresent = false;
+  EXPECT_EQ(VLSTChatHelper::getThreadSortTypeIfHavePending(), 0u);
 }
