@@ -1,5 +1,7 @@
 #include "Starling/Controls.h"
 
+#include "Starling/PVLLocalized.h"
+#include "Starling/VLHotkeyConfiguration.h"
 #include "Starling/VLSpeecher.h"
 
 namespace starling_controls {
@@ -8,5 +10,7 @@ void reset() {
   resetImages();
   resetAuthorization();
   VLSpeecher::resetForTesting();
+  PVLLocalized::shared().resetForTesting();
+  VLHotkeyConfiguration::resetForTesting();
 }
 }  // namespace starling_controls
