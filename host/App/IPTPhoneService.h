@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <cstdint>
 
 #include "App/CPTServicePtr.h"
@@ -43,4 +46,7 @@ class IPBXModule : public IPTServiceInterface {
   virtual IPBXCallModule* GetPBXCallModule() = 0;
   virtual IPhoneIntegrationModule* GetVendorPBXIntegrationModule() = 0;
   virtual IPhoneIntegrationModule* GetSIPIntegrationModule() = 0;
+  // The user's assistant options: {kind, value} (kind 1 meeting, 2 phone,
+  // 3 hide the phone assistant when idle; value 1 on, 0 off).
+  virtual int UpdateVeltAssistantOptions(const std::vector<std::pair<std::int32_t, std::int32_t>>& options) = 0;
 };

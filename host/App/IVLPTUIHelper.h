@@ -5,4 +5,5 @@ class IVLPTUIHelper {
  public:
   virtual ~IVLPTUIHelper() = default;
   virtual bool isInMeeting() = 0;
+  virtual void restartTheApplication() {}
 };

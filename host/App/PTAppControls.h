@@ -141,6 +141,10 @@ struct NotificationSettingFacts {
 NotificationSettingFacts& notificationSettings();
 // The app-bridge events the deep-link handler heard: {kind, params, name, last}.
 std::vector<std::string> appBridgeEvents();
+// The assistant options the phone service was sent, "kind=value", in order.
+std::vector<std::string> assistantOptionUpdates();
+// How often the user-interface helper was asked to restart the application.
+int applicationRestarts();
 
 // Registers IVLPTHelper, IVLLoginMgr and IVLPTUIHelper with the router and
 // the API with the message-queue registry.

@@ -1,5 +1,7 @@
 #include "App/SimulatedHost.h"
+#include "App/VLChatUIInterfaceProtocol.h"
 #include "App/VLSidebarLeftTabProtcol.h"
+#include "App/VLTranslationManagerProtocol.h"
 
 #include "App/IVLMTRouterCenter.h"
 #include "App/VLVappConfProtocol.h"
@@ -66,6 +68,17 @@ void RecordingEventTracker::trackSettingInteractionWithSource(std::int32_t sourc
                      {"context", context}});
 }
 
+void RecordingEventTracker::trackChatEventWithNameV2(std::int32_t name, std::int32_t featureName,
+                                                     std::int32_t subFeature, std::int32_t source,
+                                                     std::int32_t location, std::int32_t eventType,
+                                                     const nlohmann::json& jid, const nlohmann::json& context) {
+  std::lock_guard lock(mutex_);
+  vl_recordBounded(events_, nlohmann::json{{"method", "trackChatEventWithNameV2"},
+                                           {"fields", {name, featureName, subFeature, source, location, eventType}},
+                                           {"jid", jid},
+                                           {"context", context}});
+}
+
 std::vector<nlohmann::json> RecordingEventTracker::events() {
   std::lock_guard lock(mutex_);
   return events_;
@@ -130,6 +143,8 @@ struct Host {
   std::shared_ptr<VLIMRouterCenterProtocol> imRouter = std::make_shared<VLIMRouterCenterProtocol>();
   std::shared_ptr<SimPTUIMgr> uiMgr = std::make_shared<SimPTUIMgr>();
   std::shared_ptr<SimulatedSidebarLeftTab> sidebar = std::make_shared<SimulatedSidebarLeftTab>();
+  std::shared_ptr<SimulatedChatUI> chatUI = std::make_shared<SimulatedChatUI>();
+  std::shared_ptr<SimulatedTranslationManager> translation = std::make_shared<SimulatedTranslationManager>();
 };
 Host& host() {
   static Host* h = new Host();
@@ -145,6 +160,8 @@ void installSimulatedHost() {
   setIMRouterInstalled(true);
   router.registerSingletonForProtocol<IVLPTUIMgr>(host().uiMgr);
   router.registerSingletonForProtocol<VLSidebarLeftTabProtcol>(host().sidebar);
+  router.registerSingletonForProtocol<VLChatUIInterfaceProtocol>(host().chatUI);
+  router.registerSingletonForProtocol<VLTranslationManagerProtocol>(host().translation);
   installSimulatedPTApp();
   installSimulatedAudioHost();
   installSimulatedNotificationHost();
@@ -176,6 +193,8 @@ void setIMRouterInstalled(bool installed) {
 std::shared_ptr<RecordingMainMenuMgr> mainMenu() { return host().menu; }
 std::shared_ptr<RecordingEventTracker> tracker() { return host().tracker; }
 std::shared_ptr<SimulatedSidebarLeftTab> sidebarLeftTab() { return host().sidebar; }
+std::shared_ptr<SimulatedChatUI> chatUI() { return host().chatUI; }
+std::shared_ptr<SimulatedTranslationManager> translationManager() { return host().translation; }
 void installMeetingWindowRouter() {
   VLRouterCenter::shared().registerSingletonForProtocol<IVLMTRouterCenter>(std::make_shared<RecordingMTRouter>());
 }

@@ -35,6 +35,8 @@ class RecordingMainMenuMgr : public NSObject, public IVQMainMenuMgr {
 };
 
 class SimulatedSidebarLeftTab;
+class SimulatedChatUI;
+class SimulatedTranslationManager;
 
 class RecordingEventTracker : public NSObject, public VLCEventTrackerProtocol {
  public:
@@ -43,6 +45,9 @@ class RecordingEventTracker : public NSObject, public VLCEventTrackerProtocol {
                                          const nlohmann::json& newValue, const nlohmann::json& context) override;
   void trackSettingInteractionWithSource(std::int32_t source, std::int32_t feature, std::int32_t location,
                                          std::int32_t name, const nlohmann::json& context) override;
+  void trackChatEventWithNameV2(std::int32_t name, std::int32_t featureName, std::int32_t subFeature,
+                                std::int32_t source, std::int32_t location, std::int32_t eventType,
+                                const nlohmann::json& jid, const nlohmann::json& context) override;
   // Each event as {"method": ..., fields...}.
   std::vector<nlohmann::json> events();
 
@@ -61,6 +66,9 @@ std::shared_ptr<RecordingMainMenuMgr> mainMenu();
 std::shared_ptr<RecordingEventTracker> tracker();
 // The main window's side bar (VLSidebarLeftTabProtcol).
 std::shared_ptr<SimulatedSidebarLeftTab> sidebarLeftTab();
+// The chat module's user interface (VLChatUIInterfaceProtocol); set its home for sessions.
+std::shared_ptr<SimulatedChatUI> chatUI();
+std::shared_ptr<SimulatedTranslationManager> translationManager();
 // The meeting window's router (IVLMTRouterCenter) and the apps platform
 // (VLVappConfProtocol), registered on demand; what they were told, in order:
 // "onMyVideoDevideRunStarted 3", "onMyVideoDeviceRunStarted 3",

@@ -110,14 +110,8 @@ class SimChatSession : public VLChatSession {
   ChatSessionFact fact_;
 };
 
-class SimChatUI : public NSObject, public VLChatUIInterfaceProtocol, public VCCNotifitionSettingProtocol {
+class SimContactCentre : public NSObject, public VCCNotifitionSettingProtocol {
  public:
-  std::vector<std::shared_ptr<VLChatSession>> chatSessions() override {
-    std::lock_guard lock(host().mutex);
-    std::vector<std::shared_ptr<VLChatSession>> sessions;
-    for (const auto& fact : host().sessions) sessions.push_back(std::make_shared<SimChatSession>(fact));
-    return sessions;
-  }
   void onCCMessageNotifySettingChanged() override { ++host().contactCentre; }
 };
 
@@ -125,8 +119,8 @@ std::shared_ptr<SimNotificationHelper> helper() {
   static auto* h = new std::shared_ptr<SimNotificationHelper>(std::make_shared<SimNotificationHelper>());
   return *h;
 }
-std::shared_ptr<SimChatUI> chatUI() {
-  static auto* c = new std::shared_ptr<SimChatUI>(std::make_shared<SimChatUI>());
+std::shared_ptr<SimContactCentre> contactCentre() {
+  static auto* c = new std::shared_ptr<SimContactCentre>(std::make_shared<SimContactCentre>());
   return *c;
 }
 
@@ -152,8 +146,7 @@ PhoneFacts& phoneFacts() { return host().phone; }
 void installSimulatedNotificationHost() {
   setNotificationHelperPresent(true);
   auto& router = VLRouterCenter::shared();
-  router.registerSingletonForProtocol<VLChatUIInterfaceProtocol>(chatUI());
-  router.registerTartget<VCCNotifitionSettingProtocol>(chatUI());
+  router.registerTartget<VCCNotifitionSettingProtocol>(contactCentre());
 }
 
 void setChatSessions(const std::vector<ChatSessionFact>& sessions) {
@@ -173,3 +166,10 @@ void resetNotificationHost() {
 }
 
 }  // namespace app_controls
+
+std::vector<std::shared_ptr<VLChatSession>> SimulatedChatUI::chatSessions() {
+  std::lock_guard lock(app_controls::host().mutex);
+  std::vector<std::shared_ptr<VLChatSession>> sessions;
+  for (const auto& fact : app_controls::host().sessions) sessions.push_back(std::make_shared<app_controls::SimChatSession>(fact));
+  return sessions;
+}

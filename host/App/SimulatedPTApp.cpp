@@ -54,9 +54,11 @@ struct Recordings {
   int signOutAlls = 0;
   std::shared_ptr<VLTheme> vlTheme;
   std::vector<std::string> appBridgeEvents;
+  std::vector<std::string> assistantOptions;
 };
 
 struct State {
+  std::atomic<int> restarts{0};
   app_controls::PTAppFacts facts;
   app_controls::NotificationSettingFacts notify;
   std::mutex presenceMutex;
@@ -175,6 +177,13 @@ class SimPBXModule : public IPBXModule {
   IPBXCallModule* GetPBXCallModule() override { return app_controls::simulatedPBXCallModule(); }
   IPhoneIntegrationModule* GetVendorPBXIntegrationModule() override { return app_controls::simulatedVendorPBXModule(); }
   IPhoneIntegrationModule* GetSIPIntegrationModule() override { return app_controls::simulatedSIPIntegrationModule(); }
+  int UpdateVeltAssistantOptions(const std::vector<std::pair<std::int32_t, std::int32_t>>& options) override {
+    auto& rec = state().rec;
+    std::lock_guard lock(rec.mutex);
+    for (const auto& [kind, value] : options)
+      vl_recordBounded(rec.assistantOptions, std::to_string(kind) + "=" + std::to_string(value));
+    return 1;
+  }
 
  private:
   SimPBXDataService data_;
@@ -435,6 +444,7 @@ class SimLoginMgr : public NSObject, public IVLLoginMgr {
 class SimPTUIHelper : public NSObject, public IVLPTUIHelper {
  public:
   bool isInMeeting() override { return facts().inMeeting; }
+  void restartTheApplication() override { ++state().restarts; }
 };
 
 std::shared_ptr<SimPTHelper> ptHelper() {
@@ -529,14 +539,23 @@ void setPTAppSourcePresent(PTAppSource source, bool on) {
 
 NotificationSettingFacts& notificationSettings() { return state().notify; }
 
+std::vector<std::string> assistantOptionUpdates() {
+  auto& rec = state().rec;
+  std::lock_guard lock(rec.mutex);
+  return rec.assistantOptions;
+}
+
 std::vector<std::string> appBridgeEvents() {
   auto& rec = state().rec;
   std::lock_guard lock(rec.mutex);
   return rec.appBridgeEvents;
 }
 
+int applicationRestarts() { return state().restarts.load(); }
+
 void resetSimulatedPTApp() {
   facts() = PTAppFacts();
+  state().restarts = 0;
   state().notify = NotificationSettingFacts();
   resetSimulatedWebService();
   {
@@ -549,6 +568,7 @@ void resetSimulatedPTApp() {
   rec.registerCount = 0;
   rec.refreshes.clear();
   rec.appBridgeEvents.clear();
+  rec.assistantOptions.clear();
   rec.webRequests.clear();
   rec.navWebs.clear();
   rec.phoneLogs.clear();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +22,66 @@ class VLChatSession {
   virtual std::shared_ptr<VLChatSessionGroup> getSessionGroup() const = 0;
 };
 
-// Router singleton of the chat module's user interface.
+// One chat session that keeps local files, as the chat module lists it.
+class VLChatUISessionStorageInfo {
+ public:
+  std::optional<std::string> displayName;
+  std::optional<std::string> sessionId;
+  std::vector<std::optional<std::string>> folderPaths;
+  std::uint64_t sizeInBytes = 0;
+};
+
+// Router protocol of the chat module's user interface, as far as the
+// settings use it: session storage, spell checking, read receipts.
 class VLChatUIInterfaceProtocol {
  public:
+  using Infos = std::vector<std::shared_ptr<VLChatUISessionStorageInfo>>;
+  using ListProgress = std::function<void(std::uint64_t done, std::uint64_t total)>;
+  // The error's localized description, or none.
+  using ListCompletion = std::function<void(const Infos& infos, const std::optional<std::string>& error)>;
+  using CleanProgress =
+      std::function<void(std::uint64_t first, std::uint64_t second, const std::shared_ptr<VLChatUISessionStorageInfo>&)>;
+  using CleanCompletion = std::function<void(bool success, const std::optional<std::string>& error)>;
+
   virtual ~VLChatUIInterfaceProtocol() = default;
+  virtual void getAllSessionStorageInfosWithProgress(ListProgress progress, ListCompletion completion) = 0;
+  virtual void cleanupStorageForFolderPaths(const std::vector<std::string>& paths, CleanProgress progress,
+                                            CleanCompletion completion) = 0;
+  virtual void setContinuousSpellCheckingEnabled(bool on) = 0;
+  virtual void setGrammarCheckingEnabled(bool on) = 0;
+  virtual void setAutomaticSpellingCorrectionEnabled(bool on) = 0;
+  virtual bool getReadReceiptsUserSetting() = 0;
+  virtual void setReadReceiptsUserSetting(bool on) = 0;
+  // The chat module's sessions, as the notification settings walk them.
   virtual std::vector<std::shared_ptr<VLChatSession>> chatSessions() { return {}; }
+};
+
+// The simulated chat module: its sessions are the folders under a home, each
+// "<home>/<session id>" with an optional "name" file holding the display
+// name; sizes come from the files. It deletes only folders it listed,
+// reports progress per folder, and can be told to fail.
+class SimulatedChatUI : public VLChatUIInterfaceProtocol {
+ public:
+  enum class CleanOutcome { Success, Error, Neither };
+  std::filesystem::path home;
+  bool failListing = false;
+  CleanOutcome cleanOutcome = CleanOutcome::Success;
+
+  void getAllSessionStorageInfosWithProgress(ListProgress progress, ListCompletion completion) override;
+  void cleanupStorageForFolderPaths(const std::vector<std::string>& paths, CleanProgress progress,
+                                    CleanCompletion completion) override;
+  void setContinuousSpellCheckingEnabled(bool on) override { continuousSpellChecking = on; }
+  void setGrammarCheckingEnabled(bool on) override { grammarChecking = on; }
+  void setAutomaticSpellingCorrectionEnabled(bool on) override { automaticSpellingCorrection = on; }
+  bool getReadReceiptsUserSetting() override { return readReceipts; }
+  void setReadReceiptsUserSetting(bool on) override { readReceipts = on; }
+  // The sessions app_controls::setChatSessions gave (SimulatedNotificationHost.cpp).
+  std::vector<std::shared_ptr<VLChatSession>> chatSessions() override;
+
+  std::vector<std::string> deletedFolders;
+  bool continuousSpellChecking = false, grammarChecking = false, automaticSpellingCorrection = false;
+  bool readReceipts = false;
+
+ private:
+  std::vector<std::string> listed_;
 };

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "App/VappTypes.h"
+
+class NSWindow;
 
 // Router protocol of the main application's in-meeting apps platform, as far
 // as the Settings window and its pages ask it. App objects are JSON objects
@@ -35,6 +38,8 @@ class VLVappPTProtocol {
   virtual bool isVappFeatureEnabled() { return false; }
   virtual void requestConfRealOpenedAppIds() {}
   virtual std::string getSettingManageUrl() { return {}; }
+  // Clears the apps' data, asking over the window.
+  virtual void clearAppDataBtnClick(const std::shared_ptr<NSWindow>& window) { (void)window; }
 };
 
 // What the apps platform posts to its router targets; all optional.

@@ -222,6 +222,11 @@ void VUIClientMgr::InitLanguage(std::int32_t languageId) {
   vl_recordBounded(languages_, languageId);
 }
 
+void VUIClientMgr::NotifyEvent(std::uint32_t eventId) {
+  VUIClientSettingEventParam param{eventId, {}, {}};
+  if (auto* handler = installedHandler()) handler->OnSettingUIEvent(param);
+}
+
 CVUINewSettingEventHandler* VUIClientMgr::installedHandler() {
   std::lock_guard lock(mutex_);
   return handler_;

@@ -83,6 +83,8 @@ class VUIClientMgr {
   // Installs the one event handler; none removes it.
   void SetNewSettingEventHandler(CVUINewSettingEventHandler* handler);
   void InitLanguage(std::int32_t languageId);
+  // Raises a new-setting event to the installed handler, on the calling thread.
+  void NotifyEvent(std::uint32_t eventId);
 
   SimulatedSettingSearch& simulatedSearch() { return search_; }
   CVUINewSettingEventHandler* installedHandler();

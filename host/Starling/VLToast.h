@@ -31,6 +31,8 @@ class VLToast : public NSObject {
 
   std::int64_t type() const { return type_; }
   const std::string& information() const { return information_; }
+  const std::string& title() const { return title_; }
+  void setTitle(std::string title) { title_ = std::move(title); }
   bool autoDisappear() const { return autoDisappear_; }
   void setAutoDisappear(bool on) { autoDisappear_ = on; }
   // Seconds; 0 when not set.
@@ -56,7 +58,7 @@ class VLToast : public NSObject {
 
  private:
   std::int64_t type_ = VLToastTypeInformation;
-  std::string information_, identifier_, actionName_;
+  std::string information_, title_, identifier_, actionName_;
   bool autoDisappear_ = false, alwaysShowCloseButton_ = false;
   double remainDuration_ = 0;
   std::weak_ptr<NSObject> target_;

@@ -1,6 +1,7 @@
 #include "Foundation/NSString.h"
 
 #include <cctype>
+#include <iterator>
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
@@ -175,4 +176,16 @@ std::string NSStringByReplacingOccurrences(const std::string& text, const std::s
     out.append(text, from, at - from).append(replacement);
   out.append(text, from, std::string::npos);
   return out;
+}
+
+std::string NSStringFormattedWithSize(std::uint64_t bytes) {
+  if (bytes < 1000) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+  static const char* const kUnits[] = {"KB", "MB", "GB", "TB", "PB"};
+  double value = static_cast<double>(bytes) / 1000;
+  std::size_t unit = 0;
+  while (value >= 1000 && unit + 1 < std::size(kUnits)) {
+    value /= 1000;
+    ++unit;
+  }
+  return value < 100 ? NSStringWithFormat("%.1f %s", value, kUnits[unit]) : NSStringWithFormat("%.0f %s", value, kUnits[unit]);
 }

@@ -6,6 +6,10 @@
 // printf-style formatting, as stringWithFormat: with C format specifiers.
 std::string NSStringWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// formattedStringWithSize: a byte count as a size ("512 bytes", "1.5 KB",
+// "2.3 MB"; units of 1000, one decimal place below 100).
+std::string NSStringFormattedWithSize(std::uint64_t bytes);
+
 // integerValue: leading blanks, optional sign, decimal digits; 0 when none.
 std::int64_t NSStringIntegerValue(const std::string& text);
 

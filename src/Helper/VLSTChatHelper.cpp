@@ -1,10 +1,17 @@
 #include "Helper/VLSTChatHelper.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "App/INBPTSettingHelper.h"
 #include "App/IPTAccountService.h"
 #include "App/IVeltMessenger.h"
 #include "App/NotificationSettingMgr.h"
+#include "App/IVLPTUIHelper.h"
+#include "App/VLCEventTrackerProtocol.h"
+#include "App/VLChatUIInterfaceProtocol.h"
 #include "App/VLSidebarLeftTabProtcol.h"
+#include "App/VLTranslationManagerProtocol.h"
 #include "Curlew/CHiveChatSettingDataModel.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSUserDefaults.h"
@@ -12,13 +19,19 @@
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLSingleton.h"
 #include "Plover/PolicyStore.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "Starling/VLPopupAlertViewController.h"
 #include "Starling/VLRouterCenter.h"
+#include "Starling/VLUtil.h"
+#include "Wren/VLThreadDataProvider.h"
 
 namespace {
 constexpr vpref::vPolicyId kPolicyPlaySoundForIMMessage = 348;
 constexpr vpref::vPolicyId kPolicyGoIdleMinutes = 481;
 constexpr vpref::vPolicyId kPolicyNoLinkPreview = 694;
 constexpr vpref::vPolicyId kPolicyChatListLook = 712;
+constexpr vpref::vPolicyId kPolicyThreadSortType = 719;
+constexpr std::uint32_t kThreadSortDropped = 1;
 
 constexpr std::int32_t kOptionStartAtFirstUnread = 3;
 constexpr std::int32_t kOptionUnreadForChannels = 5;
@@ -37,6 +50,7 @@ enum : std::int32_t {
   kTrackLinkPreview = 76,
   kTrackStatusMinutes = 77,
   kTrackBounce = 78,
+  kTrackDropThread = 82,
   kTrackWhenViewingUnread = 83,
   kTrackMuteInCall = 92,
 };
@@ -65,6 +79,37 @@ bool policyBool(vpref::vPolicyId id) {
 
 std::shared_ptr<VLSidebarLeftTabProtcol> sidebar() {
   return VLRouterCenter::shared().singletonForProtocol<VLSidebarLeftTabProtcol>();
+}
+
+std::shared_ptr<VLChatUIInterfaceProtocol> chatUI() {
+  return VLRouterCenter::shared().singletonForProtocol<VLChatUIInterfaceProtocol>();
+}
+
+// localizedStandardCompare: case-insensitive, digits compared as numbers.
+bool standardLess(const std::string& a, const std::string& b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+      std::size_t i2 = i, j2 = j;
+      while (i2 < a.size() && std::isdigit(static_cast<unsigned char>(a[i2]))) ++i2;
+      while (j2 < b.size() && std::isdigit(static_cast<unsigned char>(b[j2]))) ++j2;
+      const auto x = std::stoull(a.substr(i, std::min<std::size_t>(i2 - i, 18)));
+      const auto y = std::stoull(b.substr(j, std::min<std::size_t>(j2 - j, 18)));
+      if (x != y) return x < y;
+      i = i2, j = j2;
+      continue;
+    }
+    const int ca = std::tolower(static_cast<unsigned char>(a[i])), cb = std::tolower(static_cast<unsigned char>(b[j]));
+    if (ca != cb) return ca < cb;
+    ++i, ++j;
+  }
+  return a.size() - i < b.size() - j;
+}
+
+std::vector<std::string> sortedLanguageCodes(VLTranslationManagerProtocol& translation) {
+  auto codes = translation.supportedLanguages();
+  std::stable_sort(codes.begin(), codes.end(), standardLess);
+  return codes;
 }
 
 const void* chatHelperClass() {
@@ -412,4 +457,101 @@ void VLSTChatHelper::onSidebarConfigurationChanged(const nlohmann::json& userInf
     model->separateChatsAndChannelsIndex.Set(indexOfSeparateChatsAndChannels(), false);
     model->separateChatsAndChannelsEnabled.Set(isEnableSeparateChatsAndChannels(), false);
   }
+}
+
+// Translation.
+
+std::vector<std::string> VLSTChatHelper::supportedLanguages() {
+  auto translation = VLRouterCenter::shared().singletonForProtocol<VLTranslationManagerProtocol>();
+  if (!translation) return {};
+  std::vector<std::string> names;
+  for (const auto& code : sortedLanguageCodes(*translation)) names.push_back(translation->nativeNameForLanguage(code));
+  return names;
+}
+
+std::int32_t VLSTChatHelper::indexOfTranslationTargetLanguage() {
+  auto translation = VLRouterCenter::shared().singletonForProtocol<VLTranslationManagerProtocol>();
+  auto target = translation ? translation->targetLanguage() : std::nullopt;
+  if (!target) return 0;
+  const auto names = supportedLanguages();
+  auto it = std::find(names.begin(), names.end(), translation->nativeNameForLanguage(*target));
+  return it == names.end() ? 0 : static_cast<std::int32_t>(it - names.begin());
+}
+
+void VLSTChatHelper::onTranslationTargetLanguage(std::int32_t index) {
+  auto translation = VLRouterCenter::shared().singletonForProtocol<VLTranslationManagerProtocol>();
+  if (!translation) return;
+  const auto codes = sortedLanguageCodes(*translation);
+  if (index < 0 || static_cast<std::size_t>(index) >= codes.size()) return;
+  const auto& code = codes[static_cast<std::size_t>(index)];
+  const bool ret = translation->setTargetLanguage(code);
+  VLSettingLog("ret: %d, language: %s", ret, VLLogger::rotatePIINSString(code).c_str());
+  if (auto tracker = VLRouterCenter::shared().classForProtocol<VLCEventTrackerProtocol>())
+    tracker->trackChatEventWithNameV2(303, 61, 75, 104, 168, 19, nullptr, nullptr);
+}
+
+// Spell checking and read receipts.
+
+void VLSTChatHelper::onCheckSpellingWhileTyping(bool on) {
+  if (auto ui = chatUI()) ui->setContinuousSpellCheckingEnabled(on);
+}
+void VLSTChatHelper::onCheckGrammarWithSpelling(bool on) {
+  if (auto ui = chatUI()) ui->setGrammarCheckingEnabled(on);
+}
+void VLSTChatHelper::onCorrectSpellingAutomatically(bool on) {
+  if (auto ui = chatUI()) ui->setAutomaticSpellingCorrectionEnabled(on);
+}
+bool VLSTChatHelper::isReadReceipts() {
+  auto ui = chatUI();
+  return ui && ui->getReadReceiptsUserSetting();
+}
+void VLSTChatHelper::onChangeReadReceipts(bool on) {
+  if (auto ui = chatUI()) ui->setReadReceiptsUserSetting(on);
+}
+
+// Threads.
+
+void VLSTChatHelper::setThreadSortType(std::uint32_t type) {
+  if (auto* provider = GetThreadDataProviderBySessionId(std::nullopt)) provider->SetSortType(type);
+  Bsk::UpdateUserSettingAsInt32(kPolicyThreadSortType, static_cast<std::int32_t>(type), 1);
+}
+
+std::uint32_t VLSTChatHelper::getThreadSortTypeWithSessionId(const std::optional<std::string>& sessionId) {
+  auto* provider = GetThreadDataProviderBySessionId(sessionId);
+  return provider ? provider->GetCurrentSortType() : 0;
+}
+
+std::uint32_t VLSTChatHelper::getThreadSortTypeIfHavePending() {
+  auto* provider = GetThreadDataProviderBySessionId(std::nullopt);
+  if (!provider) return 0;
+  std::uint32_t pending = 0;
+  if (provider->GetPendingSortType(pending) == 1) return pending;
+  return getThreadSortTypeWithSessionId(std::nullopt);
+}
+
+bool VLSTChatHelper::isDropThread() { return getThreadSortTypeIfHavePending() != kThreadSortDropped; }
+
+std::shared_ptr<VLPopupAlertViewController> VLSTChatHelper::alertViewController() {
+  if (!alert_)
+    alert_ = VLPopupAlertViewController::initWithTitle(localizedString("LN_DropSetting_Title_89735"),
+                                                       localizedString("LN_DropSetting_Description_89735"),
+                                                       localizedString("LN_DropSetting_RestartVelt_89735"), 0);
+  return alert_;
+}
+
+void VLSTChatHelper::onDropThread(bool on) {
+  trackSettingInteractionWithName(kTrackDropThread, on);
+  auto alert = alertViewController();
+  alert->setActionBlock([weak = weakSelf(this), on](std::int64_t index) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (index == 0) {
+      self->alertViewController()->dismiss();
+      setThreadSortType(on ? 0 : 1);
+      if (auto ui = VLRouterCenter::shared().singletonForProtocol<IVLPTUIHelper>()) ui->restartTheApplication();
+    } else {
+      CHiveChatSettingDataModel::GetInstance()->dropThread.Set(isDropThread(), true);
+    }
+  });
+  VLSettingMgr::shared()->setAlertView(alert->view());
 }

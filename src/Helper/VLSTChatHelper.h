@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +20,18 @@ struct VLChatSettingOptionFlags {
   bool privateUnreadBadge = false;
   bool cmcUnreadCount = false;
   bool operator==(const VLChatSettingOptionFlags&) const = default;
+};
+
+class VLPopupAlertViewController;
+
+// One chat session that keeps local files, for the chat storage page.
+struct ChatChannelStorageData {
+  std::string displayName;
+  std::string sessionId;
+  std::vector<std::string> folderPaths;
+  std::uint64_t sizeInBytes = 0;
+  std::int32_t pageField = 0;  // the page's own; 0 on load
+  bool operator==(const ChatChannelStorageData&) const = default;
 };
 
 // The chat-settings facade: class methods that read and write the chat
@@ -84,8 +99,43 @@ class VLSTChatHelper : public VLSettingHelper, public NSObject {
   static void onGeneralSettingUpdate(std::int64_t policyId);
   static void notifyAppBridgeEvent(const std::string& name, const nlohmann::json& params);
 
+  // Translation of messages: native names in the order of the sorted codes.
+  static std::vector<std::string> supportedLanguages();
+  static std::int32_t indexOfTranslationTargetLanguage();
+  static void onTranslationTargetLanguage(std::int32_t index);
+
+  // Spell checking and read receipts, in the chat module.
+  static void onCheckSpellingWhileTyping(bool on);
+  static void onCheckGrammarWithSpelling(bool on);
+  static void onCorrectSpellingAutomatically(bool on);
+  static bool isReadReceipts();
+  static void onChangeReadReceipts(bool on);
+
+  // Threads of replies (policy 719 keeps the sort type).
+  static void setThreadSortType(std::uint32_t type);
+  static std::uint32_t getThreadSortTypeWithSessionId(const std::optional<std::string>& sessionId);
+  static std::uint32_t getThreadSortTypeIfHavePending();
+  static bool isDropThread();
+  // Instance: asks to restart over the Settings window; Cancel turns the box back.
+  void onDropThread(bool on);
+  std::shared_ptr<VLPopupAlertViewController> alertViewController();
+
+  // Chat storage (VLSTChatHelper+ChatStorage.cpp). The completion gets the
+  // sessions in the chat module's order, or an empty list on error.
+  using StorageCompletion = std::function<void(const std::vector<ChatChannelStorageData>& sessions)>;
+  static void loadChatStorageDataWithCompletion(StorageCompletion completion);
+  // Cleans every folder of the sessions given; the completion gets (YES, the
+  // selected size as text) on success, (NO, none) otherwise.
+  using CleanupCompletion = std::function<void(bool success, const std::optional<std::string>& freedSize)>;
+  static void cleanupChatStorageForSessions(const std::vector<ChatChannelStorageData>& sessions,
+                                            std::uint64_t selectedBytes, CleanupCompletion completion);
+  static void showChatStorageCleanupToastWithFreedBytes(std::uint64_t bytes);
+
   // Instance: the mirror into the chat panel's data model.
   void addObservers();
   void updateSeparateChatsAndChannelsOption();
   void onSidebarConfigurationChanged(const nlohmann::json& userInfo);
+
+ private:
+  std::shared_ptr<VLPopupAlertViewController> alert_;
 };

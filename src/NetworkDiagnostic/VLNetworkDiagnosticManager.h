@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "Foundation/NSObject.h"
 
@@ -11,10 +10,23 @@ class VLNetworkDiagnosticManager : public NSObject {
   static std::shared_ptr<VLNetworkDiagnosticManager> sharedInstance();
   void setUp();
   bool isSetUp() const { return setUp_; }
-  // Whether the diagnostics component is installed, as first asked.
+  // Marks the data-viewer tab as requested and shows the diagnostics window
+  // (the window comes with the diagnostics web app).
+  void openDataViewerTab();
+  bool isDataViewerTabRequested() const { return dataViewerRequested_; }
+  int diagnosticsWindowShowCount() const { return windowShows_; }
+  // Whether the diagnostics web app is installed.
   bool installed();
 
  private:
   bool setUp_ = false;
-  std::optional<bool> installed_;
+  bool dataViewerRequested_ = false;
+  int windowShows_ = 0;
+};
+
+// The on-demand diagnostics component.
+class VLNetworkDiagnosticAdapter {
+ public:
+  // Whether download type 3 is installed; NO without the download manager.
+  static bool diagnosticBundleInstalled();
 };

@@ -43,6 +43,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Tern/Controls.h"
 #include "VLModuleLoad.h"
+#include "Wren/VLThreadDataProvider.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -132,6 +133,7 @@ void resetProcessState() {
   NSColorPanel::resetForTesting();
   NSSetHomeDirectoryForTesting(std::nullopt);
   plover_controls::reset();
+  wren_controls::resetThreads();
   coretext_controls::reset();
   NSLocale::resetForTesting();
   NSProcessInfo::resetForTesting();

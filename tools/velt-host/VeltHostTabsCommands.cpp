@@ -6,9 +6,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+
 #include "App/AudioHostControls.h"
 #include "App/NotificationHostControls.h"
 #include "AppKit/NSWorkspace.h"
+#include "App/PTAppControls.h"
+#include "App/SimulatedHost.h"
+#include "App/VLChatUIInterfaceProtocol.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSRunLoop.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 
@@ -52,6 +59,35 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::tabsC
                         }}},
       {"video-event", {"video-event <stopPreview|backgrounds-changed>", "the host broadcasts a video event",
                        [](auto& a) { return a.size() == 1 && askTabs({{"op", "video-event"}, {"event", a[0]}}); }}},
+      {"chat", {"chat <operation> [args]",
+                "the chat module calls the chat settings (bounce, idle-minutes, link-preview, sidebar, unread, "
+                "tab-count, mute-in-call, enabled)",
+                [](auto& a) {
+                  if (a.empty()) return false;
+                  return askTabs({{"op", "chat"}, {"operation", a[0]}, {"args", std::vector<std::string>(a.begin() + 1, a.end())}});
+                }}},
+      {"chat-storage", {"chat-storage list | chat-storage clean <n...>",
+                        "the chat storage page lists the sessions keeping files (under $VELT_CHAT_HOME), or cleans some",
+                        [](auto& a) {
+                          if (a.empty()) return false;
+                          if (const char* home = std::getenv("VELT_CHAT_HOME")) app_controls::chatUI()->home = home;
+                          if (a[0] == "list" && a.size() == 1) return askTabs({{"op", "chat-storage"}, {"action", "list"}});
+                          if (a[0] != "clean" || a.size() < 2) return false;
+                          auto positions = nlohmann::json::array();
+                          for (std::size_t i = 1; i < a.size(); ++i) {
+                            long n;
+                            if (!VeltHostScript::toInt(a[i], n)) return false;
+                            positions.push_back(n);
+                          }
+                          return askTabs({{"op", "chat-storage"}, {"action", "clean"}, {"positions", positions}});
+                        }}},
+      {"system-appearance", {"system-appearance <light|dark>", "the system's appearance changes", [](auto& a) {
+                               if (a.size() != 1 || (a[0] != "light" && a[0] != "dark")) return false;
+                               app_controls::ptAppFacts().darkMode = a[0] == "dark";
+                               NSNotificationCenter::defaultCenter().postNotificationName("VeltAppearanceDidChange");
+                               NSRunLoop::mainRunLoop().runUntilIdle();
+                               return true;
+                             }}},
       {"video-page", {"video-page", "prints what the Video & Effects page's effects page shows",
                       [](auto& a) { return a.empty() && askTabs({{"op", "video-page"}}); }}},
       {"event", {"event <id> [yes|no|<number>]", "the panel raises an event with its first argument", [](auto& a) {

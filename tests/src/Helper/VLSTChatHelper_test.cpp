@@ -1,17 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
+#include "App/VLChatUIInterfaceProtocol.h"
 #include "App/VLSidebarLeftTabProtcol.h"
 #include "Curlew/CHiveChatSettingDataModel.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSUserDefaults.h"
 #include "Helper/VLSTChatHelper.h"
+#include "Foundation/NSRunLoop.h"
 #include "Plover/PolicyStore.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "Starling/PVLToastCoordinator.h"
+#include "Starling/VLSpeecher.h"
+#include "Starling/VLToast.h"
+#include "App/VLTranslationManagerProtocol.h"
+#include "Starling/VLPopupAlertViewController.h"
+#include "Wren/VLThreadDataProvider.h"
 #include "Starling/VLRouterCenter.h"
 #include "support/VeltModuleTest.h"
 
@@ -161,4 +174,134 @@ TEST_F(ChatHelperTest, MuteInCallWritesOnlyAfterAReadAndIsAnnounced) {
   EXPECT_FALSE(VLSTChatHelper::settingMuteNoticeInCall(false));
   EXPECT_EQ(store().inCallMute, 1);
   EXPECT_EQ(posted, std::vector<std::string>{"MuteNotifications "});
+}
+
+namespace {
+// Session folders under a temporary home: "<id>/name" holds the display name.
+void makeSession(const std::filesystem::path& home, const std::string& id, const std::string& name,
+                 std::size_t bytes) {
+  std::filesystem::create_directories(home / id);
+  if (!name.empty()) std::ofstream(home / id / "name") << name;
+  std::ofstream(home / id / "data.bin") << std::string(bytes, 'x');
+}
+}  // namespace
+
+TEST_F(ChatHelperTest, StorageIsListedFromTheSessionFoldersAndAnErrorGivesAnEmptyList) {
+  auto ui = app_controls::chatUI();
+  ui->home = env.tempDirectory() / "chats";
+  makeSession(ui->home, "a-session", "Design team", 100);
+  makeSession(ui->home, "b-session", "", 10);
+  std::vector<ChatChannelStorageData> listed;
+  VLSTChatHelper::loadChatStorageDataWithCompletion([&](const auto& sessions) { listed = sessions; });
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0].displayName, "Design team");
+  EXPECT_EQ(listed[0].sizeInBytes, 100u + 11u);  // the data and the name file
+  EXPECT_EQ(listed[1].displayName, "LN_IM_UnAvailableSessions_1112724");
+  EXPECT_EQ(listed[1].folderPaths, std::vector<std::string>{(ui->home / "b-session").string()});
+
+  ui->failListing = true;
+  listed.resize(5);
+  VLSTChatHelper::loadChatStorageDataWithCompletion([&](const auto& sessions) { listed = sessions; });
+  EXPECT_TRUE(listed.empty());
+  VLSTChatHelper::loadChatStorageDataWithCompletion(nullptr);  // no completion: skipped
+}
+
+// The four ends of a clean-up: no path, an error, success, neither. Each
+// resets the running flag and the progress text and answers the caller.
+TEST_F(ChatHelperTest, EveryCleanUpOutcomeAnswersTheCallerAndResetsTheState) {
+  auto ui = app_controls::chatUI();
+  ui->home = env.tempDirectory() / "chats";
+  for (const char* id : {"s1", "s2", "s3"}) makeSession(ui->home, id, id, 2000);
+  std::vector<ChatChannelStorageData> sessions;
+  VLSTChatHelper::loadChatStorageDataWithCompletion([&](const auto& s) { sessions = s; });
+  auto* model = CHiveChatSettingDataModel::GetInstance();
+  struct Answer {
+    bool called = false, success = false;
+    std::optional<std::string> size;
+  };
+  auto clean = [&](const std::vector<ChatChannelStorageData>& which) {
+    Answer answer;
+    model->cleanupRunning.Set(true, false);
+    VLSTChatHelper::cleanupChatStorageForSessions(which, 1500000, [&](bool success, const auto& size) {
+      answer = {true, success, size};
+    });
+    NSRunLoop::mainRunLoop().runUntilIdle();
+    EXPECT_FALSE(model->cleanupRunning.Get());
+    EXPECT_EQ(model->cleanupProgressText.Get(), "");
+    return answer;
+  };
+
+  ChatChannelStorageData empty;
+  empty.folderPaths = {""};
+  auto none = clean({empty});
+  EXPECT_TRUE(none.called);
+  EXPECT_FALSE(none.success);
+
+  ui->cleanOutcome = SimulatedChatUI::CleanOutcome::Error;
+  auto failed = clean(sessions);
+  EXPECT_FALSE(failed.success);
+  EXPECT_FALSE(failed.size);
+
+  ui->cleanOutcome = SimulatedChatUI::CleanOutcome::Neither;
+  auto neither = clean({sessions[0]});
+  EXPECT_TRUE(neither.called);  // answered, not left waiting
+  EXPECT_FALSE(neither.success);
+
+  ui->cleanOutcome = SimulatedChatUI::CleanOutcome::Success;
+  auto done = clean({sessions[1], sessions[2]});
+  EXPECT_TRUE(done.success);
+  EXPECT_EQ(done.size, "1.5 MB");
+  EXPECT_FALSE(std::filesystem::exists(ui->home / "s3"));
+  auto progress = model->cleanupProgressText.updatesForTesting();
+  EXPECT_NE(std::find_if(progress.begin(), progress.end(),
+                         [](const auto& u) { return u.value.find("LN_IM_Settings_DeletingProgress") != std::string::npos; }),
+            progress.end());
+  auto toasts = VLSettingMgr::shared()->toastCoordinator();
+  ASSERT_TRUE(toasts);
+  auto toast = toasts->fetchToastWithIdentifier("chat_storage_cleanup_success");
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->remainDuration(), 4.0);
+  EXPECT_EQ(VLSpeecher::spokenStringsForTesting().back(), toast->information());
+}
+
+TEST_F(ChatHelperTest, TranslationListsNativeNamesInTheOrderOfTheSortedCodes) {
+  EXPECT_EQ(VLSTChatHelper::supportedLanguages(),
+            (std::vector<std::string>{"Deutsch", "English", "Español", "Français", "日本語", "简体中文"}));
+  EXPECT_EQ(VLSTChatHelper::indexOfTranslationTargetLanguage(), 0);  // none chosen
+  VLSTChatHelper::onTranslationTargetLanguage(6);                    // out of range: nothing
+  EXPECT_FALSE(app_controls::translationManager()->target);
+  VLSTChatHelper::onTranslationTargetLanguage(3);
+  EXPECT_EQ(app_controls::translationManager()->target, "fr");
+  EXPECT_EQ(VLSTChatHelper::indexOfTranslationTargetLanguage(), 3);
+  app_controls::translationManager()->target = "xx";  // not listed
+  EXPECT_EQ(VLSTChatHelper::indexOfTranslationTargetLanguage(), 0);
+  auto events = app_controls::tracker()->events();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back()["fields"], (nlohmann::json{303, 61, 75, 104, 168, 19}));
+}
+
+// Confirming the restart writes the sort type and restarts; any other button
+// turns the panel's box back to the stored choice and writes nothing.
+TEST_F(ChatHelperTest, TheDropThreadAlertRestartsOnConfirmAndOtherwiseTurnsTheBoxBack) {
+  auto helper = VLSTChatHelper::shared();
+  auto* model = CHiveChatSettingDataModel::GetInstance();
+  wren_controls::threads().current = 1;
+  helper->onDropThread(true);
+  auto alert = helper->alertViewController();
+  EXPECT_EQ(alert->confirmTitle(), "LN_DropSetting_RestartVelt_89735");
+  alert->pressButtonForTesting(1);
+  EXPECT_EQ(policyInt(719), 0);
+  EXPECT_FALSE(model->dropThread.Get());  // sort type 1: not dropped
+  EXPECT_EQ(model->dropThread.updatesForTesting().size(), 0u);
+
+  helper->onDropThread(true);
+  EXPECT_EQ(helper->alertViewController(), alert);  // reused
+  alert->pressButtonForTesting(0);
+  EXPECT_EQ(alert->dismissCount(), 1);
+  EXPECT_EQ(app_controls::applicationRestarts(), 1);
+  EXPECT_EQ(wren_controls::threads().pending, 0u);
+  EXPECT_TRUE(VLSTChatHelper::isDropThread());
+
+  wren_controls::threads().defaultPresent = false;
+  EXPECT_EQ(VLSTChatHelper::getThreadSortTypeIfHavePending(), 0u);
 }

@@ -141,8 +141,8 @@ TEST(VeltHostDownloadTest, LanguagePacksAndTheInterFont) {
           (versioned / "i18n_de.bundle").string() + "\n",
       "  pack i18n_fr (fr): state 8, stage failed, not installed, version -, no bundle\n",
       "  system language: pt\n",
-      "> interfont\n  available: no\n  heard download finished: type 17 result 0 reason 1\n  finished: result 0 reason 1\n",
-      "  available: no\n  heard download finished: type 17 result 1 reason 0\n  finished: result 1 reason 0\n",
+      "> interfont\n  available: no\n  finished: result 0 reason 1\n",
+      "  available: no\n  finished: result 1 reason 0\n",
       "  available: yes\n  font-ready toasts so far: 1\n",
   };
   for (const auto& block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;

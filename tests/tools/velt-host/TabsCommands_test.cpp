@@ -4,6 +4,18 @@
 
 #include "support/VeltHostRun.h"
 
+namespace {
+// Each block appears in the output, after the one before it.
+void expectInOrder(const std::string& output, std::initializer_list<const char*> blocks) {
+  std::size_t at = 0;
+  for (const char* block : blocks) {
+    auto found = output.find(block, at);
+    ASSERT_NE(found, std::string::npos) << block;
+    at = found;
+  }
+}
+}  // namespace
+
 // The host registers Rooms (listed, hidden, no page); the General panel shows
 // its states and the native Video & Effects page says it has no panel.
 TEST(VeltHostTabsTest, RegisteredRoomsIsHiddenAndPanelsShowTheirStates) {
@@ -20,7 +32,7 @@ TEST(VeltHostTabsTest, RegisteredRoomsIsHiddenAndPanelsShowTheirStates) {
       "panel\n");
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the refused tab and value fail their commands
-  const char* expected[] = {
+  expectInOrder(run.output, {
       "> register-tab rooms\n  registered: \"rooms\"\n",
       "> register-tab nothing\n  no such tab\n",
       "  950  tab 2  LN_VUIST_Rooms_1327764  (hidden)\n",
@@ -32,11 +44,32 @@ TEST(VeltHostTabsTest, RegisteredRoomsIsHiddenAndPanelsShowTheirStates) {
       "> state general\n  {\"initialized\":true",
       "    appearanceChoice: ",
       "> panel\n  the shown page is native\n",
-  };
-  std::size_t at = 0;
-  for (const char* block : expected) {
-    auto found = run.output.find(block, at);
-    ASSERT_NE(found, std::string::npos) << block;
-    at = found;
-  }
+  });
+}
+
+// The chat module works the chat settings; the General page follows the
+// system's appearance and its toggles carry the user's choice.
+TEST(VeltHostTabsTest, ChatOperationsAndTheGeneralPage) {
+  VeltHostRun run = runVeltHostScript(
+      "init\nstartup\n"
+      "chat bounce 1 1\n"
+      "chat tab-count chat 1\n"
+      "chat idle-minutes 0\n"
+      "chat nothing\n"
+      "show 1\n"
+      "system-appearance dark\n"
+      "panel\n"
+      "click policy45 off\n"
+      "state general\n");
+  SCOPED_TRACE(run.output);
+  expectInOrder(run.output, {
+      "> chat bounce 1 1\n  indexOfBounce: 1\n  isBounceOn: true\n",
+      "> chat tab-count chat 1\n  getTabCountTypeWithIdentifier: 1\n",
+      "> chat idle-minutes 0\n",
+      "> chat nothing\n  no such chat operation\n",
+      "> panel\n  SettingPanelGeneral\n",
+      "    lightAppearance (text) = false\n",
+      "> state general\n",
+      "    lightAppearance: false\n",
+  });
 }

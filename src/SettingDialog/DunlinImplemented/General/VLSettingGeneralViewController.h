@@ -1,6 +1,23 @@
 #pragma once
 
+#include <memory>
+
 #include "Curlew/SettingPanels.h"
+#include "Dunlin/Environment.h"
 #include "SettingDialog/VLSettingDeclarativePage.h"
 
-class VLSettingGeneralViewController : public VLSettingPanelPage<SettingPanelGeneral> {};
+// The General page: while shown, its tab observes the router, and each
+// appearance refreshes the General data model and follows the deep link.
+class VLSettingGeneralViewController : public VLSettingPanelPage<SettingPanelGeneral> {
+ public:
+  void viewDidAppear() override;
+  void viewWillDisappear() override;
+  void cleanUp() override;
+  // "assistant" and "versionNumbers", exactly; none scrolls to the top.
+  void navigateToDeeplink() override;
+  void effectiveAppearanceDidChange();
+};
+
+// Scrolls a declarative panel to a deep-link target's view (0 to 8) and
+// applies the highlight; any other target does nothing.
+void VLScrollSettingToDeeplinkView(int target, vui::ViewEffect highlightStyle);

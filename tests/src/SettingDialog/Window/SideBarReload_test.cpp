@@ -116,8 +116,11 @@ TEST_F(SideBarReloadTest, ReleasedControllerLeavesNothingBehind) {
 TEST_F(SideBarReloadTest, OpenCloseCyclesKeepNoObjects) {
   auto mgr = VLSettingMgr::shared();
   mgr->startUp();
-  mgr->showWithTabID(4);
-  mgr->close();
+  // Both pages once first: what their first showing makes for good is not a leak.
+  for (long tab : {4, 1}) {
+    mgr->showWithTabID(tab);
+    mgr->close();
+  }
   env.runUntilIdle();
   const long before = NSObject::liveObjectCountForTesting();
   for (int i = 0; i < 1000; ++i) {

@@ -1,0 +1,82 @@
+#include "SettingDialog/DunlinImplemented/General/VLSettingGeneralViewController.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "Curlew/CGeneralSettingDataModel.h"
+#include "Curlew/CHiveChatSettingDataModel.h"
+#include "Curlew/VUIClientMgr.h"
+#include "Dunlin/Environment.h"
+#include "Helper/VLSTChatHelper.h"
+#include "Helper/VLScrollSettingPageToTop.h"
+#include "Helper/VLSettingHelper.h"
+#include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
+#include "SettingDialog/VLSettingDataModelActivation.h"
+
+namespace {
+constexpr int kGeneralPageID = 9;
+constexpr int kTargetAssistant = 0;
+constexpr std::uint32_t kEventVersionList = 7;
+
+constexpr const char* kDeeplinkScrollViews[] = {
+    "general.scrollView",      "notification.scrollView", "notification.scrollView",
+    "phone.scrollView",        "phone.scrollView",        "phone.scrollView",
+    "notification.scrollView", "hiveChat.scrollView",     "general.scrollView",
+};
+
+std::shared_ptr<VLSettingGeneralTab> generalTab(const VLSettingItemViewController& page) {
+  return std::dynamic_pointer_cast<VLSettingGeneralTab>(page.tab());
+}
+}  // namespace
+
+void VLScrollSettingToDeeplinkView(int target, vui::ViewEffect highlightStyle) {
+  static const std::unordered_map<int, std::string> kViews = {
+      {0, "general.assistantView"},       {1, "noti.dndView"},
+      {2, "noti.autoDetectedVoiceActivityView"}, {3, "phone.ringtoneView"},
+      {4, "phone.translationView"},       {5, "phone.visualUpdateView"},
+      {6, "noti.ringtoneView"},           {7, "hiveChat.messageTranslationView"},
+      {8, "general.versionNumberView"},
+  };
+  auto it = kViews.find(target);
+  if (it == kViews.end() || !vui::gEnvironment) return;
+  vui::gEnvironment->ScrollToView(kDeeplinkScrollViews[target], it->second.c_str(), highlightStyle);
+}
+
+void VLSettingGeneralViewController::viewDidAppear() {
+  VLSettingPanelPage::viewDidAppear();
+  if (auto tab = generalTab(*this)) tab->startObserve();
+  VLSettingActivateDataModel(CGeneralSettingDataModel::GetInstance());
+  VLSettingGeneralTab::updateAppearanceStatus();
+  VLSettingGeneralTab::updateColorThemeStatus();
+  VLSettingGeneralTab::updateEmojiToneSetting();
+  VLSettingGeneralTab::updateVeltOrchardSetting();
+  VLSettingGeneralTab::updateVeltAppsSetting();
+  VLSettingGeneralTab::updateVeltAssistantsStatus();
+  CHiveChatSettingDataModel::GetInstance()->chatAvailable.Set(VLSTChatHelper::IMEnabled() && VLSettingHelper::isLogin(),
+                                                              false);
+  navigateToDeeplink();
+}
+
+void VLSettingGeneralViewController::viewWillDisappear() {
+  VLSettingPanelPage::viewWillDisappear();
+  if (auto tab = generalTab(*this)) tab->stopObserve();
+}
+
+void VLSettingGeneralViewController::cleanUp() {
+  if (auto tab = generalTab(*this)) tab->stopObserve();
+  VLSettingPanelPage::cleanUp();
+}
+
+void VLSettingGeneralViewController::navigateToDeeplink() {
+  const std::string& link = deeplinkID();
+  if (link.empty()) {
+    VLScrollSettingPageToTop(kGeneralPageID);
+  } else if (link == "assistant") {
+    VLScrollSettingToDeeplinkView(kTargetAssistant, &vui::highlightBackground);
+  } else if (link == "versionNumbers") {
+    CGeneralSettingDataModel::GetInstance()->versionNumbersShown.Set(true, true);
+    if (auto* engine = VUIClientMgr::getInstance()) engine->NotifyEvent(kEventVersionList);
+  }
+}
+
+void VLSettingGeneralViewController::effectiveAppearanceDidChange() { VLSettingGeneralTab::updateColorThemeStatus(); }
