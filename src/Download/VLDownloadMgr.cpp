@@ -21,6 +21,7 @@
 #include "Download/Components/VLSkylarkDownloadObject.h"
 #include "Download/Localization/VLLocalizationDownloadObject.h"
 #include "Download/VLDownloadObject.h"
+#include "Download/VLDownloadXProcChildAdapter.h"
 #include "Download/VLDownloadXProcRoute.h"
 #include "Download/VLOndemandProductInfoWrapper.h"
 #include "Foundation/NSString.h"
@@ -135,11 +136,10 @@ std::vector<std::shared_ptr<VLDownloadObject>> VLDownloadMgr::downloadObjectWith
   return found;
 }
 
-// Requests. A meeting process has the cross-process route do them; its
-// child side is not in this build, so there they do nothing.
+// Requests. A meeting process has the cross-process route do them.
 
 void VLDownloadMgr::downloadForType(VLDownloadType type) {
-  if (isChildProcess()) return;
+  if (isChildProcess()) return VLDownloadXProcChildAdapter::shared()->forwardFireForgetDownloadType(type);
   if (auto object = downloadObjectForType(type)) object->download();
 }
 
@@ -158,7 +158,9 @@ void VLDownloadMgr::fileDownloadedWithType(VLDownloadType type, const std::strin
       object->downloadDidFinishedWithDownloadPath(localFilePath, requestID, result);
 }
 
-void VLDownloadMgr::setupChildProcessIfNeeded() {}
+void VLDownloadMgr::setupChildProcessIfNeeded() {
+  if (isChildProcess()) VLDownloadXProcChildAdapter::shared();
+}
 
 bool VLDownloadMgr::isInProgress() {
   for (const auto& cls : downloadObjectClasses())
@@ -168,7 +170,8 @@ bool VLDownloadMgr::isInProgress() {
 
 std::string VLDownloadMgr::downloadForType(VLDownloadType type, VLDownloadProgressBlock progress,
                                            VLDownloadCompletionBlock completion) {
-  if (isChildProcess()) return {};
+  if (isChildProcess())
+    return VLDownloadXProcChildAdapter::shared()->forwardDownloadType(type, std::move(progress), std::move(completion));
   auto object = downloadObjectForType(type);
   return object ? object->downloadWithProgress(std::move(progress), std::move(completion)) : std::string();
 }
@@ -176,7 +179,9 @@ std::string VLDownloadMgr::downloadForType(VLDownloadType type, VLDownloadProgre
 std::string VLDownloadMgr::downloadForTypeProgressCompletionWithReason(VLDownloadType type,
                                                                        VLDownloadProgressBlock progress,
                                                                        VLDownloadCompletionWithReasonBlock completion) {
-  if (isChildProcess()) return {};
+  if (isChildProcess())
+    return VLDownloadXProcChildAdapter::shared()->forwardDownloadTypeCompletionWithReason(type, std::move(progress),
+                                                                                          std::move(completion));
   auto object = downloadObjectForType(type);
   return object ? object->downloadWithProgressCompletionWithReason(std::move(progress), std::move(completion))
                 : std::string();
@@ -188,16 +193,18 @@ void VLDownloadMgr::updateProgress(VLDownloadProgressBlock progress, VLDownloadC
 }
 
 void VLDownloadMgr::cancelDownloadForType(VLDownloadType type) {
-  if (isChildProcess()) return;
+  if (isChildProcess()) return VLDownloadXProcChildAdapter::shared()->forwardCancelType(type);
   if (auto object = downloadObjectForType(type)) object->abort();
 }
 
 void VLDownloadMgr::cancelDownloadForType(VLDownloadType type, const std::string& withToken,
                                           std::function<void(bool accepted)> completion) {
-  if (withToken.empty() || isChildProcess()) {
+  if (withToken.empty()) {
     if (completion) completion(false);
     return;
   }
+  if (isChildProcess())
+    return VLDownloadXProcChildAdapter::shared()->forwardCancelType(type, withToken, std::move(completion));
   auto object = downloadObjectForType(type);
   bool accepted = object && object->abortWithToken(withToken);
   if (completion) completion(accepted);

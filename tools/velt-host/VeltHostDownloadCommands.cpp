@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -25,7 +27,10 @@
 #include "Download/VLDownloadObject.h"
 #include "Foundation/NSPropertyListSerialization.h"
 #include "Foundation/NSRunLoop.h"
+#include "Helper/VLDownloadViewMgrProtocol.h"
 #include "Helper/VLOndemandProtocol.h"
+#include "AppKit/NSTextField.h"
+#include "Kestrel/VLAlertPanel.h"
 #include "Merlin/VQBundleHelper.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostProcess.h"
@@ -73,8 +78,27 @@ struct DownloadApplication {
   }
 };
 
+// Prints every finish this process hears, as its status listeners do.
+class FinishPrinter : public VLOndemandStatusProtocol {
+ public:
+  void downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
+                                const std::shared_ptr<NSError>& error) override {
+    heard.push_back(type);
+    out() << "  heard download finished: type " << type << " result " << result << " reason " << reason;
+    if (error) out() << " (" << error->domain() << " " << error->code() << ")";
+    out() << std::endl;
+  }
+  std::vector<std::uint64_t> heard;
+};
+
+std::shared_ptr<FinishPrinter> finishPrinter() {
+  static auto printer = std::make_shared<FinishPrinter>();
+  return printer;
+}
+
 std::shared_ptr<VLOndemandProtocol> manager() {
   static std::shared_ptr<VLOndemandProtocol> found = [] {
+    VLRouterCenter::shared().registerTartget<VLOndemandStatusProtocol>(finishPrinter());
     static DownloadApplication app;
     VQBundleHelper::setApplicationBundlePath(app.root);
     auto mgr = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
@@ -140,9 +164,73 @@ bool runDownload(VLDownloadType type) {
   out() << "  finished: result " << outcome->first << " reason " << outcome->second;
   if (!error.empty()) out() << " (" << error << ")";
   out() << "\n";
+  if (VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting) return true;  // the main process installed it
   auto folder = mgr->bundlePathForType(type);
   out() << "  files in " << (folder.empty() ? std::string("(not installed)") : folder) << "\n";
   return true;
+}
+
+// The module's manager, except that a component velt-host marks missing is
+// not installed; pages and prompt panels ask it through the router.
+class ComponentPresence : public VLOndemandProtocol {
+ public:
+  explicit ComponentPresence(std::shared_ptr<VLOndemandProtocol> real) : real_(std::move(real)) {}
+  std::set<VLDownloadType> missing;
+  bool isInstalledForType(VLDownloadType type) override { return !missing.count(type) && real_->isInstalledForType(type); }
+  std::string downloadForType(VLDownloadType type, VLDownloadProgressBlock progress,
+                              VLDownloadCompletionBlock completion) override {
+    return real_->downloadForType(type, std::move(progress), std::move(completion));
+  }
+  std::string downloadForTypeProgressCompletionWithReason(VLDownloadType type, VLDownloadProgressBlock progress,
+                                                          VLDownloadCompletionWithReasonBlock completion) override {
+    return real_->downloadForTypeProgressCompletionWithReason(type, std::move(progress), std::move(completion));
+  }
+  void cancelDownloadForType(VLDownloadType type) override { real_->cancelDownloadForType(type); }
+  void cancelDownloadForType(VLDownloadType type, const std::string& token,
+                             std::function<void(bool)> completion) override {
+    real_->cancelDownloadForType(type, token, std::move(completion));
+  }
+  std::string bundlePathForType(VLDownloadType type) override { return real_->bundlePathForType(type); }
+
+ private:
+  std::shared_ptr<VLOndemandProtocol> real_;
+};
+
+std::shared_ptr<ComponentPresence> componentPresence() {
+  static std::shared_ptr<ComponentPresence> presence;
+  if (!presence) {
+    auto real = manager();
+    if (!real) return nullptr;
+    presence = std::make_shared<ComponentPresence>(real);
+    VLRouterCenter::shared().registerSingletonForProtocol<VLOndemandProtocol>(presence);
+  }
+  return presence;
+}
+
+std::shared_ptr<VLAlertPanel> promptPanel(VLDownloadDialogueType kind) {
+  manager();
+  auto panels = VLRouterCenter::shared().singletonForProtocol<VLDownloadViewMgrProtocol>();
+  return panels ? std::dynamic_pointer_cast<VLAlertPanel>(panels->dialogueForType(kind)) : nullptr;
+}
+
+// The panel shown last with download-panel.
+std::shared_ptr<VLAlertPanel>& shownPanel() {
+  static std::shared_ptr<VLAlertPanel> panel;
+  return panel;
+}
+
+const char* yesNo(bool on) { return on ? "yes" : "no"; }
+
+void printPanel(const VLAlertPanel& panel) {
+  out() << "  panel: visible " << yesNo(panel.isVisible()) << ", sheet " << yesNo(panel.isSheet()) << ", title \""
+        << panel.titleText() << "\", message \"" << panel.messageText() << "\", information \""
+        << (panel.attributedInfomationText() ? panel.attributedInfomationText()->string() : "") << "\"\n";
+  if (auto bar = panel.viewWithIdentifier("kDownloadDialogueIndicatorId"))
+    out() << "  progress: " << (bar->isHidden() ? "hidden" : "shown") << " " << bar->describeTree();
+  if (auto error = std::dynamic_pointer_cast<NSTextField>(panel.viewWithIdentifier("kDownloadDialogueErrorLabelId")))
+    out() << "  error: " << (error->isHidden() ? "hidden" : "shown") << " \"" << error->stringValue() << "\"\n";
+  for (const auto& button : panel.buttons())
+    out() << "  button \"" << button->title() << "\"" << (button->isEnabled() ? "" : " disabled") << "\n";
 }
 
 // Has the host ask for speech models by name and prints how each ended and
@@ -373,6 +461,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
        {"application-support <folder>", "the user's application-support folder; the plug-ins folder is its \"Plugins\"",
         [](auto& a) {
           if (a.size() != 1) return false;
+          manager();
           VQBundleHelper::setApplicationSupportPath(a[0]);
           return true;
         }}},
@@ -396,6 +485,86 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
       {"speech-models",
        {"speech-models <name>...", "has the host ask for speech models by name and prints how each ended",
         [](auto& a) { return !a.empty() && runSpeechModels(a); }}},
+      {"await-download",
+       {"await-download <type> <seconds>", "runs the loop until this process hears that type's download finish",
+        [](auto& a) {
+          VLDownloadType type = 0;
+          long seconds = 0;
+          if (a.size() != 2 || !parseType(a[0], type) || !toInt(a[1], seconds) || seconds < 0 || seconds > 600)
+            return false;
+          manager();
+          auto& heard = finishPrinter()->heard;
+          bool done = NSRunLoop::mainRunLoop().runUntil(
+              [&] { return std::find(heard.begin(), heard.end(), type) != heard.end(); },
+              std::chrono::seconds(seconds));
+          if (!done) out() << "  timed out waiting for type " << type << " to finish\n";
+          return done;
+        }}},
+      {"answer-checks",
+       {"answer-checks <url> <version>",
+        "the web back end answers every update check not yet answered, with <url>/product-<n>.zip",
+        [](auto& a) {
+          if (a.size() != 2) return false;
+          manager();
+          static std::set<std::string> answered;
+          for (const auto& check : app_controls::updateChecks()) {
+            if (check.requestId.empty() || !answered.insert(check.requestId).second) continue;
+            out() << "  answering check " << check.requestId << " of product " << check.productType << "\n";
+            app_controls::deliverUpdateReply(
+                {0, a[1], a[0] + "/product-" + std::to_string(check.productType) + ".zip", "", check.requestId, 0});
+          }
+          return true;
+        }}},
+      {"component",
+       {"component <type> <installed|missing>", "what pages and prompt panels are told of a component",
+        [](auto& a) {
+          VLDownloadType type = 0;
+          if (a.size() != 2 || !parseType(a[0], type) || (a[1] != "installed" && a[1] != "missing")) return false;
+          auto presence = componentPresence();
+          if (!presence) return false;
+          if (a[1] == "missing")
+            presence->missing.insert(type);
+          else
+            presence->missing.erase(type);
+          return true;
+        }}},
+      {"download-panel",
+       {"download-panel <kind>", "a page asks for the prompt panel of that kind; prints it and how it finished",
+        [](auto& a) {
+          long kind = 0;
+          if (a.size() != 1 || !toInt(a[0], kind) || kind < 0) return false;
+          auto panel = promptPanel(static_cast<VLDownloadDialogueType>(kind));
+          auto prompt = std::dynamic_pointer_cast<VLDownloadPanelProtocol>(panel);
+          if (!prompt) return false;
+          shownPanel() = panel;
+          prompt->downloadWithProgress(nullptr, [](VLDownloadResult result, NSErrorPtr error) {
+            out() << "  prompt finished: result " << result;
+            if (error) out() << " (" << error->localizedDescription() << ")";
+            out() << std::endl;
+          });
+          printPanel(*panel);
+          return true;
+        }}},
+      {"download-panel-click",
+       {"download-panel-click <download|cancel>", "clicks a button of the prompt panel and prints it",
+        [](auto& a) {
+          auto panel = shownPanel();
+          if (a.size() != 1 || !panel) return false;
+          auto id = a[0] == "download" ? "kDownloadDialogueDownloadButtonId"
+                    : a[0] == "cancel"  ? "kDownloadDialogueCancelButtonId"
+                                        : "";
+          auto button = std::dynamic_pointer_cast<NSButton>(panel->viewWithIdentifier(id));
+          if (!button) return false;
+          button->performClick();
+          printPanel(*panel);
+          return true;
+        }}},
+      {"download-panel-state",
+       {"download-panel-state", "prints the prompt panel shown last", [](auto& a) {
+          if (!a.empty() || !shownPanel()) return false;
+          printPanel(*shownPanel());
+          return true;
+        }}},
       {"languages",
        {"languages", "prints the supported language codes, the system's, and each language pack's state",
         [](auto& a) {

@@ -66,5 +66,9 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::tabsC
                  }}},
       {"phone-event", {"phone-event <ringtone-settings|call-queue>", "the phone module posts to its listeners",
                        [](auto& a) { return a.size() == 1 && askHeard({{"op", "phone-event"}, {"kind", a[0]}}); }}},
+      {"video-event", {"video-event <stopPreview|backgrounds-changed>", "the host broadcasts a video event",
+                       [](auto& a) { return a.size() == 1 && askTabs({{"op", "video-event"}, {"event", a[0]}}); }}},
+      {"video-page", {"video-page", "prints what the Video & Effects page's effects page shows",
+                      [](auto& a) { return a.empty() && askTabs({{"op", "video-page"}}); }}},
   };
 }

@@ -79,6 +79,34 @@ TEST(VeltHostDownloadTest, SpeechModelsAreFetchedByName) {
 }  // namespace
 
 namespace {
+// A prompt panel shown by velt-host: nothing to download while every
+// component counts as installed; with the code-snippet component missing it
+// shows, Download fails against a server that is not there, Try Again is
+// offered, and Cancel closes it.
+TEST(VeltHostDownloadTest, PromptPanelsShowAndTheirButtonsWork) {
+  TaskEnvironment env;
+  VeltHostRun run = runVeltHostScript("application-support " + (env.tempDirectory() / "support").string() + "\n" +
+                                      "download-panel 0\n"
+                                      "component 1 missing\n"
+                                      "download-panel 0\n"
+                                      "download-panel-click download\n"
+                                      "answer-checks http://127.0.0.1:1 2.0\n"
+                                      "await-download 1 30\n"
+                                      "download-panel-state\n"
+                                      "download-panel-click cancel\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  const std::string expected[] = {
+      "> download-panel 0\n  prompt finished: result 1\n",
+      "  panel: visible yes, sheet no, title \"LN_Code_Snippet_Download_Title_31934\", message \"\", information "
+      "\"LN_Code_Snippet_Download_Msg_31934\"\n  progress: hidden",
+      "  error: hidden \"Download failed\"\n  button \"Download\"\n  button \"Cancel\"\n",
+      "  prompt finished: result 0",
+      "  error: shown \"Download failed\"\n  button \"LN_Try_Again_33447\"\n",
+      "> download-panel-click cancel\n  prompt finished: result 2\n  panel: visible no,",
+  };
+  for (const auto& block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
+}
 
 // Language packs are checked by resource name and fetched by the host's web
 // service; a language nobody serves ends failed. The Inter font comes from
