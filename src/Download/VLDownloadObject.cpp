@@ -63,12 +63,6 @@ bool exists(const std::string& path) {
   return !path.empty() && fs::exists(fs::symlink_status(path, ec));
 }
 
-std::string expandTilde(const std::string& path) {
-  if (path.empty() || path.front() != '~') return path;
-  const char* home = std::getenv("HOME");
-  return (home ? std::string(home) : std::string()) + path.substr(1);
-}
-
 std::string downloadsFolder() {
   const char* home = std::getenv("HOME");
   return home && *home ? (fs::path(home) / "Downloads").string() : std::string();
@@ -663,6 +657,12 @@ std::string VLDownloadObject::fetchCreatedDirectoryWithSubpath(const std::string
   if (plugins.empty()) return {};
   auto folder = expandTilde((fs::path(plugins) / subpath).string());
   return createDirPathIfNeed(folder) ? folder : std::string();
+}
+
+std::string VLDownloadObject::expandTilde(const std::string& path) {
+  if (path.empty() || path.front() != '~') return path;
+  const char* home = std::getenv("HOME");
+  return (home ? std::string(home) : std::string()) + path.substr(1);
 }
 
 void VLDownloadObject::deleteFile(const std::string& path) {

@@ -132,6 +132,8 @@ class VLDownloadObject : public NSObject,
   std::string fetchCreatedDestinationDirectory();
   std::string fetchCreatedDirectoryWithSubpath(const std::string& subpath);
   void deleteFile(const std::string& path);
+  // A leading "~" as the user's home folder.
+  static std::string expandTilde(const std::string& path);
   void deleteTmpFolderIfNeeded();
 
   // The product's web domain; empty without an application context.

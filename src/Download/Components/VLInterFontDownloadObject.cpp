@@ -1,6 +1,5 @@
 #include "Download/Components/VLInterFontDownloadObject.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "App/IVLPTUIMgr.h"
@@ -24,12 +23,6 @@ void info(const std::string& message) { VLLogger::getLogger()->infoLog(message);
 bool isPresent(const fs::path& path) {
   std::error_code error;
   return !path.empty() && fs::exists(path, error);
-}
-
-std::string expandTilde(const std::string& path) {
-  if (path.empty() || path.front() != '~') return path;
-  const char* home = std::getenv("HOME");
-  return (home ? std::string(home) : std::string()) + path.substr(1);
 }
 
 void scheduleDownload() {

@@ -1,6 +1,5 @@
 #include "Download/Localization/VLLocalizationDownloadObject.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "App/INBPTAppAPI.h"
@@ -65,12 +64,6 @@ void info(const std::string& message) { VLLogger::getLogger()->infoLog(message);
 bool exists(const std::string& path) {
   std::error_code error;
   return !path.empty() && fs::exists(fs::symlink_status(path, error));
-}
-
-std::string expandTilde(const std::string& path) {
-  if (path.empty() || path.front() != '~') return path;
-  const char* home = std::getenv("HOME");
-  return (home ? std::string(home) : std::string()) + path.substr(1);
 }
 
 bool isDownloadingState(VLLocalizationDownloadState state) {

@@ -141,8 +141,9 @@ TEST(VeltHostDownloadTest, LanguagePacksAndTheInterFont) {
           (versioned / "i18n_de.bundle").string() + "\n",
       "  pack i18n_fr (fr): state 8, stage failed, not installed, version -, no bundle\n",
       "  system language: pt\n",
-      "> interfont\n  available: no\n  finished: result 0 reason 1\n",
-      "  available: no\n  finished: result 1 reason 0\n",
+      "> interfont\n  available: no\n",
+      "  finished: result 0 reason 1\n",  // no address yet
+      "  finished: result 1 reason 0\n  bus fromPT: xproc-event/1051 {\"reason\":0,\"result\":1,\"type\":17}\n",
       "  available: yes\n  font-ready toasts so far: 1\n",
   };
   for (const auto& block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
