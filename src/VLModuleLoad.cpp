@@ -8,6 +8,7 @@
 #include "Theme/VLThemeMgr.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgr.h"
+#include "VirtualEffects/View/VLVideoSettingMgr.h"
 
 void VLModuleRunLoads() {
   // Classes first, then categories, as the runtime loads them.
@@ -20,6 +21,7 @@ void VLModuleRunLoads() {
   VLDownloadMgr::load();
   VLVirtualEffectsMgr::load();
   VLSTVirtualEffectsMgr::load();
+  VLVideoSettingMgr::load();
 
   VLSettingMgr::loadRouterable();
   VLThemeMgr::loadRouterable();

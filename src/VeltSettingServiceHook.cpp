@@ -1,4 +1,5 @@
 #include "VeltSettingServiceHook.h"
+#include "VeltWizardHook.h"
 
 #include <memory>
 #include <mutex>
@@ -281,6 +282,7 @@ nlohmann::json handle(const nlohmann::json& request) {
     return {{"done", "record"}};
   }
   if (op == "channels-act") return actOnChannelsDialog(request.value("action", std::string()), request.value("row", 0L));
+  if (op == "wizard") return VeltWizardRequest(request);
   if (op == "camera-heard") return {{"heard", cameraListener()->take()}};
   if (op == "listen") {
     // As the settings pages of both scenes would: the service set up, its sinks on.

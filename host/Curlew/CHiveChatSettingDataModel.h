@@ -4,9 +4,12 @@
 
 #include "Curlew/CSettingDataModelBase.h"
 
-// The data model of the chat panel; its states come with the issues that write them.
+// The data model of the chat panel.
 class CHiveChatSettingDataModel : public CSettingDataModelBase {
  public:
+  CHiveChatSettingDataModel() { declareState("chatAvailable", chatAvailable); }
   static CHiveChatSettingDataModel* GetInstance() { return CSettingDataModelInstance<CHiveChatSettingDataModel>(); }
   std::string name() const override { return "CHiveChatSettingDataModel"; }
+
+  vui::State<bool> chatAvailable;
 };

@@ -233,6 +233,17 @@ CSettingDataModelBase* dataModelNamed(const std::string& name) {
   return nullptr;
 }
 
+std::string dataModelClassName(const std::string& shortName) {
+  static const std::map<std::string, std::string> kShort = {
+      {"general", "CGeneralSettingDataModel"},        {"rooms", "CRoomsSettingDataModel"},
+      {"notifications", "CNotifSoundsSettingDataModel"}, {"meetings", "CMeetingSettingDataModel"},
+      {"recording", "CSettingRecordingsDataModel"},   {"share", "CSettingShareDataModel"},
+      {"accessibility", "CAccessibilitySettingDataModel"}, {"statistics", "CStatisticsDataModel"},
+      {"chat", "CHiveChatSettingDataModel"}};
+  auto it = kShort.find(shortName);
+  return it == kShort.end() ? shortName : it->second;
+}
+
 void reset() {
   gLoaded = true;
   engine().resetForTesting();

@@ -1,11 +1,14 @@
 #include "Starling/Controls.h"
 
+#include "Starling/VLHotkeyConfiguration.h"
 #include "Starling/VLSpeecher.h"
 
 namespace starling_controls {
 void reset() {
   resetUtil();
   resetImages();
+  resetAuthorization();
   VLSpeecher::resetForTesting();
+  VLHotkeyConfiguration::resetForTesting();
 }
 }  // namespace starling_controls

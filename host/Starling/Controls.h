@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -19,8 +20,17 @@ void setImageMissing(const std::string& name, bool missing);
 // The user clicks into the search field made last and types the text; NO when
 // no such field shows in a visible window.
 bool typeIntoSearchField(const std::string& text);
+// Camera ("vide") and microphone ("soun") access: the status the access
+// wrappers answer (3, authorised, until set), the requests not yet answered,
+// and the user's answer, which runs every pending completion on another
+// thread (and waits for them) and stores the status it gives.
+void setAuthorizationStatus(const std::string& mediaType, long status);
+std::size_t pendingAccessRequests(const std::string& mediaType);
+std::size_t answerAccessRequests(const std::string& mediaType, bool granted);
+void resetAuthorization();
 // Every fact as at start: language 1, floating level 3, system 14, no string
-// table, the default resources, nothing missing, nothing spoken. The router
+// table, the default resources, nothing missing, nothing spoken, every access
+// authorised, the hot-key defaults of the data file. The router
 // is left as it is.
 void reset();
 void resetUtil();

@@ -8,3 +8,9 @@ inline bool vlIsFirstResponder(const NSView& view) {
   auto window = view.window();
   return window && window->firstResponder().get() == &view;
 }
+
+// Makes the view its window's first responder when it has a window and takes focus.
+inline bool makeFirstResponderIfPossible(const std::shared_ptr<NSView>& view) {
+  auto window = view ? view->window() : nullptr;
+  return window && view->acceptsFirstResponder() && window->makeFirstResponder(view);
+}

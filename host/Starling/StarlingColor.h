@@ -19,7 +19,9 @@ class StarlingColor {
   static NSColor vlBtnPriHoverBgColor() { return NSColor::withToken("vlBtnPriHoverBgColor"); }
   static NSColor vlBtnTriHoverBgColor() { return NSColor::withToken("vlBtnTriHoverBgColor"); }
   static NSColor vlClearColor() { return NSColor::clearColor(); }
+  static NSColor vlPlaceholderStringColor() { return NSColor::withToken("vlPlaceholderStringColor"); }
 
+  static NSColor fillSuccess() { return NSColor::withToken("fillSuccess"); }
   static NSColor fillDefault() { return NSColor::withToken("fillDefault"); }
   static NSColor fillSubtleNeutral() { return NSColor::withToken("fillSubtleNeutral"); }
   static NSColor fillContrarySubtleTransparent() { return NSColor::withToken("fillContrarySubtleTransparent"); }

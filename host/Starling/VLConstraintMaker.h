@@ -21,6 +21,14 @@ class VLConstraintMaker {
       constraint().constant = constant;
       return *this;
     }
+    Item& greaterThanOrEqualTo(const std::shared_ptr<NSView>& view, Attribute attribute) {
+      constraint().relation = NSLayoutConstraint::Relation::GreaterOrEqual;
+      return relate(view, attribute);
+    }
+    Item& greaterThanOrEqualTo(double constant) {
+      constraint().relation = NSLayoutConstraint::Relation::GreaterOrEqual;
+      return equalTo(constant);
+    }
     Item& offset(double constant) {
       constraint().constant = constant;
       return *this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 class NSMutableAttributedString;
@@ -29,3 +30,6 @@ class VLUtil {
 
 // The host's localisation of a key; the key itself when no table has it.
 std::string localizedString(const std::string& key);
+
+// Empty or missing.
+inline bool IsEmptyString(const std::optional<std::string>& text) { return !text || text->empty(); }

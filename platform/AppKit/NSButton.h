@@ -8,7 +8,7 @@
 #include "AppKit/NSControl.h"
 #include "AppKit/NSImage.h"
 
-enum class NSBezelStyle { Regular, Rounded };
+enum class NSBezelStyle { Regular = 0, Rounded = 1, TexturedSquare = 8 };
 
 class NSButton : public NSControl {
  public:

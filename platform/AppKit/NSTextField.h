@@ -34,6 +34,8 @@ class NSTextField : public NSControl {
   NSSize intrinsicContentSize() const { return NSAttributedString(stringValue_, font()).size(); }
   bool isSelectable() const { return selectable_; }
   void setSelectable(bool on) { selectable_ = on; }
+  const NSColor& backgroundColor() const { return backgroundColor_; }
+  void setBackgroundColor(NSColor color) { backgroundColor_ = std::move(color); }
   bool drawsBackground() const { return drawsBackground_; }
   void setDrawsBackground(bool on) { drawsBackground_ = on; }
   int alignment() const { return alignment_; }  // 0 left, 1 centre (the kit's NSTextAlignment)
@@ -52,6 +54,7 @@ class NSTextField : public NSControl {
  private:
   std::string stringValue_;
   NSColor textColor_;
+  NSColor backgroundColor_;
   bool editable_ = true;
   bool bordered_ = true;
   int lineBreakMode_ = NSLineBreakByWordWrapping;

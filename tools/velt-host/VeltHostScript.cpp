@@ -49,11 +49,14 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : windowCommands()) commands.push_back(std::move(command));
   for (auto& command : themeCommands()) commands.push_back(std::move(command));
   for (auto& command : audioCommands()) commands.push_back(std::move(command));
+  for (auto& command : wizardCommands()) commands.push_back(std::move(command));
   for (auto& command : busCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptCommands()) commands.push_back(std::move(command));
   for (auto& command : downloadCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptResultCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptOutlineCommands()) commands.push_back(std::move(command));
+  for (auto& command : tabsCommands()) commands.push_back(std::move(command));
+  for (auto& command : effectsCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptWindowCommands()) commands.push_back(std::move(command));
   return commands;
 }

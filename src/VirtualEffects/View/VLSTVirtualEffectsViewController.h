@@ -1,0 +1,6 @@
+#pragma once
+
+#include "VirtualEffects/View/VLVirtualEffectsPage.h"
+
+// The main process's Background & Effects page.
+class VLSTVirtualEffectsViewController : public VLVirtualEffectsPage {};
