@@ -20,15 +20,6 @@ using namespace VlPTKbCryptoNS;
 const std::string kMarker = "QZQZ XWXW VWVW QZXW XWQZ VWQZ QZVW XWVW";
 const char* kGroups[] = {"QZQZ", "XWXW", "VWVW", "QZXW", "XWQZ", "VWQZ", "QZVW", "XWVW"};
 
-const char* kReviewedAccount = R"({
-  "seqno": 40,
-  "thisDevice": {"id": "dev-this", "name": "Studio computer", "added": 1714557600},
-  "devices": [
-    {"id": "dev-this", "name": "Studio computer", "added": 1714557600},
-    {"id": "dev-phone", "name": "Pocket phone", "platform": 1, "added": 1715000000}
-  ],
-  "accounts": [{"name": "ada@example.com", "type": 1}]
-})";
 
 class EncryptSecretFlowTest : public EncryptTest {
  public:
@@ -37,7 +28,7 @@ class EncryptSecretFlowTest : public EncryptTest {
     osprey_controls::installMainRouter(true);
     starling_controls::loadStringTable({});
     app_controls::ptAppFacts().escrowAllowUserBackupKey = 1;
-    kb_controls::loadAccount(nlohmann::json::parse(kReviewedAccount));
+    kb_controls::loadAccount(nlohmann::json::parse(kReviewedAccountJSON));
     kb_controls::setGeneratedKey(kMarker);
     mgr = VLEncryptIdentifyMgr::shared();
     mgr->loadBundleAndInitKBService(0, 0);
@@ -54,11 +45,7 @@ class EncryptSecretFlowTest : public EncryptTest {
     EncryptTest::TearDown();
   }
   void prompt(std::uint64_t command) {
-    VlKbErrorOrResult<VlWebPromptText> result;
-    result.result = kb_controls::promptFromAccount(command);
-    result.isResult = 1;
-    VlKbString callId("prompt-" + std::to_string(++prompts));
-    kb_controls::fireEscrow([result, callId](IVlKbEscrowEventSink& s) { s.DisplayConsentPrompt(callId, result); });
+    fireConsentPrompt(command, "prompt-" + std::to_string(++prompts));
     env.runUntilIdle();
     printTrees();
   }
