@@ -18,6 +18,8 @@
 #include "Kestrel/VLNOutlineView.h"
 #include "App/IVLPTUIMgr.h"
 #include "Encrypt/Window/VLEncryptBaseWindowCtrl.h"
+#include "Encrypt/Window/VLEncryptDetailWindowCtrl.h"
+#include "SettingDialog/VLSettingMgr.h"
 #include "Starling/VLPlainWindow.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltSettingEncryptWindowHook.h"
@@ -33,6 +35,8 @@ namespace {
 // fill their own content.
 struct Outline {
   std::shared_ptr<VLEncryptBaseWindowCtrl> ctrl;
+  // The settings instance, as the My Account page keeps it.
+  std::shared_ptr<VLEncryptDetailWindowCtrl> settings;
   VLEncryptDataFactory factory;
 };
 
@@ -116,6 +120,20 @@ nlohmann::json handle(const nlohmann::json& request) {
     o.ctrl->bottomView()->showAllButtons();
     o.ctrl->reloadContentList(treeFor(request.value("type", 0), data));
     return state(*o.ctrl);
+  }
+  if (op == "openSettings") {
+    // What the My Account page does on its entrance click; the page keeps
+    // the instance, as the manager holds it weakly.
+    auto settings = VLSettingMgr::shared()->window();
+    auto* host = dynamic_cast<VLAlertWindowHost*>(settings.get());
+    if (!host) return {{"error", "no Settings window"}};
+    if (!o.settings) {
+      o.settings = VLEncryptDetailWindowCtrl::create(true);
+      VLEncryptIdentifyMgr::shared()->setSettingEncryptWindowCtrl(o.settings);
+    }
+    o.settings->updateWindowWithType(VLEncryptWindowTypeActivity);
+    if (!o.settings->isShown()) host->setAlertWindow(o.settings->window());
+    return VeltSettingEncryptWindowState(*o.settings);
   }
   auto target = VeltSettingEncryptTargetWindow(request.value("window", std::string()));
   if (!target) return {{"error", "no encryption window shown"}};

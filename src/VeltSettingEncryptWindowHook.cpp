@@ -118,6 +118,7 @@ std::optional<nlohmann::json> VeltSettingEncryptWindowRequest(VLEncryptBaseWindo
     if (it == kButtons.end()) return nlohmann::json{{"error", "unknown button"}};
     auto button = ctrl.bottomView()->getButtonWithType(it->second);
     if (!button->superview()) return nlohmann::json{{"error", "the bar does not show it"}};
+    if (ctrl.bottomView()->vlIgnoreEvent()) return nlohmann::json{{"error", "the bar takes no clicks"}};
     if (!button->isEnabled()) return nlohmann::json{{"error", "the button is disabled"}};
     button->performClick();
   } else if (op == "moreInfo") {

@@ -82,7 +82,8 @@ std::vector<std::string> loadedBundlePaths();
 void fire(std::function<void(VlPTKbCryptoNS::IVlKbServiceSink&)> call);
 void fireEscrow(std::function<void(VlPTKbCryptoNS::IVlKbEscrowEventSink&)> call);
 // A consent prompt of the command from the account: its identity, a
-// generated key (fixed or random) and a request string.
+// request string and, for command 9 (an escrow key made), a generated key
+// (fixed or random).
 VlPTKbCryptoNS::VlWebPromptText promptFromAccount(std::uint64_t command);
 int startCount();
 int escrowLaunchCount();

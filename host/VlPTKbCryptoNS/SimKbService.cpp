@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kBundleName = "vPTKBCrypto.bundle";
 constexpr const char* kStartCallId = "InitUserPersistentAuthEx";
+constexpr std::uint64_t kAddKeySuccessCommand = 9;
 
 // Answers from the account (no error) or delivers the given error.
 using Answer = std::function<void(const VlKbErrorDesc* error)>;
@@ -467,7 +468,8 @@ VlWebPromptText promptFromAccount(std::uint64_t command) {
   VlWebPromptText prompt;
   prompt.command = command;
   prompt.identityAndDevices = state().account.identity();
-  prompt.backupKeyResult.backupKey = generatedKey();
+  // Only the answer to an escrow key request carries a key.
+  if (command == kAddKeySuccessCommand) prompt.backupKeyResult.backupKey = generatedKey();
   prompt.webPromptRequest = "prompt-request-" + std::to_string(++counter);
   prompt.allowUserCreateBackupKey = state().account.allowUserCreateBackupKey();
   return prompt;

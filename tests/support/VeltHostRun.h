@@ -13,5 +13,17 @@ struct VeltHostRun {
 };
 VeltHostRun runVeltHostScript(const std::string& script, const std::map<std::string, std::string>& files = {});
 
+// What velt-host printed apart from the commands it echoes ("> ...").
+inline std::string printedWithoutCommands(const std::string& output) {
+  std::string printed;
+  for (std::size_t at = 0; at < output.size();) {
+    auto end = output.find('\n', at);
+    if (end == std::string::npos) end = output.size();
+    if (output.compare(at, 2, "> ") != 0) printed.append(output, at, end - at).push_back('\n');
+    at = end + 1;
+  }
+  return printed;
+}
+
 // A path quoted for the shell.
 std::string shellQuoted(const std::string& path);

@@ -34,8 +34,11 @@ bool printWindow(const nlohmann::json& state) {
     out() << "  " << state["error"].get<std::string>() << "\n";
     return false;
   }
+  // A text of several lines stays on one.
+  auto text = state["text"].get<std::string>();
+  for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, " / ");
   out() << "  window " << (state["shown"].get<bool>() ? "shown" : "closed") << ", type " << state["type"].get<int>()
-        << ": " << state["title"].get<std::string>() << " — " << state["text"].get<std::string>() << "\n  buttons";
+        << ": " << state["title"].get<std::string>() << " — " << text << "\n  buttons";
   for (const auto& b : state["buttons"])
     out() << " [" << b["title"].get<std::string>() << "]" << (b["enabled"].get<bool>() ? "" : " disabled")
           << (b["loading"].get<bool>() ? " loading" : "");
@@ -60,6 +63,8 @@ bool rowOp(const char* op, const std::vector<std::string>& a) {
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encryptWindowCommands() {
   return {
+      {"e2ee-open-settings", {"e2ee-open-settings", "the My Account page opens its encryption window over the Settings window",
+                              [](auto&) { return printWindow(windowRequest({{"op", "openSettings"}})); }}},
       {"e2ee-tree", {"e2ee-tree [settings|main|escrow]", "prints an encryption window's view tree (key fields as lengths)",
                      [](auto& a) {
                        if (a.size() > 1) return false;

@@ -306,6 +306,20 @@ sdk-memory 21 yes
 tabs
 echo -- a colour-theme policy change reaches the module's policy observer
 policy 634 2
+echo -- encryption starts; this computer becomes the account's first device
+kb-bundle in-app
+kb-account first-device.json
+e2ee-voicemail on
+e2ee-window
+e2ee-click save
+echo -- a new device joins; the user removes it and confirms
+kb-account reviews.json
+kb-notify changed
+e2ee-window
+e2ee-tick 2
+e2ee-click save
+alert-click Confirm
+e2ee-windows
 )";
 }
 

@@ -6,6 +6,7 @@
 #include "Encrypt/MoreInfo/VLMoreInfoDescCellView.h"
 #include "Encrypt/MoreInfo/VLMoreInfoHeadView.h"
 #include "Encrypt/MoreInfo/VLMoreInfoTitleCellView.h"
+#include "Encrypt/VLEncryptScrollStyle.h"
 #include "Foundation/NSString.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/NSView+VLFrame.h"
@@ -63,14 +64,7 @@ void VLEncryptMoreInfoViewCtrl::setupViews() {
   view_->addConstraint({confirmButton_, Attribute::Bottom, {}, view_, Attribute::Bottom, 1, -kButtonBottom});
 
   scrollView_ = std::make_shared<VLTrackingScrollView>();
-  scrollView_->setHasVerticalScroller(true);
-  scrollView_->setAutohidesScrollers(true);
-  scrollView_->setScrollerStyle(NSScrollerStyleOverlay);
-  scrollView_->setVerticalScrollerControlSize(NSControlSizeMini);
-  scrollView_->setHorizontalScrollElasticity(NSScrollElasticityNone);
-  scrollView_->setFocusRingType(NSFocusRingTypeExterior);
-  scrollView_->setAutoresizingMask(NSViewWidthSizable | NSViewHeightSizable);
-  scrollView_->setDrawsBackground(true);
+  VLEncryptApplyScrollStyle(*scrollView_);
   view_->addSubview(scrollView_);
   scrollSelfConstraint_ = {scrollView_, Attribute::Top, {}, view_, Attribute::Top};
   scrollHeadConstraint_ = {scrollView_, Attribute::Top, {}, headView_, Attribute::Bottom};

@@ -9,6 +9,7 @@
 #include "Encrypt/Panel/VLEncryptKeyViewCtrl.h"
 #include "Encrypt/Panel/VLEncryptTopView.h"
 #include "Encrypt/Panel/VLLoadingButton.h"
+#include "Encrypt/VLEncryptScrollStyle.h"
 #include "Starling/NSView+VLFrame.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLBaseView.h"
@@ -42,15 +43,7 @@ void VLEncryptBaseWindowCtrl::setupViews() {
 
   scrollView_ = std::make_shared<VLIMTrackingScrollView>(NSRect{{0, 0}, {width, kScrollHeight}});
   scrollView_->setType(kScrollViewType);
-  scrollView_->setHasVerticalScroller(true);
-  scrollView_->setHasHorizontalScroller(false);
-  scrollView_->setAutohidesScrollers(true);
-  scrollView_->setScrollerStyle(NSScrollerStyleOverlay);
-  scrollView_->setVerticalScrollerControlSize(NSControlSizeMini);
-  scrollView_->setHorizontalScrollElasticity(NSScrollElasticityNone);
-  scrollView_->setFocusRingType(NSFocusRingTypeExterior);
-  scrollView_->setAutoresizingMask(NSViewWidthSizable | NSViewHeightSizable);
-  scrollView_->setDrawsBackground(true);
+  VLEncryptApplyScrollStyle(*scrollView_);
   scrollView_->setWantsLayer(true);
   scrollView_->layer().backgroundColor = background();
   scrollView_->setAccessibilityLabel("");

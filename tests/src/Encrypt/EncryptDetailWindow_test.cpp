@@ -19,17 +19,6 @@ namespace {
 
 const std::string kKey = "QZQZ XWXW QZQZ XWXW QZQZ XWXW QZQZ XWXW";
 
-// Every device reviewed: the key buttons follow the check boxes.
-const char* kReviewedAccount = R"({
-  "seqno": 40,
-  "thisDevice": {"id": "dev-this", "name": "Studio computer", "added": 1714557600},
-  "devices": [
-    {"id": "dev-this", "name": "Studio computer", "added": 1714557600},
-    {"id": "dev-phone", "name": "Pocket phone", "platform": 1, "added": 1715000000},
-    {"id": "dev-tablet", "name": "Reading tablet", "platform": 2, "added": 1716000000}
-  ],
-  "accounts": [{"name": "ada@example.com", "type": 1}]
-})";
 
 class EncryptDetailWindowTest : public EncryptTest {
  public:
@@ -132,7 +121,7 @@ TEST_F(EncryptDetailWindowTest, SaveOnTheActivityReviewsOrAsksFirst) {
 }
 
 TEST_F(EncryptDetailWindowTest, SaveOfTheOtherContents) {
-  kb_controls::loadAccount(nlohmann::json::parse(kReviewedAccount));
+  kb_controls::loadAccount(nlohmann::json::parse(kReviewedAccountJSON));
   auto main = mgr->windowCtrl();
   struct Case {
     VLEncryptWindowType type;
@@ -222,7 +211,7 @@ TEST_F(EncryptDetailWindowTest, TheThirdFailureSinceTheContentWasBuiltCloses) {
 }
 
 TEST_F(EncryptDetailWindowTest, AnEnteredKeyApprovesAndARejectedOneIsForgotten) {
-  kb_controls::loadAccount(nlohmann::json::parse(kReviewedAccount));
+  kb_controls::loadAccount(nlohmann::json::parse(kReviewedAccountJSON));
   app_controls::ptAppFacts().escrowAllowUserBackupKey = 1;
   kb_controls::setGeneratedKey(kKey);
   openSettings();
@@ -265,7 +254,7 @@ TEST_F(EncryptDetailWindowTest, AnEnteredKeyApprovesAndARejectedOneIsForgotten) 
 }
 
 TEST_F(EncryptDetailWindowTest, AddKeyShowsTheGeneratedKeyAndConfirmCloses) {
-  kb_controls::loadAccount(nlohmann::json::parse(kReviewedAccount));
+  kb_controls::loadAccount(nlohmann::json::parse(kReviewedAccountJSON));
   app_controls::ptAppFacts().escrowAllowUserBackupKey = 1;
   kb_controls::setGeneratedKey(kKey);
   openSettings();

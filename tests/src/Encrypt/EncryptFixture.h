@@ -19,6 +19,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "VLModuleLoad.h"
 #include "VlPTKbCryptoNS/Controls.h"
+#include "VlPTKbCryptoNS/IVlKbEscrowEventSink.h"
 #include "support/TaskEnvironment.h"
 
 // The download manager's bundle check as the encryption manager sees it:
@@ -57,6 +58,27 @@ class RecordingAccountPage : public VLSettingAccountCtrlAPI {
 };
 
 constexpr std::uint64_t kVoicemailOption = 0x100000;
+
+// An account whose devices are all reviewed: the key buttons follow the check boxes.
+inline constexpr const char* kReviewedAccountJSON = R"({
+  "seqno": 40,
+  "thisDevice": {"id": "dev-this", "name": "Studio computer", "added": 1714557600},
+  "devices": [
+    {"id": "dev-this", "name": "Studio computer", "added": 1714557600},
+    {"id": "dev-phone", "name": "Pocket phone", "platform": 1, "added": 1715000000},
+    {"id": "dev-tablet", "name": "Reading tablet", "platform": 2, "added": 1716000000}
+  ],
+  "accounts": [{"name": "ada@example.com", "type": 1}]
+})";
+
+// The escrow service shows a consent prompt of the command, built from the account.
+inline void fireConsentPrompt(std::uint64_t command, const std::string& callId) {
+  VlPTKbCryptoNS::VlKbErrorOrResult<VlPTKbCryptoNS::VlWebPromptText> result;
+  result.result = kb_controls::promptFromAccount(command);
+  result.isResult = 1;
+  VlPTKbCryptoNS::VlKbString id(callId);
+  kb_controls::fireEscrow([result, id](VlPTKbCryptoNS::IVlKbEscrowEventSink& s) { s.DisplayConsentPrompt(id, result); });
+}
 
 class EncryptTest : public ::testing::Test {
  public:

@@ -24,15 +24,6 @@ using namespace VlPTKbCryptoNS;
 
 const std::string kKey = "QZQZ XWXW QZQZ XWXW QZQZ XWXW QZQZ XWXW";
 
-const char* kReviewedAccount = R"({
-  "seqno": 40,
-  "thisDevice": {"id": "dev-this", "name": "Studio computer", "added": 1714557600},
-  "devices": [
-    {"id": "dev-this", "name": "Studio computer", "added": 1714557600},
-    {"id": "dev-phone", "name": "Pocket phone", "platform": 1, "added": 1715000000}
-  ],
-  "accounts": [{"name": "ada@example.com", "type": 1}]
-})";
 
 class EscrowWindowTest : public EncryptTest {
  public:
@@ -56,11 +47,7 @@ class EscrowWindowTest : public EncryptTest {
     EncryptTest::TearDown();
   }
   void prompt(std::uint64_t command) {
-    VlKbErrorOrResult<VlWebPromptText> result;
-    result.result = kb_controls::promptFromAccount(command);
-    result.isResult = 1;
-    VlKbString callId("prompt-" + std::to_string(++prompts));
-    kb_controls::fireEscrow([result, callId](IVlKbEscrowEventSink& s) { s.DisplayConsentPrompt(callId, result); });
+    fireConsentPrompt(command, "prompt-" + std::to_string(++prompts));
     env.runUntilIdle();
   }
   std::vector<std::string> titles() const {
@@ -133,7 +120,7 @@ TEST_F(EscrowWindowTest, ClosingTheWindowTakesTheKeyOffTheHost) {
 }
 
 TEST_F(EscrowWindowTest, NewDevicesWithAnAddedKeyThenSaveWithRemovals) {
-  kb_controls::loadAccount(nlohmann::json::parse(kReviewedAccount));
+  kb_controls::loadAccount(nlohmann::json::parse(kReviewedAccountJSON));
   prompt(5);
   EXPECT_EQ(window->currentType(), VLEncryptWindowTypeNewDevices);
   EXPECT_EQ(titles(), (std::vector<std::string>{"Cancel", "LN_Add_Key_506188", "Save"}));
@@ -179,7 +166,7 @@ TEST_F(EscrowWindowTest, SaveOnNewDevicesDecidesByWhatIsListedAndUnticked) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.reviewed) + std::to_string(c.untick) + std::to_string(c.confirm));
     if (c.reviewed)
-      kb_controls::loadAccount(nlohmann::json::parse(kReviewedAccount));
+      kb_controls::loadAccount(nlohmann::json::parse(kReviewedAccountJSON));
     else
       kb_controls::loadAccountFromFile(kb_controls::accountFixture("account.json"));
     kb_controls::clearCalls();
@@ -207,7 +194,7 @@ TEST_F(EscrowWindowTest, SaveOnNewDevicesDecidesByWhatIsListedAndUnticked) {
 }
 
 TEST_F(EscrowWindowTest, PendingApprovalSendsTheTypedKeyOnceThenReviews) {
-  kb_controls::loadAccount(nlohmann::json::parse(kReviewedAccount));
+  kb_controls::loadAccount(nlohmann::json::parse(kReviewedAccountJSON));
   app_controls::ptAppFacts().escrowApprovalContact = "it@example.com";
   prompt(8);
   EXPECT_EQ(window->currentType(), VLEncryptWindowTypeProvisionSecond);

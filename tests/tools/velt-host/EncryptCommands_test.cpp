@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "support/VeltHostRun.h"
@@ -200,9 +199,7 @@ TEST(VeltHostEncryptTest, TheKeyPanelShowsOnlyLengthsOfTheKey) {
   };
   for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
   // Apart from the echoed commands, no line holds a character group of the key.
-  std::string printed, line;
-  for (std::istringstream lines(run.output); std::getline(lines, line);)
-    if (line.rfind("> ", 0) != 0) printed += line + "\n";
+  auto printed = printedWithoutCommands(run.output);
   for (const char* marker : {"QZ", "XW", "VW"}) EXPECT_EQ(printed.find(marker), std::string::npos) << marker;
 }
 

@@ -47,4 +47,54 @@ TEST(VeltHostEncryptWindowTest, TheBaseWindowsBarPanelsAndEscape) {
   for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
 }
 
+// The windows of the managers end to end: the first device provisioned,
+// new devices reviewed with one removal, and the My Account page's window
+// approving from a typed backup key. No printed line holds a character
+// group of the key.
+TEST(VeltHostEncryptWindowTest, ProvisionReviewAndEnterAKey) {
+  VeltHostRun run = runVeltHostScript(
+      "init\n"
+      "startup\n"
+      "kb-bundle in-app\n"
+      "kb-account first-device.json\n"
+      "e2ee-voicemail on\n"
+      "e2ee-window\n"
+      "e2ee-click save\n"
+      "kb-account reviews.json\n"
+      "kb-notify changed\n"
+      "e2ee-tick 2\n"
+      "e2ee-click save\n"
+      "alert\n"
+      "alert-click Confirm\n"
+      "kb-account backup-key.json\n"
+      "e2ee-open-settings\n"
+      "e2ee-click enter\n"
+      "key-type 1 QZQZXWXWQZQZXWXWQZQZXWXWQZQZXWXW\n"
+      "key-confirm\n"
+      "e2ee-tree settings\n"
+      "e2ee-click save\n"
+      "e2ee-windows\n"
+      "kb-calls\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  const char* expected[] = {
+      "> e2ee-window\n  window shown, type 1: LN_Devices_Activity_506188 — LN_Provision_First_Detail_577194\n"
+      "  buttons [Save]\n",
+      "> e2ee-click save\n  window closed, type 1:",
+      "  phone module: this device is provisioned\n",
+      "> alert\n  LN_Remove_Devices_content_506188\n  [Cancel]\n  [Confirm]\n",
+      "> e2ee-open-settings\n  window shown, type 0: LN_Devices_Activity_506188 — LN_Devices_Activity_Detail_577194\n",
+      "groups 4 4 4 4 4 4 4 4 (lengths); focus 8; complete;",
+      "> e2ee-click save\n  window shown, type 0:",
+      "> e2ee-windows\n  detail window: not shown\n  setting window: not shown\n",
+      "  ReviewIdentityAndDevices VLEncryptRequestID_",
+      "\"deviceIds\":[\"dev-new\"]",
+      "  GetDevicesToReviewForBackupKey VLEncryptRequestID_",
+      "  ApproveFromBackupKey VLEncryptRequestID_",
+  };
+  for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
+  auto printed = printedWithoutCommands(run.output);
+  for (const char* marker : {"QZ", "XW"}) EXPECT_EQ(printed.find(marker), std::string::npos) << marker;
+}
+
 }  // namespace
