@@ -6,7 +6,11 @@
 #include "Dunlin/VuiNSView.h"
 #include "Foundation/NSRunLoop.h"
 #include "SettingDialog/DunlinImplemented/Notification/IVLSettingNotificationTab.h"
+#include "Helper/VLVideoEventProtocol.h"
 #include "SettingDialog/DunlinImplemented/Rooms/IVLSettingRoomsTab.h"
+#include "SettingDialog/DunlinImplemented/Video/IVLSettingVirtualTab.h"
+#include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualViewController.h"
+#include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingTabInfo.h"
@@ -48,8 +52,37 @@ nlohmann::json registerTab(const nlohmann::json& request) {
   return {{"registered", tab}};
 }
 
+// The host broadcasts a video event to its targets.
+nlohmann::json videoEvent(const nlohmann::json& request) {
+  const auto event = request.value("event", std::string());
+  auto poster = VLRouterCenter::shared().posterForProtocol<VLVideoEventProtocol>();
+  if (event == "stopPreview")
+    poster.post([](VLVideoEventProtocol& t) { t.stopPreview(); });
+  else if (event == "backgrounds-changed")
+    poster.post([](VLVideoEventProtocol& t) { t.onVirtualBackgroundSettingStatusChanged(); });
+  else
+    return {{"error", "no such video event"}};
+  return {{"targets", poster.count()}};
+}
+
+// What the embedded effects page of Video & Effects shows.
+nlohmann::json videoPage(const nlohmann::json&) {
+  auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingVirtualTab>();
+  auto page = tab ? std::dynamic_pointer_cast<VLSettingVirtualViewController>(tab->item()) : nullptr;
+  if (!page) return {{"error", "no Video & Effects page"}};
+  auto content = page->contentViewController();
+  if (!content) return {{"content", nullptr}};
+  return {{"content", {{"scene", content->scene()},
+                       {"selectedTab", content->selectedTab()},
+                       {"previewStops", content->previewStopCount()},
+                       {"highlighted", content->highlightedSearchID()},
+                       {"searchables", content->searchables().size()}}}};
+}
+
 const bool kFrameOps = VeltSettingRegisterTabsOp("shown-page", shownPage) &&
-                       VeltSettingRegisterTabsOp("register-tab", registerTab);
+                       VeltSettingRegisterTabsOp("register-tab", registerTab) &&
+                       VeltSettingRegisterTabsOp("video-event", videoEvent) &&
+                       VeltSettingRegisterTabsOp("video-page", videoPage);
 }  // namespace
 
 bool VeltSettingRegisterTabsOp(const std::string& op, VeltSettingTabsOp handler) {

@@ -37,4 +37,5 @@ class IPTAccountProfile : public IPTServiceInterface {
   // Which integration carries the account's phone: a vendor's PBX, else SIP.
   virtual int IsVendorPBXIntegrationEnabled() = 0;
   virtual int IsSIPIntegrationEnabled() = 0;
+  virtual int IsIMEnabled() = 0;
 };

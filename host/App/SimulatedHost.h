@@ -34,6 +34,8 @@ class RecordingMainMenuMgr : public NSObject, public IVQMainMenuMgr {
   std::vector<Registration> registrations_;
 };
 
+class SimulatedSidebarLeftTab;
+
 class RecordingEventTracker : public NSObject, public VLCEventTrackerProtocol {
  public:
   void trackSettingInteractionOfCategory(std::int32_t category, std::int32_t subcategory, std::int32_t settingName,
@@ -57,6 +59,15 @@ void installSimulatedHost();
 void resetSimulatedHost();
 std::shared_ptr<RecordingMainMenuMgr> mainMenu();
 std::shared_ptr<RecordingEventTracker> tracker();
+// The main window's side bar (VLSidebarLeftTabProtcol).
+std::shared_ptr<SimulatedSidebarLeftTab> sidebarLeftTab();
+// The meeting window's router (IVLMTRouterCenter) and the apps platform
+// (VLVappConfProtocol), registered on demand; what they were told, in order:
+// "onMyVideoDevideRunStarted 3", "onMyVideoDeviceRunStarted 3",
+// "OnVirtualBackgroundSet 1 ev".
+void installMeetingWindowRouter();
+void installVappConf();
+std::vector<std::string> meetingHostCalls();
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory();
 // The IM router, installed by installSimulatedHost; NO takes it out of the
 // main router (nil for every caller), YES puts the same one back.
@@ -64,4 +75,6 @@ std::shared_ptr<VLIMRouterCenterProtocol> imRouter();
 void setIMRouterInstalled(bool installed);
 // The main application's responsible window (IVLPTUIMgr), on screen.
 std::shared_ptr<VLPlainWindow> responsibleWindow();
+// How often the main application was asked to say a downloaded font is ready.
+int fontDownloadToastCount();
 }  // namespace app_controls

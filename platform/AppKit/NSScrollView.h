@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "AppKit/NSClipView.h"
+#include "AppKit/NSControlSize.h"
 #include "AppKit/NSView.h"
 
 enum NSScrollerStyle { NSScrollerStyleLegacy = 0, NSScrollerStyleOverlay = 1 };
-enum NSControlSize { NSControlSizeRegular = 0, NSControlSizeSmall = 1, NSControlSizeMini = 2 };
 enum NSScrollElasticity { NSScrollElasticityAutomatic = 0, NSScrollElasticityNone = 1, NSScrollElasticityAllowed = 2 };
 enum NSFocusRingType { NSFocusRingTypeDefault = 0, NSFocusRingTypeNone = 1, NSFocusRingTypeExterior = 2 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Foundation/NSError.h"
 
@@ -29,6 +30,9 @@ class NSFileManager {
 
   // Free bytes of the volume that holds the path; 0 when it cannot be read.
   std::uint64_t availableDiskSpaceAtPath(const std::filesystem::path& path) const;
+  // URLsForDirectory:NSDesktopDirectory inDomains:NSUserDomainMask: the
+  // user's "$HOME/Desktop", none without a home folder.
+  std::vector<std::filesystem::path> desktopDirectoryURLs() const;
 
   // Test control: removals and copies at or under the path fail with 513, as
   // in a folder the user may not write (tests run as root, who may).

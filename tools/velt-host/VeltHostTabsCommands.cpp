@@ -31,5 +31,9 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::tabsC
       {"register-tab", {"register-tab <rooms|notification>", "the host registers a tab only it registers", [](auto& a) {
                           return a.size() == 1 && askTabs({{"op", "register-tab"}, {"tab", a[0]}});
                         }}},
+      {"video-event", {"video-event <stopPreview|backgrounds-changed>", "the host broadcasts a video event",
+                       [](auto& a) { return a.size() == 1 && askTabs({{"op", "video-event"}, {"event", a[0]}}); }}},
+      {"video-page", {"video-page", "prints what the Video & Effects page's effects page shows",
+                      [](auto& a) { return a.empty() && askTabs({{"op", "video-page"}}); }}},
   };
 }

@@ -6,6 +6,22 @@
 
 namespace {
 constexpr NSRect kPageFrame = {{0, 0}, {480, 628}};
+constexpr const char* kSearchIDPrefix = "setting.item.";
+
+// The page's search entries: its sections and the settings under them.
+struct SearchEntry {
+  const char* text;
+  std::int32_t tab;
+  bool toBottom;
+};
+constexpr SearchEntry kSearchEntries[] = {
+    {"Virtual backgrounds", kVLVirtualEffectsTabBackgrounds, false},
+    {"Avatars", kVLVirtualEffectsTabAvatars, false},
+    {"Video filters", kVLVirtualEffectsTabFilters, false},
+    {"Studio effects", kVLVirtualEffectsTabStudio, false},
+    {"Mirror my video", kVLVirtualEffectsTabVideo, false},
+    {"Touch up my appearance", kVLVirtualEffectsTabAppearance, true},
+};
 }  // namespace
 
 VLVirtualEffectsPage::VLVirtualEffectsPage()
@@ -59,4 +75,25 @@ bool VLVirtualEffectsPage::shouldChangeVLSelect(bool select, const NSIndexPath& 
 }
 void VLVirtualEffectsPage::changeVLSelected(bool selected, const NSIndexPath& indexPath) {
   if (auto* s = sectionAt(indexPath.section)) s->changeVLSelected(selected, indexPath);
+}
+
+void VLVirtualEffectsPage::collectSearchables() {
+  for (auto& [key, entry] : searchables_) entry->cleanUp();
+  searchables_.clear();
+  for (const auto& e : kSearchEntries) {
+    auto entry = makeSearchable();
+    entry->stringToMatch = e.text;
+    entry->stringToDisplay = e.text;
+    entry->tabItemType = e.tab;
+    entry->toBottom = e.toBottom;
+    searchables_[kSearchIDPrefix + std::string(e.text)] = std::move(entry);
+  }
+}
+
+void VLVirtualEffectsPage::onSearchSelect(const std::string& searchID) {
+  auto it = searchables_.find(searchID);
+  if (it == searchables_.end()) return;
+  selectTabLater(it->second->tabItemType);
+  highlighted_ = searchID;
+  if (it->second->howToHighlight) it->second->howToHighlight();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "AppKit/NSGeometry.h"
@@ -40,6 +42,19 @@ class VLVirtualEffectsPage : public VLBaseViewController {
   void showAvatar() { selectTabLater(kVLVirtualEffectsTabAvatars); }
   void showVirtualEffects() { selectTabLater(kDefaultTab); }
 
+  // Stops the page's camera preview.
+  virtual void stopPreview() { ++previewStops_; }
+  // Rebuilds the search entries, keyed "setting.item.<text>".
+  void collectSearchables();
+  const std::map<std::string, std::shared_ptr<VLVirtualEffectsSearchableBase>>& searchables() const {
+    return searchables_;
+  }
+  // Brings the entry's tab into view and highlights the entry; an unknown id does nothing.
+  void onSearchSelect(const std::string& searchID);
+  int previewStopCount() const { return previewStops_; }
+  // The id of the entry last highlighted; empty before any.
+  const std::string& highlightedSearchID() const { return highlighted_; }
+
   // The collection view's data source and selection, by page-wide section
   // index; a section past the list answers nothing.
   std::int64_t numberOfSections() const { return static_cast<std::int64_t>(sections_.size()); }
@@ -62,6 +77,10 @@ class VLVirtualEffectsPage : public VLBaseViewController {
  protected:
   // The sections this process shows now, in the page's order.
   virtual std::vector<Section> assembleSections() { return {}; }
+  // A search entry of this process's kind.
+  virtual std::shared_ptr<VLVirtualEffectsSearchableBase> makeSearchable() const {
+    return std::make_shared<VLVirtualEffectsSearchableBase>();
+  }
 
  private:
   void selectTabLater(std::int32_t tab);
@@ -75,4 +94,7 @@ class VLVirtualEffectsPage : public VLBaseViewController {
   int greenScreenChanges_ = 0;
   int avatarWindowCloses_ = 0;
   std::int32_t selectedTab_ = 0;
+  int previewStops_ = 0;
+  std::map<std::string, std::shared_ptr<VLVirtualEffectsSearchableBase>> searchables_;
+  std::string highlighted_;
 };
