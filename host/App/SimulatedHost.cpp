@@ -4,6 +4,8 @@
 #include "App/IVLMTRouterCenter.h"
 #include "App/VLVappConfProtocol.h"
 
+#include <atomic>
+
 #include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
 #include "App/PTAppControls.h"
@@ -113,6 +115,8 @@ class SimPTUIMgr : public NSObject, public IVLPTUIMgr {
  public:
   SimPTUIMgr() { window_->makeKeyAndOrderFront(); }
   std::shared_ptr<NSWindow> responsibleWindow() override { return window_; }
+  void showFontDownloadSucceedToast() override { ++fontToasts_; }
+  std::atomic<int> fontToasts_{0};
   std::shared_ptr<VLPlainWindow> window_ =
       VLPlainWindow::initWithContentRect({{0, 0}, {1000, 700}}, true, true, true, true);
 };
@@ -154,6 +158,7 @@ void resetSimulatedHost() {
 
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }
 std::shared_ptr<VLPlainWindow> responsibleWindow() { return host().uiMgr->window_; }
+int fontDownloadToastCount() { return host().uiMgr->fontToasts_; }
 
 void setIMRouterInstalled(bool installed) {
   auto& router = VLRouterCenter::shared();

@@ -75,4 +75,6 @@ std::shared_ptr<VLIMRouterCenterProtocol> imRouter();
 void setIMRouterInstalled(bool installed);
 // The main application's responsible window (IVLPTUIMgr), on screen.
 std::shared_ptr<VLPlainWindow> responsibleWindow();
+// How often the main application was asked to say a downloaded font is ready.
+int fontDownloadToastCount();
 }  // namespace app_controls
