@@ -43,6 +43,7 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "VeltSettingComponentHook.h"
 #include "VeltSettingEffectsHook.h"
 #include "VeltSettingEncryptKeyPanelHook.h"
 #include "VeltSettingEncryptOutlineHook.h"
@@ -290,7 +291,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              VeltSettingEncryptOutlineRequest,
                                              VeltSettingEncryptKeyPanelRequest,
                                              VeltSettingTabsRequest,
-                                             VeltSettingEffectsRequest};
+                                             VeltSettingEffectsRequest,
+                                             VeltSettingComponentRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

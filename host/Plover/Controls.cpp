@@ -2,6 +2,7 @@
 
 #include "Plover/AppContext.h"
 #include "Plover/FeatureToggle.h"
+#include "Plover/ProcessType.h"
 #include "Plover/UnifyWebViewStore.h"
 #include "Plover/VeltDALStore.h"
 #include "Plover/WebAppListStore.h"
@@ -41,5 +42,6 @@ void reset() {
   setWebAppListDeclines(false);
   setWebApps({});
   UnifyWebViewStore::shared().reset();
+  setProcessType(kMainProcessType);
 }
 }  // namespace plover_controls

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "AppKit/NSAttributedString.h"
 #include "AppKit/NSTextField.h"
 
 // The kit's label: a text field that is neither editable nor selectable,
-// without a border, with its cell's wrapping and line limits.
+// without a border, and can show attributed text over several lines, with
+// its cell's wrapping and line limits.
 class VLLabel : public NSTextField {
  public:
   using NSTextField::NSTextField;
@@ -24,9 +27,17 @@ class VLLabel : public NSTextField {
     made->setStringValue(std::move(text));
     return made;
   }
-  // 0: no limit.
+  bool allowsEditingTextAttributes() const { return allowsEditingTextAttributes_; }
+  void setAllowsEditingTextAttributes(bool on) { allowsEditingTextAttributes_ = on; }
+  // 0: as many lines as the text needs.
   int maximumNumberOfLines() const { return maximumNumberOfLines_; }
   void setMaximumNumberOfLines(int lines) { maximumNumberOfLines_ = lines; }
+  const std::optional<NSAttributedString>& attributedStringValue() const { return attributed_; }
+  void setAttributedStringValue(NSAttributedString text) {
+    setStringValue(text.string());
+    setTextColor(text.color());
+    attributed_ = std::move(text);
+  }
   bool usesSingleLineMode() const { return singleLine_; }
   void setUsesSingleLineMode(bool on) { singleLine_ = on; }
   bool wraps() const { return wraps_; }
@@ -37,6 +48,8 @@ class VLLabel : public NSTextField {
   void setShowsFocusRing(bool on) { focusRing_ = on; }
 
  private:
-  int maximumNumberOfLines_ = 0;
+  bool allowsEditingTextAttributes_ = false;
+  int maximumNumberOfLines_ = 1;
+  std::optional<NSAttributedString> attributed_;
   bool singleLine_ = false, wraps_ = false, scrollable_ = false, focusRing_ = true;
 };

@@ -68,6 +68,10 @@ class IPSContext {
   virtual std::int32_t IsVideoVirtualBkgndForced(PSScene scene) = 0;
   virtual std::int32_t IsDynamicVideoVirtualBkgndEnabled(PSScene scene) = 0;
   virtual std::int32_t IsGenerativeAIVBEnabled(PSScene scene) = 0;
+  // The user may delete own backgrounds; the Add tile is enabled, and shown.
+  virtual std::int32_t IsVirtualBkgndDeletable(PSScene scene) = 0;
+  virtual std::int32_t IsAddVirtualBkgndEnabled(PSScene scene) = 0;
+  virtual std::int32_t IsAddVirtualBkgndVisible(PSScene scene) = 0;
   virtual std::int32_t IsVideoFilterEnabled(PSScene scene) = 0;
   virtual std::int32_t IsStudioEffectEnabled(PSScene scene) = 0;
   virtual std::int32_t IsPoseCorrectionEnabled(PSScene scene) = 0;

@@ -23,6 +23,8 @@ class IPSVideoBkgndConfig {
   virtual int IsDownloadingVBOriginal(const PSVirtualBackgroundItem& item) = 0;
   virtual int IsDownloadVBOriginalFailed(const PSVirtualBackgroundItem& item) = 0;
   virtual int DownloadVBOriginal(const PSVirtualBackgroundItem& item) = 0;
+  // 1 when a background of the path was removed.
+  virtual int RemoveVBItem(const Bsk::CStringT<char>& path) = 0;
   virtual PSVBConfig GetVBConfig(PSScene scene, bool* mandatory) = 0;
   virtual void SetVBConfig(PSScene scene, const PSVBConfig& config) = 0;
 };

@@ -80,6 +80,9 @@ class SimContext : public IPSContext, public IPSMeetingUIConfig, public IPSDeepf
     return query("IsDynamicVideoVirtualBkgndEnabled", scene);
   }
   std::int32_t IsGenerativeAIVBEnabled(PSScene scene) override { return query("IsGenerativeAIVBEnabled", scene); }
+  std::int32_t IsVirtualBkgndDeletable(PSScene scene) override { return query("IsVirtualBkgndDeletable", scene); }
+  std::int32_t IsAddVirtualBkgndEnabled(PSScene scene) override { return query("IsAddVirtualBkgndEnabled", scene); }
+  std::int32_t IsAddVirtualBkgndVisible(PSScene scene) override { return query("IsAddVirtualBkgndVisible", scene); }
   std::int32_t IsVideoFilterEnabled(PSScene scene) override { return query("IsVideoFilterEnabled", scene); }
   std::int32_t IsStudioEffectEnabled(PSScene scene) override { return query("IsStudioEffectEnabled", scene); }
   std::int32_t IsPoseCorrectionEnabled(PSScene scene) override { return query("IsPoseCorrectionEnabled", scene); }

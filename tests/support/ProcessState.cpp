@@ -10,6 +10,7 @@
 #include "App/AudioHostControls.h"
 #include "AppKit/NSColorPanel.h"
 #include "App/SimulatedHost.h"
+#include "CoreText/CTFontManager.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Curlew/Controls.h"
 #include "DeviceCatalogue/DeviceCatalogue.h"
@@ -18,6 +19,7 @@
 #include "Egret/Controls.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "AppKit/NSApplication.h"
+#include "Foundation/NSLocale.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
@@ -25,6 +27,7 @@
 #include "Heron/Controls.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
+#include "Merlin/VQBundleHelper.h"
 #include "Osprey/Controls.h"
 #include "Plover/Controls.h"
 #include "SettingDialog/VLSettingEventHandleMgr.h"
@@ -37,7 +40,7 @@
 
 namespace {
 // The variables tests and the stand-ins read, as the program started with them.
-const char* const kEnvironment[] = {"TMPDIR", "XDG_RUNTIME_DIR", "VELT_CURLEW_CATALOGUE", "VELT_DEVICE_CATALOGUE", "VELT_RESOURCE_DIR"};
+const char* const kEnvironment[] = {"HOME", "TMPDIR", "XDG_RUNTIME_DIR", "VELT_CURLEW_CATALOGUE", "VELT_DEVICE_CATALOGUE", "VELT_RESOURCE_DIR"};
 
 std::map<std::string, std::optional<std::string>> startEnvironment() {
   std::map<std::string, std::optional<std::string>> values;
@@ -121,6 +124,9 @@ void resetProcessState() {
   starling_controls::reset();
   NSColorPanel::resetForTesting();
   plover_controls::reset();
+  coretext_controls::reset();
+  NSLocale::resetForTesting();
+  VQBundleHelper::resetForTesting();
   NSUserDefaults::resetForTesting();
   NSApplication::shared().setVoiceOverRunningForTesting(false);
   restoreEnvironment();
