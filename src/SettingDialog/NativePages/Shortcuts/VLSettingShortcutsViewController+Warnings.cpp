@@ -104,10 +104,11 @@ void VLSettingShortcutsViewController::hotkeyRecorderDidEndRecording(VLHotkeyRec
 }
 
 void VLSettingShortcutsViewController::hotkeyRecorderDidClearRecording(VLHotkeyRecorder& recorder) {
-  // The recorder has let the old combination go: the report carries what it holds now.
+  // The recorder has let the old combination go: no old value, and what it
+  // holds now.
   if (auto item = itemForControl(recorder))
     if (auto code = groupCodeOfItem(item))
-      trackChangeShortcutIn(*code, labelOf(item->representedString()), std::string(),
+      trackChangeShortcutIn(*code, labelOf(item->representedString()), nullptr,
                             recorder.hotkeyCombo().characterSymbol());
   info(NSStringWithFormat("%s identifier : %s", "-[VLSettingShortcutsViewController hotkeyRecorderDidClearRecording:]",
                           recorder.hkIdentifier().c_str()));

@@ -374,7 +374,7 @@ void VLSettingShortcutsViewController::track(std::int32_t subcategory, std::int3
 }
 
 void VLSettingShortcutsViewController::trackChangeShortcutIn(std::int32_t subcategory, const std::string& label,
-                                                             const std::string& from, const std::string& to) {
+                                                             const nlohmann::json& from, const nlohmann::json& to) {
   track(subcategory, kSettingChangeShortcut, kTypeChangeShortcut, from, to, label);
 }
 

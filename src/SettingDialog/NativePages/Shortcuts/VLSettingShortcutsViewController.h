@@ -76,8 +76,8 @@ class VLSettingShortcutsViewController : public VLSettingItemViewController,
   void showShortcutTipIfNeed();
   void closeShortcutTipIfNeed();
   void scrollViewDidWhell(const NSNotification& notification);
-  void trackChangeShortcutIn(std::int32_t subcategory, const std::string& label, const std::string& from,
-                             const std::string& to);
+  void trackChangeShortcutIn(std::int32_t subcategory, const std::string& label, const nlohmann::json& from,
+                             const nlohmann::json& to);
   void trackEnableGlobalShortcutIn(std::int32_t subcategory, const std::string& label, bool checked);
   // NO when desktop capture is off by policy; YES when nobody is signed in.
   bool isScreenshotEnable() const;

@@ -118,7 +118,7 @@ TEST_F(ShortcutsRecordingTest, ACombinationTakenByTheClientIsKeptMarkedAndOneTak
   EXPECT_TRUE(page->errorImageNew()->isHidden());
   auto r = reports().back();
   EXPECT_EQ(r["settingName"], 128);
-  EXPECT_EQ(r["oldValue"], "");
+  EXPECT_TRUE(r["oldValue"].is_null());
   EXPECT_EQ(r["newValue"], "");
 }
 
