@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "AppKit/NSColor.h"
@@ -16,6 +17,10 @@ struct NSStringAttributes {
   double minimumLineHeight = 0;
   // 1: a single strikethrough line.
   int strikethroughStyle = 0;
+  // A link's address (empty: no link), its underline colour and the cursor over it.
+  std::string link = {};
+  std::optional<NSColor> underlineColor = {};
+  std::string cursor = {};
 };
 
 // Text with a font. size() is one line measured by the font's deterministic
