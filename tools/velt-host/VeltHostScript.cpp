@@ -295,6 +295,13 @@ sdk-memory 21 yes
 tabs
 echo -- a colour-theme policy change reaches the module's policy observer
 policy 634 2
+echo -- the host runs the audio test wizard: the second speaker confirmed, the microphone heard
+wizard start-audio
+wizard no
+wizard yes
+wizard voice 1
+wizard voice 0
+wizard yes
 )";
 }
 

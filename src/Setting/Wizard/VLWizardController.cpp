@@ -372,10 +372,17 @@ void VLWizardController::psPlayRecordSeriallyStopped(unsigned long scene) {
           [](auto& self) { self.wizardViewController_->speakerPlayingFileEndCallback(); });
 }
 
+// The service also reports the page's own switches; only a change from elsewhere restarts the step.
 void VLWizardController::psMicDeviceChanged() {
-  deliver(Source::Service, Step::Microphone, [](auto& self) { self.wizardViewController_->resetMic(); });
+  deliver(Source::Service, Step::Microphone, [](auto& self) {
+    if (!self.wizardViewController_->isOwnDeviceChange(VLWizardViewController::Microphone))
+      self.wizardViewController_->resetMic();
+  });
 }
 
 void VLWizardController::psSpeakerDeviceChanged() {
-  deliver(Source::Service, Step::Speaker, [](auto& self) { self.wizardViewController_->resetSpeakers(); });
+  deliver(Source::Service, Step::Speaker, [](auto& self) {
+    if (!self.wizardViewController_->isOwnDeviceChange(VLWizardViewController::Speaker))
+      self.wizardViewController_->resetSpeakers();
+  });
 }

@@ -170,7 +170,13 @@ TEST_F(WizardControllerTest, EventsReachThePageOnlyFromTheBackEndsSourceForTheRu
       {0, VLWizardViewController::TestingSpeaker, [] { hostEvent(16, 1); }, "voice 0"},
       {0, VLWizardViewController::TestingMic, [] { hostEvent(1, 2); }, "mic starts 1"},
       {0, VLWizardViewController::TestingMic, [] { hostEvent(1, 3); }, "mic starts 2"},
-      {1, VLWizardViewController::TestingMic, [] { onServiceThread([](auto& t) { t.psMicDeviceChanged(); }); }, "mic starts 2"},
+      {1, VLWizardViewController::TestingMic, [] { onServiceThread([](auto& t) { t.psMicDeviceChanged(); }); }, "mic starts 1"},
+      {1, VLWizardViewController::TestingMic,
+       [] {
+         ps_controls::plugAudioDevice({Bsk::CStringT<char>("usb"), Bsk::CStringT<char>("USB"), {}, 0}, true);
+         onServiceThread([](auto& t) { t.psMicDeviceChanged(); });
+       },
+       "mic starts 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expect);
@@ -205,6 +211,17 @@ TEST_F(WizardControllerTest, EventsReachThePageOnlyFromTheBackEndsSourceForTheRu
       EXPECT_EQ("mic starts " + std::to_string(1 + recordings()), shown);
     wizard->stopWizard();
   }
+}
+
+TEST_F(WizardControllerTest, TheServicesEchoOfThePagesOwnSwitchDoesNotRestartTheStep) {
+  startAtStep(VLWizardViewController::TestingSpeaker);
+  page().noBtn()->performClick();
+  ASSERT_EQ(page().speakerDidTestArray().size(), 2u);
+  onServiceThread([](auto& t) { t.psSpeakerDeviceChanged(); });
+  env.runUntilIdle();
+  EXPECT_EQ(page().speakerDidTestArray().size(), 2u);
+  page().noBtn()->performClick();
+  EXPECT_EQ(page().testState(), VLWizardViewController::AllSpeakersTried);
 }
 
 TEST_F(WizardControllerTest, AnEventFromAnotherThreadIsJudgedOnTheMainThreadAfterTheRunStopped) {
