@@ -455,12 +455,20 @@ class SimulatedThemeMgr : public IVLMTThemeMgr {
   }
 };
 
+class SimulatedMeetingAudioMgr : public IVLMTAudioMgr {
+ public:
+  void addAudioFeature(int feature) override { state().call("addAudioFeature", feature); }
+  void releaseAudioFeature(int feature) override { state().call("releaseAudioFeature", feature); }
+};
+
 class SimulatedMeetingRouter : public NSObject, public IVLMTRouterCenter {
  public:
   std::shared_ptr<IVLMTThemeMgr> themeMgr() override { return theme_; }
+  std::shared_ptr<IVLMTAudioMgr> audioMgr() override { return audio_; }
 
  private:
   std::shared_ptr<IVLMTThemeMgr> theme_ = std::make_shared<SimulatedThemeMgr>();
+  std::shared_ptr<IVLMTAudioMgr> audio_ = std::make_shared<SimulatedMeetingAudioMgr>();
 };
 
 template <class I, class Sim>

@@ -11,6 +11,14 @@ class IVLMTThemeMgr {
   virtual std::shared_ptr<NSAppearance> drawingAppearance() = 0;
 };
 
+// The meeting's audio: features switched on while a page needs them.
+class IVLMTAudioMgr {
+ public:
+  virtual ~IVLMTAudioMgr() = default;
+  virtual void addAudioFeature(int feature) = 0;
+  virtual void releaseAudioFeature(int feature) = 0;
+};
+
 // The meeting's own router, a singleton of the host's router while the
 // meeting window runs in this process; it hands out the meeting's singletons.
 class IVLMTRouterCenter {
@@ -18,4 +26,6 @@ class IVLMTRouterCenter {
   virtual ~IVLMTRouterCenter() = default;
   // The IVLMTThemeMgr singleton; null when the meeting has none.
   virtual std::shared_ptr<IVLMTThemeMgr> themeMgr() = 0;
+  // The IVLMTAudioMgr singleton; null when the meeting has none.
+  virtual std::shared_ptr<IVLMTAudioMgr> audioMgr() = 0;
 };

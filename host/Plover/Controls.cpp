@@ -2,6 +2,7 @@
 
 #include "Plover/AppContext.h"
 #include "Plover/FeatureToggle.h"
+#include "Plover/ProcessType.h"
 #include "Plover/UnifyWebViewStore.h"
 #include "Plover/VeltDALStore.h"
 #include "Plover/WebAppListStore.h"
@@ -30,6 +31,7 @@ void setWebAppListDeclines(bool declines) { WebAppListStore::shared().setDecline
 void setWebApps(std::vector<Bsk::WebAppVersionInfo> apps) { WebAppListStore::shared().setApps(std::move(apps)); }
 
 void reset() {
+  setProcessType(kMainProcessType);
   AppContextStore::shared().clear();
   setAppContextPresent(true);
   FeatureToggleStore::shared().clear();
