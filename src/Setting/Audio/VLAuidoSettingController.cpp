@@ -10,8 +10,10 @@
 #include "Dispatch/Dispatch.h"
 #include "Egret/IBskAudioAPI.h"
 #include "Egret/IBskConfContext.h"
+#include "Egret/IBskConfInst.h"
 #include "Egret/IVLMTRouterCenter.h"
 #include "Egret/VLConfHelper.h"
+#include "Egret/VLConfSession.h"
 #include "Helper/VLMainProcessCall.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLSettingHelper.h"
@@ -19,6 +21,7 @@
 #include "Plover/IVeltSDKMemoryHelper.h"
 #include "Plover/ProcessType.h"
 #include "Setting/Audio/VLSelectChannelsViewController.h"
+#include "Setting/Audio/VLVoicePrintViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingTabID.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
@@ -27,12 +30,17 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUnsharablePanel.h"
+#include "Starling/VLUtil.h"
 #include "ps/IPSContext.h"
 
 namespace {
 enum AudioEvent : std::uint32_t {
   kEventDeviceChanged = 58,
   kEventSuppressNoiseHigh = 59,
+  kEventRecordVoicePrint = 60,
+  kEventRecordVoicePrintAgain = 61,
+  kEventRecordWithDisclaimer = 69,
+  kEventRecordWithDisclaimerAgain = 70,
   kEventChannels = 66,
   kEventMyAccount = 71,
   kEventHeadsetControl = 73,
@@ -47,12 +55,23 @@ constexpr int kMeetingAudioFeatures[] = {13, 22};
 constexpr int kMemoryKeyHideVoiceIsolationTip = 6094;
 constexpr int kConfInterface = 34;
 constexpr int kMeetingStateInMeeting = 2;
-constexpr std::int32_t kDeviceCmdRefreshA = 24, kDeviceCmdRefreshB = 25, kDeviceCmdAudioProfile = 29;
+constexpr std::int32_t kDeviceCmdRefreshA = 24, kDeviceCmdRefreshB = 25, kDeviceCmdVoicePrintResult = 26,
+                       kDeviceCmdAudioProfile = 29;
 constexpr int kPolicyMicModeA = 422, kPolicyMicModeB = 279;
 constexpr long kCallStatusInMeeting = 2;
 constexpr VLSettingTabID kMyAccountTab = VLSettingTabIDAccount;
 
+constexpr std::uint64_t kPersonalVoiceFirstTimeFlag = 0x200000000ull;
+constexpr std::int32_t kSmartRecognitionPopupVoice = 1;
+constexpr std::int32_t kDeleteSignatureFlag = 1;
+
 bool isStandaloneMeeting() { return VQApplication::isRunAsStandaloneMeeting(); }
+
+IBskConfInst* conferenceInstance() {
+  auto session = VLConfSession::defaultSession();
+  auto helper = session ? session->vlConfHelper() : nullptr;
+  return helper ? helper->getConfInst() : nullptr;
+}
 }  // namespace
 
 std::shared_ptr<VLAuidoSettingController> VLAuidoSettingController::create() {
@@ -257,6 +276,15 @@ void VLAuidoSettingController::handleEvent(std::uint32_t eventId, bool) {
     case kEventSuppressNoiseHigh:
       enableSuppressBackgroundNoiseHigh();
       break;
+    case kEventRecordVoicePrint:
+    case kEventRecordVoicePrintAgain:
+      onVoicePrint();
+      break;
+    case kEventRecordWithDisclaimer:
+    case kEventRecordWithDisclaimerAgain:
+      // The voice-recording disclaimer comes with the alert panel.
+      if (checkAudioSmartRecognitionDiscalimer()) onVoicePrint();
+      break;
     case kEventChannels:
       openChannelDialog();
       break;
@@ -270,7 +298,7 @@ void VLAuidoSettingController::handleEvent(std::uint32_t eventId, bool) {
       switchHeadsetControl(true);
       break;
     default:
-      // 60 to 63, 65, 69 and 70 are the personalised-voice flows; 64, 67, 68 and 72 do nothing.
+      // 62, 63 and 65 open prompts that come with the alert panel; 64, 67, 68 and 72 do nothing.
       break;
   }
 }
@@ -315,6 +343,8 @@ void VLAuidoSettingController::onDeviceStatusChanged(std::int32_t cmd, std::uint
       self.onUpdateAudioSettings();
     else if (cmd == kDeviceCmdAudioProfile)
       self.onAudioProfileChanged();
+    else if (cmd == kDeviceCmdVoicePrintResult)
+      self.voicePrintAnalyseCallback(param);
   });
 }
 
@@ -406,6 +436,117 @@ void VLAuidoSettingController::startSelectedRecordingMic() {
 }
 
 void VLAuidoSettingController::didLogout() {
-  // Making the disclaimer due again comes with the personalised-voice flows.
+  resetPersonalVoiceDisclaimer();
   CAudioPanelDataModel::GetInstance()->RefreshAudioSettingUI();
+}
+
+// ---- Personalised voice
+
+bool VLAuidoSettingController::isAudioSmartRecognitionEnable() {
+  if (isUnifiedAudioSettingBackend()) return psContextMgr()->isShowSmartRecognitionForVoiceEnabled();
+  auto* context = VLConfHelper::getConfContext();
+  return context && context->IsShowSmartRecognitionForVoice() != 0;
+}
+
+bool VLAuidoSettingController::isAgreedAudioSmartRecognitionDisclaimer() {
+  if (isUnifiedAudioSettingBackend()) return psContextMgr()->isUserAcceptedSmartRecognitionVoicePopup();
+  auto* context = VLConfHelper::getConfContext();
+  return context && context->IsUserAcceptedSmartRecognitionVoicePopup() != 0;
+}
+
+void VLAuidoSettingController::agreeAudioSmartRecognitionDisclaimer() {
+  if (isUnifiedAudioSettingBackend())
+    VLPSMgr::appMgrForScene(VLPSSceneDefault)->setNeedSmartRecognitionPopup(kSmartRecognitionPopupVoice, false);
+  else if (auto* instance = conferenceInstance())
+    instance->SetNeedSmartRecognitionPopup(kSmartRecognitionPopupVoice, false);
+}
+
+bool VLAuidoSettingController::checkAudioSmartRecognitionDiscalimer() {
+  return !isAudioSmartRecognitionEnable() || isAgreedAudioSmartRecognitionDisclaimer();
+}
+
+bool VLAuidoSettingController::isFTUPersonalizedVoiceIsolation() {
+  if (isUnifiedAudioSettingBackend()) return psAudioMgr()->isFTUPersonalizedVoiceIsolation();
+  auto* audio = VLConfHelper::getAudioApi();
+  return audio && audio->IsFTUPersonalizedVoiceIsolation() != 0;
+}
+
+bool VLAuidoSettingController::isAgreePersonalVoiceDiscliamer() {
+  if (isUnifiedAudioSettingBackend()) return !psContextMgr()->isFirstTimeUsePersonalVoiceIsolation();
+  auto* context = VLConfHelper::getConfContext();
+  return context && context->IsFirstTimeFlagSet(kPersonalVoiceFirstTimeFlag) == 0;
+}
+
+void VLAuidoSettingController::agreePersonalVoiceDisclaimer() {
+  if (isUnifiedAudioSettingBackend())
+    psContextMgr()->setNotFirstTimeUsePersonalVoiceIsolation();
+  else if (auto* context = VLConfHelper::getConfContext())
+    context->ClearFirstTimeFlag(kPersonalVoiceFirstTimeFlag);
+}
+
+void VLAuidoSettingController::resetPersonalVoiceDisclaimer() {
+  if (isUnifiedAudioSettingBackend())
+    psContextMgr()->setFirstTimeUsePersonalVoiceIsolation(true);
+  else if (auto* context = VLConfHelper::getConfContext())
+    context->SetFirstTimeFlag(kPersonalVoiceFirstTimeFlag, true);
+}
+
+const std::shared_ptr<VLVoicePrintViewController>& VLAuidoSettingController::voicePrintVewCtrl() {
+  if (!voicePrintVewCtrl_) {
+    voicePrintVewCtrl_ = VLVoicePrintViewController::create();
+    std::weak_ptr<VLAuidoSettingController> weak =
+        std::dynamic_pointer_cast<VLAuidoSettingController>(shared_from_this());
+    voicePrintVewCtrl_->setDismissBlock([weak](bool) {
+      auto self = weak.lock();
+      if (!self) return;
+      self->isVoicePrint_ = false;
+      // The result panel comes with the alert panel.
+      CAudioPanelDataModel::GetInstance()->OnManulRecordedWndClose();
+    });
+  }
+  return voicePrintVewCtrl_;
+}
+
+void VLAuidoSettingController::recordVoicePrint() {
+  CAudioPanelDataModel::GetInstance()->StopMic();
+  isVoicePrint_ = true;
+  auto& dialog = voicePrintVewCtrl();
+  dialog->view()->setAccessibilityLabel(localizedString("LN_Create_Voiceprint_631613"));
+  showAlertView(dialog->view());
+}
+
+void VLAuidoSettingController::voicePrintAnalyseCallback(std::uint32_t) {
+  CAudioPanelDataModel::GetInstance()->RefreshAudioSettingUI();
+}
+
+void VLAuidoSettingController::deletePersonalVoiceSignatureManual(bool manual) {
+  if (isUnifiedAudioSettingBackend()) {
+    if (isStandaloneMeeting()) VLPublishToMainProcess("setting/delete-personalized-audio-signature", {{"manual", manual}});
+    psAudioMgr()->deletePersonlizeAudioSignatureManual(manual, true);
+  } else if (auto* audio = VLConfHelper::getAudioApi()) {
+    audio->DeletePersonalizedAudioSignature(manual, kDeleteSignatureFlag);
+  }
+}
+
+void VLAuidoSettingController::psSpkEmbInfoChanged(bool, bool) {
+  onMain([](auto& self) { self.onUpdateAudioSettings(); });
+}
+
+void VLAuidoSettingController::psManualSpkEmbStatusChanged(bool status) {
+  onMain([status](auto& self) { self.voicePrintAnalyseCallback(status ? 1 : 0); });
+}
+
+void VLAuidoSettingController::psPersonalizedAudioIsolationEnableChanged() {
+  onMain([](auto& self) {
+    self.onAudioProfileChanged();
+    self.voicePrintAnalyseCallback(0);
+  });
+}
+
+void VLAuidoSettingController::psSmartRecognitionSettingChanged() {
+  onMain([](auto& self) { self.onAudioProfileChanged(); });
+}
+
+void VLAuidoSettingController::psOrchardSNTSettingChanged() {
+  onMain([](auto& self) { self.onAudioProfileChanged(); });
 }

@@ -13,6 +13,7 @@ class NSWindow;
 class VLPSAudioMgr;
 class VLPSContextMgr;
 class VLSelectChannelsViewController;
+class VLVoicePrintViewController;
 
 // The Audio page's item controller (the class name keeps its spelling): the
 // panel's events become settings writes, dialogs and notices, over the
@@ -61,6 +62,23 @@ class VLAuidoSettingController : public VLSettingItemController,
   void showAlertView(const std::shared_ptr<NSView>& view);
   const std::shared_ptr<VLSelectChannelsViewController>& selectChannelViewCtrl();
 
+  // Personalised voice: the flags live in the chosen back end.
+  bool isAudioSmartRecognitionEnable();
+  bool isAgreedAudioSmartRecognitionDisclaimer();
+  void agreeAudioSmartRecognitionDisclaimer();
+  // YES when no voice-recording disclaimer is needed.
+  bool checkAudioSmartRecognitionDiscalimer();
+  bool isFTUPersonalizedVoiceIsolation();
+  bool isAgreePersonalVoiceDiscliamer();
+  void agreePersonalVoiceDisclaimer();
+  void resetPersonalVoiceDisclaimer();
+  void onVoicePrint() { recordVoicePrint(); }
+  void recordVoicePrint();
+  const std::shared_ptr<VLVoicePrintViewController>& voicePrintVewCtrl();
+  void voicePrintAnalyseCallback(std::uint32_t result);
+  // manual NO: the automatic signature; YES: the recorded one.
+  void deletePersonalVoiceSignatureManual(bool manual);
+
   bool isVoicePrint() const { return isVoicePrint_; }
   void setIsVoicePrint(bool on) { isVoicePrint_ = on; }
   bool currentEventFromMeeting() const { return currentEventFromMeeting_; }
@@ -70,6 +88,11 @@ class VLAuidoSettingController : public VLSettingItemController,
   void onAudioLevelChanged(std::uint32_t level, std::uint32_t handle, bool isMic) override;
   void onCallStatusChange(long status) override;
   void policyUpdate(int policyID) override;
+  void psSpkEmbInfoChanged(bool manual, bool exist) override;
+  void psManualSpkEmbStatusChanged(bool status) override;
+  void psPersonalizedAudioIsolationEnableChanged() override;
+  void psSmartRecognitionSettingChanged() override;
+  void psOrchardSNTSettingChanged() override;
 
  private:
   void addObservers();
@@ -89,4 +112,5 @@ class VLAuidoSettingController : public VLSettingItemController,
   bool isVoicePrint_ = false;
   bool currentEventFromMeeting_ = false;
   std::shared_ptr<VLSelectChannelsViewController> selectChannelViewCtrl_;
+  std::shared_ptr<VLVoicePrintViewController> voicePrintVewCtrl_;
 };

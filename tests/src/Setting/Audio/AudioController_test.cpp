@@ -8,7 +8,9 @@
 #include "AudioTestFixture.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
 #include "Setting/Audio/VLSelectChannelsViewController.h"
+#include "Setting/Audio/VLVoicePrintViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
+#include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -160,4 +162,69 @@ TEST_F(AudioControllerTest, ThePageCycleOpensTheIdleDevicesAndTheModel) {
   controller->setIsVoicePrint(true);
   controller->startSelectedRecordingMic();
   EXPECT_EQ(model(), Calls{"TestMic 1"});
+}
+
+TEST_F(AudioControllerTest, PersonalVoiceFlagsLiveInTheChosenBackEnd) {
+  unified();
+  controller->agreePersonalVoiceDisclaimer();
+  EXPECT_TRUE(controller->isAgreePersonalVoiceDiscliamer());
+  controller->didLogout();  // makes the disclaimer due again
+  EXPECT_FALSE(controller->isAgreePersonalVoiceDiscliamer());
+  EXPECT_TRUE(controller->checkAudioSmartRecognitionDiscalimer());  // not offered
+  ps_controls::setAnswer("IsShowSmartRecognitionForVoiceEnabled", 1);
+  EXPECT_FALSE(controller->checkAudioSmartRecognitionDiscalimer());
+  ps_controls::setAnswer("IsUserAcceptedSmartRecognitionVoicePopup", 1);
+  EXPECT_TRUE(controller->checkAudioSmartRecognitionDiscalimer());
+
+  ps_controls::setAnswer("IsUnifiedAudioSettings", 0);
+  EXPECT_FALSE(controller->isAgreePersonalVoiceDiscliamer());  // no meeting: every flag reads NO
+  egret_controls::setMeetingPresent(true);
+  egret_controls::setFirstTimeFlags(0x200000000ull);
+  EXPECT_FALSE(controller->isAgreePersonalVoiceDiscliamer());
+  controller->agreePersonalVoiceDisclaimer();
+  EXPECT_TRUE(controller->isAgreePersonalVoiceDiscliamer());
+  controller->didLogout();
+  EXPECT_EQ(egret_controls::firstTimeFlags(), 0x200000000ull);
+}
+
+TEST_F(AudioControllerTest, RecordingAVoicePrintShowsTheDialogUnlessTheRecordingDisclaimerIsDue) {
+  unified();
+  ps_controls::setAnswer("IsShowSmartRecognitionForVoiceEnabled", 1);
+  event(69);
+  EXPECT_FALSE(controller->isVoicePrint());
+  model();
+  event(60);
+  EXPECT_TRUE(controller->isVoicePrint());
+  EXPECT_EQ(model().front(), "StopMic");  // the panel's own microphone test ends first
+  auto dialog = controller->voicePrintVewCtrl();
+  EXPECT_EQ(VLSettingMgr::shared()->alertView(), dialog->view());
+  EXPECT_EQ(dialog->view()->accessibilityLabel(), "LN_Create_Voiceprint_631613");
+  dialog->cancelAndClose();
+  EXPECT_FALSE(controller->isVoicePrint());
+  EXPECT_EQ(model().back(), "OnManulRecordedWndClose");
+}
+
+TEST_F(AudioControllerTest, DeletingASignatureGoesToTheChosenBackEnd) {
+  unified();
+  controller->deletePersonalVoiceSignatureManual(false);
+  EXPECT_EQ(serviceCalls("DeletePersonalizedAudioSignature"), Calls{"DeletePersonalizedAudioSignature 0 1"});
+  ps_controls::setAnswer("IsUnifiedAudioSettings", 0);
+  egret_controls::setMeetingPresent(true);
+  controller->deletePersonalVoiceSignatureManual(true);
+  EXPECT_EQ(meetingCalls("DeletePersonalizedAudioSignature"), Calls{"DeletePersonalizedAudioSignature 1 1"});
+}
+
+TEST_F(AudioControllerTest, VoiceSignatureReportsFromTheServiceThreadRedrawThePanel) {
+  controller->vlViewWillAppear();
+  model();
+  ps_controls::runOnServiceThread([] {
+    VLRouterCenter::shared().posterForProtocol<VLPSAudioStatusProtocol>().post([](auto& t) {
+      t.psManualSpkEmbStatusChanged(true);
+      t.psSpkEmbInfoChanged(false, true);
+    });
+  });
+  ps_controls::drainServiceThread();
+  env.runUntilIdle();
+  EXPECT_EQ(model(), (Calls{"RefreshAudioSettingUI", "RefreshAudioSettingUI"}));
+  controller->vlViewWillDisappear();
 }
