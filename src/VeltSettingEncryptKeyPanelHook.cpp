@@ -16,6 +16,7 @@
 #include "Starling/VLButton.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTextField.h"
+#include "VeltSettingEncryptWindowHook.h"
 
 namespace {
 
@@ -30,10 +31,14 @@ VLAlertWindowHost* responsibleHost() {
   return dynamic_cast<VLAlertWindowHost*>(window.get());
 }
 
-bool isOpen() {
+// An encryption window's panel on screen, else the hook's own over the main window.
+std::shared_ptr<VLEncryptKeyViewCtrl> current() {
+  if (auto shown = VeltSettingEncryptShownKeyPanel()) return shown;
   auto* host = responsibleHost();
-  return panel() && host && host->alertView() == panel()->view();
+  return panel() && host && host->alertView() == panel()->view() ? panel() : nullptr;
 }
+
+bool isOpen() { return current() != nullptr; }
 
 nlohmann::json buttonOf(const std::shared_ptr<VLButton>& button) {
   return {{"title", button->title()}, {"shown", !button->isHidden()}, {"enabled", button->isEnabled()}};
@@ -42,7 +47,7 @@ nlohmann::json buttonOf(const std::shared_ptr<VLButton>& button) {
 // Lengths and the fill status only: the key itself stays in the fields.
 nlohmann::json state() {
   if (!isOpen()) return {{"open", false}};
-  auto& p = *panel();
+  auto& p = *current();
   auto input = p.keyInputView();
   auto responder = input->window() ? input->window()->firstResponder() : nullptr;
   auto groups = nlohmann::json::array();
@@ -79,7 +84,7 @@ nlohmann::json handle(const nlohmann::json& request) {
     if (mode != "input" && mode != "show") return {{"error", "unknown mode"}};
     if (!host) return {{"error", "no responsible window"}};
     // A window makes a new panel each time; the one it replaces lets go of its key.
-    if (isOpen()) panel()->close();
+    if (auto open = current()) open->close();
     panel() = VLEncryptKeyViewCtrl::make();
     host->setAlertView(panel()->view());
     panel()->updateToInputKeyMode(mode == "input");
@@ -89,7 +94,7 @@ nlohmann::json handle(const nlohmann::json& request) {
   }
   if (op == "state") return state();
   if (!isOpen()) return {{"error", "no key panel shown"}};
-  auto& p = *panel();
+  auto& p = *current();
   if (op == "generated") {
     p.setBackupKey(request.value("key", std::string()));
     p.showLoadingIndicator(false);

@@ -16,7 +16,11 @@
 #include "Encrypt/VLEncryptWindowType.h"
 #include "Foundation/NSJSONSerialization.h"
 #include "Kestrel/VLNOutlineView.h"
+#include "App/IVLPTUIMgr.h"
+#include "Encrypt/Window/VLEncryptBaseWindowCtrl.h"
 #include "Starling/VLPlainWindow.h"
+#include "Starling/VLRouterCenter.h"
+#include "VeltSettingEncryptWindowHook.h"
 #include "Wren/VLEncryptDevice.h"
 #include "Wren/VLEncryptIdentity.h"
 #include "Wren/VLEncryptIdentityData.h"
@@ -24,16 +28,23 @@
 
 namespace {
 
+// An encryption base window with all four buttons, over the main
+// application's responsible window, until the detail and escrow windows
+// fill their own content.
 struct Outline {
-  std::shared_ptr<VLPlainWindow> window =
-      VLPlainWindow::initWithContentRect({{0, 0}, {600, 500}}, true, false, false, true);
-  std::shared_ptr<VLEncryptInfoContentView> list;
+  std::shared_ptr<VLEncryptBaseWindowCtrl> ctrl;
   VLEncryptDataFactory factory;
 };
 
 Outline& outline() {
   static auto* o = new Outline();
   return *o;
+}
+
+VLAlertWindowHost* responsibleHost() {
+  auto ui = VLRouterCenter::shared().singletonForProtocol<IVLPTUIMgr>();
+  auto window = ui ? ui->responsibleWindow() : nullptr;
+  return dynamic_cast<VLAlertWindowHost*>(window.get());
 }
 
 std::shared_ptr<NSTreeNode> treeFor(int type, const std::shared_ptr<VLEncryptIdentityData>& data) {
@@ -71,9 +82,8 @@ nlohmann::json rowOf(const std::shared_ptr<NSTreeNode>& node, long row, long sel
   return out;
 }
 
-nlohmann::json state() {
-  auto& list = outline().list;
-  if (!list) return nullptr;
+nlohmann::json state(VLEncryptBaseWindowCtrl& ctrl) {
+  auto list = ctrl.infoContentView();
   auto view = list->outlineView();
   auto rows = nlohmann::json::array();
   for (long r = 0; r < view->numberOfRows(); ++r)
@@ -96,16 +106,21 @@ nlohmann::json handle(const nlohmann::json& request) {
       if (mgr->getIdentityAndDevices().empty()) return {{"error", "no key-backup service"}};
       return {{"waiting", true}};
     }
-    if (!o.list) {
-      o.list = VLEncryptInfoContentView::make({{0, 0}, {520, 430}});
-      o.window->contentView()->addSubview(o.list);
+    auto* host = responsibleHost();
+    if (!host) return {{"error", "no responsible window"}};
+    if (!o.ctrl) {
+      o.ctrl = VLEncryptBaseWindowCtrl::make<VLEncryptBaseWindowCtrl>();
+      VeltSettingEncryptSetOutlineWindow(o.ctrl);
     }
-    o.list->updateViewByNode(treeFor(request.value("type", 0), data));
-    o.window->makeKeyAndOrderFront();
-    return state();
+    if (!o.ctrl->isShown()) host->setAlertWindow(o.ctrl->window());
+    o.ctrl->bottomView()->showAllButtons();
+    o.ctrl->reloadContentList(treeFor(request.value("type", 0), data));
+    return state(*o.ctrl);
   }
-  if (!o.list) return {{"error", "no list shown"}};
-  auto view = o.list->outlineView();
+  auto target = VeltSettingEncryptTargetWindow(request.value("window", std::string()));
+  if (!target) return {{"error", "no encryption window shown"}};
+  if (auto answer = VeltSettingEncryptWindowRequest(*target, request)) return *answer;
+  auto view = target->infoContentView()->outlineView();
   long row = request.value("row", -1L);
   if (op == "click") {
     if (row < 0 || row >= view->numberOfRows()) return {{"error", "no such row"}};
@@ -124,7 +139,7 @@ nlohmann::json handle(const nlohmann::json& request) {
   } else {
     return {{"error", "unknown op"}};
   }
-  return state();
+  return state(*target);
 }
 
 }  // namespace

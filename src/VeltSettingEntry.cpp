@@ -43,9 +43,11 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "VeltSettingEffectsHook.h"
 #include "VeltSettingEncryptKeyPanelHook.h"
 #include "VeltSettingEncryptOutlineHook.h"
 #include "VeltSettingServiceHook.h"
+#include "VeltSettingTabsHook.h"
 
 namespace {
 void initModule() { VLSettingModule::initModule(); }
@@ -286,7 +288,9 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              e2eeEscrowEnabled,
                                              showWithTabIDDeeplink,
                                              VeltSettingEncryptOutlineRequest,
-                                             VeltSettingEncryptKeyPanelRequest};
+                                             VeltSettingEncryptKeyPanelRequest,
+                                             VeltSettingTabsRequest,
+                                             VeltSettingEffectsRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

@@ -3,7 +3,7 @@
 // The module's C entry table, looked up by name after dlopen, as a host
 // finds the module's classes at run time.
 // The table's layout; velt-host and the module are built together and must agree.
-inline constexpr int kVeltSettingEntryVersion = 10;
+inline constexpr int kVeltSettingEntryVersion = 12;
 
 extern "C" {
 
@@ -51,6 +51,12 @@ struct VeltSettingEntryPoints {
   // Version 10. The backup-key panel, as JSON requests and answers
   // (VeltSettingEncryptKeyPanelHook.h).
   const char* (*e2eeKeyPanel)(const char* requestJSON);
+  // Version 11. The built-in tabs, as JSON requests and answers
+  // (VeltSettingTabsHook.h); each tab adds its own operations.
+  const char* (*tabsRequest)(const char* requestJSON);
+  // Version 12. The effects manager of this process, as JSON requests and
+  // answers (VeltSettingEffectsHook.h).
+  const char* (*virtualEffects)(const char* requestJSON);
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();

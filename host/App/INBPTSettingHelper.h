@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Plover/CStringT.h"
 
 // The main application's setting helper.
@@ -9,4 +11,6 @@ class INBPTSettingHelper {
   virtual bool IsEnableMaskInfo() = 0;
   // The host's masked form of a UTF-8 text.
   virtual Bsk::CStringT<char> MaskSensitiveInfo(const char* utf8Text) = 0;
+  // Minutes of inactivity before the user's status turns idle.
+  virtual std::int32_t GetGoIdleInMinutes() = 0;
 };

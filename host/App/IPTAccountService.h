@@ -34,4 +34,5 @@ class IPTAccountProfile : public IPTServiceInterface {
   // The toggle's text, none when the toggle is unknown.
   virtual std::optional<Bsk::CStringT<char>> QueryFeatureToggle(const char* toggleName, const char* serviceName) = 0;
   virtual EscrowSettingInfo_s GetEscrowSettingInfo() = 0;
+  virtual int IsIMEnabled() = 0;
 };

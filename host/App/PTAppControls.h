@@ -91,7 +91,13 @@ struct PTAppFacts {
   int clipsEnabled = 0, clipsCreateAllowed = 0, calendarSidePanel = 0;
 
   // Messenger and setting helper.
-  bool chatEnabled = false;
+  int imEnabled = 0;  // the account profile's
+  bool messengerModePresent = true;
+  std::int32_t messengerMode = 1;
+  std::int32_t chatOptionValue = 0;
+  std::int32_t chatTabRestricted = 0;
+  std::int32_t newChatDropdown = 0;
+  std::int32_t goIdleInMinutes = 0;
   std::string myStatus;
   bool memlogQuickPaste = false;
   bool maskInfoEnabled = false;
@@ -109,6 +115,32 @@ struct PTAppFacts {
   std::array<std::string, 5> kbInitStrings{};
   std::string computerName = "Simulated computer";
 };
+
+// The chat notification-settings manager's store: option records by type,
+// sidebar options with a mandatory flag, the in-call mute.
+struct NotificationSettingFacts {
+  struct Option {
+    std::int32_t value = 0;
+    std::int32_t hintLineMode = 1;
+    std::int32_t privateUnreadBadge = 1;
+    std::int32_t cmcUnreadCount = 1;
+    std::int32_t receiveMode = 0;
+    std::int32_t receiveSubMode = 0;
+  };
+  std::map<std::int32_t, Option> options;  // a type not here fails its query
+  bool queriesFail = false;
+  struct SidebarOption {
+    std::int32_t value = 0;
+    std::int32_t mandatory = 0;
+  };
+  std::map<std::int32_t, SidebarOption> sidebar;
+  std::int32_t sidebarWriteResult = 1;
+  std::int32_t inCallMute = 0;
+  bool inCallMuteReadFails = false;
+};
+NotificationSettingFacts& notificationSettings();
+// The app-bridge events the deep-link handler heard: {kind, params, name, last}.
+std::vector<std::string> appBridgeEvents();
 
 // Registers IVLPTHelper, IVLLoginMgr and IVLPTUIHelper with the router and
 // the API with the message-queue registry.

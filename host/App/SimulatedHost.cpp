@@ -1,4 +1,5 @@
 #include "App/SimulatedHost.h"
+#include "App/VLSidebarLeftTabProtcol.h"
 
 #include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
@@ -79,6 +80,7 @@ struct Host {
   std::shared_ptr<VeltSDKMemoryStore> sdkMemory = std::make_shared<VeltSDKMemoryStore>();
   std::shared_ptr<VLIMRouterCenterProtocol> imRouter = std::make_shared<VLIMRouterCenterProtocol>();
   std::shared_ptr<SimPTUIMgr> uiMgr = std::make_shared<SimPTUIMgr>();
+  std::shared_ptr<SimulatedSidebarLeftTab> sidebar = std::make_shared<SimulatedSidebarLeftTab>();
 };
 Host& host() {
   static Host* h = new Host();
@@ -93,6 +95,7 @@ void installSimulatedHost() {
   router.registerClassForProtocol<VLCEventTrackerProtocol>(host().tracker);
   setIMRouterInstalled(true);
   router.registerSingletonForProtocol<IVLPTUIMgr>(host().uiMgr);
+  router.registerSingletonForProtocol<VLSidebarLeftTabProtcol>(host().sidebar);
   installSimulatedPTApp();
   installSimulatedAudioHost();
 }
@@ -115,5 +118,6 @@ void setIMRouterInstalled(bool installed) {
 
 std::shared_ptr<RecordingMainMenuMgr> mainMenu() { return host().menu; }
 std::shared_ptr<RecordingEventTracker> tracker() { return host().tracker; }
+std::shared_ptr<SimulatedSidebarLeftTab> sidebarLeftTab() { return host().sidebar; }
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory() { return host().sdkMemory; }
 }  // namespace app_controls

@@ -34,6 +34,8 @@ class RecordingMainMenuMgr : public NSObject, public IVQMainMenuMgr {
   std::vector<Registration> registrations_;
 };
 
+class SimulatedSidebarLeftTab;
+
 class RecordingEventTracker : public NSObject, public VLCEventTrackerProtocol {
  public:
   void trackSettingInteractionOfCategory(std::int32_t category, std::int32_t subcategory, std::int32_t settingName,
@@ -57,6 +59,8 @@ void installSimulatedHost();
 void resetSimulatedHost();
 std::shared_ptr<RecordingMainMenuMgr> mainMenu();
 std::shared_ptr<RecordingEventTracker> tracker();
+// The main window's side bar (VLSidebarLeftTabProtcol).
+std::shared_ptr<SimulatedSidebarLeftTab> sidebarLeftTab();
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory();
 // The IM router, installed by installSimulatedHost; NO takes it out of the
 // main router (nil for every caller), YES puts the same one back.

@@ -51,10 +51,12 @@ struct Recordings {
   int upgrades = 0;
   int signOutAlls = 0;
   std::shared_ptr<VLTheme> vlTheme;
+  std::vector<std::string> appBridgeEvents;
 };
 
 struct State {
   app_controls::PTAppFacts facts;
+  app_controls::NotificationSettingFacts notify;
   std::mutex presenceMutex;
   std::set<PTAppSource> missing;
   Recordings rec;
@@ -89,6 +91,7 @@ class SimAccountProfile : public IPTAccountProfile {
   int IsNoMeetingLicenseUser() override { return facts().noMeetingLicense; }
   int IsCloudPBXEnabled() override { return facts().cloudPBX; }
   int IsSwitchThemeDisabled() override { return facts().switchThemeDisabled; }
+  int IsIMEnabled() override { return facts().imEnabled; }
   EscrowSettingInfo_s GetEscrowSettingInfo() override {
     return {facts().escrowEnabled, facts().escrowApprovalContact, facts().escrowRecoveryContact,
             facts().escrowAllowUserBackupKey};
@@ -245,17 +248,34 @@ class SimUserProfile : public INVQPTUserProfile {
   int IsCalendarSidePanelEnabled() override { return facts().calendarSidePanel; }
 };
 
-class SimDeepLinkHandler : public IChatDeepLinkHandler {};
+class SimDeepLinkHandler : public IChatDeepLinkHandler {
+ public:
+  void NotifyAppBridgeEvent(const AppBridgeEvent_s& event) override {
+    auto& rec = state().rec;
+    std::lock_guard lock(rec.mutex);
+    vl_recordBounded(rec.appBridgeEvents, "{" + std::to_string(event.kind) + ", " + event.params.str() + ", " +
+                                              event.name.str() + ", " + std::to_string(event.last) + "}");
+  }
+};
+
+class SimMessengerMode : public IVeltMessengerMode {
+ public:
+  std::int32_t GetMode() override { return facts().messengerMode; }
+};
 
 class SimMessenger : public IVeltMessenger {
  public:
-  bool IsChatEnabled() override { return facts().chatEnabled; }
+  IVeltMessengerMode* GetModeObject() override { return facts().messengerModePresent ? &mode_ : nullptr; }
+  std::int32_t GetChatOptionValue() override { return facts().chatOptionValue; }
+  std::int32_t IsChatTabRestricted() override { return facts().chatTabRestricted; }
+  std::int32_t IsNewChatDropdownEnabled() override { return facts().newChatDropdown; }
   Str GetMyStatusInfo() override { return facts().myStatus; }
   bool IsSupportMemlogQuickPaste() override { return facts().memlogQuickPaste; }
   IChatDeepLinkHandler* GetChatDeepLinkHandler() override { return ifPresent(PTAppSource::DeepLinkHandler, &link_); }
 
  private:
   SimDeepLinkHandler link_;
+  SimMessengerMode mode_;
 };
 
 class SimSettingHelper : public INBPTSettingHelper {
@@ -267,9 +287,56 @@ class SimSettingHelper : public INBPTSettingHelper {
     if (text.size() > 1) std::fill(text.begin() + 1, text.end(), '*');
     return text;
   }
+  std::int32_t GetGoIdleInMinutes() override { return facts().goIdleInMinutes; }
 };
 
-class SimNotificationSettingMgr : public NotificationSettingMgr {};
+// A real store of options; main thread only, as the settings pages use it.
+class SimNotificationSettingMgr : public NotificationSettingMgr {
+ public:
+  std::int32_t GetOption(NotificationSettingOption& option) override {
+    auto& store = state().notify;
+    auto it = store.options.find(option.type);
+    if (store.queriesFail || it == store.options.end()) return 0;
+    option.value = it->second.value;
+    option.hintLineMode = it->second.hintLineMode;
+    option.privateUnreadBadge = it->second.privateUnreadBadge;
+    option.cmcUnreadCount = it->second.cmcUnreadCount;
+    option.receiveMode = it->second.receiveMode;
+    option.receiveSubMode = it->second.receiveSubMode;
+    return 1;
+  }
+  std::int32_t SetSidebarOption(std::int32_t& type, std::int32_t& value) override {
+    auto& store = state().notify;
+    if (store.sidebarWriteResult) store.sidebar[type].value = value;
+    return store.sidebarWriteResult;
+  }
+  std::int32_t GetSidebarOption(std::int32_t& type, std::int32_t& mandatory) override {
+    auto& sidebar = state().notify.sidebar;
+    auto it = sidebar.find(type);
+    if (it == sidebar.end()) return 0;
+    mandatory = it->second.mandatory;
+    return it->second.value;
+  }
+  std::int32_t SetHintLine(std::int32_t mode) override {
+    if (mode != 1 && mode != 2) return 0;
+    state().notify.options[3].hintLineMode = mode;
+    return 1;
+  }
+  void SetPrivateUnreadBadge(bool show) override { state().notify.options[5].privateUnreadBadge = show; }
+  std::int32_t SetCMCUnreadCount(bool show) override {
+    state().notify.options[6].cmcUnreadCount = show;
+    return 1;
+  }
+  std::int32_t GetInCallMute(std::int32_t& value, std::int32_t) override {
+    if (state().notify.inCallMuteReadFails) return 0;
+    value = state().notify.inCallMute;
+    return 1;
+  }
+  std::int32_t SetInCallMute(std::int32_t& value) override {
+    state().notify.inCallMute = value;
+    return 1;
+  }
+};
 
 class SimAppAPI : public INBPTAppAPI {
  public:
@@ -447,8 +514,17 @@ void setPTAppSourcePresent(PTAppSource source, bool on) {
   applyRouterPresence(source);
 }
 
+NotificationSettingFacts& notificationSettings() { return state().notify; }
+
+std::vector<std::string> appBridgeEvents() {
+  auto& rec = state().rec;
+  std::lock_guard lock(rec.mutex);
+  return rec.appBridgeEvents;
+}
+
 void resetSimulatedPTApp() {
   facts() = PTAppFacts();
+  state().notify = NotificationSettingFacts();
   resetSimulatedWebService();
   {
     std::lock_guard lock(state().presenceMutex);
@@ -459,6 +535,7 @@ void resetSimulatedPTApp() {
   rec.sinks.clear();
   rec.registerCount = 0;
   rec.refreshes.clear();
+  rec.appBridgeEvents.clear();
   rec.webRequests.clear();
   rec.navWebs.clear();
   rec.phoneLogs.clear();

@@ -28,10 +28,17 @@ bool focusSearchResult(std::optional<std::size_t> index);
 // The panels' data models, each a singleton; one by its class name, or nil.
 std::vector<CSettingDataModelBase*> dataModels();
 CSettingDataModelBase* dataModelNamed(const std::string& name);
+// A model's class name from its short name ("general", "chat", "rooms", ...);
+// any other text is passed through.
+std::string dataModelClassName(const std::string& shortName);
 // The user acts on a control of a live panel: its event, from the Settings
 // window (first argument false). NO when no live panel has the control or no
 // handler is installed.
 bool clickControl(const std::string& name);
+// The same with the value the user chose, carried as the control table says
+// (a toggle given no value flips what it shows).
+enum class ClickResult { Delivered, NoControl, BadValue, NoHandler };
+ClickResult clickControlWithValue(const std::string& name, const std::optional<std::string>& value);
 // The engine loaded with no handler, a fresh search and empty data models, as at start.
 void reset();
 }  // namespace curlew_controls

@@ -1,10 +1,10 @@
 #include "Curlew/SettingPanelNode.h"
 
+#include <charconv>
 #include <fstream>
 #include <mutex>
 
-#include <nlohmann/json.hpp>
-
+#include "Curlew/CSettingDataModelBase.h"
 #include "Curlew/Controls.h"
 #include "Curlew/VUIClientSettingEventParam.h"
 
@@ -17,6 +17,28 @@ std::vector<std::weak_ptr<SettingPanelNode>>& live() {
   static auto* l = new std::vector<std::weak_ptr<SettingPanelNode>>();
   return *l;
 }
+
+// The user's value as the control's event carries it; none when it does not parse.
+std::optional<vui::any> eventValue(const SettingPanelControl& control, const std::optional<std::string>& text,
+                                   const nlohmann::json& shown) {
+  const std::string& type = control.argument;
+  if (type.empty()) return vui::any(false);
+  if (type == "bool") {
+    if (!text) return vui::any(!(shown.is_boolean() ? shown.get<bool>() : shown.is_number() && shown != 0));  // a toggle flips
+    if (*text == "1" || *text == "true" || *text == "on" || *text == "yes") return vui::any(true);
+    if (*text == "0" || *text == "false" || *text == "off" || *text == "no") return vui::any(false);
+    return std::nullopt;
+  }
+  if (!text) return std::nullopt;
+  if (type == "int") {
+    std::int64_t n = 0;
+    auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), n);
+    if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
+    return vui::any(n);
+  }
+  if (type == "string") return vui::any(*text);
+  return std::nullopt;
+}
 }  // namespace
 
 std::filesystem::path CurlewDataDirectory() { return CURLEW_SOURCE_DATA_DIR; }
@@ -28,14 +50,25 @@ std::shared_ptr<SettingPanelNode> SettingPanelNode::Create(const std::filesystem
   if (!json.is_object() || !json.contains("controls") || !json["controls"].is_array()) return nullptr;
   auto node = std::make_shared<SettingPanelNode>();
   node->name_ = json.value("panel", std::string());
+  node->model_ = curlew_controls::dataModelNamed(json.value("model", std::string()));
   for (const auto& c : json["controls"])
     if (c.is_object())
-      node->controls_.push_back(
-          {c.value("name", std::string()), c.value("kind", std::string()), c.value("event", std::uint32_t{0})});
+      node->controls_.push_back({c.value("name", std::string()), c.value("kind", std::string()),
+                                 c.value("event", std::uint32_t{0}), c.value("arg", std::string()),
+                                 c.value("valueIn", 1), c.value("state", std::string()), c.contains("event")});
+  if (node->model_)
+    for (const auto& c : node->controls_)
+      if (!c.state.empty()) node->model_->observeState(c.state, node.get());
   std::lock_guard lock(liveMutex());
   std::erase_if(live(), [](const auto& w) { return w.expired(); });
   live().push_back(node);
   return node;
+}
+
+SettingPanelNode::~SettingPanelNode() {
+  if (!model_) return;
+  for (const auto& c : controls_)
+    if (!c.state.empty()) model_->unobserveState(c.state, this);
 }
 
 const SettingPanelControl* SettingPanelNode::control(const std::string& name) const {
@@ -44,9 +77,16 @@ const SettingPanelControl* SettingPanelNode::control(const std::string& name) co
   return nullptr;
 }
 
+nlohmann::json SettingPanelNode::controlValue(const SettingPanelControl& control) const {
+  if (!model_ || control.state.empty()) return nullptr;
+  return model_->stateValue(control.state);
+}
+
+void SettingPanelNode::Update(bool) { ++redraws_; }
+
 std::string SettingPanelNode::describe() const {
-  std::string text = name_ + " (" + std::to_string(controls_.size()) + " controls)";
-  return text;
+  return name_ + " (" + std::to_string(controls_.size()) + " controls, " + std::to_string(redrawCount()) +
+         " redraws)";
 }
 
 std::vector<std::shared_ptr<SettingPanelNode>> SettingPanelNode::livePanels() {
@@ -58,12 +98,18 @@ std::vector<std::shared_ptr<SettingPanelNode>> SettingPanelNode::livePanels() {
 }
 
 namespace curlew_controls {
-bool clickControl(const std::string& name) {
+bool clickControl(const std::string& name) { return clickControlWithValue(name, std::nullopt) == ClickResult::Delivered; }
+
+ClickResult clickControlWithValue(const std::string& name, const std::optional<std::string>& value) {
   for (const auto& panel : SettingPanelNode::livePanels())
     if (const auto* c = panel->control(name)) {
+      if (!c->raisesEvent) return ClickResult::NoControl;
+      auto carried = eventValue(*c, value, panel->controlValue(*c));
+      if (!carried) return ClickResult::BadValue;
       VUIClientSettingEventParam param{c->eventId, vui::any(false), vui::any()};
-      return deliverEvent(param);
+      (c->valueArgument == 2 ? param.arg2 : param.arg1) = *carried;
+      return deliverEvent(param) ? ClickResult::Delivered : ClickResult::NoHandler;
     }
-  return false;
+  return ClickResult::NoControl;
 }
 }  // namespace curlew_controls

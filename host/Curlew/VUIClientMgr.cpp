@@ -76,6 +76,12 @@ void SimulatedSettingSearch::StartSearch(const char* utf8Text) {
       if (entry.folded.find(query) == std::string::npos) continue;
       results_.push_back({kind, entry.item.title, entry.item.itemId, entry.item.advanced});
     }
+    for (const auto& native : nativeEntries_) {
+      if (foldCase(native.text).find(query) == std::string::npos) continue;
+      const bool listed = std::any_of(results_.begin(), results_.end(),
+                                      [&](const SearchResultItem& r) { return r.itemId == native.identifier; });
+      if (!listed) results_.push_back({1, native.text, native.identifier, false});
+    }
   }
   handToPanelsLocked();
 }
@@ -84,6 +90,7 @@ void SimulatedSettingSearch::EndSearch() {
   std::lock_guard lock(mutex_);
   ++ends_;
   results_.clear();
+  nativeEntries_.clear();
   handToPanelsLocked();
 }
 
@@ -91,6 +98,17 @@ void SimulatedSettingSearch::SetTabSearchable(int tabType, bool searchable) {
   std::lock_guard lock(mutex_);
   searchable_[tabType] = searchable;
   vl_recordBounded(calls_, tabType, searchable);
+}
+
+void SimulatedSettingSearch::AddNativeSearchData(const SettingSearchData& root) {
+  std::lock_guard lock(mutex_);
+  vl_recordBounded(nativeHandOvers_, root);
+  nativeEntries_ = root.children;
+}
+
+std::vector<SettingSearchData> SimulatedSettingSearch::nativeHandOvers() {
+  std::lock_guard lock(mutex_);
+  return nativeHandOvers_;
 }
 
 void SimulatedSettingSearch::attachPanel(const std::shared_ptr<SettingPanelSearch>& panel) {
@@ -172,6 +190,8 @@ void SimulatedSettingSearch::resetForTesting() {
   searches_.clear();
   results_.clear();
   panels_.clear();
+  nativeHandOvers_.clear();
+  nativeEntries_.clear();
   ends_ = 0;
 }
 
@@ -231,6 +251,17 @@ CSettingDataModelBase* dataModelNamed(const std::string& name) {
   for (auto* model : dataModels())
     if (model->name() == name) return model;
   return nullptr;
+}
+
+std::string dataModelClassName(const std::string& shortName) {
+  static const std::map<std::string, std::string> kShort = {
+      {"general", "CGeneralSettingDataModel"},        {"rooms", "CRoomsSettingDataModel"},
+      {"notifications", "CNotifSoundsSettingDataModel"}, {"meetings", "CMeetingSettingDataModel"},
+      {"recording", "CSettingRecordingsDataModel"},   {"share", "CSettingShareDataModel"},
+      {"accessibility", "CAccessibilitySettingDataModel"}, {"statistics", "CStatisticsDataModel"},
+      {"chat", "CHiveChatSettingDataModel"}};
+  auto it = kShort.find(shortName);
+  return it == kShort.end() ? shortName : it->second;
 }
 
 void reset() {

@@ -26,13 +26,15 @@ struct SearchCatalogueItem {
 // The search data of the simulated engine. It searches a catalogue of
 // settings per declarative tab type (read from a data file on first use):
 // the titles of the searchable tabs' items, and of the Video & Effects page's
-// items, that contain the text, ignoring ASCII case. Results go to every
-// live search panel.
+// items, that contain the text, ignoring ASCII case, then the native page's
+// handed-over entries (kind 1), each id once. Results go to every live
+// search panel.
 class SimulatedSettingSearch : public CSettingSearchDataInterface {
  public:
   void StartSearch(const char* utf8Text) override;
   void EndSearch() override;
   void SetTabSearchable(int tabType, bool searchable) override;
+  void AddNativeSearchData(const SettingSearchData& root) override;
 
   void attachPanel(const std::shared_ptr<SettingPanelSearch>& panel);
   // Loads and folds the catalogue now (once), so the first keystroke does not.
@@ -43,6 +45,8 @@ class SimulatedSettingSearch : public CSettingSearchDataInterface {
   bool loadCatalogue(const std::filesystem::path& file);
 
   bool isTabSearchable(int tabType);
+  // What the last hand-over gave: the root, until the search ends.
+  std::vector<SettingSearchData> nativeHandOvers();
   std::vector<std::pair<int, bool>> searchableCalls();
   std::vector<std::string> searches();
   int endCount();
@@ -65,6 +69,8 @@ class SimulatedSettingSearch : public CSettingSearchDataInterface {
   std::vector<std::string> searches_;
   std::vector<SearchResultItem> results_;
   std::vector<std::weak_ptr<SettingPanelSearch>> panels_;
+  std::vector<SettingSearchData> nativeHandOvers_;
+  std::vector<SettingSearchData> nativeEntries_;  // searched as the Video & Effects page's (kind 1)
   int ends_ = 0;
 };
 

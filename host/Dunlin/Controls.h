@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct HostViewBuild {
 std::vector<HostViewBuild> hostViewBuilds();
 void recordHostView(int viewType, bool built);
 void clearRecords();
+// How many vui::State writes ran off the main thread; the test fixture fails
+// a case that made any.
+std::size_t offMainThreadStateWrites();
+void clearOffMainThreadStateWrites();
 // The environment present and no records, as at start.
 void reset();
 }  // namespace dunlin_controls

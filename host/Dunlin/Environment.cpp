@@ -94,5 +94,6 @@ void clearRecords() {
 void reset() {
   setEnvironmentPresent(true);
   clearRecords();
+  clearOffMainThreadStateWrites();
 }
 }  // namespace dunlin_controls

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Plover/CStringT.h"
 
@@ -44,10 +45,62 @@ class IBskCustomAvatarDataAPI {
   virtual std::int32_t GetCustom3DAvatarCount() = 0;
 };
 
+// An avatar by kind and index; {-1, -1} is none.
+struct AvatarId {
+  std::int32_t type = -1;
+  std::int32_t index = -1;
+};
+
+// One of the user's photorealistic avatars; status 10 is ready.
+struct BskPhotorealisticAvatarItem {
+  std::int32_t type = -1;
+  std::int32_t index = -1;
+  std::int32_t status = 0;
+};
+
 // The photorealistic avatars the meeting keeps.
 class IBskPhotorealisticAvatarAPI {
  public:
   virtual ~IBskPhotorealisticAvatarAPI() = default;
   // Non-zero when avatars of the type are photorealistic.
   virtual int IsPhotorealisticAvatarType(std::int32_t type) = 0;
+  virtual std::int32_t GetAvatarCount() = 0;
+  // Null past the end.
+  virtual const BskPhotorealisticAvatarItem* GetAvatarAt(std::int32_t index) = 0;
+  virtual int IsAvatarDataReady(const AvatarId& avatarID) = 0;
+  virtual int IsDownloadingAvatar(const AvatarId& avatarID) = 0;
+  virtual int DownloadAvatar(const AvatarId& avatarID) = 0;
+};
+
+
+// An applied filter by kind and index.
+struct BskFaceMakeupID {
+  std::int32_t type = -1;
+  std::int32_t index = -1;
+};
+
+// The camera behind a render view.
+class IBskVideoDeviceController {
+ public:
+  virtual ~IBskVideoDeviceController() = default;
+  // Empty while the controller has no camera.
+  virtual Bsk::CStringT<char> GetCameraDeviceId() = 0;
+};
+
+// One of the meeting's video renders; its view is the native view it draws in.
+class IBskRenderObject {
+ public:
+  virtual ~IBskRenderObject() = default;
+  virtual int IsBound() = 0;
+  virtual std::int32_t GetRenderKind() = 0;
+  virtual void* GetView() = 0;
+  virtual IBskVideoDeviceController* GetVideoDeviceController() = 0;
+};
+
+// The filters' data.
+class IBskFaceMakeupDataAPI {
+ public:
+  virtual ~IBskFaceMakeupDataAPI() = default;
+  virtual void Prepare(std::int32_t option) = 0;
+  virtual void GetAppliedFaceMakeupIDs(std::vector<BskFaceMakeupID>& ids) = 0;
 };

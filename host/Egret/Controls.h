@@ -28,7 +28,7 @@ void setDrawingAppearance(const std::string& name);
 void setMeetingPresent(bool present);
 // One interface by its class name: "IBskAudioAPI", "IBskVideoAPI",
 // "IBskConfAPI", "IBskConfContext", "IBskConfInst", "IBskConfInstContext", "IBskVideoSettingAPI",
-// "IBskCustomAvatarDataAPI", "IBskPhotorealisticAvatarAPI", and "VLConfSession" for
+// "IBskCustomAvatarDataAPI", "IBskPhotorealisticAvatarAPI", "IBskFaceMakeupDataAPI", and "VLConfSession" for
 // the current session (the default session and its instance stay).
 void setInterfacePresent(const std::string& className, bool present);
 // The answer of a query without state of its own, by its name
@@ -55,6 +55,23 @@ void clearCalls();
 // The meeting's stored background and avatar selection, as a test seeds them.
 void setBackgroundSetting(const BskVideoBkgndSetting& setting);
 void set3DAvatarSetting(const Bsk3DAvatarSetting& setting);
+// The meeting's renders in index order: the native view each draws in,
+// whether it is bound, its kind and the camera of its controller (none: no
+// controller).
+struct RenderObject {
+  void* view = nullptr;
+  bool bound = true;
+  std::int32_t kind = 0;
+  std::optional<std::string> cameraID;
+};
+void setRenderObjects(std::vector<RenderObject> renders);
+// The camera whose controller runs now; none: the meeting has no current controller.
+void setCurrentCamera(std::optional<std::string> cameraID);
+void setCameraRotation(const std::string& cameraID, std::int32_t rotation);
+void setAppliedFaceMakeups(std::vector<BskFaceMakeupID> ids);
+// The user's photorealistic avatars. Their data, downloads and video models
+// answer setAnswer("IsAvatarDataReady", ...), "IsVideoModelDownloaded" and so on.
+void setPhotorealisticAvatars(std::vector<BskPhotorealisticAvatarItem> avatars);
 // Every answer, state and record as at start (the router is left as it is).
 void reset();
 }  // namespace egret_controls

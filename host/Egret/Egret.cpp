@@ -60,9 +60,15 @@ struct ConfState {
   // The records the last list calls handed out, alive until the next one.
   std::map<std::string, std::vector<BskDeviceInfo>> lists;
   std::uint64_t generation = 0;  // a reset ends every sound that is still due
+  std::uint64_t rendersChanged = 0;
   BskVideoBkgndSetting background;
   Bsk3DAvatarSetting avatar;
   std::map<std::string, int> videoSettings;  // written camera options
+  std::vector<egret_controls::RenderObject> renders;
+  std::optional<std::string> currentCamera;  // the running camera's controller
+  std::map<std::string, std::int32_t> rotations;
+  std::vector<BskFaceMakeupID> appliedFilters;
+  std::vector<BskPhotorealisticAvatarItem> photorealistic;
 
   bool isPresent(const std::string& name) {
     std::lock_guard lock(mutex);
@@ -84,6 +90,7 @@ ConfState& state() {
   static ConfState* s = new ConfState();
   return *s;
 }
+std::uint64_t rendersGeneration() { return state().rendersChanged; }
 
 std::vector<device_catalogue::Device> catalogueList(const std::string& kind) {
   auto catalogue = device_catalogue::current();
@@ -319,6 +326,60 @@ class SimulatedPhotorealisticAvatarAPI : public IBskPhotorealisticAvatarAPI {
     state().call("IsPhotorealisticAvatarType", type);
     return static_cast<int>(state().answer("IsPhotorealisticAvatarType", 0));
   }
+  std::int32_t GetAvatarCount() override {
+    std::lock_guard lock(state().mutex);
+    return static_cast<std::int32_t>(state().photorealistic.size());
+  }
+  const BskPhotorealisticAvatarItem* GetAvatarAt(std::int32_t index) override {
+    std::lock_guard lock(state().mutex);
+    if (index < 0 || static_cast<std::size_t>(index) >= state().photorealistic.size()) return nullptr;
+    return &state().photorealistic[static_cast<std::size_t>(index)];
+  }
+  int IsAvatarDataReady(const AvatarId& id) override { return asked("IsAvatarDataReady", id); }
+  int IsDownloadingAvatar(const AvatarId& id) override { return asked("IsDownloadingAvatar", id); }
+  int DownloadAvatar(const AvatarId& id) override { return asked("DownloadAvatar", id); }
+
+ private:
+  int asked(const std::string& query, const AvatarId& id) {
+    state().call(query, id.type, id.index);
+    return static_cast<int>(state().answer(query, 0));
+  }
+};
+
+class SimulatedFaceMakeupDataAPI : public IBskFaceMakeupDataAPI {
+ public:
+  void Prepare(std::int32_t option) override { state().call("FaceMakeup Prepare", option); }
+  void GetAppliedFaceMakeupIDs(std::vector<BskFaceMakeupID>& ids) override {
+    state().call("GetAppliedFaceMakeupIDs");
+    std::lock_guard lock(state().mutex);
+    ids = state().appliedFilters;
+  }
+};
+
+class SimulatedDeviceController : public IBskVideoDeviceController {
+ public:
+  explicit SimulatedDeviceController(std::string cameraID) : cameraID_(std::move(cameraID)) {}
+  Bsk::CStringT<char> GetCameraDeviceId() override { return cameraID_; }
+
+ private:
+  std::string cameraID_;
+};
+
+// A render as a test listed it; its controller exists while it has a camera.
+class SimulatedRenderObject : public IBskRenderObject {
+ public:
+  explicit SimulatedRenderObject(egret_controls::RenderObject record)
+      : record_(std::move(record)), controller_(record_.cameraID ? *record_.cameraID : "") {}
+  int IsBound() override { return record_.bound ? 1 : 0; }
+  std::int32_t GetRenderKind() override { return record_.kind; }
+  void* GetView() override { return record_.view; }
+  IBskVideoDeviceController* GetVideoDeviceController() override {
+    return record_.cameraID ? &controller_ : nullptr;
+  }
+
+ private:
+  egret_controls::RenderObject record_;
+  SimulatedDeviceController controller_;
 };
 
 template <class I, class Sim>
@@ -379,6 +440,52 @@ class SimulatedVideoAPI : public IBskVideoAPI {
   IBskPhotorealisticAvatarAPI* GetPhotorealisticAvatarAPI() override {
     return handOut<IBskPhotorealisticAvatarAPI, SimulatedPhotorealisticAvatarAPI>("IBskPhotorealisticAvatarAPI");
   }
+  IBskFaceMakeupDataAPI* GetFaceMakeupDataAPI() override {
+    return handOut<IBskFaceMakeupDataAPI, SimulatedFaceMakeupDataAPI>("IBskFaceMakeupDataAPI");
+  }
+
+  std::uint32_t GetRenderObjectCount() override {
+    std::lock_guard lock(state().mutex);
+    return static_cast<std::uint32_t>(state().renders.size());
+  }
+  IBskRenderObject* GetRenderObjectAt(std::uint32_t index) override {
+    std::lock_guard lock(state().mutex);
+    return index < state().renders.size() ? renderObject(index) : nullptr;
+  }
+  IBskRenderObject* GetRenderObjectByView(void* view) override {
+    std::lock_guard lock(state().mutex);
+    for (std::size_t i = 0; i < state().renders.size(); ++i)
+      if (state().renders[i].view == view) return renderObject(i);
+    return nullptr;
+  }
+  IBskVideoDeviceController* GetCurrentVideoDeviceController() override {
+    std::lock_guard lock(state().mutex);
+    if (!state().currentCamera) return nullptr;
+    current_ = std::make_unique<SimulatedDeviceController>(*state().currentCamera);
+    return current_.get();
+  }
+  std::int32_t GetCameraRotation(const Bsk::CStringT<char>& deviceID) override {
+    state().call("GetCameraRotation", deviceID);
+    std::lock_guard lock(state().mutex);
+    auto it = state().rotations.find(deviceID.str());
+    return it == state().rotations.end() ? 0 : it->second;
+  }
+  void ApplyRotation(void* view, std::int32_t rotation) override {
+    (void)view;
+    state().call("ApplyRotation", rotation);
+  }
+  void RefreshEffects() override { state().call("RefreshEffects"); }
+  void Enable3DAvatar(bool enable) override {
+    state().call("Enable3DAvatar", enable);
+    std::lock_guard lock(state().mutex);
+    state().answers["Is3DAvatarApplied"] = enable ? 1 : 0;
+  }
+  int CanSupportPhotorealisticAvatar() override { return capability("CanSupportPhotorealisticAvatar", 0); }
+  int IsVideoModelDownloaded(const Bsk::CStringT<char>& name) override { return model("IsVideoModelDownloaded", name); }
+  int IsVideoModelDownloading(const Bsk::CStringT<char>& name) override {
+    return model("IsVideoModelDownloading", name);
+  }
+  int DownloadVideoModel(const Bsk::CStringT<char>& name) override { return model("DownloadVideoModel", name); }
 
   void GetCameraList(std::vector<BskDeviceInfo*>& devices) override {
     state().call("GetCameraList");
@@ -405,6 +512,20 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     state().call(name, option);
     return static_cast<int>(state().answer(name, 0));
   }
+  int model(const std::string& query, const Bsk::CStringT<char>& name) {
+    state().call(query, name);
+    return static_cast<int>(state().answer(query, 0));
+  }
+  // Records stay until the next change of the list (the caller holds them
+  // no longer than the call).
+  IBskRenderObject* renderObject(std::size_t index) {
+    if (objects_.size() != state().renders.size() || generation_ != rendersGeneration()) {
+      objects_.clear();
+      for (const auto& r : state().renders) objects_.push_back(std::make_unique<SimulatedRenderObject>(r));
+      generation_ = rendersGeneration();
+    }
+    return objects_[index].get();
+  }
   std::string current() {
     auto cameras = catalogueList("camera");
     std::lock_guard lock(state().mutex);
@@ -413,6 +534,9 @@ class SimulatedVideoAPI : public IBskVideoAPI {
       if (c.id == id) return id;
     return cameras.empty() ? std::string() : cameras.front().id;
   }
+  std::vector<std::unique_ptr<SimulatedRenderObject>> objects_;
+  std::uint64_t generation_ = 0;
+  std::unique_ptr<SimulatedDeviceController> current_;
 };
 
 class SimulatedConfInst : public IBskConfInst {
@@ -479,7 +603,8 @@ I* handOut(const char* name) {
 
 const char* const kInterfaces[] = {"IBskAudioAPI",        "IBskVideoAPI",         "IBskConfAPI",
                                    "IBskConfInst",        "VLConfSession",        "IBskConfInstContext",
-                                   "IBskVideoSettingAPI", "IBskCustomAvatarDataAPI", "IBskPhotorealisticAvatarAPI"};
+                                   "IBskVideoSettingAPI", "IBskCustomAvatarDataAPI", "IBskPhotorealisticAvatarAPI",
+                                   "IBskFaceMakeupDataAPI"};
 }  // namespace
 
 IBskConfContext* VLConfHelper::getConfContext() {
@@ -597,6 +722,27 @@ void set3DAvatarSetting(const Bsk3DAvatarSetting& setting) {
   std::lock_guard lock(state().mutex);
   state().avatar = setting;
 }
+void setRenderObjects(std::vector<RenderObject> renders) {
+  std::lock_guard lock(state().mutex);
+  state().renders = std::move(renders);
+  ++state().rendersChanged;
+}
+void setCurrentCamera(std::optional<std::string> cameraID) {
+  std::lock_guard lock(state().mutex);
+  state().currentCamera = std::move(cameraID);
+}
+void setCameraRotation(const std::string& cameraID, std::int32_t rotation) {
+  std::lock_guard lock(state().mutex);
+  state().rotations[cameraID] = rotation;
+}
+void setPhotorealisticAvatars(std::vector<BskPhotorealisticAvatarItem> avatars) {
+  std::lock_guard lock(state().mutex);
+  state().photorealistic = std::move(avatars);
+}
+void setAppliedFaceMakeups(std::vector<BskFaceMakeupID> ids) {
+  std::lock_guard lock(state().mutex);
+  state().appliedFilters = std::move(ids);
+}
 std::vector<std::string> calls() {
   std::lock_guard lock(state().mutex);
   return state().calls;
@@ -631,6 +777,12 @@ void reset() {
   s.background = {};
   s.avatar = {};
   s.videoSettings.clear();
+  s.renders.clear();
+  ++s.rendersChanged;
+  s.currentCamera.reset();
+  s.rotations.clear();
+  s.appliedFilters.clear();
+  s.photorealistic.clear();
   ++s.generation;
 }
 }  // namespace egret_controls

@@ -41,4 +41,26 @@ class IBskVideoAPI {
   virtual IBskVideoSettingAPI* GetVideoSettingAPI() = 0;
   virtual IBskCustomAvatarDataAPI* GetCustomAvatarDataAPI() = 0;
   virtual IBskPhotorealisticAvatarAPI* GetPhotorealisticAvatarAPI() = 0;
+  virtual IBskFaceMakeupDataAPI* GetFaceMakeupDataAPI() = 0;
+
+  // Renders in index order, and the one drawing in a view; null when none.
+  virtual std::uint32_t GetRenderObjectCount() = 0;
+  virtual IBskRenderObject* GetRenderObjectAt(std::uint32_t index) = 0;
+  virtual IBskRenderObject* GetRenderObjectByView(void* view) = 0;
+  // The controller of the camera running now; null when none runs.
+  virtual IBskVideoDeviceController* GetCurrentVideoDeviceController() = 0;
+  // The rotation the user stored for a camera, applied to a render view.
+  virtual std::int32_t GetCameraRotation(const Bsk::CStringT<char>& deviceID) = 0;
+  virtual void ApplyRotation(void* view, std::int32_t rotation) = 0;
+  // Applies the stored effects again.
+  virtual void RefreshEffects() = 0;
+  // Avatars on or off.
+  virtual void Enable3DAvatar(bool enable) = 0;
+
+  // Photorealistic avatars on this machine, and the video models they need
+  // by name: 1 when supported, present, downloading or accepted.
+  virtual int CanSupportPhotorealisticAvatar() = 0;
+  virtual int IsVideoModelDownloaded(const Bsk::CStringT<char>& name) = 0;
+  virtual int IsVideoModelDownloading(const Bsk::CStringT<char>& name) = 0;
+  virtual int DownloadVideoModel(const Bsk::CStringT<char>& name) = 0;
 };

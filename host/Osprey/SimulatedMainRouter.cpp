@@ -127,9 +127,10 @@ void setArrangedTabItems(const std::vector<VLMainTabItem>& items) {
   state().items = items;
 }
 void reset() {
+  mainWindow()->toastCoordinator()->removeAllToasts();
   std::lock_guard lock(state().mutex);
   auto& s = state();
-  s.miniPresent = s.mainPresent = true;
+  s.miniPresent = s.mainPresent = s.mainWindowPresent = true;
   s.currentTab.clear();
   s.resets = 0;
   s.identifiers.clear();

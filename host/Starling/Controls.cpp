@@ -1,5 +1,6 @@
 #include "Starling/Controls.h"
 
+#include "Starling/VLHotkeyConfiguration.h"
 #include "Starling/VLSpeecher.h"
 
 namespace starling_controls {
@@ -8,5 +9,6 @@ void reset() {
   resetImages();
   resetAuthorization();
   VLSpeecher::resetForTesting();
+  VLHotkeyConfiguration::resetForTesting();
 }
 }  // namespace starling_controls

@@ -29,7 +29,8 @@ std::size_t pendingAccessRequests(const std::string& mediaType);
 std::size_t answerAccessRequests(const std::string& mediaType, bool granted);
 void resetAuthorization();
 // Every fact as at start: language 1, floating level 3, system 14, no string
-// table, the default resources, nothing missing, nothing spoken, every access authorised. The router
+// table, the default resources, nothing missing, nothing spoken, every access
+// authorised, the hot-key defaults of the data file. The router
 // is left as it is.
 void reset();
 void resetUtil();

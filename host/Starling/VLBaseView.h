@@ -11,6 +11,11 @@
 class VLBaseView : public NSView {
  public:
   using NSView::NSView;
+  bool isFlipped() const override { return flipped_; }
+  void setFlipped(bool on) { flipped_ = on; }
+  // While set, the view and its subviews take no mouse events.
+  bool vlIgnoreEvent() const { return ignoreEvent_; }
+  void setVlIgnoreEvent(bool on) { ignoreEvent_ = on; }
   const std::optional<NSColor>& vlBackgroundColor() const { return background_; }
   void setVlBackgroundColor(NSColor color) {
     background_ = color;
@@ -22,5 +27,7 @@ class VLBaseView : public NSView {
 
  private:
   std::optional<NSColor> background_;
+  bool flipped_ = false;
+  bool ignoreEvent_ = false;
   std::weak_ptr<NSObject> controller_;
 };

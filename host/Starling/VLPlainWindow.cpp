@@ -1,6 +1,7 @@
 #include "Starling/VLPlainWindow.h"
 
 #include "AppKit/NSEvent.h"
+#include "Starling/VLBaseView.h"
 
 namespace {
 constexpr std::uint16_t kEscapeKey = 53;
@@ -14,7 +15,7 @@ std::shared_ptr<VLPlainWindow> VLPlainWindow::initWithContentRect(NSRect content
   if (miniaturizable) mask |= NSWindowStyleMaskMiniaturizable;
   if (resizable) mask |= NSWindowStyleMaskResizable;
   auto window = std::make_shared<VLPlainWindow>(contentRect, mask);
-  window->setContentView(std::make_shared<NSView>(NSRect{{0, 0}, contentRect.size}));
+  window->setContentView(std::make_shared<VLBaseView>(NSRect{{0, 0}, contentRect.size}));
   window->generateWidgets_ = generateWidgets;
   return window;
 }

@@ -198,6 +198,15 @@ void setQualityReport(const std::string& deviceID, std::optional<std::vector<cha
     controller->setQualityReport(std::move(bytes), size);
 }
 void setOriginalRatio(ps::PSScene scene, bool on) { service().videoConfig().setOriginalRatio(scene, on); }
+void setRenderSourceActive(void* view, bool active) {
+  if (auto* render = service().renderMgr().renderOf(view)) render->setVideoSourceActive(active);
+}
+void setPhotorealisticAvatars(std::vector<ps::PSPhotorealisticAvatarItem> avatars) {
+  service().videoPhotorealisticAvatarConfig().setAvatars(std::move(avatars));
+}
+void setAppliedVideoFilters(std::vector<ps::PSVideoFilterSingleConfig> filters) {
+  service().videoFilterConfig().setAppliedFilters(std::move(filters));
+}
 void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
   if (auto* render = service().renderMgr().renderOf(view)) render->setPickedColor({0, {red, green, blue, 255}});
 }

@@ -71,6 +71,13 @@ void setOriginalRatio(ps::PSScene scene, bool on);
 void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uint32_t blue);
 // The service lets go of a canvas.
 void dropCanvas(void* handle);
+// Whether the video source of a view's render runs (the render must exist).
+void setRenderSourceActive(void* view, bool active);
+// The user's photorealistic avatars; their data and downloads answer
+// setAnswer("IsPhotorealisticAvatarDataReady", ...) and so on.
+void setPhotorealisticAvatars(std::vector<ps::PSPhotorealisticAvatarItem> avatars);
+// The filters applied in every scene.
+void setAppliedVideoFilters(std::vector<ps::PSVideoFilterSingleConfig> filters);
 // The 3D avatars, and one whose data is present.
 void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PSAnimal3dAvatarItem> animals);
 void setAvatarDataReady(ps::AvatarId avatarID);

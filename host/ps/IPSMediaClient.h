@@ -26,6 +26,7 @@ class IPSMediaClient {
   virtual int IsSupportGreenVideoVirtualBackground(std::int32_t option) = 0;
   virtual int IsSupportFaceMakeup(std::int32_t option) = 0;
   virtual int IsSupportPoseCorrection(std::int32_t option) = 0;
+  virtual int IsSupportPhotorealisticAvatar() = 0;
   virtual void NotifyPinholeReady() = 0;
   virtual void NotifyNebulonXReady() = 0;
 };

@@ -20,6 +20,9 @@ class IPSRender {
   virtual int IsInPickColorMode() = 0;
   // Fills the colour under the point of the view.
   virtual void GetPickColor(PickColor& color, float x, float y) = 0;
+  // The view the render was made for, and 1 while its video source runs.
+  virtual void* GetView() = 0;
+  virtual int IsVideoSourceActive() = 0;
 };
 
 }  // namespace ps

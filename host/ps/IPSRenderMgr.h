@@ -21,6 +21,9 @@ class IPSRenderMgr {
   virtual void ReleaseVideoWindowRender(void* view) = 0;
   virtual void StartPreview(std::int32_t renderID, const PSPreviewRequest& request) = 0;
   virtual void StopPreview(std::int32_t renderID) = 0;
+  // The renders in the order they were made; null past the end.
+  virtual std::uint32_t GetRenderCount() = 0;
+  virtual IPSRender* GetRenderAt(std::uint32_t index) = 0;
 };
 
 }  // namespace ps

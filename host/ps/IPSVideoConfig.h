@@ -47,6 +47,10 @@ class IPSVideoConfig {
   virtual int IsPoseCorrectionEnabled(PSScene scene, bool* mandatory) = 0;
   // A feature's status by its name ("pose_correction"): 1 while it is available.
   virtual std::int32_t GetStatusByName(const Bsk::CStringT<char>& name) = 0;
+  // Video models by name: 1 when present, downloading, or the download accepted.
+  virtual int IsVideoModelDownloaded(const Bsk::CStringT<char>& name) = 0;
+  virtual int IsVideoModelDownloading(const Bsk::CStringT<char>& name) = 0;
+  virtual int DownloadVideoModel(const Bsk::CStringT<char>& name) = 0;
   virtual void EnableAutoFraming(PSScene scene, bool enable, std::int32_t option) = 0;
   virtual int IsOriginalRatioEnabled(PSScene scene, bool* mandatory) = 0;
   virtual std::int32_t GetRecordContentType(PSScene scene, bool* mandatory) = 0;

@@ -136,6 +136,12 @@ struct PS3dAvatarConfig {
   AvatarId avatarId;
 };
 
+// One of the user's photorealistic avatars; status 10 is ready.
+struct PSPhotorealisticAvatarItem {
+  AvatarId avatarId;
+  std::int32_t status = 0;
+};
+
 // A custom avatar the user built.
 struct PSCustom3dAvatarItem {
   AvatarId avatarId;
@@ -201,6 +207,12 @@ struct PSWallpaperItem {
   Bsk::CStringT<char> path;
   Bsk::CStringT<char> thumbPath;
   Bsk::CStringT<char> name;
+};
+
+// A filter by kind and index.
+struct PSVideoFilterSingleConfig {
+  std::int32_t type = -1;
+  std::int32_t index = -1;
 };
 
 struct PSVideoFilterItem {

@@ -41,6 +41,7 @@ class SimMediaClient : public IPSMediaClient {
   }
   int IsSupportFaceMakeup(std::int32_t option) override { return query("IsSupportFaceMakeup", option); }
   int IsSupportPoseCorrection(std::int32_t option) override { return query("IsSupportPoseCorrection", option); }
+  int IsSupportPhotorealisticAvatar() override { return query("IsSupportPhotorealisticAvatar", 0); }
   void NotifyPinholeReady() override { state_.call("NotifyPinholeReady"); }
   void NotifyNebulonXReady() override { state_.call("NotifyNebulonXReady"); }
 

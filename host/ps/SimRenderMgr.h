@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,7 +15,7 @@ namespace ps {
 // is whatever a test put under every point.
 class SimRender : public IPSRender {
  public:
-  SimRender(SimState& state, std::int32_t id) : state_(state), id_(id) {}
+  SimRender(SimState& state, std::int32_t id, void* view) : state_(state), id_(id), view_(view) {}
   std::int32_t GetRenderID() override { return id_; }
   void SetAspectMode(std::int32_t mode) override { state_.call("Render SetAspectMode", id_, mode); }
   void SetMirrorStrategy(std::int32_t strategy) override { state_.call("Render SetMirrorStrategy", id_, strategy); }
@@ -29,10 +30,15 @@ class SimRender : public IPSRender {
     color = picked_;
   }
   void setPickedColor(PickColor color) { picked_ = color; }
+  void* GetView() override { return view_; }
+  int IsVideoSourceActive() override { return sourceActive_ ? 1 : 0; }
+  void setVideoSourceActive(bool active) { sourceActive_ = active; }
 
  private:
   SimState& state_;
   std::int32_t id_;
+  void* view_;
+  std::atomic<bool> sourceActive_{false};
   std::atomic<bool> picking_{false};
   PickColor picked_;
 };
@@ -49,7 +55,7 @@ class SimRenderMgr : public IPSRenderMgr {
   IPSRender* CreateVideoWindowRender(void* view) override {
     std::lock_guard lock(mutex_);
     auto& render = renders_[view];
-    if (!render) render = std::make_unique<SimRender>(state_, ++lastID_);
+    if (!render) render = std::make_unique<SimRender>(state_, ++lastID_, view);
     state_.call("CreateVideoWindowRender", render->GetRenderID());
     return render.get();
   }
@@ -66,6 +72,18 @@ class SimRenderMgr : public IPSRenderMgr {
     state_.call("StartPreview", renderID, r.scene, r.kind, r.text, r.immersive, r.frameSize);
   }
   void StopPreview(std::int32_t renderID) override { state_.call("StopPreview", renderID); }
+
+  std::uint32_t GetRenderCount() override {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::uint32_t>(renders_.size());
+  }
+  IPSRender* GetRenderAt(std::uint32_t index) override {
+    std::lock_guard lock(mutex_);
+    std::map<std::int32_t, SimRender*> byID;
+    for (auto& [view, render] : renders_) byID[render->GetRenderID()] = render.get();
+    if (index >= byID.size()) return nullptr;
+    return std::next(byID.begin(), index)->second;
+  }
 
   SimRender* renderOf(void* view) { return static_cast<SimRender*>(GetVideoWindowRender(view)); }
   void reset() {

@@ -84,6 +84,11 @@ class SimVideoConfig : public IPSVideoConfig {
     state_.call("GetStatusByName", name);
     return static_cast<std::int32_t>(state_.answer("GetStatusByName " + name.str(), 0));
   }
+  int IsVideoModelDownloaded(const Bsk::CStringT<char>& name) override { return model("IsVideoModelDownloaded", name); }
+  int IsVideoModelDownloading(const Bsk::CStringT<char>& name) override {
+    return model("IsVideoModelDownloading", name);
+  }
+  int DownloadVideoModel(const Bsk::CStringT<char>& name) override { return model("DownloadVideoModel", name); }
   void EnableAutoFraming(PSScene scene, bool enable, std::int32_t option) override {
     state_.call("EnableAutoFraming", scene, enable, option);
   }
@@ -159,6 +164,10 @@ class SimVideoConfig : public IPSVideoConfig {
   }
 
  private:
+  int model(const std::string& query, const Bsk::CStringT<char>& name) {
+    state_.call(query, name);
+    return static_cast<int>(state_.answer(query, 0));
+  }
   SimState& state_;
   SimSinkSet<IPSVideoConfigSink> sinks_;
   SimSceneValues values_;

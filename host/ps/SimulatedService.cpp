@@ -135,6 +135,8 @@ void SimulatedService::reset() {
   videoBkgndConfig_->reset();
   videoWallpaperConfig_->reset();
   video3dAvatarConfig_->reset();
+  videoFilterConfig_->reset();
+  videoPhotorealisticAvatarConfig_->reset();
   canvasMgr_->reset();
   shareAnnoMgr_->reset();
   shareConfig_->reset();

@@ -17,10 +17,11 @@ struct NSStringAttributes {
   double minimumLineHeight = 0;
   // 1: a single strikethrough line.
   int strikethroughStyle = 0;
-  // A link's address (empty: no link), its underline colour and the cursor over it.
-  std::string link = {};
-  std::optional<NSColor> underlineColor = {};
-  std::string cursor = {};
+  // NSLinkAttributeName: the run is a link to this address (empty: no link);
+  // the link's underline colour and the cursor over it.
+  std::string link{};
+  std::optional<NSColor> underlineColor{};
+  std::string cursor{};
 };
 
 // Text with a font. size() is one line measured by the font's deterministic

@@ -21,8 +21,13 @@ struct NSLayoutConstraint {
   double multiplier = 1;
   double constant = 0;
   // Set on constraints made from the visual format language.
-  std::string visualFormat;
+  std::string visualFormat{};
   unsigned formatOptions = 0;
+  // Shared by every copy, as the one constraint object is: a stored copy
+  // activates or deactivates the one its view holds.
+  std::shared_ptr<bool> activeFlag = std::make_shared<bool>(true);
+  bool isActive() const { return *activeFlag; }
+  void setActive(bool on) const { *activeFlag = on; }
 
   // constraintsWithVisualFormat:options:metrics:views: records the format as
   // one constraint whose first item is the first view it names. Nothing is

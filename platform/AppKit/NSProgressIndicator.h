@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "AppKit/NSControlSize.h"
 #include "AppKit/NSView.h"
 
 enum class NSProgressIndicatorStyle { Bar, Spinning };
@@ -13,8 +16,18 @@ class NSProgressIndicator : public NSView {
   void startAnimation() { animating_ = true; }
   void stopAnimation() { animating_ = false; }
   bool isAnimating() const { return animating_; }
+  NSControlSize controlSize() const { return controlSize_; }
+  void setControlSize(NSControlSize size) { controlSize_ = size; }
+  bool isIndeterminate() const { return indeterminate_; }
+  void setIndeterminate(bool on) { indeterminate_ = on; }
+  // The appearance it draws in, by name; empty follows its window.
+  const std::string& appearanceName() const { return appearanceName_; }
+  void setAppearanceName(std::string name) { appearanceName_ = std::move(name); }
 
  private:
   NSProgressIndicatorStyle style_ = NSProgressIndicatorStyle::Bar;
   bool animating_ = false;
+  NSControlSize controlSize_ = NSControlSizeRegular;
+  bool indeterminate_ = true;
+  std::string appearanceName_;
 };

@@ -3,7 +3,12 @@
 #include <memory>
 
 #include "AppKit/NSClipView.h"
+#include "AppKit/NSControlSize.h"
 #include "AppKit/NSView.h"
+
+enum NSScrollerStyle { NSScrollerStyleLegacy = 0, NSScrollerStyleOverlay = 1 };
+enum NSScrollElasticity { NSScrollElasticityAutomatic = 0, NSScrollElasticityNone = 1, NSScrollElasticityAllowed = 2 };
+enum NSFocusRingType { NSFocusRingTypeDefault = 0, NSFocusRingTypeNone = 1, NSFocusRingTypeExterior = 2 };
 
 class NSScrollView : public NSView {
  public:
@@ -25,6 +30,22 @@ class NSScrollView : public NSView {
   void setHasVerticalScroller(bool on) { hasVerticalScroller_ = on; }
   bool autohidesScrollers() const { return autohidesScrollers_; }
   void setAutohidesScrollers(bool on) { autohidesScrollers_ = on; }
+  bool hasHorizontalScroller() const { return hasHorizontalScroller_; }
+  void setHasHorizontalScroller(bool on) { hasHorizontalScroller_ = on; }
+  NSScrollerStyle scrollerStyle() const { return scrollerStyle_; }
+  void setScrollerStyle(NSScrollerStyle style) { scrollerStyle_ = style; }
+  NSControlSize verticalScrollerControlSize() const { return verticalControlSize_; }
+  void setVerticalScrollerControlSize(NSControlSize size) { verticalControlSize_ = size; }
+  NSScrollElasticity horizontalScrollElasticity() const { return horizontalElasticity_; }
+  void setHorizontalScrollElasticity(NSScrollElasticity e) { horizontalElasticity_ = e; }
+  NSFocusRingType focusRingType() const { return focusRingType_; }
+  void setFocusRingType(NSFocusRingType type) { focusRingType_ = type; }
+  // Brings the scrollers in line with the clip view's position; counted only.
+  void reflectScrolledClipView(const std::shared_ptr<NSClipView>& clip) {
+    (void)clip;
+    ++reflections_;
+  }
+  int reflectionsForTesting() const { return reflections_; }
 
  private:
   std::shared_ptr<NSClipView> clip_;
@@ -32,4 +53,10 @@ class NSScrollView : public NSView {
   bool drawsBackground_ = true;
   bool hasVerticalScroller_ = false;
   bool autohidesScrollers_ = false;
+  bool hasHorizontalScroller_ = false;
+  NSScrollerStyle scrollerStyle_ = NSScrollerStyleLegacy;
+  NSControlSize verticalControlSize_ = NSControlSizeRegular;
+  NSScrollElasticity horizontalElasticity_ = NSScrollElasticityAutomatic;
+  NSFocusRingType focusRingType_ = NSFocusRingTypeDefault;
+  int reflections_ = 0;
 };

@@ -1,8 +1,14 @@
 #include "AppKit/NSTableView.h"
 
 void NSTableView::reloadData() {
-  for (auto& row : rows_)
-    if (row) row->removeFromSuperview();
+  // Only the last load's cells wait for reuse, so the pool stays bounded.
+  reusable_.clear();
+  for (auto& row : rows_) {
+    if (!row) continue;
+    for (auto& cell : row->subviews())
+      if (!cell->identifier().empty()) reusable_.emplace(cell->identifier(), cell);
+    row->removeFromSuperview();
+  }
   rows_.clear();
   auto source = dataSource();
   auto d = delegate();
@@ -84,4 +90,14 @@ void NSTableView::discardRowViewForTesting(std::int64_t row) {
   auto& slot = rows_[static_cast<std::size_t>(row)];
   if (slot) slot->removeFromSuperview();
   slot = nullptr;
+}
+
+std::shared_ptr<NSView> NSTableView::makeViewWithIdentifier(const std::string& identifier, const void* owner) {
+  (void)owner;
+  auto it = reusable_.find(identifier);
+  if (it == reusable_.end()) return nullptr;
+  auto view = it->second;
+  reusable_.erase(it);
+  view->removeFromSuperview();
+  return view;
 }

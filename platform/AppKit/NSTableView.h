@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "AppKit/NSColor.h"
@@ -61,6 +63,8 @@ class NSTableView : public NSView {
   void keyDown(const NSEvent& event) override;
   // Drops a row's view, as a table does for rows scrolled far out of sight.
   void discardRowViewForTesting(std::int64_t row);
+  // A cell of an earlier load with the identifier, or nil; each is handed out once.
+  std::shared_ptr<NSView> makeViewWithIdentifier(const std::string& identifier, const void* owner);
 
  private:
   std::vector<std::shared_ptr<NSTableColumn>> columns_;
@@ -71,6 +75,7 @@ class NSTableView : public NSView {
   bool allowsEmptySelection_ = true;
   NSSize intercellSpacing_{3, 2};
   std::vector<std::shared_ptr<NSTableRowView>> rows_;
+  std::multimap<std::string, std::shared_ptr<NSView>> reusable_;
   std::int64_t selectedRow_ = -1;
   std::int64_t lastScrolledRow_ = -1;
 };

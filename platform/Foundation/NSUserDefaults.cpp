@@ -31,13 +31,28 @@ NSUserDefaults& NSUserDefaults::standardUserDefaults() {
   return *standard;
 }
 
+namespace {
+std::mutex gSuitesMutex;
+std::map<std::string, std::shared_ptr<NSUserDefaults>>& suites() {
+  static auto* all = new std::map<std::string, std::shared_ptr<NSUserDefaults>>();
+  return *all;
+}
+}  // namespace
+
 std::shared_ptr<NSUserDefaults> NSUserDefaults::suiteNamed(const std::string& suiteName) {
-  static std::mutex mutex;
-  static std::map<std::string, std::shared_ptr<NSUserDefaults>> suites;
-  std::lock_guard lock(mutex);
-  auto& suite = suites[suiteName];
+  std::lock_guard lock(gSuitesMutex);
+  auto& suite = suites()[suiteName];
   if (!suite) suite = std::make_shared<NSUserDefaults>(suiteName);
   return suite;
+}
+
+void NSUserDefaults::resetForTesting() {
+  std::lock_guard lock(gSuitesMutex);
+  for (auto& [name, suite] : suites()) {
+    std::lock_guard suiteLock(suite->mutex_);
+    suite->loaded_ = false;
+    suite->values_ = nlohmann::json::object();
+  }
 }
 
 NSUserDefaults::NSUserDefaults(std::string suiteName) : suiteName_(std::move(suiteName)) {}

@@ -19,6 +19,9 @@ class NSUserDefaults {
   // Where suites are stored; tests point it at a temporary folder.
   static void setStorageDirectory(const std::filesystem::path& directory);
   static std::filesystem::path storageDirectory();
+  // Forgets what every suite read or was given, as a new process would; the
+  // files stay.
+  static void resetForTesting();
 
   explicit NSUserDefaults(std::string suiteName);
 

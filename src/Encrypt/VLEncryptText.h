@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Helper/VLTextPlaceholder.h"
 
@@ -13,4 +14,18 @@ inline std::string VLEncryptTextWithNumber(const std::string& format, long long 
 
 inline std::string VLEncryptTextWithText(const std::string& format, const std::string& text) {
   return VLReplaceFirstPlaceholder(format, {"%@"}, text);
+}
+
+// The same for several text placeholders, filled in order; a value that
+// itself holds "%@" is not filled again.
+inline std::string VLEncryptTextWithTexts(const std::string& format, const std::vector<std::string>& texts) {
+  std::string out = format;
+  std::size_t from = 0;
+  for (const auto& text : texts) {
+    auto at = out.find("%@", from);
+    if (at == std::string::npos) break;
+    out.replace(at, 2, text);
+    from = at + text.size();
+  }
+  return out;
 }

@@ -104,7 +104,14 @@ void VLSettingEventHandler::OnSettingUIEvent(VUIClientSettingEventParam& param) 
   event.itemType = page->itemType;
   if (page->meetingFlag == VLSettingMeetingFlag::FirstArgument) event.type = param.arg1.boolValue() ? 1 : 0;
   if (page->meetingFlag == VLSettingMeetingFlag::SecondArgument) event.type = param.arg2.boolValue() ? 1 : 0;
-  mgr->dispatchEvent(event);
+  if (NSThread::isMainThread()) return mgr->dispatchEvent(event);
+  // Controllers and tabs write data models, which belong to the main thread.
+  // The parameter is borrowed for this call only, so the hop takes a copy; one
+  // block keeps the controller-then-tab order.
+  dispatch_async(dispatch_get_main_queue(), [mgr, event, copy = param]() mutable {
+    event.eventParam = &copy;
+    mgr->dispatchEvent(event);
+  });
 }
 
 // The manager.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "App/AudioHostControls.h"
+#include "AppKit/NSColorPanel.h"
 #include "App/SimulatedHost.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Curlew/Controls.h"
@@ -17,6 +18,7 @@
 #include "Egret/Controls.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSRunLoop.h"
+#include "Foundation/NSUserDefaults.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
 #include "Helper/VLSingleton.h"
 #include "Heron/Controls.h"
@@ -116,7 +118,9 @@ void resetProcessState() {
   device_catalogue::reset();
   tern_controls::reset();
   starling_controls::reset();
+  NSColorPanel::resetForTesting();
   plover_controls::reset();
+  NSUserDefaults::resetForTesting();
   restoreEnvironment();
 
   // The load-time bindings, as the library's initializer made them.

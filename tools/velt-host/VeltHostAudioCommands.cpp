@@ -3,6 +3,7 @@
 // on the simulated service, report device changes as the host and the
 // service would, and switch devices as another module would.
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -125,12 +126,28 @@ bool printAudioState() {
   return true;
 }
 
+// The shown page's panel; every built one while no page shows.
 bool printPanels() {
+  auto shown = nlohmann::json::parse(VeltHostProcess::module().tabsRequest(R"({"op": "shown-page"})"));
+  if (shown.value("native", false)) {
+    out() << "  the shown page is native\n";
+    return true;
+  }
   auto panels = SettingPanelNode::livePanels();
+  if (shown["panel"].is_string())
+    std::erase_if(panels, [&](const auto& p) { return p->panelName() != shown["panel"].get<std::string>(); });
   if (panels.empty()) out() << "  no declarative panel is built\n";
   for (const auto& p : panels) {
     out() << "  " << p->panelName() << "\n";
-    for (const auto& c : p->controls()) out() << "    " << c.name << " (" << c.kind << ", event " << c.eventId << ")\n";
+    for (const auto& c : p->controls()) {
+      out() << "    " << c.name << " (" << c.kind;
+      if (c.raisesEvent) out() << ", event " << c.eventId;
+      if (!c.argument.empty()) out() << " " << c.argument;
+      out() << ")";
+      if (!c.state.empty()) out() << " = " << p->controlValue(c).dump();
+      out() << "\n";
+    }
+    out() << "    redraws: " << p->redrawCount() << "\n";
   }
   return true;
 }
@@ -212,10 +229,17 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
       {"panel", {"panel", "prints the built declarative panels and their controls", [](auto& a) {
                    return a.empty() && printPanels();
                  }}},
-      {"click", {"click <control>", "the user acts on a control of a built panel", [](auto& a) {
-                   if (a.size() != 1) return false;
-                   if (curlew_controls::clickControl(a[0])) return true;
-                   out() << "  no built panel has " << a[0] << "\n";
+      {"click", {"click <control> [value]", "the user acts on a control of a built panel", [](auto& a) {
+                   if (a.empty() || a.size() > 2) return false;
+                   auto value = a.size() == 2 ? std::optional<std::string>(a[1]) : std::nullopt;
+                   switch (curlew_controls::clickControlWithValue(a[0], value)) {
+                     case curlew_controls::ClickResult::Delivered:
+                       NSRunLoop::mainRunLoop().runUntilIdle();
+                       return true;
+                     case curlew_controls::ClickResult::BadValue: out() << "  " << a[0] << " takes no such value\n"; break;
+                     case curlew_controls::ClickResult::NoHandler: out() << "  no event handler is installed\n"; break;
+                     case curlew_controls::ClickResult::NoControl: out() << "  no built panel has " << a[0] << "\n"; break;
+                   }
                    return false;
                  }}},
       {"state", {"state <audio|model>",
@@ -224,8 +248,13 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                  [](auto& a) {
                    if (a.size() != 1) return false;
                    if (a[0] == "audio") return printAudioState();
-                   if (auto* model = curlew_controls::dataModelNamed(a[0]))
-                     out() << "  " << model->describe().dump() << "\n";
+                   if (auto* model = curlew_controls::dataModelNamed(curlew_controls::dataModelClassName(a[0]))) {
+                     auto described = model->describe();
+                     auto states = described.value("states", nlohmann::json::object());
+                     described.erase("states");
+                     out() << "  " << described.dump() << "\n";
+                     for (const auto& [name, value] : states.items()) out() << "    " << name << ": " << value.dump() << "\n";
+                   }
                    else
                      out() << "  no data model " << a[0] << "\n";
                    return true;

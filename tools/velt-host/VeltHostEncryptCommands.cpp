@@ -322,6 +322,25 @@ void collectButtons(const std::shared_ptr<NSView>& view, std::vector<std::shared
   for (auto& sub : view->subviews()) collectButtons(sub, buttons, texts);
 }
 
+// The confirmation in the shown encryption window's slot.
+bool printWindowAlert() {
+  auto state = nlohmann::json::parse(module().e2eeOutline(R"({"op":"window"})"));
+  if (!state.contains("alert")) {
+    out() << "  no alert\n";
+    return true;
+  }
+  out() << "  " << state["alert"].get<std::string>() << "\n  [Cancel]\n  [Confirm]\n";
+  return true;
+}
+
+bool clickWindowAlert(const std::string& title) {
+  nlohmann::json request = {{"op", "alertClick"}, {"button", title == "Confirm" ? "confirm" : title == "Cancel" ? "cancel" : title}};
+  auto answer = nlohmann::json::parse(module().e2eeOutline(request.dump().c_str()));
+  if (!answer.contains("error")) return true;
+  out() << "  " << answer["error"].get<std::string>() << "\n";
+  return false;
+}
+
 VlKbErrorDesc errorOf(std::int32_t code) {
   VlKbErrorDesc e;
   e.errorCode = code;
@@ -444,10 +463,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
       {"toast-close", {"toast-close <n>", "presses toast n's close button", [](auto& a) { return pressToast(a, true); }}},
       {"alert", {"alert", "prints the alert on the main application's window", [](auto&) {
                    auto view = app_controls::responsibleWindow()->alertView();
-                   if (!view) {
-                     out() << "  no alert\n";
-                     return true;
-                   }
+                   if (!view) return printWindowAlert();
+
                    std::vector<std::shared_ptr<NSButton>> buttons;
                    std::vector<std::string> texts;
                    collectButtons(view, buttons, texts);
@@ -457,6 +474,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                  }}},
       {"alert-click", {"alert-click <title>", "presses the alert's button of that title", [](auto& a) {
                          if (a.size() != 1) return false;
+                         if (!app_controls::responsibleWindow()->alertView()) return clickWindowAlert(a[0]);
                          std::vector<std::shared_ptr<NSButton>> buttons;
                          std::vector<std::string> texts;
                          collectButtons(app_controls::responsibleWindow()->alertView(), buttons, texts);

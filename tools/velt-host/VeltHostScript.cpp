@@ -55,6 +55,9 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : downloadCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptResultCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptOutlineCommands()) commands.push_back(std::move(command));
+  for (auto& command : tabsCommands()) commands.push_back(std::move(command));
+  for (auto& command : effectsCommands()) commands.push_back(std::move(command));
+  for (auto& command : encryptWindowCommands()) commands.push_back(std::move(command));
   return commands;
 }
 
@@ -286,8 +289,14 @@ pick 2
 echo -- Escape closes the window
 key escape
 window
-echo -- the host asks for the backgrounds page (type 7), then for Statistics with an anchor (type 6)
+echo -- the host asks for the backgrounds page (type 7): Video & Effects shows the effects page
 show-type 7
+tree
+video-page
+echo -- a camera preview stop reaches the embedded effects page
+video-event stopPreview
+video-page
+echo -- then Statistics with an anchor (type 6)
 show-type 6 {"kVLSettingAnchorKey": "bandwidth"}
 close
 echo -- the SDK host hides Video & Effects (key 21)

@@ -96,7 +96,7 @@ void VLEscrowServiceMgr::cleanUp() {
 }
 
 std::shared_ptr<VLEscrowWindowCtrl> VLEscrowServiceMgr::windowCtrl() {
-  if (!windowCtrl_) windowCtrl_ = std::make_shared<VLEscrowWindowCtrl>();
+  if (!windowCtrl_) windowCtrl_ = VLEncryptBaseWindowCtrl::make<VLEscrowWindowCtrl>();
   return windowCtrl_;
 }
 

@@ -1,6 +1,7 @@
 #include "Encrypt/Panel/VLEncryptButtonsView.h"
 
 #include "Encrypt/Panel/VLLoadingButton.h"
+#include "Starling/NSView+VLFrame.h"
 #include "Starling/VLUtil.h"
 
 namespace {
@@ -68,14 +69,13 @@ void VLEncryptButtonsView::showButtonsWithTypes(const std::vector<VLEncryptButto
   currentButtons_.clear();
   for (auto it = types.rbegin(); it != types.rend(); ++it)
     if (auto button = getButtonWithType(*it)) currentButtons_.push_back(button);
-  double x = frame().size.width - kRightInset;
+  double x = vl_width(*this) - kRightInset;
   for (auto& button : currentButtons_) {
     addSubview(button);
-    auto f = button->frame();
-    f.origin = {x - f.size.width, frame().size.height - kBottomInset - f.size.height};
-    button->setFrame(f);
+    vl_setTail(*button, x);
+    vl_setBottom(*button, vl_height(*this) - kBottomInset);
     button->setEnabled(true);
-    x -= f.size.width + kGap;
+    x -= vl_width(*button) + kGap;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "Encrypt/Panel/VLEncryptTopView.h"
 #include "Encrypt/Panel/VLLoadingButton.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
+#include "Encrypt/Window/VLEncryptDetailWindowCtrl.h"
 #include "Starling/VLAlertWindowHost.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLButton.h"
@@ -88,11 +89,22 @@ void VLEncryptKeyViewCtrl::onConfirmButtonClick() {
 
 void VLEncryptKeyViewCtrl::onConfirmButtonShouldEnabled(bool enabled) { confirmButton_->setEnabled(enabled); }
 
+std::shared_ptr<NSWindow> VLEncryptKeyViewCtrl::hostingWindow() const {
+  auto window = view_->window();
+  auto* slot = dynamic_cast<VLAlertWindowHost*>(window.get());
+  return slot ? slot->hostWindow() : nullptr;
+}
+
 void VLEncryptKeyViewCtrl::close() {
   keyInputView_->clearAllFields();
   confirmButton_->showLoadingIndicator(false);
-  auto window = view_->window();
-  auto* slot = dynamic_cast<VLAlertWindowHost*>(window.get());
-  auto host = slot ? slot->hostWindow() : nullptr;
+  auto host = hostingWindow();
   if (auto* attach = dynamic_cast<VLAlertWindowHost*>(host.get())) attach->setAlertView(nullptr);
+}
+
+void VLEncryptKeyViewCtrl::showInfoToast(const std::string& text) {
+  // The window's controller is its delegate.
+  auto host = hostingWindow();
+  if (auto detail = std::dynamic_pointer_cast<VLEncryptDetailWindowCtrl>(host ? host->delegate() : nullptr))
+    detail->showInfoToast(text);
 }

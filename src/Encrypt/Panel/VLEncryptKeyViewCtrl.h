@@ -8,6 +8,7 @@
 #include "Foundation/NSObject.h"
 
 class NSProgressIndicator;
+class NSWindow;
 class VLBaseView;
 class VLButton;
 class VLEncryptTopView;
@@ -33,6 +34,8 @@ class VLEncryptKeyViewCtrl : public NSObject, public VLEncryptKeyViewProtocol {
   void onCancelButtonClick() { close(); }
   void onConfirmButtonShouldEnabled(bool enabled) override;
   void setActionConfirm(std::function<void()> action) { actionConfirm_ = std::move(action); }
+  // Only under a detail window; nothing else shows the panel's toasts.
+  void showInfoToast(const std::string& text);
 
   std::shared_ptr<VLEncryptTopView> topView() const { return topView_; }
   std::shared_ptr<VLEncryptInputView> keyInputView() const { return keyInputView_; }
@@ -42,6 +45,8 @@ class VLEncryptKeyViewCtrl : public NSObject, public VLEncryptKeyViewProtocol {
 
  private:
   void setupViews();
+  // The window whose slot holds the panel, or nil.
+  std::shared_ptr<NSWindow> hostingWindow() const;
 
   bool isInputKeyMode_ = false;
   std::function<void()> actionConfirm_;

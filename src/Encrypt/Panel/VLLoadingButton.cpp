@@ -30,6 +30,8 @@ void VLLoadingButton::showLoadingIndicator(bool show) {
       loadingIndicator_ = std::make_shared<NSProgressIndicator>(
           NSRect{{(size.width - kSpinnerSize) / 2, (size.height - kSpinnerSize) / 2}, {kSpinnerSize, kSpinnerSize}});
       loadingIndicator_->setStyle(NSProgressIndicatorStyle::Spinning);
+      loadingIndicator_->setControlSize(NSControlSizeSmall);
+      loadingIndicator_->setAppearanceName("NSAppearanceNameDarkAqua");
       loadingIndicator_->setHidden(true);
       addSubview(loadingIndicator_);
     }

@@ -1,9 +1,15 @@
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
 
+#include "AppKit/NSView.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "ps/IPSContext.h"
 #include "ps/IPSMediaClient.h"
+#include "ps/IPSRenderMgr.h"
+#include "ps/IPSVideo3dAvatarConfig.h"
+#include "ps/IPSVideoBkgndConfig.h"
+#include "ps/IPSVideoFilterConfig.h"
+#include "ps/IPSVideoPhotorealisticAvatarConfig.h"
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoConfig.h"
 #include "ps/IPSVideoDeviceController.h"
@@ -109,12 +115,24 @@ std::optional<VLVEAppearanceState> VLSTVEServiceBackend::appearanceState() {
                              config->IsPoseCorrectionEnabled(kScene, nullptr)};
 }
 
-// The service's stored background is read through its background
-// configuration once that reaches this module; until then every answer
-// comes from the default record the service stands for when it has none.
-std::optional<VLVEBackgroundSetting> VLSTVEServiceBackend::backgroundSetting() { return VLVEBackgroundSetting{}; }
+// Without the background configuration the service stands for a default
+// record: none, smart keying, black.
+std::optional<VLVEBackgroundSetting> VLSTVEServiceBackend::backgroundSetting() {
+  auto app = appMgr();
+  auto* backgrounds = app ? app->ipsVideoBkgndConfig() : nullptr;
+  if (!backgrounds) return VLVEBackgroundSetting{};
+  auto stored = backgrounds->GetVBConfig(kScene, nullptr);
+  const auto& color = stored.pickColor.color;
+  return VLVEBackgroundSetting{stored.type,  stored.path.str(), stored.greenScreen != 0, color.red,
+                               color.green, color.blue,        color.alpha};
+}
 
-std::optional<std::int64_t> VLSTVEServiceBackend::cartoonAvatarCount() { return std::nullopt; }
+std::optional<std::int64_t> VLSTVEServiceBackend::cartoonAvatarCount() {
+  auto app = appMgr();
+  auto* avatars = app ? app->ipsVideo3dAvatarConfig() : nullptr;
+  if (!avatars) return std::nullopt;
+  return static_cast<std::int64_t>(avatars->GetCustom3dAvatarCount());
+}
 
 bool VLSTVEServiceBackend::isAvatarOpened() {
   auto* devices = videoDeviceMgr();
@@ -133,4 +151,40 @@ bool VLSTVEServiceBackend::isLipsyncOpened() {
   return camera && camera->Is3DAvatarEffectOpened(kScene) == 1;
 }
 
-bool VLSTVEServiceBackend::isSelectedAvatarPhotorealistic() { return false; }
+// The service recognises a photorealistic avatar by its whole id.
+bool VLSTVEServiceBackend::isSelectedAvatarPhotorealistic() {
+  auto app = appMgr();
+  auto* avatars = app ? app->ipsVideo3dAvatarConfig() : nullptr;
+  auto* config = app ? app->ipsVideoConfig() : nullptr;
+  auto* photorealistic = config ? config->GetVideoPhotorealisticAvatarConfig() : nullptr;
+  if (!avatars || !photorealistic) return false;
+  auto selected = avatars->Get3dAvatarConfig(kScene, nullptr).avatarId;
+  if (selected.type < 1 || selected.index < 1) return false;
+  return photorealistic->IsPhotorealisticAvatar(selected) != 0;
+}
+
+std::shared_ptr<NSView> VLSTVEServiceBackend::fetchBindedRenderView() {
+  auto app = appMgr();
+  auto* renders = app ? app->ipsRenderMgr() : nullptr;
+  if (!renders) return nullptr;
+  auto count = renders->GetRenderCount();
+  for (std::uint32_t i = 0; i < count; ++i) {
+    auto* render = renders->GetRenderAt(i);
+    if (!render || render->IsVideoSourceActive() != 1) continue;
+    auto* view = static_cast<NSView*>(render->GetView());
+    return view ? std::static_pointer_cast<NSView>(view->weak_from_this().lock()) : nullptr;
+  }
+  return nullptr;
+}
+
+// The service refreshes applied effects itself.
+void VLSTVEServiceBackend::refreshEffects() {}
+
+std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> VLSTVEServiceBackend::appliedFaceMakeups() {
+  std::vector<std::pair<std::int32_t, std::int32_t>> out;
+  auto app = appMgr();
+  auto* filters = app ? app->ipsVideoFilterConfig() : nullptr;
+  if (!filters) return out;
+  for (const auto& f : filters->GetAppliedVideoFilters(kScene)) out.emplace_back(f.type, f.index);
+  return out;
+}

@@ -20,6 +20,9 @@ class VLSTVEServiceBackend : public VLVirtualEffectsBackend {
   bool isAvatarOpened() override;
   bool isLipsyncOpened() override;
   bool isSelectedAvatarPhotorealistic() override;
+  std::shared_ptr<NSView> fetchBindedRenderView() override;
+  void refreshEffects() override;
+  std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> appliedFaceMakeups() override;
   // The main process learns it from the meeting processes; the manager asks them.
   bool isImmersiveDisableVB() override { return false; }
 };

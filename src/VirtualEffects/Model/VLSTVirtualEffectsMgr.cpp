@@ -1,9 +1,18 @@
 #include "VirtualEffects/Model/VLSTVirtualEffectsMgr.h"
 
+#include "Helper/VLSettingLog.h"
 #include "Helper/VLSingleton.h"
 #include "Kestrel/VLXProcValueReceiver.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingPageTable.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "SettingsServiceClient/VLPSVideoMgr.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsWindow.h"
+#include "ps/IPSVideo3dAvatarConfig.h"
 
 namespace {
 const char* const kDisableMirrorKey = "meeting/video/vb/disable-mirror";
@@ -25,7 +34,7 @@ VLSTVirtualEffectsMgr::~VLSTVirtualEffectsMgr() = default;
 std::shared_ptr<VLSTVirtualEffectsMgr> VLSTVirtualEffectsMgr::shared() {
   return VLSingleton<VLSTVirtualEffectsMgr>::shared([] {
     auto manager = std::make_shared<VLSTVirtualEffectsMgr>();
-    manager->startReceivingValues();
+    manager->start();
     return manager;
   });
 }
@@ -36,9 +45,11 @@ void VLSTVirtualEffectsMgr::load() {
 
 // Any change of a meeting process's value reloads the pages on screen; the
 // receivers hold the manager weakly.
-void VLSTVirtualEffectsMgr::startReceivingValues() {
-  std::weak_ptr<VLSTVirtualEffectsMgr> weakSelf =
-      std::static_pointer_cast<VLSTVirtualEffectsMgr>(shared_from_this());
+void VLSTVirtualEffectsMgr::start() {
+  VLVirtualEffectsMgrCore::start();
+  auto self = std::static_pointer_cast<VLSTVirtualEffectsMgr>(shared_from_this());
+  VLRouterCenter::shared().registerTartget<VLSTRealisticAvatarProtocol>(self);
+  std::weak_ptr<VLSTVirtualEffectsMgr> weakSelf = self;
   auto make = [&](const char* key) {
     return VLXProcValueReceiver::receiverWithKey(key, [weakSelf](const nlohmann::json&) {
       if (auto self = weakSelf.lock()) self->reloadDataIfNeed();
@@ -50,9 +61,42 @@ void VLSTVirtualEffectsMgr::startReceivingValues() {
   meetingVideoEnableAlphaMaskValue_ = make(kEnableAlphaMaskKey);
 }
 
-void VLSTVirtualEffectsMgr::closeVirtualEffectsWindow() {}
+std::shared_ptr<VLVirtualEffectsPage> VLSTVirtualEffectsMgr::makePage() {
+  return std::make_shared<VLSTVirtualEffectsViewController>();
+}
+std::shared_ptr<VLVirtualEffectsWindowBase> VLSTVirtualEffectsMgr::makeWindow() {
+  return VLVirtualEffectsWindowBase::make<VLSTVirtualEffectsWindow>();
+}
 
-void VLSTVirtualEffectsMgr::reloadDataIfNeed() { ++reloadRequests_; }
+void VLSTVirtualEffectsMgr::save3DAvatarSetting(const ps::PS3dAvatarConfig* config) {
+  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
+  auto* avatars = app ? app->ipsVideo3dAvatarConfig() : nullptr;
+  if (!avatars || !config) return;
+  avatars->Set3dAvatarConfig(1, *config);
+}
+
+void VLSTVirtualEffectsMgr::onGeneratePhotorealisticAvatar(std::uint32_t result, const ps::AvatarId& avatarID) {
+  VLVirtualEffectsMgrCore::onGeneratePhotorealisticAvatar(result, avatarID.type, avatarID.index);
+}
+
+void VLSTVirtualEffectsMgr::reflectRotate(const std::shared_ptr<NSView>& renderView) {
+  (void)renderView;
+  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
+  auto videoMgr = app ? app->videoMgr() : nullptr;
+  if (!videoMgr) {
+    VLSettingLog("[VLSTVirtualEffectsMgr] videoMgr is nil");
+    return;
+  }
+  VLSettingLog("[VLSTVirtualEffectsMgr] reflectRotate applied: %d", videoMgr->applyRotationToDefaultVideoDevice() ? 1 : 0);
+}
+
+void VLSTVirtualEffectsMgr::applyAvatarFromToast(std::int32_t type, std::int32_t index) {
+  ps::PS3dAvatarConfig config;
+  config.avatarId = {type, index};
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>())
+    manager->save3DAvatarSetting(&config);
+  if (auto settings = VLSettingMgr::shared()) settings->showSettingWithType(VLSettingPageTypeAvatar, nullptr);
+}
 
 bool VLSTVirtualEffectsMgr::isDeepfakeEffectsDisabled() {
   return switchExactlyOne(VLVEPolicySwitch::DeepfakeEffectsDisabled);

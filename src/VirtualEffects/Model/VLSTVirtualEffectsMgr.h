@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Helper/VLSTRealisticAvatarProtocol.h"
 #include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 
@@ -9,31 +10,36 @@ class VLXProcValueReceiver;
 
 // The main process's effects manager, over the settings service (scene 1)
 // and four values the meeting processes publish.
-class VLSTVirtualEffectsMgr : public VLVirtualEffectsMgrCore, public IVLSTVirtualEffectsMgr {
+class VLSTVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
+                              public IVLSTVirtualEffectsMgr,
+                              public VLSTRealisticAvatarProtocol {
  public:
   VLSTVirtualEffectsMgr();
   ~VLSTVirtualEffectsMgr() override;
-  // Made and started (the cross-process values) on first use.
+  // Made and registered (the cross-process values included) on first use.
   static std::shared_ptr<VLSTVirtualEffectsMgr> shared();
   static void load();
 
-  void closeVirtualEffectsWindow() override;
+  void save3DAvatarSetting(const ps::PS3dAvatarConfig* config) override;
   bool isDeepfakeEffectsDisabled() override;
   bool isMeetingDisableMirror() override;
   bool isImmersiveDisableVB() override;
   bool isVideoCutout() override;
   bool isVideoEnableAlphaMask() override;
+  void onGeneratePhotorealisticAvatar(std::uint32_t result, const ps::AvatarId& avatarID) override;
 
-  // Reloads the pages on screen; counts the reloads asked for.
-  void reloadDataIfNeed();
-  int reloadRequestCountForTesting() const { return reloadRequests_; }
+  // The render view is not used: the service rotates its default camera.
+  void reflectRotate(const std::shared_ptr<NSView>& renderView) override;
+
+ protected:
+  void start() override;
+  std::shared_ptr<VLVirtualEffectsPage> makePage() override;
+  std::shared_ptr<VLVirtualEffectsWindowBase> makeWindow() override;
+  void applyAvatarFromToast(std::int32_t type, std::int32_t index) override;
 
  private:
-  void startReceivingValues();
-
   std::shared_ptr<VLXProcValueReceiver> meetingDisableMirrorValue_;
   std::shared_ptr<VLXProcValueReceiver> meetingImmersiveDisableVBValue_;
   std::shared_ptr<VLXProcValueReceiver> meetingVideoCutoutValue_;
   std::shared_ptr<VLXProcValueReceiver> meetingVideoEnableAlphaMaskValue_;
-  int reloadRequests_ = 0;
 };

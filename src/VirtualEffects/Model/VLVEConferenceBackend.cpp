@@ -1,6 +1,7 @@
 #include "VirtualEffects/Model/VLVEConferenceBackend.h"
 
 #include "App/VLMTSettingProtocol.h"
+#include "AppKit/NSView.h"
 #include "Egret/IBskConfContext.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
@@ -9,6 +10,9 @@
 
 namespace {
 constexpr std::int32_t kCapabilityOption = 0;
+constexpr std::int32_t kPrepareOption = 0;
+// Renders of this kind never show the user's own camera.
+constexpr std::int32_t kRenderKindExcluded = 2;
 }  // namespace
 
 IBskVideoAPI* VLVEConferenceBackend::videoApi() {
@@ -159,4 +163,33 @@ bool VLVEConferenceBackend::isSelectedAvatarPhotorealistic() {
 bool VLVEConferenceBackend::isImmersiveDisableVB() {
   auto hooks = VLRouterCenter::shared().singletonForProtocol<VLMTSettingProtocol>();
   return hooks && hooks->isImmersiveDisableVB();
+}
+
+std::shared_ptr<NSView> VLVEConferenceBackend::fetchBindedRenderView() {
+  auto* api = videoApi();
+  if (!api) return nullptr;
+  auto count = api->GetRenderObjectCount();
+  for (std::uint32_t i = 0; i < count; ++i) {
+    auto* render = api->GetRenderObjectAt(i);
+    if (!render || render->IsBound() != 1 || render->GetRenderKind() == kRenderKindExcluded) continue;
+    auto* view = static_cast<NSView*>(render->GetView());
+    return view ? std::static_pointer_cast<NSView>(view->weak_from_this().lock()) : nullptr;
+  }
+  return nullptr;
+}
+
+void VLVEConferenceBackend::refreshEffects() {
+  if (auto* api = videoApi()) api->RefreshEffects();
+}
+
+std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> VLVEConferenceBackend::appliedFaceMakeups() {
+  auto* api = videoApi();
+  auto* data = api ? api->GetFaceMakeupDataAPI() : nullptr;
+  if (!data) return std::nullopt;
+  data->Prepare(kPrepareOption);
+  std::vector<BskFaceMakeupID> ids;
+  data->GetAppliedFaceMakeupIDs(ids);
+  std::vector<std::pair<std::int32_t, std::int32_t>> out;
+  for (const auto& id : ids) out.emplace_back(id.type, id.index);
+  return out;
 }

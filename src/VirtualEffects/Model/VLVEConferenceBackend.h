@@ -23,6 +23,9 @@ class VLVEConferenceBackend : public VLVirtualEffectsBackend {
   bool isAvatarOpened() override;
   bool isLipsyncOpened() override;
   bool isSelectedAvatarPhotorealistic() override;
+  std::shared_ptr<NSView> fetchBindedRenderView() override;
+  void refreshEffects() override;
+  std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> appliedFaceMakeups() override;
   bool isImmersiveDisableVB() override;
 
   static IBskVideoAPI* videoApi();

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+class NSView;
 
 // What the effects manager asks of the process's backend: the meeting's
 // conference interfaces or the settings service (scene 1). Each operation
@@ -88,4 +93,10 @@ class VLVirtualEffectsBackend {
   // The current selection is a photorealistic avatar (the policy switch is the manager's).
   virtual bool isSelectedAvatarPhotorealistic() = 0;
   virtual bool isImmersiveDisableVB() = 0;
+
+  // The view of the render the user's own video runs in; nil when none.
+  virtual std::shared_ptr<NSView> fetchBindedRenderView() = 0;
+  virtual void refreshEffects() = 0;
+  // The applied filters as (kind, index); nullopt when the interface is missing.
+  virtual std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> appliedFaceMakeups() = 0;
 };

@@ -8,6 +8,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Model/VLVirtualEffectsSection.h"
 
 // The page's scenes: 1 the Settings tab, 2 the stand-alone window, 3 a host page.
 using VLVirtualEffectsScene = long;
@@ -15,14 +16,12 @@ using VLVirtualEffectsScene = long;
 // The base of every section of the Background & Effects page. Manager is the
 // router protocol of the process's effects manager, asked for grid sizes.
 template <class Manager>
-class VLVirtualEffectsCollectionViewModelBase : public NSObject {
+class VLVirtualEffectsCollectionViewModelBase : public NSObject, public VLVirtualEffectsSection {
  public:
   explicit VLVirtualEffectsCollectionViewModelBase(const std::shared_ptr<VLContentCollectionView>& collectionView)
       : collectionView_(collectionView) {}
 
-  virtual void reloadData() {}
-  virtual bool needCheckPinhole() { return false; }
-  virtual bool enable() { return enable_; }
+  bool enable() override { return enable_; }
 
   std::shared_ptr<VLContentCollectionView> collectionView() const { return collectionView_.lock(); }
   VLVirtualEffectsScene scene() const { return scene_; }

@@ -1,19 +1,107 @@
 #include "VirtualEffects/Model/VLVirtualEffectsMgr.h"
 
+#include "Avatar/VLRealisticAvatarHelper.h"
+#include "Egret/IBskVideoAPI.h"
+#include "Egret/VLConfSession.h"
+#include "Helper/VLSettingLog.h"
 #include "Helper/VLSingleton.h"
+#include "Kestrel/VLXProcEventBus.h"
+#include "SettingDialog/VLSettingPageTable.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
+#include "VirtualEffects/View/VLVirtualEffectsWindow.h"
+
+namespace {
+const char* const kShowWithPageTypePath = "setting/show-with-page-type";
+constexpr int kWindowLevelDefault = -1;
+}  // namespace
 
 VLVirtualEffectsMgr::VLVirtualEffectsMgr() : VLVirtualEffectsMgrCore(std::make_unique<VLVEConferenceBackend>()) {}
 
-std::shared_ptr<VLVirtualEffectsMgr> VLVirtualEffectsMgr::shared() { return VLSingleton<VLVirtualEffectsMgr>::shared(); }
+std::shared_ptr<VLVirtualEffectsMgr> VLVirtualEffectsMgr::shared() {
+  return VLSingleton<VLVirtualEffectsMgr>::shared([] {
+    auto manager = std::make_shared<VLVirtualEffectsMgr>();
+    manager->start();
+    return manager;
+  });
+}
 
 void VLVirtualEffectsMgr::load() {
   VLRouterCenter::shared().registerProtocolsForClass<IVLVirtualEffectsMgr>(VLClass<VLVirtualEffectsMgr>{});
 }
 
-// The stand-alone window comes with the page; until then none is ever open.
-void VLVirtualEffectsMgr::closeVirtualEffectsWindow() {}
+void VLVirtualEffectsMgr::start() {
+  VLVirtualEffectsMgrCore::start();
+  VLRouterCenter::shared().registerTartget<VLRealisticAvatarProtocol>(
+      std::static_pointer_cast<VLVirtualEffectsMgr>(shared_from_this()));
+}
+
+std::shared_ptr<VLConfSession> VLVirtualEffectsMgr::confSession() const { return VLConfSession::currentSession(); }
+
+std::shared_ptr<VLVirtualEffectsPage> VLVirtualEffectsMgr::makePage() {
+  return std::make_shared<VLVirtualEffectsViewController>();
+}
+std::shared_ptr<VLVirtualEffectsWindowBase> VLVirtualEffectsMgr::makeWindow() {
+  return VLVirtualEffectsWindowBase::make<VLVirtualEffectsWindow>();
+}
+
+void VLVirtualEffectsMgr::save3DAvatarSetting(const Bsk3DAvatarSetting* setting) {
+  auto* api = VLVEConferenceBackend::videoApi();
+  if (!api || !setting) return;
+  api->Set3DAvatarSetting(*setting);
+  api->Enable3DAvatar(setting->type > 0);
+}
 
 bool VLVirtualEffectsMgr::isFaceMakeupLocked() { return switchOn(VLVEPolicySwitch::FiltersLocked); }
 bool VLVirtualEffectsMgr::isPhotoGenerationAvatarEnabled() { return switchOn(VLVEPolicySwitch::PhotoGeneratedAvatar); }
+
+void VLVirtualEffectsMgr::onGeneratePhotorealisticAvatar(std::uint32_t result, const AvatarId& avatarID) {
+  VLVirtualEffectsMgrCore::onGeneratePhotorealisticAvatar(result, avatarID.type, avatarID.index);
+}
+
+IBskVideoDeviceController* VLVirtualEffectsMgr::videoDeviceController(const std::shared_ptr<NSView>& renderView) {
+  auto* api = VLVEConferenceBackend::videoApi();
+  if (!api) return nullptr;
+  if (auto* current = api->GetCurrentVideoDeviceController()) return current;
+  auto* render = api->GetRenderObjectByView(renderView.get());
+  return render ? render->GetVideoDeviceController() : nullptr;
+}
+
+void VLVirtualEffectsMgr::reflectRotate(const std::shared_ptr<NSView>& renderView) {
+  auto* api = VLVEConferenceBackend::videoApi();
+  if (!api) {
+    VLSettingLog("[VLVirtualEffectsMgr] IBskVideoAPI is nil");
+    return;
+  }
+  auto* sender = videoDeviceController(renderView);
+  if (!sender) {
+    VLSettingLog("[VLVirtualEffectsMgr] pVideoSender is nil");
+    return;
+  }
+  auto deviceID = sender->GetCameraDeviceId();
+  if (deviceID.IsEmpty()) {
+    VLSettingLog("[VLVirtualEffectsMgr] device_id is nil");
+    return;
+  }
+  auto rotation = api->GetCameraRotation(deviceID);
+  api->ApplyRotation(renderView.get(), rotation);
+  VLSettingLog("[VLVirtualEffectsMgr] emRotate: %d", rotation);
+}
+
+// The filter and studio-effect application fills this in.
+void VLVirtualEffectsMgr::reflectAllVBRelatedEffect(const std::shared_ptr<NSView>& renderView) {
+  (void)renderView;
+  if (isPickingVBColor()) return;
+}
+
+void VLVirtualEffectsMgr::applyAvatarFromToast(std::int32_t type, std::int32_t index) {
+  auto setting = VLRealisticAvatarHelper::shared()->get3DAvatarSetting();
+  setting.type = type;
+  setting.index = index;
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>())
+    manager->save3DAvatarSetting(&setting);
+  VLXProcEventBus::toPTBus()->publishCallToPath(
+      kShowWithPageTypePath, {{"pageType", static_cast<unsigned>(VLSettingPageTypeAvatar)},
+                              {"windowLevel", kWindowLevelDefault}});
+}

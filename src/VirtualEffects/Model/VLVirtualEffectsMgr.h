@@ -2,18 +2,44 @@
 
 #include <memory>
 
+#include "Egret/VLRealisticAvatarProtocol.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 
+class IBskVideoDeviceController;
+class VLConfSession;
+
 // The meeting process's effects manager, over the conference interfaces.
-class VLVirtualEffectsMgr : public VLVirtualEffectsMgrCore, public IVLVirtualEffectsMgr {
+class VLVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
+                            public IVLVirtualEffectsMgr,
+                            public VLRealisticAvatarProtocol {
  public:
   VLVirtualEffectsMgr();
+  // Made and registered on first use.
   static std::shared_ptr<VLVirtualEffectsMgr> shared();
   // Binds the router protocol to this class.
   static void load();
 
-  void closeVirtualEffectsWindow() override;
+  // The current session, asked anew each time.
+  std::shared_ptr<VLConfSession> confSession() const;
+
+  void save3DAvatarSetting(const Bsk3DAvatarSetting* setting) override;
   bool isFaceMakeupLocked() override;
   bool isPhotoGenerationAvatarEnabled() override;
+  void onGeneratePhotorealisticAvatar(std::uint32_t result, const AvatarId& avatarID) override;
+
+  void reflectRotate(const std::shared_ptr<NSView>& renderView) override;
+  // Re-applies the stored filter and studio effects to the render view.
+  void reflectAllVBRelatedEffect(const std::shared_ptr<NSView>& renderView);
+  // The camera controller of the render view, or the one running now.
+  IBskVideoDeviceController* videoDeviceController(const std::shared_ptr<NSView>& renderView);
+
+ protected:
+  void start() override;
+  std::shared_ptr<VLVirtualEffectsPage> makePage() override;
+  std::shared_ptr<VLVirtualEffectsWindowBase> makeWindow() override;
+  void reflectAllVBRelatedEffectIfAny(const std::shared_ptr<NSView>& renderView) override {
+    reflectAllVBRelatedEffect(renderView);
+  }
+  void applyAvatarFromToast(std::int32_t type, std::int32_t index) override;
 };

@@ -6,21 +6,325 @@
 
 #include "App/INBPTAppAPI.h"
 #include "App/IVLPTHelper.h"
+#include "App/VLCEventTrackerProtocol.h"
+#include "AppKit/NSColorPanel.h"
+#include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
+#include "Merlin/VLLogger+PII.h"
+#include "Osprey/IVLPTRouterCenter.h"
+#include "Osprey/VQMainWindowProtocol.h"
+#include "Starling/PVLToastCoordinator.h"
+#include "Starling/VLDelayCall.h"
 #include "Starling/VLRouterCenter.h"
+#include "Starling/VLToast.h"
+#include "Starling/VLUtil.h"
 
 namespace {
 constexpr std::int32_t kBackgroundNone = 0;
 constexpr std::int32_t kBackgroundBlur = 3;
 constexpr double kChannelScale = 255.0;
 
+constexpr std::int32_t kTrackSource = 0;
+constexpr std::int32_t kTrackFeature = 6;
+constexpr std::int32_t kTrackLocation = 46;
+constexpr long kCallStatusEnded = 2;
+constexpr std::int64_t kFilterCategory = 1;
+constexpr std::uint32_t kAvatarGenerated = 1;
+
+const char* const kFaceMakeupThumbDownloaded = "kVLFaceMakeupThumbDownloaded";
+const char* const kVBVideoNote = "kVLVBVideoNote";
+
 const char* yesNo(bool value) { return value ? "YES" : "NO"; }
+
+std::optional<std::string> stringValue(const nlohmann::json& info, const char* key) {
+  if (!info.is_object()) return std::nullopt;
+  auto it = info.find(key);
+  if (it == info.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+std::int64_t integerValue(const nlohmann::json& info, const char* key) {
+  if (!info.is_object()) return 0;
+  auto it = info.find(key);
+  if (it == info.end()) return 0;
+  if (it->is_number()) return it->get<std::int64_t>();
+  if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
+  return 0;
+}
 }  // namespace
 
 VLVirtualEffectsMgrCore::VLVirtualEffectsMgrCore(std::unique_ptr<VLVirtualEffectsBackend> backend)
     : backend_(std::move(backend)) {}
 
-VLVirtualEffectsMgrCore::~VLVirtualEffectsMgrCore() = default;
+// The router keeps its targets weakly; only the observers go.
+VLVirtualEffectsMgrCore::~VLVirtualEffectsMgrCore() { NSNotificationCenter::defaultCenter().removeObserver(this); }
+
+void VLVirtualEffectsMgrCore::start() {
+  auto self = std::static_pointer_cast<VLVirtualEffectsMgrCore>(shared_from_this());
+  auto& router = VLRouterCenter::shared();
+  router.registerTartget<VLLoginProtocol>(self);
+  router.registerTartget<VLMeetingProtocol>(self);
+  std::weak_ptr<VLVirtualEffectsMgrCore> weak = self;
+  auto& center = NSNotificationCenter::defaultCenter();
+  center.addObserver(this, kFaceMakeupThumbDownloaded, nullptr, [weak](const NSNotification& note) {
+    if (auto manager = weak.lock()) manager->onFaceMakeupThumbDownloaded(note);
+  });
+  center.addObserver(this, kVBVideoNote, nullptr, [weak](const NSNotification& note) {
+    if (auto manager = weak.lock()) manager->noteVBVideoNote(note);
+  });
+}
+
+std::shared_ptr<VLVirtualEffectsPage> VLVirtualEffectsMgrCore::newViewControllerWithScene(std::int64_t scene) {
+  auto page = makePage();
+  page->setScene(scene);
+  viewControllersMap_[scene] = page;
+  return page;
+}
+
+std::shared_ptr<VLVirtualEffectsPage> VLVirtualEffectsMgrCore::pageForScene(std::int64_t scene) const {
+  auto it = viewControllersMap_.find(scene);
+  return it == viewControllersMap_.end() ? nullptr : it->second.lock();
+}
+
+std::map<std::int64_t, std::shared_ptr<VLVirtualEffectsPage>> VLVirtualEffectsMgrCore::pages() const {
+  std::map<std::int64_t, std::shared_ptr<VLVirtualEffectsPage>> live;
+  for (const auto& [scene, page] : viewControllersMap_)
+    if (auto strong = page.lock()) live[scene] = strong;
+  return live;
+}
+
+void VLVirtualEffectsMgrCore::showVirtualEffectsWindow() {
+  if (!window_ || !window_->isVisible()) {
+    if (!window_) {
+      window_ = makeWindow();
+      window_->setEffectsWindowDelegate(std::static_pointer_cast<VLVirtualEffectsMgrCore>(shared_from_this()));
+      window_->setVirtualEffectsViewController(newViewControllerWithScene(kSceneWindow));
+    }
+    window_->layoutIfNeeded();
+    window_->center();
+  }
+  window_->makeKeyAndOrderFront();
+}
+
+void VLVirtualEffectsMgrCore::closeVirtualEffectsWindow() {
+  if (window_ && window_->isVisible()) window_->close();
+  if (auto hostPage = pageForScene(kSceneHostPage)) hostPage->closeHumanAvatarWindowIfNeed();
+}
+
+void VLVirtualEffectsMgrCore::virtualEffectsWindowDidClose(VLVirtualEffectsWindowBase& window) {
+  if (window_.get() == &window) window_.reset();
+}
+
+void VLVirtualEffectsMgrCore::showVB() {
+  showVirtualEffectsWindow();
+  if (auto page = pageForScene(kSceneWindow)) page->showVB();
+}
+void VLVirtualEffectsMgrCore::showFilters() {
+  showVirtualEffectsWindow();
+  if (auto page = pageForScene(kSceneWindow)) page->showFilters();
+}
+void VLVirtualEffectsMgrCore::showAvatar() {
+  showVirtualEffectsWindow();
+  if (auto page = pageForScene(kSceneWindow)) page->showAvatar();
+}
+void VLVirtualEffectsMgrCore::showVirtualEffects() {
+  showVirtualEffectsWindow();
+  if (auto page = pageForScene(kSceneWindow)) page->showVirtualEffects();
+}
+
+template <class F>
+void VLVirtualEffectsMgrCore::forEachVisiblePage(F&& call) {
+  for (const auto& [scene, page] : pages())
+    if (page->isOnScreen() && !call(*page)) return;
+}
+
+void VLVirtualEffectsMgrCore::reloadDataIfNeed() {
+  forEachVisiblePage([](VLVirtualEffectsPage& page) {
+    page.reloadData();
+    return true;
+  });
+}
+void VLVirtualEffectsMgrCore::updatePreview() {
+  forEachVisiblePage([](VLVirtualEffectsPage& page) {
+    page.updatePreview();
+    return true;
+  });
+}
+void VLVirtualEffectsMgrCore::greenScreenStateChanged() {
+  forEachVisiblePage([](VLVirtualEffectsPage& page) {
+    page.greenScreenStateChanged();
+    return true;
+  });
+}
+bool VLVirtualEffectsMgrCore::isHumanAvatarWindowShowing() {
+  bool showing = false;
+  forEachVisiblePage([&showing](VLVirtualEffectsPage& page) {
+    showing = page.isHumanAvatarWindowShowing();
+    return !showing;
+  });
+  return showing;
+}
+
+void VLVirtualEffectsMgrCore::closeColorPanelIfNeed() {
+  if (!NSColorPanel::sharedColorPanelExists()) return;
+  auto panel = NSColorPanel::sharedColorPanel();
+  panel->setColorDelegate({});
+  panel->setTarget({});
+  panel->setAction(nullptr);
+  panel->performClose();
+}
+
+void VLVirtualEffectsMgrCore::onMyVideoDeviceRunStarted(const std::shared_ptr<NSView>& renderView, std::int32_t type,
+                                                        const std::string& device) {
+  (void)device;
+  if (type == kRunTypeShare) {
+    VLSettingLog("[%s] videoType == BSK_MY_VIDEO_RUN_TYPE_SHARE", name());
+    return;
+  }
+  if (isPickingVBColor_) return;
+  reflectRotate(renderView);
+  reflectAllVBRelatedEffectIfAny(renderView);
+  updatePreview();
+}
+
+void VLVirtualEffectsMgrCore::myselfMergedStatusChangedWhenSharingDoc() { reloadDataIfNeed(); }
+void VLVirtualEffectsMgrCore::onImmersiveVideoUpdated() { reloadDataIfNeed(); }
+void VLVirtualEffectsMgrCore::onVideoEffectsDisabledForDeepfakeChanged(bool disabled) {
+  VLSettingLog("[%s] disabled=%d", name(), disabled ? 1 : 0);
+  reloadDataIfNeed();
+}
+
+void VLVirtualEffectsMgrCore::onCustom3DAvatarDataUpdated() {
+  if (!reloadVEUICall_) {
+    std::weak_ptr<VLVirtualEffectsMgrCore> weak =
+        std::static_pointer_cast<VLVirtualEffectsMgrCore>(shared_from_this());
+    reloadVEUICall_ = std::make_unique<VLDelayCall>(kAvatarReloadDelay, [weak] {
+      if (auto manager = weak.lock()) manager->reloadDataIfNeed();
+    });
+  }
+  reloadVEUICall_->setNeedsCall(true);
+}
+
+std::shared_ptr<NSView> VLVirtualEffectsMgrCore::fetchBindedRenderView() { return backend_->fetchBindedRenderView(); }
+
+void VLVirtualEffectsMgrCore::reflectAllVirtualEffects() {
+  auto view = fetchBindedRenderView();
+  if (!view) return;
+  reflectAllVBRelatedEffectIfAny(view);
+  refreshEffects();
+}
+
+void VLVirtualEffectsMgrCore::refreshEffects() { backend_->refreshEffects(); }
+
+void VLVirtualEffectsMgrCore::tmpCancelVB() {
+  auto view = fetchBindedRenderView();
+  if (!view) return;
+  if (!vbSettingIsUseSmartVB() && !vbSettingIsUseBlur()) {
+    VLSettingLog("[%s] none for green screen", name());
+    enableGreenVB(false, view);
+  } else {
+    VLSettingLog("[%s] none for smart mode", name());
+    enableSmartVB(false, view);
+  }
+}
+
+// Keying is the backend's per meeting, not per view: nothing to change here.
+bool VLVirtualEffectsMgrCore::enableGreenVB(bool enable, const std::shared_ptr<NSView>& view) {
+  (void)view;
+  VLSettingLog("[%s] enableGreenVB: %d, not supported", name(), enable ? 1 : 0);
+  return false;
+}
+bool VLVirtualEffectsMgrCore::enableSmartVB(bool enable, const std::shared_ptr<NSView>& view) {
+  (void)view;
+  VLSettingLog("[%s] enableSmartVB: %d, not supported", name(), enable ? 1 : 0);
+  return false;
+}
+
+void VLVirtualEffectsMgrCore::noteVBVideoNote(const NSNotification& note) {
+  VLSettingLog("[%s] %s", name(), vl_rotatePIINSString(note.userInfo.dump()).c_str());
+  auto error = static_cast<int>(integerValue(note.userInfo, "VideoError"));
+  if (auto path = stringValue(note.userInfo, "kVLVBThumbError")) {
+    VLSettingLog("[%s] VB thumb error: %d, path: %s", name(), error, vl_rotatePIINSString(*path).c_str());
+    removeVBItemWithPath(*path);
+  } else if (auto played = stringValue(note.userInfo, "kVLVBPlayError")) {
+    VLSettingLog("[%s] VB play error: %d, path: %s", name(), error, vl_rotatePIINSString(*played).c_str());
+    removeVBItemWithPath(*played);
+  }
+}
+
+void VLVirtualEffectsMgrCore::removeVBItemWithPath(const std::string& path) {
+  if (path.empty()) return;
+  // The background list's look-up and delete finish this step.
+}
+
+void VLVirtualEffectsMgrCore::onFaceMakeupThumbDownloaded(const NSNotification& note) {
+  VLSettingLog("[%s] %s", name(), vl_rotatePIINSString(note.userInfo.dump()).c_str());
+  if (integerValue(note.userInfo, "cate") != kFilterCategory) return;
+  auto applied = backend_->appliedFaceMakeups();
+  if (!applied) return;
+  // The walk over the applied filters comes with the filter models.
+  reloadDataIfNeed();
+}
+
+void VLVirtualEffectsMgrCore::onGeneratePhotorealisticAvatar(std::uint32_t result, std::int32_t type,
+                                                             std::int32_t index) {
+  VLSettingLog("[%s] result = %d", name(), static_cast<int>(result));
+  if (isHumanAvatarWindowShowing()) {
+    VLSettingLog("[%s] isHumanAvatarWindowShowing", name());
+    return;
+  }
+  if (VLSettingHelper::isInMeeting()) {
+    VLSettingLog("[%s] isInMeeting", name());
+    return;
+  }
+  std::shared_ptr<VLToast> toast;
+  if (result != kAvatarGenerated) {
+    toast = VLToast::toastWithType(VLToastTypeError, localizedString("LN_AI_Avatar_Creation_Failed_1107967"));
+  } else {
+    toast = VLToast::toastWithType(VLToastTypeConfirmation, localizedString("LN_AI_Avatar_Ready_1107967"));
+    toast->setActionName(localizedString("LN_RA_Preview_Apply_AI_Avatar_1107967"));
+    toast->setTarget(weakSelf(this), [](const std::shared_ptr<NSObject>& target, const std::shared_ptr<VLToast>& t) {
+      if (auto manager = std::dynamic_pointer_cast<VLVirtualEffectsMgrCore>(target)) manager->onShowAvatarFromToast(t);
+    });
+    toast->setContext(nlohmann::json{{"type", type}, {"index", index}});
+  }
+  toast->setAutoDisappear(true);
+  toast->setRemainDuration(kToastDuration);
+  auto mainRouter = VLRouterCenter::shared().singletonForProtocol<IVLPTRouterCenter>();
+  auto mainWindow = mainRouter ? mainRouter->singletonForProtocol<VQMainWindowProtocol>() : nullptr;
+  auto coordinator = mainWindow ? mainWindow->toastCoordinator() : nullptr;
+  if (coordinator) coordinator->addToast(toast);
+}
+
+void VLVirtualEffectsMgrCore::onShowAvatarFromToast(const std::shared_ptr<NSObject>& sender) {
+  auto toast = std::dynamic_pointer_cast<VLToast>(sender);
+  if (!toast) return;
+  const auto* context = std::any_cast<nlohmann::json>(&toast->context());
+  if (!context || !context->is_object()) return;
+  applyAvatarFromToast(static_cast<std::int32_t>(integerValue(*context, "type")),
+                       static_cast<std::int32_t>(integerValue(*context, "index")));
+}
+
+void VLVirtualEffectsMgrCore::closeEverythingShown() {
+  closeAvatarLegalAlertIfNeed();
+  closeVirtualEffectsWindow();
+  closeAvatarApplyFailedAlert();
+  closeVideoModelDownloadingAlert();
+}
+void VLVirtualEffectsMgrCore::didLogin() { closeEverythingShown(); }
+void VLVirtualEffectsMgrCore::willLogout() { closeEverythingShown(); }
+void VLVirtualEffectsMgrCore::onCallStatusChange(long status) {
+  if (status != kCallStatusEnded) return;
+  closeAvatarApplyFailedAlert();
+  closeVideoModelDownloadingAlert();
+}
+
+void VLVirtualEffectsMgrCore::trackVESettingInteractionWithNameChecked(std::int32_t name, bool checked) {
+  trackVESettingInteractionWithName(name, checked ? "check" : "uncheck");
+}
+void VLVirtualEffectsMgrCore::trackVESettingInteractionWithName(std::int32_t name, const std::string& context) {
+  if (auto tracker = VLRouterCenter::shared().classForProtocol<VLCEventTrackerProtocol>())
+    tracker->trackSettingInteractionWithSource(kTrackSource, kTrackFeature, kTrackLocation, name, context);
+}
 
 bool VLVirtualEffectsMgrCore::switchOn(VLVEPolicySwitch which) {
   auto answer = backend_->policySwitch(which);

@@ -79,6 +79,9 @@ TEST_F(EncryptButtonsTest, SaveShowsASpinnerInPlaceOfItsTitle) {
   bar->showSaveLoadingIndicator(true);
   bar->showSaveLoadingIndicator(true);  // a second show is ignored
   EXPECT_TRUE(save->isLoading());
+  EXPECT_EQ(save->loadingIndicator()->controlSize(), NSControlSizeSmall);
+  EXPECT_EQ(save->loadingIndicator()->appearanceName(), "NSAppearanceNameDarkAqua");
+  EXPECT_TRUE(save->loadingIndicator()->isAnimating());
   EXPECT_EQ(save->title(), "");
   EXPECT_EQ(save->frame().size.width, width);
   save->performClick();

@@ -63,7 +63,7 @@ class EscrowTest : public EncryptTest {
     detail = VLEncryptDetailWindowCtrl::create(false);
     mgr->setWindowCtrl(detail);
     escrow = mgr->escrowServiceMgr();
-    window = std::make_shared<RecordingEscrowWindow>();
+    window = VLEncryptBaseWindowCtrl::make<RecordingEscrowWindow>();
     escrow->setWindowCtrl(window);
     mgr->onEscrowServiceEnabled();
   }

@@ -57,7 +57,9 @@ void answerEverything(app_controls::PTAppFacts& f) {
   f.lockedAssistantMeeting = f.supportAssistantMeeting = f.enableAssistantPhone = 1;
   f.modifiedAssistantPhoneManually = 1;
   f.clipsEnabled = f.clipsCreateAllowed = f.calendarSidePanel = 1;
-  f.chatEnabled = f.memlogQuickPaste = f.maskInfoEnabled = true;
+  f.memlogQuickPaste = f.maskInfoEnabled = true;
+  f.imEnabled = 1;
+  f.chatOptionValue = 2;
   f.myStatus = "busy";
   f.phoneCapability = {1ull << 37, 1ull << 6, 0, 0};
   f.vbWithoutLogin = 1;

@@ -108,12 +108,31 @@ TEST_F(VLSettingHelperTest, WithoutATrackerNothingIsReported) {
   EXPECT_TRUE(app_controls::tracker()->events().empty());
 }
 
-TEST_F(VLSettingHelperTest, ChatEnabledAsTheMessengerSays) {
-  facts().chatEnabled = true;
-  EXPECT_TRUE(VLSTChatHelper::chatEnabled());
-  facts().chatEnabled = false;
-  EXPECT_FALSE(VLSTChatHelper::chatEnabled());
-  facts().chatEnabled = true;
+// Chat needs instant messaging; then the messenger's mode M and chat option V
+// decide: M = 2 wants V != 1, any other M wants V = 2.
+TEST_F(VLSettingHelperTest, ChatEnabledByInstantMessagingAndTheMessengersModeAndOption) {
+  struct Case {
+    int im;
+    bool modePresent;
+    std::int32_t mode, option;
+    bool enabled;
+  };
+  const Case cases[] = {{1, true, 1, 2, true},  {1, true, 1, 0, false}, {1, true, 2, 0, true},
+                        {1, true, 2, 1, false}, {0, true, 1, 2, false}, {1, false, 1, 2, false}};
+  for (const auto& c : cases) {
+    facts().imEnabled = c.im;
+    facts().messengerModePresent = c.modePresent;
+    facts().messengerMode = c.mode;
+    facts().chatOptionValue = c.option;
+    EXPECT_EQ(VLSTChatHelper::chatEnabled(), c.enabled) << c.im << c.modePresent << c.mode << c.option;
+  }
+  facts() = {};
+  facts().imEnabled = 1;
+  facts().chatOptionValue = 2;
+  EXPECT_TRUE(VLSTChatHelper::IMEnabled());
+  setPresent(PTAppSource::AccountProfile, false);
+  EXPECT_FALSE(VLSTChatHelper::IMEnabled());
+  setPresent(PTAppSource::AccountProfile, true);
   setPresent(PTAppSource::Messenger, false);
   EXPECT_FALSE(VLSTChatHelper::chatEnabled());
 }

@@ -14,7 +14,10 @@
 #include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "ps/Controls.h"
+#include "ps/IPSVideo3dAvatarConfig.h"
+#include "ps/IPSVideoBkgndConfig.h"
 #include "ps/IPSVideoConfig.h"
 #include "support/VeltModuleTest.h"
 
@@ -369,11 +372,60 @@ class MainEffectsTest : public VeltModuleTest {
 };
 
 TEST_F(MainEffectsTest, DefaultBackgroundRecord) {
+  ps_controls::setInterfaceAvailable("IPSVideoBkgndConfig", false);
   EXPECT_TRUE(mgr()->vbSettingIsUseSmartVB());
   EXPECT_FALSE(mgr()->vbSettingIsUseBlur());
   EXPECT_TRUE(env.logContains("[VLSTVirtualEffectsMgr] vbData.bkg_type: 0"));
   EXPECT_FALSE(mgr()->isVBSettingEffective());
   EXPECT_EQ(mgr()->getVBReplaceColor(), NSColor::blackColor());
+}
+
+TEST_F(MainEffectsTest, StoredBackgroundIsTheServicesRecord) {
+  ps::PSVBConfig stored;
+  stored.type = 1;
+  stored.path = "/bg/a.png";
+  stored.greenScreen = 0;
+  stored.pickColor.color = {300, 0, 0, 255};
+  VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsVideoBkgndConfig()->SetVBConfig(1, stored);
+  EXPECT_TRUE(mgr()->isVBSettingEffective());
+  EXPECT_FALSE(mgr()->vbSettingIsUseSmartVB());
+  EXPECT_FALSE(mgr()->vbSettingIsUseBlur());
+  EXPECT_TRUE(env.logContains("[VLSTVirtualEffectsMgr] vbData.bkg_type: 1"));
+  auto colour = mgr()->getVBReplaceColor();
+  ASSERT_TRUE(colour.has_value());
+  EXPECT_EQ(colour->light(), 0xFF0000u);  // a channel above 255 is clamped
+  EXPECT_EQ(colour->alpha(), 1.0);
+}
+
+TEST_F(MainEffectsTest, CartoonAvatarLimitCountsTheServicesAvatars) {
+  std::vector<ps::PSCustom3dAvatarItem> avatars(24);
+  ps_controls::setAvatars(avatars, {});
+  EXPECT_EQ(mgr()->humanCartoonAvatarCount(), 24);
+  EXPECT_FALSE(mgr()->isCartoonAvatarReachedLimit());
+  avatars.resize(25);
+  ps_controls::setAvatars(avatars, {});
+  EXPECT_TRUE(mgr()->isCartoonAvatarReachedLimit());
+  ps_controls::setInterfaceAvailable("IPSVideo3dAvatarConfig", false);
+  EXPECT_EQ(mgr()->humanCartoonAvatarCount(), 0);
+}
+
+// The service recognises the whole id, and only an id of two positive halves.
+TEST_F(MainEffectsTest, PhotorealisticAvatarNeedsPolicyIdAndStore) {
+  struct {
+    std::int64_t allowed;
+    ps::AvatarId selected;
+    std::int64_t recognised;
+    bool expected;
+  } cases[] = {{1, {3, 1}, 1, true}, {1, {3, 0}, 1, false}, {2, {3, 1}, 1, false}, {1, {3, 1}, 0, false}};
+  for (const auto& c : cases) {
+    ps_controls::setAnswer("IsPhotorealisticAvatarEnabled", c.allowed);
+    ps_controls::setAnswer("IsPhotorealisticAvatar", c.recognised);
+    ps::PS3dAvatarConfig config;
+    config.avatarId = c.selected;
+    VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsVideo3dAvatarConfig()->Set3dAvatarConfig(1, config);
+    EXPECT_EQ(mgr()->avatarSettingIsUsePhotorealisticAvatar(), c.expected)
+        << c.allowed << " " << c.selected.index << " " << c.recognised;
+  }
 }
 
 TEST_F(MainEffectsTest, DeepfakeGuardCountsOnlyOne) {
@@ -392,6 +444,8 @@ TEST_F(MainEffectsTest, DeepfakeGuardCountsOnlyOne) {
 
 TEST_F(MainEffectsTest, CrossProcessValuesAreNoUntilAMeetingPublishesThem) {
   auto manager = VLSTVirtualEffectsMgr::shared();
+  manager->showVirtualEffectsWindow();
+  auto page = manager->pageForScene(2);
   EXPECT_FALSE(manager->isImmersiveDisableVB());
   EXPECT_FALSE(manager->isMeetingDisableMirror());
   EXPECT_FALSE(manager->isVideoCutout());
@@ -401,7 +455,7 @@ TEST_F(MainEffectsTest, CrossProcessValuesAreNoUntilAMeetingPublishesThem) {
   env.runUntilIdle();
   EXPECT_TRUE(manager->isImmersiveDisableVB());
   EXPECT_FALSE(manager->isVideoCutout());
-  EXPECT_EQ(manager->reloadRequestCountForTesting(), 1);
+  EXPECT_EQ(page->reloadCount(), 1);
 }
 
 // Lip sync is asked of the selected camera, and of none while no camera is selected.

@@ -6,9 +6,9 @@
 
 namespace {
 // A catalogue of its own, so the items that tabs add to the engine's data
-// file later do not change what is printed here.
+// file later do not change what is printed here. The Video & Effects page
+// hands its own entries over.
 const char* kCatalogue = R"({"tabs": [
-  {"kind": 1, "items": [{"id": "setting.item.virtualBackground", "title": "Virtual backgrounds"}]},
   {"kind": 4, "items": [{"id": "meeting.item.joinMuted", "title": "Mute my microphone when joining"},
                         {"id": "meeting.item.unmuteSpace", "title": "Hold space to unmute", "advanced": true}]},
   {"kind": 12, "items": [{"id": "statistics.item.mute", "title": "Muted time"}]}]})";
@@ -54,7 +54,7 @@ TEST(VeltHostSearchTest, SearchPrintsTheResultsAndPickPrintsTheTabAndTheScroll) 
       "  no scroll\n",
       "> search virtual\n"
       "  1 result for \"virtual\"\n"
-      "  1. Virtual backgrounds  (kind 1, setting.item.virtualBackground)\n",
+      "  1. Virtual backgrounds  (kind 1, setting.item.Virtual backgrounds)\n",
       // An effects result goes to the Video & Effects page, not to a panel scroll.
       "> pick 1\n"
       "  selected tab 3\n"

@@ -12,6 +12,8 @@ class VLSettingRoomsTab : public VLSettingPageTab<VLSettingRoomsViewController>,
   static void load();
 
   void registerTab() override;
+  // Rooms has no item controller: its panel's events are dropped.
+  void onSettingUIEvent(VUIClientSettingEventParam*) override {}
   // Rooms does not show in this build.
   static bool shouldShowRoomsTab() { return false; }
 };

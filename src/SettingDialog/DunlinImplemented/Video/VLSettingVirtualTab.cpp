@@ -21,6 +21,30 @@ void VLSettingVirtualTab::registerTab() {
   });
 }
 
+void VLSettingVirtualTab::createItem() {
+  VLSettingPageTab::createItem();
+  if (auto page = settingItem()) page->startObservingVideoEvents();
+}
+
+void VLSettingVirtualTab::stopPreview() {
+  if (auto page = settingItem()) page->stopPreview();
+}
+
+void VLSettingVirtualTab::showWithOption(const std::string& option) {
+  if (option == "vb")
+    showVB();
+  else if (option == "avatar")
+    showAvatar();
+  else if (option == "filter")
+    showFilters();
+}
+
+void VLSettingVirtualTab::windowWillClose(const NSNotification& notification) {
+  stopPreview();
+  VLSettingLog("windowWillClose");
+  VLSettingPageTab::windowWillClose(notification);
+}
+
 void VLSettingVirtualTab::onSearchSelect(const std::string& itemID) {
   if (auto page = settingItem()) page->onSearchSelect(itemID);
 }

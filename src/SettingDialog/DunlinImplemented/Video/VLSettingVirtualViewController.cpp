@@ -1,10 +1,128 @@
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualViewController.h"
 
+#include "Starling/VLBaseView.h"
+#include "Starling/VLConstraintMaker.h"
+#include "Curlew/CSettingSearchDataInterface.h"
+#include "Helper/VLSettingHelper.h"
+#include "Helper/VLSettingLog.h"
 #include "Plover/IVeltSDKMemoryHelper.h"
+#include "Starling/StarlingColor.h"
 #include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/View/VLVirtualEffectsPage.h"
+
+namespace {
+constexpr double kContentTop = 24;
+constexpr double kContentWidth = 480;
+
+std::shared_ptr<VLVirtualEffectsPage> newSettingTabPage() {
+  auto& router = VLRouterCenter::shared();
+  std::shared_ptr<IVLVirtualEffectsMgrBase> mgr;
+  if (VLSettingHelper::isConfProcess())
+    mgr = router.singletonForProtocol<IVLVirtualEffectsMgr>();
+  else
+    mgr = router.singletonForProtocol<IVLSTVirtualEffectsMgr>();
+  return mgr ? mgr->newViewControllerWithScene(VLSettingVirtualViewController::kSettingTabScene) : nullptr;
+}
+}  // namespace
+
+VLSettingVirtualViewController::VLSettingVirtualViewController() : content_(newSettingTabPage()) {}
+
+VLSettingVirtualViewController::~VLSettingVirtualViewController() { VLRouterCenter::shared().unregisterTartget<VLVideoEventProtocol>(this); }
 
 bool VLSettingVirtualViewController::isVisible() {
   auto store = VLRouterCenter::shared().singletonForProtocol<IVeltSDKMemoryHelper>();
   if (!store || !store->isExistKey(21)) return true;
   return !store->getBoolValueForKey(21);
+}
+
+void VLSettingVirtualViewController::startObservingVideoEvents() {
+  if (observing_) return;
+  observing_ = true;
+  VLRouterCenter::shared().registerTartget<VLVideoEventProtocol>(
+      std::dynamic_pointer_cast<VLVideoEventProtocol>(shared_from_this()));
+}
+
+void VLSettingVirtualViewController::viewDidLoad() {
+  if (auto page = std::dynamic_pointer_cast<VLBaseView>(view())) page->setVlBackgroundColor(StarlingColor::fillDefault());
+  VLSettingLog("viewDidLoad");
+  VLSettingItemViewController::viewDidLoad();
+  if (!content_) return;
+  auto contentView = content_->view();
+  auto page = view();
+  page->addSubview(contentView);
+  vl_makeConstraints(contentView, [&](VLConstraintMaker& make) {
+    make.top().equalTo(page).offset(kContentTop);
+    make.centerX().equalTo(page);
+    make.width().equalTo(kContentWidth);
+    make.bottom().equalTo(page);
+  });
+}
+
+void VLSettingVirtualViewController::viewWillAppear() {
+  VLSettingLog("viewWillAppear");
+  VLSettingItemViewController::viewWillAppear();
+}
+
+void VLSettingVirtualViewController::viewDidAppear() {
+  VLSettingLog("viewDidAppear");
+  VLSettingItemViewController::viewDidAppear();
+}
+
+void VLSettingVirtualViewController::viewWillDisappear() {
+  VLSettingLog("viewWillDisappear");
+  VLSettingItemViewController::viewWillDisappear();
+}
+
+void VLSettingVirtualViewController::cleanUp() {
+  VLSettingItemViewController::cleanUp();
+  VLRouterCenter::shared().unregisterTartget<VLVideoEventProtocol>(this);
+  observing_ = false;
+}
+
+void VLSettingVirtualViewController::showVB() {
+  requests_.push_back("showVB");
+  if (content_) content_->showVB();
+}
+void VLSettingVirtualViewController::showFilters() {
+  requests_.push_back("showFilters");
+  if (content_) content_->showFilters();
+}
+void VLSettingVirtualViewController::showAvatar() {
+  requests_.push_back("showAvatar");
+  if (content_) content_->showAvatar();
+}
+void VLSettingVirtualViewController::showVirtualEffects() {
+  requests_.push_back("showVirtualEffects");
+  if (content_) content_->showVirtualEffects();
+}
+void VLSettingVirtualViewController::onSearchSelect(const std::string& itemID) {
+  requests_.push_back("onSearchSelect:" + itemID);
+  if (content_) content_->onSearchSelect(itemID);
+}
+void VLSettingVirtualViewController::stopPreview() {
+  requests_.push_back("stopPreview");
+  if (content_) content_->stopPreview();
+}
+
+void VLSettingVirtualViewController::userWillSearch() {
+  VLSettingItemViewController::userWillSearch();
+  if (content_) content_->collectSearchables();
+  addSearchablesToVUI();
+}
+
+void VLSettingVirtualViewController::onVirtualBackgroundSettingStatusChanged() {
+  if (content_) content_->collectSearchables();
+  addSearchablesToVUI();
+}
+
+void VLSettingVirtualViewController::addSearchablesToVUI() {
+  auto* search = VLSettingHelper::searchInterface();
+  if (!search) return;
+  SettingSearchData root{"", "", "", true, {}};
+  if (content_)
+    for (const auto& [key, entry] : content_->searchables())  // an ordered map: ascending keys
+      if (entry) root.children.push_back({entry->stringToMatch, "", key, true, {}});
+  search->AddNativeSearchData(root);
 }

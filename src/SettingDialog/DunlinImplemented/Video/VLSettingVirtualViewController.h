@@ -1,25 +1,55 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Helper/VLVideoEventProtocol.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 
-// The Video & Effects page. It brings a section of the effects page into view
-// on request; the sections themselves come with the effects page.
-class VLSettingVirtualViewController : public VLSettingItemViewController {
+class VLVirtualEffectsPage;
+
+// The Video & Effects page: it embeds the effects page that the effects
+// manager of this process makes for the Settings tab's scene, passes the
+// tab's requests on to it, and hands its search entries to the settings
+// search. Main thread only.
+class VLSettingVirtualViewController : public VLSettingItemViewController, public VLVideoEventProtocol {
  public:
+  static constexpr std::int64_t kSettingTabScene = 1;
+
+  VLSettingVirtualViewController();
+  ~VLSettingVirtualViewController() override;
   // YES unless the SDK host's store holds key 21 with the value YES.
   static bool isVisible();
 
-  virtual void showVB() { requests_.push_back("showVB"); }
-  virtual void showFilters() { requests_.push_back("showFilters"); }
-  virtual void showAvatar() { requests_.push_back("showAvatar"); }
-  virtual void showVirtualEffects() { requests_.push_back("showVirtualEffects"); }
-  virtual void onSearchSelect(const std::string& itemID) { requests_.push_back("onSearchSelect:" + itemID); }
+  // The embedded effects page; nil without an effects manager.
+  const std::shared_ptr<VLVirtualEffectsPage>& contentViewController() const { return content_; }
+  // Becomes a target of the video events; the tab calls it once the page is made.
+  void startObservingVideoEvents();
 
+  void viewDidLoad() override;
+  void viewWillAppear() override;
+  void viewDidAppear() override;
+  void viewWillDisappear() override;
+  void userWillSearch() override;
+  void cleanUp() override;
+
+  void showVB();
+  void showFilters();
+  void showAvatar();
+  void showVirtualEffects();
+  void onSearchSelect(const std::string& itemID);
+  void stopPreview() override;
+  void onVirtualBackgroundSettingStatusChanged() override;
+  // Hands the effects page's search entries to the settings search, in
+  // ascending key order.
+  void addSearchablesToVUI();
+
+  // What the page was asked to pass on, in order (tests).
   const std::vector<std::string>& requests() const { return requests_; }
 
  private:
+  std::shared_ptr<VLVirtualEffectsPage> content_;
   std::vector<std::string> requests_;
+  bool observing_ = false;
 };

@@ -448,3 +448,31 @@ TEST_F(EventBridgeTest, VersionListIsRebuiltFromTheInstalledAppsAndTheMainWindow
   deliver(7);
   EXPECT_TRUE(publishedVersions().empty());
 }
+
+// Controllers and tabs write data models: an event from the engine's thread
+// reaches them on the main thread, as a copy, controller then tab.
+TEST_F(EventBridgeTest, EventsFromAnotherThreadReachControllersAndTabsOnTheMainThreadInOrder) {
+  registerAllControllers();
+  std::vector<bool> onMain;
+  class MainCheckingController : public RecordingController {
+   public:
+    MainCheckingController(Log& log, std::vector<bool>& onMain) : RecordingController(4, log), onMain_(onMain) {}
+    void onSettingUIEvent(VUIClientSettingEventParam* p) override {
+      onMain_.push_back(NSThread::isMainThread() && p->arg2.stringValue() == "payload");
+      RecordingController::onSettingUIEvent(p);
+    }
+
+   private:
+    std::vector<bool>& onMain_;
+  };
+  VLSettingEventHandleMgr::shared()->registerController(std::make_shared<MainCheckingController>(log, onMain));
+  std::thread engine([] {
+    deliver(27, false, std::string("payload"));
+    deliver(28, false, std::string("payload"));
+  });
+  engine.join();
+  EXPECT_TRUE(log.empty());  // nothing ran on the engine's thread
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  EXPECT_EQ(log, (Log{"controller 4 event 27", "tab meeting 27", "controller 4 event 28", "tab meeting 28"}));
+  EXPECT_EQ(onMain, (std::vector<bool>{true, true}));
+}

@@ -271,7 +271,8 @@ TEST_F(SearchTest, ChatResultsFollowTheChatSettingAndSkipPagesThatAreNotPanels) 
   typeSearch("x");
   pick(result(9, "c1"));
   EXPECT_EQ(selectedTab(), 10);
-  app_controls::ptAppFacts().chatEnabled = true;
+  app_controls::ptAppFacts().imEnabled = 1;
+  app_controls::ptAppFacts().chatOptionValue = 2;
   pick(result(9, "c2"));
   pick(result(9, "c3", true));
   EXPECT_EQ(dunlin_controls::scrollRequests(),

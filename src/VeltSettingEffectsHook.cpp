@@ -1,0 +1,147 @@
+#include "VeltSettingEffectsHook.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Foundation/NSJSONSerialization.h"
+#include "Helper/VLSettingHelper.h"
+#include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
+
+namespace {
+
+VLVirtualEffectsMgrCore* manager() {
+  auto& router = VLRouterCenter::shared();
+  IVLVirtualEffectsMgrBase* base =
+      VLSettingHelper::isConfProcess()
+          ? static_cast<IVLVirtualEffectsMgrBase*>(router.singletonForProtocol<IVLVirtualEffectsMgr>().get())
+          : router.singletonForProtocol<IVLSTVirtualEffectsMgr>().get();
+  return dynamic_cast<VLVirtualEffectsMgrCore*>(base);
+}
+
+nlohmann::json describePage(VLVirtualEffectsPage& page) {
+  std::vector<std::string> sections;
+  for (const auto& s : page.sections()) sections.push_back(s->enable() ? "enabled" : "disabled");
+  return {{"scene", page.scene()},
+          {"onScreen", page.isOnScreen()},
+          {"tab", page.selectedTab()},
+          {"reloads", page.reloadCount()},
+          {"previewUpdates", page.previewUpdateCount()},
+          {"sections", sections}};
+}
+
+nlohmann::json describeWindow(VLVirtualEffectsMgrCore& m) {
+  auto window = m.virtualEffectsWindow();
+  if (!window) return nullptr;
+  auto f = window->frame();
+  auto page = window->virtualEffectsViewController();
+  return {{"visible", window->isVisible()},
+          {"frame", {f.origin.x, f.origin.y, f.size.width, f.size.height}},
+          {"page", page ? describePage(*page) : nlohmann::json()}};
+}
+
+nlohmann::json describePages(VLVirtualEffectsMgrCore& m) {
+  nlohmann::json pages = nlohmann::json::array();
+  for (const auto& [scene, page] : m.pages()) pages.push_back(describePage(*page));
+  return pages;
+}
+
+nlohmann::json describeState(VLVirtualEffectsMgrCore& m) {
+  auto pages = describePages(m);
+  using Query = bool (IVLVirtualEffectsMgrBase::*)();
+  const std::pair<const char*, Query> queries[] = {
+      {"isVideoVBEnable", &IVLVirtualEffectsMgrBase::isVideoVBEnable},
+      {"isVideoVirtualBkgndLocked", &IVLVirtualEffectsMgrBase::isVideoVirtualBkgndLocked},
+      {"isForceEnableVideoVirtualBkgnd", &IVLVirtualEffectsMgrBase::isForceEnableVideoVirtualBkgnd},
+      {"isDynamicVideoVirtualBkgndEnabled", &IVLVirtualEffectsMgrBase::isDynamicVideoVirtualBkgndEnabled},
+      {"isGenerativeAIVBEnabled", &IVLVirtualEffectsMgrBase::isGenerativeAIVBEnabled},
+      {"is3DAvatarEnabled", &IVLVirtualEffectsMgrBase::is3DAvatarEnabled},
+      {"isAnimal3DAvatarEnabled", &IVLVirtualEffectsMgrBase::isAnimal3DAvatarEnabled},
+      {"isCustom3DAvatarEnabled", &IVLVirtualEffectsMgrBase::isCustom3DAvatarEnabled},
+      {"isFaceMakeupEnabled", &IVLVirtualEffectsMgrBase::isFaceMakeupEnabled},
+      {"isStudioEffectsEnabled", &IVLVirtualEffectsMgrBase::isStudioEffectsEnabled},
+      {"isCartoonAvatarReachedLimit", &IVLVirtualEffectsMgrBase::isCartoonAvatarReachedLimit},
+      {"canSupport3DAvatarEffect", &IVLVirtualEffectsMgrBase::canSupport3DAvatarEffect},
+      {"canSupportFaceMakeup", &IVLVirtualEffectsMgrBase::canSupportFaceMakeup},
+      {"isDeviceSupportAttentionLight", &IVLVirtualEffectsMgrBase::isDeviceSupportAttentionLight},
+      {"isSupportGreenVirtualBackgroundVideo", &IVLVirtualEffectsMgrBase::isSupportGreenVirtualBackgroundVideo},
+      {"isSupportSmartVirtualBackgroundVideo", &IVLVirtualEffectsMgrBase::isSupportSmartVirtualBackgroundVideo},
+      {"isSupportSmartVirtualBackground", &IVLVirtualEffectsMgrBase::isSupportSmartVirtualBackground},
+      {"isSupportBlurVirtualBackground", &IVLVirtualEffectsMgrBase::isSupportBlurVirtualBackground},
+      {"shouldShowPoseCorrectionSetting", &IVLVirtualEffectsMgrBase::shouldShowPoseCorrectionSetting},
+      {"isPoseCorrectionEnabled", &IVLVirtualEffectsMgrBase::isPoseCorrectionEnabled},
+      {"isAttentionLightEnabled", &IVLVirtualEffectsMgrBase::isAttentionLightEnabled},
+      {"is3DAvatarOpened", &IVLVirtualEffectsMgrBase::is3DAvatarOpened},
+      {"isLipsyncOpened", &IVLVirtualEffectsMgrBase::isLipsyncOpened},
+      {"avatarSettingIsUsePhotorealisticAvatar", &IVLVirtualEffectsMgrBase::avatarSettingIsUsePhotorealisticAvatar},
+      {"isImmersiveDisableVB", &IVLVirtualEffectsMgrBase::isImmersiveDisableVB},
+      {"isVBSettingEffective", &IVLVirtualEffectsMgrBase::isVBSettingEffective},
+      {"vbSettingIsUseBlur", &IVLVirtualEffectsMgrBase::vbSettingIsUseBlur},
+      {"vbSettingIsUseSmartVB", &IVLVirtualEffectsMgrBase::vbSettingIsUseSmartVB},
+  };
+  nlohmann::json answers = nlohmann::json::object();
+  for (const auto& [queryName, query] : queries) answers[queryName] = (m.*query)();
+  if (auto* meeting = dynamic_cast<IVLVirtualEffectsMgr*>(&m)) {
+    answers["isFaceMakeupLocked"] = meeting->isFaceMakeupLocked();
+    answers["isPhotoGenerationAvatarEnabled"] = meeting->isPhotoGenerationAvatarEnabled();
+  }
+  if (auto* main = dynamic_cast<IVLSTVirtualEffectsMgr*>(&m)) {
+    answers["isMeetingDisableMirror"] = main->isMeetingDisableMirror();
+    answers["isVideoCutout"] = main->isVideoCutout();
+    answers["isVideoEnableAlphaMask"] = main->isVideoEnableAlphaMask();
+    answers["isDeepfakeEffectsDisabled"] = main->isDeepfakeEffectsDisabled();
+  }
+  answers["humanCartoonAvatarCount"] = m.humanCartoonAvatarCount();
+  answers["calculateVideoSettingHeight"] = m.calculateVideoSettingHeight();
+  auto colour = m.getVBReplaceColor();
+  answers["getVBReplaceColor"] = colour ? nlohmann::json(colour->light()) : nlohmann::json();
+  return {{"manager", m.backend().managerName()}, {"pages", pages}, {"answers", answers}};
+}
+
+nlohmann::json handle(const nlohmann::json& request) {
+  auto* m = manager();
+  if (!m) return {{"error", "no effects manager"}};
+  auto op = request.value("op", std::string());
+  if (op == "window") {
+    auto action = request.value("action", std::string());
+    if (action.empty()) {
+      // only the answer
+    } else if (action == "show") {
+      m->showVirtualEffectsWindow();
+    } else if (action == "close") {
+      m->closeVirtualEffectsWindow();
+    } else if (action == "vb") {
+      m->showVB();
+    } else if (action == "filters") {
+      m->showFilters();
+    } else if (action == "avatar") {
+      m->showAvatar();
+    } else if (action == "effects") {
+      m->showVirtualEffects();
+    } else {
+      return {{"error", "no such action"}};
+    }
+    return {{"window", describeWindow(*m)}};
+  }
+  if (op == "state") return describeState(*m);
+  if (op == "camera-started") {
+    auto view = m->fetchBindedRenderView();
+    m->onMyVideoDeviceRunStarted(view, request.value("runType", 0), request.value("device", std::string()));
+    return {{"renderView", view != nullptr}, {"pages", describePages(*m)}};
+  }
+  return {{"error", "no such op"}};
+}
+
+}  // namespace
+
+const char* VeltSettingEffectsRequest(const char* requestJSON) {
+  static std::string text;
+  auto request = requestJSON ? NSJSONSerialization::JSONObjectWithData(requestJSON) : std::nullopt;
+  text = (request && request->is_object() ? handle(*request) : nlohmann::json{{"error", "bad request"}}).dump();
+  return text.c_str();
+}

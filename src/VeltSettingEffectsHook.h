@@ -1,0 +1,12 @@
+#pragma once
+
+// Developer hook for the simulated host: the effects manager of this
+// process, as JSON requests and answers. {"op": "window", "action":
+// "show"|"close"|"vb"|"filters"|"avatar"|"effects"} calls the manager's show
+// operations and answers the window and its page (no action: only the
+// answer; a tab is chosen later, on the main queue); {"op": "state"} answers
+// the pages by scene and the manager's answers to its queries;
+// {"op": "camera-started", "runType": N} plays the host's camera start on
+// the bound render view and answers the pages' preview updates. The text
+// lives until the next call.
+const char* VeltSettingEffectsRequest(const char* requestJSON);

@@ -1,0 +1,99 @@
+#include "VirtualEffects/View/VLVirtualEffectsPage.h"
+
+#include "AppKit/NSWindow.h"
+#include "Dispatch/Dispatch.h"
+#include "Starling/VLBaseView.h"
+
+namespace {
+constexpr NSRect kPageFrame = {{0, 0}, {480, 628}};
+constexpr const char* kSearchIDPrefix = "setting.item.";
+
+// The page's search entries: its sections and the settings under them.
+struct SearchEntry {
+  const char* text;
+  std::int32_t tab;
+  bool toBottom;
+};
+constexpr SearchEntry kSearchEntries[] = {
+    {"Virtual backgrounds", kVLVirtualEffectsTabBackgrounds, false},
+    {"Avatars", kVLVirtualEffectsTabAvatars, false},
+    {"Video filters", kVLVirtualEffectsTabFilters, false},
+    {"Studio effects", kVLVirtualEffectsTabStudio, false},
+    {"Mirror my video", kVLVirtualEffectsTabVideo, false},
+    {"Touch up my appearance", kVLVirtualEffectsTabAppearance, true},
+};
+}  // namespace
+
+VLVirtualEffectsPage::VLVirtualEffectsPage()
+    : collectionView_(std::make_shared<VLContentCollectionView>(kPageFrame)) {
+  collectionView_->setCollectionViewLayout(std::make_shared<NSCollectionViewFlowLayout>());
+}
+
+void VLVirtualEffectsPage::loadView() {
+  VLBaseViewController::loadView();
+  auto root = view();
+  root->setFrame(kPageFrame);
+  collectionView_->setAutoresizingMask(NSViewWidthSizable | NSViewHeightSizable);
+  root->addSubview(collectionView_);
+}
+
+bool VLVirtualEffectsPage::isOnScreen() {
+  if (!isViewLoaded()) return false;
+  auto window = view()->window();
+  return window && window->isVisible();
+}
+
+void VLVirtualEffectsPage::reloadData() {
+  ++reloads_;
+  sections_ = assembleSections();
+  collectionView_->reloadData();
+}
+
+void VLVirtualEffectsPage::selectTabLater(std::int32_t tab) {
+  auto weak = weakSelf(this);
+  dispatch_async(dispatch_get_main_queue(), [weak, tab] {
+    if (auto self = weak.lock()) self->selectedTab_ = tab;
+  });
+}
+
+VLVirtualEffectsSection* VLVirtualEffectsPage::sectionAt(std::int64_t section) {
+  if (section < 0 || section >= numberOfSections()) return nullptr;
+  return sections_[static_cast<std::size_t>(section)].get();
+}
+
+std::int64_t VLVirtualEffectsPage::numberOfItemsInSection(std::int64_t section) {
+  auto* s = sectionAt(section);
+  return s ? s->numberOfItems() : 0;
+}
+NSSize VLVirtualEffectsPage::sizeForItemAtIndexPath(const NSIndexPath& indexPath) {
+  auto* s = sectionAt(indexPath.section);
+  return s ? s->sizeForItemAtIndexPath(indexPath) : NSSize{};
+}
+bool VLVirtualEffectsPage::shouldChangeVLSelect(bool select, const NSIndexPath& indexPath) {
+  auto* s = sectionAt(indexPath.section);
+  return s && s->shouldChangeVLSelect(select, indexPath);
+}
+void VLVirtualEffectsPage::changeVLSelected(bool selected, const NSIndexPath& indexPath) {
+  if (auto* s = sectionAt(indexPath.section)) s->changeVLSelected(selected, indexPath);
+}
+
+void VLVirtualEffectsPage::collectSearchables() {
+  for (auto& [key, entry] : searchables_) entry->cleanUp();
+  searchables_.clear();
+  for (const auto& e : kSearchEntries) {
+    auto entry = makeSearchable();
+    entry->stringToMatch = e.text;
+    entry->stringToDisplay = e.text;
+    entry->tabItemType = e.tab;
+    entry->toBottom = e.toBottom;
+    searchables_[kSearchIDPrefix + std::string(e.text)] = std::move(entry);
+  }
+}
+
+void VLVirtualEffectsPage::onSearchSelect(const std::string& searchID) {
+  auto it = searchables_.find(searchID);
+  if (it == searchables_.end()) return;
+  selectTabLater(it->second->tabItemType);
+  highlighted_ = searchID;
+  if (it->second->howToHighlight) it->second->howToHighlight();
+}
