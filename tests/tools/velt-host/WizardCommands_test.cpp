@@ -23,7 +23,7 @@ TEST(VeltHostWizardTest, AFullRunFromTheVideoQuestionToTheReport) {
       "wizard access mic undetermined\n"
       "wizard yes\n"
       "wizard voice 1\n"
-      "advance 6\n"
+      "advance 7.5\n"
       "wizard state\n"
       "wizard access mic granted\n"
       "wizard yes\n"
@@ -41,7 +41,8 @@ TEST(VeltHostWizardTest, AFullRunFromTheVideoQuestionToTheReport) {
       "  litBars: 6\n",
       "  broadcast: LN_All_Speakers_Tested_239942\n  buttons:\n    LN_Join_by_Phone_239942\n"
       "    LN_Try_Again_196620\n    LN_Next_Test_239942\n",
-      "  micLoop: {\"played\":1,\"recorded\":6,\"status\":2}\n",
+      // Cut at the sixth tick and playing back; the service ends the playback 3 s in (real clock).
+      "\"recorded\":6,\"status\":2}\n",
       "> wizard access mic granted\n  answered 1 request\n  environment:\n    updateToolbarAudioButton\n"
       "    updateFitAudio\n",
       "  tab: ResultTab\n  window: shown at 100,100, \"LN_Device_Not_Working_239942\"\n  rows:\n"
