@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-// Developer hook for the simulated host: the wizard's test page as a user
-// and the host drive it ({"op": "wizard", "action": "no"}), answered with the
-// page's state.
+// Developer hook for the simulated host: the test wizard as the host creates
+// and drives it, its user clicks and its back end reports
+// ({"op": "wizard", "action": "click", "title": "Yes"}); "state" answers the
+// window, the page shown and the host calls received.
 nlohmann::json VeltWizardRequest(const nlohmann::json& request);

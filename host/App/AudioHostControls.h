@@ -8,12 +8,14 @@
 // audio service (IVLAudioHelper) record what they are told, and device
 // events are posted as the host's engine would.
 namespace app_controls {
-// Registers both router singletons (installSimulatedHost does).
+// Registers the router singletons, the headset control too (installSimulatedHost does).
 void installSimulatedAudioHost();
 // Either singleton out of the router (NO) or back in (YES).
 void setCallingModulePresent(bool present);
 void setAudioHelperPresent(bool present);
-// "onAudioDeviceUpdated", "onAudioDeviceUpdatedForCCI", in order.
+// What the headset control (VVHostHIDControlProtocol) answers; NO and NO at first.
+void setHIDControlStates(bool headset, bool airpods);
+// "onAudioDeviceUpdated", "onAudioDeviceUpdatedForCCI", "setEnableHIDControl YES", in order.
 std::vector<std::string> callingModuleCalls();
 // "add 13", "release 22", in order.
 std::vector<std::string> audioFeatureCalls();

@@ -62,6 +62,13 @@ class VLVappStatusProtocol {
 
 // Device events of the host's audio and video engine. The command is the
 // host's DEVICE_CMD; what a parameter means depends on the command.
+// The host's policy store: a policy of that id changed.
+class VLPTPolicyUpdateProtocol {
+ public:
+  virtual ~VLPTPolicyUpdateProtocol() = default;
+  virtual void policyUpdate(int policyID) { (void)policyID; }
+};
+
 class IVLDeviceProtocol {
  public:
   virtual ~IVLDeviceProtocol() = default;

@@ -12,4 +12,6 @@ class IPTVeltConfConfig : public IPTServiceInterface {
   virtual int IsMultiJoinSubProcess() = 0;
   virtual int CanAccessVeltWebService() = 0;
   virtual bool IsHideRecordingSetting() = 0;
+  // 2 while the user is in a meeting.
+  virtual int GetMeetingState() = 0;
 };

@@ -63,6 +63,8 @@ struct PTAppFacts {
 
   // Conference configuration (interface 34).
   int multiJoinSubProcess = 0;
+  // The conference configuration's meeting state: 2 while in a meeting.
+  int meetingState = 0;
   int canAccessWebService = 0;
   bool hideRecording = false;
 

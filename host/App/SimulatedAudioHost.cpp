@@ -6,6 +6,7 @@
 #include "App/IVLAudioHelper.h"
 #include "App/NotificationHostControls.h"
 #include "App/PhoneHostControls.h"
+#include "App/VVHostHIDControlProtocol.h"
 #include "App/VLSipCallProtocol.h"
 #include "Foundation/NSObject.h"
 #include "Starling/VLRouterCenter.h"
@@ -76,6 +77,27 @@ class RecordingAudioHelper : public NSObject, public IVLAudioHelper {
   }
 };
 
+// Reads back what was set; every set is recorded.
+class SimulatedHIDControl : public NSObject, public VVHostHIDControlProtocol {
+ public:
+  bool headset = false, airpods = false;
+  bool isEnableHIDControl(bool*) override { return headset; }
+  void setEnableHIDControl(bool enable) override {
+    headset = enable;
+    records().add(records().calling, std::string("setEnableHIDControl ") + (enable ? "YES" : "NO"));
+  }
+  bool isEnableAirpodsHIDControl(bool*) override { return airpods; }
+  void setEnableAirpodsHIDControl(bool enable) override {
+    airpods = enable;
+    records().add(records().calling, std::string("setEnableAirpodsHIDControl ") + (enable ? "YES" : "NO"));
+  }
+};
+
+std::shared_ptr<SimulatedHIDControl> hidControl() {
+  static auto* h = new std::shared_ptr<SimulatedHIDControl>(std::make_shared<SimulatedHIDControl>());
+  return *h;
+}
+
 std::shared_ptr<RecordingCallingModule> callingModule() {
   static auto* m = new std::shared_ptr<RecordingCallingModule>(std::make_shared<RecordingCallingModule>());
   return *m;
@@ -89,6 +111,12 @@ std::shared_ptr<RecordingAudioHelper> audioHelper() {
 void installSimulatedAudioHost() {
   setCallingModulePresent(true);
   setAudioHelperPresent(true);
+  VLRouterCenter::shared().registerSingletonForProtocol<VVHostHIDControlProtocol>(hidControl());
+}
+
+void setHIDControlStates(bool headset, bool airpods) {
+  hidControl()->headset = headset;
+  hidControl()->airpods = airpods;
 }
 
 void setCallingModulePresent(bool present) {
@@ -109,7 +137,10 @@ void setAudioHelperPresent(bool present) {
 
 std::vector<std::string> callingModuleCalls() { return records().get(records().calling); }
 std::vector<std::string> audioFeatureCalls() { return records().get(records().features); }
-void clearAudioHostRecords() { records().clear(); }
+void clearAudioHostRecords() {
+  records().clear();
+  setHIDControlStates(false, false);
+}
 
 void postDeviceStatus(std::int32_t cmd, std::uint32_t param, std::uint32_t handle) {
   VLRouterCenter::shared().posterForProtocol<IVLDeviceProtocol>().post(

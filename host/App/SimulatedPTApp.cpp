@@ -115,6 +115,7 @@ class SimConfConfig : public IPTVeltConfConfig {
   int IsMultiJoinSubProcess() override { return facts().multiJoinSubProcess; }
   int CanAccessVeltWebService() override { return facts().canAccessWebService; }
   bool IsHideRecordingSetting() override { return facts().hideRecording; }
+  int GetMeetingState() override { return facts().meetingState; }
 };
 
 class SimWebServiceAPI : public IPTAppWebServiceAPI {

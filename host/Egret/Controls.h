@@ -18,8 +18,11 @@ void setNotAllowAutoHideInterfaces(int checked, bool reportsLocked, bool locked)
 void setPTLogin(bool loggedIn);
 // The meeting's answer whether it keeps the classic colour theme.
 void setSwitchThemeDisabled(int value);
-// Registers (or removes) the meeting window's router singleton IVQConfUIMgr.
+// Registers (or removes) the meeting window's router singletons IVQConfUIMgr
+// and the meeting's own router IVLMTRouterCenter.
 void setConfUIPresent(bool present);
+// The appearance the meeting window's theme draws in (dark at first).
+void setDrawingAppearance(const std::string& name);
 
 // A meeting runs in this process: every interface below is handed out
 // (YES), or none is (NO, the first state).

@@ -15,6 +15,8 @@
 #include "Egret/IBskConfContext.h"
 #include "Egret/IBskConfInst.h"
 #include "Egret/IBskVideoAPI.h"
+#include "AppKit/NSAppearance.h"
+#include "Egret/IVLMTRouterCenter.h"
 #include "Egret/IVQConfUIMgr.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
@@ -665,6 +667,34 @@ class SimulatedConfAPI : public IBskConfAPI {
 
 class SimulatedConfUIMgr : public NSObject, public IVQConfUIMgr {};
 
+std::string& drawingAppearanceName() {
+  static auto* name = new std::string("NSAppearanceNameDarkAqua");
+  return *name;
+}
+
+class SimulatedThemeMgr : public IVLMTThemeMgr {
+ public:
+  std::shared_ptr<NSAppearance> drawingAppearance() override {
+    return NSAppearance::appearanceNamed(drawingAppearanceName());
+  }
+};
+
+class SimulatedMeetingAudioMgr : public IVLMTAudioMgr {
+ public:
+  void addAudioFeature(int feature) override { state().call("addAudioFeature", feature); }
+  void releaseAudioFeature(int feature) override { state().call("releaseAudioFeature", feature); }
+};
+
+class SimulatedMeetingRouter : public NSObject, public IVLMTRouterCenter {
+ public:
+  std::shared_ptr<IVLMTThemeMgr> themeMgr() override { return theme_; }
+  std::shared_ptr<IVLMTAudioMgr> audioMgr() override { return audio_; }
+
+ private:
+  std::shared_ptr<IVLMTThemeMgr> theme_ = std::make_shared<SimulatedThemeMgr>();
+  std::shared_ptr<IVLMTAudioMgr> audio_ = std::make_shared<SimulatedMeetingAudioMgr>();
+};
+
 template <class I, class Sim>
 I* handOut(const char* name) {
   static Sim* sim = new Sim();
@@ -730,12 +760,17 @@ void setNotAllowAutoHideInterfaces(int checked, bool reportsLocked, bool locked)
 }
 void setPTLogin(bool loggedIn) { state().ptLogin = loggedIn; }
 void setSwitchThemeDisabled(int value) { state().switchThemeDisabled = value; }
+void setDrawingAppearance(const std::string& name) { drawingAppearanceName() = name; }
+
 void setConfUIPresent(bool present) {
   auto& router = VLRouterCenter::shared();
-  if (present)
+  if (present) {
     router.registerSingletonForProtocol<IVQConfUIMgr>(std::make_shared<SimulatedConfUIMgr>());
-  else
+    router.registerSingletonForProtocol<IVLMTRouterCenter>(std::make_shared<SimulatedMeetingRouter>());
+  } else {
     router.removeSingletonForProtocol<IVQConfUIMgr>();
+    router.removeSingletonForProtocol<IVLMTRouterCenter>();
+  }
 }
 
 void setMeetingPresent(bool present) {
@@ -848,6 +883,7 @@ void reset() {
   s.locked = false;
   s.ptLogin = false;
   s.switchThemeDisabled = 0;
+  drawingAppearanceName() = "NSAppearanceNameDarkAqua";
   std::lock_guard lock(s.mutex);
   s.present.clear();
   s.answers.clear();

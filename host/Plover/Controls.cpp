@@ -31,6 +31,7 @@ void setWebAppListDeclines(bool declines) { WebAppListStore::shared().setDecline
 void setWebApps(std::vector<Bsk::WebAppVersionInfo> apps) { WebAppListStore::shared().setApps(std::move(apps)); }
 
 void reset() {
+  setProcessType(kMainProcessType);
   AppContextStore::shared().clear();
   setAppContextPresent(true);
   FeatureToggleStore::shared().clear();

@@ -11,6 +11,9 @@ inline NSFont fontWithTypograph(int style, bool italic) {
   return NSFont{style, italic, size};
 }
 
+// The kit's body text.
+inline NSFont bodyFont() { return fontWithTypograph(6, false); }
+
 inline NSStringAttributes stringAttributesWithColor(const NSColor& color, const NSFont& font, int alignment) {
   return NSStringAttributes{color, font, alignment};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "AppKit/NSColor.h"
@@ -16,8 +17,11 @@ struct NSStringAttributes {
   double minimumLineHeight = 0;
   // 1: a single strikethrough line.
   int strikethroughStyle = 0;
-  // NSLinkAttributeName: the run is a link to this address.
+  // NSLinkAttributeName: the run is a link to this address (empty: no link);
+  // the link's underline colour and the cursor over it.
   std::string link{};
+  std::optional<NSColor> underlineColor{};
+  std::string cursor{};
 };
 
 // Text with a font. size() is one line measured by the font's deterministic

@@ -51,6 +51,15 @@ void NSView::addSubview(const std::shared_ptr<NSView>& view) {
   subviews_.push_back(view);
 }
 
+void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, const std::shared_ptr<NSView>& relativeTo) {
+  addSubview(view);
+  auto at = std::find(subviews_.begin(), subviews_.end(), relativeTo);
+  if (!view || view.get() == this || at == subviews_.end()) return;
+  subviews_.pop_back();
+  at = std::find(subviews_.begin(), subviews_.end(), relativeTo);
+  subviews_.insert(place == NSWindowBelow ? at : at + 1, view);
+}
+
 void NSView::removeFromSuperview() {
   auto parent = superview_.lock();
   superview_.reset();

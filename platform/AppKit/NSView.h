@@ -51,6 +51,9 @@ class NSView : public NSResponder {
   std::shared_ptr<NSView> superview() const { return superview_.lock(); }
   const std::vector<std::shared_ptr<NSView>>& subviews() const { return subviews_; }
   void addSubview(const std::shared_ptr<NSView>& view);
+  // Below (or above) a sibling; at the end when it is not a subview.
+  enum Ordering { NSWindowBelow = -1, NSWindowAbove = 1 };
+  void addSubview(const std::shared_ptr<NSView>& view, Ordering place, const std::shared_ptr<NSView>& relativeTo);
   void removeFromSuperview();
   bool isDescendantOf(const NSView* view) const;
   std::shared_ptr<NSWindow> window() const;

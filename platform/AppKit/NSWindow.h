@@ -18,6 +18,11 @@ enum NSWindowStyleMask : unsigned {
   NSWindowStyleMaskResizable = 8,
 };
 enum class NSWindowButton { Close, Miniaturize, Zoom };
+enum NSWindowCollectionBehavior : unsigned {
+  NSWindowCollectionBehaviorMoveToActiveSpace = 1 << 1,
+  NSWindowCollectionBehaviorFullScreenAuxiliary = 1 << 8,
+};
+enum NSWindowAnimationBehavior : long { NSWindowAnimationBehaviorDefault = 0, NSWindowAnimationBehaviorNone = 2 };
 enum NSWindowOcclusionState : unsigned { NSWindowOcclusionStateVisible = 1 << 1 };
 
 // A headless window. Ordering it front makes it visible and restores it when
@@ -48,8 +53,19 @@ class NSWindow : public NSResponder {
   bool isCentered() const { return centered_; }
   const std::string& title() const { return title_; }
   void setTitle(std::string title) { title_ = std::move(title); }
+  const std::string& accessibilityLabel() const { return accessibilityLabel_; }
+  void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
   long level() const { return level_; }
   void setLevel(long level) { level_ = level; }
+  unsigned collectionBehavior() const { return collectionBehavior_; }
+  void setCollectionBehavior(unsigned behavior) { collectionBehavior_ = behavior; }
+  long animationBehavior() const { return animationBehavior_; }
+  void setAnimationBehavior(long behavior) { animationBehavior_ = behavior; }
+  bool autorecalculatesKeyViewLoop() const { return autorecalculatesKeyViewLoop_; }
+  void setAutorecalculatesKeyViewLoop(bool on) { autorecalculatesKeyViewLoop_ = on; }
+  bool isReleasedWhenClosed() const { return releasedWhenClosed_; }
+  void setReleasedWhenClosed(bool on) { releasedWhenClosed_ = on; }
+  void setFrameOrigin(NSPoint origin) { setFrame({origin, frame_.size}); }
   bool allowsToolTipsWhenApplicationIsInactive() const { return toolTipsInactive_; }
   void setAllowsToolTipsWhenApplicationIsInactive(bool on) { toolTipsInactive_ = on; }
 
@@ -114,8 +130,13 @@ class NSWindow : public NSResponder {
   NSSize maxSize_{FLT_MAX_POINTS, FLT_MAX_POINTS};
   bool centered_ = false;
   std::string title_;
+  std::string accessibilityLabel_;
   long level_ = 0;
   bool toolTipsInactive_ = false;
+  unsigned collectionBehavior_ = 0;
+  long animationBehavior_ = NSWindowAnimationBehaviorDefault;
+  bool autorecalculatesKeyViewLoop_ = false;
+  bool releasedWhenClosed_ = true;
   bool visible_ = false;
   bool key_ = false;
   bool miniaturized_ = false;

@@ -48,6 +48,12 @@ std::shared_ptr<VLSettingItemController> makeController() {
   return controller;
 }
 
+// The audio controller listens to the host from its creation on.
+template <>
+std::shared_ptr<VLSettingItemController> makeController<VLAuidoSettingController>() {
+  return VLAuidoSettingController::create();
+}
+
 template <class Model>
 CVUISettingDataModel* dataModel() {
   return Model::GetInstance();

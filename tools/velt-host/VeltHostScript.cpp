@@ -320,6 +320,13 @@ e2ee-tick 2
 e2ee-click save
 alert-click Confirm
 e2ee-windows
+echo -- the host runs the audio test wizard: the second speaker confirmed, the microphone heard
+wizard start-audio
+wizard no
+wizard yes
+wizard voice 1
+wizard voice 0
+wizard yes
 )";
 }
 

@@ -1,6 +1,8 @@
-// velt-host commands that run the wizard's test page: start a run, answer
-// and pick as its user, report voice, levels and sound ends as the media
-// would, set the host's facts and the device access, and print the page.
+// velt-host commands that play the host of the test wizard: start and stop
+// it, report the user's video, click and pick as its user, report voice,
+// levels and sound ends as its back end would, set the host's facts and the
+// device access, and print the window, the page shown and what the meeting
+// received.
 
 #include <ostream>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Egret/Controls.h"
 #include "Foundation/NSRunLoop.h"
 #include "Starling/AVCaptureDevice+VLAuthorization.h"
 #include "Starling/Controls.h"
@@ -39,12 +42,28 @@ bool print(const nlohmann::json& answer) {
   return true;
 }
 
-// The page's state after what the command set off has run on the main loop.
+// What the meeting received from the wizard: the result report and the end mark.
+void printMeeting() {
+  std::vector<std::string> received;
+  for (const auto& call : egret_controls::calls())
+    if (call.rfind("ReportTestResult", 0) == 0 || call.rfind("SetEndTestIsTestMeeting", 0) == 0) received.push_back(call);
+  egret_controls::clearCalls();
+  out() << "  meeting:" << (received.empty() ? " nothing" : "") << "\n";
+  for (const auto& call : received) out() << "    " << call << "\n";
+}
+
+// The wizard's state after what the command set off has run on the main loop.
 bool act(nlohmann::json request) {
   auto answer = ask(std::move(request));
   NSRunLoop::mainRunLoop().runUntilIdle();
   if (answer.contains("error")) return print(answer);
-  return print(ask({{"action", "state"}}));
+  auto state = ask({{"action", "state"}});
+  nlohmann::json page = state.contains("page") ? state["page"] : nlohmann::json();
+  state.erase("page");
+  print(state);
+  if (page.is_object()) print(page);
+  printMeeting();
+  return true;
 }
 
 std::string rest(const std::vector<std::string>& words, std::size_t from) {
@@ -74,19 +93,37 @@ bool access(const std::string& device, const std::string& status) {
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::wizardCommands() {
   return {{"wizard",
-           {"wizard <start [audio]|yes|no|phone|pick TITLE|voice 1|0|level N|sound-ended|env KEY VALUE|"
-            "access camera|mic STATUS|state>",
-            "runs the test wizard's page: the user's answers and picks, what the media and the host report",
+           {"wizard <start [test-meeting]|start-audio|stop|video on|off|click TITLE|close|yes|no|phone|pick TITLE|"
+            "voice 1|0|level N|sound-ended|env KEY VALUE|access camera|mic STATUS|state>",
+            "the host drives the test wizard; its user clicks and picks; its back end reports",
             [](auto& a) {
               if (a.empty()) return false;
               const auto& what = a[0];
-              if (what == "start") return act({{"action", "start"}, {"audio", a.size() > 1 && a[1] == "audio"}});
-              if (what == "yes" || what == "no" || what == "phone" || what == "sound-ended" || what == "state")
+              if (what == "start") return act({{"action", "start"}, {"testMeeting", a.size() > 1 && a[1] == "test-meeting"}});
+              if (what == "start-audio" || what == "stop" || what == "close" || what == "sound-ended" || what == "state")
                 return a.size() == 1 && act({{"action", what}});
-              if (what == "pick" && a.size() > 1) return act({{"action", "pick"}, {"title", rest(a, 1)}});
+              // The test page's own buttons by their role.
+              if (what == "yes" || what == "no" || what == "phone") {
+                auto state = ask({{"action", "state"}});
+                if (!state.contains("page") || !state["page"].contains("buttons")) return print({{"error", "no test page is shown"}});
+                const auto& buttons = state["page"]["buttons"];
+                return act({{"action", "click"}, {"title", buttons[what == "phone" ? 0 : what == "no" ? 1 : 2]}});
+              }
+              if ((what == "click" || what == "pick") && a.size() > 1) return act({{"action", what}, {"title", rest(a, 1)}});
+              if (what == "video" && a.size() == 2 && (a[1] == "on" || a[1] == "off"))
+                return act({{"action", "video"}, {"value", a[1] == "on" ? "1" : "0"}});
               long value = 0;
               if ((what == "voice" || what == "level") && a.size() == 2 && toInt(a[1], value))
                 return act({{"action", what}, {"value", value}});
+              // The meeting's own facts: its conference interfaces and its support address.
+              if (what == "env" && a.size() == 3 && a[1] == "meeting" && (a[2] == "1" || a[2] == "0")) {
+                egret_controls::setMeetingPresent(a[2] == "1");
+                return print({{"meeting", a[2]}});
+              }
+              if (what == "env" && a.size() == 3 && a[1] == "support") {
+                egret_controls::setSupportLink(a[2]);
+                return print({{"support", a[2]}});
+              }
               if (what == "env" && a.size() >= 3)
                 return print(ask({{"action", "env"}, {"key", a[1]}, {"value", rest(a, 2)}}));
               if (what == "access" && a.size() == 3) return access(a[1], a[2]);

@@ -1,13 +1,116 @@
 #pragma once
 
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include <cstdint>
+#include <functional>
+#include <memory>
 
-// The Audio page's item controller (the class name keeps its spelling).
-class VLAuidoSettingController : public VLSettingItemController {
+#include "App/HostEventProtocols.h"
+#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
+
+class NSView;
+class NSWindow;
+class VLPSAudioMgr;
+class VLPSContextMgr;
+class VLSelectChannelsViewController;
+class VLVoicePrintViewController;
+
+// The Audio page's item controller (the class name keeps its spelling): the
+// panel's events become settings writes, dialogs and notices, over the
+// settings service when the main process has unified audio settings and
+// over the meeting's interfaces otherwise. Main thread; events from other
+// threads wait their turn on the main queue.
+class VLAuidoSettingController : public VLSettingItemController,
+                                 public VLPSAudioStatusProtocol,
+                                 public IVLDeviceProtocol,
+                                 public VLMeetingProtocol,
+                                 public VLPTPolicyUpdateProtocol {
  public:
+  // Made and registered for the host's meeting and policy events.
+  static std::shared_ptr<VLAuidoSettingController> create();
+  ~VLAuidoSettingController() override;
+
   VLSettingItemType type() const override { return 2; }
-  // Reached through the Audio tab; their work comes with the controller's own logic.
-  virtual void onUpdateAudioSettings() {}
-  virtual void startSelectedRecordingMic() {}
-  virtual void didLogout() {}
+  void vlViewWillAppear() override;
+  void vlViewWillDisappear() override;
+  void initModule() override;
+  void unInitModele() override;
+  void onSettingUIEvent(VUIClientSettingEventParam* eventParam) override;
+  void onSettingUIEventFromMeeting(VUIClientSettingEventParam* eventParam) override;
+  void setVUIAdvanceMode(bool advanced) override;
+  bool DunlinAdvanceMode() override;
+  void refreshModelUI() override;
+
+  // Reached through the Audio tab.
+  virtual void onUpdateAudioSettings();
+  virtual void startSelectedRecordingMic();
+  virtual void didLogout();
+
+  static std::uint32_t noiseSuppressModeFromMicrophoneModes(std::int32_t mode);
+  static std::int32_t microphoneModesFromNoiseSuppressMode(std::int64_t mode);
+  // Asked afresh at every use.
+  bool isUnifiedAudioSettingBackend();
+  bool isInMeeting();
+  void enableAudioProfile(std::int32_t mode);
+  void onAudioProfileChanged();
+  void enableSuppressBackgroundNoiseHigh();
+  bool isHIDEnabledForStandaloneMeeting();
+  bool isAirPodsHIDEnabledForStandaloneMeeting();
+  void showAccountSettingTab();
+  // The window dialogs are shown on: none for a meeting's page.
+  std::shared_ptr<NSWindow> vl_window();
+  void showAlertView(const std::shared_ptr<NSView>& view);
+  const std::shared_ptr<VLSelectChannelsViewController>& selectChannelViewCtrl();
+
+  // Personalised voice: the flags live in the chosen back end.
+  bool isAudioSmartRecognitionEnable();
+  bool isAgreedAudioSmartRecognitionDisclaimer();
+  void agreeAudioSmartRecognitionDisclaimer();
+  // YES when no voice-recording disclaimer is needed.
+  bool checkAudioSmartRecognitionDiscalimer();
+  bool isFTUPersonalizedVoiceIsolation();
+  bool isAgreePersonalVoiceDiscliamer();
+  void agreePersonalVoiceDisclaimer();
+  void resetPersonalVoiceDisclaimer();
+  void onVoicePrint() { recordVoicePrint(); }
+  void recordVoicePrint();
+  const std::shared_ptr<VLVoicePrintViewController>& voicePrintVewCtrl();
+  void voicePrintAnalyseCallback(std::uint32_t result);
+  // manual NO: the automatic signature; YES: the recorded one.
+  void deletePersonalVoiceSignatureManual(bool manual);
+
+  bool isVoicePrint() const { return isVoicePrint_; }
+  void setIsVoicePrint(bool on) { isVoicePrint_ = on; }
+  bool currentEventFromMeeting() const { return currentEventFromMeeting_; }
+
+  // Host and service events; any thread.
+  void onDeviceStatusChanged(std::int32_t cmd, std::uint32_t param, std::uint32_t handle) override;
+  void onAudioLevelChanged(std::uint32_t level, std::uint32_t handle, bool isMic) override;
+  void onCallStatusChange(long status) override;
+  void policyUpdate(int policyID) override;
+  void psSpkEmbInfoChanged(bool manual, bool exist) override;
+  void psManualSpkEmbStatusChanged(bool status) override;
+  void psPersonalizedAudioIsolationEnableChanged() override;
+  void psSmartRecognitionSettingChanged() override;
+  void psOrchardSNTSettingChanged() override;
+
+ private:
+  void addObservers();
+  void removeObservers();
+  void p_handleSettingUIEvent(VUIClientSettingEventParam* eventParam, bool fromMeeting);
+  void handleEvent(std::uint32_t eventId, bool fromMeeting);
+  void p_enableSuppressBackgroundNoiseHigh();
+  void p_notifyAudioDeviceUpdated();
+  void p_notifyAudioDeviceUpdatedForCCI();
+  void switchHeadsetControl(bool airpods);
+  void openChannelDialog();
+  // Runs the event now on the main thread, else later there in arrival order.
+  void onMain(std::function<void(VLAuidoSettingController&)> event);
+  std::shared_ptr<VLPSAudioMgr> psAudioMgr();
+  std::shared_ptr<VLPSContextMgr> psContextMgr();
+
+  bool isVoicePrint_ = false;
+  bool currentEventFromMeeting_ = false;
+  std::shared_ptr<VLSelectChannelsViewController> selectChannelViewCtrl_;
+  std::shared_ptr<VLVoicePrintViewController> voicePrintVewCtrl_;
 };

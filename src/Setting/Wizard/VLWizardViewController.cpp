@@ -557,8 +557,10 @@ void VLWizardViewController::fillAudioDevices(WizardType kind) {
     itemPopUpButton_->selectItemWithTitle(systemTitle);
     current = itemPopUpButton_->indexOfSelectedItem();
   }
+  auto devices = speaker ? backend->speakerDevices() : backend->micDevices();
+  (speaker ? switchedSpeaker_ : switchedMic_).listed = idsOf(devices);
   if (followsSystem && flag) return;
-  for (const auto& device : speaker ? backend->speakerDevices() : backend->micDevices()) {
+  for (const auto& device : devices) {
     if (device->deviceName.empty()) continue;
     itemPopUpButton_->addItem(menuItem(device->deviceName, kind));
     ++count;
@@ -693,9 +695,26 @@ bool VLWizardViewController::onChangeMicByDeviceId(const std::optional<std::stri
   return true;
 }
 
+std::vector<std::string> VLWizardViewController::idsOf(const VLWizardMediaBackend::Devices& devices) {
+  std::vector<std::string> ids;
+  for (const auto& d : devices) ids.push_back(d->deviceID + "\n" + d->deviceName);
+  return ids;
+}
+
+bool VLWizardViewController::isOwnDeviceChange(WizardType kind) {
+  auto backend = mediaBackend();
+  bool speaker = kind == Speaker;
+  const auto& switched = speaker ? switchedSpeaker_ : switchedMic_;
+  auto active = speaker ? backend->defaultSpeakerDeviceID() : backend->defaultMicDeviceID();
+  bool followsSystem = speaker ? backend->isSpeakerUseSystemDefault(nullptr) : backend->isMicUseSystemDefault(nullptr);
+  bool sameDevice = switched.deviceID ? active == switched.deviceID : followsSystem || !active;
+  return sameDevice && idsOf(speaker ? backend->speakerDevices() : backend->micDevices()) == switched.listed;
+}
+
 void VLWizardViewController::recordAudioSwitch(WizardType kind, const std::optional<std::string>& deviceID,
                                                const std::optional<std::string>& deviceName) {
   bool speaker = kind == Speaker;
+  (speaker ? switchedSpeaker_ : switchedMic_).deviceID = deviceID;
   auto key = deviceID.value_or(kSameAsSystem);
   auto& tried = speaker ? speakerDidTestArray_ : micDidTestArray_;
   if (!(speaker ? checkSpeakerDeviceDidTest(key) : checkMicDeviceDidTest(key))) tried.push_back(key);

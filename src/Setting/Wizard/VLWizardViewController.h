@@ -72,6 +72,9 @@ class VLWizardViewController : public VLBaseViewController {
   void micHasVoice(int value);
   bool isInTesting() const { return isInTesting_; }
   std::int64_t testState() const { return testState_; }
+  // YES when the back end's list and active device of the kind are as the
+  // page left them: a device-change notice is then the echo of its own switch.
+  bool isOwnDeviceChange(WizardType kind);
 
   // The back end, made on first use from the type.
   std::shared_ptr<VLWizardMediaBackend> mediaBackend();
@@ -201,6 +204,13 @@ class VLWizardViewController : public VLBaseViewController {
   std::int64_t testState_ = Idle;
   std::function<void()> endTestBlock_;
   std::function<void()> stopAndShowPhoneBlock_;
+  // What the page last listed and switched to, per kind (speaker, microphone); nil id: the system's default.
+  struct Switched {
+    std::vector<std::string> listed;
+    std::optional<std::string> deviceID;
+  };
+  Switched switchedSpeaker_, switchedMic_;
+  static std::vector<std::string> idsOf(const std::vector<std::shared_ptr<class VLWizardDevice>>& devices);
   // Pop-up positions the current press of No has examined.
   std::set<std::int64_t> searchVisited_;
   bool observing_ = false;

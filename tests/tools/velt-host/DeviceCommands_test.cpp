@@ -44,6 +44,9 @@ TEST(VeltHostDeviceTest, AudioPageDeviceReportsAndSwitching) {
   EXPECT_FALSE(run.exitedCleanly);  // the last command fails
   expectInOrder(run.output,
                 {"> state audio\n  data model:\n    OnActive\n    InitOnce\n"
+                 // The controller's page cycle: the meeting state, the tip, the lists.
+                 "    SetIsInMeeting 0\n    SetHideVoiceIsolationTip 1\n    RefreshAudioSettingUI\n"
+                 "    StartStateObserver\n    OnSelect\n    InitSpks\n    InitMics\n    SetAdvancedMode 0\n"
                  "  last scroll: audio.scrollView to AudioMicrophoneModesGroup\n  audio features: nothing\n",
                  "> panel\n  SettingPanelAudio\n", "    personalizedVoiceIsolation (choice, event 65)\n",
                  "> device-event 3 5 0\n  calling module: nothing\n  camera listeners:\n"

@@ -1,0 +1,552 @@
+#include "Setting/Audio/VLAuidoSettingController.h"
+
+#include "App/IPTVeltConfService.h"
+#include "App/IVLPTHelper.h"
+#include "App/VLSipCallProtocol.h"
+#include "App/VQApplication.h"
+#include "App/VVHostHIDControlProtocol.h"
+#include "Curlew/CAudioPanelDataModel.h"
+#include "Curlew/VUIClientSettingEventParam.h"
+#include "Dispatch/Dispatch.h"
+#include "Egret/IBskAudioAPI.h"
+#include "Egret/IBskConfContext.h"
+#include "Egret/IBskConfInst.h"
+#include "Egret/IVLMTRouterCenter.h"
+#include "Egret/VLConfHelper.h"
+#include "Egret/VLConfSession.h"
+#include "Helper/VLMainProcessCall.h"
+#include "Helper/VLOndemandProtocol.h"
+#include "Helper/VLSettingHelper.h"
+#include "Helper/VLSettingLog.h"
+#include "Plover/IVeltSDKMemoryHelper.h"
+#include "Plover/ProcessType.h"
+#include "Setting/Audio/VLSelectChannelsViewController.h"
+#include "Setting/Audio/VLVoicePrintViewController.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingTabID.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSAudioMgr.h"
+#include "SettingsServiceClient/VLPSContextMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "Starling/VLRouterCenter.h"
+#include "Starling/VLUnsharablePanel.h"
+#include "Starling/VLUtil.h"
+#include "ps/IPSContext.h"
+
+namespace {
+enum AudioEvent : std::uint32_t {
+  kEventDeviceChanged = 58,
+  kEventSuppressNoiseHigh = 59,
+  kEventRecordVoicePrint = 60,
+  kEventRecordVoicePrintAgain = 61,
+  kEventRecordWithDisclaimer = 69,
+  kEventRecordWithDisclaimerAgain = 70,
+  kEventChannels = 66,
+  kEventMyAccount = 71,
+  kEventHeadsetControl = 73,
+  kEventAirPodsControl = 74,
+  kFirstHandledEvent = 58,
+  kLastHandledEvent = 74,
+};
+constexpr int kMainProcessType = 1;
+constexpr std::int32_t kHighBackgroundNoiseSuppression = 3;
+constexpr auto kPersonalVoiceComponent = static_cast<VLDownloadType>(6);
+constexpr int kMeetingAudioFeatures[] = {13, 22};
+constexpr int kMemoryKeyHideVoiceIsolationTip = 6094;
+constexpr int kConfInterface = 34;
+constexpr int kMeetingStateInMeeting = 2;
+constexpr std::int32_t kDeviceCmdRefreshA = 24, kDeviceCmdRefreshB = 25, kDeviceCmdVoicePrintResult = 26,
+                       kDeviceCmdAudioProfile = 29;
+constexpr int kPolicyMicModeA = 422, kPolicyMicModeB = 279;
+constexpr long kCallStatusInMeeting = 2;
+constexpr VLSettingTabID kMyAccountTab = VLSettingTabIDAccount;
+
+constexpr std::uint64_t kPersonalVoiceFirstTimeFlag = 0x200000000ull;
+constexpr std::int32_t kSmartRecognitionPopupVoice = 1;
+constexpr std::int32_t kDeleteSignatureFlag = 1;
+
+bool isStandaloneMeeting() { return VQApplication::isRunAsStandaloneMeeting(); }
+
+IBskConfInst* conferenceInstance() {
+  auto session = VLConfSession::defaultSession();
+  auto helper = session ? session->vlConfHelper() : nullptr;
+  return helper ? helper->getConfInst() : nullptr;
+}
+}  // namespace
+
+std::shared_ptr<VLAuidoSettingController> VLAuidoSettingController::create() {
+  auto controller = std::make_shared<VLAuidoSettingController>();
+  controller->addObservers();
+  return controller;
+}
+
+VLAuidoSettingController::~VLAuidoSettingController() {
+  VLSettingLog("%p", static_cast<void*>(this));
+  removeObservers();
+}
+
+void VLAuidoSettingController::addObservers() {
+  auto& router = VLRouterCenter::shared();
+  auto self = std::dynamic_pointer_cast<VLAuidoSettingController>(shared_from_this());
+  router.registerTartget<VLMeetingProtocol>(self);
+  router.registerTartget<VLPTPolicyUpdateProtocol>(self);
+}
+
+void VLAuidoSettingController::removeObservers() {
+  auto& router = VLRouterCenter::shared();
+  router.unregisterTartget<VLMeetingProtocol>(this);
+  router.unregisterTartget<VLPTPolicyUpdateProtocol>(this);
+}
+
+std::shared_ptr<VLPSAudioMgr> VLAuidoSettingController::psAudioMgr() {
+  return VLPSMgr::appMgrForScene(VLPSSceneDefault)->audioMgr();
+}
+
+std::shared_ptr<VLPSContextMgr> VLAuidoSettingController::psContextMgr() {
+  return VLPSMgr::appMgrForScene(VLPSSceneDefault)->contextMgr();
+}
+
+void VLAuidoSettingController::onMain(std::function<void(VLAuidoSettingController&)> event) {
+  std::weak_ptr<VLAuidoSettingController> weak =
+      std::dynamic_pointer_cast<VLAuidoSettingController>(shared_from_this());
+  VLDispatchMainAsyncSafe([weak, event = std::move(event)] {
+    if (auto self = weak.lock()) event(*self);
+  });
+}
+
+// ---- Modes and back end
+
+std::uint32_t VLAuidoSettingController::noiseSuppressModeFromMicrophoneModes(std::int32_t mode) {
+  return mode >= 2 && mode <= 4 ? static_cast<std::uint32_t>(mode - 1) : 0;
+}
+
+std::int32_t VLAuidoSettingController::microphoneModesFromNoiseSuppressMode(std::int64_t mode) {
+  return mode >= 1 && mode <= 3 ? static_cast<std::int32_t>(mode + 1) : 1;
+}
+
+bool VLAuidoSettingController::isUnifiedAudioSettingBackend() {
+  if (Bsk::GetProcessType() != kMainProcessType) return false;
+  auto* context = VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsContext();
+  return context && context->IsUnifiedAudioSettings() == 1;
+}
+
+bool VLAuidoSettingController::isInMeeting() {
+  if (isStandaloneMeeting()) return true;
+  auto helper = VLRouterCenter::shared().singletonForProtocol<IVLPTHelper>();
+  if (!helper) return false;
+  auto service = helper->PTAppConfService();
+  auto* config = service.QueryInterface<IPTVeltConfConfig>(kConfInterface);
+  return config && config->GetMeetingState() == kMeetingStateInMeeting;
+}
+
+void VLAuidoSettingController::enableAudioProfile(std::int32_t mode) {
+  VLSettingLog("audioProfile = %d", mode);
+  if (isUnifiedAudioSettingBackend()) {
+    psAudioMgr()->setNoiseSuppressMode(static_cast<std::int32_t>(noiseSuppressModeFromMicrophoneModes(mode)));
+  } else {
+    auto* audio = VLConfHelper::getAudioApi();
+    if (!audio) return;
+    audio->SetMicMode(mode);
+  }
+  CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+  p_notifyAudioDeviceUpdated();
+}
+
+void VLAuidoSettingController::onAudioProfileChanged() {
+  std::int32_t mode = 0;
+  bool isolation = false;
+  if (isUnifiedAudioSettingBackend()) {
+    mode = microphoneModesFromNoiseSuppressMode(psAudioMgr()->noiseSuppressMode());
+    isolation = psContextMgr()->isPersonalizedAudioIsolationEnabled();
+  } else {
+    if (auto* audio = VLConfHelper::getAudioApi()) mode = audio->GetMicMode();
+    auto* context = VLConfHelper::getConfContext();
+    isolation = context && context->IsPersonalizedAudioIsolationDisabled() == 0;
+  }
+  VLSettingLog("audioProfile = %d, PAI_Enable = %d", mode, isolation);
+  // Closing the voice-print dialog and the disclaimer comes with the personalised-voice flows.
+}
+
+void VLAuidoSettingController::enableSuppressBackgroundNoiseHigh() {
+  auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
+  if (!downloads || downloads->isInstalledForType(kPersonalVoiceComponent)) {
+    p_enableSuppressBackgroundNoiseHigh();
+    CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+    return;
+  }
+  // The download prompt for the component comes with the download panels.
+  CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+}
+
+void VLAuidoSettingController::p_enableSuppressBackgroundNoiseHigh() {
+  VLSettingLog("BSK_SUPPRESS_BACKGROUND_NOISE_HIGH");
+  if (isUnifiedAudioSettingBackend())
+    psAudioMgr()->setBgNoiseSuppress(kHighBackgroundNoiseSuppression);
+  else if (auto* audio = VLConfHelper::getAudioApi())
+    audio->SetBgNoiseSuppress(kHighBackgroundNoiseSuppression);
+  p_notifyAudioDeviceUpdated();
+  p_notifyAudioDeviceUpdatedForCCI();
+}
+
+// ---- Relays
+
+void VLAuidoSettingController::p_notifyAudioDeviceUpdated() {
+  if (isStandaloneMeeting()) {
+    VLPublishToMainProcess("setting/audioDeviceChanged");
+    return;
+  }
+  if (auto calling = VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>()) calling->onAudioDeviceUpdated();
+}
+
+void VLAuidoSettingController::p_notifyAudioDeviceUpdatedForCCI() {
+  if (isStandaloneMeeting()) {
+    VLPublishToMainProcess("setting/audio-device-changed-for-cci");
+    return;
+  }
+  if (auto calling = VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>())
+    calling->onAudioDeviceUpdatedForCCI();
+}
+
+void VLAuidoSettingController::showAccountSettingTab() {
+  if (isStandaloneMeeting()) {
+    VLPublishToMainProcess("setting/show-with-tab-id", {{"tabID", kMyAccountTab}});
+    return;
+  }
+  VLSettingMgr::shared()->showWithTabID(kMyAccountTab);
+}
+
+bool VLAuidoSettingController::isHIDEnabledForStandaloneMeeting() {
+  auto* audio = VLConfHelper::getAudioApi();
+  bool mandatory = false;
+  return audio && audio->IsHeadsetControlEnabled(&mandatory) != 0;
+}
+
+bool VLAuidoSettingController::isAirPodsHIDEnabledForStandaloneMeeting() {
+  auto* audio = VLConfHelper::getAudioApi();
+  bool mandatory = false;
+  return audio && audio->IsEarbudsControlEnabled(&mandatory) != 0;
+}
+
+void VLAuidoSettingController::switchHeadsetControl(bool airpods) {
+  if (isStandaloneMeeting()) {
+    bool enabled = airpods ? isAirPodsHIDEnabledForStandaloneMeeting() : isHIDEnabledForStandaloneMeeting();
+    VLPublishToMainProcess(airpods ? "pt/vvhost/enable-airpods-hid" : "pt/vvhost/enable-hid", {{"enableHID", enabled}});
+  } else if (auto hid = VLRouterCenter::shared().singletonForProtocol<VVHostHIDControlProtocol>()) {
+    // Written back as read: the host's own switch decides.
+    bool mandatory = false;
+    if (airpods)
+      hid->setEnableAirpodsHIDControl(hid->isEnableAirpodsHIDControl(&mandatory));
+    else
+      hid->setEnableHIDControl(hid->isEnableHIDControl(&mandatory));
+  }
+  p_notifyAudioDeviceUpdated();
+  p_notifyAudioDeviceUpdatedForCCI();
+}
+
+// ---- Events
+
+void VLAuidoSettingController::onSettingUIEvent(VUIClientSettingEventParam* eventParam) {
+  if (!eventParam) return;
+  auto remembered = currentEventFromMeeting_;
+  currentEventFromMeeting_ = bussinessType() == 1;
+  p_handleSettingUIEvent(eventParam, false);
+  currentEventFromMeeting_ = remembered;
+}
+
+void VLAuidoSettingController::onSettingUIEventFromMeeting(VUIClientSettingEventParam* eventParam) {
+  if (!eventParam) return;
+  auto remembered = currentEventFromMeeting_;
+  currentEventFromMeeting_ = true;
+  p_handleSettingUIEvent(eventParam, true);
+  currentEventFromMeeting_ = remembered;
+}
+
+void VLAuidoSettingController::p_handleSettingUIEvent(VUIClientSettingEventParam* eventParam, bool fromMeeting) {
+  auto id = eventParam->eventId;
+  if (id < kFirstHandledEvent || id > kLastHandledEvent) return;
+  handleEvent(id, fromMeeting);
+}
+
+void VLAuidoSettingController::handleEvent(std::uint32_t eventId, bool) {
+  switch (eventId) {
+    case kEventDeviceChanged:
+      p_notifyAudioDeviceUpdated();
+      p_notifyAudioDeviceUpdatedForCCI();
+      break;
+    case kEventSuppressNoiseHigh:
+      enableSuppressBackgroundNoiseHigh();
+      break;
+    case kEventRecordVoicePrint:
+    case kEventRecordVoicePrintAgain:
+      onVoicePrint();
+      break;
+    case kEventRecordWithDisclaimer:
+    case kEventRecordWithDisclaimerAgain:
+      // The voice-recording disclaimer comes with the alert panel.
+      if (checkAudioSmartRecognitionDiscalimer()) onVoicePrint();
+      break;
+    case kEventChannels:
+      openChannelDialog();
+      break;
+    case kEventMyAccount:
+      showAccountSettingTab();
+      break;
+    case kEventHeadsetControl:
+      switchHeadsetControl(false);
+      break;
+    case kEventAirPodsControl:
+      switchHeadsetControl(true);
+      break;
+    default:
+      // 62, 63 and 65 open prompts that come with the alert panel; 64, 67, 68 and 72 do nothing.
+      break;
+  }
+}
+
+const std::shared_ptr<VLSelectChannelsViewController>& VLAuidoSettingController::selectChannelViewCtrl() {
+  if (!selectChannelViewCtrl_) {
+    selectChannelViewCtrl_ = std::make_shared<VLSelectChannelsViewController>();
+    selectChannelViewCtrl_->setChannelSelectionDidSave([] { CAudioPanelDataModel::GetInstance()->RefreshSelChannelNum(); });
+    std::weak_ptr<VLAuidoSettingController> weak =
+        std::dynamic_pointer_cast<VLAuidoSettingController>(shared_from_this());
+    selectChannelViewCtrl_->setDismissBlock([weak](bool inMeeting) {
+      if (!weak.lock() || inMeeting) return;
+      VLSettingMgr::shared()->setAlertView(nullptr);
+    });
+  }
+  return selectChannelViewCtrl_;
+}
+
+void VLAuidoSettingController::openChannelDialog() {
+  auto& dialog = selectChannelViewCtrl();
+  dialog->updateSetsAndDataSource();
+  dialog->setPopupInMeeting(currentEventFromMeeting_);
+  showAlertView(dialog->view());
+}
+
+std::shared_ptr<NSWindow> VLAuidoSettingController::vl_window() {
+  if (currentEventFromMeeting_) return nullptr;
+  return std::static_pointer_cast<NSWindow>(VLSettingMgr::shared()->panel());
+}
+
+void VLAuidoSettingController::showAlertView(const std::shared_ptr<NSView>& view) {
+  if (!view) return;
+  // A meeting's page shows its dialogs in a floating panel, which comes with the personalised-voice flows.
+  if (currentEventFromMeeting_) return;
+  VLSettingMgr::shared()->setAlertView(view);
+}
+
+void VLAuidoSettingController::onDeviceStatusChanged(std::int32_t cmd, std::uint32_t param, std::uint32_t handle) {
+  onMain([cmd, param, handle](auto& self) {
+    CAudioPanelDataModel::GetInstance()->OnDeviceStatusChanged(static_cast<DEVICE_CMD>(cmd), param, handle);
+    if (cmd == kDeviceCmdRefreshA || cmd == kDeviceCmdRefreshB)
+      self.onUpdateAudioSettings();
+    else if (cmd == kDeviceCmdAudioProfile)
+      self.onAudioProfileChanged();
+    else if (cmd == kDeviceCmdVoicePrintResult)
+      self.voicePrintAnalyseCallback(param);
+  });
+}
+
+void VLAuidoSettingController::onAudioLevelChanged(std::uint32_t level, std::uint32_t handle, bool isMic) {
+  onMain([level, handle, isMic](auto&) {
+    VLSettingLog("onAudioLevelChanged");
+    CAudioPanelDataModel::GetInstance()->ShowMyAudioLevel(level, handle, isMic ? 1 : 0);
+  });
+}
+
+void VLAuidoSettingController::onCallStatusChange(long status) {
+  onMain([status](auto&) {
+    CAudioPanelDataModel::GetInstance()->SetIsInMeeting(status == kCallStatusInMeeting ? 1 : 0);
+    CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+  });
+}
+
+void VLAuidoSettingController::policyUpdate(int policyID) {
+  onMain([policyID](auto& self) {
+    VLSettingLog("policy = %d", policyID);
+    if (policyID == kPolicyMicModeA || policyID == kPolicyMicModeB) self.onAudioProfileChanged();
+  });
+}
+
+// ---- Page cycle
+
+void VLAuidoSettingController::vlViewWillAppear() {
+  VLSettingItemController::vlViewWillAppear();
+  VLSettingLog("%p", static_cast<void*>(this));
+  psAudioMgr()->startSpkForIdle();
+  psAudioMgr()->startMicForIdle();
+  auto& router = VLRouterCenter::shared();
+  auto self = std::dynamic_pointer_cast<VLAuidoSettingController>(shared_from_this());
+  router.registerTartget<IVLDeviceProtocol>(self);
+  router.registerTartget<VLPSAudioStatusProtocol>(self);
+  if (auto meeting = router.singletonForProtocol<IVLMTRouterCenter>())
+    if (auto audio = meeting->audioMgr())
+      for (int feature : kMeetingAudioFeatures) audio->addAudioFeature(feature);
+  auto* model = CAudioPanelDataModel::GetInstance();
+  model->SetIsInMeeting(isInMeeting() ? 1 : 0);
+  isVoicePrint_ = false;
+  auto memory = router.singletonForProtocol<IVeltSDKMemoryHelper>();
+  model->SetHideVoiceIsolationTip(!(memory && memory->getBoolValueForKey(kMemoryKeyHideVoiceIsolationTip)));
+  model->RefreshAudioSettingUI();
+}
+
+void VLAuidoSettingController::vlViewWillDisappear() {
+  VLSettingItemController::vlViewWillDisappear();
+  psAudioMgr()->stopSpkForIdle();
+  psAudioMgr()->stopMicForIdle();
+  auto& router = VLRouterCenter::shared();
+  router.unregisterTartget<IVLDeviceProtocol>(this);
+  router.unregisterTartget<VLPSAudioStatusProtocol>(this);
+  if (auto meeting = router.singletonForProtocol<IVLMTRouterCenter>())
+    if (auto audio = meeting->audioMgr())
+      for (int feature : kMeetingAudioFeatures) audio->releaseAudioFeature(feature);
+}
+
+void VLAuidoSettingController::initModule() {
+  VLSettingLog("%p", static_cast<void*>(this));
+  auto* model = CAudioPanelDataModel::GetInstance();
+  model->StartStateObserver();
+  model->OnSelect();
+  model->InitSpks();
+  model->InitMics();
+  model->SetAdvancedMode(false);
+}
+
+void VLAuidoSettingController::unInitModele() {
+  VLSettingLog("%p", static_cast<void*>(this));
+  auto* model = CAudioPanelDataModel::GetInstance();
+  model->StopMic();
+  model->StopSpk();
+  model->OnUnSelect();
+  model->SetAdvancedMode(false);
+}
+
+void VLAuidoSettingController::setVUIAdvanceMode(bool advanced) { CAudioPanelDataModel::GetInstance()->SetAdvancedMode(advanced); }
+
+bool VLAuidoSettingController::DunlinAdvanceMode() { return CAudioPanelDataModel::GetInstance()->AdvancedMode(); }
+
+void VLAuidoSettingController::refreshModelUI() { CAudioPanelDataModel::GetInstance()->RefreshAudioSettingUI(); }
+
+void VLAuidoSettingController::onUpdateAudioSettings() { CAudioPanelDataModel::GetInstance()->RefreshAudioSettingUI(); }
+
+void VLAuidoSettingController::startSelectedRecordingMic() {
+  if (isVoicePrint_) return;
+  CAudioPanelDataModel::GetInstance()->TestMic(1);
+}
+
+void VLAuidoSettingController::didLogout() {
+  resetPersonalVoiceDisclaimer();
+  CAudioPanelDataModel::GetInstance()->RefreshAudioSettingUI();
+}
+
+// ---- Personalised voice
+
+bool VLAuidoSettingController::isAudioSmartRecognitionEnable() {
+  if (isUnifiedAudioSettingBackend()) return psContextMgr()->isShowSmartRecognitionForVoiceEnabled();
+  auto* context = VLConfHelper::getConfContext();
+  return context && context->IsShowSmartRecognitionForVoice() != 0;
+}
+
+bool VLAuidoSettingController::isAgreedAudioSmartRecognitionDisclaimer() {
+  if (isUnifiedAudioSettingBackend()) return psContextMgr()->isUserAcceptedSmartRecognitionVoicePopup();
+  auto* context = VLConfHelper::getConfContext();
+  return context && context->IsUserAcceptedSmartRecognitionVoicePopup() != 0;
+}
+
+void VLAuidoSettingController::agreeAudioSmartRecognitionDisclaimer() {
+  if (isUnifiedAudioSettingBackend())
+    VLPSMgr::appMgrForScene(VLPSSceneDefault)->setNeedSmartRecognitionPopup(kSmartRecognitionPopupVoice, false);
+  else if (auto* instance = conferenceInstance())
+    instance->SetNeedSmartRecognitionPopup(kSmartRecognitionPopupVoice, false);
+}
+
+bool VLAuidoSettingController::checkAudioSmartRecognitionDiscalimer() {
+  return !isAudioSmartRecognitionEnable() || isAgreedAudioSmartRecognitionDisclaimer();
+}
+
+bool VLAuidoSettingController::isFTUPersonalizedVoiceIsolation() {
+  if (isUnifiedAudioSettingBackend()) return psAudioMgr()->isFTUPersonalizedVoiceIsolation();
+  auto* audio = VLConfHelper::getAudioApi();
+  return audio && audio->IsFTUPersonalizedVoiceIsolation() != 0;
+}
+
+bool VLAuidoSettingController::isAgreePersonalVoiceDiscliamer() {
+  if (isUnifiedAudioSettingBackend()) return !psContextMgr()->isFirstTimeUsePersonalVoiceIsolation();
+  auto* context = VLConfHelper::getConfContext();
+  return context && context->IsFirstTimeFlagSet(kPersonalVoiceFirstTimeFlag) == 0;
+}
+
+void VLAuidoSettingController::agreePersonalVoiceDisclaimer() {
+  if (isUnifiedAudioSettingBackend())
+    psContextMgr()->setNotFirstTimeUsePersonalVoiceIsolation();
+  else if (auto* context = VLConfHelper::getConfContext())
+    context->ClearFirstTimeFlag(kPersonalVoiceFirstTimeFlag);
+}
+
+void VLAuidoSettingController::resetPersonalVoiceDisclaimer() {
+  if (isUnifiedAudioSettingBackend())
+    psContextMgr()->setFirstTimeUsePersonalVoiceIsolation(true);
+  else if (auto* context = VLConfHelper::getConfContext())
+    context->SetFirstTimeFlag(kPersonalVoiceFirstTimeFlag, true);
+}
+
+const std::shared_ptr<VLVoicePrintViewController>& VLAuidoSettingController::voicePrintVewCtrl() {
+  if (!voicePrintVewCtrl_) {
+    voicePrintVewCtrl_ = VLVoicePrintViewController::create();
+    std::weak_ptr<VLAuidoSettingController> weak =
+        std::dynamic_pointer_cast<VLAuidoSettingController>(shared_from_this());
+    voicePrintVewCtrl_->setDismissBlock([weak](bool) {
+      auto self = weak.lock();
+      if (!self) return;
+      self->isVoicePrint_ = false;
+      // The result panel comes with the alert panel.
+      CAudioPanelDataModel::GetInstance()->OnManulRecordedWndClose();
+    });
+  }
+  return voicePrintVewCtrl_;
+}
+
+void VLAuidoSettingController::recordVoicePrint() {
+  CAudioPanelDataModel::GetInstance()->StopMic();
+  isVoicePrint_ = true;
+  auto& dialog = voicePrintVewCtrl();
+  dialog->view()->setAccessibilityLabel(localizedString("LN_Create_Voiceprint_631613"));
+  showAlertView(dialog->view());
+}
+
+void VLAuidoSettingController::voicePrintAnalyseCallback(std::uint32_t) {
+  CAudioPanelDataModel::GetInstance()->RefreshAudioSettingUI();
+}
+
+void VLAuidoSettingController::deletePersonalVoiceSignatureManual(bool manual) {
+  if (isUnifiedAudioSettingBackend()) {
+    if (isStandaloneMeeting()) VLPublishToMainProcess("setting/delete-personalized-audio-signature", {{"manual", manual}});
+    psAudioMgr()->deletePersonlizeAudioSignatureManual(manual, true);
+  } else if (auto* audio = VLConfHelper::getAudioApi()) {
+    audio->DeletePersonalizedAudioSignature(manual, kDeleteSignatureFlag);
+  }
+}
+
+void VLAuidoSettingController::psSpkEmbInfoChanged(bool, bool) {
+  onMain([](auto& self) { self.onUpdateAudioSettings(); });
+}
+
+void VLAuidoSettingController::psManualSpkEmbStatusChanged(bool status) {
+  onMain([status](auto& self) { self.voicePrintAnalyseCallback(status ? 1 : 0); });
+}
+
+void VLAuidoSettingController::psPersonalizedAudioIsolationEnableChanged() {
+  onMain([](auto& self) {
+    self.onAudioProfileChanged();
+    self.voicePrintAnalyseCallback(0);
+  });
+}
+
+void VLAuidoSettingController::psSmartRecognitionSettingChanged() {
+  onMain([](auto& self) { self.onAudioProfileChanged(); });
+}
+
+void VLAuidoSettingController::psOrchardSNTSettingChanged() {
+  onMain([](auto& self) { self.onAudioProfileChanged(); });
+}
