@@ -1,11 +1,4 @@
 #pragma once
 
-#include <string>
-
-// Events of the apps platform's instances, posted to every target.
-class VLVappInstanceEventsProtocol {
- public:
-  virtual ~VLVappInstanceEventsProtocol() = default;
-  // The date the apps' cookies were last cleared, as text.
-  virtual void updateCookieClearDate(const std::string& date) { (void)date; }
-};
+// The apps platform's instance events live beside the platform itself.
+#include "App/VLVappPTProtocol.h"

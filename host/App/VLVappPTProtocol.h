@@ -55,4 +55,6 @@ class VLVappInstanceEventsProtocol {
   virtual void openAutoOpenSettings() {}
   virtual void openAppSettingMenu() {}
   virtual void markInstallAppsDataFromCallback() {}
+  // The date the apps' cookies were last cleared, as text.
+  virtual void updateCookieClearDate(const std::string& date) { (void)date; }
 };
