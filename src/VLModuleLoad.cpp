@@ -1,6 +1,8 @@
 #include "VLModuleLoad.h"
 
+#include "Download/Panel/VLDownloadPanelMgr.h"
 #include "Download/VLDownloadMgr.h"
+#include "Download/VLDownloadXProcMainAdapter.h"
 #include "Setting/Audio/VLAudioSettingMgr.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingPageTable.h"
@@ -17,8 +19,10 @@ void VLModuleRunLoads() {
     if (page.load) page.load();
   VLVUISettingMgr::load();
   VLAudioSettingMgr::load();
+  VLDownloadXProcMainAdapter::load();
   VLThemeMgr::load();
   VLDownloadMgr::load();
+  VLDownloadPanelMgr::load();
   VLVirtualEffectsMgr::load();
   VLSTVirtualEffectsMgr::load();
   VLVideoSettingMgr::load();

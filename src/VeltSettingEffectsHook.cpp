@@ -11,7 +11,9 @@
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
+#include "VirtualEffects/Model/VLVirtualEffectsVBTile.h"
 
 namespace {
 
@@ -33,6 +35,27 @@ nlohmann::json describePage(VLVirtualEffectsPage& page) {
           {"reloads", page.reloadCount()},
           {"previewUpdates", page.previewUpdateCount()},
           {"sections", sections}};
+}
+
+nlohmann::json describeBackgrounds(VLVirtualEffectsMgrCore& m) {
+  static const char* const kKinds[] = {"none", "blur", "image", "video", "add", "create"};
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& item : m.vbItems()) {
+    auto* tile = dynamic_cast<VLVirtualEffectsVBTile*>(item.get());
+    auto kind = tile ? tile->vbItemType() : -1;
+    list.push_back({{"kind", kind >= 0 && kind < 6 ? kKinds[kind] : "?"},
+                    {"name", item->name()},
+                    {"guid", tile ? tile->vbGuid() : std::string()},
+                    {"path", tile ? tile->vbPath() : std::string()},
+                    {"selected", item->isSelected()},
+                    {"disabled", item->showDisable()},
+                    {"deletable", item->canDelete()},
+                    {"downloading", item->showDownload()},
+                    {"downloadFailed", item->showDownloadError()},
+                    {"disableTip", item->disableTip()},
+                    {"descriptionTip", item->descriptionTip()}});
+  }
+  return list;
 }
 
 nlohmann::json describeWindow(VLVirtualEffectsMgrCore& m) {
@@ -133,6 +156,37 @@ nlohmann::json handle(const nlohmann::json& request) {
     auto view = m->fetchBindedRenderView();
     m->onMyVideoDeviceRunStarted(view, request.value("runType", 0), request.value("device", std::string()));
     return {{"renderView", view != nullptr}, {"pages", describePages(*m)}};
+  }
+  if (op == "backgrounds") return {{"backgrounds", describeBackgrounds(*m)}};
+  if (op == "delete") {
+    auto wanted = request.value("name", std::string());
+    for (const auto& item : m->vbItems())
+      if (item->name() == wanted) return {{"removed", m->deleteVBItemWithModel(item)}};
+    return {{"error", "no such background"}};
+  }
+  if (op == "host-vb") {
+    auto action = request.value("action", std::string());
+    if (action == "none") {
+      m->onRemoveVirtualBackground();
+    } else if (action == "blur") {
+      m->onSetVirtualBackgroundBlur();
+    } else if (action == "last") {
+      m->selectLastVBItem();
+    } else if (action == "select") {
+      return {{"selected", m->selectVBItemById(request.value("guid", std::string()))}};
+    } else {
+      return {{"error", "no such action"}};
+    }
+    return {{"done", true}};
+  }
+  if (op == "vapp-vb") {
+    m->addVappVB(request.value("path", std::string()), request.value("name", std::string()), false,
+                 request.value("eventID", std::string()));
+    return {{"done", true}};
+  }
+  if (op == "download-result") {
+    m->onVirtualBkgndDownloadResult(request.value("path", std::string()), request.value("result", 0));
+    return {{"done", true}};
   }
   return {{"error", "no such op"}};
 }

@@ -7,6 +7,10 @@
 // answer; a tab is chosen later, on the main queue); {"op": "state"} answers
 // the pages by scene and the manager's answers to its queries;
 // {"op": "camera-started", "runType": N} plays the host's camera start on
-// the bound render view and answers the pages' preview updates. The text
+// the bound render view and answers the pages' preview updates;
+// {"op": "backgrounds"} answers the Backgrounds grid's tiles; "delete"
+// (name), "host-vb" (action none|blur|last|select, guid), "vapp-vb" (path,
+// name, eventID) and "download-result" (path, result) play the user, the
+// host and the apps platform. The text
 // lives until the next call.
 const char* VeltSettingEffectsRequest(const char* requestJSON);

@@ -17,6 +17,7 @@
 #include "Starling/VLPlainWindow.h"
 #include "Starling/VLRouterCenter.h"
 #include "Foundation/NSJSONSerialization.h"
+#include "SettingDialog/DunlinImplemented/Recording/VLCloudRecordingGate.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingModule.h"
@@ -43,6 +44,7 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "VeltSettingComponentHook.h"
 #include "VeltSettingEffectsHook.h"
 #include "VeltSettingEncryptKeyPanelHook.h"
 #include "VeltSettingEncryptOutlineHook.h"
@@ -254,6 +256,9 @@ const char* describe(const char* what) {
     out = describeSearch();
   } else if (topic == "theme") {
     out = describeTheme();
+  } else if (topic == "recording") {
+    out = {{"transcoderSuite", VLRecordingTranscoderSuiteName()},
+           {"keepTempFiles", VLIsSaveAllRecordTemporalFilesEnabled()}};
   } else if (topic == "e2ee") {
     out = describeEncryption();
   } else if (topic == "e2ee-windows") {
@@ -290,7 +295,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              VeltSettingEncryptOutlineRequest,
                                              VeltSettingEncryptKeyPanelRequest,
                                              VeltSettingTabsRequest,
-                                             VeltSettingEffectsRequest};
+                                             VeltSettingEffectsRequest,
+                                             VeltSettingComponentRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

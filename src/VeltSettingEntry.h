@@ -3,7 +3,7 @@
 // The module's C entry table, looked up by name after dlopen, as a host
 // finds the module's classes at run time.
 // The table's layout; velt-host and the module are built together and must agree.
-inline constexpr int kVeltSettingEntryVersion = 12;
+inline constexpr int kVeltSettingEntryVersion = 13;
 
 extern "C" {
 
@@ -57,6 +57,10 @@ struct VeltSettingEntryPoints {
   // Version 12. The effects manager of this process, as JSON requests and
   // answers (VeltSettingEffectsHook.h).
   const char* (*virtualEffects)(const char* requestJSON);
+  // Version 13. The language packs' and the Inter font's class methods,
+  // the ringtone bundle updater and their state, as JSON requests and
+  // answers (VeltSettingComponentHook.h).
+  const char* (*components)(const char* requestJSON);
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "App/VLOndemandHostRecords.h"
@@ -44,6 +45,13 @@ class VLPTSinkProtocol {
                                       std::uint32_t result) {
     (void)requestID, (void)localFilePath, (void)result;
   }
+};
+
+// The host's reachability reports.
+class VLPNetworkConnectionSinkProtocol {
+ public:
+  virtual ~VLPNetworkConnectionSinkProtocol() = default;
+  virtual void onReachabilityFlagsChanged(bool reachable, const std::string& ipAddress) { (void)reachable, (void)ipAddress; }
 };
 
 class VLVappStatusProtocol {

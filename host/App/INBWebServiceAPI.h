@@ -23,6 +23,9 @@ class INBWebServiceAPI {
                                  Bsk::CStringT<char>& requestId, bool flag2, const void* none, bool flag3,
                                  std::int32_t value1, std::int32_t value2, const Bsk::CStringT<char>& text1,
                                  const Bsk::CStringT<char>& text2, std::int32_t value3) = 0;
+  // Asks for the newest ringtone package (kind 9); the reply comes through
+  // the host's sinkRingtoneCheckUpdate with requestId.
+  virtual bool CheckRingtoneUpdate(std::int32_t kind, Bsk::CStringT<char>& requestId, bool flag) = 0;
   // Stops a pending check or file download.
   virtual bool StopRequest(const Bsk::CStringT<char>& requestId, std::int32_t kind, bool flag) = 0;
   // The proxy settings the system gives for an address.

@@ -35,4 +35,7 @@ class IPTAccountProfile : public IPTServiceInterface {
   virtual std::optional<Bsk::CStringT<char>> QueryFeatureToggle(const char* toggleName, const char* serviceName) = 0;
   virtual EscrowSettingInfo_s GetEscrowSettingInfo() = 0;
   virtual int IsIMEnabled() = 0;
+  // Which integration carries the account's phone: a vendor's PBX, else SIP.
+  virtual int IsVendorPBXIntegrationEnabled() = 0;
+  virtual int IsSIPIntegrationEnabled() = 0;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "App/CPTServicePtr.h"
+#include "App/IPTPhoneCallService.h"
 #include "Plover/CStringT.h"
 
 // Kind of the phone service handle.
@@ -38,4 +39,8 @@ class IPBXModule : public IPTServiceInterface {
                    const Bsk::CStringT<char>& piiData) = 0;
   // The personalised audio signature was deleted (by the user when manual).
   virtual void NotifyPersonalizedAudioSignatureDeleted(bool manual) = 0;
+  // The call side's modules; none when the phone system has no such module.
+  virtual IPBXCallModule* GetPBXCallModule() = 0;
+  virtual IPhoneIntegrationModule* GetVendorPBXIntegrationModule() = 0;
+  virtual IPhoneIntegrationModule* GetSIPIntegrationModule() = 0;
 };

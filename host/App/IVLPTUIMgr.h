@@ -10,4 +10,6 @@ class IVLPTUIMgr {
  public:
   virtual ~IVLPTUIMgr() = default;
   virtual std::shared_ptr<NSWindow> responsibleWindow() = 0;
+  // Tells the user a downloaded font is ready.
+  virtual void showFontDownloadSucceedToast() {}
 };

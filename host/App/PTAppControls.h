@@ -49,6 +49,8 @@ struct PTAppFacts {
   bool darkMode = false;
   bool supportUserAppearance = true;
   long userAppearance = 0;
+  long fontSizeRate = 100;
+  long lastFontSizeRate = 100;
 
   // Account profile (account service interface 5).
   int canUpgrade = 0;

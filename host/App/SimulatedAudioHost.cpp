@@ -4,12 +4,15 @@
 #include "App/AudioHostControls.h"
 #include "App/HostEventProtocols.h"
 #include "App/IVLAudioHelper.h"
+#include "App/NotificationHostControls.h"
+#include "App/PhoneHostControls.h"
 #include "App/VVHostHIDControlProtocol.h"
 #include "App/VLSipCallProtocol.h"
 #include "Foundation/NSObject.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace app_controls {
+void requestCallSummary();
 namespace {
 
 class Records {
@@ -41,6 +44,27 @@ class RecordingCallingModule : public NSObject, public VLSipCallProtocol {
  public:
   void onAudioDeviceUpdated() override { records().add(records().calling, "onAudioDeviceUpdated"); }
   void onAudioDeviceUpdatedForCCI() override { records().add(records().calling, "onAudioDeviceUpdatedForCCI"); }
+  bool isSIPFeatureEnabled() override { return phoneFacts().sipFeatureEnabled || callingModuleFacts().sipFeatureEnabled; }
+  bool isMitelEnabled() override { return phoneFacts().mitelEnabled; }
+  bool isCloudPBXEnable() override { return phoneFacts().cloudPBXEnabled || callingModuleFacts().cloudPBXEnable; }
+  bool isEnableIncomingCallNotificationFocusControl() override { return phoneFacts().focusControl; }
+  std::int32_t getIncomingCallNotificationBlockType(bool* flag) override {
+    if (flag) *flag = phoneFacts().blockFlag;
+    return phoneFacts().blockType;
+  }
+  void setIncomingCallNotificationBlockType(std::int32_t type) override {
+    phoneFacts().blockType = type;
+    records().add(records().calling, "setIncomingCallNotificationBlockType " + std::to_string(type));
+  }
+  std::shared_ptr<VLSipCallerIDList> getCallerIDListForRingtone() override {
+    auto& list = phoneFacts().callerIDs;
+    return list ? std::make_shared<VLSipCallerIDList>(*list) : nullptr;
+  }
+  bool isPSIPhoneEnabled() override { return callingModuleFacts().psiPhoneEnabled; }
+  bool isCloudPBXActive() override { return callingModuleFacts().cloudPBXActive; }
+  bool isConnectSBAServer() override { return callingModuleFacts().connectSBAServer; }
+  nlohmann::json getSwitchInfo() override { return callingModuleFacts().switchInfo; }
+  void updateDiagnosticCallSessionSummary() override { requestCallSummary(); }
 };
 
 class RecordingAudioHelper : public NSObject, public IVLAudioHelper {

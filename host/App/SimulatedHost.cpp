@@ -1,8 +1,15 @@
 #include "App/SimulatedHost.h"
 #include "App/VLSidebarLeftTabProtcol.h"
 
+#include "App/IVLMTRouterCenter.h"
+#include "App/VLVappConfProtocol.h"
+
+#include <atomic>
+#include "App/PhoneHostControls.h"
+
 #include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
+#include "App/NotificationHostControls.h"
 #include "App/PTAppControls.h"
 #include "Foundation/RecordLimit.h"
 #include "Starling/VLRouterCenter.h"
@@ -64,12 +71,54 @@ std::vector<nlohmann::json> RecordingEventTracker::events() {
   return events_;
 }
 
+namespace {
+std::mutex gMeetingHostMutex;
+std::vector<std::string>& meetingHostRecord() {
+  static auto* calls = new std::vector<std::string>();
+  return *calls;
+}
+void recordMeetingHostCall(std::string call) {
+  std::lock_guard lock(gMeetingHostMutex);
+  vl_recordBounded(meetingHostRecord(), std::move(call));
+}
+
+class RecordingMTVideoMgr : public IVLMTVideoMgr {
+ public:
+  void onMyVideoDevideRunStarted(std::int32_t runType) override {
+    recordMeetingHostCall("onMyVideoDevideRunStarted " + std::to_string(runType));
+  }
+};
+class RecordingMTCustomViewMgr : public IVLMTCustomViewMgr {
+ public:
+  void onMyVideoDeviceRunStarted(std::int64_t runType) override {
+    recordMeetingHostCall("onMyVideoDeviceRunStarted " + std::to_string(runType));
+  }
+};
+class RecordingMTRouter : public NSObject, public IVLMTRouterCenter {
+ public:
+  std::shared_ptr<IVLMTVideoMgr> videoMgr() override { return video_; }
+  std::shared_ptr<IVLMTCustomViewMgr> customViewMgr() override { return customView_; }
+
+ private:
+  std::shared_ptr<IVLMTVideoMgr> video_ = std::make_shared<RecordingMTVideoMgr>();
+  std::shared_ptr<IVLMTCustomViewMgr> customView_ = std::make_shared<RecordingMTCustomViewMgr>();
+};
+class RecordingVappConf : public NSObject, public VLVappConfProtocol {
+ public:
+  void OnVirtualBackgroundSet(std::uint64_t result, const std::string& eventID) override {
+    recordMeetingHostCall("OnVirtualBackgroundSet " + std::to_string(result) + " " + eventID);
+  }
+};
+}  // namespace
+
 namespace app_controls {
 namespace {
 class SimPTUIMgr : public NSObject, public IVLPTUIMgr {
  public:
   SimPTUIMgr() { window_->makeKeyAndOrderFront(); }
   std::shared_ptr<NSWindow> responsibleWindow() override { return window_; }
+  void showFontDownloadSucceedToast() override { ++fontToasts_; }
+  std::atomic<int> fontToasts_{0};
   std::shared_ptr<VLPlainWindow> window_ =
       VLPlainWindow::initWithContentRect({{0, 0}, {1000, 700}}, true, true, true, true);
 };
@@ -98,15 +147,23 @@ void installSimulatedHost() {
   router.registerSingletonForProtocol<VLSidebarLeftTabProtcol>(host().sidebar);
   installSimulatedPTApp();
   installSimulatedAudioHost();
+  installSimulatedNotificationHost();
 }
 
 void resetSimulatedHost() {
   host() = Host();
+  {
+    std::lock_guard lock(gMeetingHostMutex);
+    meetingHostRecord().clear();
+  }
   resetSimulatedPTApp();
+  resetNotificationHost();
+  resetPhoneHost();
 }
 
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }
 std::shared_ptr<VLPlainWindow> responsibleWindow() { return host().uiMgr->window_; }
+int fontDownloadToastCount() { return host().uiMgr->fontToasts_; }
 
 void setIMRouterInstalled(bool installed) {
   auto& router = VLRouterCenter::shared();
@@ -119,5 +176,15 @@ void setIMRouterInstalled(bool installed) {
 std::shared_ptr<RecordingMainMenuMgr> mainMenu() { return host().menu; }
 std::shared_ptr<RecordingEventTracker> tracker() { return host().tracker; }
 std::shared_ptr<SimulatedSidebarLeftTab> sidebarLeftTab() { return host().sidebar; }
+void installMeetingWindowRouter() {
+  VLRouterCenter::shared().registerSingletonForProtocol<IVLMTRouterCenter>(std::make_shared<RecordingMTRouter>());
+}
+void installVappConf() {
+  VLRouterCenter::shared().registerSingletonForProtocol<VLVappConfProtocol>(std::make_shared<RecordingVappConf>());
+}
+std::vector<std::string> meetingHostCalls() {
+  std::lock_guard lock(gMeetingHostMutex);
+  return meetingHostRecord();
+}
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory() { return host().sdkMemory; }
 }  // namespace app_controls

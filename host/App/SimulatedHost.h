@@ -61,6 +61,13 @@ std::shared_ptr<RecordingMainMenuMgr> mainMenu();
 std::shared_ptr<RecordingEventTracker> tracker();
 // The main window's side bar (VLSidebarLeftTabProtcol).
 std::shared_ptr<SimulatedSidebarLeftTab> sidebarLeftTab();
+// The meeting window's router (IVLMTRouterCenter) and the apps platform
+// (VLVappConfProtocol), registered on demand; what they were told, in order:
+// "onMyVideoDevideRunStarted 3", "onMyVideoDeviceRunStarted 3",
+// "OnVirtualBackgroundSet 1 ev".
+void installMeetingWindowRouter();
+void installVappConf();
+std::vector<std::string> meetingHostCalls();
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory();
 // The IM router, installed by installSimulatedHost; NO takes it out of the
 // main router (nil for every caller), YES puts the same one back.
@@ -68,4 +75,6 @@ std::shared_ptr<VLIMRouterCenterProtocol> imRouter();
 void setIMRouterInstalled(bool installed);
 // The main application's responsible window (IVLPTUIMgr), on screen.
 std::shared_ptr<VLPlainWindow> responsibleWindow();
+// How often the main application was asked to say a downloaded font is ready.
+int fontDownloadToastCount();
 }  // namespace app_controls

@@ -23,8 +23,10 @@
 #include "App/IVeltMessenger.h"
 #include "App/NotificationSettingMgr.h"
 #include "App/PTAppControls.h"
+#include "App/PhoneHostControls.h"
 #include "App/VQApplication.h"
 #include "App/WebServiceControls.h"
+#include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSObject.h"
 #include "Foundation/RecordLimit.h"
 #include "Heron/Controls.h"
@@ -92,6 +94,8 @@ class SimAccountProfile : public IPTAccountProfile {
   int IsCloudPBXEnabled() override { return facts().cloudPBX; }
   int IsSwitchThemeDisabled() override { return facts().switchThemeDisabled; }
   int IsIMEnabled() override { return facts().imEnabled; }
+  int IsVendorPBXIntegrationEnabled() override { return app_controls::vendorPBXIntegrationCheck(); }
+  int IsSIPIntegrationEnabled() override { return app_controls::sipIntegrationCheck(); }
   EscrowSettingInfo_s GetEscrowSettingInfo() override {
     return {facts().escrowEnabled, facts().escrowApprovalContact, facts().escrowRecoveryContact,
             facts().escrowAllowUserBackupKey};
@@ -169,6 +173,9 @@ class SimPBXModule : public IPBXModule {
     std::lock_guard lock(rec.mutex);
     rec.signatureDeletions.push_back(manual);
   }
+  IPBXCallModule* GetPBXCallModule() override { return app_controls::simulatedPBXCallModule(); }
+  IPhoneIntegrationModule* GetVendorPBXIntegrationModule() override { return app_controls::simulatedVendorPBXModule(); }
+  IPhoneIntegrationModule* GetSIPIntegrationModule() override { return app_controls::simulatedSIPIntegrationModule(); }
 
  private:
   SimPBXDataService data_;
@@ -481,6 +488,13 @@ bool VQApplication::vl_isMultiProcessMeetingEnabled() { return facts().multiProc
 bool VQApplication::isSupportUserAppearance() { return facts().supportUserAppearance; }
 long VQApplication::userAppearance() { return facts().userAppearance; }
 void VQApplication::setUserAppearance(long appearance) { facts().userAppearance = appearance; }
+long VQApplication::fontSizeRate() { return facts().fontSizeRate; }
+long VQApplication::lastFontSizeRate() { return facts().lastFontSizeRate; }
+void VQApplication::setFontSizeRate(long rate) {
+  facts().lastFontSizeRate = facts().fontSizeRate;
+  facts().fontSizeRate = rate;
+  NSNotificationCenter::defaultCenter().postNotificationName(kVLFontSizeChangedKey);
+}
 
 std::shared_ptr<VLTheme> VQApplication::vlTheme() {
   std::lock_guard lock(state().rec.mutex);

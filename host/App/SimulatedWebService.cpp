@@ -7,10 +7,12 @@
 #include <mutex>
 #include <set>
 
+#include "App/HostEventProtocols.h"
 #include "App/INBWebServiceAPI.h"
 #include "App/WebServiceControls.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
+#include "Starling/VLRouterCenter.h"
 
 using Str = Bsk::CStringT<char>;
 
@@ -36,6 +38,8 @@ struct WebServiceState {
   std::function<void(const std::string&, const std::string&, std::uint32_t)> fileReceiver;
   std::vector<std::string> stopped;
   std::set<std::string> pendingFiles;
+  std::vector<app_controls::RingtoneCheck> ringtoneChecks;
+  std::string ringtoneVersion, ringtoneURL;
 };
 
 WebServiceState& webState() {
@@ -117,6 +121,23 @@ class SimWebService : public INBWebServiceAPI {
     requestId = Str(id);
     lock.unlock();
     NSRunLoop::mainRunLoop().post([id, url, path] { runFileDownload(id, url, path); });
+    return true;
+  }
+
+  bool CheckRingtoneUpdate(std::int32_t kind, Str& requestId, bool) override {
+    auto& s = webState();
+    std::unique_lock lock(s.mutex);
+    std::string id = "ringtone-check-" + std::to_string(s.nextRequest++);
+    s.ringtoneChecks.push_back({kind, id});
+    requestId = Str(id);
+    if (s.ringtoneURL.empty()) return true;
+    std::string version = s.ringtoneVersion, url = s.ringtoneURL;
+    lock.unlock();
+    NSRunLoop::mainRunLoop().post([version, url, id] {
+      VLRouterCenter::shared().posterForProtocol<VLPTSinkProtocol>().post([&](VLPTSinkProtocol& sink) {
+        sink.sinkRingtoneCheckUpdate(Str(version), Str(url), Str(), Str(id), 0);
+      });
+    });
     return true;
   }
 
@@ -241,6 +262,17 @@ std::vector<std::string> stoppedRequests() {
   return webState().stopped;
 }
 
+std::vector<RingtoneCheck> ringtoneChecks() {
+  std::lock_guard lock(webState().mutex);
+  return webState().ringtoneChecks;
+}
+
+void setRingtoneOffer(const std::string& version, const std::string& url) {
+  std::lock_guard lock(webState().mutex);
+  webState().ringtoneVersion = version;
+  webState().ringtoneURL = url;
+}
+
 INBWebServiceAPI* simulatedWebService() {
   static auto* service = new SimWebService();
   return service;
@@ -265,6 +297,9 @@ void resetSimulatedWebService() {
   s.fileReceiver = nullptr;
   s.stopped.clear();
   s.pendingFiles.clear();
+  s.ringtoneChecks.clear();
+  s.ringtoneVersion.clear();
+  s.ringtoneURL.clear();
 }
 
 }  // namespace app_controls

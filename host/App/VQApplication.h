@@ -4,6 +4,8 @@
 
 class VLTheme;
 
+inline constexpr const char* kVLFontSizeChangedKey = "kVLFontSizeChangedKey";
+
 // The application object's answers about this process, and what it keeps
 // for the host's kit.
 class VQApplication {
@@ -22,5 +24,10 @@ class VQApplication {
   static void setUserAppearance(long appearance);
   // The kit's theme in force.
   static std::shared_ptr<VLTheme> vlTheme();
+  // The application's font size, in percent of the normal size (100 at
+  // start); a change keeps the rate it replaced and posts kVLFontSizeChangedKey.
+  static long fontSizeRate();
+  static void setFontSizeRate(long rate);
+  static long lastFontSizeRate();
   static void setVlTheme(std::shared_ptr<VLTheme> theme);
 };

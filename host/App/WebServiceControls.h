@@ -69,6 +69,16 @@ void setFileResultReceiver(std::function<void(const std::string&, const std::str
 // Every request id stopped, in order.
 std::vector<std::string> stoppedRequests();
 
+// Ringtone checks: the kind and the request id given. With an offer set,
+// each is answered on the main queue through the host's
+// sinkRingtoneCheckUpdate (VLPTSinkProtocol) with that version and address.
+struct RingtoneCheck {
+  std::int32_t kind = 0;
+  std::string requestId;
+};
+std::vector<RingtoneCheck> ringtoneChecks();
+void setRingtoneOffer(const std::string& version, const std::string& url);
+
 // The proxy user and password the service gives (none at start).
 void setProxyCredential(bool available, const std::string& userName, const std::string& password);
 std::vector<std::string> proxyQueries();

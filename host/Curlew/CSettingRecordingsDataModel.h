@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Curlew/CSettingDataModelBase.h"
+#include "Dunlin/State.h"
+#include "Plover/CStringT.h"
 
 namespace NB_webservice {
 // The user's cloud-recording storage, in bytes.
@@ -16,19 +18,36 @@ struct CMRStorage_s {
 };
 }  // namespace NB_webservice
 
-// The data model of the Recording panel. The simulated model keeps the cloud
-// storage it was given and the thread each update came on.
+// The data model of the Recording panel. The simulated model keeps what it
+// was given; the cloud storage also with the thread each update came on.
 class CSettingRecordingsDataModel : public CSettingDataModelBase {
  public:
+  CSettingRecordingsDataModel();
   static CSettingRecordingsDataModel* GetInstance() { return CSettingDataModelInstance<CSettingRecordingsDataModel>(); }
   std::string name() const override { return "CSettingRecordingsDataModel"; }
 
+  // Reads the local folder from the host's recording settings (counted).
+  void InitRecordingsDataModel();
+  void UpdateLocalStorage(std::uint64_t freeBytes);
   void UpdateCloudStorage(const NB_webservice::CMRStorage_s& storage);
+  void UpdateKeepUnconvertedFiles(bool keep);
+  void UpdateLocalLocalStoragePath(const Bsk::CStringT<char>& path);
 
-  // Test control: every update, and whether each came on the main thread.
+  vui::State<std::string> localStoragePath;
+  vui::State<std::uint64_t> localFreeSpace;
+  vui::State<bool> keepUnconvertedFiles;
+  vui::State<bool> advancedMode;
+
+  nlohmann::json describe() const override;
+  // Test controls: the folder the host's settings hold, every cloud update
+  // and whether each came on the main thread.
+  void setHostFolderForTesting(std::string folder);
+  int initCountForTesting() const { return inits_; }
   std::vector<std::pair<NB_webservice::CMRStorage_s, bool>> cloudStorageUpdatesForTesting();
   void resetForTesting() override;
 
  private:
   std::vector<std::pair<NB_webservice::CMRStorage_s, bool>> updates_;
+  std::string hostFolder_;
+  int inits_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "Curlew/CSettingDataModelBase.h"
 #include "Curlew/Controls.h"
 #include "Curlew/VUIClientSettingEventParam.h"
+#include "Plover/CStringT.h"
 
 namespace {
 std::mutex& liveMutex() {
@@ -37,6 +38,7 @@ std::optional<vui::any> eventValue(const SettingPanelControl& control, const std
     return vui::any(n);
   }
   if (type == "string") return vui::any(*text);
+  if (type == "cstring") return vui::any(Bsk::CStringT<char>(*text));  // the host's string record
   return std::nullopt;
 }
 }  // namespace

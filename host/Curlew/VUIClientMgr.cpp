@@ -256,7 +256,7 @@ CSettingDataModelBase* dataModelNamed(const std::string& name) {
 std::string dataModelClassName(const std::string& shortName) {
   static const std::map<std::string, std::string> kShort = {
       {"general", "CGeneralSettingDataModel"},        {"rooms", "CRoomsSettingDataModel"},
-      {"notifications", "CNotifSoundsSettingDataModel"}, {"meetings", "CMeetingSettingDataModel"},
+      {"notifications", "CNotifSoundsSettingDataModel"}, {"notification", "CNotifSoundsSettingDataModel"}, {"meetings", "CMeetingSettingDataModel"},
       {"recording", "CSettingRecordingsDataModel"},   {"share", "CSettingShareDataModel"},
       {"accessibility", "CAccessibilitySettingDataModel"}, {"statistics", "CStatisticsDataModel"},
       {"chat", "CHiveChatSettingDataModel"}};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Plover/CStringT.h"
+#include "Plover/ConfVideoBackgroundItem.h"
 
 // The meeting's stored background: kind 0 none, 1 image, 2 video, 3 blur;
 // smart keying cuts the person out without a green screen; the key colour is
@@ -103,4 +104,31 @@ class IBskFaceMakeupDataAPI {
   virtual ~IBskFaceMakeupDataAPI() = default;
   virtual void Prepare(std::int32_t option) = 0;
   virtual void GetAppliedFaceMakeupIDs(std::vector<BskFaceMakeupID>& ids) = 0;
+};
+
+// The meeting's list of virtual backgrounds. Records stay valid until the
+// list changes; null when there is none.
+class IBskVirtualBkgndAPI {
+ public:
+  using Item = velt_data::ConfVideoBackgroundItem_s;
+  virtual ~IBskVirtualBkgndAPI() = default;
+  virtual int Prepare() = 0;
+  virtual std::int32_t GetVirtualBkgndCount() = 0;
+  virtual const Item* GetVirtualBkgndAt(std::int32_t index) = 0;
+  virtual const Item* FindVirtualBkgndByGUID(const Bsk::CStringT<char>& guid) = 0;
+  virtual const Item* FindVirtualBkgndByPath(const Bsk::CStringT<char>& path) = 0;
+  // 1 when a background of the path was removed.
+  virtual int RemoveVirtualBkgnd(const Bsk::CStringT<char>& path) = 0;
+  virtual int IsVirtualBkgndReady(const Item& item) = 0;
+  virtual int IsDownloadingVirtualBkgnd(const Item& item) = 0;
+  virtual int IsDownloadVirtualBkgndFailed(const Item& item) = 0;
+  // 1 when the download of the original started.
+  virtual int DownloadVirtualBkgnd(const Item& item) = 0;
+  virtual const Item* FindVirtualBkgndBySHA256(const Bsk::CStringT<char>& sha256) = 0;
+  // The new record, or null when the file was not added.
+  virtual const Item* AddVirtualBkgndImage(const Bsk::CStringT<char>& path, const Bsk::CStringT<char>& name,
+                                           bool copy, const Bsk::CStringT<char>& text, std::int32_t kind,
+                                           const Bsk::CStringT<char>& eventID, std::int32_t reserved,
+                                           bool isVBGen) = 0;
+  virtual const Item* AddVirtualBkgndVideo(const Bsk::CStringT<char>& path) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ void setDrawingAppearance(const std::string& name);
 void setMeetingPresent(bool present);
 // One interface by its class name: "IBskAudioAPI", "IBskVideoAPI",
 // "IBskConfAPI", "IBskConfContext", "IBskConfInst", "IBskConfInstContext", "IBskVideoSettingAPI",
-// "IBskCustomAvatarDataAPI", "IBskPhotorealisticAvatarAPI", "IBskFaceMakeupDataAPI", and "VLConfSession" for
+// "IBskCustomAvatarDataAPI", "IBskPhotorealisticAvatarAPI", "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI", and "VLConfSession" for
 // the current session (the default session and its instance stay).
 void setInterfacePresent(const std::string& className, bool present);
 // The answer of a query without state of its own, by its name
@@ -69,9 +70,20 @@ void setRenderObjects(std::vector<RenderObject> renders);
 void setCurrentCamera(std::optional<std::string> cameraID);
 void setCameraRotation(const std::string& cameraID, std::int32_t rotation);
 void setAppliedFaceMakeups(std::vector<BskFaceMakeupID> ids);
+// The background list (getVBApi) and the paths whose original is present;
+// "GetVirtualBkgndCount" answers another count when set, "RemoveVirtualBkgnd"
+// 0 refuses removals and "DownloadVirtualBkgnd" 0 refuses downloads.
+void setVirtualBackgrounds(std::vector<velt_data::ConfVideoBackgroundItem_s> items, std::set<std::string> readyPaths);
+// The digest the meeting keeps for a listed background's file.
+void setVirtualBackgroundSHA256(const std::string& path, const std::string& sha256);
+// A download of an original ends: 1 makes it ready, anything else failed.
+// The meeting then tells the manager (onVirtualBkgndDownloadResult).
+void finishVirtualBackgroundDownload(const std::string& path, std::int32_t result);
 // The user's photorealistic avatars. Their data, downloads and video models
 // answer setAnswer("IsAvatarDataReady", ...), "IsVideoModelDownloaded" and so on.
 void setPhotorealisticAvatars(std::vector<BskPhotorealisticAvatarItem> avatars);
 // Every answer, state and record as at start (the router is left as it is).
 void reset();
+// The caption fonts back to the first list (reset does it too).
+void resetCaptionFonts();
 }  // namespace egret_controls

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -69,6 +71,10 @@ struct ConfState {
   std::map<std::string, std::int32_t> rotations;
   std::vector<BskFaceMakeupID> appliedFilters;
   std::vector<BskPhotorealisticAvatarItem> photorealistic;
+  std::vector<velt_data::ConfVideoBackgroundItem_s> backgrounds;
+  std::set<std::string> vbReady, vbDownloading, vbFailed;
+  std::map<std::string, std::string> vbSHA256;  // path -> digest
+  int vbAdded = 0;
 
   bool isPresent(const std::string& name) {
     std::lock_guard lock(mutex);
@@ -172,6 +178,9 @@ class SimulatedConfContext : public IBskConfContext {
   int IsVideoVirtualBkgndForced() override { return query("IsVideoVirtualBkgndForced", 0); }
   int IsDynamicVideoVirtualBkgndEnabled() override { return query("IsDynamicVideoVirtualBkgndEnabled", 0); }
   int IsGenerativeAIVBEnabled() override { return query("IsGenerativeAIVBEnabled", 0); }
+  int IsVirtualBkgndDeletable() override { return query("IsVirtualBkgndDeletable", 0); }
+  int IsAddVirtualBkgndEnabled() override { return query("IsAddVirtualBkgndEnabled", 0); }
+  int IsAddVirtualBkgndVisible() override { return query("IsAddVirtualBkgndVisible", 0); }
   int Is3DAvatarEnabled() override { return query("Is3DAvatarEnabled", 0); }
   int IsAnimal3DAvatarEnabled() override { return query("IsAnimal3DAvatarEnabled", 0); }
   int IsCustom3DAvatarEnabled() override { return query("IsCustom3DAvatarEnabled", 0); }
@@ -380,6 +389,97 @@ class SimulatedRenderObject : public IBskRenderObject {
  private:
   egret_controls::RenderObject record_;
   SimulatedDeviceController controller_;
+};
+
+// The listed backgrounds, with the paths whose original is present, being
+// downloaded or whose download failed.
+class SimulatedVirtualBkgndAPI : public IBskVirtualBkgndAPI {
+ public:
+  int Prepare() override {
+    state().call("VB Prepare");
+    return 1;
+  }
+  std::int32_t GetVirtualBkgndCount() override {
+    std::lock_guard lock(state().mutex);
+    if (auto it = state().answers.find("GetVirtualBkgndCount"); it != state().answers.end())
+      return static_cast<std::int32_t>(it->second);
+    return static_cast<std::int32_t>(state().backgrounds.size());
+  }
+  const Item* GetVirtualBkgndAt(std::int32_t index) override {
+    std::lock_guard lock(state().mutex);
+    if (index < 0 || static_cast<std::size_t>(index) >= state().backgrounds.size()) return nullptr;
+    return &state().backgrounds[static_cast<std::size_t>(index)];
+  }
+  const Item* FindVirtualBkgndByGUID(const Bsk::CStringT<char>& guid) override {
+    return find([&](const Item& item) { return !guid.IsEmpty() && item.guid == guid; });
+  }
+  const Item* FindVirtualBkgndByPath(const Bsk::CStringT<char>& path) override {
+    return find([&](const Item& item) { return !path.IsEmpty() && item.path == path; });
+  }
+  int RemoveVirtualBkgnd(const Bsk::CStringT<char>& path) override {
+    state().call("RemoveVirtualBkgnd", path);
+    if (state().answer("RemoveVirtualBkgnd", 1) != 1) return 0;
+    std::lock_guard lock(state().mutex);
+    auto& list = state().backgrounds;
+    auto it = std::find_if(list.begin(), list.end(), [&](const Item& item) { return item.path == path; });
+    if (it == list.end()) return 0;
+    list.erase(it);
+    return 1;
+  }
+  int IsVirtualBkgndReady(const Item& item) override { return has(state().vbReady, item); }
+  int IsDownloadingVirtualBkgnd(const Item& item) override { return has(state().vbDownloading, item); }
+  int IsDownloadVirtualBkgndFailed(const Item& item) override { return has(state().vbFailed, item); }
+  int DownloadVirtualBkgnd(const Item& item) override {
+    state().call("DownloadVirtualBkgnd", item.path);
+    if (state().answer("DownloadVirtualBkgnd", 1) != 1) return 0;
+    std::lock_guard lock(state().mutex);
+    state().vbDownloading.insert(item.path.str());
+    return 1;
+  }
+  const Item* FindVirtualBkgndBySHA256(const Bsk::CStringT<char>& sha256) override {
+    std::lock_guard lock(state().mutex);
+    for (const auto& [path, sha] : state().vbSHA256)
+      if (!sha256.IsEmpty() && sha == sha256.str())
+        for (const auto& item : state().backgrounds)
+          if (item.path.str() == path) return &item;
+    return nullptr;
+  }
+  const Item* AddVirtualBkgndImage(const Bsk::CStringT<char>& path, const Bsk::CStringT<char>& name, bool copy,
+                                   const Bsk::CStringT<char>& text, std::int32_t kind,
+                                   const Bsk::CStringT<char>& eventID, std::int32_t reserved, bool isVBGen) override {
+    state().call("AddVirtualBkgndImage", path, name, copy, text, kind, eventID, reserved, isVBGen);
+    return add(path, name.str(), 1);
+  }
+  const Item* AddVirtualBkgndVideo(const Bsk::CStringT<char>& path) override {
+    state().call("AddVirtualBkgndVideo", path);
+    return add(path, std::filesystem::path(path.str()).stem().string(), 2);
+  }
+
+ private:
+  // Refused when "AddVirtualBkgnd" answers 0; the record gets a new id.
+  const Item* add(const Bsk::CStringT<char>& path, const std::string& name, std::uint32_t type) {
+    if (state().answer("AddVirtualBkgnd", 1) != 1) return nullptr;
+    std::lock_guard lock(state().mutex);
+    Item item;
+    item.name = name;
+    item.path = path;
+    item.guid = "added-" + std::to_string(++state().vbAdded);
+    item.type = type;
+    state().backgrounds.push_back(item);
+    state().vbReady.insert(path.str());
+    return &state().backgrounds.back();
+  }
+  template <class F>
+  const Item* find(F&& matches) {
+    std::lock_guard lock(state().mutex);
+    for (const auto& item : state().backgrounds)
+      if (matches(item)) return &item;
+    return nullptr;
+  }
+  int has(const std::set<std::string>& paths, const Item& item) {
+    std::lock_guard lock(state().mutex);
+    return paths.count(item.path.str()) ? 1 : 0;
+  }
 };
 
 template <class I, class Sim>
@@ -604,7 +704,7 @@ I* handOut(const char* name) {
 const char* const kInterfaces[] = {"IBskAudioAPI",        "IBskVideoAPI",         "IBskConfAPI",
                                    "IBskConfInst",        "VLConfSession",        "IBskConfInstContext",
                                    "IBskVideoSettingAPI", "IBskCustomAvatarDataAPI", "IBskPhotorealisticAvatarAPI",
-                                   "IBskFaceMakeupDataAPI"};
+                                   "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI"};
 }  // namespace
 
 IBskConfContext* VLConfHelper::getConfContext() {
@@ -613,6 +713,9 @@ IBskConfContext* VLConfHelper::getConfContext() {
 }
 IBskAudioAPI* VLConfHelper::getAudioApi() { return handOut<IBskAudioAPI, SimulatedAudioAPI>("IBskAudioAPI"); }
 IBskVideoAPI* VLConfHelper::getVideoApi() { return handOut<IBskVideoAPI, SimulatedVideoAPI>("IBskVideoAPI"); }
+IBskVirtualBkgndAPI* VLConfHelper::getVBApi() {
+  return handOut<IBskVirtualBkgndAPI, SimulatedVirtualBkgndAPI>("IBskVirtualBkgndAPI");
+}
 IBskConfAPI* VLConfHelper::getConfApi() { return handOut<IBskConfAPI, SimulatedConfAPI>("IBskConfAPI"); }
 IBskConfInst* VLConfHelper::getConfInst() const { return handOut<IBskConfInst, SimulatedConfInst>("IBskConfInst"); }
 IBskAudioAPI* VLConfHelper::getConfInstAudioApi() const { return getAudioApi(); }
@@ -735,6 +838,25 @@ void setCameraRotation(const std::string& cameraID, std::int32_t rotation) {
   std::lock_guard lock(state().mutex);
   state().rotations[cameraID] = rotation;
 }
+void setVirtualBackgrounds(std::vector<velt_data::ConfVideoBackgroundItem_s> items, std::set<std::string> readyPaths) {
+  std::lock_guard lock(state().mutex);
+  state().backgrounds = std::move(items);
+  state().vbReady = std::move(readyPaths);
+}
+void setVirtualBackgroundSHA256(const std::string& path, const std::string& sha256) {
+  std::lock_guard lock(state().mutex);
+  state().vbSHA256[path] = sha256;
+}
+void finishVirtualBackgroundDownload(const std::string& path, std::int32_t result) {
+  std::lock_guard lock(state().mutex);
+  state().vbDownloading.erase(path);
+  if (result == 1) {
+    state().vbReady.insert(path);
+    state().vbFailed.erase(path);
+  } else {
+    state().vbFailed.insert(path);
+  }
+}
 void setPhotorealisticAvatars(std::vector<BskPhotorealisticAvatarItem> avatars) {
   std::lock_guard lock(state().mutex);
   state().photorealistic = std::move(avatars);
@@ -752,6 +874,7 @@ void clearCalls() {
   state().calls.clear();
 }
 void reset() {
+  resetCaptionFonts();
   auto& s = state();
   s.contextPresent = false;
   s.webEnableAutoHide = 0;
@@ -783,6 +906,12 @@ void reset() {
   s.rotations.clear();
   s.appliedFilters.clear();
   s.photorealistic.clear();
+  s.backgrounds.clear();
+  s.vbReady.clear();
+  s.vbDownloading.clear();
+  s.vbFailed.clear();
+  s.vbSHA256.clear();
+  s.vbAdded = 0;
   ++s.generation;
 }
 }  // namespace egret_controls

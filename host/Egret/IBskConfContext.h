@@ -29,6 +29,10 @@ class IBskConfContext {
   virtual int IsVideoVirtualBkgndForced() = 0;
   virtual int IsDynamicVideoVirtualBkgndEnabled() = 0;
   virtual int IsGenerativeAIVBEnabled() = 0;
+  // The user may delete own backgrounds; the Add tile is enabled, and shown.
+  virtual int IsVirtualBkgndDeletable() = 0;
+  virtual int IsAddVirtualBkgndEnabled() = 0;
+  virtual int IsAddVirtualBkgndVisible() = 0;
   virtual int Is3DAvatarEnabled() = 0;
   virtual int IsAnimal3DAvatarEnabled() = 0;
   virtual int IsCustom3DAvatarEnabled() = 0;

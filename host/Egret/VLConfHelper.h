@@ -5,6 +5,7 @@ class IBskConfAPI;
 class IBskConfContext;
 class IBskConfInst;
 class IBskVideoAPI;
+class IBskVirtualBkgndAPI;
 
 // The meeting's interfaces; each is none outside a meeting process (or
 // while the simulated meeting lacks it). Fetched anew at each use.
@@ -14,6 +15,7 @@ class VLConfHelper {
   static IBskAudioAPI* getAudioApi();
   static IBskVideoAPI* getVideoApi();
   static IBskConfAPI* getConfApi();
+  static IBskVirtualBkgndAPI* getVBApi();
 
   // Of a session's helper.
   IBskConfInst* getConfInst() const;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AppKit/NSView.h"
+#include "AppKit/NSTableRowView.h"
 
 // The kit's table row view; it draws no selection of its own.
-class VLBaseTableRowView : public NSView {
+class VLBaseTableRowView : public NSTableRowView {
  public:
-  using NSView::NSView;
+  using NSTableRowView::NSTableRowView;
 };

@@ -22,18 +22,21 @@ void VLURLInvocationCenter::listenOnBus(const std::string& featurePath) {
   std::lock_guard lock(mutex_);
   if (listening_.count(featurePath)) return;
   // Each call is served once: invoke() picks the action of the path.
-  listening_[featurePath] = VLXProcEventBus::toPTBus()->subscribe(
+  listening_[featurePath] = VLXProcEventBus::toPTBus()->respond(
       featurePath + "/", [](const std::string& path, const nlohmann::json& payload, const std::string&) {
-        VLURLInvocationCenter::shared().invoke(VLURLInvocationModuleNamePT, path, payload);
+        nlohmann::json reply;
+        VLURLInvocationCenter::shared().invoke(VLURLInvocationModuleNamePT, path, payload, &reply);
+        return reply;
       });
 }
 
 bool VLURLInvocationCenter::invoke(const std::string& moduleName, const std::string& path,
-                                   const nlohmann::json& payload) {
+                                   const nlohmann::json& payload, nlohmann::json* reply) {
   auto slash = path.find('/');
   if (slash == std::string::npos) return false;
   std::string featurePath = path.substr(0, slash), actionName = path.substr(slash + 1);
   std::function<void(const nlohmann::json&)> perform;
+  std::function<nlohmann::json(const nlohmann::json&)> respond;
   {
     std::lock_guard lock(mutex_);
     for (const auto& handler : handlers_) {
@@ -41,11 +44,20 @@ bool VLURLInvocationCenter::invoke(const std::string& moduleName, const std::str
           handler.requestInfo.value("featurePath", "") != featurePath)
         continue;
       for (const auto& action : handler.actions)
-        if (action.actionName == actionName) perform = action.perform;
+        if (action.actionName == actionName) {
+          perform = action.perform;
+          respond = action.respond;
+        }
     }
   }
-  if (!perform) return false;
-  perform(payload.is_object() ? payload : nlohmann::json::object());
+  if (!perform && !respond) return false;
+  const nlohmann::json& given = payload.is_object() ? payload : nlohmann::json::object();
+  if (respond) {
+    auto answer = respond(given);
+    if (reply) *reply = std::move(answer);
+  } else {
+    perform(given);
+  }
   return true;
 }
 

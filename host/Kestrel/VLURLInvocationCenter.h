@@ -14,11 +14,14 @@ extern const char* const VLURLInvocationModuleNamePT;
 
 // One action of a handler class (vl_urlActionInfo_<n>): the action name, the
 // selector that serves it (with a trailing colon when it takes the payload)
-// and the call on the handler's shared target.
+// and the call on the handler's shared target. An action that answers (its
+// method returns an object) sets `respond` instead of `perform`; the answer
+// is the reply to a bus call.
 struct VLURLAction {
   std::string actionName;
   std::string selectorName;
   std::function<void(const nlohmann::json& payload)> perform;
+  std::function<nlohmann::json(const nlohmann::json& payload)> respond = nullptr;
 };
 
 // What a handler class answers: vl_urlRequestInfo ({"moduleName",
@@ -36,8 +39,10 @@ class VLURLInvocationCenter {
   static VLURLInvocationCenter& shared();
 
   void registerHandlerClass(VLURLHandlerClass handler);
-  // Answers whether a handler served the call.
-  bool invoke(const std::string& moduleName, const std::string& path, const nlohmann::json& payload = nullptr);
+  // Answers whether a handler served the call; the action's answer (null
+  // when it gives none) goes to `reply` when given.
+  bool invoke(const std::string& moduleName, const std::string& path, const nlohmann::json& payload = nullptr,
+              nlohmann::json* reply = nullptr);
   std::vector<VLURLHandlerClass> handlerClasses();
 
   // Test control: forgets the handlers and stops listening on the bus.

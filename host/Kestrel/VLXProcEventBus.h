@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "Foundation/NSError.h"
 
 // How published calls leave this process. The in-process transport (the
 // default) hands them straight back to this process's subscribers.
@@ -17,15 +20,33 @@ class VLXProcTransport {
   // Sends one call; the receiving side delivers it with deliver(). NO when
   // it was dropped for a peer.
   virtual bool send(const std::string& busName, const std::string& path, const nlohmann::json& payload) = 0;
+  // Sends a call that waits for a reply. The transport hands the reply (or
+  // the reason none will come) to the bus's deliverReply with the call id;
+  // one that cannot carry replies just sends.
+  virtual bool sendCall(const std::string& busName, const std::string& path, const nlohmann::json& payload,
+                        std::uint64_t callId) {
+    (void)callId;
+    return send(busName, path, payload);
+  }
 };
 
 // The cross-process bus. toPTBus carries calls from meeting processes to the
 // main process; fromPTBus from the main process to every meeting process.
 // Subscribers hear calls on the main queue.
-class VLXProcEventBus {
+class VLXProcEventBus : public std::enable_shared_from_this<VLXProcEventBus> {
  public:
   using Handler = std::function<void(const std::string& path, const nlohmann::json& payload, const std::string& sender)>;
   using Token = std::uint64_t;
+  // A subscriber that answers the call; the first answer that is not null
+  // is the reply.
+  using Responder =
+      std::function<nlohmann::json(const std::string& path, const nlohmann::json& payload, const std::string& sender)>;
+  // The reply of a call, or the bus's error when none came (reply null).
+  using ReplyBlock = std::function<void(const nlohmann::json& reply, const NSErrorPtr& error)>;
+  using ReplyTo = std::function<void(const nlohmann::json& reply)>;
+  static constexpr const char* kErrorDomain = "VLXProcEventBus";
+  static constexpr long kErrorNotSent = -1;
+  static constexpr long kErrorConnectionLost = -2;
 
   static std::shared_ptr<VLXProcEventBus> toPTBus();
   static std::shared_ptr<VLXProcEventBus> fromPTBus();
@@ -35,12 +56,23 @@ class VLXProcEventBus {
 
   // NO when the call was dropped (a peer's queue is full, or it is too large).
   bool publishCallToPath(const std::string& path, const nlohmann::json& payload = nullptr);
+  // A call with a reply: the completion runs once, later, on the main queue,
+  // with the receiving side's answer (null when nothing answered) or an
+  // error when the call could not be sent or its connection went away.
+  void publishCallToPath(const std::string& path, const nlohmann::json& payload, ReplyBlock completion);
   // Handlers of every path that starts with the prefix.
   Token subscribe(const std::string& pathPrefix, Handler handler);
+  Token respond(const std::string& pathPrefix, Responder responder);
   void unsubscribe(Token token);
 
-  // A call that arrived from a process ("" for this one).
-  void deliver(const std::string& path, const nlohmann::json& payload, const std::string& sender);
+  // A call that arrived from a process ("" for this one). With replyTo, the
+  // answer of the responders goes there once every subscriber has run.
+  void deliver(const std::string& path, const nlohmann::json& payload, const std::string& sender,
+               ReplyTo replyTo = nullptr);
+  // Transports: the reply of a call published with a completion here.
+  void deliverReply(std::uint64_t callId, const nlohmann::json& reply, const NSErrorPtr& error = nullptr);
+  // Transports: no reply will come for any call still waiting.
+  void failPendingReplies(const NSErrorPtr& error);
 
   // Whether calls leave the process; without a transport they are delivered here.
   static bool hasTransport();
@@ -62,6 +94,7 @@ class VLXProcEventBus {
     Token token;
     std::string prefix;
     std::shared_ptr<Handler> handler;
+    std::shared_ptr<Responder> responder;
   };
   std::string name_;
   std::mutex mutex_;
@@ -69,4 +102,6 @@ class VLXProcEventBus {
   bool recording_ = false;
   std::vector<Published> published_;
   Token next_ = 1;
+  std::map<std::uint64_t, ReplyBlock> pendingReplies_;
+  std::uint64_t nextCall_ = 1;
 };

@@ -1,9 +1,11 @@
 #include "Merlin/VQBundleHelper.h"
 
 #include <cstdlib>
+#include <future>
 #include <mutex>
 #include <thread>
 
+#include "Foundation/NSBundle.h"
 #include "Foundation/NSPropertyListSerialization.h"
 #include "Merlin/VLCodeSignature.h"
 
@@ -13,10 +15,10 @@ namespace {
 
 struct Settings {
   fs::path resourceDirectory;
-  fs::path applicationBundle;
   fs::path applicationSupport;
   std::string publicKeyPem;
   VQBundleHelper::CodeSignCheck check;
+  int localizationRefreshes = 0;
 #if defined(__aarch64__)
   bool arm64 = true;
 #else
@@ -41,10 +43,7 @@ fs::path applicationSupport() {
   return settings().applicationSupport.empty() ? defaultApplicationSupport() : settings().applicationSupport;
 }
 
-fs::path applicationBundle() {
-  std::lock_guard lock(gMutex);
-  return settings().applicationBundle;
-}
+fs::path applicationBundle() { return NSBundle::mainBundlePath(); }
 
 }  // namespace
 
@@ -64,6 +63,22 @@ std::string VQBundleHelper::veltApplicationSupportPath() { return applicationSup
 std::string VQBundleHelper::veltPluginsPath() {
   auto support = applicationSupport();
   return support.empty() ? std::string() : (support / "Plugins").string();
+}
+
+std::string VQBundleHelper::versionedPluginsDirectory() {
+  auto plugins = veltPluginsPath();
+  auto version = mainBundleVersion();
+  return plugins.empty() || version.empty() ? std::string() : (fs::path(plugins) / version).string();
+}
+
+void VQBundleHelper::refreshPluginLocalizationBundles() {
+  std::lock_guard lock(gMutex);
+  ++settings().localizationRefreshes;
+}
+
+int VQBundleHelper::localizationRefreshCountForTesting() {
+  std::lock_guard lock(gMutex);
+  return settings().localizationRefreshes;
 }
 
 std::string VQBundleHelper::veltPluginsFrameworksPath() {
@@ -119,10 +134,22 @@ void VQBundleHelper::hasValidVeltCodeSignWithPath(const std::string& path, bool 
   }).detach();
 }
 
-void VQBundleHelper::setApplicationBundlePath(const fs::path& bundle) {
-  std::lock_guard lock(gMutex);
-  settings().applicationBundle = bundle;
+bool VQBundleHelper::hasValidVeltCodeSign(const std::string& path, bool needValidateResources) {
+  CodeSignCheck check;
+  std::string key;
+  {
+    std::lock_guard lock(gMutex);
+    check = settings().check;
+    key = settings().publicKeyPem;
+  }
+  if (!check) return VLCodeSignature::verifyBundle(path, key, needValidateResources);
+  auto answer = std::make_shared<std::promise<bool>>();
+  auto valid = answer->get_future();
+  check(path, needValidateResources, [answer](bool ok) { answer->set_value(ok); });
+  return valid.wait_for(std::chrono::seconds(10)) == std::future_status::ready && valid.get();
 }
+
+void VQBundleHelper::setApplicationBundlePath(const fs::path& bundle) { NSBundle::setMainBundlePath(bundle); }
 
 void VQBundleHelper::setApplicationSupportPath(const fs::path& folder) {
   std::lock_guard lock(gMutex);
@@ -150,6 +177,7 @@ void VQBundleHelper::setBuildForArm64ForTesting(bool arm64) {
 }
 
 void VQBundleHelper::resetForTesting() {
+  NSBundle::setMainBundlePath({});
   std::lock_guard lock(gMutex);
   settings() = Settings();
 }

@@ -20,6 +20,11 @@ class VQBundleHelper {
   static std::string veltPluginsFrameworksPath();
   static std::string veltPluginsPath();
   static std::string veltApplicationSupportPath();
+  // The plug-ins folder of this application version ("Plugins/<version>");
+  // empty without either.
+  static std::string versionedPluginsDirectory();
+  // Has the host's strings look again at the plug-ins' language packs.
+  static void refreshPluginLocalizationBundles();
   // pathForResource:ofType: of veltBundle; empty when there is no such file.
   static std::string veltBundlePathForResource(const std::string& name, const std::string& type);
 
@@ -36,8 +41,12 @@ class VQBundleHelper {
   static void hasValidVeltCodeSignWithPath(const std::string& path, bool needValidateResources,
                                            std::function<void(bool valid)> completion);
 
-  // Host settings: the application bundle (none: no in-app components and
-  // no modules list), the application-support folder, and the public key
+  // The same check, answered before the call returns (NO when no answer
+  // comes within 10 s).
+  static bool hasValidVeltCodeSign(const std::string& path, bool needValidateResources = false);
+
+  // Host settings: the application bundle (the main bundle; none: no in-app
+  // components and no modules list), the application-support folder, and the public key
   // (PEM) that component signatures must verify against.
   static void setApplicationBundlePath(const std::filesystem::path& bundle);
   static void setApplicationSupportPath(const std::filesystem::path& folder);
@@ -51,6 +60,7 @@ class VQBundleHelper {
                                            std::function<void(bool valid)> completion)>;
   static void setCodeSignCheckForTesting(CodeSignCheck check);
   static void setBuildForArm64ForTesting(bool arm64);
+  static int localizationRefreshCountForTesting();
   // Every setting back to its first state.
   static void resetForTesting();
 };

@@ -43,5 +43,6 @@ void reset() {
   setWebAppListDeclines(false);
   setWebApps({});
   UnifyWebViewStore::shared().reset();
+  setProcessType(kMainProcessType);
 }
 }  // namespace plover_controls

@@ -25,6 +25,6 @@ void setAICreditInfo(const AICreditInfo_s& info);
 void setWebAppListPresent(bool present);
 void setWebAppListDeclines(bool declines);
 void setWebApps(std::vector<Bsk::WebAppVersionInfo> apps);
-// Every store as at start: empty, present, nothing recorded.
+// Every store as at start: empty, present, nothing recorded, the main process.
 void reset();
 }  // namespace plover_controls

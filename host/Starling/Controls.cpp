@@ -1,5 +1,6 @@
 #include "Starling/Controls.h"
 
+#include "Starling/PVLLocalized.h"
 #include "Starling/VLHotkeyConfiguration.h"
 #include "Starling/VLSpeecher.h"
 
@@ -9,6 +10,7 @@ void reset() {
   resetImages();
   resetAuthorization();
   VLSpeecher::resetForTesting();
+  PVLLocalized::shared().resetForTesting();
   VLHotkeyConfiguration::resetForTesting();
 }
 }  // namespace starling_controls

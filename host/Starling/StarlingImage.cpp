@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <regex>
 #include <set>
@@ -13,6 +14,8 @@ namespace {
 std::mutex gMutex;
 std::filesystem::path gDirectory;
 std::set<std::string> gMissing;
+// The named images handed out, read once; any change of the facts forgets them.
+std::map<std::string, std::shared_ptr<NSImage>> gNamed;
 
 double attribute(const std::string& svg, const std::regex& pattern) {
   std::smatch match;
@@ -24,6 +27,7 @@ namespace starling_controls {
 void setResourceDirectory(const std::filesystem::path& directory) {
   std::lock_guard lock(gMutex);
   gDirectory = directory;
+  gNamed.clear();
 }
 
 std::filesystem::path resourceDirectory() {
@@ -35,6 +39,7 @@ std::filesystem::path resourceDirectory() {
 
 void setImageMissing(const std::string& name, bool missing) {
   std::lock_guard lock(gMutex);
+  gNamed.clear();
   if (missing)
     gMissing.insert(name);
   else
@@ -44,6 +49,7 @@ void resetImages() {
   std::lock_guard lock(gMutex);
   gDirectory.clear();
   gMissing.clear();
+  gNamed.clear();
 }
 }  // namespace starling_controls
 
@@ -73,4 +79,17 @@ std::shared_ptr<NSImage> resourceImage(const std::string& name) {
   if (!isResourceName(name)) return nullptr;
   auto image = NSImage::initWithContentsOfFile((starling_controls::resourceDirectory() / "images" / (name + ".png")).string());
   return image ? std::make_shared<NSImage>(name, image->size()) : nullptr;
+}
+
+std::shared_ptr<NSImage> resourceNamedImage(const std::string& name) {
+  // Keyed by where it is read from, as the folder may change.
+  const auto key = (starling_controls::resourceDirectory() / name).string();
+  {
+    std::lock_guard lock(gMutex);
+    if (auto it = gNamed.find(key); it != gNamed.end()) return it->second;
+  }
+  auto image = resourceSvgImage(name);
+  std::lock_guard lock(gMutex);
+  if (image) gNamed.emplace(key, image);
+  return image;
 }

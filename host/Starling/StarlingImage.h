@@ -28,5 +28,7 @@ class StarlingImage : public NSImage {
 // Named SVG resource of the module's resource folder ("images/<name>.svg");
 // nil when there is no such resource.
 std::shared_ptr<NSImage> resourceSvgImage(const std::string& name);
+// The same SVG resource, read once and shared, as the kit's named images are.
+std::shared_ptr<NSImage> resourceNamedImage(const std::string& name);
 // Named bitmap resource ("images/<name>.png"); nil when there is none.
 std::shared_ptr<NSImage> resourceImage(const std::string& name);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
 #include "AppKit/NSButton.h"
 #include "AppKit/NSColor.h"
+#include "Starling/VLHotkeyConfiguration.h"
 #include "Starling/VLUtil.h"
 
 // The kit's button: a colour style (0 primary, 3 destructive, ...), a button
@@ -49,6 +52,16 @@ class VLButton : public NSButton {
     if (size.width > 0 || size.height > 0) setFrameSize(size);
   }
   NSSize fixedSize() const { return fixedSize_; }
+  // Title colours by state (0 normal, 1 hover, 2 press) and the hover and press fills.
+  void setTitleColor(NSColor color, int state) { titleColors_[state] = std::move(color); }
+  const NSColor* titleColor(int state) const {
+    auto it = titleColors_.find(state);
+    return it == titleColors_.end() ? nullptr : &it->second;
+  }
+  void setHoverBackgroundColor(NSColor color) { hoverBackground_ = std::move(color); }
+  void setPressBackgoundColor(NSColor color) { pressBackground_ = std::move(color); }
+  const std::optional<NSColor>& hoverBackgroundColor() const { return hoverBackground_; }
+  const std::optional<NSColor>& pressBackgroundColor() const { return pressBackground_; }
   // A fixed size wins over the title's.
   NSSize intrinsicContentSize() const override {
     if (fixedSize_.width > 0 || fixedSize_.height > 0) return fixedSize_;
@@ -67,9 +80,12 @@ class VLButton : public NSButton {
   double leftMargin_ = 0, rightMargin_ = 0;
   std::int64_t tag_ = 0;
   NSSize fixedSize_{0, 0};
+  std::map<int, NSColor> titleColors_;
+  std::optional<NSColor> hoverBackground_, pressBackground_;
 };
 
-// A checkbox: a click flips its state, then runs its action.
+// A checkbox: a click flips its state, then runs its action. Bound to a
+// hot-key id (setValueIdentifier), its state is that id's stored state.
 class VLCheckButton : public VLButton {
  public:
   using VLButton::VLButton;
@@ -78,9 +94,31 @@ class VLCheckButton : public VLButton {
     setState(state() == NSControlStateValueOn ? NSControlStateValueOff : NSControlStateValueOn);
     VLButton::performClick();
   }
+  void setValueIdentifier(std::string identifier, bool global) {
+    valueIdentifier_ = std::move(identifier);
+    valueGlobal_ = global;
+  }
+  const std::string& valueIdentifier() const { return valueIdentifier_; }
+  long state() const override {
+    if (valueIdentifier_.empty()) return VLButton::state();
+    return VLHotkeyConfiguration::getHotkeyState(valueIdentifier_, valueGlobal_) ? NSControlStateValueOn
+                                                                                  : NSControlStateValueOff;
+  }
+  void setState(long state) override {
+    if (valueIdentifier_.empty()) return VLButton::setState(state);
+    VLHotkeyConfiguration::setHotkeyState(state == NSControlStateValueOn, valueIdentifier_, valueGlobal_);
+  }
+  // The title shows beside the box (0) or not at all (1, image only).
+  int imagePosition() const { return imagePosition_; }
+  void setImagePosition(int position) { imagePosition_ = position; }
 
  protected:
   std::string describeSelf() const override {
     return std::string(state() == NSControlStateValueOn ? "[x] " : "[ ] ") + VLButton::describeSelf();
   }
+
+ private:
+  std::string valueIdentifier_;
+  bool valueGlobal_ = false;
+  int imagePosition_ = 0;
 };

@@ -8,7 +8,8 @@
 #include "AppKit/NSView.h"
 
 // The kit's constraint builder: make.centerX().equalTo(other).offset(0).
-// It records constraints on the common parent; nothing solves them.
+// It records constraints on the common parent; vl_layoutConstraints
+// evaluates the simple forms.
 class VLConstraintMaker {
  public:
   using Attribute = NSLayoutConstraint::Attribute;
@@ -20,6 +21,10 @@ class VLConstraintMaker {
     Item& equalTo(double constant) {
       constraint().constant = constant;
       return *this;
+    }
+    Item& lessThanOrEqualTo(const std::shared_ptr<NSView>& view, Attribute attribute) {
+      constraint().relation = NSLayoutConstraint::Relation::LessOrEqual;
+      return relate(view, attribute);
     }
     Item& greaterThanOrEqualTo(const std::shared_ptr<NSView>& view, Attribute attribute) {
       constraint().relation = NSLayoutConstraint::Relation::GreaterOrEqual;
@@ -76,3 +81,12 @@ class VLConstraintMaker {
 // earlier constraints.
 void vl_makeConstraints(const std::shared_ptr<NSView>& view, const std::function<void(VLConstraintMaker&)>& block);
 void vl_remakeConstraints(const std::shared_ptr<NSView>& view, const std::function<void(VLConstraintMaker&)>& block);
+
+// Sets the frames of the views under root that do not translate their
+// autoresizing masks, from the recorded constraints: edges, centres and
+// sizes equal to a constant or to another view's attribute plus a constant,
+// then "at most" bounds, which shorten the view from the constrained side.
+// A view with one edge and no size takes its intrinsic size (text fields and
+// buttons). Y counts from the top, as in flipped views. Views it cannot
+// place keep their frames.
+void vl_layoutConstraints(const std::shared_ptr<NSView>& root);

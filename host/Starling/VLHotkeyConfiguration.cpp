@@ -4,7 +4,6 @@
 #include <map>
 #include <mutex>
 
-#include "Foundation/NSNotificationCenter.h"
 #include "Starling/NSUserDefaults+VLHotkey.h"
 
 namespace {
@@ -105,7 +104,6 @@ void VLHotkeyConfiguration::restoreDefaults() {
   for (const auto& id : allHotkeyNames())
     for (const auto& key : {HKStateId(id), HKGlobalStateId(id), HKComboId(id, false), HKComboId(id, true)})
       suite->removeObjectForKey(key);
-  NSNotificationCenter::defaultCenter().postNotificationName(kDidRestoreNotification);
 }
 
 std::vector<std::string> VLHotkeyConfiguration::supportGlobalHotkeyNameArray() {

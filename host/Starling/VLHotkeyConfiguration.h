@@ -11,11 +11,9 @@
 // The host's hot-key store: each id's local and global combinations and its
 // on/off states, kept in the hot-key user defaults over defaults read from a
 // data file. What was written reads back; restoreDefaults forgets it all.
+// Recorders and check boxes bound to an id read it afresh, so they follow.
 class VLHotkeyConfiguration {
  public:
-  // Posted after restoreDefaults, so bound controls show the defaults again.
-  static constexpr const char* kDidRestoreNotification = "VLHotkeyConfigurationDidRestoreDefaults";
-
   static VLHotkeyCombo comboForHotkey(const std::string& identifier, bool global);
   static void setCombo(const VLHotkeyCombo& combo, const std::string& identifier, bool global);
   // Local (NO): whether the shortcut is switched on; global (YES): its global flag.

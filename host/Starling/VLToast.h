@@ -20,6 +20,14 @@ enum VLToastType : std::int64_t {
 class VLToast : public NSObject {
  public:
   static std::shared_ptr<VLToast> toastWithType(std::int64_t type, std::string information);
+  // A toast that goes away by itself after kTemporaryDuration seconds.
+  static constexpr double kTemporaryDuration = 3.0;
+  static std::shared_ptr<VLToast> temporaryToastWithType(std::int64_t type, std::string information) {
+    auto toast = toastWithType(type, std::move(information));
+    toast->setAutoDisappear(true);
+    toast->setRemainDuration(kTemporaryDuration);
+    return toast;
+  }
 
   std::int64_t type() const { return type_; }
   const std::string& information() const { return information_; }

@@ -22,6 +22,10 @@ std::string VLUtil::getCurrentLaguageCode() {
   return gLanguageCode;
 }
 long VLUtil::getFloatingWindowLevel() { return gFloatingLevel; }
+long VLUtil::getPopUpWindowLevel() {
+  constexpr long kPopUpMenuWindowLevel = 101;
+  return kPopUpMenuWindowLevel;
+}
 int VLUtil::systemMajorVersion() { return gSystemMajor; }
 double VLUtil::heightForWidth(double width, const NSMutableAttributedString& attributeString) {
   return attributeString

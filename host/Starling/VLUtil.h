@@ -12,6 +12,8 @@ class VLUtil {
   // The same language as a code ("en-US").
   static std::string getCurrentLaguageCode();
   static long getFloatingWindowLevel();
+  // The level of pop-up menus (the platform's 101).
+  static long getPopUpWindowLevel();
   // The running system's major version, as the host reads it (0 when unreadable).
   static int systemMajorVersion();
   // The height the text needs when laid out at the width, rounded up.

@@ -5,7 +5,16 @@
 
 namespace {
 
-const char* kindName(VLXProcFrame::Kind kind) { return kind == VLXProcFrame::Kind::Hello ? "hello" : "call"; }
+const char* kindName(VLXProcFrame::Kind kind) {
+  switch (kind) {
+    case VLXProcFrame::Kind::Hello:
+      return "hello";
+    case VLXProcFrame::Kind::Reply:
+      return "reply";
+    default:
+      return "call";
+  }
+}
 
 bool isKnownBus(const std::string& name) { return name == "toPT" || name == "fromPT"; }
 
@@ -23,6 +32,8 @@ std::optional<std::string> VLXProcFrameCodec::encode(const VLXProcFrame& frame) 
     object["path"] = frame.path;
     object["payload"] = frame.payload;
   }
+  if (frame.kind == VLXProcFrame::Kind::Reply) object["payload"] = frame.payload;
+  if (frame.kind != VLXProcFrame::Kind::Hello && frame.callId != 0) object["callId"] = frame.callId;
   // Replace rather than throw on strings that are not UTF-8.
   std::string body = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (body.size() > kMaxFrameLength) return std::nullopt;
@@ -69,6 +80,8 @@ std::optional<VLXProcFrame> VLXProcFrameCodec::decodeBody(std::string_view body,
     frame.kind = VLXProcFrame::Kind::Hello;
   else if (kind == "call")
     frame.kind = VLXProcFrame::Kind::Call;
+  else if (kind == "reply")
+    frame.kind = VLXProcFrame::Kind::Reply;
   else
     return fail(error, "unknown frame kind");
 
@@ -77,6 +90,18 @@ std::optional<VLXProcFrame> VLXProcFrameCodec::decodeBody(std::string_view body,
   frame.sender = std::move(*sender);
   if (frame.kind == VLXProcFrame::Kind::Hello) {
     if (frame.sender.empty()) return fail(error, "hello without child id");
+    return frame;
+  }
+
+  if (const auto* callId = fields.value("callId")) {
+    if (!callId->is_number_unsigned() || callId->get<std::uint64_t>() == 0) return fail(error, "bad call id");
+    frame.callId = callId->get<std::uint64_t>();
+  }
+  if (frame.kind == VLXProcFrame::Kind::Reply) {
+    if (frame.callId == 0) return fail(error, "reply without call id");
+    auto payload = object->find("payload");
+    if (payload == object->end()) return fail(error, "reply without payload");
+    frame.payload = std::move(*payload);
     return frame;
   }
 

@@ -226,27 +226,47 @@ void VLXProcSocketTransport::flushAtExit() {
 
 bool VLXProcSocketTransport::send(const std::string& busName, const std::string& path,
                                   const nlohmann::json& payload) {
+  return sendFrame(busName, path, payload, 0);
+}
+
+bool VLXProcSocketTransport::sendCall(const std::string& busName, const std::string& path,
+                                      const nlohmann::json& payload, std::uint64_t callId) {
+  return sendFrame(busName, path, payload, callId);
+}
+
+bool VLXProcSocketTransport::sendFrame(const std::string& busName, const std::string& path,
+                                       const nlohmann::json& payload, std::uint64_t callId) {
   bool outgoing = role_ == Role::Main ? busName == kFromPT : busName == kToPT;
   bool local = role_ == Role::Main ? busName == kToPT : busName == kFromPT;
+  auto& bus = busName == kToPT ? toPTBus_ : fromPTBus_;
   if (local) {
-    deliverLocally(busName, path, payload, "");
+    VLXProcEventBus::ReplyTo replyTo;
+    if (callId) {
+      std::weak_ptr<VLXProcEventBus> weak = bus;
+      replyTo = [weak, callId](const nlohmann::json& reply) {
+        if (auto b = weak.lock()) b->deliverReply(callId, reply);
+      };
+    }
+    deliverLocally(busName, path, payload, "", std::move(replyTo));
     return true;
   }
   if (!outgoing) {
     xlog("call on unknown bus " + loggable(busName) + " dropped", __func__, __LINE__);
     return false;
   }
-  auto bytes = VLXProcFrameCodec::encode(
-      {VLXProcFrame::Kind::Call, busName, path, payload, role_ == Role::Meeting ? childId_ : ""});
+  bool broadcast = role_ == Role::Main;
+  auto bytes = VLXProcFrameCodec::encode({VLXProcFrame::Kind::Call, busName, path, payload,
+                                          broadcast ? "" : childId_, broadcast ? 0 : callId});
   if (!bytes) {
     xlog("call to " + loggable(path) + " too large, dropped", __func__, __LINE__);
     return false;
   }
   std::lock_guard lock(mutex_);
-  if (role_ == Role::Main) {
+  if (broadcast) {
     bool queued = true;
     for (auto& [id, connection] : connections_)
       if (!connection->childId.empty()) queued = enqueueLocked(*connection, *bytes) && queued;
+    if (callId) bus->deliverReply(callId, nullptr);
     return queued;
   }
   if (!connections_.empty()) return enqueueLocked(*connections_.begin()->second, *bytes);
@@ -392,7 +412,34 @@ void VLXProcSocketTransport::onConnectionReady(ConnectionID id, short revents) {
     else
       updateWatchLocked(connection);
   }
-  for (auto& d : deliveries) deliverLocally(d.busName, d.path, d.payload, d.sender);
+  for (auto& d : deliveries) deliver(d);
+}
+
+void VLXProcSocketTransport::deliver(Delivery& d) {
+  if (d.isReply) {
+    toPTBus_->deliverReply(d.callId, d.payload);
+    return;
+  }
+  VLXProcEventBus::ReplyTo replyTo;
+  if (d.callId) {
+    std::weak_ptr<VLXProcSocketTransport> weak = weakSelf(this);
+    replyTo = [weak, from = d.from, callId = d.callId](const nlohmann::json& reply) {
+      if (auto self = weak.lock()) self->sendReply(from, callId, reply);
+    };
+  }
+  deliverLocally(d.busName, d.path, d.payload, d.sender, std::move(replyTo));
+}
+
+void VLXProcSocketTransport::sendReply(ConnectionID id, std::uint64_t callId, const nlohmann::json& reply) {
+  auto bytes = VLXProcFrameCodec::encode({VLXProcFrame::Kind::Reply, "", "", reply, "", callId});
+  if (!bytes) {
+    xlog("reply to call " + std::to_string(callId) + " too large; answered with nothing", __func__, __LINE__);
+    bytes = VLXProcFrameCodec::encode({VLXProcFrame::Kind::Reply, "", "", nullptr, "", callId});
+  }
+  std::lock_guard lock(mutex_);
+  auto it = connections_.find(id);
+  if (it == connections_.end()) return;  // the caller is gone
+  enqueueLocked(*it->second, *bytes);
 }
 
 void VLXProcSocketTransport::onHelloTimeout(ConnectionID id) {
@@ -481,11 +528,19 @@ void VLXProcSocketTransport::readFromLocked(Connection& connection, std::vector<
 void VLXProcSocketTransport::handleFrameLocked(Connection& connection, VLXProcFrame frame,
                                                std::vector<Delivery>& deliveries) {
   if (role_ == Role::Meeting) {
+    if (frame.kind == VLXProcFrame::Kind::Reply) {
+      deliveries.push_back({"", "", std::move(frame.payload), "", frame.callId, 0, true});
+      return;
+    }
     if (frame.kind != VLXProcFrame::Kind::Call || frame.busName != kFromPT) {
       limitedLogLocked("unexpected", "unexpected frame from the main process dropped");
       return;
     }
     deliveries.push_back({frame.busName, std::move(frame.path), std::move(frame.payload), ""});
+    return;
+  }
+  if (frame.kind == VLXProcFrame::Kind::Reply) {
+    limitedLogLocked("unexpected", "reply from a meeting process dropped");
     return;
   }
   if (frame.kind == VLXProcFrame::Kind::Hello) {
@@ -525,7 +580,8 @@ void VLXProcSocketTransport::handleFrameLocked(Connection& connection, VLXProcFr
     limitedLogLocked("wrong-bus", "call on " + loggable(frame.busName) + " from a meeting process dropped");
     return;
   }
-  deliveries.push_back({frame.busName, std::move(frame.path), std::move(frame.payload), connection.childId});
+  deliveries.push_back(
+      {frame.busName, std::move(frame.path), std::move(frame.payload), connection.childId, frame.callId, connection.id});
 }
 
 bool VLXProcSocketTransport::enqueueLocked(Connection& connection, const std::string& bytes) {
@@ -617,6 +673,10 @@ void VLXProcSocketTransport::closeLocked(ConnectionID id) {
     return;
   }
   limitedLogLocked("disconnected", "disconnected from the main process");
+  // What was sent on the connection is lost, and so are the replies.
+  toPTBus_->failPendingReplies(NSError::errorWithDomain(VLXProcEventBus::kErrorDomain,
+                                                        VLXProcEventBus::kErrorConnectionLost,
+                                                        "the connection to the main process was lost"));
   scheduleConnectLocked();
 }
 
@@ -636,6 +696,7 @@ void VLXProcSocketTransport::limitedLogLocked(const std::string& kind, const std
 }
 
 void VLXProcSocketTransport::deliverLocally(const std::string& busName, const std::string& path,
-                                            const nlohmann::json& payload, const std::string& sender) {
-  (busName == kToPT ? toPTBus_ : fromPTBus_)->deliver(path, payload, sender);
+                                            const nlohmann::json& payload, const std::string& sender,
+                                            VLXProcEventBus::ReplyTo replyTo) {
+  (busName == kToPT ? toPTBus_ : fromPTBus_)->deliver(path, payload, sender, std::move(replyTo));
 }

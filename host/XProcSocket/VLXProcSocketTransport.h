@@ -67,6 +67,11 @@ class VLXProcSocketTransport : public VLXProcTransport, public NSObject {
 
   // NO when the call was dropped for a peer (its queue is full) or is too large.
   bool send(const std::string& busName, const std::string& path, const nlohmann::json& payload) override;
+  // A meeting process's call to the main process carries its id, and the
+  // main process sends back its handlers' answer; a lost connection fails
+  // every call still waiting. A broadcast of the main process has no reply.
+  bool sendCall(const std::string& busName, const std::string& path, const nlohmann::json& payload,
+                std::uint64_t callId) override;
 
   Role role() const { return role_; }
   // Main: the child ids of connected meeting processes that said hello.
@@ -103,6 +108,9 @@ class VLXProcSocketTransport : public VLXProcTransport, public NSObject {
     std::string path;
     nlohmann::json payload;
     std::string sender;
+    std::uint64_t callId = 0;
+    ConnectionID from = 0;  // main side: where the reply goes
+    bool isReply = false;   // meeting side: the answer to one of our calls
   };
   struct LimitedLine {
     TimeDelta last{};
@@ -132,8 +140,12 @@ class VLXProcSocketTransport : public VLXProcTransport, public NSObject {
   std::string peerName(const Connection& connection) const;
   // Logs the line unless one of the same kind went out within kLogPeriod.
   void limitedLogLocked(const std::string& kind, const std::string& message);
+  bool sendFrame(const std::string& busName, const std::string& path, const nlohmann::json& payload,
+                 std::uint64_t callId);
   void deliverLocally(const std::string& busName, const std::string& path, const nlohmann::json& payload,
-                      const std::string& sender);
+                      const std::string& sender, VLXProcEventBus::ReplyTo replyTo = nullptr);
+  void deliver(Delivery& delivery);
+  void sendReply(ConnectionID id, std::uint64_t callId, const nlohmann::json& reply);
 
   const Role role_;
   const std::string socketPath_;

@@ -289,4 +289,9 @@ void runOnServiceThread(std::function<void()> task) {
 void drainServiceThread() { service().thread().drain(); }
 bool isServiceThread() { return service().thread().isCurrent(); }
 
+void finishVirtualBackgroundDownload(const std::string& path, std::int32_t result) {
+  service().videoBkgndConfig().finishDownload(path, result);
+  fireSinks<ps::IPSVideoBkgndConfigSink>(
+      [path, result](ps::IPSVideoBkgndConfigSink& sink) { sink.OnVirtualBkgndDownloadResult(path, result); });
+}
 }  // namespace ps_controls

@@ -84,6 +84,9 @@ void setAvatarDataReady(ps::AvatarId avatarID);
 // Virtual backgrounds (with the paths whose original is present) and
 // wallpapers (with the ids whose file is present).
 void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::set<std::string> readyPaths);
+// The download of a background's original ends with the result (1 done): the
+// state changes and the configuration's sinks hear it on the service thread.
+void finishVirtualBackgroundDownload(const std::string& path, std::int32_t result);
 void setWallpapers(std::vector<ps::PSWallpaperItem> items, std::set<std::string> readyIDs);
 void setWebAgentText(const std::string& name, const std::string& value);
 

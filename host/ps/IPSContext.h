@@ -68,12 +68,23 @@ class IPSContext {
   virtual std::int32_t IsVideoVirtualBkgndForced(PSScene scene) = 0;
   virtual std::int32_t IsDynamicVideoVirtualBkgndEnabled(PSScene scene) = 0;
   virtual std::int32_t IsGenerativeAIVBEnabled(PSScene scene) = 0;
+  // The user may delete own backgrounds; the Add tile is enabled, and shown.
+  virtual std::int32_t IsVirtualBkgndDeletable(PSScene scene) = 0;
+  virtual std::int32_t IsAddVirtualBkgndEnabled(PSScene scene) = 0;
+  virtual std::int32_t IsAddVirtualBkgndVisible(PSScene scene) = 0;
   virtual std::int32_t IsVideoFilterEnabled(PSScene scene) = 0;
   virtual std::int32_t IsStudioEffectEnabled(PSScene scene) = 0;
   virtual std::int32_t IsPoseCorrectionEnabled(PSScene scene) = 0;
   virtual std::int32_t IsPhotorealisticAvatarEnabled(PSScene scene) = 0;
   // Null when the service keeps no deepfake guard.
   virtual IPSDeepfakeConfig* GetDeepfakeConfig() = 0;
+
+  // The account's feature-flags word (bit 28: cloud recording is offered).
+  virtual std::uint64_t GetFeatureFlags() = 0;
+  // The cloud-recording gate's two queries: recording to the cloud is
+  // enabled (non-zero), and the storage figures are hidden (non-zero).
+  virtual std::int32_t IsCloudRecordingEnabled() = 0;
+  virtual std::int32_t IsCloudRecordingStorageHidden() = 0;
 };
 
 }  // namespace ps

@@ -23,6 +23,14 @@ class IPSVideoBkgndConfig {
   virtual int IsDownloadingVBOriginal(const PSVirtualBackgroundItem& item) = 0;
   virtual int IsDownloadVBOriginalFailed(const PSVirtualBackgroundItem& item) = 0;
   virtual int DownloadVBOriginal(const PSVirtualBackgroundItem& item) = 0;
+  // 1 when a background of the path was removed.
+  virtual int RemoveVBItem(const Bsk::CStringT<char>& path) = 0;
+  // The new record, or null when the file was not added.
+  virtual const PSVirtualBackgroundItem* AddVBItem(const Bsk::CStringT<char>& path, const Bsk::CStringT<char>& name,
+                                                   bool copy, const Bsk::CStringT<char>& text, std::int32_t kind,
+                                                   const Bsk::CStringT<char>& eventID, std::int32_t reserved,
+                                                   bool isVBGen) = 0;
+  virtual const PSVirtualBackgroundItem* AddVideoVBItem(const Bsk::CStringT<char>& path) = 0;
   virtual PSVBConfig GetVBConfig(PSScene scene, bool* mandatory) = 0;
   virtual void SetVBConfig(PSScene scene, const PSVBConfig& config) = 0;
 };

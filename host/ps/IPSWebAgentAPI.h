@@ -21,6 +21,8 @@ class IPSWebAgentAPI {
   // The web session token, and when it was issued.
   virtual Bsk::CStringT<char> GetVak(std::uint64_t* issuedAt) = 0;
   virtual int CanUpgrade() = 0;
+  // Asks for the user's cloud-recording storage; the sinks hear OnCloudStorageResult.
+  virtual void RequestUserCloudStorage() = 0;
 };
 
 }  // namespace ps

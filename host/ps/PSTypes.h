@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Plover/CStringT.h"
+#include "Plover/ConfVideoBackgroundItem.h"
 
 // Packed colour of the service: bits 0-7 red, 8-15 green, 16-23 blue,
 // 24-31 alpha.
@@ -184,18 +185,8 @@ struct PSVBConfig {
   PickColor pickColor;
 };
 
-// A virtual background the service lists. Kinds 2 and 3 are videos; flag
-// bit 0 marks one the account's administrator provides.
-struct PSVirtualBackgroundItem {
-  Bsk::CStringT<char> name;
-  Bsk::CStringT<char> path;
-  Bsk::CStringT<char> guid;
-  Bsk::CStringT<char> thumbPath;
-  std::int32_t order = 0;
-  std::int32_t kind = 0;
-  std::int32_t source = 0;
-  std::uint32_t flags = 0;
-};
+// A virtual background the service lists: the record the meeting lists too.
+using PSVirtualBackgroundItem = velt_data::ConfVideoBackgroundItem_s;
 
 // A scene's meeting wallpaper; an empty path is none.
 struct PSWallpaperConfig {

@@ -44,6 +44,13 @@ class SimContext : public IPSContext, public IPSMeetingUIConfig, public IPSDeepf
   SimSinkSet<IPSContextSink>& sinks() { return sinks_; }
 
   int IsWebEnableAutoHideInterfaces() override { return webEnableAutoHide_; }
+  // Answers "GetFeatureFlags", "IsCloudRecordingEnabled", "IsCloudRecordingStorageHidden".
+  std::uint64_t GetFeatureFlags() override {
+    state_.call("GetFeatureFlags");
+    return static_cast<std::uint64_t>(state_.answer("GetFeatureFlags", 0));
+  }
+  std::int32_t IsCloudRecordingEnabled() override { return query("IsCloudRecordingEnabled"); }
+  std::int32_t IsCloudRecordingStorageHidden() override { return query("IsCloudRecordingStorageHidden"); }
   IPSMeetingUIConfig* GetMeetingUIConfig() override {
     std::lock_guard lock(mutex_);
     return checked_ ? this : nullptr;
@@ -80,6 +87,9 @@ class SimContext : public IPSContext, public IPSMeetingUIConfig, public IPSDeepf
     return query("IsDynamicVideoVirtualBkgndEnabled", scene);
   }
   std::int32_t IsGenerativeAIVBEnabled(PSScene scene) override { return query("IsGenerativeAIVBEnabled", scene); }
+  std::int32_t IsVirtualBkgndDeletable(PSScene scene) override { return query("IsVirtualBkgndDeletable", scene); }
+  std::int32_t IsAddVirtualBkgndEnabled(PSScene scene) override { return query("IsAddVirtualBkgndEnabled", scene); }
+  std::int32_t IsAddVirtualBkgndVisible(PSScene scene) override { return query("IsAddVirtualBkgndVisible", scene); }
   std::int32_t IsVideoFilterEnabled(PSScene scene) override { return query("IsVideoFilterEnabled", scene); }
   std::int32_t IsStudioEffectEnabled(PSScene scene) override { return query("IsStudioEffectEnabled", scene); }
   std::int32_t IsPoseCorrectionEnabled(PSScene scene) override { return query("IsPoseCorrectionEnabled", scene); }

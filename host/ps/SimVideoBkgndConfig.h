@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
@@ -42,8 +43,21 @@ class SimVideoBkgndConfig : public IPSVideoBkgndConfig {
     std::lock_guard lock(mutex_);
     return downloading_.count(item.path.str()) ? 1 : 0;
   }
-  int IsDownloadVBOriginalFailed(const PSVirtualBackgroundItem&) override {
+  int IsDownloadVBOriginalFailed(const PSVirtualBackgroundItem& item) override {
+    {
+      std::lock_guard lock(mutex_);
+      if (failed_.count(item.path.str())) return 1;
+    }
     return static_cast<int>(state_.answer("IsDownloadVBOriginalFailed", 0));
+  }
+  int RemoveVBItem(const Bsk::CStringT<char>& path) override {
+    state_.call("RemoveVBItem", path);
+    if (state_.answer("RemoveVBItem", 1) != 1) return 0;
+    std::lock_guard lock(mutex_);
+    auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& item) { return item.path == path; });
+    if (it == items_.end()) return 0;
+    items_.erase(it);
+    return 1;
   }
   int DownloadVBOriginal(const PSVirtualBackgroundItem& item) override {
     state_.call("DownloadVBOriginal", item.path);
@@ -69,22 +83,60 @@ class SimVideoBkgndConfig : public IPSVideoBkgndConfig {
     items_ = std::move(items);
     ready_ = std::move(readyPaths);
   }
+  const PSVirtualBackgroundItem* AddVBItem(const Bsk::CStringT<char>& path, const Bsk::CStringT<char>& name,
+                                           bool copy, const Bsk::CStringT<char>& text, std::int32_t kind,
+                                           const Bsk::CStringT<char>& eventID, std::int32_t reserved,
+                                           bool isVBGen) override {
+    state_.call("AddVBItem", path, name, copy, text, kind, eventID, reserved, isVBGen);
+    return add(path, name.str(), 1);
+  }
+  const PSVirtualBackgroundItem* AddVideoVBItem(const Bsk::CStringT<char>& path) override {
+    state_.call("AddVideoVBItem", path);
+    return add(path, path.str(), 2);
+  }
+  // A download of an original ends: 1 makes the file ready, anything else failed.
+  void finishDownload(const std::string& path, int result) {
+    std::lock_guard lock(mutex_);
+    downloading_.erase(path);
+    if (result == 1) {
+      ready_.insert(path);
+      failed_.erase(path);
+    } else {
+      failed_.insert(path);
+    }
+  }
   void reset() {
     sinks_.clear();
     std::lock_guard lock(mutex_);
     items_.clear();
+    failed_.clear();
     ready_.clear();
     downloading_.clear();
     configs_.clear();
   }
 
  private:
+  // Refused when "AddVBItem" answers 0; the record gets a new id.
+  const PSVirtualBackgroundItem* add(const Bsk::CStringT<char>& path, const std::string& name, std::uint32_t type) {
+    if (state_.answer("AddVBItem", 1) != 1) return nullptr;
+    std::lock_guard lock(mutex_);
+    PSVirtualBackgroundItem item;
+    item.name = name;
+    item.path = path;
+    item.guid = "added-" + std::to_string(++added_);
+    item.type = type;
+    items_.push_back(item);
+    ready_.insert(path.str());
+    return &items_.back();
+  }
+  int added_ = 0;
   SimState& state_;
   SimSinkSet<IPSVideoBkgndConfigSink> sinks_;
   std::mutex mutex_;
   std::vector<PSVirtualBackgroundItem> items_;
   std::set<std::string> ready_;
   std::set<std::string> downloading_;
+  std::set<std::string> failed_;
   std::map<PSScene, PSVBConfig> configs_;
 };
 

@@ -30,6 +30,8 @@ class SimWebAgentAPI : public IPSWebAgentAPI {
     return text("vak");
   }
   int CanUpgrade() override { return static_cast<int>(state_.answer("CanUpgrade", 0)); }
+  // Recorded; the host delivers the answer (fireSinks) when it has one.
+  void RequestUserCloudStorage() override { state_.call("RequestUserCloudStorage"); }
 
   // Test and velt-host side: "shareURLPrefix", "libraryUrl", "domain", "vak".
   void setText(const std::string& name, std::string value) {

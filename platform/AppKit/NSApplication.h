@@ -17,6 +17,9 @@ class NSApplication {
   // nil follows the system's appearance.
   std::shared_ptr<NSAppearance> appearance() const;
   void setAppearance(std::shared_ptr<NSAppearance> appearance);
+  // Whether the screen reader runs (a test or the simulated host says).
+  bool isVoiceOverRunning() const { return voiceOver_; }
+  void setVoiceOverRunningForTesting(bool on) { voiceOver_ = on; }
 
   // Window code: windows enter and leave the list themselves.
   void addWindow(NSWindow* window);
@@ -26,4 +29,5 @@ class NSApplication {
   mutable std::mutex mutex_;
   std::vector<NSWindow*> windows_;
   std::shared_ptr<NSAppearance> appearance_;
+  bool voiceOver_ = false;
 };

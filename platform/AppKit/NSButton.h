@@ -14,8 +14,9 @@ class NSButton : public NSControl {
  public:
   using NSControl::NSControl;
   bool acceptsFirstResponder() const override { return true; }
-  long state() const { return state_; }
-  void setState(long state) { state_ = state; }
+  // Virtual, so a control bound to a stored value reads and writes it there.
+  virtual long state() const { return state_; }
+  virtual void setState(long state) { state_ = state; }
   // "\r" makes the button answer the Return key of its window.
   const std::string& keyEquivalent() const { return keyEquivalent_; }
   void setKeyEquivalent(std::string key) { keyEquivalent_ = std::move(key); }

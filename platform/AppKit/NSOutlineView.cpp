@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "AppKit/NSButton.h"
+
 void NSOutlineView::reloadData() {
   reloadAll_ = true;
   roots_.clear();
@@ -22,19 +24,41 @@ void NSOutlineView::reloadData() {
 void NSOutlineView::expandItem(const std::shared_ptr<NSObject>& item, bool animated) {
   if (!item) return;
   if (animated) ++animated_;
-  expanded_.insert(item.get());
+  bool changed = expanded_.insert(item.get()).second;
   rebuildRows();
+  if (changed) noteExpansion(item, true);
 }
 
 void NSOutlineView::collapseItem(const std::shared_ptr<NSObject>& item, bool animated) {
   if (!item) return;
   if (animated) ++animated_;
-  expanded_.erase(item.get());
+  bool changed = expanded_.erase(item.get()) > 0;
   rebuildRows();
+  if (changed) noteExpansion(item, false);
+}
+
+void NSOutlineView::noteExpansion(const std::shared_ptr<NSObject>& item, bool expanded) {
+  auto delegate = delegate_.lock();
+  if (!delegate) return;
+  NSNotification note{expanded ? NSOutlineViewItemDidExpandNotification : NSOutlineViewItemDidCollapseNotification,
+                      this, nullptr, {{"NSObject", item}}};
+  // While the delegate hears of the change, rows are not laid out again:
+  // it sees only the cells that exist.
+  notifyingExpansion_ = true;
+  if (expanded)
+    delegate->outlineViewItemDidExpand(note);
+  else
+    delegate->outlineViewItemDidCollapse(note);
+  notifyingExpansion_ = false;
 }
 
 bool NSOutlineView::isItemExpanded(const std::shared_ptr<NSObject>& item) const {
   return item && expanded_.count(item.get());
+}
+
+bool NSOutlineView::isExpandable(const std::shared_ptr<NSObject>& item) const {
+  auto source = dataSource_.lock();
+  return item && source && source->isItemExpandable(const_cast<NSOutlineView&>(*this), item);
 }
 
 void NSOutlineView::rebuildRows() {
@@ -59,46 +83,79 @@ void NSOutlineView::layoutCellsIfNeeded() const {
 }
 
 void NSOutlineView::rebuildCells() {
-  // After an expand or collapse, rows whose item stays keep their cell; a
-  // reload asks for every cell again.
-  std::map<const NSObject*, std::shared_ptr<NSView>> kept;
-  for (std::size_t i = 0; i < cells_.size() && i < cellItems_.size(); ++i)
-    if (cells_[i]) {
-      if (reloadAll_)
-        reusable_.emplace(cells_[i]->identifier(), cells_[i]);
-      else
-        kept.emplace(cellItems_[i], cells_[i]);
+  // After an expand or collapse, rows whose item stays keep their cell and
+  // row view; a reload asks for every one again.
+  struct Kept {
+    std::shared_ptr<NSView> cell;
+    std::shared_ptr<NSTableRowView> rowView;
+  };
+  std::map<const NSObject*, Kept> kept;
+  for (std::size_t i = 0; i < cellItems_.size(); ++i) {
+    auto cell = i < cells_.size() ? cells_[i] : nullptr;
+    auto rowView = i < rowViews_.size() ? rowViews_[i] : nullptr;
+    if (reloadAll_) {
+      if (cell) reusable_.emplace(cell->identifier(), cell);
+      if (rowView) reusable_.emplace(rowView->identifier(), rowView);
+    } else {
+      kept.emplace(cellItems_[i], Kept{cell, rowView});
     }
+  }
   reloadAll_ = false;
+  for (auto& rowView : rowViews_)
+    if (rowView) rowView->removeFromSuperview();
   cells_.clear();
+  rowViews_.clear();
   cellItems_.clear();
-  // The rows' cells sit in one document view, replaced whole: dropping the
-  // old one frees every cell from it at once.
+  // The rows sit in one document view, replaced whole: dropping the old one
+  // frees every row from it at once.
   if (document_) document_->removeFromSuperview();
   document_ = std::make_shared<NSView>(NSRect{{0, 0}, frame().size});
   addSubview(document_);
   auto delegate = delegate_.lock();
+  auto source = dataSource_.lock();
   double y = 0;
-  for (auto& item : rows_) {
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    const auto& item = rows_[row];
     std::shared_ptr<NSView> cell;
+    std::shared_ptr<NSTableRowView> rowView;
     if (delegate) {
       if (auto it = kept.find(item.get()); it != kept.end()) {
-        cell = it->second;
+        cell = it->second.cell;
+        rowView = it->second.rowView;
         kept.erase(it);
       } else {
+        rowView = std::dynamic_pointer_cast<NSTableRowView>(delegate->rowViewForItem(*this, item));
         cell = delegate->viewForTableColumn(*this, columns_.empty() ? std::string() : columns_[0], item);
       }
+      if (!rowView) rowView = std::make_shared<NSTableRowView>();
       double height = delegate->heightOfRowByItem(*this, item);
-      if (cell) {
-        cell->setFrame({{0, y}, {frame().size.width, height}});
-        document_->addSubview(cell);
+      rowView->setFrame({{0, y}, {frame().size.width, height}});
+      if (cell && cell->superview() != rowView) {
+        cell->removeFromSuperview();
+        rowView->addSubview(cell);
       }
+      if (cell) cell->setFrame({{0, 0}, {frame().size.width, height}});
+      if (auto tableCell = std::dynamic_pointer_cast<NSTableCellView>(cell); tableCell && source)
+        tableCell->setObjectValue(
+            source->objectValueForTableColumn(*this, columns_.empty() ? std::string() : columns_[0], item));
+      bool expandable = source && source->isItemExpandable(*this, item);
+      bool hasDisclosure = false;
+      for (const auto& sub : rowView->subviews()) hasDisclosure |= sub->identifier() == NSOutlineViewDisclosureButtonKey;
+      if (expandable && !hasDisclosure)
+        if (auto disclosure = makeViewWithIdentifier(NSOutlineViewDisclosureButtonKey, this))
+          rowView->addSubview(disclosure);
+      rowView->setSelected(static_cast<long>(row) == selectedRow_);
+      document_->addSubview(rowView);
       y += height;
     }
     cells_.push_back(cell);
+    rowViews_.push_back(rowView);
     cellItems_.push_back(item.get());
   }
-  for (auto& [item, cell] : kept) reusable_.emplace(cell->identifier(), cell);
+  for (auto& [item, k] : kept) {
+    if (k.cell) reusable_.emplace(k.cell->identifier(), k.cell);
+    if (k.rowView) reusable_.emplace(k.rowView->identifier(), k.rowView);
+  }
 }
 
 long NSOutlineView::rowForItem(const std::shared_ptr<NSObject>& item) const {
@@ -111,30 +168,102 @@ std::shared_ptr<NSObject> NSOutlineView::itemAtRow(long row) const {
   return row >= 0 && row < numberOfRows() ? rows_[row] : nullptr;
 }
 
-void NSOutlineView::selectRowIndexes(long row) { selectedRow_ = row >= 0 && row < numberOfRows() ? row : -1; }
+void NSOutlineView::selectRowIndexes(long row) {
+  selectedRow_ = row >= 0 && row < numberOfRows() ? row : -1;
+  for (std::size_t i = 0; i < rowViews_.size(); ++i)
+    if (rowViews_[i]) rowViews_[i]->setSelected(static_cast<long>(i) == selectedRow_);
+}
 
 void NSOutlineView::deselectRow(long row) {
-  if (row == selectedRow_) selectedRow_ = -1;
+  if (row == selectedRow_) selectRowIndexes(-1);
 }
 
 std::shared_ptr<NSView> NSOutlineView::viewAtColumn(long column, long row, bool makeIfNecessary) const {
-  (void)makeIfNecessary;
+  if (column != 0 || row < 0 || row >= numberOfRows()) return nullptr;
+  if (cellsDirty_ && !makeIfNecessary && notifyingExpansion_) {
+    // The cell the row's item had before the change, if any.
+    for (std::size_t i = 0; i < cellItems_.size() && i < cells_.size(); ++i)
+      if (cellItems_[i] == rows_[row].get()) return cells_[i];
+    return nullptr;
+  }
   layoutCellsIfNeeded();
-  if (column != 0 || row < 0 || row >= static_cast<long>(cells_.size())) return nullptr;
-  return cells_[row];
+  return row < static_cast<long>(cells_.size()) ? cells_[row] : nullptr;
+}
+
+std::shared_ptr<NSTableRowView> NSOutlineView::rowViewAtRow(long row, bool makeIfNecessary) const {
+  if (makeIfNecessary) layoutCellsIfNeeded();
+  if (cellsDirty_ || row < 0 || row >= static_cast<long>(rowViews_.size())) return nullptr;
+  return rowViews_[row];
+}
+
+long NSOutlineView::rowForView(const std::shared_ptr<NSView>& view) const {
+  layoutCellsIfNeeded();
+  for (auto v = view; v; v = v->superview())
+    for (std::size_t i = 0; i < rowViews_.size(); ++i)
+      if (rowViews_[i] == v) return static_cast<long>(i);
+  return -1;
+}
+
+bool NSOutlineView::isGroupRow(long row) const {
+  auto delegate = delegate_.lock();
+  auto item = itemAtRow(row);
+  return delegate && item && delegate->isGroupItem(const_cast<NSOutlineView&>(*this), item);
 }
 
 std::shared_ptr<NSView> NSOutlineView::makeViewWithIdentifier(const std::string& identifier, const void* owner) {
   (void)owner;
   auto it = reusable_.find(identifier);
-  if (it == reusable_.end()) return nullptr;
+  if (it == reusable_.end()) {
+    if (identifier != NSOutlineViewDisclosureButtonKey) return nullptr;
+    auto disclosure = std::make_shared<NSButton>();
+    disclosure->setIdentifier(identifier);
+    return disclosure;
+  }
   auto view = it->second;
   reusable_.erase(it);
   return view;
 }
 
-void NSOutlineView::clickRowForTesting(long row) {
+void NSOutlineView::sendAction() {
+  if (action_) {
+    action_(*this);
+    return;
+  }
+  if (actionSelector_.empty()) return;
+  auto sender = strongSelf(this);
+  for (std::shared_ptr<NSResponder> r = sender; r; r = r->nextResponder())
+    if (r->tryToPerform(actionSelector_, sender)) return;
+}
+
+void NSOutlineView::mouseDown(const NSEvent& event) {
+  (void)event;
+  long row = pendingClickRow_;
+  pendingClickRow_ = -1;
   clickedRow_ = row;
-  if (action_) action_(*this);
+  sendAction();
   clickedRow_ = -1;
+}
+
+void NSOutlineView::keyDown(const NSEvent& event) {
+  if (event.keyCode == 125 || event.keyCode == 126) {
+    long n = numberOfRows();
+    if (n == 0) return;
+    long row = selectedRow_ < 0 ? (event.keyCode == 125 ? 0 : n - 1)
+                                : std::clamp(selectedRow_ + (event.keyCode == 125 ? 1 : -1), 0L, n - 1);
+    selectRowIndexes(row);
+    return;
+  }
+  NSView::keyDown(event);
+}
+
+void NSOutlineView::clickRowForTesting(long row) {
+  // The click lands on the row's cell, which passes it on unless it takes it.
+  pendingClickRow_ = row;
+  auto cell = viewAtColumn(0, row, true);
+  auto event = NSEvent::mouse(NSEvent::Type::LeftMouseDown, {});
+  if (cell)
+    cell->mouseDown(event);
+  else
+    mouseDown(event);
+  pendingClickRow_ = -1;
 }

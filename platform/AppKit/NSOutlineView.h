@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "AppKit/NSTableRowView.h"
 #include "AppKit/NSView.h"
+#include "Foundation/NSNotificationCenter.h"
 
 class NSOutlineView;
 class NSTableRowView;
@@ -19,6 +21,12 @@ class NSOutlineViewDataSource {
   virtual long numberOfChildrenOfItem(NSOutlineView& view, const std::shared_ptr<NSObject>& item) = 0;
   virtual std::shared_ptr<NSObject> child(NSOutlineView& view, long index, const std::shared_ptr<NSObject>& item) = 0;
   virtual bool isItemExpandable(NSOutlineView& view, const std::shared_ptr<NSObject>& item) = 0;
+  // The object value the outline gives the item's cell.
+  virtual std::shared_ptr<NSObject> objectValueForTableColumn(NSOutlineView& view, const std::string& column,
+                                                              const std::shared_ptr<NSObject>& item) {
+    (void)view, (void)column;
+    return item;
+  }
 };
 
 class NSOutlineViewDelegate {
@@ -38,17 +46,40 @@ class NSOutlineViewDelegate {
     (void)view;
     return false;
   }
+  virtual bool isGroupItem(NSOutlineView& view, const std::shared_ptr<NSObject>& item) {
+    (void)view, (void)item;
+    return false;
+  }
+  // After an item opened or closed; the notification carries the item under
+  // "NSObject" in its user-info objects.
+  virtual void outlineViewItemDidExpand(const NSNotification& notification) { (void)notification; }
+  virtual void outlineViewItemDidCollapse(const NSNotification& notification) { (void)notification; }
 };
+
+inline constexpr const char* NSOutlineViewItemDidExpandNotification = "NSOutlineViewItemDidExpandNotification";
+inline constexpr const char* NSOutlineViewItemDidCollapseNotification = "NSOutlineViewItemDidCollapseNotification";
+// The identifier under which the outline asks for a row's disclosure button.
+inline constexpr const char* NSOutlineViewDisclosureButtonKey = "NSOutlineViewDisclosureButtonKey";
 
 // A headless outline view. Its rows are the top-level items and the children
 // of the items it has expanded; after every reload, expand and collapse it
-// makes the row cells again when they are next needed, reusing views by
-// identifier.
+// makes the row views and cells again when they are next needed, reusing
+// views by identifier. Each row is a row view (the delegate's, else a plain
+// one) holding the cell and, for an expandable item, the disclosure button
+// makeViewWithIdentifier gives for NSOutlineViewDisclosureButtonKey. A mouse
+// down goes to the row's cell and, unless a view on the way takes it, up to
+// the outline, which sends its action with clickedRow set (selection is left
+// to the code and the keys).
 class NSOutlineView : public NSView {
  public:
   using NSView::NSView;
   bool isFlipped() const override { return true; }
   bool acceptsFirstResponder() const override { return true; }
+  // A new width lays the rows out again.
+  void resizeSubviewsWithOldSize(NSSize oldSize) override {
+    NSView::resizeSubviewsWithOldSize(oldSize);
+    cellsDirty_ = true;
+  }
 
   void setDataSource(std::weak_ptr<NSOutlineViewDataSource> source) { dataSource_ = std::move(source); }
   void setDelegate(std::weak_ptr<NSOutlineViewDelegate> delegate) { delegate_ = std::move(delegate); }
@@ -56,6 +87,27 @@ class NSOutlineView : public NSView {
   const std::vector<std::string>& tableColumns() const { return columns_; }
   // The action runs on a click, with clickedRow set.
   void setAction(std::function<void(NSOutlineView&)> action) { action_ = std::move(action); }
+  // An action without a target: it travels up the responder chain from the
+  // outline to the first responder that performs it (tryToPerform).
+  void setActionSelector(std::string selector) { actionSelector_ = std::move(selector); }
+  const std::string& actionSelector() const { return actionSelector_; }
+  void mouseDown(const NSEvent& event) override;
+  // Up and down arrows move the selection; other keys go up the chain.
+  void keyDown(const NSEvent& event) override;
+
+  // Configuration flags, kept as set.
+  struct Options {
+    bool allowsEmptySelection = true, allowsColumnResizing = true, allowsColumnReordering = true,
+         allowsMultipleSelection = false, allowsColumnSelection = false, allowsTypeSelect = true,
+         floatsGroupRows = true, autoresizesOutlineColumn = true, indentationMarkerFollowsCell = true,
+         expansionToolTips = false;
+  };
+  Options& options() { return options_; }
+  const Options& options() const { return options_; }
+  const std::string& outlineTableColumn() const { return outlineColumn_; }
+  void setOutlineTableColumn(std::string identifier) { outlineColumn_ = std::move(identifier); }
+  const std::string& accessibilityDescription() const { return accessibilityDescription_; }
+  void setAccessibilityDescription(std::string text) { accessibilityDescription_ = std::move(text); }
   bool hasHeaderView() const { return false; }
   double indentationPerLevel() const { return indentation_; }
   void setIndentationPerLevel(double points) { indentation_ = points; }
@@ -66,6 +118,8 @@ class NSOutlineView : public NSView {
   void expandItem(const std::shared_ptr<NSObject>& item, bool animated = false);
   void collapseItem(const std::shared_ptr<NSObject>& item, bool animated = false);
   bool isItemExpanded(const std::shared_ptr<NSObject>& item) const;
+  // What the data source says of the item.
+  bool isExpandable(const std::shared_ptr<NSObject>& item) const;
   int animatedChangesForTesting() const { return animated_; }
 
   long numberOfRows() const { return static_cast<long>(rows_.size()); }
@@ -76,9 +130,15 @@ class NSOutlineView : public NSView {
   void selectRowIndexes(long row);
   void deselectRow(long row);
   void deselectAll() { selectedRow_ = -1; }
-  // The row's cell; never made here (the stand-in has one for every row).
+  // The row's cell. Rows are laid out when next needed; but while the
+  // delegate hears of an expand or collapse, without makeIfNecessary only a
+  // cell that exists is answered: the one the row's item had.
   std::shared_ptr<NSView> viewAtColumn(long column, long row, bool makeIfNecessary) const;
-  std::shared_ptr<NSView> makeViewWithIdentifier(const std::string& identifier, const void* owner);
+  std::shared_ptr<NSTableRowView> rowViewAtRow(long row, bool makeIfNecessary) const;
+  // The row whose row view holds the view; -1 for none.
+  long rowForView(const std::shared_ptr<NSView>& view) const;
+  bool isGroupRow(long row) const;
+  virtual std::shared_ptr<NSView> makeViewWithIdentifier(const std::string& identifier, const void* owner);
   int cellsMadeForTesting() const {
     layoutCellsIfNeeded();
     return cellsMade_;
@@ -102,11 +162,18 @@ class NSOutlineView : public NSView {
  private:
   void rebuildRows();
   void rebuildCells();
+  void sendAction();
+  void noteExpansion(const std::shared_ptr<NSObject>& item, bool expanded);
 
   std::weak_ptr<NSOutlineViewDataSource> dataSource_;
   std::weak_ptr<NSOutlineViewDelegate> delegate_;
   std::vector<std::string> columns_;
   std::function<void(NSOutlineView&)> action_;
+  std::string actionSelector_, outlineColumn_, accessibilityDescription_;
+  Options options_;
+  long pendingClickRow_ = -1;
+  bool notifyingExpansion_ = false;
+  std::vector<std::shared_ptr<NSTableRowView>> rowViews_;
   double indentation_ = 16;
   NSSize spacing_ = {3, 2};
   std::vector<std::shared_ptr<NSObject>> roots_;

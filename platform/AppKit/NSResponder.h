@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "AppKit/NSEvent.h"
 #include "Foundation/NSObject.h"
@@ -18,6 +19,15 @@ class NSResponder : public NSObject {
   virtual bool resignFirstResponder() { return true; }
   virtual void keyDown(const NSEvent& event) {
     if (auto next = nextResponder()) next->keyDown(event);
+  }
+  // A click nobody on the way takes goes to the next responder.
+  virtual void mouseDown(const NSEvent& event) {
+    if (auto next = nextResponder()) next->mouseDown(event);
+  }
+  // An action sent with no target: YES when this responder performed it.
+  virtual bool tryToPerform(const std::string& action, const std::shared_ptr<NSObject>& sender) {
+    (void)action, (void)sender;
+    return false;
   }
   virtual void mouseMoved(const NSEvent&) {}
   virtual void mouseEntered(const NSEvent&) {}

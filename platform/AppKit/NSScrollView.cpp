@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Foundation/NSNotificationCenter.h"
+
 NSScrollView::NSScrollView(NSRect frame) : NSView(frame) {}
 
 std::shared_ptr<NSClipView> NSScrollView::contentView() {
@@ -27,4 +29,6 @@ void NSScrollView::scrollWheel(const NSEvent& event) {
   NSPoint origin = clip->bounds().origin;
   origin.y = std::clamp(origin.y - event.scrollingDeltaY, 0.0, limit);
   clip->scrollToPoint(origin);
+  // A wheel turn is a live scroll by the user.
+  NSNotificationCenter::defaultCenter().postNotificationName(NSScrollViewDidLiveScrollNotification, this);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "AppKit/NSTableCellView.h"
 #include "AppKit/NSView.h"
 
 // A table row. drawRect: draws the background, then the selection when selected.
@@ -9,9 +10,13 @@ class NSTableRowView : public NSView {
  public:
   using NSView::NSView;
   bool isSelected() const { return selected_; }
+  // The row's cells take the emphasized background style while selected.
   void setSelected(bool selected) {
     selected_ = selected;
     setNeedsDisplay(true);
+    for (const auto& view : subviews())
+      if (auto cell = std::dynamic_pointer_cast<NSTableCellView>(view))
+        cell->setBackgroundStyle(selected ? NSBackgroundStyleEmphasized : NSBackgroundStyleNormal);
   }
   // Drawn as the key window's selection (YES) or a background one.
   bool isEmphasized() const { return emphasized_; }

@@ -32,10 +32,18 @@ class NSTreeNode : public NSObject {
   const std::string& representedString() const { return text_; }
   const std::vector<std::shared_ptr<NSTreeNode>>& childNodes() const { return children_; }
   std::vector<std::shared_ptr<NSTreeNode>>& mutableChildNodes() { return children_; }
+  // Appends a child and makes this node its parent.
+  void appendChildNode(const std::shared_ptr<NSTreeNode>& child) {
+    child->parent_ = std::static_pointer_cast<NSTreeNode>(shared_from_this());
+    children_.push_back(child);
+  }
+  // Set by appendChildNode; nil for a root.
+  std::shared_ptr<NSTreeNode> parentNode() const { return parent_.lock(); }
   bool isLeaf() const { return children_.empty(); }
 
  private:
   std::shared_ptr<NSObject> object_;
   std::string text_;
   std::vector<std::shared_ptr<NSTreeNode>> children_;
+  std::weak_ptr<NSTreeNode> parent_;
 };

@@ -83,6 +83,10 @@ class NSView : public NSResponder {
   void setAccessibilityRole(std::string role) { accessibilityRole_ = std::move(role); }
   const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
   void setAccessibilityIdentifier(std::string id) { accessibilityIdentifier_ = std::move(id); }
+  const std::string& accessibilityTitle() const { return accessibilityTitle_; }
+  void setAccessibilityTitle(std::string title) { accessibilityTitle_ = std::move(title); }
+  const std::string& accessibilityHelp() const { return accessibilityHelp_; }
+  void setAccessibilityHelp(std::string help) { accessibilityHelp_ = std::move(help); }
   bool isAccessibilityElement() const { return accessibilityElement_; }
   void setAccessibilityElement(bool on) { accessibilityElement_ = on; }
 
@@ -139,6 +143,7 @@ class NSView : public NSResponder {
   std::string identifier_;
   std::string accessibilityRole_;
   std::string accessibilityIdentifier_;
+  std::string accessibilityTitle_, accessibilityHelp_;
   bool accessibilityElement_ = false;
   std::vector<NSLayoutConstraint> constraints_;
   std::vector<std::weak_ptr<NSView>> preferKeyViews_;

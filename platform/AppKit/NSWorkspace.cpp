@@ -27,3 +27,20 @@ bool NSWorkspace::isFilePackageAtPath(const std::string& path) const {
     if (extension == e) return true;
   return false;
 }
+
+bool NSWorkspace::selectFile(const std::string& file, const std::string& rootFullPath) {
+  std::lock_guard lock(mutex_);
+  selections_.emplace_back(file, rootFullPath);
+  return true;
+}
+
+std::vector<std::pair<std::string, std::string>> NSWorkspace::fileViewerSelectionsForTesting() {
+  std::lock_guard lock(mutex_);
+  return selections_;
+}
+
+void NSWorkspace::clearRecordsForTesting() {
+  std::lock_guard lock(mutex_);
+  opened_.clear();
+  selections_.clear();
+}

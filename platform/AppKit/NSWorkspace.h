@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Foundation/NSNotificationCenter.h"
@@ -17,6 +18,10 @@ class NSWorkspace {
   // Headless: a file URL's path is recorded and nothing is launched.
   bool openURL(const std::string& fileURLPath);
   std::vector<std::string> openedURLsForTesting();
+  // selectFile:inFileViewerRootedAtPath:. Headless: recorded ("" for no file).
+  bool selectFile(const std::string& file, const std::string& rootFullPath);
+  std::vector<std::pair<std::string, std::string>> fileViewerSelectionsForTesting();
+  void clearRecordsForTesting();
   // A directory with a package extension (".app", ".bundle", ...).
   bool isFilePackageAtPath(const std::string& path) const;
 
@@ -24,4 +29,5 @@ class NSWorkspace {
   NSNotificationCenter center_;
   std::mutex mutex_;
   std::vector<std::string> opened_;
+  std::vector<std::pair<std::string, std::string>> selections_;
 };

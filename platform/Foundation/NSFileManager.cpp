@@ -1,6 +1,7 @@
 #include "Foundation/NSFileManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <vector>
@@ -47,6 +48,12 @@ bool fail(NSErrorPtr* error, NSErrorPtr value) {
 NSFileManager& NSFileManager::defaultManager() {
   static NSFileManager manager;
   return manager;
+}
+
+std::vector<std::filesystem::path> NSFileManager::desktopDirectoryURLs() const {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return {};
+  return {std::filesystem::path(home) / "Desktop"};
 }
 
 bool NSFileManager::fileExistsAtPath(const std::filesystem::path& path) const {
@@ -97,4 +104,10 @@ void NSFileManager::setWriteRefusedForTesting(const std::filesystem::path& path)
 void NSFileManager::clearWriteRefusalsForTesting() {
   std::lock_guard lock(gRefusedMutex);
   gRefused.clear();
+}
+
+std::uint64_t NSFileManager::availableDiskSpaceAtPath(const std::filesystem::path& path) const {
+  std::error_code error;
+  const auto space = std::filesystem::space(path, error);
+  return error ? 0 : static_cast<std::uint64_t>(space.available);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Foundation/NSError.h"
 
@@ -25,6 +27,12 @@ class NSFileManager {
   // links; NO when something is already at the target.
   bool copyItemAtPath(const std::filesystem::path& source, const std::filesystem::path& target,
                       NSErrorPtr* error = nullptr) const;
+
+  // URLsForDirectory:NSDesktopDirectory inDomains:NSUserDomainMask: the
+  // user's "$HOME/Desktop", none without a home folder.
+  std::vector<std::filesystem::path> desktopDirectoryURLs() const;
+  // Free bytes of the volume that holds the path; 0 when it cannot be read.
+  std::uint64_t availableDiskSpaceAtPath(const std::filesystem::path& path) const;
 
   // Test control: removals and copies at or under the path fail with 513, as
   // in a folder the user may not write (tests run as root, who may).

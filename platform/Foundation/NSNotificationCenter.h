@@ -2,17 +2,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Foundation/NSObject.h"
+
 // Objects are compared by identity, as the runtime does when filtering.
 struct NSNotification {
   std::string name;
   const void* object = nullptr;
   nlohmann::json userInfo;
+  // Objects of the user info (an outline view's item), by key.
+  std::map<std::string, std::shared_ptr<NSObject>> userInfoObjects = {};
 };
 
 // Delivery is synchronous on the posting thread. Observers are keyed by an

@@ -11,6 +11,7 @@
 #include "Download/Components/VLClipsDownloadObject.h"
 #include "Download/Components/VLCodeSnippetDownloadObject.h"
 #include "Download/Components/VLComponentsDownloadObject.h"
+#include "Download/Components/VLInterFontDownloadObject.h"
 #include "Download/Components/VLMailDownloadObject.h"
 #include "Download/Components/VLMeetingDownloadObject.h"
 #include "Download/Components/VLNebulonDownloadObject.h"
@@ -18,7 +19,9 @@
 #include "Download/Components/VLPinholeDownloadObject.h"
 #include "Download/Components/VLSchedulerPluginDownloadObject.h"
 #include "Download/Components/VLSkylarkDownloadObject.h"
+#include "Download/Localization/VLLocalizationDownloadObject.h"
 #include "Download/VLDownloadObject.h"
+#include "Download/VLDownloadXProcChildAdapter.h"
 #include "Download/VLDownloadXProcRoute.h"
 #include "Download/VLOndemandProductInfoWrapper.h"
 #include "Foundation/NSString.h"
@@ -32,6 +35,17 @@ VLDownloadClassInfo entry(const char* name) {
   T probe;
   return {name, probe.downloadType(), probe.checkUpdateResourceType(),
           [](const std::string&) -> std::shared_ptr<VLDownloadObject> { return std::make_shared<T>(); }};
+}
+
+// A named language pack is made for its resource name; a name the tables
+// do not have makes none.
+VLDownloadClassInfo localizationEntry() {
+  auto cls = entry<VLLocalizationDownloadObject>("VLLocalizationDownloadObject");
+  cls.make = [](const std::string& name) -> std::shared_ptr<VLDownloadObject> {
+    if (name.empty()) return std::make_shared<VLLocalizationDownloadObject>();
+    return VLLocalizationDownloadObject::initWithI18nResourceName(name);
+  };
+  return cls;
 }
 
 void info(const std::string& message) { VLLogger::getLogger()->infoLog(message); }
@@ -74,7 +88,9 @@ const std::vector<VLDownloadClassInfo>& VLDownloadMgr::downloadObjectClasses() {
       entry<VLSchedulerPluginDownloadObject>("VLSchedulerPluginDownloadObject"),
       entry<VLASRLibraryDownloadObject>("VLASRLibraryDownloadObject"),
       entry<VLASRModelDownloadObject>("VLASRModelDownloadObject"),
+      localizationEntry(),
       entry<VLClipsDownloadObject>("VLClipsDownloadObject"),
+      entry<VLInterFontDownloadObject>("VLInterFontDownloadObject"),
       entry<VLMeetingDownloadObject>("VLMeetingDownloadObject"),
   };
   return table;
@@ -97,6 +113,7 @@ std::shared_ptr<VLDownloadObject> VLDownloadMgr::downloadObjectForClass(
   std::string key = name.empty() ? cls->className : NSStringWithFormat("%s.%s", cls->className.c_str(), name.c_str());
   if (auto it = objects_.find(key); it != objects_.end()) return it->second;
   auto object = cls->make(name);
+  if (!object) return nullptr;
   object->setProductInfo(std::move(productInfo));
   objects_[key] = object;
   return object;
@@ -119,11 +136,10 @@ std::vector<std::shared_ptr<VLDownloadObject>> VLDownloadMgr::downloadObjectWith
   return found;
 }
 
-// Requests. A meeting process has the cross-process route do them; its
-// child side is not in this build, so there they do nothing.
+// Requests. A meeting process has the cross-process route do them.
 
 void VLDownloadMgr::downloadForType(VLDownloadType type) {
-  if (isChildProcess()) return;
+  if (isChildProcess()) return VLDownloadXProcChildAdapter::shared()->forwardFireForgetDownloadType(type);
   if (auto object = downloadObjectForType(type)) object->download();
 }
 
@@ -142,7 +158,9 @@ void VLDownloadMgr::fileDownloadedWithType(VLDownloadType type, const std::strin
       object->downloadDidFinishedWithDownloadPath(localFilePath, requestID, result);
 }
 
-void VLDownloadMgr::setupChildProcessIfNeeded() {}
+void VLDownloadMgr::setupChildProcessIfNeeded() {
+  if (isChildProcess()) VLDownloadXProcChildAdapter::shared();
+}
 
 bool VLDownloadMgr::isInProgress() {
   for (const auto& cls : downloadObjectClasses())
@@ -152,7 +170,8 @@ bool VLDownloadMgr::isInProgress() {
 
 std::string VLDownloadMgr::downloadForType(VLDownloadType type, VLDownloadProgressBlock progress,
                                            VLDownloadCompletionBlock completion) {
-  if (isChildProcess()) return {};
+  if (isChildProcess())
+    return VLDownloadXProcChildAdapter::shared()->forwardDownloadType(type, std::move(progress), std::move(completion));
   auto object = downloadObjectForType(type);
   return object ? object->downloadWithProgress(std::move(progress), std::move(completion)) : std::string();
 }
@@ -160,7 +179,9 @@ std::string VLDownloadMgr::downloadForType(VLDownloadType type, VLDownloadProgre
 std::string VLDownloadMgr::downloadForTypeProgressCompletionWithReason(VLDownloadType type,
                                                                        VLDownloadProgressBlock progress,
                                                                        VLDownloadCompletionWithReasonBlock completion) {
-  if (isChildProcess()) return {};
+  if (isChildProcess())
+    return VLDownloadXProcChildAdapter::shared()->forwardDownloadTypeCompletionWithReason(type, std::move(progress),
+                                                                                          std::move(completion));
   auto object = downloadObjectForType(type);
   return object ? object->downloadWithProgressCompletionWithReason(std::move(progress), std::move(completion))
                 : std::string();
@@ -172,16 +193,18 @@ void VLDownloadMgr::updateProgress(VLDownloadProgressBlock progress, VLDownloadC
 }
 
 void VLDownloadMgr::cancelDownloadForType(VLDownloadType type) {
-  if (isChildProcess()) return;
+  if (isChildProcess()) return VLDownloadXProcChildAdapter::shared()->forwardCancelType(type);
   if (auto object = downloadObjectForType(type)) object->abort();
 }
 
 void VLDownloadMgr::cancelDownloadForType(VLDownloadType type, const std::string& withToken,
                                           std::function<void(bool accepted)> completion) {
-  if (withToken.empty() || isChildProcess()) {
+  if (withToken.empty()) {
     if (completion) completion(false);
     return;
   }
+  if (isChildProcess())
+    return VLDownloadXProcChildAdapter::shared()->forwardCancelType(type, withToken, std::move(completion));
   auto object = downloadObjectForType(type);
   bool accepted = object && object->abortWithToken(withToken);
   if (completion) completion(accepted);

@@ -106,11 +106,11 @@ class VLDownloadObject : public NSObject,
 
   // Transfer events.
   void downloadStart();
-  void downloadingWithProcess(double process);
+  virtual void downloadingWithProcess(double process);
 
   // Locations and installed state.
   std::string pathForIsInApp(bool isInApp);
-  bool linkLibsIfNeeded();
+  virtual bool linkLibsIfNeeded();
   bool recreateSymbolicLinkForLibs(const std::vector<std::string>& entries, const std::string& inPath);
 
   // Versions.

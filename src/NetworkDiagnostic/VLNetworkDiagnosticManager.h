@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Foundation/NSObject.h"
 
@@ -10,7 +11,10 @@ class VLNetworkDiagnosticManager : public NSObject {
   static std::shared_ptr<VLNetworkDiagnosticManager> sharedInstance();
   void setUp();
   bool isSetUp() const { return setUp_; }
+  // Whether the diagnostics component is installed, as first asked.
+  bool installed();
 
  private:
   bool setUp_ = false;
+  std::optional<bool> installed_;
 };

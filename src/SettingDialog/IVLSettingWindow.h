@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class PVLToastCoordinator;
 class VLSettingItemViewController;
 
 // What tabs and pages ask of the Settings window. The registry hands it to
@@ -14,4 +15,6 @@ class IVLSettingWindow {
   virtual bool isWindowLoadedAndVisible() const = 0;
   // Rebuilds the side bar; answers NO when it did nothing.
   virtual bool reloadTabs(bool forced) = 0;
+  // The window's toasts; nil before it has one.
+  virtual std::shared_ptr<PVLToastCoordinator> toastCoordinator() { return nullptr; }
 };

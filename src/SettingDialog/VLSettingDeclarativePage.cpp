@@ -18,6 +18,7 @@ void VLSettingDeclarativePage::setVUIViewLoaded(bool loaded) {
   if (!root) return;
   DunlinView_ = root;
   VLSettingPlacePanelHostView(root, view());
+  panelDidLoad();
 }
 
 void VLSettingDeclarativePage::viewWillAppear() {

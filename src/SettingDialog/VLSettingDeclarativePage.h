@@ -27,6 +27,8 @@ class VLSettingDeclarativePage : public VLSettingItemViewController {
  protected:
   // The page's panel, made anew for every load.
   virtual std::unique_ptr<vui::View> makePanel() const = 0;
+  // After each build of the panel's root view.
+  virtual void panelDidLoad() {}
 
  private:
   std::weak_ptr<VUIRootView> DunlinView_;

@@ -93,7 +93,7 @@ class VLSettingMgr : public NSWindowController,
   void cleanUp();
   void setAlertView(std::shared_ptr<NSView> alertView);
   std::shared_ptr<NSView> alertView() const;
-  std::shared_ptr<PVLToastCoordinator> toastCoordinator();
+  std::shared_ptr<PVLToastCoordinator> toastCoordinator() override;
   void onUpgrade();
 
   // Views, for the window's own pages and tests.

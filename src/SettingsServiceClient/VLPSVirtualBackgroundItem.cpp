@@ -46,7 +46,7 @@ std::shared_ptr<VLPSVirtualBackgroundItem> VLPSVirtualBackgroundItem::initWithVi
   item->setName(vlOptionalString(entry->name));
   item->setPath(vlOptionalString(entry->path));
   item->setThumbPath(vlOptionalString(entry->thumbPath));
-  item->setIsVideo(entry->kind == 2 || entry->kind == 3);
+  item->setIsVideo(entry->type == 2 || entry->type == 3);
   item->setGuid(vlOptionalString(entry->guid));
   item->setIsAdminVB((entry->flags & kAdminFlag) != 0);
   return item;

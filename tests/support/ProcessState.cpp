@@ -10,6 +10,7 @@
 #include "App/AudioHostControls.h"
 #include "AppKit/NSColorPanel.h"
 #include "App/SimulatedHost.h"
+#include "CoreText/CTFontManager.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Curlew/Controls.h"
 #include "DeviceCatalogue/DeviceCatalogue.h"
@@ -17,6 +18,10 @@
 #include "Dunlin/Controls.h"
 #include "Egret/Controls.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
+#include "Foundation/NSLocale.h"
+#include "Foundation/NSProcessInfo.h"
+#include "AppKit/NSApplication.h"
+#include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
@@ -24,6 +29,12 @@
 #include "Heron/Controls.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
+#include "Merlin/VQBundleHelper.h"
+#include "Mach/MachThreads.h"
+#include "SystemConfiguration/SCDynamicStore.h"
+#include "Foundation/NSProcessInfo.h"
+#include "Foundation/NSURL+Volume.h"
+#include "AppKit/NSWorkspace.h"
 #include "Osprey/Controls.h"
 #include "Plover/Controls.h"
 #include "SettingDialog/VLSettingEventHandleMgr.h"
@@ -36,7 +47,7 @@
 
 namespace {
 // The variables tests and the stand-ins read, as the program started with them.
-const char* const kEnvironment[] = {"TMPDIR", "XDG_RUNTIME_DIR", "VELT_CURLEW_CATALOGUE", "VELT_DEVICE_CATALOGUE", "VELT_RESOURCE_DIR"};
+const char* const kEnvironment[] = {"HOME", "TMPDIR", "XDG_RUNTIME_DIR", "VELT_CURLEW_CATALOGUE", "VELT_DEVICE_CATALOGUE", "VELT_RESOURCE_DIR"};
 
 std::map<std::string, std::optional<std::string>> startEnvironment() {
   std::map<std::string, std::optional<std::string>> values;
@@ -119,8 +130,18 @@ void resetProcessState() {
   tern_controls::reset();
   starling_controls::reset();
   NSColorPanel::resetForTesting();
+  NSSetHomeDirectoryForTesting(std::nullopt);
   plover_controls::reset();
+  coretext_controls::reset();
+  NSLocale::resetForTesting();
+  NSProcessInfo::resetForTesting();
+  VQBundleHelper::resetForTesting();
+  mach_controls::reset();
+  sc_controls::reset();
+  NSURLClearVolumeAnswersForTesting();
+  NSWorkspace::sharedWorkspace().clearRecordsForTesting();
   NSUserDefaults::resetForTesting();
+  NSApplication::shared().setVoiceOverRunningForTesting(false);
   restoreEnvironment();
 
   // The load-time bindings, as the library's initializer made them.

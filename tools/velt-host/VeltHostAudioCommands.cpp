@@ -248,6 +248,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                  [](auto& a) {
                    if (a.size() != 1) return false;
                    if (a[0] == "audio") return printAudioState();
+                   if (a[0] == "recording")
+                     out() << "  " << VeltHostProcess::module().describe("recording") << "\n";
                    if (auto* model = curlew_controls::dataModelNamed(curlew_controls::dataModelClassName(a[0]))) {
                      auto described = model->describe();
                      auto states = described.value("states", nlohmann::json::object());
@@ -298,7 +300,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                           ask({{"op", a[0] == "channels" ? "open-channels" : "open-voiceprint"}});
                           return printDialog();
                         }}},
-      {"record", {"record", "presses the voice-print dialog's record button", [](auto& a) {
+      {"record", {"record [<entry> <combo>]", "presses the voice-print dialog's record button; with an entry and a combination, records a shortcut", [](auto& a) {
+                    if (a.size() == 2) return VeltHostScript::recordShortcut(a);
                     if (!a.empty()) return false;
                     auto answer = ask({{"op", "record"}});
                     if (answer.contains("error")) return printAnswer(answer);

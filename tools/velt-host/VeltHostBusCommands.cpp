@@ -164,6 +164,23 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::busCo
                          return false;
                        }, "a call to " + path);
                      }}},
+      {"await-calls", {"await-calls <count> <seconds> <path>", "runs the loop until that many calls have arrived",
+                       [](auto& a) {
+                         double limit;
+                         std::size_t count = 0;
+                         try {
+                           if (a.size() != 3 || !seconds(a[1], limit)) return false;
+                           count = std::stoul(a[0]);
+                         } catch (...) {
+                           return false;
+                         }
+                         std::string path = a[2];
+                         return awaitFor(limit, [count, path] {
+                           std::size_t seen = 0;
+                           for (const auto& r : VeltHostProcess::received()) seen += r.path == path;
+                           return seen >= count;
+                         }, std::to_string(count) + " calls to " + path);
+                       }}},
       {"await-peers", {"await-peers <count> <seconds>", "runs the loop until that many peers are connected", [](auto& a) {
                          double limit;
                          std::size_t count = 0;

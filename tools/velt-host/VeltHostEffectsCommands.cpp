@@ -11,6 +11,8 @@
 
 #include "AppKit/NSView.h"
 #include "DeviceCatalogue/DeviceCatalogue.h"
+#include "App/SimulatedHost.h"
+#include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSRunLoop.h"
 #include "VeltHostProcess.h"
@@ -65,6 +67,26 @@ std::vector<std::string> since(const Calls& before, const Calls& after) {
   return {after.begin() + static_cast<long>(std::min(before.size(), after.size())), after.end()};
 }
 
+std::optional<std::string> pathOfGuid(const std::string& guid) {
+  for (const auto& tile : effects({{"op", "backgrounds"}})["backgrounds"])
+    if (tile["guid"] == guid) return tile["path"].get<std::string>();
+  return std::nullopt;
+}
+
+void printBackgrounds(const nlohmann::json& tiles) {
+  for (const auto& t : tiles) {
+    out() << "  " << t["kind"].get<std::string>() << " \"" << t["name"].get<std::string>() << "\"";
+    if (t["selected"].get<bool>()) out() << " selected";
+    if (t["disabled"].get<bool>()) out() << " disabled";
+    if (t["deletable"].get<bool>()) out() << " deletable";
+    if (t["downloading"].get<bool>()) out() << " downloading";
+    if (t["downloadFailed"].get<bool>()) out() << " download failed";
+    if (!t["disableTip"].get<std::string>().empty()) out() << " (" << t["disableTip"].get<std::string>() << ")";
+    if (!t["descriptionTip"].get<std::string>().empty()) out() << " [" << t["descriptionTip"].get<std::string>() << "]";
+    out() << "\n";
+  }
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effectsCommands() {
@@ -112,6 +134,70 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
             }
           if (!any) out() << "  nothing re-applied\n";
           for (const auto& page : answer["pages"]) printPage(page, "  ");
+          return true;
+        }}},
+      {"effects-backgrounds",
+       {"effects-backgrounds", "prints the Backgrounds grid as the page would show it", [](auto& a) {
+          if (!a.empty()) return false;
+          auto answer = effects({{"op", "backgrounds"}});
+          if (failed(answer)) return false;
+          printBackgrounds(answer["backgrounds"]);
+          return true;
+        }}},
+      {"effects-delete",
+       {"effects-delete <name>", "deletes the background of that name as its tile's delete button does", [](auto& a) {
+          if (a.empty()) return false;
+          std::string name;
+          for (std::size_t i = 0; i < a.size(); ++i) name += (i ? " " : "") + a[i];
+          auto answer = effects({{"op", "delete"}, {"name", name}});
+          if (failed(answer)) return false;
+          out() << "  " << (answer["removed"].get<bool>() ? "removed" : "not removed") << "\n";
+          return true;
+        }}},
+      {"host-vb",
+       {"host-vb <none|blur|last|select GUID>", "plays the host's background requests", [](auto& a) {
+          if (a.empty() || (a[0] == "select" && a.size() != 2)) return false;
+          nlohmann::json request{{"op", "host-vb"}, {"action", a[0]}};
+          if (a[0] == "select") request["guid"] = a[1];
+          auto answer = effects(request);
+          if (failed(answer)) return false;
+          if (answer.contains("selected"))
+            out() << "  " << (answer["selected"].get<bool>() ? "selected" : "not selected") << "\n";
+          return true;
+        }}},
+      {"vapp-vb",
+       {"vapp-vb <path> [name] [event-id]", "an in-meeting app hands in a file; prints the answer it gets", [](auto& a) {
+          if (a.empty() || a.size() > 3) return false;
+          auto before = app_controls::meetingHostCalls().size();
+          app_controls::installVappConf();
+          auto answer = effects({{"op", "vapp-vb"},
+                                 {"path", a[0]},
+                                 {"name", a.size() > 1 ? a[1] : ""},
+                                 {"eventID", a.size() > 2 ? a[2] : "app-1"}});
+          if (failed(answer)) return false;
+          DispatchWaitForPoolIdle();
+          NSRunLoop::mainRunLoop().runUntilIdle();
+          auto calls = app_controls::meetingHostCalls();
+          for (auto i = before; i < calls.size(); ++i) out() << "  app told: " << calls[i] << "\n";
+          if (calls.size() == before) out() << "  no answer to the app\n";
+          return true;
+        }}},
+      {"service-vb-download",
+       {"service-vb-download <guid> <result>", "finishes the download of a background's original", [](auto& a) {
+          long result;
+          if (a.size() != 2 || !VeltHostScript::toInt(a[1], result)) return false;
+          auto found = pathOfGuid(a[0]);
+          if (!found) {
+            out() << "  no background " << a[0] << "\n";
+            return false;
+          }
+          if (VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting)
+            egret_controls::finishVirtualBackgroundDownload(*found, static_cast<std::int32_t>(result));
+          else
+            ps_controls::finishVirtualBackgroundDownload(*found, static_cast<std::int32_t>(result));
+          effects({{"op", "download-result"}, {"path", *found}, {"result", result}});
+          NSRunLoop::mainRunLoop().runUntilIdle();
+          printBackgrounds(effects({{"op", "backgrounds"}})["backgrounds"]);
           return true;
         }}},
   };

@@ -262,6 +262,15 @@ class PrintingPhone : public VLSipCallProtocol {
           << (isSuccess ? "" : std::to_string(errorCode)) << (playUrl.empty() ? "" : " (an address)") << "\n";
     if (host_) host_->onRequestEscrowVoicemailPlayUrlFinish(callId, isSuccess, errorCode, playUrl);
   }
+  bool isCloudPBXEnable() override { return host_ && host_->isCloudPBXEnable(); }
+  bool isPSIPhoneEnabled() override { return host_ && host_->isPSIPhoneEnabled(); }
+  bool isSIPFeatureEnabled() override { return host_ && host_->isSIPFeatureEnabled(); }
+  bool isCloudPBXActive() override { return host_ && host_->isCloudPBXActive(); }
+  bool isConnectSBAServer() override { return host_ && host_->isConnectSBAServer(); }
+  nlohmann::json getSwitchInfo() override { return host_ ? host_->getSwitchInfo() : nlohmann::json::object(); }
+  void updateDiagnosticCallSessionSummary() override {
+    if (host_) host_->updateDiagnosticCallSessionSummary();
+  }
 
  private:
   std::shared_ptr<VLSipCallProtocol> host_;

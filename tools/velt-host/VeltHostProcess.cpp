@@ -2,9 +2,13 @@
 
 #include <iostream>
 
+#include <map>
+
 #include "App/PTAppControls.h"
 #include "Foundation/RecordLimit.h"
 #include "Kestrel/VLXProcEventBus.h"
+#include "Kestrel/VLXProcEventPoster.h"
+#include "Plover/ProcessType.h"
 #include "XProcSocket/VLXProcSocketTransport.h"
 
 namespace {
@@ -20,6 +24,39 @@ State& state() {
   static auto* s = new State();
   return *s;
 }
+
+// The main process's transport, printing the events it broadcasts (a
+// progress event only when its stage changes).
+class PrintingTransport : public VLXProcTransport {
+ public:
+  explicit PrintingTransport(std::shared_ptr<VLXProcTransport> inner) : inner_(std::move(inner)) {}
+  bool send(const std::string& busName, const std::string& path, const nlohmann::json& payload) override {
+    print(path, payload);
+    return inner_->send(busName, path, payload);
+  }
+  bool sendCall(const std::string& busName, const std::string& path, const nlohmann::json& payload,
+                std::uint64_t callId) override {
+    print(path, payload);
+    return inner_->sendCall(busName, path, payload, callId);
+  }
+
+ private:
+  void print(const std::string& path, const nlohmann::json& payload) {
+    std::string prefix = VLXProcEventPoster::kEventPathPrefix;
+    if (path.rfind(prefix, 0) != 0) return;
+    std::string event = path.substr(prefix.size());
+    if (event == "1050") {
+      auto type = payload.value("type", 0ull);
+      auto stage = payload.value("stage", 0u);
+      auto [it, added] = stages_.try_emplace(type, stage);
+      if (!added && it->second == stage) return;
+      it->second = stage;
+    }
+    *state().out << "  event " << event << " " << payload.dump() << std::endl;
+  }
+  std::shared_ptr<VLXProcTransport> inner_;
+  std::map<unsigned long long, unsigned> stages_;
+};
 
 void listen(const std::shared_ptr<VLXProcEventBus>& bus) {
   std::string busName = bus->name();
@@ -60,11 +97,15 @@ bool VeltHostProcess::start(const Options& options, const VeltSettingEntryPoints
   } else {
     app_controls::ptAppFacts().runAsStandaloneMeeting = true;
     app_controls::ptAppFacts().runAsVeltApp = false;
+    plover_controls::setProcessType(plover_controls::kMeetingProcessType);
     s.transport = VLXProcSocketTransport::startMeeting(path, options.childId, error);
     listen(VLXProcEventBus::fromPTBus());
   }
   if (!s.transport) return false;
-  VLXProcEventBus::setTransport(s.transport);
+  if (options.kind == Kind::Main)
+    VLXProcEventBus::setTransport(std::make_shared<PrintingTransport>(s.transport));
+  else
+    VLXProcEventBus::setTransport(s.transport);
   return true;
 }
 

@@ -50,6 +50,12 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> encryptWindowCommands();
   // Audio devices and noise suppression through the settings service (VeltHostAudioCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> audioCommands();
+  // The Statistics, Recording, Share Screen and Accessibility pages' host side (VeltHostPanelCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> panelCommands();
+  // The Keyboard Shortcuts page (VeltHostShortcutsCommands.cpp); "record"
+  // with an entry and a combination records a shortcut.
+  static std::vector<std::pair<std::string, Entry>> shortcutsCommands();
+  static bool recordShortcut(const std::vector<std::string>& args);
   // What the host registers and broadcasts to the built-in tabs (VeltHostTabsCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> tabsCommands();
   // The effects manager: its window, pages, answers and the camera start (VeltHostEffectsCommands.cpp).

@@ -98,9 +98,9 @@ class IVLVirtualEffectsMgrBase {
   virtual void onVirtualBkgndDownloadResult(const std::string& path, std::int64_t result) { (void)path, (void)result; }
   virtual void selectLastVBItem() {}
   // The checked image's path (nil: use the original), and its thumbnail.
-  virtual std::optional<std::string> checkAndResolveSizeImage(const std::shared_ptr<NSImage>& image,
+  virtual std::optional<std::string> checkAndResolveSizeImage(const std::string& imagePath,
                                                               std::shared_ptr<NSImage>* thumbnail) {
-    (void)image, (void)thumbnail;
+    (void)imagePath, (void)thumbnail;
     return std::nullopt;
   }
   virtual std::optional<std::string> resizeImageProportionally(const std::shared_ptr<NSImage>& image,

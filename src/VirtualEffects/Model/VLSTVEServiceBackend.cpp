@@ -64,6 +64,9 @@ std::optional<std::int64_t> VLSTVEServiceBackend::policySwitch(VLVEPolicySwitch 
       if (!deepfake) return std::nullopt;
       return deepfake->IsVideoEffectsDisabled();
     }
+    case VLVEPolicySwitch::BackgroundDeletable: return context->IsVirtualBkgndDeletable(kScene);
+    case VLVEPolicySwitch::AddBackgroundEnabled: return context->IsAddVirtualBkgndEnabled(kScene);
+    case VLVEPolicySwitch::AddBackgroundVisible: return context->IsAddVirtualBkgndVisible(kScene);
     case VLVEPolicySwitch::FiltersLocked:
     case VLVEPolicySwitch::PhotoGeneratedAvatar: return std::nullopt;
   }
@@ -187,4 +190,101 @@ std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> VLSTVEServiceB
   if (!filters) return out;
   for (const auto& f : filters->GetAppliedVideoFilters(kScene)) out.emplace_back(f.type, f.index);
   return out;
+}
+
+namespace {
+ps::IPSVideoBkgndConfig* backgrounds() {
+  auto app = appMgr();
+  return app ? app->ipsVideoBkgndConfig() : nullptr;
+}
+}  // namespace
+
+bool VLSTVEServiceBackend::hasBackgroundListInterfaces() {
+  auto app = appMgr();
+  return app && app->ipsVideoBkgndConfig() && app->ipsContext() && app->ipsMediaClient();
+}
+
+std::optional<std::vector<VLVirtualEffectsBackend::BackgroundRecord>> VLSTVEServiceBackend::backgroundRecords() {
+  auto* config = backgrounds();
+  if (!config) return std::nullopt;
+  std::vector<BackgroundRecord> records;
+  auto count = config->GetVBItemCount();
+  for (std::uint32_t i = 0; i < count; ++i)
+    if (const auto* item = config->GetVBItemAt(i)) records.push_back(*item);
+  return records;
+}
+
+VLVirtualEffectsBackend::RecordState VLSTVEServiceBackend::backgroundRecordState(const BackgroundRecord& record) {
+  auto* config = backgrounds();
+  if (!config) return {};
+  return {config->IsVBItemReady(record) == 1, config->IsDownloadingVBOriginal(record) == 1,
+          config->IsDownloadVBOriginalFailed(record) == 1};
+}
+
+// The service has no look-up by GUID: the first exact match of a scan.
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLSTVEServiceBackend::findBackgroundByGUID(
+    const std::string& guid) {
+  auto records = backgroundRecords();
+  if (!records) return std::nullopt;
+  for (const auto& record : *records)
+    if (record.guid.str() == guid) return record;
+  return std::nullopt;
+}
+
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLSTVEServiceBackend::findBackgroundByPath(
+    const std::string& path) {
+  auto* config = backgrounds();
+  const auto* item = config ? config->GetVBItemByPath(path) : nullptr;
+  if (!item) return std::nullopt;
+  return *item;
+}
+
+std::optional<bool> VLSTVEServiceBackend::removeBackground(const std::string& path) {
+  auto* config = backgrounds();
+  if (!config) return std::nullopt;
+  return config->RemoveVBItem(path) == 1;
+}
+
+std::optional<std::int64_t> VLSTVEServiceBackend::downloadBackgroundOriginal(const BackgroundRecord& record) {
+  auto* config = backgrounds();
+  if (!config) return std::nullopt;
+  return config->DownloadVBOriginal(record);
+}
+
+// Without the configuration the default record is changed and nothing written.
+bool VLSTVEServiceBackend::updateBackgroundSetting(const std::function<void(VLVEBackgroundSetting&)>& change) {
+  auto* config = backgrounds();
+  if (!config) {
+    VLVEBackgroundSetting fallback;
+    change(fallback);
+    return false;
+  }
+  auto stored = config->GetVBConfig(kScene, nullptr);
+  VLVEBackgroundSetting setting{stored.type, stored.path.str(), stored.greenScreen != 0};
+  change(setting);
+  stored.type = setting.type;
+  stored.path = setting.path;
+  stored.greenScreen = setting.smart ? 1 : 0;
+  config->SetVBConfig(kScene, stored);
+  return true;
+}
+
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLSTVEServiceBackend::addBackgroundImage(const ImageAdd& add) {
+  auto* config = backgrounds();
+  const auto* item =
+      config ? config->AddVBItem(add.path, add.name, add.copy, "", add.kind, add.eventID, 0, add.isVBGen) : nullptr;
+  if (!item) return std::nullopt;
+  return *item;
+}
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLSTVEServiceBackend::addBackgroundVideo(
+    const std::string& path) {
+  auto* config = backgrounds();
+  const auto* item = config ? config->AddVideoVBItem(path) : nullptr;
+  if (!item) return std::nullopt;
+  return *item;
+}
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLSTVEServiceBackend::findDuplicate(
+    const std::string& path, const std::string& sha256) {
+  (void)sha256;
+  return findBackgroundByPath(path);
 }

@@ -9,7 +9,9 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "SettingsServiceClient/VLPSVideoMgr.h"
 #include "Starling/VLRouterCenter.h"
+#include "Kestrel/VLXProcEventBus.h"
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsWindow.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
@@ -105,3 +107,23 @@ bool VLSTVirtualEffectsMgr::isMeetingDisableMirror() { return anyTrue(meetingDis
 bool VLSTVirtualEffectsMgr::isImmersiveDisableVB() { return anyTrue(meetingImmersiveDisableVBValue_); }
 bool VLSTVirtualEffectsMgr::isVideoCutout() { return anyTrue(meetingVideoCutoutValue_); }
 bool VLSTVirtualEffectsMgr::isVideoEnableAlphaMask() { return anyTrue(meetingVideoEnableAlphaMaskValue_); }
+
+IVLVirtualEffectsMgrBase::ItemModel VLSTVirtualEffectsMgr::makeVBModel(
+    const VLVirtualEffectsBackend::BackgroundRecord& record) {
+  return VLSTVirtualEffectsCollectionItemVBModel::initWithConfVideoBackgroundItem(&record);
+}
+IVLVirtualEffectsMgrBase::ItemModel VLSTVirtualEffectsMgr::makeFixedVBTile(std::int64_t itemType) {
+  return VLSTVirtualEffectsCollectionItemVBModel::listTile(itemType);
+}
+
+// The meeting processes restart own video themselves.
+void VLSTVirtualEffectsMgr::restartOwnVideoAfterKeyingSwitch() {
+  VLXProcEventBus::fromPTBus()->publishCallToPath("meeting/video/restart-after-vb-setting");
+}
+
+void VLSTVirtualEffectsMgr::saveNoAvatarSetting() {
+  ps::PS3dAvatarConfig none;
+  none.avatarId = {-1, -1};
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>())
+    manager->save3DAvatarSetting(&none);
+}

@@ -36,6 +36,11 @@ class VLSTVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
   std::shared_ptr<VLVirtualEffectsPage> makePage() override;
   std::shared_ptr<VLVirtualEffectsWindowBase> makeWindow() override;
   void applyAvatarFromToast(std::int32_t type, std::int32_t index) override;
+  ItemModel makeVBModel(const VLVirtualEffectsBackend::BackgroundRecord& record) override;
+  ItemModel makeFixedVBTile(std::int64_t itemType) override;
+  void restartOwnVideoAfterKeyingSwitch() override;
+  bool keyingSwitchNeedsBackend() const override { return false; }
+  void saveNoAvatarSetting() override;
 
  private:
   std::shared_ptr<VLXProcValueReceiver> meetingDisableMirrorValue_;

@@ -4,6 +4,7 @@
 #include "AppKit/NSView.h"
 #include "Egret/IBskConfContext.h"
 #include "Egret/IBskVideoAPI.h"
+#include "Egret/BskVideoEffects.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
 #include "Starling/VLRouterCenter.h"
@@ -48,9 +49,13 @@ std::optional<std::int64_t> VLVEConferenceBackend::policySwitch(VLVEPolicySwitch
     case VLVEPolicySwitch::VirtualBackground:
     case VLVEPolicySwitch::VirtualBackgroundLocked:
     case VLVEPolicySwitch::PoseCorrection:
-    case VLVEPolicySwitch::PhotorealisticAvatar: {
+    case VLVEPolicySwitch::PhotorealisticAvatar:
+    case VLVEPolicySwitch::BackgroundDeletable:
+    case VLVEPolicySwitch::AddBackgroundEnabled: {
       auto* context = instanceContext();
       if (!context) return std::nullopt;
+      if (which == VLVEPolicySwitch::BackgroundDeletable) return context->IsVirtualBkgndDeletable();
+      if (which == VLVEPolicySwitch::AddBackgroundEnabled) return context->IsAddVirtualBkgndEnabled();
       if (which == VLVEPolicySwitch::VirtualBackground) return context->IsVideoVirtualBkgndEnabled();
       if (which == VLVEPolicySwitch::VirtualBackgroundLocked) return context->IsVideoVirtualBkgndLocked();
       if (which == VLVEPolicySwitch::PoseCorrection) return context->IsPoseCorrectionEnabled();
@@ -77,6 +82,7 @@ std::optional<std::int64_t> VLVEConferenceBackend::policySwitch(VLVEPolicySwitch
     case VLVEPolicySwitch::FiltersLocked: return context->IsFaceMakeupLocked();
     case VLVEPolicySwitch::StudioEffects: return context->IsStudioEffectsEnabled();
     case VLVEPolicySwitch::PhotoGeneratedAvatar: return context->IsPhotoGenerationAvatarEnabled();
+    case VLVEPolicySwitch::AddBackgroundVisible: return context->IsAddVirtualBkgndVisible();
     default: return std::nullopt;
   }
 }
@@ -192,4 +198,88 @@ std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> VLVEConference
   std::vector<std::pair<std::int32_t, std::int32_t>> out;
   for (const auto& id : ids) out.emplace_back(id.type, id.index);
   return out;
+}
+
+namespace {
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> copyOf(const IBskVirtualBkgndAPI::Item* item) {
+  if (!item) return std::nullopt;
+  return *item;
+}
+}  // namespace
+
+bool VLVEConferenceBackend::hasBackgroundListInterfaces() {
+  return VLConfHelper::getVBApi() && VLConfHelper::getConfContext() && videoApi();
+}
+
+std::optional<std::vector<VLVirtualEffectsBackend::BackgroundRecord>> VLVEConferenceBackend::backgroundRecords() {
+  auto* list = VLConfHelper::getVBApi();
+  if (!list) return std::nullopt;
+  list->Prepare();
+  std::vector<BackgroundRecord> records;
+  auto count = list->GetVirtualBkgndCount();
+  for (std::int32_t i = 0; i < count; ++i)
+    if (const auto* item = list->GetVirtualBkgndAt(i)) records.push_back(*item);
+  return records;
+}
+
+VLVirtualEffectsBackend::RecordState VLVEConferenceBackend::backgroundRecordState(const BackgroundRecord& record) {
+  auto* list = VLConfHelper::getVBApi();
+  if (!list) return {};
+  return {list->IsVirtualBkgndReady(record) == 1, list->IsDownloadingVirtualBkgnd(record) == 1,
+          list->IsDownloadVirtualBkgndFailed(record) == 1};
+}
+
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLVEConferenceBackend::findBackgroundByGUID(
+    const std::string& guid) {
+  auto* list = VLConfHelper::getVBApi();
+  return list ? copyOf(list->FindVirtualBkgndByGUID(guid)) : std::nullopt;
+}
+
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLVEConferenceBackend::findBackgroundByPath(
+    const std::string& path) {
+  auto* list = VLConfHelper::getVBApi();
+  return list ? copyOf(list->FindVirtualBkgndByPath(path)) : std::nullopt;
+}
+
+std::optional<bool> VLVEConferenceBackend::removeBackground(const std::string& path) {
+  auto* list = VLConfHelper::getVBApi();
+  if (!list) return std::nullopt;
+  return list->RemoveVirtualBkgnd(path) == 1;
+}
+
+std::optional<std::int64_t> VLVEConferenceBackend::downloadBackgroundOriginal(const BackgroundRecord& record) {
+  auto* list = VLConfHelper::getVBApi();
+  if (!list) return std::nullopt;
+  return list->DownloadVirtualBkgnd(record);
+}
+
+bool VLVEConferenceBackend::updateBackgroundSetting(const std::function<void(VLVEBackgroundSetting&)>& change) {
+  auto* api = videoApi();
+  if (!api) return false;
+  BskVideoBkgndSetting stored;
+  api->GetVideoBkgndSetting(stored);
+  VLVEBackgroundSetting setting{stored.bkg_type_, stored.path_.str(), stored.is_smart_};
+  change(setting);
+  stored.bkg_type_ = setting.type;
+  stored.path_ = setting.path;
+  stored.is_smart_ = setting.smart;
+  api->SetVideoBkgndSetting(stored);
+  return true;
+}
+
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLVEConferenceBackend::addBackgroundImage(const ImageAdd& add) {
+  auto* list = VLConfHelper::getVBApi();
+  if (!list) return std::nullopt;
+  return copyOf(list->AddVirtualBkgndImage(add.path, add.name, add.copy, "", add.kind, add.eventID, 0, add.isVBGen));
+}
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLVEConferenceBackend::addBackgroundVideo(
+    const std::string& path) {
+  auto* list = VLConfHelper::getVBApi();
+  return list ? copyOf(list->AddVirtualBkgndVideo(path)) : std::nullopt;
+}
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLVEConferenceBackend::findDuplicate(
+    const std::string& path, const std::string& sha256) {
+  (void)path;
+  auto* list = VLConfHelper::getVBApi();
+  return list ? copyOf(list->FindVirtualBkgndBySHA256(sha256)) : std::nullopt;
 }

@@ -26,6 +26,17 @@ class VLVEConferenceBackend : public VLVirtualEffectsBackend {
   std::shared_ptr<NSView> fetchBindedRenderView() override;
   void refreshEffects() override;
   std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> appliedFaceMakeups() override;
+  bool hasBackgroundListInterfaces() override;
+  std::optional<std::vector<BackgroundRecord>> backgroundRecords() override;
+  RecordState backgroundRecordState(const BackgroundRecord& record) override;
+  std::optional<BackgroundRecord> findBackgroundByGUID(const std::string& guid) override;
+  std::optional<BackgroundRecord> findBackgroundByPath(const std::string& path) override;
+  std::optional<bool> removeBackground(const std::string& path) override;
+  std::optional<std::int64_t> downloadBackgroundOriginal(const BackgroundRecord& record) override;
+  bool updateBackgroundSetting(const std::function<void(VLVEBackgroundSetting&)>& change) override;
+  std::optional<BackgroundRecord> addBackgroundImage(const ImageAdd& add) override;
+  std::optional<BackgroundRecord> addBackgroundVideo(const std::string& path) override;
+  std::optional<BackgroundRecord> findDuplicate(const std::string& path, const std::string& sha256) override;
   bool isImmersiveDisableVB() override;
 
   static IBskVideoAPI* videoApi();

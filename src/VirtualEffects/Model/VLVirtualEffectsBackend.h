@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "Plover/ConfVideoBackgroundItem.h"
 
 class NSView;
 
@@ -31,6 +34,9 @@ enum class VLVEPolicySwitch {
   PoseCorrection,
   PhotorealisticAvatar,
   DeepfakeEffectsDisabled,  // main process only
+  BackgroundDeletable,
+  AddBackgroundEnabled,
+  AddBackgroundVisible,
 };
 
 enum class VLVECapability {
@@ -99,4 +105,39 @@ class VLVirtualEffectsBackend {
   virtual void refreshEffects() = 0;
   // The applied filters as (kind, index); nullopt when the interface is missing.
   virtual std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> appliedFaceMakeups() = 0;
+
+  // The background list.
+  using BackgroundRecord = velt_data::ConfVideoBackgroundItem_s;
+  struct RecordState {
+    bool ready = false;
+    bool downloading = false;
+    bool failed = false;
+  };
+  // The interfaces a list beyond the None tile needs.
+  virtual bool hasBackgroundListInterfaces() = 0;
+  // The records in the host's order (null ones left out); nullopt without the list.
+  virtual std::optional<std::vector<BackgroundRecord>> backgroundRecords() = 0;
+  virtual RecordState backgroundRecordState(const BackgroundRecord& record) = 0;
+  virtual std::optional<BackgroundRecord> findBackgroundByGUID(const std::string& guid) = 0;
+  virtual std::optional<BackgroundRecord> findBackgroundByPath(const std::string& path) = 0;
+  // nullopt without the list; otherwise whether the host removed it.
+  virtual std::optional<bool> removeBackground(const std::string& path) = 0;
+  // The host's answer to downloading the original; nullopt without the list.
+  virtual std::optional<std::int64_t> downloadBackgroundOriginal(const BackgroundRecord& record) = 0;
+  // Reads the stored background, changes kind, path or keying and writes it
+  // back whole; NO when nothing could be written.
+  virtual bool updateBackgroundSetting(const std::function<void(VLVEBackgroundSetting&)>& change) = 0;
+  // An image or video handed to the host; the record it made, if any.
+  struct ImageAdd {
+    std::string path, name;
+    bool copy = false;
+    std::int32_t kind = 1;
+    std::string eventID;
+    bool isVBGen = false;
+  };
+  virtual std::optional<BackgroundRecord> addBackgroundImage(const ImageAdd& add) = 0;
+  virtual std::optional<BackgroundRecord> addBackgroundVideo(const std::string& path) = 0;
+  // The record the host's duplicate check names: by digest in a meeting,
+  // by path in the main process.
+  virtual std::optional<BackgroundRecord> findDuplicate(const std::string& path, const std::string& sha256) = 0;
 };

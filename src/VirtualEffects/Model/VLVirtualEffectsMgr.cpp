@@ -1,5 +1,6 @@
 #include "VirtualEffects/Model/VLVirtualEffectsMgr.h"
 
+#include "App/IVLMTRouterCenter.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfSession.h"
@@ -8,6 +9,7 @@
 #include "Kestrel/VLXProcEventBus.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
 #include "VirtualEffects/Model/VLVEConferenceBackend.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 #include "VirtualEffects/View/VLVirtualEffectsWindow.h"
@@ -15,6 +17,8 @@
 namespace {
 const char* const kShowWithPageTypePath = "setting/show-with-page-type";
 constexpr int kWindowLevelDefault = -1;
+// The run-start code the meeting window restarts own video with.
+constexpr std::int32_t kRunStartAfterKeying = 3;
 }  // namespace
 
 VLVirtualEffectsMgr::VLVirtualEffectsMgr() : VLVirtualEffectsMgrCore(std::make_unique<VLVEConferenceBackend>()) {}
@@ -104,4 +108,25 @@ void VLVirtualEffectsMgr::applyAvatarFromToast(std::int32_t type, std::int32_t i
   VLXProcEventBus::toPTBus()->publishCallToPath(
       kShowWithPageTypePath, {{"pageType", static_cast<unsigned>(VLSettingPageTypeAvatar)},
                               {"windowLevel", kWindowLevelDefault}});
+}
+
+IVLVirtualEffectsMgrBase::ItemModel VLVirtualEffectsMgr::makeVBModel(
+    const VLVirtualEffectsBackend::BackgroundRecord& record) {
+  return VLVECollectionItemVBModel::initWithConfVideoBackgroundItem(&record);
+}
+IVLVirtualEffectsMgrBase::ItemModel VLVirtualEffectsMgr::makeFixedVBTile(std::int64_t itemType) {
+  return VLVECollectionItemVBModel::listTile(itemType);
+}
+
+void VLVirtualEffectsMgr::restartOwnVideoAfterKeyingSwitch() {
+  auto router = VLRouterCenter::shared().singletonForProtocol<IVLMTRouterCenter>();
+  if (!router) return;
+  if (auto video = router->videoMgr()) video->onMyVideoDevideRunStarted(kRunStartAfterKeying);
+  if (auto views = router->customViewMgr()) views->onMyVideoDeviceRunStarted(kRunStartAfterKeying);
+}
+
+void VLVirtualEffectsMgr::saveNoAvatarSetting() {
+  Bsk3DAvatarSetting none{-1, -1, 0};
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>())
+    manager->save3DAvatarSetting(&none);
 }

@@ -42,4 +42,9 @@ class VLVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
     reflectAllVBRelatedEffect(renderView);
   }
   void applyAvatarFromToast(std::int32_t type, std::int32_t index) override;
+  ItemModel makeVBModel(const VLVirtualEffectsBackend::BackgroundRecord& record) override;
+  ItemModel makeFixedVBTile(std::int64_t itemType) override;
+  void restartOwnVideoAfterKeyingSwitch() override;
+  bool keyingSwitchNeedsBackend() const override { return true; }
+  void saveNoAvatarSetting() override;
 };

@@ -13,6 +13,13 @@
 #include "VirtualEffects/View/VLVirtualEffectsWindowBase.h"
 
 class VLDelayCall;
+
+// The end of a download of a background's original, posted on the main
+// thread with the manager as object.
+extern const char* const VLVirtualBackgroundDownloadDidFinishNotification;
+extern const char* const VLVirtualBackgroundDownloadResultKey;
+extern const char* const VLVirtualBackgroundDownloadPathKey;
+extern const char* const VLVirtualBackgroundDownloadGUIDKey;
 class VLToast;
 
 // The one implementation of both effects managers; the copies differ in
@@ -80,6 +87,39 @@ class VLVirtualEffectsMgrCore : public NSObject,
   void onGeneratePhotorealisticAvatar(std::uint32_t result, std::int32_t type, std::int32_t index);
   void onShowAvatarFromToast(const std::shared_ptr<NSObject>& sender);
 
+  // Backgrounds: applying, the list, deleting and downloading originals.
+  void saveVBSettingWithItem(const ItemModel& item) override;
+  void saveVBSettingForIsUseSmartVB(bool isUseSmartVB) override;
+  void saveVBSettingToNoneIfNeed() override;
+  bool enableAndUpdateVBSetting();
+  bool selectVBItemById(const std::string& itemID);
+  void onRemoveVirtualBackground() override;
+  void onSetVirtualBackgroundBlur() override;
+  void onUpdateVideoMirrorStatus() override { reloadDataIfNeed(); }
+  void OnUpdateVideoMirrorStatus() { reloadDataIfNeed(); }
+  void resetAvatarSetting() override;
+  std::vector<ItemModel> vbItems() override;
+  ItemModel buildAddActionModel();
+  ItemModel buildCreateActionModel();
+  bool deleteVBItemWithModel(const ItemModel& item) override;
+  static ItemModel findNextValidVBItemFromArray(const std::vector<ItemModel>& items, std::int64_t index);
+  void selectLastVBItem() override;
+  void downloadVBOriginalForItem(const ItemModel& item) override;
+  void onVirtualBkgndDownloadResult(const std::string& path, std::int64_t result) override;
+
+  // Importing images and videos.
+  std::optional<std::string> checkAndResolveSizeImage(const std::string& imagePath,
+                                                      std::shared_ptr<NSImage>* thumbnail) override;
+  std::optional<std::string> resizeImageProportionally(const std::shared_ptr<NSImage>& image,
+                                                       double maxLongSide) override;
+  static bool fileIsImageType(const std::string& extension);
+  void addVappVB(const std::string& path, const std::string& imageName, bool isVBGen, const std::string& eventID);
+  void addVappVBImage(const std::string& path, const std::string& imageName, bool isVBGen,
+                      const std::string& eventID);
+  bool addVappVBVideo(const std::string& path);
+  void onVirtualBkgndCheckDuplicateAddResult(bool result, const std::string& filePath, const std::string& sha256Str,
+                                             const std::string& eventID) override;
+
   // Router events.
   void didLogin() override;
   void willLogout() override;
@@ -145,6 +185,16 @@ class VLVirtualEffectsMgrCore : public NSObject,
   virtual void reflectAllVBRelatedEffectIfAny(const std::shared_ptr<NSView>& renderView) { (void)renderView; }
   // The toast button: apply the generated avatar, then open its page.
   virtual void applyAvatarFromToast(std::int32_t type, std::int32_t index) = 0;
+  // The copy's background tiles: from a host record (nil when it gives
+  // none), and the fixed None, Blur, Add and Create tiles.
+  virtual ItemModel makeVBModel(const VLVirtualEffectsBackend::BackgroundRecord& record) = 0;
+  virtual ItemModel makeFixedVBTile(std::int64_t itemType) = 0;
+  // After a keying switch: the user's own video restarts.
+  virtual void restartOwnVideoAfterKeyingSwitch() = 0;
+  // The main copy still signals and restarts without its configuration.
+  virtual bool keyingSwitchNeedsBackend() const = 0;
+  // Stores the copy's "no avatar" record.
+  virtual void saveNoAvatarSetting() = 0;
 
   // Switches count any non-zero answer; capabilities and states only 1.
   bool switchOn(VLVEPolicySwitch which);
@@ -158,6 +208,9 @@ class VLVirtualEffectsMgrCore : public NSObject,
   template <class F>
   void forEachVisiblePage(F&& call);
   void closeEverythingShown();
+  void answerVapp(std::uint64_t result, const std::string& eventID);
+  // Record tiles in the host's order; with states, for the grid.
+  std::vector<ItemModel> recordTiles(bool withStates);
 
   std::unique_ptr<VLVirtualEffectsBackend> backend_;
   bool isPickingVBColor_ = false;

@@ -42,3 +42,34 @@ TEST(URLInvocationCenterTest, ABusCallIsServedOnceAndNotAfterAReset) {
   EXPECT_FALSE(center.invoke("Meeting", "probe/ring"));  // another module's name
   EXPECT_FALSE(center.invoke(VLURLInvocationModuleNamePT, "probe"));
 }
+
+// An action that answers replies to the bus call that asked; with no action
+// for the path, or one that gives no answer, the reply is null.
+TEST(URLInvocationCenterTest, AnAnsweringActionRepliesToTheCallThatAsked) {
+  TaskEnvironment env;
+  std::vector<nlohmann::json> calls;
+  VLURLHandlerClass answering = handler("Answering", calls);
+  answering.actions.push_back({"count", "count:", nullptr, [](const nlohmann::json& payload) -> nlohmann::json {
+                                 return payload.value("n", 0) + 1;
+                               }});
+  VLURLInvocationCenter::shared().registerHandlerClass(std::move(answering));
+
+  std::vector<std::pair<nlohmann::json, NSErrorPtr>> replies;
+  auto record = [&](const nlohmann::json& reply, const NSErrorPtr& error) { replies.emplace_back(reply, error); };
+  auto bus = VLXProcEventBus::toPTBus();
+  bus->publishCallToPath("probe/count", {{"n", 41}}, record);
+  bus->publishCallToPath("probe/ring", {{"n", 1}}, record);
+  bus->publishCallToPath("probe/none", nullptr, record);
+  EXPECT_TRUE(replies.empty());  // replies come later, on the main queue
+  env.runUntilIdle();
+  ASSERT_EQ(replies.size(), 3u);
+  EXPECT_EQ(replies[0].first, 42);
+  EXPECT_TRUE(replies[1].first.is_null());
+  EXPECT_TRUE(replies[2].first.is_null());
+  for (const auto& [reply, error] : replies) EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(calls.size(), 1u);
+
+  nlohmann::json direct;
+  EXPECT_TRUE(VLURLInvocationCenter::shared().invoke(VLURLInvocationModuleNamePT, "probe/count", {{"n", 1}}, &direct));
+  EXPECT_EQ(direct, 2);
+}

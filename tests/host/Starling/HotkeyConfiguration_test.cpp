@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Foundation/NSNotificationCenter.h"
 #include "Kestrel/VLHotkeyDefines.h"
 #include "Starling/NSUserDefaults+VLHotkey.h"
 #include "Starling/VLHotkeyConfiguration.h"
@@ -64,12 +63,7 @@ TEST(HotkeyConfigurationTest, WritesReadBackUntilRestoredAndSurviveANewProcess) 
   // The local and global forms are kept apart.
   EXPECT_EQ(VLHotkeyCombo::hotkeyCombo(kVLHotkeyOnOffAudio, true), defaultCombo);
 
-  int restored = 0;
-  NSNotificationCenter::defaultCenter().addObserver(&restored, VLHotkeyConfiguration::kDidRestoreNotification,
-                                                    nullptr, [&](const NSNotification&) { ++restored; });
   VLHotkeyConfiguration::restoreDefaults();
-  NSNotificationCenter::defaultCenter().removeObserver(&restored);
-  EXPECT_EQ(restored, 1);
   EXPECT_EQ(VLHotkeyCombo::hotkeyCombo(kVLHotkeyOnOffAudio, false), defaultCombo);
   EXPECT_FALSE(VLHotkeyCombo::hotkeyCombo(kVLHotkeyOnOffAudio, false).isInvalid());
   EXPECT_FALSE(VLHotkeyConfiguration::getHotkeyState(kVLHotkeyPushToTalk, false));

@@ -44,6 +44,17 @@ TEST(XProcFrameCodecTest, FramesSurviveTheRoundTripWhereverTheStreamIsCut) {
   EXPECT_EQ(decoded.frames[1].path, "meeting/mute");
   EXPECT_EQ(decoded.frames[1].payload, (nlohmann::json{{"on", true}, {"name", "Zoë"}}));
   EXPECT_TRUE(decoded.frames[2].payload.is_null());
+
+  // A call that waits for its reply, and the reply.
+  VLXProcFrame asking = call("download/start-download", {{"type", 4}});
+  asking.callId = 12;
+  auto both = VLXProcFrameCodec::decode(*VLXProcFrameCodec::encode(asking) +
+                                        *VLXProcFrameCodec::encode({VLXProcFrame::Kind::Reply, "", "", true, "", 12}));
+  ASSERT_EQ(both.frames.size(), 2u);
+  EXPECT_EQ(both.frames[0].callId, 12u);
+  EXPECT_EQ(both.frames[1].kind, VLXProcFrame::Kind::Reply);
+  EXPECT_EQ(both.frames[1].callId, 12u);
+  EXPECT_EQ(both.frames[1].payload, true);
 }
 
 TEST(XProcFrameCodecTest, ALengthOverTheCapBreaksTheStreamButKeepsTheFramesBeforeIt) {
@@ -93,6 +104,11 @@ TEST(XProcFrameCodecTest, MalformedBodiesAreDroppedWithAReasonAndDecodingGoesOn)
       {R"({"kind":"call","bus":"toPT","path":"","payload":1,"sender":"7"})", "call without path"},
       {R"({"kind":"call","bus":"toPT","path":5,"payload":1,"sender":"7"})", "call without path"},
       {R"({"kind":"call","bus":"toPT","path":"a/b","sender":"7"})", "call without payload"},
+      {R"({"kind":"call","bus":"toPT","path":"a/b","payload":1,"sender":"7","callId":-3})", "bad call id"},
+      {R"({"kind":"call","bus":"toPT","path":"a/b","payload":1,"sender":"7","callId":0})", "bad call id"},
+      {R"({"kind":"reply","sender":"","callId":"9","payload":1})", "bad call id"},
+      {R"({"kind":"reply","sender":"","payload":1})", "reply without call id"},
+      {R"({"kind":"reply","sender":"","callId":9})", "reply without payload"},
   };
   std::string probe = *VLXProcFrameCodec::encode(call("probe/ok", 1));
   for (const auto& c : cases) {

@@ -232,6 +232,42 @@ TEST_F(XProcSocketTransportTest, TheBusRoutesThroughTheInstalledTransport) {
   EXPECT_EQ(toMain_.calls[0].sender, "2");
 }
 
+// A meeting process's call that waits for a reply gets the main process's
+// answer back over the socket; one whose connection goes before the answer
+// gets the bus's error instead of waiting for ever.
+TEST_F(XProcSocketTransportTest, ACallWithAReplyGetsTheMainProcessesAnswerOrTheLostConnection) {
+  auto main = startMain();
+  auto meeting = startMeeting("5");
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "5") && meeting->isConnected(); }));
+  auto bus = VLXProcEventBus::toPTBus();
+  auto responder = bus->respond("test/ask", [](const std::string&, const nlohmann::json& payload,
+                                               const std::string& sender) -> nlohmann::json {
+    return {{"doubled", payload.value("n", 0) * 2}, {"from", sender}};
+  });
+  VLXProcEventBus::setTransport(meeting);
+
+  std::vector<std::pair<nlohmann::json, NSErrorPtr>> replies;
+  auto record = [&](const nlohmann::json& reply, const NSErrorPtr& error) { replies.emplace_back(reply, error); };
+  bus->publishCallToPath("test/ask", {{"n", 21}}, record);
+  bus->publishCallToPath("test/unanswered", nullptr, record);
+  ASSERT_TRUE(waitFor([&] { return replies.size() == 2; }));
+  EXPECT_EQ(replies[0].first, (nlohmann::json{{"doubled", 42}, {"from", "5"}}));
+  EXPECT_EQ(replies[0].second, nullptr);
+  EXPECT_TRUE(replies[1].first.is_null());
+  EXPECT_EQ(replies[1].second, nullptr);
+
+  // The main process goes away while it handles the call.
+  auto closing = bus->subscribe("test/last", [&](const std::string&, const nlohmann::json&, const std::string&) {
+    main.reset();
+  });
+  bus->publishCallToPath("test/last", nullptr, record);
+  ASSERT_TRUE(waitFor([&] { return replies.size() == 3; }));
+  ASSERT_TRUE(replies[2].second);
+  EXPECT_EQ(replies[2].second->code(), VLXProcEventBus::kErrorConnectionLost);
+  bus->unsubscribe(closing);
+  bus->unsubscribe(responder);
+}
+
 TEST_F(XProcSocketTransportTest, ASecondMainProcessCannotTakeALiveSocketButReplacesAStaleOne) {
   {
     auto main = startMain();

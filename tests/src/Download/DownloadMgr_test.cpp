@@ -49,7 +49,9 @@ TEST_F(DownloadMgrTest, EveryTypeHasItsClassAndTheReservedOnesNone) {
       {11, nullptr},
       {12, nullptr},
       {13, "VLASRLibraryDownloadObject"},
+      {15, "VLLocalizationDownloadObject"},
       {16, "VLClipsDownloadObject"},
+      {17, "VLInterFontDownloadObject"},
       {18, "VLMeetingDownloadObject"},
       {19, nullptr},
   };

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "Setting/Audio/VLAuidoSettingController.h"
-#include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelper.h"
 #include "SettingDialog/SettingItemProtocol/Accessibility/VLAccessibilitySettingController.h"
 #include "SettingDialog/SettingItemProtocol/Meeting/VLSettingMeetingController.h"
 #include "SettingDialog/SettingItemProtocol/Recording/VLRecordingSettingController.h"
@@ -30,11 +29,3 @@ TEST(ItemControllerTest, EachControllerAnswersItsOwnTypeAndTheBaseIgnoresTheStor
   EXPECT_EQ(base.type(), 0u);
 }
 
-TEST(RingToneHelperTest, KeepsTheLastCheckAnswer) {
-  auto helper = VLSettingRingToneHelper::shared();
-  EXPECT_FALSE(helper->lastCheck());
-  helper->onRingtoneCheckUpdated("v2", "", "req-1", 0);
-  ASSERT_TRUE(helper->lastCheck());
-  EXPECT_EQ(helper->lastCheck()->requestId, "req-1");
-  EXPECT_EQ(helper->lastCheck()->downloadUrl, "");
-}

@@ -58,7 +58,7 @@ TEST(ModuleLoadTest, LoadListBindsWithoutCreatingAndCanRunAgainOnAFreshRouter) {
     featurePaths.push_back(handler.requestInfo["featurePath"]);
     EXPECT_EQ(handler.requestInfo["moduleName"], VLURLInvocationModuleNamePT);
   }
-  EXPECT_EQ(featurePaths, (std::vector<std::string>{"setting", "theme"}));
+  EXPECT_EQ(featurePaths, (std::vector<std::string>{"setting", "download", "theme"}));
   EXPECT_EQ(router.classNameForProtocol<IVLThemeMgr>(), "VLThemeMgr");
 }
 

@@ -25,9 +25,9 @@ class VirtualBackgroundTest : public PSServiceTest {
  protected:
   void SetUp() override {
     PSServiceTest::SetUp();
-    ps_controls::setVirtualBackgrounds({{"Beach", "/vb/beach.jpg", "g1", "", 0, 1, 0, 0},
-                                        {"Waves", "/vb/waves.mp4", "g2", "/vb/waves.png", 0, 3, 0, 0},
-                                        {"Office", "/vb/office.jpg", "g3", "", 0, 1, 0, 1}},
+    ps_controls::setVirtualBackgrounds({{"Beach", "/vb/beach.jpg", "g1", "", 1, 0, 0, 0, {}, {}},
+                                        {"Waves", "/vb/waves.mp4", "g2", "/vb/waves.png", 3, 0, 0, 0, {}, {}},
+                                        {"Office", "/vb/office.jpg", "g3", "", 1, 0, 1, 0, {}, {}}},
                                        {"/vb/beach.jpg"});
     vb_ = VLPSMgr::appMgrForScene(1)->virtualBackgroundMgr();
   }

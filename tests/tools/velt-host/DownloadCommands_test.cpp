@@ -77,3 +77,111 @@ TEST(VeltHostDownloadTest, SpeechModelsAreFetchedByName) {
 }
 
 }  // namespace
+
+namespace {
+// A prompt panel shown by velt-host: nothing to download while every
+// component counts as installed; with the code-snippet component missing it
+// shows, Download fails against a server that is not there, Try Again is
+// offered, and Cancel closes it.
+TEST(VeltHostDownloadTest, PromptPanelsShowAndTheirButtonsWork) {
+  TaskEnvironment env;
+  VeltHostRun run = runVeltHostScript("application-support " + (env.tempDirectory() / "support").string() + "\n" +
+                                      "download-panel 0\n"
+                                      "component 1 missing\n"
+                                      "download-panel 0\n"
+                                      "download-panel-click download\n"
+                                      "answer-checks http://127.0.0.1:1 2.0\n"
+                                      "await-download 1 30\n"
+                                      "download-panel-state\n"
+                                      "download-panel-click cancel\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  const std::string expected[] = {
+      "> download-panel 0\n  prompt finished: result 1\n",
+      "  panel: visible yes, sheet no, title \"LN_Code_Snippet_Download_Title_31934\", message \"\", information "
+      "\"LN_Code_Snippet_Download_Msg_31934\"\n  progress: hidden",
+      "  error: hidden \"Download failed\"\n  button \"Download\"\n  button \"Cancel\"\n",
+      "  prompt finished: result 0",
+      "  error: shown \"Download failed\"\n  button \"LN_Try_Again_33447\"\n",
+      "> download-panel-click cancel\n  prompt finished: result 2\n  panel: visible no,",
+  };
+  for (const auto& block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
+}
+
+// Language packs are checked by resource name and fetched by the host's web
+// service; a language nobody serves ends failed. The Inter font comes from
+// the configured address once velt-host has one, after which it registers.
+TEST(VeltHostDownloadTest, LanguagePacksAndTheInterFont) {
+  TaskEnvironment env;
+  ComponentServer server;
+  writeFile(env.tempDirectory() / "de/i18n_de.bundle/Contents/Info.plist",
+            NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "1.0.0"}}));
+  server.serve("/i18n_de.zip", makeZip(zipEntriesOfFolder(env.tempDirectory() / "de", "")));
+  const fs::path fonts = "/usr/share/fonts/truetype/dejavu";
+  server.serve("/interfont.zip",
+               makeZip({{"interfont.bundle/Contents/Resources/inter.ttf", readFile(fonts / "DejaVuSans.ttf")},
+                        {"interfont.bundle/Contents/Resources/inter_italic.ttf", readFile(fonts / "DejaVuSans-Bold.ttf")}}));
+  auto support = env.tempDirectory() / "support";
+  VeltHostRun run = runVeltHostScript("application-support " + support.string() + "\n" +
+                                      "component-server " + server.baseURL() + "\n" +
+                                      "preferred-languages pt-BR\n"
+                                      "language-pack de\n"
+                                      "language-pack fr\n"
+                                      "languages\n"
+                                      "interfont\n"
+                                      "interfont-address " + server.url("/interfont.zip") + "\n" +
+                                      "interfont\n"
+                                      "interfont\n");
+  SCOPED_TRACE(run.output);
+  auto versioned = support / "Plugins/1.0.0";
+  const std::string expected[] = {
+      "> language-pack de\n  downloading yes\n",
+      "  finished: result 1 reason 0\n  downloading no\n",
+      "  pack i18n_de (de): state 7, stage finished, installed, version 1.0.0, " +
+          (versioned / "i18n_de.bundle").string() + "\n",
+      "  pack i18n_fr (fr): state 8, stage failed, not installed, version -, no bundle\n",
+      "  system language: pt\n",
+      "> interfont\n  available: no\n  finished: result 0 reason 1\n",
+      "  available: no\n  finished: result 1 reason 0\n",
+      "  available: yes\n  font-ready toasts so far: 1\n",
+  };
+  for (const auto& block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
+  EXPECT_TRUE(fs::exists(versioned / "interfont_toast_marker.plist"));
+  EXPECT_FALSE(fs::exists(versioned / "i18n_de.zip"));
+}
+
+}  // namespace
+
+namespace {
+
+// The page's ringtone check, answered with a package velt-host serves: the
+// signed bundle is installed and the panel lists its sounds; without the
+// network a check retries the remembered address at once.
+TEST(VeltHostDownloadTest, RingtoneBundleIsCheckedDownloadedAndListed) {
+  TaskEnvironment env;
+  auto keys = *VLCodeSignature::generateKeyPair();
+  auto bundle = env.tempDirectory() / "build/RingtoneRes.bundle";
+  writeFile(bundle / "Contents/Info.plist", NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "3.0"}}));
+  writeFile(bundle / "Contents/Resources/bell.mp3", "bell");
+  writeFile(bundle / "Contents/Resources/chime.wav", "chime");
+  ASSERT_TRUE(VLCodeSignature::signBundle(bundle, keys.privateKeyPem));
+  writeFile(env.tempDirectory() / "ringtone.zip", makeZip(zipEntriesOfFolder(env.tempDirectory() / "build", "")));
+  writeFile(env.tempDirectory() / "key.pem", keys.publicKeyPem);
+  auto support = env.tempDirectory() / "support";
+  VeltHostRun run = runVeltHostScript("init\nstartup\napplication-support " + support.string() + "\n" +
+                                      "signing-key " + (env.tempDirectory() / "key.pem").string() + "\n" +
+                                      "ringtones\n"
+                                      "reachability on\n"
+                                      "ringtone-offer 3.0 " + (env.tempDirectory() / "ringtone.zip").string() + "\n" +
+                                      "ringtone-check\n");
+  SCOPED_TRACE(run.output);
+  auto resources = (support / "Plugins/Frameworks/RingtoneRes.bundle/Contents/Resources").string();
+  const std::string expected[] = {
+      "> ringtones\n  resource path: (none)\n  network: off, check , downloading no\n",
+      "  ringtone download finished\n  resource path: " + resources + "\n",
+      "  ringtone bell.mp3\n  ringtone chime.wav\n",
+  };
+  for (const auto& block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
+}
+
+}  // namespace

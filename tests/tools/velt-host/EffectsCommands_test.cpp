@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+#include <vector>
+
+#include "ImageIO/ImageIO.h"
 
 #include "support/VeltHostRun.h"
 
@@ -40,6 +46,27 @@ TEST(VeltHostEffectsTest, PublishedImmersiveValueChangesTheAnswer) {
   SCOPED_TRACE(run.output);
   EXPECT_NE(run.output.find("  isImmersiveDisableVB = true\n"), std::string::npos);
   EXPECT_NE(run.output.find("page scene 2 on screen, tab 0, 1 reloads"), std::string::npos);
+}
+
+
+// An app hands in an image, the grid shows it applied, and the user deletes it.
+TEST(VeltHostEffectsTest, AnAppsImageIsAddedShownAndDeleted) {
+  auto path = std::filesystem::temp_directory_path() / ("velt-host-vb-" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{320, 180, std::vector<std::uint8_t>(320 * 180 * 4, 60)}, path.string()));
+  VeltHostRun run = runVeltHostScript("vapp-vb " + path.string() + " Sunset ev1\n"
+                                      "vapp-vb /etc/hostname Note ev2\n"
+                                      "effects-backgrounds\n"
+                                      "effects-delete Sunset\n"
+                                      "effects-backgrounds\n");
+  std::filesystem::remove(path);
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  EXPECT_NE(run.output.find("> vapp-vb " + path.string() + " Sunset ev1\n  no answer to the app\n"), std::string::npos);
+  EXPECT_NE(run.output.find("  app told: OnVirtualBackgroundSet 0 ev2\n"), std::string::npos);
+  EXPECT_NE(run.output.find("  image \"Sunset\" selected"), std::string::npos);
+  EXPECT_NE(run.output.find("> effects-delete Sunset\n  removed\n"), std::string::npos);
+  auto last = run.output.rfind("> effects-backgrounds");
+  EXPECT_EQ(run.output.find("\"Sunset\"", last), std::string::npos);
 }
 
 }  // namespace

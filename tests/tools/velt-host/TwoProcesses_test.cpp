@@ -17,6 +17,10 @@
 #include <vector>
 
 #include "Foundation/NSBundle.h"
+#include "Foundation/NSPropertyListSerialization.h"
+#include "Merlin/VLCodeSignature.h"
+#include "support/ComponentServer.h"
+#include "support/ZipWriter.h"
 
 extern char** environ;
 
@@ -126,7 +130,6 @@ bool runToEnd(std::vector<HostProcess*> processes, std::chrono::seconds limit,
   return true;
 }
 
-void writeFile(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
 
 class TwoProcessesTest : public ::testing::Test {
  protected:
@@ -268,4 +271,68 @@ TEST_F(TwoProcessesTest, AMainWaitingAtItsPromptHearsEveryCallOfAMeetingThatPubl
   EXPECT_EQ(count, static_cast<std::size_t>(kCalls));
   // Every call was heard before the one command typed.
   EXPECT_LT(main.output.find(last), main.output.find("> echo typed"));
+}
+
+// Two meeting processes ask for the same component. The main process runs
+// one download for both (its web service holds the update check until both
+// have asked), and each meeting process hears the progress and the finish.
+TEST_F(TwoProcessesTest, TwoMeetingProcessesShareOneDownloadOfTheMainProcess) {
+  const std::string host = (executableDirectory() / "velt-host").string();
+  const std::string socket = (dir_ / "bus.sock").string();
+  auto keys = *VLCodeSignature::generateKeyPair();
+  auto bundle = dir_ / "build/CodeSnippet.bundle";
+  writeFile(bundle / "Versions/A/Resources/Info.plist",
+            NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "2.0"}}));
+  writeFile(bundle / "Versions/A/snippet", std::string(300000, 's'));
+  ASSERT_TRUE(VLCodeSignature::signBundle(bundle, keys.privateKeyPem));
+  ComponentServer server;
+  server.serve("/product-5.zip", makeZip(zipEntriesOfFolder(dir_ / "build", "")));
+  writeFile(dir_ / "key.pem", keys.publicKeyPem);
+
+  writeFile(dir_ / "main.txt", "application-support " + (dir_ / "support").string() + "\n" +
+                                   "signing-key " + (dir_ / "key.pem").string() + "\n" +
+                                   "await-peers 2 30\n"
+                                   "await-calls 2 30 download/start-download\n"
+                                   "answer-checks " + server.baseURL() + " 2.0\n"
+                                   "await-download 1 60\n"
+                                   "await-peers 0 30\n");
+  writeFile(dir_ / "meeting.txt", "await-peers 1 30\ndownload 1\n");
+  // Type 11 has no component: the main process refuses it.
+  writeFile(dir_ / "second.txt", "await-peers 1 30\ndownload 1\ndownload 11\n");
+
+  HostProcess main({host, "--process", "main", "--socket", socket, "--script", (dir_ / "main.txt").string()});
+  HostProcess first({host, "--process", "meeting", "--socket", socket, "--child-id", "7", "--script",
+                     (dir_ / "meeting.txt").string()});
+  HostProcess second({host, "--process", "meeting", "--socket", socket, "--child-id", "8", "--script",
+                      (dir_ / "second.txt").string()});
+  ASSERT_TRUE(main.started() && first.started() && second.started());
+  ASSERT_TRUE(runToEnd({&main, &first, &second}, std::chrono::seconds(120)))
+      << "main:\n" << main.output << "\nfirst:\n" << first.output << "\nsecond:\n" << second.output;
+  SCOPED_TRACE("main:\n" + main.output + "\nfirst:\n" + first.output + "\nsecond:\n" + second.output);
+  EXPECT_TRUE(main.exitedCleanly());
+  EXPECT_TRUE(first.exitedCleanly());
+  EXPECT_TRUE(second.exitedCleanly());
+
+  auto count = [](const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size()) ++n;
+    return n;
+  };
+  // One update check, one transfer, both requests heard.
+  EXPECT_EQ(count(main.output, "answering check"), 1u);
+  EXPECT_EQ(count(main.output, "bus toPT: download/start-download"), 3u);
+  EXPECT_NE(main.output.find("(from meeting process 7)"), std::string::npos);
+  EXPECT_NE(main.output.find("(from meeting process 8)"), std::string::npos);
+  EXPECT_NE(main.output.find("event 1050 {\"process\":"), std::string::npos);
+  EXPECT_EQ(count(main.output, "event 1051 "), 1u);
+  EXPECT_NE(main.output.find("heard download finished: type 1 result 1 reason 0"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "support/Plugins/Frameworks/CodeSnippet.bundle/Versions/A/snippet"));
+  for (const auto* meeting : {&first, &second}) {
+    for (const char* line : {"  stage 3 downloading\n", "  progress 100%\n", "  stage 7 finished\n",
+                             "  finished: result 1 reason 0\n",
+                             "  heard download finished: type 1 result 1 reason 0\n"})
+      EXPECT_NE(meeting->output.find(line), std::string::npos) << line;
+  }
+  EXPECT_NE(second.output.find("  finished: result 0 reason 0 (main process rejected the download request)\n"),
+            std::string::npos);
 }

@@ -89,9 +89,13 @@ TEST(VeltHostWindowTest, StatePrintsADataModelActivatedByEachShow) {
       "\"refreshes\":0}\n",
       "> state CGeneralSettingDataModel\n  {\"initialized\":true,\"initializes\":1,\"model\":\"CGeneralSettingDataModel\","
       "\"refreshes\":2}\n",
-      "> state CStatisticsDataModel\n  {\"initialized\":false,\"initializes\":0,\"model\":\"CStatisticsDataModel\","
-      "\"refreshes\":0}\n",
       "> state Nothing\n  no data model Nothing\n",
   };
   for (const char* block : expected) EXPECT_NE(output.find(block), std::string::npos) << block;
+  // Statistics activates no model on show; its line also holds the page's figures.
+  const auto statistics = output.find("> state CStatisticsDataModel\n");
+  ASSERT_NE(statistics, std::string::npos);
+  const auto line = output.substr(statistics, output.find('\n', output.find('\n', statistics) + 1) - statistics);
+  for (const char* part : {"\"initialized\":false", "\"initializes\":0", "\"refreshes\":0"})
+    EXPECT_NE(line.find(part), std::string::npos) << part;
 }

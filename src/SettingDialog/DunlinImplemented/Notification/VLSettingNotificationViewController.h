@@ -1,10 +1,48 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "App/HostEventProtocols.h"
+#include "App/VLVoiceNotesProtocol.h"
 #include "Curlew/SettingPanels.h"
 #include "SettingDialog/VLSettingDeclarativePage.h"
+#include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 
-class VLSettingNotificationViewController : public VLSettingPanelPage<SettingPanelNotifications> {
+class VLSettingNotificationTab;
+
+// The Notifications & Sounds page: checks the ringtone bundle each time it
+// builds its panel, fills the panel's model when shown, follows its deep
+// links and, while shown, relays device, ringtone-preview and voice-notes
+// events to the model on the main thread.
+class VLSettingNotificationViewController : public VLSettingPanelPage<SettingPanelNotifications>,
+                                            public IVLDeviceProtocol,
+                                            public VLVoiceNotesProtocol,
+                                            public VLPSAudioStatusProtocol {
  public:
   // The Notifications & Sounds tab does not show in this build.
   static bool isVisible() { return false; }
+
+  std::shared_ptr<VLSettingNotificationTab> settingTab() const;
+
+  void userWillSearch() override;
+  void viewWillAppear() override;
+  void viewDidAppear() override;
+  void viewWillDisappear() override;
+  void navigateToDeeplink() override;
+  void onIncomingCallRingtoneSettingsChanged();
+  void initNewChatSettings();
+
+  // IVLDeviceProtocol.
+  void onDeviceStatusChanged(std::int32_t cmd, std::uint32_t param, std::uint32_t handle) override;
+  // VLVoiceNotesProtocol.
+  void onVoiceNotesSettingChanged() override;
+  // VLPSAudioStatusProtocol.
+  void psPlayRingToneSeriallyStopped(unsigned long scene, const std::string& filePath) override;
+
+ protected:
+  void panelDidLoad() override;
+
+ private:
+  void onMain(std::function<void()> block);
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Curlew/CSettingRecordingsDataModel.h"
 #include "SettingDialog/DunlinImplemented/Recording/IVLSettingRecordingTab.h"
 #include "SettingDialog/DunlinImplemented/Recording/VLSettingRecordingViewController.h"
 #include "SettingDialog/VLSettingBaseTab.h"
@@ -12,4 +13,13 @@ class VLSettingRecordingTab : public VLSettingPageTab<VLSettingRecordingViewCont
   static void load();
 
   void registerTab() override;
+  // Refreshes the Recording panel's model: folder, free space, cloud storage, keep-files flag.
+  void update();
+  void onCallbackUserCMRStorageInfo(const VLCMRStorageInfo* info) override;
+  static bool isSaveAllRecordTemporalFilesEnabled();
+
+  const NB_webservice::CMRStorage_s& cmrStorage() const { return _cmrStorage; }
+
+ private:
+  NB_webservice::CMRStorage_s _cmrStorage;
 };

@@ -3,6 +3,7 @@
 #include "App/IPTVeltConfService.h"
 #include "App/IVLPTHelper.h"
 #include "Plover/IVeltSDKMemoryHelper.h"
+#include "SettingDialog/DunlinImplemented/Recording/VLSettingRecordingTab.h"
 #include "Starling/VLRouterCenter.h"
 
 bool VLSettingRecordingViewController::isVisible() {
@@ -15,4 +16,10 @@ bool VLSettingRecordingViewController::isVisible() {
   auto* config = confService.QueryInterface<IPTVeltConfConfig>(34);
   if (!config) return false;
   return !config->IsHideRecordingSetting();
+}
+
+void VLSettingRecordingViewController::viewWillAppear() {
+  VLSettingPanelPage::viewWillAppear();
+  setVUIViewLoaded(true);
+  if (auto settingTab = std::dynamic_pointer_cast<VLSettingRecordingTab>(tab())) settingTab->update();
 }

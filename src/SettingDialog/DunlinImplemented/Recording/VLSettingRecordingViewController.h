@@ -8,4 +8,6 @@ class VLSettingRecordingViewController : public VLSettingPanelPage<SettingPanelR
   // NO when the SDK host hides recording (key 20) or the main application's
   // meeting configuration is missing or hides it.
   static bool isVisible();
+  // Loads the panel, then has the tab refresh the model.
+  void viewWillAppear() override;
 };

@@ -3,4 +3,8 @@
 #include "Curlew/SettingPanels.h"
 #include "SettingDialog/VLSettingDeclarativePage.h"
 
-class VLSettingShareViewController : public VLSettingPanelPage<SettingPanelShareScreen, false> {};
+// Comes on screen with the advanced section closed, scrolled to its top.
+class VLSettingShareViewController : public VLSettingPanelPage<SettingPanelShareScreen, false> {
+ public:
+  void viewDidAppear() override;
+};

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "SettingDialog/DunlinImplemented/Shortcuts/IVLSettingShortcutTab.h"
-#include "SettingDialog/DunlinImplemented/Shortcuts/VLSettingShortcutsViewController.h"
+#include "SettingDialog/NativePages/Shortcuts/VLSettingShortcutsViewController.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 
 class VLSettingShortcutsTab : public VLSettingPageTab<VLSettingShortcutsViewController>, public IVLSettingShortcutTab {

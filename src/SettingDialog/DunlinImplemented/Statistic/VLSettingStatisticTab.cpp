@@ -1,5 +1,7 @@
 #include "SettingDialog/DunlinImplemented/Statistic/VLSettingStatisticTab.h"
 
+#include "Dispatch/Dispatch.h"
+#include "Foundation/NSRunLoop.h"
 #include "Helper/VLSingleton.h"
 #include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
@@ -21,5 +23,15 @@ void VLSettingStatisticTab::registerTab() {
 }
 
 void VLSettingStatisticTab::eventBandWidthLimitChanged() {
-  if (auto controller = itemSettingController()) controller->eventBandWidthLimitChanged();
+  // The settings service reports this on its own thread; the controller and
+  // its data model are the main thread's.
+  auto deliver = [weak = weak_from_this()] {
+    auto self = std::dynamic_pointer_cast<VLSettingStatisticTab>(weak.lock());
+    if (!self) return;
+    if (auto controller = self->itemSettingController()) controller->eventBandWidthLimitChanged();
+  };
+  if (NSThread::isMainThread())
+    deliver();
+  else
+    dispatch_async(dispatch_get_main_queue(), deliver);
 }

@@ -3,4 +3,10 @@
 #include "Curlew/SettingPanels.h"
 #include "SettingDialog/VLSettingDeclarativePage.h"
 
-class VLSettingStatisticViewController : public VLSettingPanelPage<SettingPanelStatistics> {};
+// Runs the panel's refresh timer while on screen.
+class VLSettingStatisticViewController : public VLSettingPanelPage<SettingPanelStatistics> {
+ public:
+  void toggleTimer(bool on);
+  void viewDidAppear() override;
+  void viewWillDisappear() override;
+};

@@ -315,12 +315,8 @@ TEST_F(WindowRoutingTest, RingtoneSinkPassesThreeStringsOnAndAnswersYes) {
     answered = t.sinkRingtoneCheckUpdate("v2", "", "notes", "req-1", -3);
   });
   EXPECT_TRUE(answered);
-  auto check = VLSettingRingToneHelper::shared()->lastCheck();
-  ASSERT_TRUE(check);
-  EXPECT_EQ(check->checkValue, "v2");
-  EXPECT_EQ(check->downloadUrl, "");
-  EXPECT_EQ(check->requestId, "req-1");
-  EXPECT_EQ(check->result, -3);
+  // The updater's reply line shows what reached it.
+  EXPECT_TRUE(env.logContains("downloadUrl:, requestId:req-1, checkRequestID:, result:-3, lastVersion:v2"));
 }
 
 TEST_F(WindowRoutingTest, HostEventsCloseOrRefreshAnOpenWindow) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class NSWindow;
+
+// Router singleton of the main application: its chat notification settings.
+// Dialogs open over the window given. Every method is optional.
+class IVLSettingNotificationHelper {
+ public:
+  virtual ~IVLSettingNotificationHelper() = default;
+  virtual void onShareLineGroupContactClick(const std::shared_ptr<NSWindow>& window) { (void)window; }
+  virtual void onCallQueuesContactClick(const std::shared_ptr<NSWindow>& window) { (void)window; }
+  virtual void onShareLineAppearanceContactClick(const std::shared_ptr<NSWindow>& window) { (void)window; }
+  virtual void customRingToneManageDidClick(const std::shared_ptr<NSWindow>& window) { (void)window; }
+  virtual void chatExceptionManageDidClick(const std::shared_ptr<NSWindow>& window) { (void)window; }
+  virtual void onChatKeywordsManageClick(const std::shared_ptr<NSWindow>& window) { (void)window; }
+  virtual void chatContactsManageDidClick(const std::shared_ptr<NSWindow>& window) { (void)window; }
+  virtual void updateDNDSettingsWithEnable(bool enable) { (void)enable; }
+  virtual void settingReceiveNotifyMsgType(std::int64_t type) { (void)type; }
+  virtual std::int64_t getGroupNotifySettingType(const std::string& groupId) {
+    (void)groupId;
+    return 0;
+  }
+  virtual void openActivityCenter() {}
+  virtual std::int64_t getKeywordCount() { return 0; }
+  virtual std::int64_t getExceptionContactCount() { return 0; }
+  virtual std::int64_t getExceptionGroupCount() { return 0; }
+  virtual bool onCallQueueSettingUpdated(const std::shared_ptr<NSWindow>& window) {
+    (void)window;
+    return false;
+  }
+  virtual void pageWillAppear() {}
+  virtual void pageWillDisappear() {}
+  virtual void initDNDSettings() {}
+  virtual bool getNotificationStatusInCall() { return false; }
+  virtual void onAudioPlayChanged(std::int32_t status, std::uint32_t handle) { (void)status, (void)handle; }
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "App/VLSipCallerIDs.h"
+
+// The simulated host's notification side: the main application's chat
+// notification-settings helper, the calling module's phone facts, the chat
+// module's sessions and the contact centre's listener.
+namespace app_controls {
+
+struct NotificationHelperState {
+  std::int64_t keywordCount = 0;
+  std::int64_t exceptionContactCount = 0;
+  std::int64_t exceptionGroupCount = 0;
+  std::map<std::string, std::int64_t> groupNotifyTypes;  // 0 when not listed
+  bool inCallNotification = false;
+  bool callQueueSettingAnswer = false;
+};
+// Registers the helper, the chat module's interface and the contact centre
+// (installSimulatedHost does).
+void installSimulatedNotificationHost();
+// The helper out of the router (NO) or back in (YES), and its facts.
+void setNotificationHelperPresent(bool present);
+NotificationHelperState& notificationHelperState();
+// Each call as "name arg", the window as its title or "window" ("updateDNDSettingsWithEnable 1").
+std::vector<std::string> notificationHelperCalls();
+
+struct PhoneFacts {
+  bool sipFeatureEnabled = false;
+  bool mitelEnabled = false;
+  bool cloudPBXEnabled = false;
+  bool focusControl = false;
+  std::int32_t blockType = 0;
+  bool blockFlag = false;
+  std::optional<VLSipCallerIDList> callerIDs;
+};
+// What the calling module answers; the block type it is given is recorded
+// in callingModuleCalls() ("setIncomingCallNotificationBlockType 1").
+PhoneFacts& phoneFacts();
+
+// The chat module's sessions: (isGroup, group id or nullopt for none).
+struct ChatSessionFact {
+  bool isGroup = true;
+  std::optional<std::string> groupId;
+};
+void setChatSessions(const std::vector<ChatSessionFact>& sessions);
+// How often the contact centre heard onCCMessageNotifySettingChanged.
+int contactCentreNotices();
+
+void resetNotificationHost();
+}  // namespace app_controls

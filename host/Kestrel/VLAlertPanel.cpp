@@ -1,0 +1,67 @@
+#include "Kestrel/VLAlertPanel.h"
+
+VLAlertPanel::VLAlertPanel(NSRect contentRect, bool closable, bool miniaturizable, bool resizable,
+                           bool generateWidgets)
+    : NSPanel(contentRect, styleMaskFor(closable, miniaturizable, resizable)), generateWidgets_(generateWidgets) {}
+
+unsigned VLAlertPanel::styleMaskFor(bool closable, bool miniaturizable, bool resizable) {
+  unsigned mask = NSWindowStyleMaskTitled;
+  if (closable) mask |= NSWindowStyleMaskClosable;
+  if (miniaturizable) mask |= NSWindowStyleMaskMiniaturizable;
+  if (resizable) mask |= NSWindowStyleMaskResizable;
+  return mask;
+}
+
+void VLAlertPanel::initWithContentRect(NSRect contentRect, unsigned) {
+  setContentView(std::make_shared<NSView>(NSRect{{0, 0}, contentRect.size}));
+}
+
+std::shared_ptr<NSButton> VLAlertPanel::addButtonWithTitle(const std::string& title, std::function<void()> action,
+                                                           bool isDefault, int) {
+  auto button = std::make_shared<NSButton>();
+  button->setTitle(title);
+  if (action) button->setAction([action](NSControl&) { action(); });
+  buttons_.push_back(button);
+  if (isDefault) defaultButton_ = button;
+  if (auto content = contentView()) content->addSubview(button);
+  return button;
+}
+
+void VLAlertPanel::cancelOperation() {
+  if (escBlock_) escBlock_();
+}
+
+void VLAlertPanel::addAccessoryView(std::shared_ptr<NSView> view) {
+  if (!view) return;
+  if (auto content = contentView()) content->addSubview(view);
+  accessoryViews_.push_back(std::move(view));
+}
+
+std::shared_ptr<NSView> VLAlertPanel::viewWithIdentifier(const std::string& identifier) const {
+  for (const auto& button : buttons_)
+    if (button->identifier() == identifier) return button;
+  for (const auto& view : accessoryViews_)
+    if (view->identifier() == identifier) return view;
+  return nullptr;
+}
+
+void VLAlertPanel::setFrameCenter(NSPoint center) {
+  NSRect f = frame();
+  f.origin = {center.x - f.size.width / 2, center.y - f.size.height / 2};
+  setFrame(f);
+}
+
+void VLAlertPanel::beginSheetOnWindow(const std::shared_ptr<NSWindow>& window) {
+  if (!window) return;
+  auto self = std::dynamic_pointer_cast<NSWindow>(shared_from_this());
+  window->beginSheet(self);
+  sheetParent_ = window;
+  orderFront();
+}
+
+void VLAlertPanel::endSheet() {
+  auto parent = sheetParent_.lock();
+  sheetParent_.reset();
+  if (parent) parent->endSheet(this);
+  orderOut();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AppKit/NSAttributedString.h"
+#include "AppKit/NSButton.h"
+#include "AppKit/NSGeometry.h"
+#include "AppKit/NSPanel.h"
+#include "AppKit/NSView.h"
+
+// The kit's alert panel: title, message and information texts over a stack
+// of accessory views and a row of buttons. Headless, it keeps what it is
+// given and behaves as a panel: free-standing or a sheet of a window.
+// Subclasses construct, then run initWithContentRect (the window
+// initialiser the kit's initialiser calls, which they may override).
+class VLAlertPanel : public NSPanel {
+ public:
+  VLAlertPanel(NSRect contentRect, bool closable, bool miniaturizable, bool resizable, bool generateWidgets);
+
+  // The window initialiser; builds the content view.
+  virtual void initWithContentRect(NSRect contentRect, unsigned styleMask);
+
+  const std::string& imageIcon() const { return imageIcon_; }
+  void setImageIcon(std::string name) { imageIcon_ = std::move(name); }
+  NSEdgeInsets contentStackViewMargin() const { return contentMargin_; }
+  void setContentStackViewMargin(NSEdgeInsets margin) { contentMargin_ = margin; }
+  bool supportWrapsMessage() const { return wrapsMessage_; }
+  void setSupportWrapsMessage(bool on) { wrapsMessage_ = on; }
+  bool generatesWidgets() const { return generateWidgets_; }
+
+  // The action runs on a click while the button is enabled.
+  std::shared_ptr<NSButton> addButtonWithTitle(const std::string& title, std::function<void()> action, bool isDefault,
+                                               int layoutDirection);
+  const std::vector<std::shared_ptr<NSButton>>& buttons() const { return buttons_; }
+  std::shared_ptr<NSButton> defaultButton() const { return defaultButton_.lock(); }
+  // Escape (cancelOperation) runs the block.
+  void setEscBlock(std::function<void()> block) { escBlock_ = std::move(block); }
+  void cancelOperation() override;
+
+  int accessoryAlignment() const { return accessoryAlignment_; }
+  void setAccessoryAlignment(int alignment) { accessoryAlignment_ = alignment; }
+  void addAccessoryView(std::shared_ptr<NSView> view);
+  const std::vector<std::shared_ptr<NSView>>& accessoryViews() const { return accessoryViews_; }
+  // A button or accessory view by its identifier.
+  std::shared_ptr<NSView> viewWithIdentifier(const std::string& identifier) const;
+
+  const std::string& titleText() const { return titleText_; }
+  void setTitleText(std::string text) { titleText_ = std::move(text); }
+  const std::string& messageText() const { return messageText_; }
+  void setMessageText(std::string text) { messageText_ = std::move(text); }
+  const std::optional<NSAttributedString>& attributedInfomationText() const { return informationText_; }
+  void setAttributedInfomationText(NSAttributedString text) { informationText_ = std::move(text); }
+
+  // Moves the panel so its frame's centre is the point.
+  void setFrameCenter(NSPoint center);
+  // Lays the texts, accessories and buttons out again (headless: counted).
+  void relayout() { ++relayouts_; }
+  int relayoutCount() const { return relayouts_; }
+
+  // Sheets: shown over the window until ended.
+  void beginSheetOnWindow(const std::shared_ptr<NSWindow>& window);
+  void endSheet();
+  bool isSheet() const { return !sheetParent_.expired(); }
+  std::shared_ptr<NSWindow> sheetParent() const { return sheetParent_.lock(); }
+
+ private:
+  static unsigned styleMaskFor(bool closable, bool miniaturizable, bool resizable);
+
+  std::string imageIcon_ = "alert_icon";
+  NSEdgeInsets contentMargin_;
+  bool wrapsMessage_ = false;
+  bool generateWidgets_ = false;
+  std::vector<std::shared_ptr<NSButton>> buttons_;
+  std::weak_ptr<NSButton> defaultButton_;
+  std::function<void()> escBlock_;
+  int accessoryAlignment_ = 0;
+  std::vector<std::shared_ptr<NSView>> accessoryViews_;
+  std::string titleText_;
+  std::string messageText_;
+  std::optional<NSAttributedString> informationText_;
+  int relayouts_ = 0;
+  std::weak_ptr<NSWindow> sheetParent_;
+};

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "SettingDialog/VLSettingItemViewController.h"
-
-class VLSettingShortcutsViewController : public VLSettingItemViewController {};

@@ -1,0 +1,132 @@
+#include "SettingDialog/SettingItemProtocol/Recording/VLRecordingSettingController.h"
+
+#include "AppKit/NSWorkspace.h"
+#include "Curlew/CSettingRecordingsDataModel.h"
+#include "Curlew/VUIClientSettingEventParam.h"
+#include "Foundation/NSString.h"
+#include "Foundation/NSURL+Volume.h"
+#include "Foundation/NSUserDefaults.h"
+#include "Plover/CStringT.h"
+#include "SettingDialog/DunlinImplemented/Recording/VLCloudRecordingGate.h"
+#include "SettingDialog/VLSettingDataModelActivation.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "Starling/VLUtil.h"
+#include "ps/IPSContext.h"
+#include "ps/IPSWebAgentAPI.h"
+
+namespace {
+enum RecordingEvent : std::uint32_t { kRevealFolder = 178, kChooseFolder = 179, kKeepTempFiles = 180 };
+constexpr const char* kVolumeWarningKey = "LN_Select_Record_Path_warning_30336";
+constexpr std::size_t kMaxChosenURLs = 10;
+}  // namespace
+
+void VLRecordingSettingController::vlViewWillAppear() {
+  checkRecordCMRInfo();
+  refreshModelUI();
+}
+
+void VLRecordingSettingController::initModule() {
+  VLSettingActivateDataModel(CSettingRecordingsDataModel::GetInstance());
+  CSettingRecordingsDataModel::GetInstance()->advancedMode.Set(false, true);
+}
+
+void VLRecordingSettingController::unInitModele() { CSettingRecordingsDataModel::GetInstance()->advancedMode.Set(false, true); }
+
+void VLRecordingSettingController::setVUIAdvanceMode(bool advanced) {
+  CSettingRecordingsDataModel::GetInstance()->advancedMode.Set(advanced, true);
+}
+
+bool VLRecordingSettingController::DunlinAdvanceMode() { return CSettingRecordingsDataModel::GetInstance()->advancedMode.Get(); }
+
+void VLRecordingSettingController::refreshModelUI() {
+  CSettingRecordingsDataModel::GetInstance()->UpdateKeepUnconvertedFiles(isSaveAllRecordTemporalFilesEnabled());
+}
+
+bool VLRecordingSettingController::isSaveAllRecordTemporalFilesEnabled() {
+  return VLIsSaveAllRecordTemporalFilesEnabled();
+}
+
+void VLRecordingSettingController::onSettingUIEvent(VUIClientSettingEventParam* eventParam) {
+  handleSettingUIEvent(eventParam, false);
+}
+
+void VLRecordingSettingController::onSettingUIEventFromMeeting(VUIClientSettingEventParam* eventParam) {
+  handleSettingUIEvent(eventParam, true);
+}
+
+void VLRecordingSettingController::handleSettingUIEvent(VUIClientSettingEventParam* eventParam, bool isInMeeting) {
+  if (!eventParam) return;
+  switch (eventParam->eventId) {
+    case kRevealFolder: {
+      const auto path = eventParam->arg1.get<Bsk::CStringT<char>>().str();
+      // Bytes that are no UTF-8 make no string, as on the platform.
+      if (path.empty() || !NSStringIsValidUTF8(path)) return;
+      NSWorkspace::sharedWorkspace().selectFile("", path);
+      break;
+    }
+    case kChooseFolder:
+      showRecordOpenPanel(isInMeeting);
+      break;
+    case kKeepTempFiles:
+      enableSaveAllRecordTemporalFiles(eventParam->arg1.get<bool>());
+      break;
+    default:
+      break;
+  }
+}
+
+void VLRecordingSettingController::enableSaveAllRecordTemporalFiles(bool enabled) {
+  auto defaults = NSUserDefaults::suiteNamed(VLRecordingTranscoderSuiteName());
+  defaults->setBool(enabled, kSaveAllTempRecordFilesKey);
+  defaults->synchronize();
+}
+
+void VLRecordingSettingController::checkRecordCMRInfo() {
+  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
+  if (!app) return;
+  auto* context = app->ipsContext();
+  auto* webAgent = app->ipsWebAgentAPI();
+  if (!context || !webAgent) return;
+  if (!VLCloudRecordingGateOpen(context)) return;
+  webAgent->RequestUserCloudStorage();
+}
+
+void VLRecordingSettingController::showRecordOpenPanel(bool inMeeting) {
+  if (!recordOpenPanel_) {
+    recordOpenPanel_ = NSOpenPanel::openPanel();
+    recordOpenPanel_->setDelegate(std::weak_ptr<VLRecordingSettingController>(weakSelf(this)));
+    recordOpenPanel_->allowsMultipleSelection = false;
+    recordOpenPanel_->canChooseFiles = false;
+    recordOpenPanel_->canCreateDirectories = true;
+    recordOpenPanel_->canChooseDirectories = true;
+    recordOpenPanel_->resolvesAliases = true;
+    recordOpenPanel_->setTitle(localizedString("Choose a new location..."));
+    recordOpenPanel_->prompt = localizedString("Choose");
+  }
+  std::shared_ptr<NSWindow> parent = inMeeting ? nullptr : VLSettingMgr::shared()->window();
+  auto weak = weakSelf(this);
+  recordOpenPanel_->beginSheetModalForWindow(parent, [weak](long response) {
+    auto self = weak.lock();
+    if (!self) return;
+    auto panel = self->recordOpenPanel_;
+    panel->orderOut();
+    if (response != NSModalResponseOK) return;
+    const auto urls = panel->URLs();
+    if (urls.empty()) return;
+    CSettingRecordingsDataModel::GetInstance()->UpdateLocalLocalStoragePath(Bsk::CStringT<char>(urls.front().string()));
+  });
+}
+
+void VLRecordingSettingController::panelDidChangeToDirectoryURL(NSOpenPanel& panel, const std::filesystem::path& url) {
+  if (&panel != recordOpenPanel_.get()) return;
+  // Not refused: a folder off this machine is only warned about. A failed query clears the warning.
+  const auto isLocal = NSURLVolumeIsLocal(url);
+  panel.setMessage(isLocal && !*isLocal ? localizedString(kVolumeWarningKey) : "");
+}
+
+void VLRecordingSettingController::panelSelectionDidChange(NSOpenPanel& panel) {
+  const auto count = panel.URLs().size();
+  panel.enableOKButton(count >= 1 && count <= kMaxChosenURLs);
+}

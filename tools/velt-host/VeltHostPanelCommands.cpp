@@ -1,0 +1,117 @@
+// velt-host commands for the Statistics, Recording, Share Screen and
+// Accessibility pages: the calling module's phone facts and summaries, the
+// folder chooser the user works, the host's cloud-storage callback and the
+// system version.
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "App/PhoneHostControls.h"
+#include "AppKit/NSOpenPanel.h"
+#include "Curlew/CSettingRecordingsDataModel.h"
+#include "Foundation/NSProcessInfo.h"
+#include "SettingDialog/DunlinImplemented/Recording/IVLSettingRecordingTab.h"
+#include "Starling/VLRouterCenter.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+#include "ps/Controls.h"
+
+namespace {
+std::ostream& out() { return VeltHostProcess::out(); }
+
+constexpr std::int64_t kCloudRecordingFeatureFlag = std::int64_t{1} << 28;
+
+bool yesNo(const std::string& word, bool& value) {
+  if (word != "yes" && word != "no") return false;
+  value = word == "yes";
+  return true;
+}
+}  // namespace
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::panelCommands() {
+  return {
+      {"phone-system", {"phone-system <cloud-pbx|sip|both|none> [active] [sba]",
+                        "the calling module's phone system (SIP feature on); the cloud PBX inactive unless 'active'",
+                        [](auto& a) {
+                          if (a.empty() || a.size() > 3) return false;
+                          auto& facts = app_controls::callingModuleFacts();
+                          const auto& kind = a[0];
+                          if (kind != "cloud-pbx" && kind != "sip" && kind != "both" && kind != "none") return false;
+                          facts.cloudPBXEnable = kind == "cloud-pbx" || kind == "both";
+                          facts.psiPhoneEnabled = kind == "sip" || kind == "both";
+                          facts.sipFeatureEnabled = kind != "none";
+                          facts.cloudPBXActive = facts.connectSBAServer = false;
+                          for (std::size_t i = 1; i < a.size(); ++i) {
+                            if (a[i] == "active")
+                              facts.cloudPBXActive = true;
+                            else if (a[i] == "sba")
+                              facts.connectSBAServer = true;
+                            else
+                              return false;
+                          }
+                          return true;
+                        }}},
+      {"call-summary", {"call-summary <file.json>",
+                        "the calling module posts the summary of the file (callIDs, common, callSessionSummaries, "
+                        "phoneCalls) and answers later requests with it",
+                        [](auto& a) {
+                          if (a.size() != 1) return false;
+                          std::ifstream in(a[0]);
+                          auto fixture = nlohmann::json::parse(in, nullptr, false);
+                          if (!in || fixture.is_discarded() || !fixture.is_object()) {
+                            out() << "  no summary in " << a[0] << "\n";
+                            return false;
+                          }
+                          app_controls::loadCallSummaryFixture(fixture);
+                          app_controls::postCallSummary();
+                          return true;
+                        }}},
+      {"open-panel", {"open-panel <folder PATH|ok|cancel>", "the user works the folder chooser on screen", [](auto& a) {
+                        auto panel = NSOpenPanel::runningPanelForTesting();
+                        if (!panel) {
+                          out() << "  no folder chooser is open\n";
+                          return false;
+                        }
+                        if (a.size() == 2 && a[0] == "folder") {
+                          panel->moveToDirectoryForTesting(a[1]);
+                          out() << "  in " << a[1] << "; message \"" << panel->message() << "\"; OK "
+                                << (panel->isOKButtonEnabled() ? "enabled" : "disabled") << "\n";
+                          return true;
+                        }
+                        if (a.size() != 1) return false;
+                        if (a[0] == "ok") return panel->pressOKForTesting();
+                        if (a[0] == "cancel") return panel->pressCancelForTesting();
+                        return false;
+                      }}},
+      {"cloud-recording", {"cloud-recording <yes|no>", "the settings service offers cloud recording (the gate opens)",
+                           [](auto& a) {
+                             bool on;
+                             if (a.size() != 1 || !yesNo(a[0], on)) return false;
+                             ps_controls::setAnswer("GetFeatureFlags", on ? kCloudRecordingFeatureFlag : 0);
+                             ps_controls::setAnswer("IsCloudRecordingEnabled", on ? 1 : 0);
+                             ps_controls::setAnswer("IsCloudRecordingStorageHidden", 0);
+                             return true;
+                           }}},
+      {"cmr-storage", {"cmr-storage <used> <total>", "the host delivers the user's cloud recording storage (bytes)",
+                       [](auto& a) {
+                         long used, total;
+                         if (a.size() != 2 || !toInt(a[0], used) || !toInt(a[1], total)) return false;
+                         auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingRecordingTab>();
+                         if (!tab) {
+                           out() << "  no Recording tab\n";
+                           return false;
+                         }
+                         NB_webservice::CMRStorage_s storage{total, used, 0};
+                         VLCMRStorageInfo info{{kCMRStorage, static_cast<const NB_webservice::CMRStorage_s*>(&storage)}};
+                         tab->onCallbackUserCMRStorageInfo(&info);
+                         return true;
+                       }}},
+      {"os-version", {"os-version <x.y.z>", "the desktop system's version the client reads", [](auto& a) {
+                        return a.size() == 1 && NSProcessInfo::setOperatingSystemVersionForTesting(a[0]);
+                      }}},
+  };
+}
