@@ -30,10 +30,6 @@ class VLConstraintMaker {
       constraint().relation = NSLayoutConstraint::Relation::GreaterOrEqual;
       return relate(view, attribute);
     }
-    Item& lessThanOrEqualTo(const std::shared_ptr<NSView>& view, Attribute attribute) {
-      constraint().relation = NSLayoutConstraint::Relation::LessOrEqual;
-      return relate(view, attribute);
-    }
     Item& greaterThanOrEqualTo(double constant) {
       constraint().relation = NSLayoutConstraint::Relation::GreaterOrEqual;
       return equalTo(constant);

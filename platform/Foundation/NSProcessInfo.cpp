@@ -38,6 +38,6 @@ bool NSProcessInfo::setOperatingSystemVersionForTesting(const std::string& text)
   char tail = 0;
   const int n = std::sscanf(text.c_str(), "%lld.%lld.%lld%c", &major, &minor, &patch, &tail);
   if (n < 2 || n > 3 || major < 0 || minor < 0 || patch < 0) return false;
-  setOperatingSystemVersionForTesting({major, minor, n == 3 ? patch : 0});
+  setOperatingSystemVersionForTesting(NSOperatingSystemVersion{major, minor, n == 3 ? patch : 0});
   return true;
 }
