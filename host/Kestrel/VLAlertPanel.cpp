@@ -27,6 +27,60 @@ std::shared_ptr<NSButton> VLAlertPanel::addButtonWithTitle(const std::string& ti
   return button;
 }
 
+std::shared_ptr<NSButton> VLAlertPanel::addButtonWithTitle(const std::string& title, ActionBlock block,
+                                                           bool isDefault, int layoutDirection) {
+  std::weak_ptr<NSWindow> weak = std::dynamic_pointer_cast<NSWindow>(shared_from_this());
+  return addButtonWithTitle(
+      title,
+      [weak, block = std::move(block)] {
+        auto self = std::dynamic_pointer_cast<VLAlertPanel>(weak.lock());
+        if (!self) return;
+        bool close = false;
+        if (block) block(*self, &close);
+        if (close) self->close();
+      },
+      isDefault, layoutDirection);
+}
+
+void VLAlertPanel::setEscBlock(ActionBlock block) {
+  std::weak_ptr<NSWindow> weak = std::dynamic_pointer_cast<NSWindow>(shared_from_this());
+  escBlock_ = [weak, block = std::move(block)] {
+    auto self = std::dynamic_pointer_cast<VLAlertPanel>(weak.lock());
+    if (!self) return;
+    bool close = false;
+    if (block) block(*self, &close);
+    if (close) self->close();
+  };
+}
+
+void VLAlertPanel::resetAlert() {
+  if (auto content = contentView())
+    for (const auto& button : buttons_) button->removeFromSuperview();
+  buttons_.clear();
+  defaultButton_.reset();
+  escBlock_ = nullptr;
+  titleText_.clear();
+  messageText_.clear();
+  attributedMessage_.reset();
+  informationText_.reset();
+  setAccessibilityLabel({});
+}
+
+void VLAlertPanel::close() {
+  if (isSheet()) endSheet();
+  NSPanel::close();
+}
+
+bool VLAlertPanel::pressButtonForTesting(const std::string& title) {
+  for (const auto& button : buttons_)
+    if (button->title() == title) {
+      auto keep = button;  // the action may reset the alert
+      keep->performClick();
+      return true;
+    }
+  return false;
+}
+
 void VLAlertPanel::cancelOperation() {
   if (escBlock_) escBlock_();
 }

@@ -32,13 +32,28 @@ class VLAlertPanel : public NSPanel {
   void setSupportWrapsMessage(bool on) { wrapsMessage_ = on; }
   bool generatesWidgets() const { return generateWidgets_; }
 
+  // A button's or Escape's block: the alert, and a flag the block sets to
+  // close the alert once it returns.
+  using ActionBlock = std::function<void(VLAlertPanel& alert, bool* close)>;
+
+  // Forgets the buttons, texts and blocks, so the panel can be built again.
+  void resetAlert();
+  bool isMovableByWindowBackground() const { return movable_; }
+  void setMovableByWindowBackground(bool on) { movable_ = on; }
+
   // The action runs on a click while the button is enabled.
   std::shared_ptr<NSButton> addButtonWithTitle(const std::string& title, std::function<void()> action, bool isDefault,
                                                int layoutDirection);
+  std::shared_ptr<NSButton> addButtonWithTitle(const std::string& title, ActionBlock block, bool isDefault,
+                                               int layoutDirection);
+  std::shared_ptr<NSButton> addButtonWithTitle(const std::string& title, ActionBlock block) {
+    return addButtonWithTitle(title, std::move(block), false, 0);
+  }
   const std::vector<std::shared_ptr<NSButton>>& buttons() const { return buttons_; }
   std::shared_ptr<NSButton> defaultButton() const { return defaultButton_.lock(); }
   // Escape (cancelOperation) runs the block.
   void setEscBlock(std::function<void()> block) { escBlock_ = std::move(block); }
+  void setEscBlock(ActionBlock block);
   void cancelOperation() override;
 
   int accessoryAlignment() const { return accessoryAlignment_; }
@@ -52,6 +67,11 @@ class VLAlertPanel : public NSPanel {
   void setTitleText(std::string text) { titleText_ = std::move(text); }
   const std::string& messageText() const { return messageText_; }
   void setMessageText(std::string text) { messageText_ = std::move(text); }
+  const std::optional<NSAttributedString>& attributedMessageText() const { return attributedMessage_; }
+  void setAttributedMessageText(NSAttributedString text) {
+    messageText_ = text.string();
+    attributedMessage_ = std::move(text);
+  }
   const std::optional<NSAttributedString>& attributedInfomationText() const { return informationText_; }
   void setAttributedInfomationText(NSAttributedString text) { informationText_ = std::move(text); }
 
@@ -59,6 +79,14 @@ class VLAlertPanel : public NSPanel {
   void setFrameCenter(NSPoint center);
   // Lays the texts, accessories and buttons out again (headless: counted).
   void relayout() { ++relayouts_; }
+  void layoutIfNeeded() { relayout(); }
+  // Ends the sheet, if it is one, and closes.
+  void close() override;
+
+  // Test controls: the click on the titled button (false when there is none)
+  // and a press of Escape.
+  bool pressButtonForTesting(const std::string& title);
+  void pressEscapeForTesting() { cancelOperation(); }
   int relayoutCount() const { return relayouts_; }
 
   // Sheets: shown over the window until ended.
@@ -82,6 +110,8 @@ class VLAlertPanel : public NSPanel {
   std::string titleText_;
   std::string messageText_;
   std::optional<NSAttributedString> informationText_;
+  std::optional<NSAttributedString> attributedMessage_;
+  bool movable_ = false;
   int relayouts_ = 0;
   std::weak_ptr<NSWindow> sheetParent_;
 };

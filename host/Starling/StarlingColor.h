@@ -16,6 +16,7 @@ class StarlingColor {
   static NSColor colorWithTokenName(const std::string& token, bool dark);
   static NSColor vlBackground() { return NSColor::withToken("vlBackground"); }
   static NSColor vlPriTextColor() { return NSColor::withToken("vlPriTextColor"); }
+  static NSColor vlSecTextColor() { return NSColor::withToken("vlSecTextColor"); }
   static NSColor vlBtnPriHoverBgColor() { return NSColor::withToken("vlBtnPriHoverBgColor"); }
   static NSColor vlBtnTriHoverBgColor() { return NSColor::withToken("vlBtnTriHoverBgColor"); }
   static NSColor vlClearColor() { return NSColor::clearColor(); }

@@ -14,10 +14,13 @@
 #include "Egret/IVLMTRouterCenter.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
+#include "Helper/VLDownloadViewMgrProtocol.h"
 #include "Helper/VLMainProcessCall.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLTextPlaceholder.h"
+#include "Kestrel/VLAlertPanel.h"
 #include "Plover/IVeltSDKMemoryHelper.h"
 #include "Plover/ProcessType.h"
 #include "Setting/Audio/VLSelectChannelsViewController.h"
@@ -28,7 +31,9 @@
 #include "SettingsServiceClient/VLPSAudioMgr.h"
 #include "SettingsServiceClient/VLPSContextMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
+#include "Starling/StarlingColor.h"
 #include "Starling/VLRouterCenter.h"
+#include "Starling/VLTypography.h"
 #include "Starling/VLUnsharablePanel.h"
 #include "Starling/VLUtil.h"
 #include "ps/IPSContext.h"
@@ -41,6 +46,9 @@ enum AudioEvent : std::uint32_t {
   kEventRecordVoicePrintAgain = 61,
   kEventRecordWithDisclaimer = 69,
   kEventRecordWithDisclaimerAgain = 70,
+  kEventDeleteAllVoicePrints = 62,
+  kEventDeleteAutoVoicePrint = 63,
+  kEventPersonalVoiceIsolation = 65,
   kEventChannels = 66,
   kEventMyAccount = 71,
   kEventHeadsetControl = 73,
@@ -59,11 +67,30 @@ constexpr std::int32_t kDeviceCmdRefreshA = 24, kDeviceCmdRefreshB = 25, kDevice
                        kDeviceCmdAudioProfile = 29;
 constexpr int kPolicyMicModeA = 422, kPolicyMicModeB = 279;
 constexpr long kCallStatusInMeeting = 2;
+constexpr long kCallStatusEnded = 0;
 constexpr VLSettingTabID kMyAccountTab = VLSettingTabIDAccount;
 
 constexpr std::uint64_t kPersonalVoiceFirstTimeFlag = 0x200000000ull;
 constexpr std::int32_t kSmartRecognitionPopupVoice = 1;
 constexpr std::int32_t kDeleteSignatureFlag = 1;
+constexpr std::int32_t kPersonalVoiceIsolationMode = 4;
+constexpr std::uint64_t kVoicePrintSucceeded = 3;
+constexpr double kPanelTextSize = 16;
+constexpr double kPanelMaxWidth = 400;
+constexpr int kPanelButtonLayoutDirection = 1;
+constexpr int kBodyTypography = 6;
+
+std::shared_ptr<VLDownloadPanelProtocol> downloadPrompt(VLDownloadDialogueType kind) {
+  auto panels = VLRouterCenter::shared().singletonForProtocol<VLDownloadViewMgrProtocol>();
+  return panels ? panels->dialogueForType(kind) : nullptr;
+}
+
+NSAttributedString secondaryText(const std::string& text, NSFont font) {
+  NSStringAttributes attributes;
+  attributes.font = font;
+  attributes.color = StarlingColor::vlSecTextColor();
+  return NSAttributedString(text, attributes);
+}
 
 bool isStandaloneMeeting() { return VQApplication::isRunAsStandaloneMeeting(); }
 
@@ -164,7 +191,12 @@ void VLAuidoSettingController::onAudioProfileChanged() {
     isolation = context && context->IsPersonalizedAudioIsolationDisabled() == 0;
   }
   VLSettingLog("audioProfile = %d, PAI_Enable = %d", mode, isolation);
-  // Closing the voice-print dialog and the disclaimer comes with the personalised-voice flows.
+  if (mode == kPersonalVoiceIsolationMode && isolation) return;
+  // The mode left personalised voice: its dialogs no longer apply.
+  if (!isStandaloneMeeting() && voicePrintVewCtrl_ &&
+      VLSettingMgr::shared()->alertView() == voicePrintVewCtrl_->view())
+    VLSettingMgr::shared()->setAlertView(nullptr);
+  closePersonalVoiceDisclaimerIfNeed();
 }
 
 void VLAuidoSettingController::enableSuppressBackgroundNoiseHigh() {
@@ -174,8 +206,19 @@ void VLAuidoSettingController::enableSuppressBackgroundNoiseHigh() {
     CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
     return;
   }
-  // The download prompt for the component comes with the download panels.
-  CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+  auto prompt = downloadPrompt(VLDownloadDialogueTypeSuppressBackgroundNoise);
+  if (!prompt) {
+    CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+    return;
+  }
+  auto weak = weakSelf();
+  prompt->downloadInWindow(vl_window(), nullptr, [weak](VLDownloadResult result, NSErrorPtr) {
+    auto self = weak.lock();
+    if (!self) return;
+    VLSettingLog("%d", static_cast<int>(result));
+    if (result == VLDownloadResultSucceeded) self->p_enableSuppressBackgroundNoiseHigh();
+    CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+  });
 }
 
 void VLAuidoSettingController::p_enableSuppressBackgroundNoiseHigh() {
@@ -282,8 +325,19 @@ void VLAuidoSettingController::handleEvent(std::uint32_t eventId, bool) {
       break;
     case kEventRecordWithDisclaimer:
     case kEventRecordWithDisclaimerAgain:
-      // The voice-recording disclaimer comes with the alert panel.
-      if (checkAudioSmartRecognitionDiscalimer()) onVoicePrint();
+      if (checkAudioSmartRecognitionDiscalimer())
+        onVoicePrint();
+      else
+        confirmAudioSmartRecognitionDiscalimer();
+      break;
+    case kEventDeleteAllVoicePrints:
+      onDeleteAllVoicePrint();
+      break;
+    case kEventDeleteAutoVoicePrint:
+      onDeleteAutoVoicePrint();
+      break;
+    case kEventPersonalVoiceIsolation:
+      checkPersonalizedVoiceState();
       break;
     case kEventChannels:
       openChannelDialog();
@@ -298,7 +352,7 @@ void VLAuidoSettingController::handleEvent(std::uint32_t eventId, bool) {
       switchHeadsetControl(true);
       break;
     default:
-      // 62, 63 and 65 open prompts that come with the alert panel; 64, 67, 68 and 72 do nothing.
+      // 64, 67, 68 and 72 do nothing.
       break;
   }
 }
@@ -322,6 +376,10 @@ void VLAuidoSettingController::openChannelDialog() {
   dialog->updateSetsAndDataSource();
   dialog->setPopupInMeeting(currentEventFromMeeting_);
   showAlertView(dialog->view());
+}
+
+std::weak_ptr<VLAuidoSettingController> VLAuidoSettingController::weakSelf() {
+  return std::dynamic_pointer_cast<VLAuidoSettingController>(shared_from_this());
 }
 
 std::shared_ptr<NSWindow> VLAuidoSettingController::vl_window() {
@@ -356,9 +414,10 @@ void VLAuidoSettingController::onAudioLevelChanged(std::uint32_t level, std::uin
 }
 
 void VLAuidoSettingController::onCallStatusChange(long status) {
-  onMain([status](auto&) {
+  onMain([status](auto& self) {
     CAudioPanelDataModel::GetInstance()->SetIsInMeeting(status == kCallStatusInMeeting ? 1 : 0);
     CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+    if (status == kCallStatusEnded) self.closePersonalVoiceDisclaimerIfNeed();
   });
 }
 
@@ -401,6 +460,7 @@ void VLAuidoSettingController::vlViewWillDisappear() {
   if (auto meeting = router.singletonForProtocol<IVLMTRouterCenter>())
     if (auto audio = meeting->audioMgr())
       for (int feature : kMeetingAudioFeatures) audio->releaseAudioFeature(feature);
+  if (personalizedVoicePrivicy_ && personalizedVoicePrivicy_->isVisible()) personalizedVoicePrivicy_->close();
 }
 
 void VLAuidoSettingController::initModule() {
@@ -496,11 +556,11 @@ const std::shared_ptr<VLVoicePrintViewController>& VLAuidoSettingController::voi
     voicePrintVewCtrl_ = VLVoicePrintViewController::create();
     std::weak_ptr<VLAuidoSettingController> weak =
         std::dynamic_pointer_cast<VLAuidoSettingController>(shared_from_this());
-    voicePrintVewCtrl_->setDismissBlock([weak](bool) {
+    voicePrintVewCtrl_->setDismissBlock([weak](bool showResult) {
       auto self = weak.lock();
       if (!self) return;
       self->isVoicePrint_ = false;
-      // The result panel comes with the alert panel.
+      if (showResult) self->showVoicePrintResultIfNeed();
       CAudioPanelDataModel::GetInstance()->OnManulRecordedWndClose();
     });
   }
@@ -516,6 +576,7 @@ void VLAuidoSettingController::recordVoicePrint() {
 }
 
 void VLAuidoSettingController::voicePrintAnalyseCallback(std::uint32_t) {
+  showVoicePrintResultIfNeed();
   CAudioPanelDataModel::GetInstance()->RefreshAudioSettingUI();
 }
 
@@ -549,4 +610,189 @@ void VLAuidoSettingController::psSmartRecognitionSettingChanged() {
 
 void VLAuidoSettingController::psOrchardSNTSettingChanged() {
   onMain([](auto& self) { self.onAudioProfileChanged(); });
+}
+
+// ---- The gate and the panels
+
+void VLAuidoSettingController::checkPersonalizedVoiceState() {
+  if (canEnablePersonalVoice())
+    enableAudioProfile(kPersonalVoiceIsolationMode);
+  else
+    CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+}
+
+bool VLAuidoSettingController::canEnablePersonalVoice() {
+  auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
+  bool installed = !downloads || downloads->isInstalledForType(kPersonalVoiceComponent);
+  bool agreed = isAudioSmartRecognitionEnable() ? isAgreedAudioSmartRecognitionDisclaimer() : isAgreePersonalVoiceDiscliamer();
+  bool ftu = isFTUPersonalizedVoiceIsolation();
+  VLSettingLog("nebulon = %d, isAgree = %d, isFTU = %d", installed, agreed, ftu);
+  if (agreed || !ftu) {
+    if (installed) return true;
+    downloadNebulonForPersonalVoice();
+    return false;
+  }
+  if (isAudioSmartRecognitionEnable())
+    showAudioSmartRecognitionDisclaimer();
+  else
+    showPersonalVoiceDisclaimer();
+  return false;
+}
+
+void VLAuidoSettingController::downloadNebulonForPersonalVoice() {
+  auto prompt = downloadPrompt(VLDownloadDialogueTypePersonalizedVoice);
+  if (!prompt) return;
+  // Held strongly: the download must still switch the mode if the page goes.
+  auto self = std::dynamic_pointer_cast<VLAuidoSettingController>(shared_from_this());
+  prompt->downloadInWindow(vl_window(), nullptr, [self](VLDownloadResult result, NSErrorPtr) {
+    bool succeeded = result == VLDownloadResultSucceeded;
+    VLSettingLog("result = %i", succeeded ? 1 : 0);
+    if (succeeded) self->checkPersonalizedVoiceState();
+    CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+  });
+}
+
+const std::shared_ptr<VLAlertPanel>& VLAuidoSettingController::personalizedVoicePrivicy() {
+  if (!personalizedVoicePrivicy_) {
+    personalizedVoicePrivicy_ = std::make_shared<VLAlertPanel>(NSRect{}, false, false, false, false);
+    personalizedVoicePrivicy_->initWithContentRect(NSRect{}, 0);
+  }
+  return personalizedVoicePrivicy_;
+}
+
+void VLAuidoSettingController::closePersonalVoiceDisclaimerIfNeed() {
+  if (personalizedVoicePrivicy_ && personalizedVoicePrivicy_->isVisible()) personalizedVoicePrivicy_->close();
+}
+
+void VLAuidoSettingController::showAlertWindow(const std::shared_ptr<VLAlertPanel>& alert) {
+  if (currentEventFromMeeting_) {
+    alert->center();
+    alert->makeKeyAndOrderFront();
+    return;
+  }
+  auto window = VLSettingMgr::shared()->panel();
+  if (!window) return;
+  if (alert->isSheet()) alert->endSheet();
+  alert->beginSheetOnWindow(window);
+}
+
+void VLAuidoSettingController::showPanel(const std::string& message, NSAttributedString information, PanelButton first,
+                                         PanelButton second) {
+  auto& alert = personalizedVoicePrivicy();
+  alert->resetAlert();
+  alert->setMovableByWindowBackground(currentEventFromMeeting_);
+  alert->setSupportWrapsMessage(true);
+  alert->setMaxSize({kPanelMaxWidth, FLT_MAX_POINTS});
+  alert->setImageIcon({});
+  auto weak = weakSelf();
+  auto block = [weak](PanelAction action) {
+    return [weak, action = std::move(action)](VLAlertPanel&, bool* close) {
+      if (action)
+        if (auto self = weak.lock()) action(*self);
+      *close = true;
+    };
+  };
+  alert->addButtonWithTitle(localizedString(first.title), block(std::move(first.action)), true,
+                            kPanelButtonLayoutDirection);
+  if (second.title) alert->addButtonWithTitle(localizedString(second.title), block(std::move(second.action)));
+  NSStringAttributes attributes;
+  attributes.font = NSFont::boldSystemFontOfSize(kPanelTextSize);
+  attributes.color = StarlingColor::vlPriTextColor();
+  alert->setAttributedMessageText(NSAttributedString(message, attributes));
+  alert->setAttributedInfomationText(std::move(information));
+  alert->setEscBlock(block(nullptr));
+  alert->setAccessibilityLabel(message);
+  alert->layoutIfNeeded();
+  showAlertWindow(alert);
+}
+
+namespace {
+const char* const kOK = "OK";
+const char* const kCancel = "Cancel";
+const char* const kRecordingDisclaimer = "LN_Create_Voice_Recording_Disclaimer_740471";
+const char* const kRecordingDisclaimerInfo = "LN_Create_Voice_Recording_Disclaimer_Info_740471";
+
+void refreshModeSection(VLAuidoSettingController&) { CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI(); }
+
+NSAttributedString disclaimerText(const char* key) {
+  return secondaryText(localizedString(key), NSFont::systemFontOfSize(kPanelTextSize));
+}
+}  // namespace
+
+void VLAuidoSettingController::showPersonalVoiceDisclaimer() {
+  closePersonalVoiceDisclaimerIfNeed();
+  showPanel(localizedString("LN_PSE_Auto_Record_840003"), disclaimerText("LN_PSE_Enable_Disclaimer_631613"),
+            {kOK,
+             [](auto& self) {
+               self.agreePersonalVoiceDisclaimer();
+               self.checkPersonalizedVoiceState();
+             }},
+            {kCancel, refreshModeSection});
+}
+
+void VLAuidoSettingController::showAudioSmartRecognitionDisclaimer() {
+  closePersonalVoiceDisclaimerIfNeed();
+  showPanel(localizedString(kRecordingDisclaimer), disclaimerText(kRecordingDisclaimerInfo),
+            {kOK,
+             [](auto& self) {
+               self.agreeAudioSmartRecognitionDisclaimer();
+               self.checkPersonalizedVoiceState();
+             }},
+            {kCancel, refreshModeSection});
+}
+
+void VLAuidoSettingController::confirmAudioSmartRecognitionDiscalimer() {
+  closePersonalVoiceDisclaimerIfNeed();
+  showPanel(localizedString(kRecordingDisclaimer), disclaimerText(kRecordingDisclaimerInfo),
+            {kOK,
+             [](auto& self) {
+               self.agreeAudioSmartRecognitionDisclaimer();
+               self.onVoicePrint();
+             }},
+            {kCancel, refreshModeSection});
+}
+
+void VLAuidoSettingController::showVoicePrintResultIfNeed() {
+  auto state = voicePrintVewCtrl()->voicePrintState();
+  VLSettingLog("self.isVoicePrint = %d, state = %lu", isVoicePrint_, static_cast<unsigned long>(state));
+  if (isVoicePrint_ || state != kVoicePrintSucceeded) return;
+  bool smart = isAudioSmartRecognitionEnable();
+  std::string message;
+  std::string information;
+  if (smart) {
+    message = localizedString("LN_Voice_Recorded_Success_740471");
+    information = VLReplaceFirstPlaceholder(localizedString("LN_Voice_Recorded_Success_Info_740471"), {"%@"},
+                                            localizedString("LN_Smart_Recognition_740471"));
+  } else {
+    message = localizedString("LN_Voice_Print_Record_Success_631613");
+    information = localizedString("LN_Voice_Print_Record_Success_Tip_631613");
+  }
+  if (message.empty()) return;
+  PanelButton profile{nullptr, nullptr};
+  if (smart) profile = {"LN_Go_Profile_740471", [](auto& self) { self.showAccountSettingTab(); }};
+  showPanel(message, secondaryText(information, fontWithTypograph(kBodyTypography, false)), {"Close", nullptr},
+            std::move(profile));
+}
+
+void VLAuidoSettingController::onDeleteAllVoicePrint() {
+  VLSettingLog("%s", "");
+  showPanel(localizedString("LN_Disable_Delete_Record_Voiceprint_631613"),
+            disclaimerText("LN_Disable_Delete_Record_Voiceprint_Des_631613"),
+            {"LN_Delete_Voiceprint_631613",
+             [](auto& self) {
+               self.deletePersonalVoiceSignatureManual(false);
+               self.deletePersonalVoiceSignatureManual(true);
+               refreshModeSection(self);
+             }},
+            {kCancel, nullptr});
+}
+
+void VLAuidoSettingController::onDeleteAutoVoicePrint() {
+  showPanel(localizedString("LN_Delete_audio_Signature_631613"), disclaimerText("LN_Delete_Voice_Signature_631613"),
+            {"LN_Delete_Voiceprint_631613",
+             [](auto& self) {
+               self.deletePersonalVoiceSignatureManual(false);
+               refreshModeSection(self);
+             }},
+            {kCancel, nullptr});
 }

@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "App/HostEventProtocols.h"
+#include "AppKit/NSAttributedString.h"
 #include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 
 class NSView;
+class VLAlertPanel;
 class NSWindow;
 class VLPSAudioMgr;
 class VLPSContextMgr;
@@ -69,6 +71,17 @@ class VLAuidoSettingController : public VLSettingItemController,
   // YES when no voice-recording disclaimer is needed.
   bool checkAudioSmartRecognitionDiscalimer();
   bool isFTUPersonalizedVoiceIsolation();
+  // Event 65: personalised voice isolation once its component and disclaimer allow.
+  void checkPersonalizedVoiceState();
+  bool canEnablePersonalVoice();
+  void downloadNebulonForPersonalVoice();
+  void showPersonalVoiceDisclaimer();
+  void showAudioSmartRecognitionDisclaimer();
+  void confirmAudioSmartRecognitionDiscalimer();
+  void closePersonalVoiceDisclaimerIfNeed();
+  // Disclaimers, deletion prompts and the result panel, built afresh on each use.
+  const std::shared_ptr<VLAlertPanel>& personalizedVoicePrivicy();
+  void showAlertWindow(const std::shared_ptr<VLAlertPanel>& alert);
   bool isAgreePersonalVoiceDiscliamer();
   void agreePersonalVoiceDisclaimer();
   void resetPersonalVoiceDisclaimer();
@@ -76,6 +89,9 @@ class VLAuidoSettingController : public VLSettingItemController,
   void recordVoicePrint();
   const std::shared_ptr<VLVoicePrintViewController>& voicePrintVewCtrl();
   void voicePrintAnalyseCallback(std::uint32_t result);
+  void showVoicePrintResultIfNeed();
+  void onDeleteAllVoicePrint();
+  void onDeleteAutoVoicePrint();
   // manual NO: the automatic signature; YES: the recorded one.
   void deletePersonalVoiceSignatureManual(bool manual);
 
@@ -104,6 +120,15 @@ class VLAuidoSettingController : public VLSettingItemController,
   void p_notifyAudioDeviceUpdatedForCCI();
   void switchHeadsetControl(bool airpods);
   void openChannelDialog();
+  using PanelAction = std::function<void(VLAuidoSettingController&)>;
+  struct PanelButton {
+    const char* title;
+    PanelAction action;  // nil: only closes
+  };
+  // Builds and shows the alert with a default button and Cancel (or the
+  // second button given); information is the attributed text shown under the message.
+  void showPanel(const std::string& message, NSAttributedString information, PanelButton first, PanelButton second);
+  std::weak_ptr<VLAuidoSettingController> weakSelf();
   // Runs the event now on the main thread, else later there in arrival order.
   void onMain(std::function<void(VLAuidoSettingController&)> event);
   std::shared_ptr<VLPSAudioMgr> psAudioMgr();
@@ -113,4 +138,5 @@ class VLAuidoSettingController : public VLSettingItemController,
   bool currentEventFromMeeting_ = false;
   std::shared_ptr<VLSelectChannelsViewController> selectChannelViewCtrl_;
   std::shared_ptr<VLVoicePrintViewController> voicePrintVewCtrl_;
+  std::shared_ptr<VLAlertPanel> personalizedVoicePrivicy_;
 };

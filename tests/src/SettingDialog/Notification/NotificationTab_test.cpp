@@ -137,7 +137,7 @@ TEST_F(NotificationTabTest, SystemNotificationSettingsNameTheApplicationFrom13On
       {13, "x-apple.systempreferences:com.apple.preference.notifications?id=com.example.velt"},
   };
   for (const auto& [major, address] : cases) {
-    NSProcessInfo::setOperatingSystemVersionForTesting({major, 0, 0});
+    NSProcessInfo::setOperatingSystemVersionForTesting(NSOperatingSystemVersion{major, 0, 0});
     event(240);
     EXPECT_EQ(NSWorkspace::sharedWorkspace().openedURLsForTesting().back(), address);
   }
@@ -391,7 +391,7 @@ TEST_F(NotificationPageTest, ShownPageFillsTheModelAndRelaysEventsToIt) {
 }
 
 TEST_F(NotificationPageTest, BuildingThePanelChecksTheRingtoneBundleEachTime) {
-  NSProcessInfo::setOperatingSystemVersionForTesting({10, 15, 7});
+  NSProcessInfo::setOperatingSystemVersionForTesting(NSOperatingSystemVersion{10, 15, 7});
   page_->viewWillAppear();
   EXPECT_TRUE(model_->systemOlderThan11.Get());
   auto checks = app_controls::ringtoneChecks().size();
@@ -399,7 +399,7 @@ TEST_F(NotificationPageTest, BuildingThePanelChecksTheRingtoneBundleEachTime) {
   page_->viewWillAppear();  // already built
   EXPECT_EQ(app_controls::ringtoneChecks().size(), checks);
   page_->cleanUp();
-  NSProcessInfo::setOperatingSystemVersionForTesting({11, 0, 0});
+  NSProcessInfo::setOperatingSystemVersionForTesting(NSOperatingSystemVersion{11, 0, 0});
   page_->viewWillAppear();
   EXPECT_FALSE(model_->systemOlderThan11.Get());
   EXPECT_EQ(app_controls::ringtoneChecks().size(), checks + 1);

@@ -1,0 +1,256 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AudioTestFixture.h"
+#include "Curlew/VUIClientSettingEventParam.h"
+#include "Helper/VLDownloadViewMgrProtocol.h"
+#include "Helper/VLOndemandProtocol.h"
+#include "Kestrel/VLAlertPanel.h"
+#include "Setting/Audio/VLAuidoSettingController.h"
+#include "Setting/Audio/VLVoicePrintViewController.h"
+#include "Starling/VLUnsharablePanel.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingTabID.h"
+
+namespace {
+using Calls = std::vector<std::string>;
+
+// Answers NO for the personalised-voice component while it is "missing".
+class OndemandDouble : public VLOndemandProtocol {
+ public:
+  bool installed = true;
+  bool isInstalledForType(VLDownloadType type) override { return type != 6 || installed; }
+};
+
+// A prompt panel that keeps what it was asked to do; the test completes it.
+class PromptDouble : public VLDownloadPanelProtocol {
+ public:
+  void downloadInWindow(const std::shared_ptr<NSWindow>& window, VLDownloadProgressBlock,
+                        VLDownloadCompletionBlock completion) override {
+    ++shown;
+    window_ = window;
+    completion_ = std::move(completion);
+  }
+  void downloadWithProgress(VLDownloadProgressBlock, VLDownloadCompletionBlock) override {}
+  void download() override {}
+  void updateFrameCenter(NSPoint) override {}
+  void close() override {}
+  std::shared_ptr<NSWindow> presentedInWindow() const override { return window_; }
+  void complete(VLDownloadResult result) {
+    auto completion = std::move(completion_);
+    if (completion) completion(result, nullptr);
+  }
+  int shown = 0;
+  std::shared_ptr<NSWindow> window_;
+  VLDownloadCompletionBlock completion_;
+};
+
+class PromptsDouble : public VLDownloadViewMgrProtocol {
+ public:
+  std::shared_ptr<VLDownloadPanelProtocol> dialogueForType(VLDownloadDialogueType kind) override {
+    auto& prompt = prompts[kind];
+    if (!prompt) prompt = std::make_shared<PromptDouble>();
+    return prompt;
+  }
+  void closeDialogueForDownloadType(VLDownloadType, const std::shared_ptr<NSWindow>&) override {}
+  void closeDialogueForType(VLDownloadDialogueType) override {}
+  std::map<VLDownloadDialogueType, std::shared_ptr<PromptDouble>> prompts;
+};
+
+class PersonalVoiceTest : public AudioTest {
+ protected:
+  void SetUp() override {
+    AudioTest::SetUp();
+    ps_controls::setAnswer("IsUnifiedAudioSettings", 1);
+    VLRouterCenter::shared().registerSingletonForProtocol<VLOndemandProtocol>(ondemand);
+    VLRouterCenter::shared().registerSingletonForProtocol<VLDownloadViewMgrProtocol>(prompts);
+    controller = VLAuidoSettingController::create();
+  }
+  void event(std::uint32_t id) {
+    VUIClientSettingEventParam param;
+    param.eventId = id;
+    controller->onSettingUIEvent(&param);
+  }
+  static Calls serviceCalls(const char* prefix) {
+    Calls out;
+    for (const auto& e : ps_controls::events())
+      if (e.rfind(prefix, 0) == 0) out.push_back(e);
+    return out;
+  }
+  std::shared_ptr<VLAlertPanel> shownAlert() {
+    auto& alert = controller->personalizedVoicePrivicy();
+    return alert->isVisible() ? alert : nullptr;
+  }
+  static Calls titles(const VLAlertPanel& alert) {
+    Calls out;
+    for (const auto& b : alert.buttons()) out.push_back(b->title());
+    return out;
+  }
+  std::shared_ptr<OndemandDouble> ondemand = std::make_shared<OndemandDouble>();
+  std::shared_ptr<PromptsDouble> prompts = std::make_shared<PromptsDouble>();
+  std::shared_ptr<VLAuidoSettingController> controller;
+};
+}  // namespace
+
+TEST_F(PersonalVoiceTest, TheGateWritesTheModeDownloadsOrAsksForAgreementFirst) {
+  struct Row {
+    bool installed, offered, agreedPV, agreedSR, ftu;
+    const char* outcome;
+  };
+  const Row rows[] = {
+      {true, false, false, false, false, "mode"},       {true, false, true, false, true, "mode"},
+      {false, false, true, false, true, "download"},    {false, false, false, false, false, "download"},
+      {true, false, false, false, true, "LN_PSE_Auto_Record_840003"},
+      {false, false, false, true, true, "LN_PSE_Auto_Record_840003"},  // the SR agreement counts only when offered
+      {true, true, true, false, true, "LN_Create_Voice_Recording_Disclaimer_740471"},
+      {true, true, false, true, true, "mode"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.outcome + std::string(" row ") + std::to_string(&r - rows));
+    ps_controls::clearEvents();
+    prompts->prompts.clear();
+    controller->closePersonalVoiceDisclaimerIfNeed();
+    ondemand->installed = r.installed;
+    ps_controls::setAnswer("IsShowSmartRecognitionForVoiceEnabled", r.offered);
+    ps_controls::setAnswer("IsUserAcceptedSmartRecognitionVoicePopup", r.agreedSR);
+    ps_controls::setAnswer("IsFTUPersonalizedVoiceIsolation", r.ftu);
+    if (r.agreedPV)
+      controller->agreePersonalVoiceDisclaimer();
+    else
+      controller->resetPersonalVoiceDisclaimer();
+    event(65);
+    std::string outcome = !serviceCalls("SetNoiseSuppressMode").empty() ? "mode"
+                          : prompts->prompts.count(14)                 ? "download"
+                          : shownAlert()                               ? shownAlert()->messageText()
+                                                                       : "nothing";
+    EXPECT_EQ(outcome, r.outcome);
+  }
+}
+
+TEST_F(PersonalVoiceTest, DisclaimerOkAgreesAndRetriesCancelRedrawsEscapeOnlyCloses) {
+  ps_controls::setAnswer("IsFTUPersonalizedVoiceIsolation", 1);
+  controller->resetPersonalVoiceDisclaimer();
+  event(65);
+  auto alert = shownAlert();
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(titles(*alert), (Calls{"OK", "Cancel"}));
+  EXPECT_EQ(alert->attributedInfomationText()->string(), "LN_PSE_Enable_Disclaimer_631613");
+  EXPECT_TRUE(alert->attributedMessageText()->font().bold);
+  EXPECT_EQ(alert->sheetParent(), std::static_pointer_cast<NSWindow>(VLSettingMgr::shared()->panel()));
+
+  CAudioPanelDataModel::GetInstance()->clearCallsForTesting();
+  alert->pressEscapeForTesting();
+  EXPECT_FALSE(alert->isVisible());
+  EXPECT_FALSE(controller->isAgreePersonalVoiceDiscliamer());
+  EXPECT_TRUE(CAudioPanelDataModel::GetInstance()->callsForTesting().empty());
+
+  event(65);
+  CAudioPanelDataModel::GetInstance()->clearCallsForTesting();
+  ASSERT_TRUE(alert->pressButtonForTesting("Cancel"));
+  EXPECT_FALSE(alert->isVisible());
+  EXPECT_FALSE(controller->isAgreePersonalVoiceDiscliamer());
+  EXPECT_EQ(CAudioPanelDataModel::GetInstance()->callsForTesting(), Calls{"RefreshAudioProfileUI"});
+
+  event(65);
+  ps_controls::clearEvents();
+  ASSERT_TRUE(alert->pressButtonForTesting("OK"));
+  EXPECT_TRUE(controller->isAgreePersonalVoiceDiscliamer());
+  EXPECT_EQ(serviceCalls("SetNoiseSuppressMode"), Calls{"SetNoiseSuppressMode 1 4"});
+  EXPECT_FALSE(alert->isVisible());
+}
+
+TEST_F(PersonalVoiceTest, ComponentPromptsSwitchOnlyAfterASuccessfulDownload) {
+  ondemand->installed = false;
+  for (VLDownloadResult result : {VLDownloadResultFailed, VLDownloadResultCancelled, VLDownloadResultSucceeded}) {
+    SCOPED_TRACE(result);
+    ps_controls::clearEvents();
+    event(59);
+    auto prompt13 = prompts->prompts.at(13);
+    EXPECT_EQ(prompt13->window_, std::static_pointer_cast<NSWindow>(VLSettingMgr::shared()->panel()));
+    prompt13->complete(result);
+    EXPECT_EQ(serviceCalls("SetBgNoiseSuppress").size(), result == VLDownloadResultSucceeded ? 1u : 0u);
+
+    event(65);
+    auto prompt14 = prompts->prompts.at(14);
+    if (result == VLDownloadResultSucceeded) ondemand->installed = true;
+    prompt14->complete(result);
+    EXPECT_EQ(serviceCalls("SetNoiseSuppressMode").size(), result == VLDownloadResultSucceeded ? 1u : 0u);
+    ondemand->installed = false;
+  }
+}
+
+TEST_F(PersonalVoiceTest, TheModeDownloadFinishesEvenAfterThePageWentAway) {
+  ondemand->installed = false;
+  event(65);
+  auto prompt = prompts->prompts.at(14);
+  controller.reset();
+  ondemand->installed = true;
+  ps_controls::clearEvents();
+  prompt->complete(VLDownloadResultSucceeded);
+  EXPECT_EQ(serviceCalls("SetNoiseSuppressMode"), Calls{"SetNoiseSuppressMode 1 4"});
+}
+
+TEST_F(PersonalVoiceTest, DeletionPromptsDeleteInOrderOnlyOnTheDeleteButton) {
+  event(62);
+  auto alert = shownAlert();
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(titles(*alert), (Calls{"LN_Delete_Voiceprint_631613", "Cancel"}));
+  alert->pressButtonForTesting("Cancel");
+  EXPECT_TRUE(serviceCalls("DeletePersonalizedAudioSignature").empty());
+  event(62);
+  alert->pressButtonForTesting("LN_Delete_Voiceprint_631613");
+  EXPECT_EQ(serviceCalls("DeletePersonalizedAudioSignature"),
+            (Calls{"DeletePersonalizedAudioSignature 0 1", "DeletePersonalizedAudioSignature 1 1"}));
+  ps_controls::clearEvents();
+  event(63);
+  EXPECT_EQ(shownAlert()->messageText(), "LN_Delete_audio_Signature_631613");
+  shownAlert()->pressButtonForTesting("LN_Delete_Voiceprint_631613");
+  EXPECT_EQ(serviceCalls("DeletePersonalizedAudioSignature"), Calls{"DeletePersonalizedAudioSignature 0 1"});
+}
+
+TEST_F(PersonalVoiceTest, TheResultPanelShowsOnlyAfterASuccessWithTheDialogDown) {
+  event(60);
+  auto& dialog = controller->voicePrintVewCtrl();
+  dialog->startAnalyse();
+  dialog->voicePrintAnalyseCallback(false);
+  controller->voicePrintAnalyseCallback(0);
+  EXPECT_FALSE(shownAlert());  // a failure shows nothing
+
+  dialog->startAnalyse();
+  dialog->voicePrintAnalyseCallback(true);  // the dialog closes itself, then the result shows
+  EXPECT_FALSE(controller->isVoicePrint());
+  ASSERT_TRUE(shownAlert());
+  EXPECT_EQ(titles(*shownAlert()), Calls{"Close"});
+  EXPECT_EQ(shownAlert()->messageText(), "LN_Voice_Print_Record_Success_631613");
+  shownAlert()->pressButtonForTesting("Close");
+
+  controller->setIsVoicePrint(true);  // a report while the dialog is up again
+  controller->voicePrintAnalyseCallback(1);
+  EXPECT_FALSE(shownAlert());
+
+  controller->setIsVoicePrint(false);
+  ps_controls::setAnswer("IsShowSmartRecognitionForVoiceEnabled", 1);
+  controller->voicePrintAnalyseCallback(1);
+  ASSERT_TRUE(shownAlert());
+  EXPECT_EQ(titles(*shownAlert()), (Calls{"Close", "LN_Go_Profile_740471"}));
+  shownAlert()->pressButtonForTesting("LN_Go_Profile_740471");
+  EXPECT_FALSE(shownAlert());
+}
+
+TEST_F(PersonalVoiceTest, TheDisclaimerClosesWhenTheMeetingEndsOrTheModeLeavesIsolation) {
+  ps_controls::setAnswer("IsFTUPersonalizedVoiceIsolation", 1);
+  controller->resetPersonalVoiceDisclaimer();
+  event(65);
+  ASSERT_TRUE(shownAlert());
+  controller->onCallStatusChange(1);
+  env.runUntilIdle();
+  EXPECT_TRUE(shownAlert());
+  controller->onCallStatusChange(0);
+  env.runUntilIdle();
+  EXPECT_FALSE(shownAlert());
+
+  event(65);
+  controller->onAudioProfileChanged();
+  EXPECT_FALSE(shownAlert());
+}
