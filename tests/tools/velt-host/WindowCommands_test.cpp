@@ -90,8 +90,8 @@ TEST(VeltHostWindowTest, StatePrintsADataModelActivatedByEachShow) {
       // Each show activates it twice: the window about to become active, then the page on screen.
       "> state CGeneralSettingDataModel\n  {\"initialized\":true,\"initializes\":1,\"model\":\"CGeneralSettingDataModel\","
       "\"refreshes\":4}\n",
-      "> state CStatisticsDataModel\n  {\"initialized\":false,\"initializes\":0,\"model\":\"CStatisticsDataModel\","
-      "\"refreshes\":0}\n",
+      "> state CStatisticsDataModel\n  {\"bandLimitUpdates\":0,\"initialized\":false,\"initializes\":0,"
+      "\"model\":\"CStatisticsDataModel\",\"refreshes\":0,",
       "> state Nothing\n  no data model Nothing\n",
   };
   for (const char* block : expected) EXPECT_NE(output.find(block), std::string::npos) << block;
