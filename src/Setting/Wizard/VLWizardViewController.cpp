@@ -297,22 +297,24 @@ void VLWizardViewController::resetData() {
 
 void VLWizardViewController::startWizard() {
   VLSettingLogEmpty();
-  if (!itemPopUpButton_) return;
-  resetData();
-  isInTesting_ = true;
-  testState_ = TestingCamera;
-  updateUIForTesting();
-  switchToDefaultCamera();
+  beginTestingAt(TestingCamera);
 }
 
 void VLWizardViewController::startAudioWizard() {
   VLSettingLogEmpty();
+  beginTestingAt(TestingSpeaker);
+}
+
+void VLWizardViewController::beginTestingAt(std::int64_t firstState) {
   if (!itemPopUpButton_) return;
   resetData();
   isInTesting_ = true;
-  testState_ = TestingSpeaker;
+  testState_ = firstState;
   updateUIForTesting();
-  switchToDefaultSpeaker();
+  if (firstState == TestingCamera)
+    switchToDefaultCamera();
+  else
+    switchToDefaultSpeaker();
 }
 
 void VLWizardViewController::stopWizard() {

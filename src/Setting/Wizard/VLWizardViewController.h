@@ -122,6 +122,8 @@ class VLWizardViewController : public VLBaseViewController {
   void setup();
   void buildControls();
   void resetData();
+  // A run from its first step: the camera's, or the speaker's when audio only.
+  void beginTestingAt(std::int64_t firstState);
   void updateUIForTesting();
   void updateCountUI();
   void initCamera();
