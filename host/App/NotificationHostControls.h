@@ -31,10 +31,9 @@ NotificationHelperState& notificationHelperState();
 // Each call as "name arg", the window as its title or "window" ("updateDNDSettingsWithEnable 1").
 std::vector<std::string> notificationHelperCalls();
 
+// The calling module's phone-system switches are in PhoneHostControls.h.
 struct PhoneFacts {
-  bool sipFeatureEnabled = false;
   bool mitelEnabled = false;
-  bool cloudPBXEnabled = false;
   bool focusControl = false;
   std::int32_t blockType = 0;
   bool blockFlag = false;

@@ -44,9 +44,9 @@ class RecordingCallingModule : public NSObject, public VLSipCallProtocol {
  public:
   void onAudioDeviceUpdated() override { records().add(records().calling, "onAudioDeviceUpdated"); }
   void onAudioDeviceUpdatedForCCI() override { records().add(records().calling, "onAudioDeviceUpdatedForCCI"); }
-  bool isSIPFeatureEnabled() override { return phoneFacts().sipFeatureEnabled || callingModuleFacts().sipFeatureEnabled; }
+  bool isSIPFeatureEnabled() override { return callingModuleFacts().sipFeatureEnabled; }
   bool isMitelEnabled() override { return phoneFacts().mitelEnabled; }
-  bool isCloudPBXEnable() override { return phoneFacts().cloudPBXEnabled || callingModuleFacts().cloudPBXEnable; }
+  bool isCloudPBXEnable() override { return callingModuleFacts().cloudPBXEnable; }
   bool isEnableIncomingCallNotificationFocusControl() override { return phoneFacts().focusControl; }
   std::int32_t getIncomingCallNotificationBlockType(bool* flag) override {
     if (flag) *flag = phoneFacts().blockFlag;

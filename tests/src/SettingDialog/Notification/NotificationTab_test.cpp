@@ -3,6 +3,7 @@
 #include "App/AudioHostControls.h"
 #include "App/HostEventProtocols.h"
 #include "App/NotificationHostControls.h"
+#include "App/PhoneHostControls.h"
 #include "App/VLVoiceNotesProtocol.h"
 #include "App/WebServiceControls.h"
 #include "AppKit/NSWorkspace.h"
@@ -225,7 +226,7 @@ TEST_F(NotificationTabTest, RingtoneRowsFollowThePhoneAndItsCallerIds) {
   EXPECT_FALSE(model_->sharedLineGroupsPresent.Get());
 
   auto& phone = app_controls::phoneFacts();
-  phone.sipFeatureEnabled = true;
+  app_controls::callingModuleFacts().sipFeatureEnabled = true;
   VLSipCallerIDList list;
   list.userCallerIDs = {{"+1 555 0100", "12"}, {std::nullopt, "13"}, {"+1 555 0199", ""}};
   list.cqCallerIDs = {{"+1 555 0300", ""}};
@@ -259,7 +260,7 @@ TEST_F(NotificationTabTest, FocusControlAndCounts) {
   };
   for (const auto& c : std::vector<Case>{{false, true, 1, true, false, 0}, {true, true, 0, false, true, 1},
                                          {true, false, 2, true, false, 1}}) {
-    phone.cloudPBXEnabled = c.cloudPBX;
+    app_controls::callingModuleFacts().cloudPBXEnable = c.cloudPBX;
     phone.focusControl = c.focus;
     phone.blockType = c.blockType;
     phone.blockFlag = c.flag;
@@ -407,7 +408,7 @@ TEST_F(NotificationPageTest, BuildingThePanelChecksTheRingtoneBundleEachTime) {
 }
 
 TEST_F(NotificationPageTest, RingtoneSettingsChangeRebuildsRowsOnlyWhileShown) {
-  app_controls::phoneFacts().sipFeatureEnabled = true;
+  app_controls::callingModuleFacts().sipFeatureEnabled = true;
   app_controls::phoneFacts().callerIDs = VLSipCallerIDList{{{"+1 555 0100", ""}}, {}, {}, {}};
   auto post = [] {
     VLRouterCenter::shared().posterForProtocol<VLSIPCallHelperProtocol>().post(
