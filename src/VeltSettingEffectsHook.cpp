@@ -1,5 +1,6 @@
 #include "VeltSettingEffectsHook.h"
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,11 @@
 #include "VirtualEffects/Model/VLVirtualEffectsVBTile.h"
 
 namespace {
+
+std::map<std::string, VeltSettingEffectsOp>& ops() {
+  static std::map<std::string, VeltSettingEffectsOp> table;
+  return table;
+}
 
 VLVirtualEffectsMgrCore* manager() {
   auto& router = VLRouterCenter::shared();
@@ -188,10 +194,15 @@ nlohmann::json handle(const nlohmann::json& request) {
     m->onVirtualBkgndDownloadResult(request.value("path", std::string()), request.value("result", 0));
     return {{"done", true}};
   }
+  if (auto it = ops().find(op); it != ops().end()) return it->second(*m, request);
   return {{"error", "no such op"}};
 }
 
 }  // namespace
+
+bool VeltSettingRegisterEffectsOp(const std::string& op, VeltSettingEffectsOp handler) {
+  return ops().emplace(op, std::move(handler)).second;
+}
 
 const char* VeltSettingEffectsRequest(const char* requestJSON) {
   static std::string text;

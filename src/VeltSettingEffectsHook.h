@@ -1,5 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class VLVirtualEffectsMgrCore;
+
 // Developer hook for the simulated host: the effects manager of this
 // process, as JSON requests and answers. {"op": "window", "action":
 // "show"|"close"|"vb"|"filters"|"avatar"|"effects"} calls the manager's show
@@ -14,3 +21,9 @@
 // host and the apps platform. The text
 // lives until the next call.
 const char* VeltSettingEffectsRequest(const char* requestJSON);
+
+// Each section's file adds its own operations, at load time; they are asked
+// after the ones above, with this process's manager.
+using VeltSettingEffectsOp =
+    std::function<nlohmann::json(VLVirtualEffectsMgrCore& manager, const nlohmann::json& request)>;
+bool VeltSettingRegisterEffectsOp(const std::string& op, VeltSettingEffectsOp handler);
