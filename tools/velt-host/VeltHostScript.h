@@ -44,9 +44,9 @@ class VeltHostScript {
   // Component downloads (VeltHostDownloadCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> downloadCommands();
   // The service's notices and escrow prompts, toasts, the alert and the
-  // encryption windows (VeltHostEncryptCommands.cpp).
+  // encryption windows (VeltHostEncryptResultCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> encryptResultCommands();
-  // The encryption outline (VeltHostEncryptCommands.cpp).
+  // The encryption outline and the backup-key panel (VeltHostEncryptOutlineCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> encryptOutlineCommands();
   // The user's hand on an encryption window (VeltHostEncryptWindowCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> encryptWindowCommands();
