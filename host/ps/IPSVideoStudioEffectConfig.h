@@ -1,14 +1,22 @@
 #pragma once
 
+#include <map>
+
 #include "ps/IPSVideoStudioEffectConfigSink.h"
+#include "ps/PSTypes.h"
 
 namespace ps {
 
+using PSStudioEffectConfig = std::map<PSStudioEffectCategory, PSStudioEffectSingleConfig>;
+
+// The studio effects of a scene, one entry per category, read and written whole.
 class IPSVideoStudioEffectConfig {
  public:
   virtual ~IPSVideoStudioEffectConfig() = default;
   virtual void AddSink(IPSVideoStudioEffectConfigSink* sink) = 0;
   virtual void RemoveSink(IPSVideoStudioEffectConfigSink* sink) = 0;
+  virtual PSStudioEffectConfig GetStudioEffectConfig(PSScene scene) = 0;
+  virtual void SetStudioEffectConfig(PSScene scene, const PSStudioEffectConfig& config) = 0;
 };
 
 }  // namespace ps
