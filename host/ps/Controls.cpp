@@ -208,6 +208,24 @@ void setPhotorealisticAvatars(std::vector<ps::PSPhotorealisticAvatarItem> avatar
 void setAppliedVideoFilters(std::vector<ps::PSVideoFilterSingleConfig> filters) {
   service().videoFilterConfig().setAppliedFilters(std::move(filters));
 }
+std::vector<ps::PSVideoFilterSingleConfig> appliedVideoFilters() {
+  return service().videoFilterConfig().GetAppliedVideoFilters(1, 0);
+}
+void setVideoFilters(std::vector<ps::PSVideoFilterItem> filters) {
+  service().videoFilterConfig().setFilters(std::move(filters));
+}
+void setVideoFilterDataReady(std::int32_t type, std::int32_t index) {
+  service().videoFilterConfig().setDataReady(type, index);
+}
+void finishVideoFilterDownload(std::int32_t type, std::int32_t index, std::int32_t status) {
+  service().videoFilterConfig().finishDownload(type, index, status);
+  fireSinks<ps::IPSVideoFilterConfigSink>(
+      [&](ps::IPSVideoFilterConfigSink& sink) { sink.OnFilterDataDownloaded({type, index}, status); });
+}
+ps::PSStudioEffectConfig studioEffectConfig() { return service().videoStudioEffectConfig().GetStudioEffectConfig(1); }
+void setStudioEffectConfig(ps::PSStudioEffectConfig config) {
+  service().videoStudioEffectConfig().SetStudioEffectConfig(1, config);
+}
 void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
   if (auto* render = service().renderMgr().renderOf(view)) render->setPickedColor({0, {red, green, blue, 255}});
 }

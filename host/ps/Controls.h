@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ps/IPSPersonalWallpaperConfig.h"
+#include "ps/IPSVideoStudioEffectConfig.h"
 #include "ps/PSTypes.h"
 
 namespace ps {
@@ -79,6 +80,16 @@ void setRenderSourceActive(void* view, bool active);
 void setPhotorealisticAvatars(std::vector<ps::PSPhotorealisticAvatarItem> avatars);
 // The filters applied in every scene.
 void setAppliedVideoFilters(std::vector<ps::PSVideoFilterSingleConfig> filters);
+std::vector<ps::PSVideoFilterSingleConfig> appliedVideoFilters();
+// The filters the service offers, and those whose data is present.
+void setVideoFilters(std::vector<ps::PSVideoFilterItem> filters);
+void setVideoFilterDataReady(std::int32_t type, std::int32_t index);
+// A filter's download ends (1 makes its data present) and the filter sinks
+// hear OnFilterDataDownloaded on the service thread.
+void finishVideoFilterDownload(std::int32_t type, std::int32_t index, std::int32_t status);
+// Scene 1's studio map.
+ps::PSStudioEffectConfig studioEffectConfig();
+void setStudioEffectConfig(ps::PSStudioEffectConfig config);
 // The 3D avatars, and one whose data is present.
 void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PSAnimal3dAvatarItem> animals);
 void setAvatarDataReady(ps::AvatarId avatarID);

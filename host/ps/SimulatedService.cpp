@@ -141,6 +141,7 @@ void SimulatedService::reset() {
   personalWallpaperConfig_->reset();
   video3dAvatarConfig_->reset();
   videoFilterConfig_->reset();
+  videoStudioEffectConfig_->reset();
   videoPhotorealisticAvatarConfig_->reset();
   canvasMgr_->reset();
   shareAnnoMgr_->reset();
