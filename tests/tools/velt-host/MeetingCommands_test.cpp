@@ -20,7 +20,7 @@ TEST(VeltHostMeetingTest, TheWallpaperWindowTheAppsPlatformAndTheHandGestureProm
       "apps-event rename polls Voting\napps-event type notes 2\napps-event manage\napps-event limit-tip\n"
       "click autoOpenType 3 polls\nclick keepAppsOpen\napps\n"
       "component 4 missing\nclick handGesture\ndownload-panel cancel\nclick handGesture\ndownload-panel success\n"
-      "state meeting\ngallery-pick 9\n");
+      "state meeting\nclick unmuteHosts\ntree\ngallery-pick 9\n");
   const auto& out = run.output;
   SCOPED_TRACE(out);
   EXPECT_FALSE(run.exitedCleanly);  // there is no ninth wallpaper
@@ -41,4 +41,5 @@ TEST(VeltHostMeetingTest, TheWallpaperWindowTheAppsPlatformAndTheHandGestureProm
   expectIn(out, "    handGestureCapture: true\n");
   expectIn(out, "    personalWallpaperSet: true\n");
   expectIn(out, "thumbs/harbor.png\"\n");
+  expectIn(out, "\nalert view:\nNSView (0, 0, 480, 320)\n");  // the unmute dialog over the window
 }

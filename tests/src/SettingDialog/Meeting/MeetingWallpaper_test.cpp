@@ -8,6 +8,7 @@
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
+#include "SettingDialog/DunlinImplemented/Meeting/VLSettingPersonalWallpaperConfigSink.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
@@ -195,6 +196,14 @@ TEST_F(MeetingWallpaperTest, ChoosingAWallpaperDownloadsOnlyAMissingImageAndMirr
   EXPECT_EQ(downloadsStarted(), before);
   EXPECT_EQ(setting().id, Bsk::CStringT<char>("missing"));
   EXPECT_TRUE(model()->personalWallpaperSet.Get());
+
+  // The page mirrors the service's choice each time it appears.
+  mgr_->close();
+  model()->personalWallpaperSet.Set(false, false);
+  mgr_->showWithTabID(VLSettingTabIDMeeting);
+  env.runUntilIdle();
+  EXPECT_TRUE(model()->personalWallpaperSet.Get());
+  EXPECT_EQ(model()->personalWallpaperThumbnail.Get(), path("missing-thumb.png"));
 }
 
 TEST_F(MeetingWallpaperTest, ContentModesAndLayoutModesMapBothWays) {
@@ -236,6 +245,12 @@ TEST_F(MeetingWallpaperTest, OnlyDownloadedAndFailedReportsReachTheGallery) {
   EXPECT_EQ(gallery()->reportsForTesting(),
             (std::vector<std::string>{"download missing 1", "download blank 0", "thumbnail ready", "download (nil) 1",
                                       "thumbnail (nil)"}));
+
+  // A sink whose tab is gone drops its reports.
+  VLSettingPersonalWallpaperConfigSink orphan{std::weak_ptr<VLSettingMeetingTab>()};
+  orphan.OnPersonalWallpaperDownloadStatusChanged(Bsk::CStringT<char>("ready"), 2);
+  env.runUntilIdle();
+  EXPECT_EQ(gallery()->reportsForTesting().size(), 5u);
 
   // A model only the gallery knows is found there.
   gallery()->updateDataItems({std::make_shared<VLTapestryWallpaperModel>(VLTapestryWallpaperModel{"local", "", "", ""})});
