@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
@@ -12,6 +13,8 @@ class VLSTVirtualEffectsViewController : public VLVirtualEffectsPage {
   struct Sections {
     using Video = VLSTVirtualEffectsCollectionVideoSettingViewModel;
     using Appearance = VLSTVirtualEffectsCollectionAppearanceViewModel;
+    using Background = VLSTVirtualEffectsCollectionVBViewModel;
+    using BackgroundWebSetting = VLSTVirtualEffectsCollectionVBWebSettingViewModel;
     using StudioHead = VLSTVirtualEffectsCollectionStudioEffectsHeadViewModel;
     using StudioFooter = VLSTVirtualEffectsCollectionStudioEffectsFooterViewModel;
   };
@@ -21,8 +24,11 @@ class VLSTVirtualEffectsViewController : public VLVirtualEffectsPage {
     return std::make_shared<VLSTVirtualEffectsSearchable>();
   }
   std::vector<Section> assembleSections() override {
-    sections_.create(collectionView(), scene());
+    sections_.create(collectionView(), scene(), actionDelegateSelf());
     return sections_.assemble();
+  }
+  void forwardViewWillDisappear() override {
+    if (auto background = sections_.background()) background->viewWillDisappear();
   }
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
@@ -12,6 +13,8 @@ class VLVirtualEffectsViewController : public VLVirtualEffectsPage {
   struct Sections {
     using Video = VLVECollectionVideoSettingViewModel;
     using Appearance = VLVECollectionAppearanceViewModel;
+    using Background = VLVECollectionVBViewModel;
+    using BackgroundWebSetting = VLVECollectionVBWebSettingViewModel;
     using StudioHead = VLVECollectionStudioEffectsHeadViewModel;
     using StudioFooter = VLVECollectionStudioEffectsFooterViewModel;
   };
@@ -21,8 +24,11 @@ class VLVirtualEffectsViewController : public VLVirtualEffectsPage {
     return std::make_shared<VLVESearchable>();
   }
   std::vector<Section> assembleSections() override {
-    sections_.create(collectionView(), scene());
+    sections_.create(collectionView(), scene(), actionDelegateSelf());
     return sections_.assemble();
+  }
+  void forwardViewWillDisappear() override {
+    if (auto background = sections_.background()) background->viewWillDisappear();
   }
 
  private:
