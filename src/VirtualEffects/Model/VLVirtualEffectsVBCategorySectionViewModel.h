@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "AppKit/NSCollectionViewItem.h"
-#include "Starling/StarlingColor.h"
-#include "Starling/VLContentSupplementaryView.h"
-#include "Starling/VLTypography.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
+#include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
 
 // What a category section asks of the Backgrounds section about its tiles.
 class VLVirtualEffectsVBCategoryDelegate {
@@ -38,6 +36,18 @@ struct VLVEBackgroundTileSize {
   }
 };
 inline constexpr double kVLVEGreenScreenFooterHeight = 40;
+
+// The sizes every Backgrounds section shares: its tiles by scene, and the
+// green-screen footer of the section that draws it.
+template <class Section>
+NSSize VLVEBackgroundTileItemSize(Section& section) {
+  auto size = VLVEBackgroundTileSize::forScene(section.scene());
+  return section.dynamicItemSize(size.minWidth, size.maxWidth, size.aspectRatio);
+}
+template <class Section>
+NSSize VLVEGreenScreenFooterSize(Section& section, bool shows) {
+  return shows ? NSSize{section.contentWidth(), kVLVEGreenScreenFooterHeight} : NSSize{};
+}
 
 // One section per background category; the Backgrounds section fills it and
 // answers for its tiles.
@@ -71,14 +81,9 @@ class VLVirtualEffectsVBCategorySectionViewModel : public Base {
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
                                                            const NSIndexPath& indexPath) override {
     if (kind == NSCollectionElementKindSectionHeader) {
-      auto header = VLContentSupplementaryView::make();
-      header->setAccessibilityElement(false);
-      const auto& label = header->titleLabel();
-      label->setTextColor(StarlingColor::vlPriTextColor());
-      label->setFont(fontWithTypograph(kTitleTypograph, false));
-      label->setMaximumNumberOfLines(1);
-      label->setLineBreakMode(kLineBreakByTruncatingTail);
-      header->showTitle(categoryName_);
+      auto header = VLVESectionTitleHeader(categoryName_, kTitleTypograph);
+      header->titleLabel()->setMaximumNumberOfLines(1);
+      header->titleLabel()->setLineBreakMode(kLineBreakByTruncatingTail);
       return header;
     }
     if (kind == NSCollectionElementKindSectionFooter && showsGreenScreenFooter_)
@@ -87,8 +92,7 @@ class VLVirtualEffectsVBCategorySectionViewModel : public Base {
   }
   NSSize sizeForItemAtIndexPath(const NSIndexPath& indexPath) override {
     (void)indexPath;
-    auto size = VLVEBackgroundTileSize::forScene(this->scene());
-    return this->dynamicItemSize(size.minWidth, size.maxWidth, size.aspectRatio);
+    return VLVEBackgroundTileItemSize(*this);
   }
   NSSize referenceSizeForHeaderInSection(std::int64_t section) override {
     (void)section;
@@ -96,7 +100,7 @@ class VLVirtualEffectsVBCategorySectionViewModel : public Base {
   }
   NSSize referenceSizeForFooterInSection(std::int64_t section) override {
     (void)section;
-    return showsGreenScreenFooter_ ? NSSize{this->contentWidth(), kVLVEGreenScreenFooterHeight} : NSSize{};
+    return VLVEGreenScreenFooterSize(*this, showsGreenScreenFooter_);
   }
   bool shouldChangeVLSelect(bool select, const NSIndexPath& indexPath) override {
     auto model = modelAt(indexPath);

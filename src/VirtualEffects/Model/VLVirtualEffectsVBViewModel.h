@@ -188,8 +188,7 @@ class VLVirtualEffectsVBViewModel : public Traits::Base,
   }
   NSSize sizeForItemAtIndexPath(const NSIndexPath& indexPath) override {
     (void)indexPath;
-    auto size = VLVEBackgroundTileSize::forScene(this->scene());
-    return this->dynamicItemSize(size.minWidth, size.maxWidth, size.aspectRatio);
+    return VLVEBackgroundTileItemSize(*this);
   }
   NSSize referenceSizeForHeaderInSection(std::int64_t section) override {
     (void)section;
@@ -197,7 +196,7 @@ class VLVirtualEffectsVBViewModel : public Traits::Base,
   }
   NSSize referenceSizeForFooterInSection(std::int64_t section) override {
     (void)section;
-    return showsGreenScreenFooter_ ? NSSize{this->contentWidth(), kVLVEGreenScreenFooterHeight} : NSSize{};
+    return VLVEGreenScreenFooterSize(*this, showsGreenScreenFooter_);
   }
   bool shouldChangeVLSelect(bool select, const NSIndexPath& indexPath) override {
     auto model = modelAt(indexPath);

@@ -4,25 +4,17 @@
 #include <string>
 
 #include "AppKit/NSCollectionViewItem.h"
-#include "Starling/StarlingColor.h"
-#include "Starling/VLContentSupplementaryView.h"
 #include "Starling/VLRouterCenter.h"
-#include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
 #include "VirtualEffects/Model/VLVEConferenceBackend.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
+#include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
 #include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
 
 // The Backgrounds header: the part's title.
 inline std::shared_ptr<VLContentSupplementaryView> VLVEBackgroundsHeader() {
-  constexpr int kTitleTypograph = 3;
-  auto header = VLContentSupplementaryView::make();
-  header->setAccessibilityElement(false);
-  header->titleLabel()->setTextColor(StarlingColor::vlPriTextColor());
-  header->titleLabel()->setFont(fontWithTypograph(kTitleTypograph, false));
-  header->showTitle(localizedString("LN_Backgrounds_770243"));
-  return header;
+  return VLVESectionTitleHeader(localizedString("LN_Backgrounds_770243"));
 }
 inline constexpr double kVLVEBackgroundsHeaderHeight = 50;
 

@@ -11,6 +11,7 @@
 #include "Egret/Controls.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "ImageIO/ImageIO.h"
+#include "App/SimulatedHost.h"
 #include "Plover/VeltSDKMemoryStore.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
@@ -23,6 +24,7 @@
 #include "ps/IPSVideoBkgndConfig.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
+#include "BackgroundSeeds.h"
 
 namespace {
 
@@ -102,26 +104,13 @@ class BackgroundSectionTest : public VeltModuleTest {
     return r;
   }
   void setRecords(const std::vector<Record>& records, std::set<std::string> ready = {}) {
-    if (Copy::kMain)
-      ps_controls::setVirtualBackgrounds(records, ready);
-    else
-      egret_controls::setVirtualBackgrounds(records, ready);
+    background_seeds::setRecords(Copy::kMain, records, ready);
   }
+
   void store(std::int32_t type, const std::string& path, bool smart = true) {
-    if (Copy::kMain) {
-      ps::PSVBConfig config;
-      config.type = type;
-      config.path = path;
-      config.greenScreen = smart ? 1 : 0;
-      VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsVideoBkgndConfig()->SetVBConfig(1, config);
-    } else {
-      BskVideoBkgndSetting setting;
-      setting.bkg_type_ = type;
-      setting.path_ = path;
-      setting.is_smart_ = smart;
-      egret_controls::setBackgroundSetting(setting);
-    }
+    background_seeds::store(Copy::kMain, type, path, smart);
   }
+
   VLVirtualEffectsMgrCore& mgr() {
     return *dynamic_cast<VLVirtualEffectsMgrCore*>(VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>().get());
   }
@@ -241,6 +230,10 @@ TYPED_TEST(BackgroundSectionTest, ClicksFollowTheTileRules) {
   EXPECT_FALSE(s.shouldChangeVLSelect(false, {0, this->indexOf("Own")}));
   EXPECT_TRUE(s.shouldChangeVLSelect(false, {0, this->indexOf("LN_None_75803")}));
   EXPECT_FALSE(s.shouldChangeVLSelect(true, {0, this->indexOf("Clip")}));
+  // Backgrounds forced on: None is disabled and refused.
+  this->answer("IsVideoVirtualBkgndForced", "IsVideoVirtualBkgndForced", 1);
+  EXPECT_FALSE(s.shouldChangeVLSelect(true, {0, this->indexOf("LN_None_75803")}));
+  this->answer("IsVideoVirtualBkgndForced", "IsVideoVirtualBkgndForced", 0);
 
   // An administrator's image without its full file: the download starts, the page selects nothing.
   EXPECT_FALSE(this->click("Admin"));
@@ -312,6 +305,8 @@ TYPED_TEST(BackgroundSectionTest, GreenScreenSwitchSetsTheKeying) {
   again->roundSwitch()->toggleForTesting();
   EXPECT_FALSE(this->stored().smart);
   this->prompt().finish({VLDownloadResultFailed, VLDownloadResultSucceeded});
+  // Try Again after a failure: the switch went back on, then smart keying was saved.
+  EXPECT_EQ(again->roundSwitch()->state(), NSControlStateValueOn);
   EXPECT_TRUE(this->stored().smart);
   // Cancelled: the switch goes back on.
   this->store(1, own, false);
@@ -353,6 +348,13 @@ TYPED_TEST(BackgroundSectionTest, ThreeChosenImagesAreAddedAndOnlyTheLastApplied
   EXPECT_EQ(this->stored().path, three);
   auto records = *this->mgr().backend().backgroundRecords();
   EXPECT_EQ(records.size(), 3u);
+  // The open panel reports what the user did, a cancel too.
+  s.addNewVB(true);
+  ASSERT_TRUE(s.openPanel()->pressCancelForTesting());
+  std::vector<std::pair<std::int64_t, std::string>> panelEvents;
+  for (const auto& e : app_controls::tracker()->events())
+    if (e.value("location", 0) == 50) panelEvents.emplace_back(e["name"].get<std::int64_t>(), e["context"].get<std::string>());
+  EXPECT_EQ(panelEvents, (std::vector<std::pair<std::int64_t, std::string>>{{39, "image"}, {20, "image"}}));
 
   // A third that the host refuses: nothing is applied.
   this->store(0, "");
