@@ -510,9 +510,9 @@ class SimulatedVirtualBkgndAPI : public IBskVirtualBkgndAPI {
   }
 
  private:
-  // Refused when "AddVirtualBkgnd" answers 0; the record gets a new id.
+  // Refused when "AddVirtualBkgnd" (or "AddVirtualBkgnd <name>") answers 0; the record gets a new id.
   const Item* add(const Bsk::CStringT<char>& path, const std::string& name, std::uint32_t type) {
-    if (state().answer("AddVirtualBkgnd", 1) != 1) return nullptr;
+    if (state().answer("AddVirtualBkgnd", 1) != 1 || state().answer("AddVirtualBkgnd " + name, 1) != 1) return nullptr;
     std::lock_guard lock(state().mutex);
     Item item;
     item.name = name;

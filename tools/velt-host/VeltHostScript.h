@@ -62,6 +62,7 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> tabsCommands();
   // The effects manager: its window, pages, answers and the camera start (VeltHostEffectsCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> effectsCommands();
+  static std::vector<std::pair<std::string, Entry>> effectsPageCommands();
   // The test wizard's page (VeltHostWizardCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> wizardCommands();
   // The personal wallpaper window and the apps platform's posts (VeltHostMeetingCommands.cpp).
