@@ -30,6 +30,15 @@ class SimVideoStudioEffectConfig : public IPSVideoStudioEffectConfig {
     std::lock_guard lock(mutex_);
     config_.clear();
   }
+  // What was written reads back (a seeded answer until then).
+  std::int32_t IsStudioEffectSettingPersist(PSScene scene, std::int32_t option) override {
+    state_.call("IsStudioEffectSettingPersist", scene, option);
+    return static_cast<std::int32_t>(state_.answer("IsStudioEffectSettingPersist", 0));
+  }
+  void SetStudioEffectSettingPersist(PSScene scene, bool persist) override {
+    state_.call("SetStudioEffectSettingPersist", scene, persist);
+    state_.setAnswer("IsStudioEffectSettingPersist", persist ? 1 : 0);
+  }
 
  private:
   SimState& state_;

@@ -9,7 +9,8 @@
 // filter configuration of scene 1.
 class VLSTVirtualEffectsCollectionVideoFilterViewModel
     : public VLVirtualEffectsFilterSection<VLSTVirtualEffectsCollectionViewModel,
-                                           VLSTVirtualEffectsCollectionItemVideoFilterModel, IVLSTVirtualEffectsMgr> {
+                                           VLSTVirtualEffectsCollectionItemVideoFilterModel, IVLSTVirtualEffectsMgr,
+                                           VLSTVirtualEffectsSwitchView> {
  public:
   using VLVirtualEffectsFilterSection::VLVirtualEffectsFilterSection;
   static std::shared_ptr<VLSTVirtualEffectsCollectionVideoFilterViewModel> initWithCollectionView(

@@ -11,7 +11,7 @@ class VLConfSession;
 // API of the current session.
 class VLVECollectionVideoFilterViewModel
     : public VLVirtualEffectsFilterSection<VLVECollectionViewModel, VLVECollectionItemVideoFilterModel,
-                                           IVLVirtualEffectsMgr> {
+                                           IVLVirtualEffectsMgr, VLVirtualEffectsSwitchView> {
  public:
   using VLVirtualEffectsFilterSection::VLVirtualEffectsFilterSection;
   static std::shared_ptr<VLVECollectionVideoFilterViewModel> initWithCollectionView(

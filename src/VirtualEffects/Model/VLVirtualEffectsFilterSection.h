@@ -25,7 +25,7 @@
 // model, Manager its effects manager's protocol; each copy supplies the
 // records and the setting's backend. Made with makeSection, which starts
 // observing the filter-data note.
-template <class Base, class Model, class Manager>
+template <class Base, class Model, class Manager, class SwitchView>
 class VLVirtualEffectsFilterSection : public Base {
  public:
   using Tile = VLVirtualEffectsFilterTile<Model>;
@@ -80,9 +80,12 @@ class VLVirtualEffectsFilterSection : public Base {
 
   std::int64_t numberOfItems() override { return static_cast<std::int64_t>(dataSource_.size()); }
 
-  std::shared_ptr<Tile> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) {
+  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
+    return tileAt(indexPath);
+  }
+  std::shared_ptr<Tile> tileAt(const NSIndexPath& indexPath) {
     auto tile = std::make_shared<Tile>();
-    tile->setIdentifier(tileClassName());
+    tile->view()->setIdentifier(tileClassName());
     auto item = itemAt(indexPath);
     if (!item) return tile;
     tile->setModel(item);
@@ -92,18 +95,17 @@ class VLVirtualEffectsFilterSection : public Base {
   }
 
   std::shared_ptr<VLContentSupplementaryView> header() {
-    auto view = std::make_shared<VLContentSupplementaryView>();
+    auto view = VLContentSupplementaryView::make();
     view->setIdentifier("VLContentSupplementaryView");
     view->setAccessibilityElement(false);
-    auto& label = view->titleLabel();
-    label->setTextColor(StarlingColor::vlPriTextColor());
-    label->setFont(fontWithTypograph(kHeaderTypograph, false));
-    label->setStringValue(localizedString("LN_VideoFilters_1319141"));
+    view->titleLabel()->setTextColor(StarlingColor::vlPriTextColor());
+    view->titleLabel()->setFont(fontWithTypograph(kHeaderTypograph, false));
+    view->showTitle(localizedString("LN_VideoFilters_1319141"));
     return view;
   }
 
-  std::shared_ptr<VLVirtualEffectsSwitchView> footer() {
-    auto view = std::make_shared<VLVirtualEffectsSwitchView>();
+  std::shared_ptr<SwitchView> footer() {
+    auto view = VLVirtualEffectsSwitchView::make<SwitchView>();
     view->setIdentifier(switchClassName());
     view->reset();
     view->titleButton()->setTitle(localizedString("LN_Apply_189569"));
@@ -122,8 +124,13 @@ class VLVirtualEffectsFilterSection : public Base {
   NSSize sizeForItemAtIndexPath(const NSIndexPath&) override {
     return this->dynamicItemSize(kMinItemWidth, kMaxItemWidth);
   }
-  NSSize referenceSizeForHeader() { return {this->contentWidth(), kHeaderHeight}; }
-  NSSize referenceSizeForFooter() { return {this->contentWidth(), kFooterHeight}; }
+  NSSize referenceSizeForHeaderInSection(std::int64_t) override { return {this->contentWidth(), kHeaderHeight}; }
+  NSSize referenceSizeForFooterInSection(std::int64_t) override { return {this->contentWidth(), kFooterHeight}; }
+  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
+    if (kind == NSCollectionElementKindSectionHeader) return header();
+    if (kind == NSCollectionElementKindSectionFooter) return footer();
+    return std::make_shared<NSView>();
+  }
 
   // A selected tile cannot be cleared by clicking it.
   bool shouldChangeVLSelect(bool select, const NSIndexPath& indexPath) override {

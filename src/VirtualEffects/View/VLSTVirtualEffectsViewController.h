@@ -1,33 +1,38 @@
 #pragma once
 
+#include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
+#include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
+#include "VirtualEffects/View/VLVirtualEffectsPageSections.h"
 
 // The main process's Background & Effects page.
 class VLSTVirtualEffectsViewController : public VLVirtualEffectsPage {
  public:
-  // Made once, with the page's collection view.
+  struct Sections {
+    using Video = VLSTVirtualEffectsCollectionVideoSettingViewModel;
+    using Appearance = VLSTVirtualEffectsCollectionAppearanceViewModel;
+    using StudioHead = VLSTVirtualEffectsCollectionStudioEffectsHeadViewModel;
+    using Filters = VLSTVirtualEffectsCollectionVideoFilterViewModel;
+    using StudioFooter = VLSTVirtualEffectsCollectionStudioEffectsFooterViewModel;
+  };
+
+  // The Filters section, made with the page's other sections.
   const std::shared_ptr<VLSTVirtualEffectsCollectionVideoFilterViewModel>& filterSection() {
-    if (!filterSection_) {
-      filterSection_ = VLSTVirtualEffectsCollectionVideoFilterViewModel::initWithCollectionView(collectionView());
-      filterSection_->setScene(scene());
-    }
-    return filterSection_;
+    sections_.create(collectionView(), scene());
+    return sections_.filters();
   }
 
  protected:
-  std::vector<Section> assembleSections() override {
-    std::vector<Section> sections;
-    if (filterSection()->enable()) {
-      filterSection_->reloadData();
-      sections.push_back(filterSection_);
-    }
-    return sections;
-  }
   std::shared_ptr<VLVirtualEffectsSearchableBase> makeSearchable() const override {
     return std::make_shared<VLSTVirtualEffectsSearchable>();
   }
+  std::vector<Section> assembleSections() override {
+    sections_.create(collectionView(), scene());
+    return sections_.assemble();
+  }
 
  private:
-  std::shared_ptr<VLSTVirtualEffectsCollectionVideoFilterViewModel> filterSection_;
+  VLVirtualEffectsPageSections<Sections> sections_;
 };

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "AppKit/NSView.h"
+#include "AppKit/NSCollectionViewItem.h"
 
 // A filter tile: its model and what assistive technology reads of it. Model
 // is the process's filter item model.
 template <class Model>
-class VLVirtualEffectsFilterTile : public NSView {
+class VLVirtualEffectsFilterTile : public NSCollectionViewItem {
  public:
   const std::shared_ptr<Model>& model() const { return model_; }
   void setModel(std::shared_ptr<Model> model) { model_ = std::move(model); }

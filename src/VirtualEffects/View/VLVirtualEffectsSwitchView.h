@@ -1,30 +1,64 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AppKit/NSButton.h"
+#include "AppKit/NSMutableAttributedString.h"
 #include "AppKit/NSView.h"
 
-// A section footer: a title, an optional help icon and a round 36 x 20
-// switch. Both processes' pages use it (VLSTVirtualEffectsSwitchView).
+// The footer's round switch, 36 by 20.
+class VLVirtualEffectsRoundSwitch : public NSButton {
+ public:
+  VLVirtualEffectsRoundSwitch() : NSButton(NSRect{{0, 0}, {36, 20}}) {}
+  bool enable() const { return isEnabled(); }
+  void setEnable(bool enable) { setEnabled(enable); }
+  const std::string& toolTip() const { return toolTip_; }
+  void setToolTip(std::string tip) { toolTip_ = std::move(tip); }
+  // The user flips the switch: the state changes, then the action runs.
+  void toggleForTesting() {
+    if (!isEnabled()) return;
+    setState(state() == NSControlStateValueOn ? NSControlStateValueOff : NSControlStateValueOn);
+    performClick();
+  }
+
+ private:
+  std::string toolTip_;
+};
+
+// The help icon beside the title; its text may hold links.
+class VLVirtualEffectsHelpButton : public NSButton {
+ public:
+  const std::optional<NSMutableAttributedString>& helpAttributedString() const { return help_; }
+  void setHelpAttributedString(NSMutableAttributedString help) { help_ = std::move(help); }
+
+ private:
+  std::optional<NSMutableAttributedString> help_;
+};
+
+// A section footer: a title, an optional help icon and a round switch.
 class VLVirtualEffectsSwitchView : public NSView {
  public:
-  VLVirtualEffectsSwitchView() { reset(); }
-  // Builds the parts again, for reuse.
-  void reset() {
-    titleButton_ = std::make_shared<NSButton>();
-    roundSwitch_ = std::make_shared<NSButton>(NSRect{{0, 0}, {36, 20}});
-    needHelpIcon_ = false;
+  template <class View = VLVirtualEffectsSwitchView>
+  static std::shared_ptr<View> make() {
+    auto view = std::make_shared<View>();
+    view->reset();
+    return view;
   }
+  // Builds the footer afresh for reuse.
+  void reset();
   const std::shared_ptr<NSButton>& titleButton() const { return titleButton_; }
-  const std::shared_ptr<NSButton>& roundSwitch() const { return roundSwitch_; }
-  bool needHelpIcon() const { return needHelpIcon_; }
-  void setNeedHelpIcon(bool need) { needHelpIcon_ = need; }
+  const std::shared_ptr<VLVirtualEffectsRoundSwitch>& roundSwitch() const { return roundSwitch_; }
+  const std::shared_ptr<VLVirtualEffectsHelpButton>& helpButton() const { return helpButton_; }
+  void setNeedHelpIcon(bool need) { helpButton_->setHidden(!need); }
+  bool needHelpIcon() const { return !helpButton_->isHidden(); }
 
  private:
   std::shared_ptr<NSButton> titleButton_;
-  std::shared_ptr<NSButton> roundSwitch_;
-  bool needHelpIcon_ = false;
+  std::shared_ptr<VLVirtualEffectsRoundSwitch> roundSwitch_;
+  std::shared_ptr<VLVirtualEffectsHelpButton> helpButton_;
 };
-using VLSTVirtualEffectsSwitchView = VLVirtualEffectsSwitchView;
+
+// The main process's footer.
+class VLSTVirtualEffectsSwitchView : public VLVirtualEffectsSwitchView {};

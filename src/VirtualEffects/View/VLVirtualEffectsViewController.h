@@ -1,33 +1,38 @@
 #pragma once
 
+#include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
+#include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
+#include "VirtualEffects/View/VLVirtualEffectsPageSections.h"
 
 // The meeting process's Background & Effects page.
 class VLVirtualEffectsViewController : public VLVirtualEffectsPage {
  public:
-  // Made once, with the page's collection view.
+  struct Sections {
+    using Video = VLVECollectionVideoSettingViewModel;
+    using Appearance = VLVECollectionAppearanceViewModel;
+    using StudioHead = VLVECollectionStudioEffectsHeadViewModel;
+    using Filters = VLVECollectionVideoFilterViewModel;
+    using StudioFooter = VLVECollectionStudioEffectsFooterViewModel;
+  };
+
+  // The Filters section, made with the page's other sections.
   const std::shared_ptr<VLVECollectionVideoFilterViewModel>& filterSection() {
-    if (!filterSection_) {
-      filterSection_ = VLVECollectionVideoFilterViewModel::initWithCollectionView(collectionView());
-      filterSection_->setScene(scene());
-    }
-    return filterSection_;
+    sections_.create(collectionView(), scene());
+    return sections_.filters();
   }
 
  protected:
-  std::vector<Section> assembleSections() override {
-    std::vector<Section> sections;
-    if (filterSection()->enable()) {
-      filterSection_->reloadData();
-      sections.push_back(filterSection_);
-    }
-    return sections;
-  }
   std::shared_ptr<VLVirtualEffectsSearchableBase> makeSearchable() const override {
     return std::make_shared<VLVESearchable>();
   }
+  std::vector<Section> assembleSections() override {
+    sections_.create(collectionView(), scene());
+    return sections_.assemble();
+  }
 
  private:
-  std::shared_ptr<VLVECollectionVideoFilterViewModel> filterSection_;
+  VLVirtualEffectsPageSections<Sections> sections_;
 };

@@ -157,7 +157,7 @@ TYPED_TEST(FilterSectionTest, ListsNoneThenTheBackendsFiltersSelectingTheApplied
   EXPECT_EQ(this->names()[0], "LN_None_75803");
   EXPECT_EQ(this->names()[1], "Warm*");
   EXPECT_TRUE(this->section->needCheckPinhole());
-  auto tile = this->section->itemForRepresentedObjectAtIndexPath(NSIndexPath::indexPathForItem(1, 0));
+  auto tile = this->section->tileAt(NSIndexPath::indexPathForItem(1, 0));
   EXPECT_EQ(tile->vlAccessibilityValue(), "LN_VideoFilters_1319141, Warm");
   EXPECT_EQ(tile->vlAccessibilityPosition(), "2 of 6");
 }
