@@ -53,6 +53,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : shortcutsCommands()) commands.push_back(std::move(command));
   for (auto& command : wizardCommands()) commands.push_back(std::move(command));
   for (auto& command : busCommands()) commands.push_back(std::move(command));
+  // Before the encryption commands: its alert-click hands other alerts on to theirs.
+  for (auto& command : filtersCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptCommands()) commands.push_back(std::move(command));
   for (auto& command : downloadCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptResultCommands()) commands.push_back(std::move(command));

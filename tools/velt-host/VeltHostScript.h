@@ -63,6 +63,8 @@ class VeltHostScript {
   // The effects manager: its window, pages, answers and the camera start (VeltHostEffectsCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> effectsCommands();
   static std::vector<std::pair<std::string, Entry>> effectsPageCommands();
+  // The Filters section, the effects alerts and the service's effects callbacks (VeltHostFiltersCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> filtersCommands();
   // The test wizard's page (VeltHostWizardCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> wizardCommands();
   // The personal wallpaper window and the apps platform's posts (VeltHostMeetingCommands.cpp).

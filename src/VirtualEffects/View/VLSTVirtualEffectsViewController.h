@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
@@ -13,6 +14,7 @@ struct VLSTPageSections {
   using Background = VLSTVirtualEffectsCollectionVBViewModel;
   using BackgroundWebSetting = VLSTVirtualEffectsCollectionVBWebSettingViewModel;
   using StudioHead = VLSTVirtualEffectsCollectionStudioEffectsHeadViewModel;
+  using Filters = VLSTVirtualEffectsCollectionVideoFilterViewModel;
   using StudioFooter = VLSTVirtualEffectsCollectionStudioEffectsFooterViewModel;
 };
 

@@ -25,10 +25,12 @@ class VLVirtualEffectsPageSections {
     backgroundWebSetting_ = make<typename Sections::BackgroundWebSetting>(collectionView, scene);
     studioHead_ = make<typename Sections::StudioHead>(collectionView, scene);
     studioFooter_ = make<typename Sections::StudioFooter>(collectionView, scene);
+    filters_ = Sections::Filters::initWithCollectionView(collectionView);
+    filters_->setScene(scene);
   }
 
   // Video and Appearance always; the Backgrounds sections, or in their
-  // place the web-setting tile; the studio-effects group, head to footer,
+  // place the web-setting tile; Filters while allowed; the studio-effects group, head to footer,
   // while its head allows it.
   std::vector<Section> assemble() {
     std::vector<Section> list{video_, appearance_};
@@ -38,6 +40,10 @@ class VLVirtualEffectsPageSections {
       for (const auto& category : background_->categorySectionViewModels()) list.push_back(category);
     } else if (backgroundWebSetting_->enable()) {
       list.push_back(backgroundWebSetting_);
+    }
+    if (filters_->enable()) {
+      filters_->reloadData();
+      list.push_back(filters_);
     }
     if (studioHead_->enable()) {
       list.push_back(studioHead_);
@@ -66,4 +72,9 @@ class VLVirtualEffectsPageSections {
   std::shared_ptr<typename Sections::BackgroundWebSetting> backgroundWebSetting_;
   std::shared_ptr<typename Sections::StudioHead> studioHead_;
   std::shared_ptr<typename Sections::StudioFooter> studioFooter_;
+  std::shared_ptr<typename Sections::Filters> filters_;
+
+ public:
+  // Nil until the page first reloads.
+  const std::shared_ptr<typename Sections::Filters>& filters() const { return filters_; }
 };

@@ -9,6 +9,13 @@
 // A page over the section classes and search entries of one process.
 template <class Sections, class Searchable>
 class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
+ public:
+  // The Filters section, made with the page's other sections.
+  const std::shared_ptr<typename Sections::Filters>& filterSection() {
+    sections_.create(collectionView(), scene(), actionDelegateSelf());
+    return sections_.filters();
+  }
+
  protected:
   std::shared_ptr<VLVirtualEffectsSearchableBase> makeSearchable() const override {
     return std::make_shared<Searchable>();

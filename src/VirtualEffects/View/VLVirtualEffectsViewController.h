@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
+#include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
@@ -13,6 +14,7 @@ struct VLVEPageSections {
   using Background = VLVECollectionVBViewModel;
   using BackgroundWebSetting = VLVECollectionVBWebSettingViewModel;
   using StudioHead = VLVECollectionStudioEffectsHeadViewModel;
+  using Filters = VLVECollectionVideoFilterViewModel;
   using StudioFooter = VLVECollectionStudioEffectsFooterViewModel;
 };
 
