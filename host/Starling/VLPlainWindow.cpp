@@ -33,7 +33,11 @@ void VLAlertWindowHost::setHost(const std::shared_ptr<NSWindow>& window, const s
 }
 
 void VLAlertWindowHost::setAlertWindow(std::shared_ptr<NSWindow> window) {
-  if (alertWindow_ == window) return;
+  if (alertWindow_ == window) {
+    // Closed while attached: presenting it again shows it again.
+    if (alertWindow_ && !alertWindow_->isVisible()) alertWindow_->makeKeyAndOrderFront();
+    return;
+  }
   if (alertWindow_) {
     setHost(alertWindow_, nullptr);
     alertWindow_->orderOut();
