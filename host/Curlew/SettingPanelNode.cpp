@@ -102,14 +102,21 @@ std::vector<std::shared_ptr<SettingPanelNode>> SettingPanelNode::livePanels() {
 namespace curlew_controls {
 bool clickControl(const std::string& name) { return clickControlWithValue(name, std::nullopt) == ClickResult::Delivered; }
 
-ClickResult clickControlWithValue(const std::string& name, const std::optional<std::string>& value) {
+std::string controlPanelName(const std::string& name) {
+  for (const auto& panel : SettingPanelNode::livePanels())
+    if (panel->control(name)) return panel->panelName();
+  return {};
+}
+
+ClickResult clickControlWithValue(const std::string& name, const std::optional<std::string>& value, bool fromMeeting) {
   for (const auto& panel : SettingPanelNode::livePanels())
     if (const auto* c = panel->control(name)) {
       if (!c->raisesEvent) return ClickResult::NoControl;
       auto carried = eventValue(*c, value, panel->controlValue(*c));
       if (!carried) return ClickResult::BadValue;
-      VUIClientSettingEventParam param{c->eventId, vui::any(false), vui::any()};
-      (c->valueArgument == 2 ? param.arg2 : param.arg1) = *carried;
+      VUIClientSettingEventParam param{c->eventId, vui::any(fromMeeting), vui::any()};
+      if (!c->argument.empty() || !fromMeeting) (c->valueArgument == 2 ? param.arg2 : param.arg1) = *carried;
+      if (fromMeeting && !c->argument.empty()) (c->valueArgument == 2 ? param.arg1 : param.arg2) = vui::any(true);
       return deliverEvent(param) ? ClickResult::Delivered : ClickResult::NoHandler;
     }
   return ClickResult::NoControl;

@@ -1,6 +1,7 @@
 #include "Starling/VLPlainPanel.h"
 
 #include "AppKit/NSEvent.h"
+#include "Starling/VLBaseViewController.h"
 
 namespace {
 constexpr std::uint16_t kEscapeKey = 53;
@@ -10,6 +11,11 @@ std::shared_ptr<VLPlainPanel> VLPlainPanel::initWithContentRect(NSRect contentRe
   auto panel = std::make_shared<VLPlainPanel>(contentRect, styleMask);
   panel->setContentView(std::make_shared<NSView>(NSRect{{0, 0}, contentRect.size}));
   return panel;
+}
+
+void VLPlainPanel::setContentView(std::shared_ptr<NSView> view) {
+  auto leaving = contentView();
+  VLBaseViewController::swapViews(leaving, view, [&] { NSPanel::setContentView(std::move(view)); });
 }
 
 void VLPlainPanel::keyDown(const NSEvent& event) {

@@ -10,6 +10,9 @@ class VLPlainPanel : public NSPanel {
  public:
   using NSPanel::NSPanel;
   static std::shared_ptr<VLPlainPanel> initWithContentRect(NSRect contentRect, unsigned styleMask);
+  // As the window's: the controllers of the old and new views hear their
+  // appearance steps.
+  void setContentView(std::shared_ptr<NSView> view);
   bool hasShadow() const { return hasShadow_; }
   void setHasShadow(bool on) { hasShadow_ = on; }
   bool isMovableByWindowBackground() const { return movable_; }

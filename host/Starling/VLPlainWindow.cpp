@@ -2,6 +2,7 @@
 
 #include "AppKit/NSEvent.h"
 #include "Starling/VLBaseView.h"
+#include "Starling/VLBaseViewController.h"
 
 namespace {
 constexpr std::uint16_t kEscapeKey = 53;
@@ -49,6 +50,11 @@ void VLAlertWindowHost::setAlertWindow(std::shared_ptr<NSWindow> window) {
 }
 
 void VLAlertWindowHost::setAlertView(std::shared_ptr<NSView> view) {
+  auto leaving = alertView_;
+  VLBaseViewController::swapViews(leaving, view, [&] { placeAlertView(std::move(view)); });
+}
+
+void VLAlertWindowHost::placeAlertView(std::shared_ptr<NSView> view) {
   if (alertView_) alertView_->removeFromSuperview();
   if (alertViewWindow_) {
     setHost(alertViewWindow_, nullptr);

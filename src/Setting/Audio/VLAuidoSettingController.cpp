@@ -228,7 +228,7 @@ void VLAuidoSettingController::enableSuppressBackgroundNoiseHigh() {
   prompt->downloadInWindow(vl_window(), nullptr, [weak](VLDownloadResult result, NSErrorPtr) {
     auto self = weak.lock();
     if (!self) return;
-    VLSettingLog("%d", static_cast<int>(result));
+    VLSettingLog("%d", result == VLDownloadResultSucceeded ? 1 : 0);
     if (result == VLDownloadResultSucceeded) self->p_enableSuppressBackgroundNoiseHigh();
     CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
   });
