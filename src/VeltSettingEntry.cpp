@@ -44,6 +44,7 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "VeltSettingAudioShareHook.h"
 #include "VeltSettingComponentHook.h"
 #include "VeltSettingEffectsHook.h"
 #include "VeltSettingEncryptKeyPanelHook.h"
@@ -296,7 +297,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              VeltSettingEncryptKeyPanelRequest,
                                              VeltSettingTabsRequest,
                                              VeltSettingEffectsRequest,
-                                             VeltSettingComponentRequest};
+                                             VeltSettingComponentRequest,
+                                             VeltSettingAudioShareRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 
 #include "Bittern/LogMessage.h"
@@ -205,14 +206,21 @@ std::vector<nlohmann::json> VLSettingAudioShareMgr::getProcessList() {
   std::vector<nlohmann::json> list;
   if (!table) return list;
   std::size_t count = length / sizeof(kinfo_proc);
+  // Each user is looked up once per scan; the database dominates the scan.
+  std::map<uid_t, std::optional<std::string>> users;
   for (std::size_t i = 0; i < count; ++i) {
     const auto& record = table[i];
     nlohmann::json entry = {{kVLAudioShareProcessID, static_cast<std::int32_t>(record.kp_proc.p_pid)},
                             {kVLAudioShareProcessName, std::string(record.kp_proc.p_comm)}};
     auto uid = record.kp_eproc.e_ucred.cr_uid;
-    if (const auto* user = darwin::getpwuid(uid)) {
+    auto known = users.find(uid);
+    if (known == users.end()) {
+      const auto* user = darwin::getpwuid(uid);
+      known = users.emplace(uid, user ? std::optional<std::string>(user->pw_name ? user->pw_name : "") : std::nullopt).first;
+    }
+    if (known->second) {
       entry[kVLAudioShareProcessUserId] = static_cast<std::uint32_t>(uid);
-      entry[kVLAudioShareProcessUserName] = std::string(user->pw_name ? user->pw_name : "");
+      entry[kVLAudioShareProcessUserName] = *known->second;
     }
     list.push_back(std::move(entry));
   }
