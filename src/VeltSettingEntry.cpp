@@ -44,6 +44,7 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "Starling/VLUnsharablePanel.h"
 #include "VeltSettingAudioShareHook.h"
 #include "VeltSettingComponentHook.h"
 #include "VeltSettingEffectsHook.h"
@@ -81,7 +82,9 @@ int clickSideBarRow(long row) {
 int pressKey(int keyCode) {
   auto mgr = VLSettingMgr::shared();
   if (!mgr->isWindowLoadedAndVisible() || keyCode < 0 || keyCode > 0xFFFF) return 0;
-  mgr->window()->sendKeyDown(static_cast<std::uint16_t>(keyCode));
+  // A dialog in the window's alert slot has the keyboard.
+  auto slot = mgr->panel()->alertViewWindow();
+  (slot && slot->isVisible() ? slot : mgr->window())->sendKeyDown(static_cast<std::uint16_t>(keyCode));
   return 1;
 }
 

@@ -6,6 +6,17 @@
 
 namespace {
 constexpr std::uint16_t kEscapeKey = 53;
+constexpr std::uint16_t kReturnKey = 36;
+
+// The enabled button whose key equivalent is Return, depth first.
+std::shared_ptr<NSButton> returnButton(const std::shared_ptr<NSView>& view) {
+  if (!view || view->isHidden()) return nullptr;
+  if (auto button = std::dynamic_pointer_cast<NSButton>(view); button && button->keyEquivalent() == "\r")
+    return button->isEnabled() ? button : nullptr;
+  for (const auto& sub : view->subviews())
+    if (auto found = returnButton(sub)) return found;
+  return nullptr;
+}
 }
 
 std::shared_ptr<VLPlainWindow> VLPlainWindow::initWithContentRect(NSRect contentRect, bool closable,
@@ -26,6 +37,11 @@ void VLPlainWindow::keyDown(const NSEvent& event) {
     close();
     return;
   }
+  if (event.keyCode == kReturnKey)
+    if (auto button = returnButton(contentView())) {
+      button->performClick();
+      return;
+    }
   NSWindow::keyDown(event);
 }
 

@@ -53,6 +53,8 @@ class VeltHostScript {
   // The Audio page's controller: its alert, component answer, flags, and the
   // host's call-status and policy events (VeltHostAudioControllerCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> audioControllerCommands();
+  // The unmute-privacy dialog (VeltHostUnmuteCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> unmuteCommands();
   // The virtual audio driver installer (VeltHostAudioDriverCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> audioDriverCommands();
   // Records of what the Audio controller does: cleared, then printed after the loop ran.

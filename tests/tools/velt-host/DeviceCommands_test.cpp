@@ -174,3 +174,38 @@ TEST(VeltHostAudioTest, TheControllerShowsWhatEachControlDid) {
                  "  settings service:\n    DeletePersonalizedAudioSignature 0 1\n",
                  "> alert-escape\n  no alert is shown\n"});
 }
+
+// The unmute-privacy dialog as its user works it: the hover, a removal of
+// the current meeting's host with audio joined (confirmed after an Escape),
+// Return removing the last host, and Cancel.
+TEST(VeltHostDeviceTest, UnmutePrivacyDialogRemovesHostsWithAConfirmationForTheCurrentOne) {
+  VeltHostRun run = runVeltHostScript(
+      "init\nstartup\n"
+      "unmute-hosts h1:Ann h2:Bo\n"
+      "active-host h1\n"
+      "show-type 11\n"
+      "publish toPT xproc-value/meeting/audio/joined {\"value\": true}\n"
+      "unmute-hover 1\n"
+      "unmute-select 0\n"
+      "unmute-remove\n"
+      "alert\n"
+      "alert-escape\n"
+      "unmute-remove\n"
+      "alert-click LN_Rejoin_169862\n"
+      "unmute\n"
+      "key return\n"
+      "unmute\n"
+      "unmute-cancel\n"
+      "unmute\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);  // no dialog is left to print
+  expectInOrder(run.output,
+                {"> unmute-hover 1\n    h1 Ann\n    h2 Bo (hover)\n  remove: disabled\n  hover row: 1\n",
+                 "> unmute-select 0\n  * h1 Ann\n    h2 Bo (hover)\n  remove: enabled\n",
+                 "> alert\n  message: LN_Remove_Permission_Confirm_169862 (bold 20 pt, vlPriTextColor)\n"
+                 "  [LN_Rejoin_169862]\n  [Cancel]\n  on the Settings window's dialog\n",
+                 "> unmute\n  * h2 Bo\n  remove: enabled\n  hover row: -1\n",
+                 "> unmute\n  No one\n  remove: disabled\n",
+                 "> unmute-cancel\n  dialog closed\n",
+                 "> unmute\n  no unmute-privacy dialog is shown\n"});
+}
