@@ -65,9 +65,27 @@ std::int64_t VLVirtualEffectsPage::numberOfItemsInSection(std::int64_t section) 
   auto* s = sectionAt(section);
   return s ? s->numberOfItems() : 0;
 }
+std::shared_ptr<NSCollectionViewItem> VLVirtualEffectsPage::itemForRepresentedObjectAtIndexPath(
+    const NSIndexPath& indexPath) {
+  auto* s = sectionAt(indexPath.section);
+  return s ? s->itemForRepresentedObjectAtIndexPath(indexPath) : std::make_shared<NSCollectionViewItem>();
+}
+std::shared_ptr<NSView> VLVirtualEffectsPage::viewForSupplementaryElementOfKind(const std::string& kind,
+                                                                                const NSIndexPath& indexPath) {
+  auto* s = sectionAt(indexPath.section);
+  return s ? s->viewForSupplementaryElementOfKind(kind, indexPath) : std::make_shared<NSView>();
+}
 NSSize VLVirtualEffectsPage::sizeForItemAtIndexPath(const NSIndexPath& indexPath) {
   auto* s = sectionAt(indexPath.section);
   return s ? s->sizeForItemAtIndexPath(indexPath) : NSSize{};
+}
+NSSize VLVirtualEffectsPage::referenceSizeForHeaderInSection(std::int64_t section) {
+  auto* s = sectionAt(section);
+  return s ? s->referenceSizeForHeaderInSection(section) : NSSize{};
+}
+NSSize VLVirtualEffectsPage::referenceSizeForFooterInSection(std::int64_t section) {
+  auto* s = sectionAt(section);
+  return s ? s->referenceSizeForFooterInSection(section) : NSSize{};
 }
 bool VLVirtualEffectsPage::shouldChangeVLSelect(bool select, const NSIndexPath& indexPath) {
   auto* s = sectionAt(indexPath.section);
