@@ -23,6 +23,7 @@ struct CALayer {
   bool masksToBounds = false;
   double cornerRadius = 0;
   double borderWidth = 0;
+  std::optional<NSColor> borderColor;
   // Shape sublayers, lowest first.
   std::vector<std::shared_ptr<CAShapeLayer>> sublayers;
   void insertSublayerAtIndex0(const std::shared_ptr<CAShapeLayer>& layer);

@@ -52,6 +52,20 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> encryptWindowCommands();
   // Audio devices and noise suppression through the settings service (VeltHostAudioCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> audioCommands();
+  // The Audio page's controller: its alert, component answer, flags, and the
+  // host's call-status and policy events (VeltHostAudioControllerCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> audioControllerCommands();
+  // The unmute-privacy dialog (VeltHostUnmuteCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> unmuteCommands();
+  // The virtual audio driver installer (VeltHostAudioDriverCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> audioDriverCommands();
+  // Records of what the Audio controller does: cleared, then printed after the loop ran.
+  static void startAudioRecords();
+  static bool printAudioRecords();
+  // The controller's personal-voice alert: NO when none is up. An empty
+  // title presses Escape.
+  static bool printAudioAlert();
+  static bool answerAudioAlert(const std::string& title);
   // The Statistics, Recording, Share Screen and Accessibility pages' host side (VeltHostPanelCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> panelCommands();
   // The Keyboard Shortcuts page (VeltHostShortcutsCommands.cpp); "record"
