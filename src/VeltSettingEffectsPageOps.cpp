@@ -1,7 +1,7 @@
 // The Background & Effects page's operations of the effects hook: the page
 // of a scene as the user sees and works it. {"op": "page", "scene": N}
 // answers its sections; "page-click" (section, tile), "page-switch"
-// (section), "page-menu" (item), "alert-click" (button) and "video-note" (kind thumb-ready|thumb-error|
+// (section), "page-menu" (item), "page-alert-click" (button) and "video-note" (kind thumb-ready|thumb-error|
 // play-error, path, code) act and answer the page again.
 #include <memory>
 #include <string>
@@ -185,7 +185,7 @@ const bool kPageOps =
           });
         }) &&
     VeltSettingRegisterEffectsOp(
-        "alert-click",
+        "page-alert-click",
         [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
           return withPage(m, request, [&](VLVirtualEffectsPage& page) {
             bool clicked = false;

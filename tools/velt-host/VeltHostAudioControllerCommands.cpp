@@ -108,7 +108,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
   return {
       {"alert-escape", {"alert-escape", "presses Escape on the alert on screen", [](auto& a) {
                           if (!a.empty()) return false;
-                          if (answerAudioAlert("")) return true;
+                          if (answerAudioAlert("") || answerEffectsAlert("")) return true;
                           out() << "  no alert is shown\n";
                           return false;
                         }}},

@@ -1,6 +1,6 @@
 // velt-host commands for the Background & Effects page of the process
 // velt-host plays: its sections as the user sees them, and the user's
-// clicks, switches, menu choices, open-panel choices and alert buttons.
+// clicks, switches, menu choices and open-panel choices.
 
 #include <ostream>
 #include <string>
@@ -64,20 +64,22 @@ std::string joined(const std::vector<std::string>& words, std::size_t from) {
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effectsPageCommands() {
   return {
       {"effects-page",
-       {"effects-page [scene]", "prints the Background & Effects page's sections (scene 2, the window, by default)",
+       {"effects-page [scene]", "prints the Background & Effects page's sections (scene 2, the window, by default), the Filters section and the alerts shown",
         [](auto& a) {
           long scene = 2;
           if (a.size() > 1 || (a.size() == 1 && !toInt(a[0], scene))) return false;
-          return printPage({{"op", "page"}, {"scene", scene}});
+          return printPage({{"op", "page"}, {"scene", scene}}) && VeltHostScript::printFiltersAndAlerts(true);
         }}},
       {"effects-click",
        {"effects-click <section> <tile>", "clicks a tile of a section as the collection view does", [](auto& a) {
           if (a.size() < 2) return false;
+          if (a[0] == "Filters") return VeltHostScript::clickFilter(joined(a, 1));
           return printPage({{"op", "page-click"}, {"section", a[0]}, {"tile", joined(a, 1)}});
         }}},
       {"effects-switch",
        {"effects-switch <section>", "flips the switch in a section's footer", [](auto& a) {
           if (a.size() != 1) return false;
+          if (a[0] == "Filters") return VeltHostScript::switchFilters();
           return printPage({{"op", "page-switch"}, {"section", a[0]}});
         }}},
       {"effects-menu",
@@ -93,11 +95,6 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
           ps_controls::setAnswer(a[0], value);
           egret_controls::setAnswer(a[0], value);
           return true;
-        }}},
-      {"alert-click",
-       {"alert-click <button>", "clicks a button of the Backgrounds alert that shows", [](auto& a) {
-          if (a.empty()) return false;
-          return printPage({{"op", "alert-click"}, {"button", joined(a, 0)}});
         }}},
       {"video-note",
        {"video-note <thumb-ready|thumb-error|play-error> <path> [code]", "plays the host's note about a video",

@@ -120,6 +120,23 @@ const std::map<std::string, Fire>& serviceEvents() {
 
 }  // namespace
 
+bool VeltHostScript::printFiltersAndAlerts(bool reload) { return printPage(reload); }
+
+bool VeltHostScript::clickFilter(const std::string& name) {
+  auto answer = effects({{"op", "filters-click"}, {"name", name}});
+  if (failed(answer)) return false;
+  if (answer.contains("refused")) out() << "  the tile refused the click\n";
+  return printPage();
+}
+
+bool VeltHostScript::switchFilters() { return !failed(effects({{"op", "filters-switch"}})) && printPage(); }
+
+bool VeltHostScript::answerEffectsAlert(const std::string& title) {
+  if (!title.empty() && !effects({{"op", "page-alert-click"}, {"button", title}}).contains("error")) return printPage();
+  auto answer = title.empty() ? effects({{"op", "alert-escape"}}) : effects({{"op", "alert-click"}, {"button", title}});
+  return !answer.contains("error") && printPage();
+}
+
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::filtersCommands() {
   return {
       {"filters-allowed",
@@ -150,37 +167,6 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::filte
           egret_controls::setFaceMakeupItems(1, meeting);
           ps_controls::setVideoFilters(main);
           return true;
-        }}},
-      {"effects-page",
-       {"effects-page", "prints the Filters section of the effects page on screen and the alerts shown",
-        [](auto& a) { return a.empty() && printPage(true); }}},
-      {"effects-click",
-       {"effects-click Filters <name>", "clicks a tile of the Filters section as the user would", [](auto& a) {
-          if (a.size() != 2 || a[0] != "Filters") return false;
-          auto answer = effects({{"op", "filters-click"}, {"name", a[1]}});
-          if (failed(answer)) return false;
-          if (answer.contains("refused")) out() << "  the tile refused the click\n";
-          return printPage();
-        }}},
-      {"effects-switch",
-       {"effects-switch Filters", "turns the Filters section's apply-to-all-meetings switch over", [](auto& a) {
-          if (a.size() != 1 || a[0] != "Filters") return false;
-          return !failed(effects({{"op", "filters-switch"}})) && printPage();
-        }}},
-      {"alert-click",
-       {"alert-click <button>", "clicks a button of the alert on screen", [](auto& a) {
-          if (a.size() != 1) return false;
-          if (effects({{"op", "alert-click"}, {"button", a[0]}}).contains("error")) {
-            // Not an effects alert: the encryption windows' alerts.
-            for (const auto& [name, entry] : VeltHostScript::encryptResultCommands())
-              if (name == "alert-click") return entry.command(a);
-            return false;
-          }
-          return printPage();
-        }}},
-      {"alert-escape",
-       {"alert-escape", "presses Escape on the effects alert on screen", [](auto& a) {
-          return a.empty() && !failed(effects({{"op", "alert-escape"}})) && printPage();
         }}},
       {"consent-request",
        {"consent-request", "plays the backend asking for consent to face effects", [](auto& a) {

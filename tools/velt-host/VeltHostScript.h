@@ -79,6 +79,13 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> effectsPageCommands();
   // The Filters section, the effects alerts and the service's effects callbacks (VeltHostFiltersCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> filtersCommands();
+  // The Filters section and the effects alerts, for the page-wide commands (VeltHostFiltersCommands.cpp).
+  static bool printFiltersAndAlerts(bool reload);
+  static bool clickFilter(const std::string& name);
+  static bool switchFilters();
+  // Presses a button (Escape when the title is empty) of the effects alert on
+  // screen, the Backgrounds section's or the manager's; false when none shows.
+  static bool answerEffectsAlert(const std::string& title);
   // The test wizard's page (VeltHostWizardCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> wizardCommands();
   // The personal wallpaper window and the apps platform's posts (VeltHostMeetingCommands.cpp).
