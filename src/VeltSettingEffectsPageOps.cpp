@@ -186,7 +186,11 @@ const bool kPageOps =
         }) &&
     VeltSettingRegisterEffectsOp(
         "page-alert-click",
-        [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
+        [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) -> nlohmann::json {
+          // Asked of every alert button the host presses: open no window for it.
+          auto window = m.virtualEffectsWindow();
+          if (request.value("scene", kWindowScene) == kWindowScene && (!window || !window->isVisible()))
+            return {{"error", "no effects window shown"}};
           return withPage(m, request, [&](VLVirtualEffectsPage& page) {
             bool clicked = false;
             withBackgrounds(page, [&](auto& section) {

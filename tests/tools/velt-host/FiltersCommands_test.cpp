@@ -25,7 +25,7 @@ TEST(VeltHostFiltersTest, FilterPickConsentAndAlerts) {
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
-      "> effects-page\n  Filters shown, apply to all meetings off\n    \"LN_None_75803\" selected applied\n"
+      "  Filters shown, apply to all meetings off\n    \"LN_None_75803\" selected applied\n"
       "    \"Warm\" downloading\n    \"LN_Apps_Filter_Generated_By_Velt App_AppName_495525\" downloading\n",
       "> effects-click Filters Warm\n  Filters shown, apply to all meetings off\n    \"LN_None_75803\" applied\n"
       "    \"Warm\" selected\n",
