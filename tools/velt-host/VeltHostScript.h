@@ -21,6 +21,8 @@ class VeltHostScript {
   static const char* tour();
   // A whole word as a number; NO for anything else.
   static bool toInt(const std::string& text, long& value);
+  // Prints the panel scrolls made after the first `from`; answers how many.
+  static std::size_t printScrollsSince(std::size_t from);
 
  private:
   using Command = std::function<bool(const std::vector<std::string>& args)>;
