@@ -237,7 +237,10 @@ bool VLVirtualEffectsVBViewModel<Traits>::isAlreadyExistsItem(const std::string&
 namespace vl_vb_add {
 inline std::shared_ptr<VLAlertPanel> makePanel(NSSize minSize, NSSize maxSize) {
   auto panel = std::make_shared<VLAlertPanel>(NSRect{{0, 0}, minSize}, false, false, false, false);
+  panel->initWithContentRect(NSRect{{0, 0}, minSize}, 0);
+  constexpr unsigned kTopCorners = kCALayerMinXMinYCorner | kCALayerMaxXMinYCorner;
   panel->setImageIcon("");
+  if (auto content = panel->contentView()) content->layer().maskedCorners = kTopCorners;
   panel->setMinSize(minSize);
   panel->setMaxSize(maxSize);
   return panel;

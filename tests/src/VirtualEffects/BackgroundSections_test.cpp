@@ -339,6 +339,10 @@ TYPED_TEST(BackgroundSectionTest, ThreeChosenImagesAreAddedAndOnlyTheLastApplied
   this->click("Add");
   EXPECT_FALSE(s.addMenu()->isShown());
   ASSERT_TRUE(s.openPanel());
+  // Leaving the page closes a panel still open.
+  s.viewWillDisappear();
+  EXPECT_FALSE(s.openPanel()->isVisible());
+  this->click("Add");
   EXPECT_TRUE(s.openPanel()->allowsMultipleSelection);
   EXPECT_EQ(s.openPanel()->sheetParentForTesting(), this->window);
   ASSERT_TRUE(s.openPanel()->chooseFilesForTesting({one, two, three}));
@@ -393,6 +397,15 @@ TYPED_TEST(BackgroundSectionTest, VideosAreCheckedAndReported) {
   EXPECT_TRUE(s.alertPanelAlready()->isSheet());
   s.alertPanelAlready()->pressButtonForTesting("OK");
   EXPECT_FALSE(s.alertPanelAlready()->isVisible());
+  EXPECT_EQ(s.alertPanelAlready()->contentView()->layer().maskedCorners, 3u);
+  // On a host page the alert stands alone, centred.
+  s.setScene(3);
+  s.addCustomVideo(clip);
+  EXPECT_TRUE(s.alertPanelAlready()->isVisible());
+  EXPECT_FALSE(s.alertPanelAlready()->isSheet());
+  s.alertPanelAlready()->pressEscapeForTesting();
+  EXPECT_FALSE(s.alertPanelAlready()->isVisible());
+  s.setScene(1);
 
   // Its thumbnail is ready: it is applied.
   NSNotificationCenter::defaultCenter().postNotificationName("kVLVBVideoNote", nullptr, {{"kVLVBThumbReady", clip}});
