@@ -68,24 +68,24 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
         [](auto& a) {
           long scene = 2;
           if (a.size() > 1 || (a.size() == 1 && !toInt(a[0], scene))) return false;
-          return printPage({{"op", "page"}, {"scene", scene}}) && VeltHostScript::printFiltersAndAlerts(true);
+          return printPage({{"op", "backgrounds-page"}, {"scene", scene}}) && VeltHostScript::printFiltersAndAlerts(true);
         }}},
       {"effects-click",
        {"effects-click <section> <tile>", "clicks a tile of a section as the collection view does", [](auto& a) {
           if (a.size() < 2) return false;
           if (a[0] == "Filters") return VeltHostScript::clickFilter(joined(a, 1));
-          return printPage({{"op", "page-click"}, {"section", a[0]}, {"tile", joined(a, 1)}});
+          return printPage({{"op", "backgrounds-click"}, {"section", a[0]}, {"tile", joined(a, 1)}});
         }}},
       {"effects-switch",
        {"effects-switch <section>", "flips the switch in a section's footer", [](auto& a) {
           if (a.size() != 1) return false;
           if (a[0] == "Filters") return VeltHostScript::switchFilters();
-          return printPage({{"op", "page-switch"}, {"section", a[0]}});
+          return printPage({{"op", "backgrounds-switch"}, {"section", a[0]}});
         }}},
       {"effects-menu",
        {"effects-menu <item>", "chooses an item of the Backgrounds add menu", [](auto& a) {
           if (a.empty()) return false;
-          return printPage({{"op", "page-menu"}, {"item", joined(a, 0)}});
+          return printPage({{"op", "backgrounds-menu"}, {"item", joined(a, 0)}});
         }}},
       {"effects-answer",
        {"effects-answer <query> <value>", "the backends' answer to a query (IsVideoVirtualBkgndEnabled 1)",
@@ -101,7 +101,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
         [](auto& a) {
           long code = 0;
           if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && !toInt(a[2], code))) return false;
-          return printPage({{"op", "video-note"}, {"kind", a[0]}, {"path", a[1]}, {"code", code}});
+          return printPage({{"op", "backgrounds-video-note"}, {"kind", a[0]}, {"path", a[1]}, {"code", code}});
         }}},
   };
 }

@@ -132,7 +132,7 @@ bool VeltHostScript::clickFilter(const std::string& name) {
 bool VeltHostScript::switchFilters() { return !failed(effects({{"op", "filters-switch"}})) && printPage(); }
 
 bool VeltHostScript::answerEffectsAlert(const std::string& title) {
-  if (!title.empty() && !effects({{"op", "page-alert-click"}, {"button", title}}).contains("error")) return printPage();
+  if (!title.empty() && !effects({{"op", "backgrounds-alert"}, {"button", title}}).contains("error")) return printPage();
   auto answer = title.empty() ? effects({{"op", "alert-escape"}}) : effects({{"op", "alert-click"}, {"button", title}});
   return !answer.contains("error") && printPage();
 }

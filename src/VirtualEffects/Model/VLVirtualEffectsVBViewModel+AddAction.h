@@ -60,8 +60,9 @@ void VLVirtualEffectsVBViewModel<Traits>::start() {
   center.addObserver(this, kVBVideoNote, nullptr, [weak](const NSNotification& note) {
     if (auto self = weak.lock()) self->noteVBVideoNote(note);
   });
+  // The manager posts the end of a download with itself as the object.
   auto manager = mgr();
-  const void* sender = dynamic_cast<const void*>(manager.get());
+  const void* sender = dynamic_cast<VLVirtualEffectsMgrCore*>(manager.get());
   if (sender)
     center.addObserver(this, VLVirtualBackgroundDownloadDidFinishNotification, sender,
                        [weak](const NSNotification& note) {
@@ -236,7 +237,10 @@ bool VLVirtualEffectsVBViewModel<Traits>::isAlreadyExistsItem(const std::string&
 namespace vl_vb_add {
 inline std::shared_ptr<VLAlertPanel> makePanel(NSSize minSize, NSSize maxSize) {
   auto panel = std::make_shared<VLAlertPanel>(NSRect{{0, 0}, minSize}, false, false, false, false);
+  panel->initWithContentRect(NSRect{{0, 0}, minSize}, 0);
+  constexpr unsigned kTopCorners = kCALayerMinXMinYCorner | kCALayerMaxXMinYCorner;
   panel->setImageIcon("");
+  if (auto content = panel->contentView()) content->layer().maskedCorners = kTopCorners;
   panel->setMinSize(minSize);
   panel->setMaxSize(maxSize);
   return panel;
@@ -372,7 +376,7 @@ void VLVirtualEffectsVBViewModel<Traits>::virtualBackgroundDownloadDidFinish(con
     return;
   }
   auto manager = mgr();
-  if (!manager || note.object != dynamic_cast<const void*>(manager.get())) return;
+  if (!manager || note.object != static_cast<const void*>(dynamic_cast<VLVirtualEffectsMgrCore*>(manager.get()))) return;
   const auto& info = note.userInfo;
   if (!info.is_object()) return;
   auto resultIt = info.find(VLVirtualBackgroundDownloadResultKey);

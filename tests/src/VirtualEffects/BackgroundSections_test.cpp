@@ -339,6 +339,10 @@ TYPED_TEST(BackgroundSectionTest, ThreeChosenImagesAreAddedAndOnlyTheLastApplied
   this->click("Add");
   EXPECT_FALSE(s.addMenu()->isShown());
   ASSERT_TRUE(s.openPanel());
+  // Leaving the page closes a panel still open.
+  s.viewWillDisappear();
+  EXPECT_FALSE(s.openPanel()->isVisible());
+  this->click("Add");
   EXPECT_TRUE(s.openPanel()->allowsMultipleSelection);
   EXPECT_EQ(s.openPanel()->sheetParentForTesting(), this->window);
   ASSERT_TRUE(s.openPanel()->chooseFilesForTesting({one, two, three}));
@@ -371,6 +375,18 @@ TYPED_TEST(BackgroundSectionTest, VideosAreCheckedAndReported) {
   this->answer("IsDynamicVideoVirtualBkgndEnabled", "IsDynamicVideoVirtualBkgndEnabled", 1);
   auto& s = *this->section;
   s.reloadData();
+  // Videos need the media-processing component: its prompt, then the video panel.
+  this->downloads.ondemand->missing = {4};
+  s.addNewVB(false);
+  EXPECT_FALSE(s.openPanel());
+  this->downloads.ondemand->missing.clear();  // the download installed it
+  this->prompt().finish({VLDownloadResultSucceeded});
+  ASSERT_TRUE(s.openPanel());
+  EXPECT_TRUE(s.openPanel()->isRunning());
+  EXPECT_EQ(s.openPanel()->allowedFileTypes, (std::vector<std::string>{"mov", "mp4"}));
+  EXPECT_FALSE(s.openPanel()->allowsMultipleSelection);
+  s.openPanel()->pressCancelForTesting();
+
   auto clip = this->file("clip.mov");
   s.addCustomVideo(clip);
   EXPECT_FALSE(s.alertPanelAlready()->isVisible());
@@ -381,6 +397,15 @@ TYPED_TEST(BackgroundSectionTest, VideosAreCheckedAndReported) {
   EXPECT_TRUE(s.alertPanelAlready()->isSheet());
   s.alertPanelAlready()->pressButtonForTesting("OK");
   EXPECT_FALSE(s.alertPanelAlready()->isVisible());
+  EXPECT_EQ(s.alertPanelAlready()->contentView()->layer().maskedCorners, 3u);
+  // On a host page the alert stands alone, centred.
+  s.setScene(3);
+  s.addCustomVideo(clip);
+  EXPECT_TRUE(s.alertPanelAlready()->isVisible());
+  EXPECT_FALSE(s.alertPanelAlready()->isSheet());
+  s.alertPanelAlready()->pressEscapeForTesting();
+  EXPECT_FALSE(s.alertPanelAlready()->isVisible());
+  s.setScene(1);
 
   // Its thumbnail is ready: it is applied.
   NSNotificationCenter::defaultCenter().postNotificationName("kVLVBVideoNote", nullptr, {{"kVLVBThumbReady", clip}});
@@ -397,6 +422,8 @@ TYPED_TEST(BackgroundSectionTest, VideosAreCheckedAndReported) {
     EXPECT_EQ(s.alertPanel()->attributedInfomationText()->string(), c.text) << c.code;
     s.alertPanel()->pressButtonForTesting("Cancel");
   }
+  NSNotificationCenter::defaultCenter().postNotificationName("Noti_VideoVirtualBkImageDidDownloaded");
+  EXPECT_TRUE(this->env.logContains("theUserInfo is nil"));
 }
 
 TYPED_TEST(BackgroundSectionTest, FinishedDownloadsReloadAndReportDeletions) {
@@ -405,11 +432,8 @@ TYPED_TEST(BackgroundSectionTest, FinishedDownloadsReloadAndReportDeletions) {
   this->setRecords({this->rec("Admin", admin, "g2", 0, "", "", 1)});
   s.reloadData();
   this->click("Admin");  // starts the download, selected in the section
-  auto post = [&](std::int64_t result) {
-    NSNotificationCenter::defaultCenter().postNotificationName(
-        VLVirtualBackgroundDownloadDidFinishNotification, dynamic_cast<const void*>(&this->mgr()),
-        {{VLVirtualBackgroundDownloadResultKey, result}, {VLVirtualBackgroundDownloadGUIDKey, "g2"}});
-  };
+  // The manager announces the end as the host reports it.
+  auto post = [&](std::int64_t result) { this->mgr().onVirtualBkgndDownloadResult(admin, result); };
   if (TypeParam::kMain)
     ps_controls::finishVirtualBackgroundDownload(admin, 1);
   else
@@ -420,6 +444,10 @@ TYPED_TEST(BackgroundSectionTest, FinishedDownloadsReloadAndReportDeletions) {
   post(2);  // deleted by the administrator
   EXPECT_TRUE(s.deletedAlertPanel()->isVisible());
   s.deletedAlertPanel()->pressButtonForTesting("OK");
+  // The same note from another sender is not the manager's.
+  NSNotificationCenter::defaultCenter().postNotificationName(VLVirtualBackgroundDownloadDidFinishNotification, this,
+                                                             {{VLVirtualBackgroundDownloadResultKey, 2}});
+  EXPECT_FALSE(s.deletedAlertPanel()->isVisible());
   this->window->setKeyForTesting(false);
   post(2);
   EXPECT_FALSE(s.deletedAlertPanel()->isVisible());
@@ -446,6 +474,33 @@ TYPED_TEST(BackgroundSectionTest, WebSettingTileStandsInWhileBackgroundsAreOff) 
   std::static_pointer_cast<VeltSDKMemoryStore>(VLRouterCenter::shared().singletonForProtocol<IVeltSDKMemoryHelper>())
       ->setValue(21, true);
   EXPECT_FALSE(this->section->enable());
+}
+
+TYPED_TEST(BackgroundSectionTest, ThePageOrdersItsSections) {
+  auto a = this->file("a.jpg");
+  this->setRecords({this->rec("A1", a, "g1", 1, "A", "Alpha"), this->rec("B1", a, "g2", 1, "B", "Beta")});
+  this->answer("CanSupportFaceMakeup", "IsSupportFaceMakeup", 1);
+  this->answer("IsStudioEffectsEnabled", "IsStudioEffectEnabled", 1);
+  auto page = this->mgr().newViewControllerWithScene(1);
+  ASSERT_NE(page, nullptr);
+  page->view();
+  page->reloadData();
+  std::vector<std::string> order;
+  for (const auto& section : page->sections()) order.push_back(dynamic_cast<NSObject&>(*section).className());
+  const std::string p = TypeParam::kMain ? "VLSTVirtualEffectsCollection" : "VLVECollection";
+  EXPECT_EQ(order, (std::vector<std::string>{p + "VideoSettingViewModel", p + "AppearanceViewModel", p + "VBViewModel",
+                                             p + "VBCategorySectionViewModel", p + "VBCategorySectionViewModel",
+                                             p + "StudioEffectsHeadViewModel", p + "StudioEffectsFooterViewModel"}));
+  // Category sections answer by the page-wide index; the last draws the footer.
+  EXPECT_EQ(page->referenceSizeForFooterInSection(3).height, 0);
+  EXPECT_EQ(page->referenceSizeForFooterInSection(4).height, 40);
+  EXPECT_EQ(page->numberOfItemsInSection(4), 1);
+
+  // Backgrounds off in the web settings: the web-setting tile instead.
+  this->answer("IsVideoVirtualBkgndEnabled", "IsVideoVirtualBkgndEnabled", 0);
+  page->reloadData();
+  ASSERT_GE(page->sections().size(), 3u);
+  EXPECT_EQ(dynamic_cast<NSObject&>(*page->sections()[2]).className(), p + "VBWebSettingViewModel");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The Background & Effects page's operations of the effects hook: the page
-// of a scene as the user sees and works it. {"op": "page", "scene": N}
-// answers its sections; "page-click" (section, tile), "page-switch"
-// (section), "page-menu" (item), "page-alert-click" (button) and "video-note" (kind thumb-ready|thumb-error|
-// play-error, path, code) act and answer the page again.
+// The Background & Effects page's operations of the effects hook for the
+// Backgrounds part: the page of a scene as the user sees and works it.
+// {"op": "backgrounds-page", "scene": N} answers its sections;
+// "backgrounds-click" (section, tile), "backgrounds-switch" (section),
+// "backgrounds-menu" (item), "backgrounds-alert" (button) and
+// "backgrounds-video-note" (kind thumb-ready|thumb-error|play-error, path,
+// code) act and answer the page again.
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,23 +160,23 @@ nlohmann::json toggle(VLVirtualEffectsPage& page, const nlohmann::json& request)
   return nlohmann::json::object();
 }
 
-const bool kPageOps =
-    VeltSettingRegisterEffectsOp("page",
+const bool kBackgroundsPageOps =
+    VeltSettingRegisterEffectsOp("backgrounds-page",
                                  [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
                                    return withPage(m, request, [](auto&) { return nlohmann::json::object(); });
                                  }) &&
     VeltSettingRegisterEffectsOp(
-        "page-click",
+        "backgrounds-click",
         [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
           return withPage(m, request, [&](VLVirtualEffectsPage& page) { return click(page, request); });
         }) &&
     VeltSettingRegisterEffectsOp(
-        "page-switch",
+        "backgrounds-switch",
         [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
           return withPage(m, request, [&](VLVirtualEffectsPage& page) { return toggle(page, request); });
         }) &&
     VeltSettingRegisterEffectsOp(
-        "page-menu",
+        "backgrounds-menu",
         [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
           return withPage(m, request, [&](VLVirtualEffectsPage& page) {
             bool chosen = false;
@@ -185,7 +187,7 @@ const bool kPageOps =
           });
         }) &&
     VeltSettingRegisterEffectsOp(
-        "page-alert-click",
+        "backgrounds-alert",
         [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) -> nlohmann::json {
           // Asked of every alert button the host presses: open no window for it.
           auto window = m.virtualEffectsWindow();
@@ -201,7 +203,7 @@ const bool kPageOps =
           });
         }) &&
     VeltSettingRegisterEffectsOp(
-        "video-note",
+        "backgrounds-video-note",
         [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
           return withPage(m, request, [&](VLVirtualEffectsPage&) {
             auto kind = request.value("kind", std::string());
