@@ -73,7 +73,7 @@ struct BskPhotorealisticAvatarItem {
   std::int32_t type = -1;
   std::int32_t index = -1;
   std::int32_t status = 0;
-  Bsk::CStringT<char> thumbPath;
+  Bsk::CStringT<char> thumbPath = {};
 };
 
 // The photorealistic avatars the meeting keeps.
