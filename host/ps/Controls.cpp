@@ -17,6 +17,7 @@
 #include "ps/SimContext.h"
 #include "ps/SimMediaAgent.h"
 #include "ps/SimMediaClient.h"
+#include "ps/SimPersonalWallpaperConfig.h"
 #include "ps/SimRenderMgr.h"
 #include "ps/SimShareAnnoMgr.h"
 #include "ps/SimShareCaptureMgr.h"
@@ -239,6 +240,15 @@ void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::
 void setWallpapers(std::vector<ps::PSWallpaperItem> items, std::set<std::string> readyIDs) {
   service().videoWallpaperConfig().setItems(std::move(items), std::move(readyIDs));
 }
+void setPersonalWallpapers(std::vector<PersonalWallpaper> wallpapers, ps::PSPersonalWallpaperSetting setting) {
+  std::vector<ps::SimPersonalWallpaperConfig::Entry> entries;
+  for (auto& w : wallpapers) entries.push_back({std::move(w.item), std::move(w.source)});
+  service().personalWallpaperConfig().setEntries(std::move(entries), std::move(setting));
+}
+void setUnreadablePersonalWallpaper(long index) { service().personalWallpaperConfig().setUnreadableIndex(index); }
+ps::PSPersonalWallpaperSetting personalWallpaperSetting() {
+  return service().personalWallpaperConfig().GetPersonalWallpaperSetting();
+}
 void dropCanvas(void* handle) { service().canvasMgr().drop(handle); }
 void setWebAgentText(const std::string& name, const std::string& value) {
   service().webAgentAPI().setText(name, value);
@@ -253,6 +263,7 @@ auto& sinksOf(ps::IPSVideoConfigSink*) { return service().videoConfig().sinks();
 auto& sinksOf(ps::IPSVideoDeviceMgrSink*) { return service().videoDeviceMgr().sinks(); }
 auto& sinksOf(ps::IPSVideoBkgndConfigSink*) { return service().videoBkgndConfig().sinks(); }
 auto& sinksOf(ps::IPSVideoWallpaperConfigSink*) { return service().videoWallpaperConfig().sinks(); }
+auto& sinksOf(ps::IPSPersonalWallpaperConfigSink*) { return service().personalWallpaperConfig().sinks(); }
 auto& sinksOf(ps::IPSVideo3dAvatarConfigSink*) { return service().video3dAvatarConfig().sinks(); }
 auto& sinksOf(ps::IPSVideoFilterConfigSink*) { return service().videoFilterConfig().sinks(); }
 auto& sinksOf(ps::IPSVideoStudioEffectConfigSink*) { return service().videoStudioEffectConfig().sinks(); }
@@ -278,6 +289,7 @@ template void fireSinks(const std::function<void(ps::IPSVideoConfigSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSVideoDeviceMgrSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSVideoBkgndConfigSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSVideoWallpaperConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSPersonalWallpaperConfigSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSVideo3dAvatarConfigSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSVideoFilterConfigSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSVideoStudioEffectConfigSink&)>&);

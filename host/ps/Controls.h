@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ps/IPSPersonalWallpaperConfig.h"
 #include "ps/IPSVideoStudioEffectConfig.h"
 #include "ps/PSTypes.h"
 
@@ -101,6 +102,17 @@ void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::
 // state changes and the configuration's sinks hear it on the service thread.
 void finishVirtualBackgroundDownload(const std::string& path, std::int32_t result);
 void setWallpapers(std::vector<ps::PSWallpaperItem> items, std::set<std::string> readyIDs);
+// The user's own wallpapers, each with the file its download copies into its
+// path, and the chosen setting. The download's status, and refusals, are
+// seeded answers (see SimPersonalWallpaperConfig).
+struct PersonalWallpaper {
+  ps::PSPersonalWallpaperItem item;
+  std::filesystem::path source;
+};
+void setPersonalWallpapers(std::vector<PersonalWallpaper> wallpapers, ps::PSPersonalWallpaperSetting setting = {});
+// The record at the index cannot be read (-1: every record can).
+void setUnreadablePersonalWallpaper(long index);
+ps::PSPersonalWallpaperSetting personalWallpaperSetting();
 void setWebAgentText(const std::string& name, const std::string& value);
 
 // Audio devices. Plugging and unplugging tell the device manager's sinks on
