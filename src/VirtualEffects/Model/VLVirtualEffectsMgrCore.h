@@ -148,9 +148,6 @@ class VLVirtualEffectsMgrCore : public NSObject,
 
   // Filters (VLVirtualEffectsMgrFilters.cpp; the copies apply them).
   bool couldSelectVideoFilter() override;
-  // The policy, the machine and the media-processing component allow a
-  // filter on a preview (each refusal logged).
-  bool mayRunMakeup();
   void onAddMakeupFilter() override { reloadDataIfNeed(); }
   void onDeleteMakeupFilter() override { reloadDataIfNeed(); }
 
