@@ -80,12 +80,56 @@ struct BskFaceMakeupID {
   std::int32_t index = -1;
 };
 
-// The camera behind a render view.
+// One downloadable face-makeup item (filters are list kind 1, animal
+// avatars 5): its thumbnail, display name and image data are files.
+struct BskFaceMakeupItem {
+  std::int32_t type = 0;
+  std::int32_t index = 0;
+  Bsk::CStringT<char> thumbPath;
+  Bsk::CStringT<char> name;
+  Bsk::CStringT<char> dataPath;
+};
+
+// A stored studio effect per category (lip 0, moustache 1, eyebrows 2);
+// index -1 is none, opacity 0 to 100.
+struct BskStudioEffectSettingData {
+  std::int32_t category = 0;
+  std::int32_t type = 0;
+  std::int32_t index = -1;
+  std::int32_t customFlag = 0;
+  std::uint64_t color = 0;
+  std::uint8_t opacity = 0;
+};
+
+// What the preview is told to draw for one studio-effect kind.
+struct BskStudioEffectApplyData {
+  std::int32_t reserved = -1;
+  std::int32_t index = -1;
+  std::uint64_t color = 0;
+  std::uint8_t opacity = 0;
+};
+
+// A filter's image data handed to the preview: the decoded pixels and a
+// reserved 0.
+struct BskImageHandle {
+  const void* bitmap = nullptr;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::int32_t reserved = 0;
+};
+
+// The camera behind a render view, and the effects drawn on its preview.
 class IBskVideoDeviceController {
  public:
   virtual ~IBskVideoDeviceController() = default;
   // Empty while the controller has no camera.
   virtual Bsk::CStringT<char> GetCameraDeviceId() = 0;
+  virtual void DisableAllVideoFilters() = 0;
+  // image is null for kinds that need no image data.
+  virtual void ApplyFaceMakeupItem(std::int32_t type, std::int32_t index, int enabled, const BskImageHandle* image) = 0;
+  virtual void ApplyStudioEffect(std::int32_t kind, const BskStudioEffectApplyData& data) = 0;
+  virtual void RemoveStudioEffect(std::int32_t kind) = 0;
+  virtual void RemoveAllStudioEffects() = 0;
 };
 
 // One of the meeting's video renders; its view is the native view it draws in.
@@ -98,12 +142,22 @@ class IBskRenderObject {
   virtual IBskVideoDeviceController* GetVideoDeviceController() = 0;
 };
 
-// The filters' data.
+// The face-makeup items and their data. Records stay valid until the list
+// changes; null when there is none.
 class IBskFaceMakeupDataAPI {
  public:
   virtual ~IBskFaceMakeupDataAPI() = default;
   virtual void Prepare(std::int32_t option) = 0;
   virtual void GetAppliedFaceMakeupIDs(std::vector<BskFaceMakeupID>& ids) = 0;
+  virtual std::int32_t GetItemCount(std::int32_t listKind) = 0;
+  virtual const BskFaceMakeupItem* GetItemAt(std::int32_t listKind, std::int32_t position) = 0;
+  virtual const BskFaceMakeupItem* GetItem(std::int32_t type, std::int32_t index) = 0;
+  // Non-zero when the item's data is present / must be downloaded / started downloading.
+  virtual int IsItemDataReady(std::int32_t type, std::int32_t index) = 0;
+  virtual int NeedDownloadItem(std::int32_t type, std::int32_t index) = 0;
+  virtual int DownloadItem(std::int32_t type, std::int32_t index) = 0;
+  // Non-zero when items of the kind are drawn from image data.
+  virtual int NeedImageData(std::int32_t type) = 0;
 };
 
 // The meeting's list of virtual backgrounds. Records stay valid until the

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <map>
+
 #include "ps/IPSVideoStudioEffectConfigSink.h"
+#include "ps/PSTypes.h"
 
 namespace ps {
 
+using PSStudioEffectConfig = std::map<PSStudioEffectCategory, PSStudioEffectSingleConfig>;
+
+// The studio effects of a scene, one entry per category, read and written whole.
 class IPSVideoStudioEffectConfig {
  public:
   virtual ~IPSVideoStudioEffectConfig() = default;
@@ -12,6 +18,8 @@ class IPSVideoStudioEffectConfig {
   // Studio effects kept for future meetings: non-zero when they are.
   virtual std::int32_t IsStudioEffectSettingPersist(PSScene scene, std::int32_t option) = 0;
   virtual void SetStudioEffectSettingPersist(PSScene scene, bool persist) = 0;
+  virtual PSStudioEffectConfig GetStudioEffectConfig(PSScene scene) = 0;
+  virtual void SetStudioEffectConfig(PSScene scene, const PSStudioEffectConfig& config) = 0;
 };
 
 }  // namespace ps

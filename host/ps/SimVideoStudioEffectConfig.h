@@ -1,10 +1,14 @@
 #pragma once
 
+#include <map>
+#include <mutex>
+
 #include "ps/IPSVideoStudioEffectConfig.h"
 #include "ps/SimSinkSet.h"
 
 namespace ps {
 
+// The studio map per scene, read back as written.
 class SimVideoStudioEffectConfig : public IPSVideoStudioEffectConfig {
  public:
   explicit SimVideoStudioEffectConfig(SimState& state) : state_(state), sinks_("IPSVideoStudioEffectConfig", state) {}
@@ -20,10 +24,27 @@ class SimVideoStudioEffectConfig : public IPSVideoStudioEffectConfig {
     state_.call("SetStudioEffectSettingPersist", scene, persist);
     state_.setAnswer("IsStudioEffectSettingPersist", persist ? 1 : 0);
   }
+  PSStudioEffectConfig GetStudioEffectConfig(PSScene scene) override {
+    state_.call("GetStudioEffectConfig", scene);
+    std::lock_guard lock(mutex_);
+    return config_[scene];
+  }
+  void SetStudioEffectConfig(PSScene scene, const PSStudioEffectConfig& config) override {
+    state_.call("SetStudioEffectConfig", scene, static_cast<std::int64_t>(config.size()));
+    std::lock_guard lock(mutex_);
+    config_[scene] = config;
+  }
+  void reset() {
+    sinks_.clear();
+    std::lock_guard lock(mutex_);
+    config_.clear();
+  }
 
  private:
   SimState& state_;
   SimSinkSet<IPSVideoStudioEffectConfigSink> sinks_;
+  std::mutex mutex_;
+  std::map<PSScene, PSStudioEffectConfig> config_;
 };
 
 }  // namespace ps

@@ -2,8 +2,8 @@
 
 #include "SettingsServiceClient/VLPSBroadcast.h"
 
-void VLPSVideoStudioEffectConfigSink::OnStudioEffectDataDownloaded(std::int32_t category,
-                                                                   const ps::PSStudioEffectItem& config,
+void VLPSVideoStudioEffectConfigSink::OnStudioEffectDataDownloaded(ps::PSStudioEffectCategory category,
+                                                                   const ps::PSStudioEffectSingleConfig& config,
                                                                    std::int32_t status) {
   VLPSCallEffectsAdapter([&](auto& a) { a.OnStudioEffectDataDownloaded(category, &config, status); });
 }
