@@ -1,6 +1,8 @@
 #include "VeltHostScript.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -42,7 +44,16 @@ struct VeltHostCommands {
   static const VeltSettingEntryPoints& module() { return gScript->module_; }
 };
 
-VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out) : module_(module), out_(out) {}
+VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out) : module_(module), out_(out) {
+  // Commands come from many files and the first of a name wins: a second
+  // one would be dead without a word.
+  std::set<std::string> names;
+  for (const auto& [name, entry] : table())
+    if (!names.insert(name).second) {
+      std::cerr << "velt-host: command " << name << " is defined twice\n";
+      std::abort();
+    }
+}
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withBusCommands(
     std::vector<std::pair<std::string, Entry>> commands) {
