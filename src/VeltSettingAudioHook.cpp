@@ -12,7 +12,9 @@
 #include "Setting/Audio/VLSelectChannelsViewController.h"
 #include "Setting/Audio/VLUnmuteAudioPrivacyViewController.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
+#include "SettingDialog/IVLVUISettingMgr.h"
 #include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLVUISettingMgr.h"
 #include "Kestrel/VLBaseTableCellView.h"
 #include "Starling/VLBaseView.h"
@@ -228,6 +230,22 @@ std::optional<nlohmann::json> VeltAudioControllerRequest(const nlohmann::json& r
     return flags();
   }
   if (op == "audio-shown") return describeShown();
+  if (op == "meeting-page") {
+    // The meeting's own settings page opening or closing, as its host reports it.
+    if (!request.contains("enter") || !request["enter"].is_boolean() ||
+        (request.contains("type") && !request["type"].is_number_integer()))
+      return nlohmann::json{{"error", "no page or step"}};
+    auto type = request.value("type", static_cast<std::int32_t>(VLSettingMeetingTypeAudio));
+    bool enter = request["enter"].get<bool>();
+    // Through the router, as the meeting reaches it: the router keeps it.
+    auto mgr = VLRouterCenter::shared().singletonForProtocol<IVLVUISettingMgr>();
+    if (!mgr) return nlohmann::json{{"error", "no settings manager"}};
+    if (enter)
+      mgr->onSettingPageEnter(type);
+    else
+      mgr->onSettingPageLeave(type);
+    return nlohmann::json{{"meetingType", type}, {"entered", enter}};
+  }
   if (op == "unmute") return describeUnmute();
   if (op == "unmute-act") return actOnUnmute(request);
   if (op == "alert") return describeAlert();

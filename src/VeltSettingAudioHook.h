@@ -6,7 +6,8 @@
 
 // Developer hook for the simulated host: the Audio page's controller, its
 // personal-voice panel and dialogs, and the component answer it is given
-// ("component", "audio-flags", "audio-shown"); the unmute-privacy dialog on
+// ("component", "audio-flags", "audio-shown"), a meeting's settings page
+// entered or left ("meeting-page"); the unmute-privacy dialog on
 // the Settings window ("unmute", "unmute-act"); the alert either shows
 // ("alert", "alert-click", "alert-escape"). Nullopt for any other request.
 std::optional<nlohmann::json> VeltAudioControllerRequest(const nlohmann::json& request);

@@ -64,8 +64,8 @@ void VeltHostScript::startAudioRecords() {
   ps_controls::clearEvents();
   egret_controls::clearCalls();
   app_controls::clearAudioHostRecords();
+  VLXProcEventBus::toPTBus()->setRecordingPublishedForTesting(false);  // forgets the last command's
   VLXProcEventBus::toPTBus()->setRecordingPublishedForTesting(true);
-  VLXProcEventBus::toPTBus()->publishedForTesting();
 }
 
 bool VeltHostScript::printAudioRecords() {
