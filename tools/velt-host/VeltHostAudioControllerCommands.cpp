@@ -1,6 +1,7 @@
 // velt-host commands around the Audio page's controller: what a click on the
-// page made it do, its personal-voice panel, the component answer it gets,
-// its flags, and the host's meeting and policy events.
+// page made it do, its personal-voice panel, its flags, and the host's
+// meeting and policy events. The component answer it gets is the download
+// commands' `component`.
 
 #include <ostream>
 #include <string>
@@ -112,18 +113,6 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                           out() << "  no alert is shown\n";
                           return false;
                         }}},
-      {"component", {"component <type> <installed|missing>", "what the download manager answers for a component",
-                     [](auto& a) {
-                       long type;
-                       if (a.size() != 2 || !toInt(a[0], type) || type < 0 || (a[1] != "installed" && a[1] != "missing"))
-                         return false;
-                       nlohmann::json answer = ask({{"op", "component"}, {"type", static_cast<std::uint64_t>(type)},
-                                          {"installed", a[1] == "installed"}});
-                       if (printError(answer)) return false;
-                       out() << "  component " << type << ": " << (answer["installed"].get<bool>() ? "installed" : "missing")
-                             << "\n";
-                       return true;
-                     }}},
       {"audio-flags", {"audio-flags [name=0|1 ...]",
                        "sets and prints the personal-voice flags: unified, offered, agreed-sr, agreed, ftu, isolation",
                        [](auto& a) {

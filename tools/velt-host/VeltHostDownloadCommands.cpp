@@ -562,6 +562,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
             presence->missing.insert(type);
           else
             presence->missing.erase(type);
+          out() << "  component " << type << ": " << (presence->isInstalledForType(type) ? "installed" : "missing")
+                << "\n";
           return true;
         }}},
       {"download-panel",

@@ -41,5 +41,5 @@ TEST(VeltHostMeetingTest, TheWallpaperWindowTheAppsPlatformAndTheHandGestureProm
   expectIn(out, "    handGestureCapture: true\n");
   expectIn(out, "    personalWallpaperSet: true\n");
   expectIn(out, "thumbs/harbor.png\"\n");
-  expectIn(out, "\nalert view:\nNSView (0, 0, 480, 320)\n");  // the unmute dialog over the window
+  expectIn(out, "\nalert view:\nVLBaseView (0, 0, 590, 490)\n");  // the unmute dialog over the window
 }
