@@ -1,18 +1,18 @@
 #include "VeltSettingAudioHook.h"
 
 #include <memory>
-#include <set>
 #include <string>
 
 #include "AppKit/NSColor.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
 #include "Setting/Audio/VLHostInfo.h"
 #include "Setting/Audio/VLSelectChannelsViewController.h"
 #include "Setting/Audio/VLUnmuteAudioPrivacyViewController.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
+#include "SettingDialog/IVLVUISettingMgr.h"
 #include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLVUISettingMgr.h"
 #include "Kestrel/VLBaseTableCellView.h"
 #include "Starling/VLBaseView.h"
@@ -23,62 +23,6 @@
 #include "Starling/VLUnsharablePanel.h"
 
 namespace {
-
-// Stands before the download manager: answers NO for the types the host
-// marked missing until a download of one succeeds; the rest goes through.
-class ComponentAnswer : public VLOndemandProtocol {
- public:
-  explicit ComponentAnswer(std::shared_ptr<VLOndemandProtocol> manager) : manager_(std::move(manager)) {}
-  std::set<VLDownloadType> missing;
-  bool isInstalledForType(VLDownloadType type) override {
-    return !missing.count(type) && manager_->isInstalledForType(type);
-  }
-  std::string bundlePathForType(VLDownloadType type) override {
-    return missing.count(type) ? std::string() : manager_->bundlePathForType(type);
-  }
-  bool isInProgress() override { return manager_->isInProgress(); }
-  std::string downloadForType(VLDownloadType type, VLDownloadProgressBlock progress,
-                              VLDownloadCompletionBlock completion) override {
-    return manager_->downloadForType(type, std::move(progress), installing(type, std::move(completion)));
-  }
-  std::string downloadForTypeProgressCompletionWithReason(VLDownloadType type, VLDownloadProgressBlock progress,
-                                                          VLDownloadCompletionWithReasonBlock completion) override {
-    auto done = [this, type, completion = std::move(completion)](VLDownloadResult result, VLDownloadResultReason reason,
-                                                                   NSErrorPtr error) {
-      if (result == VLDownloadResultSucceeded) missing.erase(type);
-      if (completion) completion(result, reason, std::move(error));
-    };
-    return manager_->downloadForTypeProgressCompletionWithReason(type, std::move(progress), std::move(done));
-  }
-  void cancelDownloadForType(VLDownloadType type) override { manager_->cancelDownloadForType(type); }
-  void cancelDownloadForType(VLDownloadType type, const std::string& token,
-                             std::function<void(bool accepted)> completion) override {
-    manager_->cancelDownloadForType(type, token, std::move(completion));
-  }
-  std::shared_ptr<VLDownloadObject> downloadObjectForType(VLDownloadType type) override {
-    return manager_->downloadObjectForType(type);
-  }
-  const std::shared_ptr<VLOndemandProtocol>& manager() const { return manager_; }
-
- private:
-  VLDownloadCompletionBlock installing(VLDownloadType type, VLDownloadCompletionBlock completion) {
-    return [this, type, completion = std::move(completion)](VLDownloadResult result, NSErrorPtr error) {
-      if (result == VLDownloadResultSucceeded) missing.erase(type);
-      if (completion) completion(result, std::move(error));
-    };
-  }
-  std::shared_ptr<VLOndemandProtocol> manager_;
-};
-
-std::shared_ptr<ComponentAnswer> componentAnswer() {
-  auto& router = VLRouterCenter::shared();
-  auto current = router.singletonForProtocol<VLOndemandProtocol>();
-  if (auto answer = std::dynamic_pointer_cast<ComponentAnswer>(current)) return answer;
-  if (!current) return nullptr;
-  auto answer = std::make_shared<ComponentAnswer>(current);
-  router.registerSingletonForProtocol<VLOndemandProtocol>(answer);
-  return answer;
-}
 
 std::shared_ptr<VLAuidoSettingController> controller() { return VLVUISettingMgr::shared()->audioController(); }
 
@@ -206,17 +150,6 @@ nlohmann::json flags() {
 
 std::optional<nlohmann::json> VeltAudioControllerRequest(const nlohmann::json& request) {
   auto op = request.value("op", std::string());
-  if (op == "component") {
-    auto answer = componentAnswer();
-    if (!answer || !request.contains("type") || !request["type"].is_number_unsigned())
-      return nlohmann::json{{"error", "no download manager or type"}};
-    auto type = static_cast<VLDownloadType>(request["type"].get<std::uint64_t>());
-    if (request.value("installed", true))
-      answer->missing.erase(type);
-    else
-      answer->missing.insert(type);
-    return nlohmann::json{{"installed", answer->isInstalledForType(type)}};
-  }
   if (op == "audio-flags") {
     auto c = controller();
     if (c && request.contains("disclaimerAgreed") && request["disclaimerAgreed"].is_boolean()) {
@@ -228,6 +161,22 @@ std::optional<nlohmann::json> VeltAudioControllerRequest(const nlohmann::json& r
     return flags();
   }
   if (op == "audio-shown") return describeShown();
+  if (op == "meeting-page") {
+    // The meeting's own settings page opening or closing, as its host reports it.
+    if (!request.contains("enter") || !request["enter"].is_boolean() ||
+        (request.contains("type") && !request["type"].is_number_integer()))
+      return nlohmann::json{{"error", "no page or step"}};
+    auto type = request.value("type", static_cast<std::int32_t>(VLSettingMeetingTypeAudio));
+    bool enter = request["enter"].get<bool>();
+    // Through the router, as the meeting reaches it: the router keeps it.
+    auto mgr = VLRouterCenter::shared().singletonForProtocol<IVLVUISettingMgr>();
+    if (!mgr) return nlohmann::json{{"error", "no settings manager"}};
+    if (enter)
+      mgr->onSettingPageEnter(type);
+    else
+      mgr->onSettingPageLeave(type);
+    return nlohmann::json{{"meetingType", type}, {"entered", enter}};
+  }
   if (op == "unmute") return describeUnmute();
   if (op == "unmute-act") return actOnUnmute(request);
   if (op == "alert") return describeAlert();

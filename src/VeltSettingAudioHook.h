@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 // Developer hook for the simulated host: the Audio page's controller, its
-// personal-voice panel and dialogs, and the component answer it is given
-// ("component", "audio-flags", "audio-shown"); the unmute-privacy dialog on
-// the Settings window ("unmute", "unmute-act"); the alert either shows
-// ("alert", "alert-click", "alert-escape"). Nullopt for any other request.
+// personal-voice panel and dialogs ("audio-flags", "audio-shown"), a
+// meeting's settings page entered or left ("meeting-page"); the
+// unmute-privacy dialog on the Settings window ("unmute", "unmute-act"); the
+// alert either shows ("alert", "alert-click", "alert-escape"). Nullopt for any other request.
 std::optional<nlohmann::json> VeltAudioControllerRequest(const nlohmann::json& request);

@@ -27,6 +27,7 @@
 #include "SettingDialog/VLVUISettingMgr.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
 #include "Starling/VLButton.h"
+#include "Starling/VLPlainPanel.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSAudioDevice.h"
 #include "SettingsServiceClient/VLPSAudioMgr.h"
@@ -135,9 +136,19 @@ std::shared_ptr<VLVoicePrintViewController> voicePrintDialog() {
   return controller ? controller->voicePrintVewCtrl() : nullptr;
 }
 
+// On the Settings window, or on the floating panel of a meeting's page.
+bool dialogShown(const std::shared_ptr<NSView>& view) {
+  if (!view) return false;
+  if (VLSettingMgr::shared()->alertView() == view) return true;
+  auto controller = VLVUISettingMgr::shared()->audioController();
+  if (!controller) return false;
+  const auto& floating = controller->alertPanel();
+  return floating->isVisible() && floating->contentView() == view;
+}
+
 nlohmann::json describeChannelsDialog() {
   auto dialog = channelsDialog();
-  if (!dialog || VLSettingMgr::shared()->alertView() != dialog->view()) return {{"error", "no dialog is shown"}};
+  if (!dialog || !dialogShown(dialog->view())) return {{"error", "no dialog is shown"}};
   auto rows = nlohmann::json::array();
   for (std::int64_t row = 0; row < dialog->tableView()->numberOfRows(); ++row) {
     auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row));
@@ -155,7 +166,7 @@ nlohmann::json describeChannelsDialog() {
 
 nlohmann::json actOnChannelsDialog(const std::string& action, long row) {
   auto dialog = channelsDialog();
-  if (!dialog || VLSettingMgr::shared()->alertView() != dialog->view()) return {{"error", "no dialog is shown"}};
+  if (!dialog || !dialogShown(dialog->view())) return {{"error", "no dialog is shown"}};
   if (action == "tick") {
     auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row - 1));
     if (!cell) return {{"error", "no such channel"}};
@@ -188,7 +199,7 @@ nlohmann::json describeVoicePrintDialog() {
 
 bool voicePrintShown() {
   auto dialog = voicePrintDialog();
-  return dialog && dialog->isViewLoaded() && VLSettingMgr::shared()->alertView() == dialog->view();
+  return dialog && dialog->isViewLoaded() && dialogShown(dialog->view());
 }
 
 std::shared_ptr<AudioPageListener> listener() {

@@ -1,6 +1,7 @@
 // velt-host commands around the Audio page's controller: what a click on the
-// page made it do, its personal-voice panel, the component answer it gets,
-// its flags, and the host's meeting and policy events.
+// page made it do, its personal-voice panel, its flags, and the host's
+// meeting and policy events. The component answer it gets is the download
+// commands' `component`.
 
 #include <ostream>
 #include <string>
@@ -64,8 +65,8 @@ void VeltHostScript::startAudioRecords() {
   ps_controls::clearEvents();
   egret_controls::clearCalls();
   app_controls::clearAudioHostRecords();
+  VLXProcEventBus::toPTBus()->setRecordingPublishedForTesting(false);  // forgets the last command's
   VLXProcEventBus::toPTBus()->setRecordingPublishedForTesting(true);
-  VLXProcEventBus::toPTBus()->publishedForTesting();
 }
 
 bool VeltHostScript::printAudioRecords() {

@@ -62,6 +62,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : audioCommands()) commands.push_back(std::move(command));
   for (auto& command : audioControllerCommands()) commands.push_back(std::move(command));
   for (auto& command : audioDriverCommands()) commands.push_back(std::move(command));
+  for (auto& command : meetingPageCommands()) commands.push_back(std::move(command));
   for (auto& command : unmuteCommands()) commands.push_back(std::move(command));
   for (auto& command : panelCommands()) commands.push_back(std::move(command));
   for (auto& command : shortcutsCommands()) commands.push_back(std::move(command));

@@ -59,6 +59,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> unmuteCommands();
   // The virtual audio driver installer (VeltHostAudioDriverCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> audioDriverCommands();
+  // A meeting's own Audio settings page (VeltHostMeetingPageCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> meetingPageCommands();
   // Records of what the Audio controller does: cleared, then printed after the loop ran.
   static void startAudioRecords();
   static bool printAudioRecords();

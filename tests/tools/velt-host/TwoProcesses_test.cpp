@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -142,6 +143,27 @@ class TwoProcessesTest : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
+  // A main velt-host and a meeting velt-host (child 7) on one socket, each
+  // running its script to the end.
+  struct Pair {
+    std::unique_ptr<HostProcess> main, meeting;
+    std::string outputs() const { return "main:\n" + main->output + "\nmeeting:\n" + meeting->output; }
+  };
+  Pair runMainAndMeeting(const std::string& mainScript, const std::string& meetingScript) {
+    const std::string host = (executableDirectory() / "velt-host").string();
+    const std::string socket = (dir_ / "bus.sock").string();
+    EXPECT_TRUE(std::filesystem::exists(host)) << host;
+    writeFile(dir_ / "main.txt", mainScript);
+    writeFile(dir_ / "meeting.txt", meetingScript);
+    Pair pair{std::make_unique<HostProcess>(std::vector<std::string>{
+                  host, "--process", "main", "--socket", socket, "--script", (dir_ / "main.txt").string()}),
+              std::make_unique<HostProcess>(std::vector<std::string>{host, "--process", "meeting", "--socket", socket,
+                                                                     "--child-id", "7", "--script",
+                                                                     (dir_ / "meeting.txt").string()})};
+    EXPECT_TRUE(pair.main->started() && pair.meeting->started());
+    EXPECT_TRUE(runToEnd({pair.main.get(), pair.meeting.get()}, std::chrono::seconds(100))) << pair.outputs();
+    return pair;
+  }
   std::filesystem::path dir_;
 };
 
@@ -150,37 +172,25 @@ class TwoProcessesTest : public ::testing::Test {
 // The main process and a meeting process, each a real velt-host, talk over
 // the bus socket. Each step waits for the other side, so no timing is assumed.
 TEST_F(TwoProcessesTest, MeetingOpensAndClosesSettingsInTheMainProcessAndHearsItsVisibility) {
-  const std::string host = (executableDirectory() / "velt-host").string();
-  ASSERT_TRUE(std::filesystem::exists(host)) << host;
-  const std::string socket = (dir_ / "bus.sock").string();
-
-  writeFile(dir_ / "main.txt",
-            "init\n"
-            "startup\n"
-            "await-window visible 30\n"
-            "window\n"
-            "publish fromPT test/main-saw-window\n"
-            "await-window hidden 30\n"
-            "window\n"
-            "await-peers 0 30\n");
-  writeFile(dir_ / "meeting.txt",
-            "init\n"
-            "startup\n"
-            "await-peers 1 30\n"
-            "publish toPT setting/show-with-tab-id {\"tabID\": 4}\n"
-            "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
-            "await-bus 30 test/main-saw-window\n"
-            "url setting closeAudioTab\n"
-            "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": false}\n");
-
-  HostProcess main({host, "--process", "main", "--socket", socket, "--script", (dir_ / "main.txt").string()});
-  HostProcess meeting({host, "--process", "meeting", "--socket", socket, "--child-id", "7", "--script",
-                       (dir_ / "meeting.txt").string()});
-  ASSERT_TRUE(main.started() && meeting.started());
-  ASSERT_TRUE(runToEnd({&main, &meeting}, std::chrono::seconds(100)))
-      << "main:\n" << main.output << "\nmeeting:\n" << meeting.output;
-
-  SCOPED_TRACE("main:\n" + main.output + "\nmeeting:\n" + meeting.output);
+  auto pair = runMainAndMeeting("init\n"
+                                "startup\n"
+                                "await-window visible 30\n"
+                                "window\n"
+                                "publish fromPT test/main-saw-window\n"
+                                "await-window hidden 30\n"
+                                "window\n"
+                                "await-peers 0 30\n",
+                                "init\n"
+                                "startup\n"
+                                "await-peers 1 30\n"
+                                "publish toPT setting/show-with-tab-id {\"tabID\": 4}\n"
+                                "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
+                                "await-bus 30 test/main-saw-window\n"
+                                "url setting closeAudioTab\n"
+                                "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": false}\n");
+  const HostProcess& main = *pair.main;
+  const HostProcess& meeting = *pair.meeting;
+  SCOPED_TRACE(pair.outputs());
   EXPECT_TRUE(main.exitedCleanly());
   EXPECT_TRUE(meeting.exitedCleanly());
   EXPECT_NE(main.output.find("bus toPT: setting/show-with-tab-id {\"tabID\":4} (from meeting process 7)"),
@@ -194,6 +204,58 @@ TEST_F(TwoProcessesTest, MeetingOpensAndClosesSettingsInTheMainProcessAndHearsIt
   EXPECT_NE(meeting.output.find("bus fromPT: meeting/setting/pt-window-status-change {\"isVisible\":false}"),
             std::string::npos);
   EXPECT_EQ(meeting.output.find("setting window visible"), std::string::npos);  // no window of its own
+}
+
+// A meeting velt-host opens its own Audio page and works its controls: the
+// controller's relays and requests cross the real bus to the main velt-host,
+// and the channel dialog floats on the meeting's panel.
+TEST_F(TwoProcessesTest, AMeetingsAudioPageRelaysItsEventsToTheMainProcess) {
+  auto pair = runMainAndMeeting("init\n"
+                                "startup\n"
+                                "await-peers 1 30\n"
+                                "await-window visible 30\n"
+                                "window\n"
+                                "await-peers 0 30\n",
+                                "init\n"
+                                "startup\n"
+                                "await-peers 1 30\n"
+                                "meeting-page open\n"
+                                "click audioDeviceChanged from-meeting\n"
+                                "click headsetControl from-meeting\n"
+                                "click inputChannels from-meeting\n"
+                                "dialog\n"
+                                "click accountSettings from-meeting\n"
+                                "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
+                                "meeting-page close\n"
+                                "dialog\n");
+  const HostProcess& main = *pair.main;
+  const HostProcess& meeting = *pair.meeting;
+  SCOPED_TRACE(pair.outputs());
+  EXPECT_TRUE(main.exitedCleanly());
+  EXPECT_FALSE(meeting.exitedCleanly());  // the last dialog is gone with the page
+
+  auto inOrder = [](const std::string& text, const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    for (const auto& line : lines) {
+      at = text.find(line, at);
+      EXPECT_NE(at, std::string::npos) << line;
+      if (at == std::string::npos) return;
+    }
+  };
+  const std::string from = " (from meeting process 7)\n";
+  inOrder(main.output, {"  bus toPT: setting/audioDeviceChanged" + from,
+                        "  bus toPT: setting/audio-device-changed-for-cci" + from,
+                        "  bus toPT: pt/vvhost/enable-hid {\"enableHID\":",
+                        "  bus toPT: setting/audioDeviceChanged" + from,
+                        "  bus toPT: setting/show-with-tab-id {\"tabID\":14}" + from});
+  EXPECT_NE(main.output.find("\"loadedAndVisible\":true"), std::string::npos);
+  inOrder(meeting.output, {"> click audioDeviceChanged from-meeting\n  to the main process:\n"
+                           "    setting/audioDeviceChanged\n    setting/audio-device-changed-for-cci\n",
+                           "> click headsetControl from-meeting\n  to the main process:\n"
+                           "    pt/vvhost/enable-hid {\"enableHID\":false}\n    setting/audioDeviceChanged\n",
+                           "> click inputChannels from-meeting\n  dialog: input channels on the floating panel\n",
+                           "> dialog\n  ", "  save: ",
+                           "> meeting-page close\n", "> dialog\n  no dialog is shown\n"});
 }
 
 // The host's events and menu items, as velt-host's commands play them, reach

@@ -1,0 +1,47 @@
+// velt-host commands for a meeting's own Audio settings page: the meeting
+// builds the page's panel and reports the page entered or left, so the
+// page's controls raise their events as from a meeting.
+
+#include <memory>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "Curlew/SettingPanelAudio.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+
+// The panel lives while the page is open, as the meeting's view holds it.
+std::shared_ptr<vui::Node>& meetingPanel() {
+  static auto* panel = new std::shared_ptr<vui::Node>();
+  return *panel;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::meetingPageCommands() {
+  return {
+      {"meeting-page", {"meeting-page <open|close>", "a meeting opens or closes its own Audio settings page", [](auto& a) {
+                          if (a.size() != 1 || (a[0] != "open" && a[0] != "close")) return false;
+                          bool open = a[0] == "open";
+                          if (open && meetingPanel()) {
+                            out() << "  the meeting's Audio page is already open\n";
+                            return false;
+                          }
+                          if (open) meetingPanel() = SettingPanelAudio(false).Build();
+                          startAudioRecords();
+                          nlohmann::json answer = nlohmann::json::parse(VeltHostProcess::module().settingsService(
+                              nlohmann::json{{"op", "meeting-page"}, {"enter", open}}.dump().c_str()));
+                          if (!open) meetingPanel().reset();
+                          if (answer.contains("error")) {
+                            out() << "  " << answer["error"].get<std::string>() << "\n";
+                            return false;
+                          }
+                          return printAudioRecords();
+                        }}},
+  };
+}
