@@ -5,6 +5,7 @@
 
 #include "Plover/CStringT.h"
 #include "Plover/ConfVideoBackgroundItem.h"
+#include "Plover/FaceMakeupItem.h"
 
 // The meeting's stored background: kind 0 none, 1 image, 2 video, 3 blur;
 // smart keying cuts the person out without a green screen; the key colour is
@@ -98,12 +99,32 @@ class IBskRenderObject {
   virtual IBskVideoDeviceController* GetVideoDeviceController() = 0;
 };
 
-// The filters' data.
+// One studio effect as the meeting stores it, per category (0 lip, 1
+// moustache, 2 eyebrows). Index -1 is none applied; the colour holds red in
+// the lowest byte; opacity runs from 0 to 100.
+struct BskStudioEffectSettingData {
+  std::int32_t category = -1;
+  std::int32_t type = -1;
+  std::int32_t index = -1;
+  std::int32_t isCustom = 0;
+  std::uint64_t color = 0;
+  std::uint8_t opacity = 0;
+};
+
+// The face-makeup styles (filters and studio effects) and their data.
 class IBskFaceMakeupDataAPI {
  public:
+  using Item = velt_data::FaceMakeupItem_s;
   virtual ~IBskFaceMakeupDataAPI() = default;
   virtual void Prepare(std::int32_t option) = 0;
   virtual void GetAppliedFaceMakeupIDs(std::vector<BskFaceMakeupID>& ids) = 0;
+  // The styles of a list kind (3 eyebrows, 2 moustache, 4 lip); null past the end.
+  virtual std::int32_t GetFaceMakeupItemCount(std::int32_t kind) = 0;
+  virtual const Item* GetFaceMakeupItemAt(std::int32_t kind, std::int32_t position) = 0;
+  // A style's data by type and index: 1 when present, downloading, or the download accepted.
+  virtual int IsFaceMakeupDataReady(std::int32_t type, std::int32_t index) = 0;
+  virtual int IsFaceMakeupDataDownloading(std::int32_t type, std::int32_t index) = 0;
+  virtual int DownloadFaceMakeupData(std::int32_t type, std::int32_t index) = 0;
 };
 
 // The meeting's list of virtual backgrounds. Records stay valid until the

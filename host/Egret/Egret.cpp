@@ -10,6 +10,7 @@
 #include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
+#include "Egret/FaceMakeupData.h"
 #include "Egret/IBskAudioAPI.h"
 #include "Egret/IBskConfAPI.h"
 #include "Egret/IBskConfContext.h"
@@ -363,6 +364,19 @@ class SimulatedFaceMakeupDataAPI : public IBskFaceMakeupDataAPI {
     std::lock_guard lock(state().mutex);
     ids = state().appliedFilters;
   }
+  std::int32_t GetFaceMakeupItemCount(std::int32_t kind) override { return egret_face_makeup::itemCount(kind); }
+  const Item* GetFaceMakeupItemAt(std::int32_t kind, std::int32_t position) override {
+    return egret_face_makeup::itemAt(kind, position);
+  }
+  int IsFaceMakeupDataReady(std::int32_t type, std::int32_t index) override {
+    return egret_face_makeup::isDataReady(type, index);
+  }
+  int IsFaceMakeupDataDownloading(std::int32_t type, std::int32_t index) override {
+    return egret_face_makeup::isDataDownloading(type, index);
+  }
+  int DownloadFaceMakeupData(std::int32_t type, std::int32_t index) override {
+    return egret_face_makeup::download(type, index);
+  }
 };
 
 class SimulatedDeviceController : public IBskVideoDeviceController {
@@ -528,6 +542,12 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     state().call("Set3DAvatarSetting", setting.type, setting.index, setting.value);
     std::lock_guard lock(state().mutex);
     state().avatar = setting;
+  }
+  BskStudioEffectSettingData GetStudioEffectSetting(std::int32_t category) override {
+    return egret_face_makeup::studioEffect(category);
+  }
+  void SetStudioEffectSetting(std::int32_t category, const BskStudioEffectSettingData& setting) override {
+    egret_face_makeup::setStudioEffect(category, setting);
   }
   int Is3DAvatarApplied() override { return capability("Is3DAvatarApplied", 0); }
   int IsLipsyncRunning() override { return capability("IsLipsyncRunning", 0); }
@@ -743,6 +763,8 @@ std::shared_ptr<VLConfHelper> VLConfSession::vlConfHelper() const {
   return *helper;
 }
 
+void egretRecordCall(std::string call) { state().call(std::move(call)); }
+
 std::shared_ptr<VQConfHelper> VQConfHelper::sharedConfHelper() {
   static std::shared_ptr<VQConfHelper> helper = std::make_shared<VQConfHelper>();
   return helper;
@@ -875,6 +897,7 @@ void clearCalls() {
 }
 void reset() {
   resetCaptionFonts();
+  egret_face_makeup::reset();
   auto& s = state();
   s.contextPresent = false;
   s.webEnableAutoHide = 0;

@@ -33,6 +33,9 @@ class IBskVideoAPI {
   virtual void SetVideoBkgndSetting(const BskVideoBkgndSetting& setting) = 0;
   virtual Bsk3DAvatarSetting Get3DAvatarSetting() = 0;
   virtual void Set3DAvatarSetting(const Bsk3DAvatarSetting& setting) = 0;
+  // The studio effect of a category, read as a copy; writing applies it.
+  virtual BskStudioEffectSettingData GetStudioEffectSetting(std::int32_t category) = 0;
+  virtual void SetStudioEffectSetting(std::int32_t category, const BskStudioEffectSettingData& setting) = 0;
   // 1 while an avatar is applied; 1 while its lip sync runs.
   virtual int Is3DAvatarApplied() = 0;
   virtual int IsLipsyncRunning() = 0;

@@ -14,6 +14,7 @@ class VLUtil {
   static long getFloatingWindowLevel();
   // The level of pop-up menus (the platform's 101).
   static long getPopUpWindowLevel();
+  static long getPopUpMenuLevel() { return getPopUpWindowLevel(); }
   // The running system's major version, as the host reads it (0 when unreadable).
   static int systemMajorVersion();
   // The height the text needs when laid out at the width, rounded up.

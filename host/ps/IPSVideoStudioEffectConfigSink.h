@@ -10,7 +10,7 @@ namespace ps {
 class IPSVideoStudioEffectConfigSink {
  public:
   virtual ~IPSVideoStudioEffectConfigSink() = default;
-  virtual void OnStudioEffectDataDownloaded(std::int32_t category, const PSStudioEffectItem& config,
+  virtual void OnStudioEffectDataDownloaded(PSStudioEffectCategory category, const PSStudioEffectSingleConfig& config,
                                             std::int32_t status) {
     (void)category, (void)config, (void)status;
   }

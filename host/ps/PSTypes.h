@@ -5,6 +5,7 @@
 
 #include "Plover/CStringT.h"
 #include "Plover/ConfVideoBackgroundItem.h"
+#include "Plover/FaceMakeupItem.h"
 
 // Packed colour of the service: bits 0-7 red, 8-15 green, 16-23 blue,
 // 24-31 alpha.
@@ -213,6 +214,23 @@ struct PSVideoFilterItem {
 struct PSStudioEffectItem {
   Bsk::CStringT<char> effectID;
 };
+
+// A studio-effect category of the service: 1 lip colour, 2 moustache, 3 eyebrows.
+using PSStudioEffectCategory = std::int32_t;
+
+// One studio effect as the service stores it, under its category in one map.
+// Index -1 is none applied; the colour holds red in the lowest byte;
+// opacity runs from 0 to 100.
+struct PSStudioEffectSingleConfig {
+  std::int32_t type = -1;
+  std::int32_t index = -1;
+  std::uint64_t color = 0;
+  std::uint8_t opacity = 0;
+  std::int32_t isCustom = 0;
+};
+
+// A studio-effect style the service lists: the record the meeting lists too.
+using PSStudioEffectListItem = velt_data::FaceMakeupItem_s;
 
 // A shared window that left the screen it was on.
 struct NVQ_MC_DATA_BLOCK_SHARE_WINDOW_OUT_OF_DEVICE {

@@ -136,6 +136,7 @@ void SimulatedService::reset() {
   videoWallpaperConfig_->reset();
   video3dAvatarConfig_->reset();
   videoFilterConfig_->reset();
+  videoStudioEffectConfig_->reset();
   videoPhotorealisticAvatarConfig_->reset();
   canvasMgr_->reset();
   shareAnnoMgr_->reset();

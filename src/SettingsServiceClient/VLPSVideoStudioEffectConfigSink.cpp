@@ -3,7 +3,7 @@
 #include "SettingsServiceClient/VLPSBroadcast.h"
 
 void VLPSVideoStudioEffectConfigSink::OnStudioEffectDataDownloaded(std::int32_t category,
-                                                                   const ps::PSStudioEffectItem& config,
+                                                                   const ps::PSStudioEffectSingleConfig& config,
                                                                    std::int32_t status) {
   VLPSCallEffectsAdapter([&](auto& a) { a.OnStudioEffectDataDownloaded(category, &config, status); });
 }

@@ -53,7 +53,7 @@ void VLSTVideoEffectsSinkAdapter::OnVirtualBkgndCheckDuplicateAddResult(std::int
 void VLSTVideoEffectsSinkAdapter::OnVirtualBkgndDownloadResult(const Bsk::CStringT<char>&, std::int32_t) {}
 void VLSTVideoEffectsSinkAdapter::OnFilterDataDownloaded(const ps::PSVideoFilterItem*, std::int32_t) {}
 void VLSTVideoEffectsSinkAdapter::OnFilterListChanged() {}
-void VLSTVideoEffectsSinkAdapter::OnStudioEffectDataDownloaded(std::int32_t, const ps::PSStudioEffectItem*,
+void VLSTVideoEffectsSinkAdapter::OnStudioEffectDataDownloaded(std::int32_t, const ps::PSStudioEffectSingleConfig*,
                                                                std::int32_t) {}
 void VLSTVideoEffectsSinkAdapter::On3dAvatarConfigChanged(ps::PSScene, const ps::PS3dAvatarConfig*, bool) {}
 void VLSTVideoEffectsSinkAdapter::On3dAvatarDownloaded(const ps::AvatarId*, std::int32_t, std::int32_t) {}

@@ -46,7 +46,7 @@ class VLSTVideoEffectsSinkAdapter : public NSObject {
   virtual void OnVirtualBkgndDownloadResult(const Bsk::CStringT<char>& itemID, std::int32_t result);
   virtual void OnFilterDataDownloaded(const ps::PSVideoFilterItem* filter, std::int32_t status);
   virtual void OnFilterListChanged();
-  virtual void OnStudioEffectDataDownloaded(std::int32_t category, const ps::PSStudioEffectItem* config,
+  virtual void OnStudioEffectDataDownloaded(std::int32_t category, const ps::PSStudioEffectSingleConfig* config,
                                             std::int32_t status);
   virtual void On3dAvatarConfigChanged(ps::PSScene scene, const ps::PS3dAvatarConfig* currentConfig, bool mandatory);
   virtual void On3dAvatarDownloaded(const ps::AvatarId* avatarID, std::int32_t isCustom, std::int32_t status);

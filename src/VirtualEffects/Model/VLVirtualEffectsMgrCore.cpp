@@ -177,7 +177,7 @@ bool VLVirtualEffectsMgrCore::isHumanAvatarWindowShowing() {
 void VLVirtualEffectsMgrCore::closeColorPanelIfNeed() {
   if (!NSColorPanel::sharedColorPanelExists()) return;
   auto panel = NSColorPanel::sharedColorPanel();
-  panel->setColorDelegate({});
+  panel->setDelegate({});
   panel->setTarget({});
   panel->setAction(nullptr);
   panel->performClose();

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "AppKit/NSCollectionView.h"
 #include "AppKit/NSGeometry.h"
 #include "AppKit/NSIndexPath.h"
 
@@ -23,4 +26,18 @@ class VLVirtualEffectsSection {
     return false;
   }
   virtual void changeVLSelected(bool selected, const NSIndexPath& indexPath) { (void)selected, (void)indexPath; }
+  // Cells and the header and footer, made with the page's collection view
+  // at the page-wide path; nil answers an empty one.
+  virtual std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(NSCollectionView& view,
+                                                                                  const NSIndexPath& indexPath) {
+    (void)view, (void)indexPath;
+    return nullptr;
+  }
+  virtual std::shared_ptr<NSView> viewForSupplementaryElementOfKind(NSCollectionView& view, const std::string& kind,
+                                                                    const NSIndexPath& indexPath) {
+    (void)view, (void)kind, (void)indexPath;
+    return nullptr;
+  }
+  virtual NSSize referenceSizeForHeaderInSection() { return {}; }
+  virtual NSSize referenceSizeForFooterInSection() { return {}; }
 };

@@ -1,0 +1,226 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "App/SimulatedHost.h"
+#include "Egret/Controls.h"
+#include "Egret/FaceMakeupControls.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Helper/VLDownloadViewMgrProtocol.h"
+#include "Helper/VLOndemandProtocol.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
+#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
+#include "ps/Controls.h"
+#include "ps/StudioEffectControls.h"
+#include "support/VeltModuleTest.h"
+
+namespace studio_test {
+
+// Each effect's numbers in both backends, written out so a wrong mapping shows.
+struct Numbers {
+  std::int32_t meetingCategory, meetingKind, mainKey, cate;
+};
+inline constexpr Numbers kLip{0, 4, 1, 4};
+inline constexpr Numbers kMoustache{1, 2, 2, 2};
+inline constexpr Numbers kEyebrows{2, 3, 3, 3};
+
+// Answers NO for the media-processing component while it is missing.
+class OndemandDouble : public VLOndemandProtocol {
+ public:
+  bool pinholeMissing = false;
+  bool isInstalledForType(VLDownloadType type) override { return type != 4 || !pinholeMissing; }
+};
+
+// Prompt panels that keep their kind, window and completion; the test ends them.
+class PromptDouble : public VLDownloadPanelProtocol {
+ public:
+  void downloadInWindow(const std::shared_ptr<NSWindow>& window, VLDownloadProgressBlock,
+                        VLDownloadCompletionBlock completion) override {
+    ++shown;
+    window_ = window;
+    completion_ = std::move(completion);
+  }
+  void downloadWithProgress(VLDownloadProgressBlock, VLDownloadCompletionBlock) override {}
+  void download() override {}
+  void updateFrameCenter(NSPoint) override {}
+  void close() override {}
+  std::shared_ptr<NSWindow> presentedInWindow() const override { return window_; }
+  void complete(VLDownloadResult result) {
+    auto completion = std::move(completion_);
+    if (completion) completion(result, nullptr);
+  }
+  int shown = 0;
+  std::shared_ptr<NSWindow> window_;
+  VLDownloadCompletionBlock completion_;
+};
+class PromptsDouble : public VLDownloadViewMgrProtocol {
+ public:
+  std::shared_ptr<VLDownloadPanelProtocol> dialogueForType(VLDownloadDialogueType kind) override {
+    auto& prompt = prompts[kind];
+    if (!prompt) prompt = std::make_shared<PromptDouble>();
+    return prompt;
+  }
+  void closeDialogueForDownloadType(VLDownloadType, const std::shared_ptr<NSWindow>&) override {}
+  void closeDialogueForType(VLDownloadDialogueType) override {}
+  std::map<VLDownloadDialogueType, std::shared_ptr<PromptDouble>> prompts;
+};
+
+inline velt_data::FaceMakeupItem_s style(std::int32_t type, std::int32_t index, std::string name,
+                                         std::string thumb = {}) {
+  velt_data::FaceMakeupItem_s item;
+  item.type = type;
+  item.index = index;
+  item.name = name;
+  item.thumbPath = thumb;
+  return item;
+}
+
+// Both copies: the parameter is YES for the main process.
+class StudioEffectsTest : public VeltModuleTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    VeltModuleTest::SetUp();
+    ps_controls::installSimulatedService();
+    ps_controls::setCameras({{"cam", "FaceTime", ""}});  // the avatar state is the camera's
+    setAvatarOn(false);
+    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
+    egret_controls::setMeetingPresent(true);
+    VLRouterCenter::shared().registerSingletonForProtocol<VLOndemandProtocol>(ondemand);
+    VLRouterCenter::shared().registerSingletonForProtocol<VLDownloadViewMgrProtocol>(prompts);
+  }
+  bool isMain() const { return GetParam(); }
+  VLVirtualEffectsMgrCore& mgr() {
+    IVLVirtualEffectsMgrBase* base =
+        isMain() ? static_cast<IVLVirtualEffectsMgrBase*>(
+                       VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>().get())
+                 : VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>().get();
+    return *dynamic_cast<VLVirtualEffectsMgrCore*>(base);
+  }
+
+  // The backend's side, in the copy's own numbering.
+  void seedStyles(const Numbers& n, std::vector<velt_data::FaceMakeupItem_s> items) {
+    if (isMain())
+      ps_controls::setStudioEffectItems(n.mainKey, std::move(items));
+    else
+      egret_controls::setFaceMakeupItems(n.meetingKind, std::move(items));
+  }
+  void setReady(std::int32_t type, std::int32_t index, bool ready = true) {
+    if (isMain())
+      ps_controls::setStudioEffectDataReady(type, index, ready);
+    else
+      egret_controls::setFaceMakeupDataReady(type, index, ready);
+  }
+  // nullopt: nothing stored (main: no entry).
+  std::optional<VLStudioEffectRecord> stored(const Numbers& n) {
+    if (isMain()) {
+      auto configs = ps_controls::studioEffectConfigs();
+      auto it = configs.find(n.mainKey);
+      if (it == configs.end()) return std::nullopt;
+      return VLStudioEffectRecord{-1, it->second.type, it->second.index, it->second.isCustom, it->second.color,
+                                  it->second.opacity};
+    }
+    auto s = egret_controls::studioEffectSetting(n.meetingCategory);
+    return VLStudioEffectRecord{s.category, s.type, s.index, s.isCustom, s.color, s.opacity};
+  }
+  void store(const Numbers& n, std::int32_t type, std::int32_t index, std::uint64_t color, std::uint8_t opacity,
+             bool custom) {
+    if (isMain()) {
+      auto configs = ps_controls::studioEffectConfigs();
+      configs[n.mainKey] = ps::PSStudioEffectSingleConfig{type, index, color, opacity, custom ? 1 : 0};
+      ps_controls::setStudioEffectConfigs(configs);
+    } else {
+      egret_controls::setStudioEffectSetting(
+          n.meetingCategory, BskStudioEffectSettingData{n.meetingCategory, type, index, custom ? 1 : 0, color, opacity});
+    }
+  }
+  void setAvatarOn(bool on) {
+    egret_controls::setAnswer("Is3DAvatarApplied", on);
+    ps_controls::setAnswer("Is3DAvatarEffectOpened", on);
+  }
+  void setDeepfake(bool on) {
+    egret_controls::setAnswer("isDeepfakeEffectsDisabled", on);
+    ps_controls::setAnswer("IsVideoEffectsDisabled", on);
+  }
+  void removeBackend() {
+    egret_controls::setInterfacePresent("IBskVideoAPI", false);
+    ps_controls::setInterfaceAvailable("IPSVideoStudioEffectConfig", false);
+  }
+
+  // The stand-alone window's page, shown.
+  std::shared_ptr<VLVirtualEffectsPage> openPage() {
+    mgr().showVirtualEffectsWindow();
+    env.runUntilIdle();
+    auto page = mgr().pages().at(2);
+    page->reloadData();
+    return page;
+  }
+  struct Rows {
+    std::shared_ptr<VLVirtualEffectsSection> eyebrows, eyebrowColors, moustache, moustacheColors, lip;
+  };
+  Rows rows(VLVirtualEffectsPage& page) {
+    if (isMain()) {
+      auto& g = dynamic_cast<VLSTVirtualEffectsViewController&>(page).studioEffects();
+      return {g.eyebrows(), g.eyebrowColors(), g.moustache(), g.moustacheColors(), g.lip()};
+    }
+    auto& g = dynamic_cast<VLVirtualEffectsViewController&>(page).studioEffects();
+    return {g.eyebrows(), g.eyebrowColors(), g.moustache(), g.moustacheColors(), g.lip()};
+  }
+
+ public:
+  // The row's place on the page; -1 while it is not shown.
+  static std::int64_t sectionOf(VLVirtualEffectsPage& page, const std::shared_ptr<VLVirtualEffectsSection>& row) {
+    const auto& sections = page.sections();
+    for (std::size_t i = 0; i < sections.size(); ++i)
+      if (sections[i] == row) return static_cast<std::int64_t>(i);
+    return -1;
+  }
+  static std::shared_ptr<NSCollectionViewItem> tile(VLVirtualEffectsPage& page,
+                                                    const std::shared_ptr<VLVirtualEffectsSection>& row,
+                                                    std::int64_t item) {
+    return page.collectionView()->itemAtIndexPath({sectionOf(page, row), item});
+  }
+  // A user's click on a tile of a shown row.
+  static void click(VLVirtualEffectsPage& page, const std::shared_ptr<VLVirtualEffectsSection>& row,
+                    std::int64_t item) {
+    auto t = std::dynamic_pointer_cast<VLStudioEffectTileBase>(tile(page, row, item));
+    ASSERT_TRUE(t) << "no tile " << item;
+    t->click();
+  }
+  // The backend's data note, as the host or the adapter posts it.
+  static void postDataNote(std::int32_t cate, std::int32_t type, std::int32_t index, bool result) {
+    NSNotificationCenter::defaultCenter().postNotificationName(
+        "kVLFaceMakeupDataDownloaded", nullptr,
+        {{"result", result ? 1 : 0}, {"type", type}, {"index", index}, {"cate", cate}});
+  }
+ protected:
+  std::vector<nlohmann::json> interactions() {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : app_controls::tracker()->events())
+      if (e.value("method", "") == "trackSettingInteractionWithSource") out.push_back(e);
+    return out;
+  }
+  PromptDouble* prompt() {
+    auto it = prompts->prompts.find(7);
+    return it == prompts->prompts.end() ? nullptr : it->second.get();
+  }
+
+  std::shared_ptr<OndemandDouble> ondemand = std::make_shared<OndemandDouble>();
+  std::shared_ptr<PromptsDouble> prompts = std::make_shared<PromptsDouble>();
+};
+
+inline std::string paramName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Main" : "Meeting"; }
+
+}  // namespace studio_test
