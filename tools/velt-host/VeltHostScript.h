@@ -60,6 +60,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> tabsCommands();
   // The effects manager: its window, pages, answers and the camera start (VeltHostEffectsCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> effectsCommands();
+  // The effects page's sections by name and the studio effects (VeltHostStudioCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> studioCommands();
   // The test wizard's page (VeltHostWizardCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> wizardCommands();
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);

@@ -52,6 +52,7 @@ class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDele
   static std::int32_t category() { return Backend::category(Effect); }
 
   const std::vector<std::shared_ptr<ColorItem>>& dataSource() const { return dataSource_; }
+  std::string sectionName() const override { return kIsMoustache ? "Moustache colours" : "Eyebrow colours"; }
 
   VLStudioEffectRecord currentStudioEffectSetting() const {
     return Backend::storedRecord(category()).value_or(Backend::defaultRecord(Effect));

@@ -63,6 +63,7 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
   const std::optional<NSColor>& tempPickColor() const { return tempPickColor_; }
 
   bool enable() override { return true; }
+  std::string sectionName() const override { return "Lip"; }
 
   VLStudioEffectRecord currentStudioEffectSetting() const {
     return Backend::storedRecord(category()).value_or(Backend::defaultRecord(VLStudioEffect::Lip));

@@ -48,6 +48,7 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
   static constexpr std::int32_t kNoteCate = kIsMoustache ? 2 : 3;
 
   bool enable() override { return true; }
+  std::string sectionName() const override { return kIsMoustache ? "Moustache" : "Eyebrows"; }
   const std::vector<std::shared_ptr<ItemModel>>& dataSource() const { return dataSource_; }
 
   void reloadData() override {

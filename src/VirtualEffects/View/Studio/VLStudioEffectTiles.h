@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "AppKit/NSCollectionViewItem.h"
 #include "AppKit/NSSlider.h"
 #include "Starling/VLContentCollectionView.h"
@@ -15,6 +17,8 @@
 class VLStudioEffectTileBase : public NSCollectionViewItem {
  public:
   virtual void click() = 0;
+  // What the tile shows, for the developer hook.
+  virtual nlohmann::json describe() const = 0;
 };
 
 template <class Model>
@@ -29,6 +33,19 @@ class VLStudioEffectTile : public VLStudioEffectTileBase {
   void click() override {
     auto view = std::dynamic_pointer_cast<VLContentCollectionView>(collectionView());
     if (view && model_) view->requestVLSelect(!model_->isSelected(), indexPath());
+  }
+  nlohmann::json describe() const override {
+    if (!model_) return nullptr;
+    nlohmann::json out = {{"name", model_->name()},
+                          {"selected", model_->isSelected()},
+                          {"disabled", model_->showDisable()},
+                          {"tip", model_->disableTip()},
+                          {"downloading", model_->showDownload()},
+                          {"accessibility", accessibilityValue() + " (" + accessibilityPosition() + ")"}};
+    if constexpr (requires { model_->color(); }) {
+      if (model_->color()) out["color"] = model_->color()->description();
+    }
+    return out;
   }
 
  private:
