@@ -9,12 +9,12 @@
 #include "App/INBPTAppAPI.h"
 #include "App/IVLPTHelper.h"
 #include "App/VLCEventTrackerProtocol.h"
-#include "AppKit/NSColorPanel.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSRunLoop.h"
 #include "App/VLVappConfProtocol.h"
 #include "Helper/VLVideoEventProtocol.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectColorPanel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsImageImport.h"
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
@@ -174,14 +174,7 @@ bool VLVirtualEffectsMgrCore::isHumanAvatarWindowShowing() {
   return showing;
 }
 
-void VLVirtualEffectsMgrCore::closeColorPanelIfNeed() {
-  if (!NSColorPanel::sharedColorPanelExists()) return;
-  auto panel = NSColorPanel::sharedColorPanel();
-  panel->setDelegate({});
-  panel->setTarget({});
-  panel->setAction(nullptr);
-  panel->performClose();
-}
+void VLVirtualEffectsMgrCore::closeColorPanelIfNeed() { vl_studio_color_panel::close(); }
 
 void VLVirtualEffectsMgrCore::onMyVideoDeviceRunStarted(const std::shared_ptr<NSView>& renderView, std::int32_t type,
                                                         const std::string& device) {

@@ -79,7 +79,7 @@ TEST_P(StudioColorRowsTest, ARowShowsOnlyWhileItsStyleIsAppliedAndNoAvatarIs) {
   EXPECT_LT(sectionOf(*page, r.eyebrowColors), 0);
 }
 
-TEST_P(StudioColorRowsTest, AMissingMainEntryReadsTheDefaultBrownAndStaysHidden) {
+TEST_P(StudioColorRowsTest, AMissingMainEntryReadsTheDefaultColoursAndStaysHidden) {
   if (!isMain()) GTEST_SKIP() << "the meeting's default is black and empty";
   auto row = VLSTVirtualEffectsCollectionMoustacheColorsViewModel::create(std::make_shared<VLContentCollectionView>());
   auto record = row->currentStudioEffectSetting();
@@ -87,6 +87,9 @@ TEST_P(StudioColorRowsTest, AMissingMainEntryReadsTheDefaultBrownAndStaysHidden)
   EXPECT_EQ(record.opacity, 50);
   EXPECT_EQ(record.index, -1);
   EXPECT_FALSE(row->enable());
+  auto lip = VLSTVirtualEffectsCollectionLipViewModel::create(std::make_shared<VLContentCollectionView>());
+  EXPECT_EQ(lip->currentStudioEffectSetting().color, 0x020373u);  // #730302
+  EXPECT_EQ(lip->currentStudioEffectSetting().opacity, 50);
 }
 
 TEST_P(StudioColorRowsTest, TheOwnColourComesFromTheColourPanel) {
