@@ -12,7 +12,6 @@
 namespace {
 
 using namespace studio_test;
-using ColorTile = VLStudioEffectTile<VLStudioEffectColorItemModelBase>;
 
 class StudioColorRowsTest : public StudioEffectsTest {
  protected:
@@ -23,18 +22,13 @@ class StudioColorRowsTest : public StudioEffectsTest {
     store(kEyebrows, 3, 0, stored, opacity, custom);
     return openPage();
   }
-  static std::shared_ptr<VLStudioEffectColorItemModelBase> swatch(VLVirtualEffectsPage& page,
-                                                                 const std::shared_ptr<VLVirtualEffectsSection>& row,
-                                                                 std::int64_t item) {
-    auto t = std::dynamic_pointer_cast<ColorTile>(tile(page, row, item));
-    return t ? t->model() : nullptr;
-  }
-  // The positions of the selected swatches.
-  static std::vector<int> selected(VLVirtualEffectsPage& page, const std::shared_ptr<VLVirtualEffectsSection>& row) {
-    std::vector<int> out;
-    for (int i = 0; i < 6; ++i)
-      if (auto s = swatch(page, row, i); s && s->isSelected()) out.push_back(i);
-    return out;
+  // Both styles applied in Soft Brown, not custom.
+  std::shared_ptr<VLVirtualEffectsPage> openWithBothStyles() {
+    seedStyles(kEyebrows, {style(3, 0, "Arch")});
+    seedStyles(kMoustache, {style(2, 0, "Walrus")});
+    store(kEyebrows, 3, 0, 0x515C88, 40, false);
+    store(kMoustache, 2, 0, 0x515C88, 40, false);
+    return openPage();
   }
   static std::shared_ptr<NSColorPanel> panel() { return NSColorPanel::sharedColorPanel(); }
 };
@@ -147,11 +141,7 @@ TEST_P(StudioColorRowsTest, PicksWithoutSRGBOrWhileDisabledAreIgnored) {
 }
 
 TEST_P(StudioColorRowsTest, ThePanelBelongsToTheRowThatOpenedItLast) {
-  seedStyles(kEyebrows, {style(3, 0, "Arch")});
-  seedStyles(kMoustache, {style(2, 0, "Walrus")});
-  store(kEyebrows, 3, 0, 0x515C88, 40, false);
-  store(kMoustache, 2, 0, 0x515C88, 40, false);
-  auto page = openPage();
+  auto page = openWithBothStyles();
   auto r = rows(*page);
   click(*page, r.eyebrowColors, 5);
   click(*page, r.moustacheColors, 5);
@@ -175,11 +165,7 @@ TEST_P(StudioColorRowsTest, ThePanelBelongsToTheRowThatOpenedItLast) {
 }
 
 TEST_P(StudioColorRowsTest, MoustacheColoursAreTrackedAndEyebrowColoursAreNot) {
-  seedStyles(kEyebrows, {style(3, 0, "Arch")});
-  seedStyles(kMoustache, {style(2, 0, "Walrus")});
-  store(kEyebrows, 3, 0, 0x515C88, 40, false);
-  store(kMoustache, 2, 0, 0x515C88, 40, false);
-  auto page = openPage();
+  auto page = openWithBothStyles();
   auto r = rows(*page);
   click(*page, r.eyebrowColors, 1);
   EXPECT_TRUE(interactions().empty());

@@ -13,8 +13,6 @@
 #include "Egret/Controls.h"
 #include "Egret/FaceMakeupControls.h"
 #include "Foundation/NSNotificationCenter.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLRouterCenter.h"
@@ -25,6 +23,7 @@
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 #include "ps/Controls.h"
 #include "ps/StudioEffectControls.h"
+#include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
 
 namespace studio_test {
@@ -36,47 +35,6 @@ struct Numbers {
 inline constexpr Numbers kLip{0, 4, 1, 4};
 inline constexpr Numbers kMoustache{1, 2, 2, 2};
 inline constexpr Numbers kEyebrows{2, 3, 3, 3};
-
-// Answers NO for the media-processing component while it is missing.
-class OndemandDouble : public VLOndemandProtocol {
- public:
-  bool pinholeMissing = false;
-  bool isInstalledForType(VLDownloadType type) override { return type != 4 || !pinholeMissing; }
-};
-
-// Prompt panels that keep their kind, window and completion; the test ends them.
-class PromptDouble : public VLDownloadPanelProtocol {
- public:
-  void downloadInWindow(const std::shared_ptr<NSWindow>& window, VLDownloadProgressBlock,
-                        VLDownloadCompletionBlock completion) override {
-    ++shown;
-    window_ = window;
-    completion_ = std::move(completion);
-  }
-  void downloadWithProgress(VLDownloadProgressBlock, VLDownloadCompletionBlock) override {}
-  void download() override {}
-  void updateFrameCenter(NSPoint) override {}
-  void close() override {}
-  std::shared_ptr<NSWindow> presentedInWindow() const override { return window_; }
-  void complete(VLDownloadResult result) {
-    auto completion = std::move(completion_);
-    if (completion) completion(result, nullptr);
-  }
-  int shown = 0;
-  std::shared_ptr<NSWindow> window_;
-  VLDownloadCompletionBlock completion_;
-};
-class PromptsDouble : public VLDownloadViewMgrProtocol {
- public:
-  std::shared_ptr<VLDownloadPanelProtocol> dialogueForType(VLDownloadDialogueType kind) override {
-    auto& prompt = prompts[kind];
-    if (!prompt) prompt = std::make_shared<PromptDouble>();
-    return prompt;
-  }
-  void closeDialogueForDownloadType(VLDownloadType, const std::shared_ptr<NSWindow>&) override {}
-  void closeDialogueForType(VLDownloadDialogueType) override {}
-  std::map<VLDownloadDialogueType, std::shared_ptr<PromptDouble>> prompts;
-};
 
 inline velt_data::FaceMakeupItem_s style(std::int32_t type, std::int32_t index, std::string name,
                                          std::string thumb = {}) {
@@ -199,6 +157,19 @@ class StudioEffectsTest : public VeltModuleTest, public ::testing::WithParamInte
     ASSERT_TRUE(t) << "no tile " << item;
     t->click();
   }
+  static std::shared_ptr<VLStudioEffectColorItemModelBase> swatch(VLVirtualEffectsPage& page,
+                                                                 const std::shared_ptr<VLVirtualEffectsSection>& row,
+                                                                 std::int64_t item) {
+    auto t = std::dynamic_pointer_cast<VLStudioEffectTile<VLStudioEffectColorItemModelBase>>(tile(page, row, item));
+    return t ? t->model() : nullptr;
+  }
+  // The positions of a colour row's selected swatches.
+  static std::vector<int> selected(VLVirtualEffectsPage& page, const std::shared_ptr<VLVirtualEffectsSection>& row) {
+    std::vector<int> out;
+    for (int i = 0; i < page.collectionView()->numberOfItemsInSection(sectionOf(page, row)); ++i)
+      if (auto s = swatch(page, row, i); s && s->isSelected()) out.push_back(i);
+    return out;
+  }
   // The backend's data note, as the host or the adapter posts it.
   static void postDataNote(std::int32_t cate, std::int32_t type, std::int32_t index, bool result) {
     NSNotificationCenter::defaultCenter().postNotificationName(
@@ -212,13 +183,13 @@ class StudioEffectsTest : public VeltModuleTest, public ::testing::WithParamInte
       if (e.value("method", "") == "trackSettingInteractionWithSource") out.push_back(e);
     return out;
   }
-  PromptDouble* prompt() {
+  download_doubles::Prompt* prompt() {
     auto it = prompts->prompts.find(7);
     return it == prompts->prompts.end() ? nullptr : it->second.get();
   }
 
-  std::shared_ptr<OndemandDouble> ondemand = std::make_shared<OndemandDouble>();
-  std::shared_ptr<PromptsDouble> prompts = std::make_shared<PromptsDouble>();
+  std::shared_ptr<download_doubles::Ondemand> ondemand = std::make_shared<download_doubles::Ondemand>();
+  std::shared_ptr<download_doubles::Prompts> prompts = std::make_shared<download_doubles::Prompts>();
 };
 
 inline std::string paramName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Main" : "Meeting"; }

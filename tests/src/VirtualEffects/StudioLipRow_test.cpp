@@ -10,7 +10,6 @@
 namespace {
 
 using namespace studio_test;
-using ColorTile = VLStudioEffectTile<VLStudioEffectColorItemModelBase>;
 
 class StudioLipRowTest : public StudioEffectsTest {
  protected:
@@ -19,18 +18,6 @@ class StudioLipRowTest : public StudioEffectsTest {
     seedStyles(kLip, {style(4, 7, "Lip"), style(4, 8, "Other")});
     setReady(4, 7, ready);
     return openPage();
-  }
-  static std::shared_ptr<VLStudioEffectColorItemModelBase> swatch(VLVirtualEffectsPage& page,
-                                                                 const std::shared_ptr<VLVirtualEffectsSection>& row,
-                                                                 std::int64_t item) {
-    auto t = std::dynamic_pointer_cast<ColorTile>(tile(page, row, item));
-    return t ? t->model() : nullptr;
-  }
-  static std::vector<int> selected(VLVirtualEffectsPage& page, const std::shared_ptr<VLVirtualEffectsSection>& row) {
-    std::vector<int> out;
-    for (int i = 0; i < page.collectionView()->numberOfItemsInSection(sectionOf(page, row)); ++i)
-      if (swatch(page, row, i)->isSelected()) out.push_back(i);
-    return out;
   }
   std::int64_t count(VLVirtualEffectsPage& page) {
     return page.collectionView()->numberOfItemsInSection(sectionOf(page, rows(page).lip));
@@ -146,7 +133,7 @@ TEST_P(StudioLipRowTest, ARebuildForgetsAWaitingColour) {
 TEST_P(StudioLipRowTest, AMissingComponentIsPromptedForBeforeSavingOrOpeningThePanel) {
   auto page = openWithLipStyle();
   auto row = rows(*page).lip;
-  ondemand->pinholeMissing = true;
+  ondemand->missing.insert(4);
   click(*page, row, 2);
   ASSERT_TRUE(prompt());
   prompt()->complete(VLDownloadResultFailed);
@@ -158,7 +145,7 @@ TEST_P(StudioLipRowTest, AMissingComponentIsPromptedForBeforeSavingOrOpeningTheP
   // The own swatch asks for the component before the panel opens.
   click(*page, row, kOwn);
   EXPECT_FALSE(NSColorPanel::sharedColorPanelExists() && NSColorPanel::sharedColorPanel()->isVisible());
-  ondemand->pinholeMissing = false;
+  ondemand->missing.erase(4);
   prompt()->complete(VLDownloadResultSucceeded);
   EXPECT_TRUE(NSColorPanel::sharedColorPanel()->isVisible());
 }

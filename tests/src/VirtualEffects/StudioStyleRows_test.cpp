@@ -139,7 +139,7 @@ TEST_P(StudioStyleRowsTest, NotesAreIgnoredWhileThePageIsHidden) {
 TEST_P(StudioStyleRowsTest, AMissingComponentIsPromptedForAndOnlySuccessStores) {
   seedStyles(kEyebrows, {style(3, 0, "Arch")});
   setReady(3, 0);
-  ondemand->pinholeMissing = true;
+  ondemand->missing.insert(4);
   auto page = openPage();
   auto r = rows(*page);
   for (VLDownloadResult result : {VLDownloadResultFailed, VLDownloadResultCancelled, VLDownloadResultSucceeded}) {
@@ -160,7 +160,7 @@ TEST_P(StudioStyleRowsTest, ANoteForAStyleNoLongerSelectedOnlyReloads) {
   auto page = openPage();
   auto r = rows(*page);
   click(*page, r.eyebrows, 1);  // Arch: its data is missing
-  ondemand->pinholeMissing = true;
+  ondemand->missing.insert(4);
   click(*page, r.eyebrows, 2);  // Straight: ready, the prompt comes
   ASSERT_TRUE(prompt());
   EXPECT_EQ(prompt()->shown, 1);

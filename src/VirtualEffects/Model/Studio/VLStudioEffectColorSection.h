@@ -23,7 +23,6 @@ inline constexpr VLStudioEffectFixedColor kVLStudioEffectBrowns[] = {
     {0x2D1A14, "LN_Dark_Brown_189569"}, {0x6C4037, "LN_Caramel_189569"}, {0x885C51, "LN_Soft_Brown_189569"},
     {0xA66956, "LN_Auburn_189569"},     {0xB2947C, "LN_Taupe_189569"},
 };
-inline constexpr const char* kVLStudioEffectOwnColorName = "LN_Select_Own_Color_189569";
 
 // The colour row under the eyebrows or the moustache row, shown while a
 // style is applied and no avatar is on: five fixed colours, the user's own
@@ -54,9 +53,7 @@ class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDele
   const std::vector<std::shared_ptr<ColorItem>>& dataSource() const { return dataSource_; }
   std::string sectionName() const override { return kIsMoustache ? "Moustache colours" : "Eyebrow colours"; }
 
-  VLStudioEffectRecord currentStudioEffectSetting() const {
-    return Backend::storedRecord(category()).value_or(Backend::defaultRecord(Effect));
-  }
+  VLStudioEffectRecord currentStudioEffectSetting() const { return vl_studio::currentRecord<Backend>(Effect); }
   NSColor getColorIsCustom(bool* isCustom) const {
     auto record = currentStudioEffectSetting();
     if (isCustom) *isCustom = record.isCustom != 0;
@@ -81,30 +78,15 @@ class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDele
       item->setIsSelected(!isCustom && hexValueFromColor(item->color()) == current);
       dataSource_.push_back(item);
     }
-    auto own = std::make_shared<ColorItem>();
-    own->setIsCustomized(true);
-    own->setName(localizedString(kVLStudioEffectOwnColorName));
-    if (isCustom) {
-      own->setIsSelected(true);
-      own->setColor(applied);
-    }
-    dataSource_.push_back(own);
+    dataSource_.push_back(vl_studio::ownColorSwatch<ColorItem>(applied, isCustom));
   }
 
   void saveStudioEffectSettingWithItem(const std::shared_ptr<VLStudioEffectColorItemModelBase>& item) {
-    if (!item || !Backend::hasVideoInterface()) return;
-    auto record = currentStudioEffectSetting();
-    record.color = VLStudioEffectStoredColor(item->color());
-    record.isCustom = item->isCustomized() ? 1 : 0;
-    Backend::writeRecord(category(), record);
+    constexpr bool kWithStyle = false;
+    vl_studio::saveSwatch<Backend>(Effect, item, kWithStyle);
   }
 
-  void onOpacitySlider(const NSSlider& slider) {
-    if (!Backend::hasVideoInterface()) return;
-    auto record = currentStudioEffectSetting();
-    record.opacity = static_cast<std::uint8_t>(slider.integerValue());
-    Backend::writeRecord(category(), record);
-  }
+  void onOpacitySlider(const NSSlider& slider) { vl_studio::saveOpacity<Backend>(Effect, slider); }
 
   std::int64_t numberOfItems() override { return static_cast<std::int64_t>(dataSource_.size()); }
   NSSize sizeForItemAtIndexPath(const NSIndexPath&) override {
@@ -119,12 +101,7 @@ class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDele
 
   std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(NSCollectionView& view,
                                                                           const NSIndexPath& indexPath) override {
-    auto tile = view.makeItemWithIdentifier<Tile>(Copy::kColorTileName, indexPath);
-    auto item = itemAt(indexPath);
-    tile->setModel(item);
-    tile->setAccessibilityValue(vl_studio::accessibilityValue(kAccessibilityPrefix, item ? item->name() : ""));
-    tile->setAccessibilityPosition(vl_studio::accessibilityPosition(indexPath.item, numberOfItems()));
-    return tile;
+    return vl_studio::makeTile<Tile>(view, Copy::kColorTileName, indexPath, dataSource_, kAccessibilityPrefix);
   }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(NSCollectionView& view, const std::string& kind,
                                                             const NSIndexPath&) override {
@@ -134,18 +111,10 @@ class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDele
       header->setAccessibilityElement(false);
       return header;
     }
-    if (kind == NSCollectionElementKindSectionFooter) {
-      auto footer = view.makeSupplementaryViewOfKind<OpacityView>(kind, Copy::kOpacityViewName);
-      auto& slider = footer->opacitySlider();
-      slider->setIntegerValue(currentStudioEffectSetting().opacity);
-      auto weak = this->weakSelf(this);
-      slider->setTarget(weak);
-      slider->setAction([weak](NSControl& sender) {
-        if (auto self = weak.lock()) self->onOpacitySlider(static_cast<NSSlider&>(sender));
-      });
-      slider->setAccessibilityLabel(localizedString(kSliderLabel));
-      return footer;
-    }
+    if (kind == NSCollectionElementKindSectionFooter)
+      return vl_studio::makeOpacityFooter<OpacityView>(view, kind, Copy::kOpacityViewName,
+                                                       currentStudioEffectSetting().opacity, this->weakSelf(this),
+                                                       localizedString(kSliderLabel));
     return std::make_shared<NSView>();
   }
 
@@ -173,12 +142,7 @@ class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDele
   }
 
   void showColorPanel(const NSView& swatch) {
-    auto weak = this->weakSelf(this);
-    auto view = this->collectionView();
-    vl_studio_color_panel::show(swatch, view.get(), std::weak_ptr<NSWindowDelegate>(weak),
-                                [weak](NSColorPanel& panel) {
-                                  if (auto self = weak.lock()) self->onColorPanelChange(panel);
-                                });
+    vl_studio_color_panel::showFor(swatch, this->collectionView().get(), this->weakSelf(this));
   }
   void onColorPanelChange(const NSColorPanel& panel) {
     auto picked = vl_studio_color_panel::pickedColor(panel);
@@ -194,10 +158,7 @@ class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDele
   void windowWillClose(const NSNotification&) override { vl_studio_color_panel::detach(); }
 
  private:
-  std::shared_ptr<ColorItem> itemAt(const NSIndexPath& indexPath) const {
-    if (indexPath.item < 0 || indexPath.item >= static_cast<std::int64_t>(dataSource_.size())) return nullptr;
-    return dataSource_[static_cast<std::size_t>(indexPath.item)];
-  }
+  std::shared_ptr<ColorItem> itemAt(const NSIndexPath& indexPath) const { return vl_studio::itemAt(dataSource_, indexPath); }
   void showColorPanelAt(const NSIndexPath& indexPath) {
     auto view = this->collectionView();
     auto tile = view ? view->itemAtIndexPath(indexPath) : nullptr;

@@ -65,9 +65,7 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
   bool enable() override { return true; }
   std::string sectionName() const override { return "Lip"; }
 
-  VLStudioEffectRecord currentStudioEffectSetting() const {
-    return Backend::storedRecord(category()).value_or(Backend::defaultRecord(VLStudioEffect::Lip));
-  }
+  VLStudioEffectRecord currentStudioEffectSetting() const { return vl_studio::currentRecord<Backend>(VLStudioEffect::Lip); }
   std::optional<NSColor> getColorIsCustom(bool* isCustom) const {
     auto record = currentStudioEffectSetting();
     if (record.index == -1) {
@@ -105,36 +103,22 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
       item->setIsSelected(!isCustom && applied && hexValueFromColor(item->color()) == current);
       dataSource_.push_back(item);
     }
-    auto own = makeSwatch(type, index);
-    own->setIsCustomized(true);
-    own->setName(localizedString(kVLStudioEffectOwnColorName));
-    if (isCustom) {
-      own->setIsSelected(true);
-      own->setColor(applied);
-    }
+    auto own = vl_studio::ownColorSwatch<ColorItem>(applied, isCustom);
+    own->setType(type);
+    own->setIndex(index);
     dataSource_.push_back(own);
   }
 
   void saveStudioEffectSettingWithItem(const std::shared_ptr<VLStudioEffectColorItemModelBase>& item) {
-    if (!item || !Backend::hasVideoInterface()) return;
-    auto record = currentStudioEffectSetting();
-    record.color = VLStudioEffectStoredColor(item->color());
-    record.isCustom = item->isCustomized() ? 1 : 0;
-    record.index = item->index();
-    record.type = item->type();
-    Backend::writeRecord(category(), record);
+    constexpr bool kWithStyle = true;
+    vl_studio::saveSwatch<Backend>(VLStudioEffect::Lip, item, kWithStyle);
   }
 
   bool showOpacitySlider() const {
     if (vl_studio::avatarOpened<Manager>()) return false;
     return currentStudioEffectSetting().index != -1;
   }
-  void onOpacitySlider(const NSSlider& slider) {
-    if (!Backend::hasVideoInterface()) return;
-    auto record = currentStudioEffectSetting();
-    record.opacity = static_cast<std::uint8_t>(slider.integerValue());
-    Backend::writeRecord(category(), record);
-  }
+  void onOpacitySlider(const NSSlider& slider) { vl_studio::saveOpacity<Backend>(VLStudioEffect::Lip, slider); }
 
   bool needCheckPinhole() override {
     for (const auto& item : dataSource_)
@@ -158,36 +142,15 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
 
   std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(NSCollectionView& view,
                                                                           const NSIndexPath& indexPath) override {
-    auto tile = view.makeItemWithIdentifier<Tile>(Copy::kColorTileName, indexPath);
-    auto item = itemAt(indexPath);
-    tile->setModel(item);
-    tile->setAccessibilityValue(vl_studio::accessibilityValue(localizedString(kTitle), item ? item->name() : ""));
-    tile->setAccessibilityPosition(vl_studio::accessibilityPosition(indexPath.item, numberOfItems()));
-    return tile;
+    return vl_studio::makeTile<Tile>(view, Copy::kColorTileName, indexPath, dataSource_, localizedString(kTitle));
   }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(NSCollectionView& view, const std::string& kind,
                                                             const NSIndexPath&) override {
-    if (kind == NSCollectionElementKindSectionHeader) {
-      constexpr int kTitleTypograph = 5;
-      auto header = view.makeSupplementaryViewOfKind<VLContentSupplementaryView>(kind, "VLContentSupplementaryView");
-      header->setAccessibilityElement(false);
-      header->titleLabel()->setTextColor(StarlingColor::vlPriTextColor());
-      header->titleLabel()->setFont(fontWithTypograph(kTitleTypograph, false));
-      header->showTitle(localizedString(kTitle));
-      return header;
-    }
-    if (kind == NSCollectionElementKindSectionFooter && showOpacitySlider()) {
-      auto footer = view.makeSupplementaryViewOfKind<OpacityView>(kind, Copy::kOpacityViewName);
-      auto& slider = footer->opacitySlider();
-      slider->setIntegerValue(currentStudioEffectSetting().opacity);
-      auto weak = this->weakSelf(this);
-      slider->setTarget(weak);
-      slider->setAction([weak](NSControl& sender) {
-        if (auto self = weak.lock()) self->onOpacitySlider(static_cast<NSSlider&>(sender));
-      });
-      slider->setAccessibilityLabel(localizedString("LN_Lip_Opacity_Acc_189569"));
-      return footer;
-    }
+    if (kind == NSCollectionElementKindSectionHeader) return vl_studio::makeTitleHeader(view, kind, localizedString(kTitle));
+    if (kind == NSCollectionElementKindSectionFooter && showOpacitySlider())
+      return vl_studio::makeOpacityFooter<OpacityView>(view, kind, Copy::kOpacityViewName,
+                                                       currentStudioEffectSetting().opacity, this->weakSelf(this),
+                                                       localizedString("LN_Lip_Opacity_Acc_189569"));
     return std::make_shared<NSView>();
   }
 
@@ -213,12 +176,8 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
       return;
     }
     if (!vl_studio::isPinholeInstalled()) {
-      auto weak = this->weakSelf(this);
-      vl_studio::promptForPinhole(view, this->scene(), [weak, item](bool installed) {
-        auto self = weak.lock();
-        if (installed && self) self->saveStudioEffectSettingWithItem(item);
-        vl_studio::reloadPagesIfNeed<Manager>();
-      });
+      vl_studio::promptThenSave<Manager>(view, this->scene(), this->weakSelf(this),
+                                         [item](auto& self) { self.saveStudioEffectSettingWithItem(item); });
       return;
     }
     saveStudioEffectSettingWithItem(item);
@@ -239,12 +198,7 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
       });
       return;
     }
-    auto weak = this->weakSelf(this);
-    auto view = this->collectionView();
-    vl_studio_color_panel::show(*swatch, view.get(), std::weak_ptr<NSWindowDelegate>(weak),
-                                [weak](NSColorPanel& panel) {
-                                  if (auto self = weak.lock()) self->onColorPanelChange(panel);
-                                });
+    vl_studio_color_panel::showFor(*swatch, this->collectionView().get(), this->weakSelf(this));
   }
   void onColorPanelChange(const NSColorPanel& panel) {
     auto picked = vl_studio_color_panel::pickedColor(panel);
@@ -287,13 +241,9 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
       tempPickColor_.reset();
     }
     if (!vl_studio::isPinholeInstalled()) {
-      auto weak = this->weakSelf(this);
       std::weak_ptr<ColorItem> weakItem = apply;
-      vl_studio::promptForPinhole(view, this->scene(), [weak, weakItem](bool installed) {
-        auto self = weak.lock();
-        auto item = weakItem.lock();
-        if (installed && self && item) self->saveStudioEffectSettingWithItem(item);
-        vl_studio::reloadPagesIfNeed<Manager>();
+      vl_studio::promptThenSave<Manager>(view, this->scene(), this->weakSelf(this), [weakItem](auto& self) {
+        if (auto item = weakItem.lock()) self.saveStudioEffectSettingWithItem(item);
       });
       return;
     }
@@ -308,10 +258,7 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
     item->setIndex(index);
     return item;
   }
-  std::shared_ptr<ColorItem> itemAt(const NSIndexPath& indexPath) const {
-    if (indexPath.item < 0 || indexPath.item >= static_cast<std::int64_t>(dataSource_.size())) return nullptr;
-    return dataSource_[static_cast<std::size_t>(indexPath.item)];
-  }
+  std::shared_ptr<ColorItem> itemAt(const NSIndexPath& indexPath) const { return vl_studio::itemAt(dataSource_, indexPath); }
   void showColorPanelAt(const NSIndexPath& indexPath) {
     auto view = this->collectionView();
     auto tile = view ? view->itemAtIndexPath(indexPath) : nullptr;

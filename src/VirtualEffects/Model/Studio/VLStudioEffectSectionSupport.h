@@ -3,19 +3,29 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
+#include "AppKit/NSCollectionView.h"
+#include "AppKit/NSColor.h"
+#include "AppKit/NSSlider.h"
 #include "AppKit/NSWindow.h"
+#include "Dispatch/Dispatch.h"
 #include "Download/VLDownloadTypes.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSRunLoop.h"
 #include "Helper/VLDownloadPanelProtocol.h"
 #include "Helper/VLDownloadViewMgrProtocol.h"
 #include "Helper/VLOndemandProtocol.h"
+#include "Starling/StarlingColor.h"
 #include "Starling/VLContentCollectionView.h"
+#include "Starling/VLContentSupplementaryView.h"
 #include "Starling/VLRouterCenter.h"
-#include "Dispatch/Dispatch.h"
-#include "Foundation/NSNotificationCenter.h"
-#include "Foundation/NSRunLoop.h"
+#include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectRecord.h"
 
 // What the studio-effects rows share: the media-processing component and
 // its prompt, the manager of the process, and text helpers.
@@ -104,4 +114,114 @@ inline std::int64_t noteNumber(const nlohmann::json& info, const char* key) {
   if (it->is_number()) return static_cast<std::int64_t>(it->get<double>());
   return 0;
 }
+}  // namespace vl_studio
+
+namespace vl_studio {
+
+// The row's stored record, or the backend's default when none can be read.
+template <class Backend>
+VLStudioEffectRecord currentRecord(VLStudioEffect effect) {
+  return Backend::storedRecord(Backend::category(effect)).value_or(Backend::defaultRecord(effect));
+}
+
+// The slider's value as the effect's opacity, the rest kept; nothing
+// without the video backend.
+template <class Backend>
+void saveOpacity(VLStudioEffect effect, const NSSlider& slider) {
+  if (!Backend::hasVideoInterface()) return;
+  auto record = currentRecord<Backend>(effect);
+  record.opacity = static_cast<std::uint8_t>(slider.integerValue());
+  Backend::writeRecord(Backend::category(effect), record);
+}
+
+// The studio prompt; on success the row saves, and the pages reload either way.
+template <class Manager, class Row>
+void promptThenSave(const std::shared_ptr<VLContentCollectionView>& view, std::int64_t scene, std::weak_ptr<Row> row,
+                    std::type_identity_t<std::function<void(Row&)>> save) {
+  promptForPinhole(view, scene, [row = std::move(row), save = std::move(save)](bool installed) {
+    auto self = row.lock();
+    if (installed && self) save(*self);
+    reloadPagesIfNeed<Manager>();
+  });
+}
+
+template <class Item>
+std::shared_ptr<Item> itemAt(const std::vector<std::shared_ptr<Item>>& items, const NSIndexPath& indexPath) {
+  if (indexPath.item < 0 || indexPath.item >= static_cast<std::int64_t>(items.size())) return nullptr;
+  return items[static_cast<std::size_t>(indexPath.item)];
+}
+
+// A row's tile at the path with its model and the row's "%@, %@" and "%d of %lld".
+template <class Tile, class Item>
+std::shared_ptr<Tile> makeTile(NSCollectionView& view, const char* identifier, const NSIndexPath& indexPath,
+                               const std::vector<std::shared_ptr<Item>>& items, const std::string& prefix) {
+  auto tile = view.makeItemWithIdentifier<Tile>(identifier, indexPath);
+  auto item = itemAt(items, indexPath);
+  tile->setModel(item);
+  tile->setAccessibilityValue(accessibilityValue(prefix, item ? item->name() : ""));
+  tile->setAccessibilityPosition(accessibilityPosition(indexPath.item, static_cast<std::int64_t>(items.size())));
+  return tile;
+}
+
+// A row's title header: primary text in typograph 5, no accessibility element.
+inline std::shared_ptr<VLContentSupplementaryView> makeTitleHeader(NSCollectionView& view, const std::string& kind,
+                                                                   const std::string& title) {
+  constexpr int kTitleTypograph = 5;
+  auto header = view.makeSupplementaryViewOfKind<VLContentSupplementaryView>(kind, "VLContentSupplementaryView");
+  header->setAccessibilityElement(false);
+  header->titleLabel()->setTextColor(StarlingColor::vlPriTextColor());
+  header->titleLabel()->setFont(fontWithTypograph(kTitleTypograph, false));
+  header->showTitle(title);
+  return header;
+}
+
+// The opacity footer at the record's opacity; every move reaches the row.
+template <class OpacityView, class Row>
+std::shared_ptr<OpacityView> makeOpacityFooter(NSCollectionView& view, const std::string& kind,
+                                               const char* identifier, std::uint8_t opacity, std::weak_ptr<Row> row,
+                                               const std::string& label) {
+  auto footer = view.makeSupplementaryViewOfKind<OpacityView>(kind, identifier);
+  auto& slider = footer->opacitySlider();
+  slider->setIntegerValue(opacity);
+  slider->setTarget(row);
+  slider->setAction([row](NSControl& sender) {
+    if (auto self = row.lock()) self->onOpacitySlider(static_cast<NSSlider&>(sender));
+  });
+  slider->setAccessibilityLabel(label);
+  return footer;
+}
+
+}  // namespace vl_studio
+
+namespace vl_studio {
+
+// The own-colour swatch: selected, with the applied colour, while that colour is custom.
+template <class ColorItem>
+std::shared_ptr<ColorItem> ownColorSwatch(const std::optional<NSColor>& applied, bool isCustom) {
+  auto own = std::make_shared<ColorItem>();
+  own->setIsCustomized(true);
+  own->setName(localizedString("LN_Select_Own_Color_189569"));
+  if (isCustom) {
+    own->setIsSelected(true);
+    own->setColor(applied);
+  }
+  return own;
+}
+
+// The swatch's colour and custom flag into the effect's record, the rest
+// kept (the lip row also writes the swatch's style); nothing without the
+// video backend.
+template <class Backend, class ColorItem>
+void saveSwatch(VLStudioEffect effect, const std::shared_ptr<ColorItem>& item, bool withStyle) {
+  if (!item || !Backend::hasVideoInterface()) return;
+  auto record = currentRecord<Backend>(effect);
+  record.color = VLStudioEffectStoredColor(item->color());
+  record.isCustom = item->isCustomized() ? 1 : 0;
+  if (withStyle) {
+    record.index = item->index();
+    record.type = item->type();
+  }
+  Backend::writeRecord(Backend::category(effect), record);
+}
+
 }  // namespace vl_studio

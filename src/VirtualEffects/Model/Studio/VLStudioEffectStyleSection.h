@@ -73,7 +73,7 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
   // Writes the item's style, keeping the stored colour, opacity and custom flag.
   void saveStudioEffectSettingWithItem(const std::shared_ptr<ItemModel>& item) {
     if (!item) return;
-    auto record = Backend::storedRecord(itemCategory()).value_or(Backend::defaultRecord(Effect));
+    auto record = vl_studio::currentRecord<Backend>(Effect);
     record.type = static_cast<std::int32_t>(item->type());
     record.index = item->index();
     Backend::writeRecord(itemCategory(), record);
@@ -98,23 +98,12 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
 
   std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(NSCollectionView& view,
                                                                           const NSIndexPath& indexPath) override {
-    auto tile = view.makeItemWithIdentifier<Tile>(Copy::kStyleTileName, indexPath);
-    auto item = itemAt(indexPath);
-    tile->setModel(item);
-    tile->setAccessibilityValue(vl_studio::accessibilityValue(localizedString(kTitle), item ? item->name() : ""));
-    tile->setAccessibilityPosition(vl_studio::accessibilityPosition(indexPath.item, numberOfItems()));
-    return tile;
+    return vl_studio::makeTile<Tile>(view, Copy::kStyleTileName, indexPath, dataSource_, localizedString(kTitle));
   }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(NSCollectionView& view, const std::string& kind,
                                                             const NSIndexPath&) override {
     if (kind != NSCollectionElementKindSectionHeader) return std::make_shared<NSView>();
-    constexpr int kTitleTypograph = 5;
-    auto header = view.makeSupplementaryViewOfKind<VLContentSupplementaryView>(kind, "VLContentSupplementaryView");
-    header->setAccessibilityElement(false);
-    header->titleLabel()->setTextColor(StarlingColor::vlPriTextColor());
-    header->titleLabel()->setFont(fontWithTypograph(kTitleTypograph, false));
-    header->showTitle(localizedString(kTitle));
-    return header;
+    return vl_studio::makeTitleHeader(view, kind, localizedString(kTitle));
   }
 
   bool shouldChangeVLSelect(bool select, const NSIndexPath& indexPath) override {
@@ -137,12 +126,8 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
       return;
     }
     if (!vl_studio::isPinholeInstalled()) {
-      auto weak = this->weakSelf(this);
-      vl_studio::promptForPinhole(view, this->scene(), [weak, item](bool installed) {
-        auto self = weak.lock();
-        if (installed && self) self->saveStudioEffectSettingWithItem(item);
-        vl_studio::reloadPagesIfNeed<Manager>();
-      });
+      vl_studio::promptThenSave<Manager>(view, this->scene(), this->weakSelf(this),
+                                         [item](auto& self) { self.saveStudioEffectSettingWithItem(item); });
       return;
     }
     if (item->index() == -1)
@@ -179,13 +164,9 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
       vl_studio::reloadPagesIfNeed<Manager>();
       return;
     }
-    auto weak = this->weakSelf(this);
     std::weak_ptr<ItemModel> weakItem = found;
-    vl_studio::promptForPinhole(view, this->scene(), [weak, weakItem](bool installed) {
-      auto self = weak.lock();
-      auto item = weakItem.lock();
-      if (installed && self && item) self->saveStudioEffectSettingWithItem(item);
-      vl_studio::reloadPagesIfNeed<Manager>();
+    vl_studio::promptThenSave<Manager>(view, this->scene(), this->weakSelf(this), [weakItem](auto& self) {
+      if (auto item = weakItem.lock()) self.saveStudioEffectSettingWithItem(item);
     });
   }
 
@@ -196,10 +177,7 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
   }
 
  private:
-  std::shared_ptr<ItemModel> itemAt(const NSIndexPath& indexPath) const {
-    if (indexPath.item < 0 || indexPath.item >= static_cast<std::int64_t>(dataSource_.size())) return nullptr;
-    return dataSource_[static_cast<std::size_t>(indexPath.item)];
-  }
+  std::shared_ptr<ItemModel> itemAt(const NSIndexPath& indexPath) const { return vl_studio::itemAt(dataSource_, indexPath); }
   void observeNotes() {
     auto weak = this->weakSelf(this);
     auto& center = NSNotificationCenter::defaultCenter();
