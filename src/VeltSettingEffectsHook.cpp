@@ -178,6 +178,8 @@ nlohmann::json handle(const nlohmann::json& request) {
       m->onSetVirtualBackgroundBlur();
     } else if (action == "last") {
       m->selectLastVBItem();
+    } else if (action == "select" && request.contains("eventID")) {
+      m->selectVBItemById(request.value("guid", std::string()), request.value("eventID", std::string()));
     } else if (action == "select") {
       return {{"selected", m->selectVBItemById(request.value("guid", std::string()))}};
     } else {
@@ -186,8 +188,8 @@ nlohmann::json handle(const nlohmann::json& request) {
     return {{"done", true}};
   }
   if (op == "vapp-vb") {
-    m->addVappVB(request.value("path", std::string()), request.value("name", std::string()), false,
-                 request.value("eventID", std::string()));
+    m->setVappVBWithPath(request.value("path", std::string()), request.value("name", std::string()), false,
+                         request.value("eventID", std::string()));
     return {{"done", true}};
   }
   if (op == "download-result") {

@@ -550,6 +550,14 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     egret_face_makeup::setStudioEffect(category, setting);
   }
   int Is3DAvatarApplied() override { return capability("Is3DAvatarApplied", 0); }
+  int IsStudioEffectSettingPersist(std::int32_t option) override {
+    return capability("IsStudioEffectSettingPersist", option);
+  }
+  void SetStudioEffectSettingPersist(bool persist) override {
+    state().call("SetStudioEffectSettingPersist", persist);
+    std::lock_guard lock(state().mutex);
+    state().answers["IsStudioEffectSettingPersist"] = persist ? 1 : 0;
+  }
   int IsLipsyncRunning() override { return capability("IsLipsyncRunning", 0); }
   IBskVideoSettingAPI* GetVideoSettingAPI() override {
     return handOut<IBskVideoSettingAPI, SimulatedVideoSettingAPI>("IBskVideoSettingAPI");

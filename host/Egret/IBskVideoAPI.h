@@ -59,6 +59,9 @@ class IBskVideoAPI {
   virtual void RefreshEffects() = 0;
   // Avatars on or off.
   virtual void Enable3DAvatar(bool enable) = 0;
+  // Studio effects kept for future meetings: non-zero when they are.
+  virtual int IsStudioEffectSettingPersist(std::int32_t option) = 0;
+  virtual void SetStudioEffectSettingPersist(bool persist) = 0;
 
   // Photorealistic avatars on this machine, and the video models they need
   // by name: 1 when supported, present, downloading or accepted.

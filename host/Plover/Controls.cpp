@@ -23,6 +23,9 @@ void setAppContextBool(const std::string& section, const std::string& key, bool 
 void setAppContextInt32(const std::string& section, const std::string& key, std::int32_t value) {
   AppContextStore::shared().setInt32Item(section, key, value);
 }
+void setAppContextString(const std::string& section, const std::string& key, const std::string& value) {
+  AppContextStore::shared().setStringItem(section, key, value);
+}
 void setDALManagerPresent(bool present) { VeltDALStore::shared().setPresent(present); }
 void setUserProfileModelPresent(bool present) { VeltDALStore::shared().setUserProfileModelPresent(present); }
 void setAICreditInfo(const AICreditInfo_s& info) { VeltDALStore::shared().setAICreditInfo(info); }

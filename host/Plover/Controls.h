@@ -19,6 +19,7 @@ void removeFeatureToggle(const std::string& serviceName, const std::string& togg
 void setAppContextPresent(bool present);
 void setAppContextBool(const std::string& section, const std::string& key, bool value);
 void setAppContextInt32(const std::string& section, const std::string& key, std::int32_t value);
+void setAppContextString(const std::string& section, const std::string& key, const std::string& value);
 void setDALManagerPresent(bool present);
 void setUserProfileModelPresent(bool present);
 void setAICreditInfo(const AICreditInfo_s& info);

@@ -1,14 +1,31 @@
 #include "AppKit/NSImage.h"
 #include "ImageIO/ImageIO.h"
+#include "ImageIO/ImageIOSource.h"
 #include "Starling/NSImage+VLThumbnail.h"
 
-std::shared_ptr<NSImage> vl_thumbnailWithContentsOfURL(const std::string& path, double maxPixelSize) {
-  auto decoded = ImageIOReadFile(path);
-  if (!decoded) return nullptr;
-  auto pixels = std::make_shared<const ImageIOBitmap>(
-      ImageIOThumbnail(*decoded, maxPixelSize > 0 ? static_cast<std::uint32_t>(maxPixelSize) : 0));
+namespace {
+std::shared_ptr<NSImage> imageWithPixels(const std::string& path, ImageIOBitmap bitmap) {
+  auto pixels = std::make_shared<const ImageIOBitmap>(std::move(bitmap));
   auto image =
       std::make_shared<NSImage>(path, NSSize{static_cast<double>(pixels->width), static_cast<double>(pixels->height)});
   image->setBitmap(std::move(pixels));
   return image;
+}
+}  // namespace
+
+std::shared_ptr<NSImage> vl_thumbnailWithContentsOfURL(const std::string& path, double maxPixelSize) {
+  auto decoded = ImageIOReadFile(path);
+  if (!decoded) return nullptr;
+  return imageWithPixels(path,
+                         ImageIOThumbnail(*decoded, maxPixelSize > 0 ? static_cast<std::uint32_t>(maxPixelSize) : 0));
+}
+
+std::shared_ptr<NSImage> vl_imageSourceThumbnail(const std::string& path, double maxPixelSize, bool fromImageAlways,
+                                                 bool withTransform) {
+  ImageIOThumbnailOptions options;
+  options.maxPixelSize = maxPixelSize > 0 ? static_cast<std::uint32_t>(maxPixelSize) : 0;
+  options.createFromImageAlways = fromImageAlways;
+  options.createWithTransform = withTransform;
+  auto thumbnail = ImageIOCreateThumbnailAtPath(path, options);
+  return thumbnail ? imageWithPixels(path, std::move(*thumbnail)) : nullptr;
 }

@@ -9,3 +9,9 @@ class NSImage;
 // side, with its pixels (thumbnailWithContentsOfURL:maxPixelSize:); nil when
 // the file is no such image.
 std::shared_ptr<NSImage> vl_thumbnailWithContentsOfURL(const std::string& path, double maxPixelSize);
+
+// A thumbnail as an image source makes it: decoded at a reduced scale, from
+// the embedded EXIF thumbnail unless fromImageAlways, turned upright by the
+// EXIF orientation when withTransform; nil when the file is no such image.
+std::shared_ptr<NSImage> vl_imageSourceThumbnail(const std::string& path, double maxPixelSize, bool fromImageAlways,
+                                                 bool withTransform);

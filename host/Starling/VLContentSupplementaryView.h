@@ -6,21 +6,18 @@
 #include "AppKit/NSView.h"
 #include "Starling/VLLabel.h"
 
-// The kit's section header or footer of a content collection view: a title
-// label, shown with showTitle.
+// The kit's section header of a content collection view: one title label.
 class VLContentSupplementaryView : public NSView {
  public:
-  using NSView::NSView;
-  const std::shared_ptr<VLLabel>& titleLabel() {
-    if (!titleLabel_) {
-      titleLabel_ = VLLabel::label();
-      addSubview(titleLabel_);
-    }
-    return titleLabel_;
+  static std::shared_ptr<VLContentSupplementaryView> make() {
+    auto view = std::make_shared<VLContentSupplementaryView>();
+    view->addSubview(view->titleLabel_);
+    return view;
   }
-  void showTitle(const std::string& title) { titleLabel()->setStringValue(title); }
-  std::string title() const { return titleLabel_ ? titleLabel_->stringValue() : std::string(); }
+  const std::shared_ptr<VLLabel>& titleLabel() const { return titleLabel_; }
+  void showTitle(std::string title) { titleLabel_->setStringValue(std::move(title)); }
+  const std::string& title() const { return titleLabel_->stringValue(); }
 
  private:
-  std::shared_ptr<VLLabel> titleLabel_;
+  std::shared_ptr<VLLabel> titleLabel_ = VLLabel::label();
 };

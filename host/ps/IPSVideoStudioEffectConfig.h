@@ -14,6 +14,9 @@ class IPSVideoStudioEffectConfig {
   virtual ~IPSVideoStudioEffectConfig() = default;
   virtual void AddSink(IPSVideoStudioEffectConfigSink* sink) = 0;
   virtual void RemoveSink(IPSVideoStudioEffectConfigSink* sink) = 0;
+  // Studio effects kept for future meetings: non-zero when they are.
+  virtual std::int32_t IsStudioEffectSettingPersist(PSScene scene, std::int32_t option) = 0;
+  virtual void SetStudioEffectSettingPersist(PSScene scene, bool persist) = 0;
   // The styles of a kind (1 lip, 2 moustache, 3 eyebrows); null past the end.
   virtual std::int32_t GetStudioEffectItemCount(std::int32_t kind) = 0;
   virtual const PSStudioEffectListItem* GetStudioEffectItemAt(std::int32_t kind, std::int32_t position) = 0;

@@ -19,6 +19,15 @@ class SimVideoStudioEffectConfig : public IPSVideoStudioEffectConfig {
   void AddSink(IPSVideoStudioEffectConfigSink* sink) override { sinks_.add(sink); }
   void RemoveSink(IPSVideoStudioEffectConfigSink* sink) override { sinks_.remove(sink); }
   SimSinkSet<IPSVideoStudioEffectConfigSink>& sinks() { return sinks_; }
+  // What was written reads back (a seeded answer until then).
+  std::int32_t IsStudioEffectSettingPersist(PSScene scene, std::int32_t option) override {
+    state_.call("IsStudioEffectSettingPersist", scene, option);
+    return static_cast<std::int32_t>(state_.answer("IsStudioEffectSettingPersist", 0));
+  }
+  void SetStudioEffectSettingPersist(PSScene scene, bool persist) override {
+    state_.call("SetStudioEffectSettingPersist", scene, persist);
+    state_.setAnswer("IsStudioEffectSettingPersist", persist ? 1 : 0);
+  }
 
   std::int32_t GetStudioEffectItemCount(std::int32_t kind) override {
     state_.call("GetStudioEffectItemCount", kind);

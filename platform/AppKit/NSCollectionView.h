@@ -14,9 +14,6 @@
 
 class NSCollectionView;
 
-inline constexpr const char* NSCollectionElementKindSectionHeader = "UICollectionElementKindSectionHeader";
-inline constexpr const char* NSCollectionElementKindSectionFooter = "UICollectionElementKindSectionFooter";
-
 // What a collection view asks to fill itself.
 class NSCollectionViewDataSource {
  public:

@@ -9,14 +9,16 @@
 
 class NSCollectionView;
 
-// One cell of a collection view: its view, made on first read, and where it
+// The kinds of supplementary view a flow layout asks for.
+inline constexpr const char* NSCollectionElementKindSectionHeader = "UICollectionElementKindSectionHeader";
+inline constexpr const char* NSCollectionElementKindSectionFooter = "UICollectionElementKindSectionFooter";
+
+// One cell of a collection view: a controller of its view, and where it
 // sits. Accessibility value and position are kept as the kit sets them.
 class NSCollectionViewItem : public NSObject {
  public:
-  std::shared_ptr<NSView> view() {
-    if (!view_) view_ = std::make_shared<NSView>();
-    return view_;
-  }
+  NSCollectionViewItem() : view_(std::make_shared<NSView>()) {}
+  const std::shared_ptr<NSView>& view() const { return view_; }
   const std::string& identifier() const { return identifier_; }
   void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
   std::shared_ptr<NSCollectionView> collectionView() const { return collectionView_.lock(); }

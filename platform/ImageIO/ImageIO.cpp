@@ -1,5 +1,7 @@
 #include "ImageIO/ImageIO.h"
 
+#include <atomic>
+
 #include <png.h>
 
 #include <algorithm>
@@ -12,12 +14,14 @@
 #include <memory>
 #include <vector>
 
+#include "ImageIO/ImageIODecode.h"
+#include "ImageIO/ImageIOSource.h"
+
 namespace {
 
-std::optional<std::vector<unsigned char>> readBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+std::atomic<std::uint64_t> decodedPixels{0};
+void countDecoded(const ImageIOBitmap& bitmap) {
+  decodedPixels += static_cast<std::uint64_t>(bitmap.width) * bitmap.height;
 }
 
 std::optional<ImageIOBitmap> decodePNG(const std::vector<unsigned char>& bytes) {
@@ -31,6 +35,7 @@ std::optional<ImageIOBitmap> decodePNG(const std::vector<unsigned char>& bytes) 
     return std::nullopt;
   }
   if (bitmap.isEmpty()) return std::nullopt;
+  countDecoded(bitmap);
   return bitmap;
 }
 
@@ -44,7 +49,7 @@ void onJPEGError(j_common_ptr info) { std::longjmp(reinterpret_cast<JPEGError*>(
 // Warnings are counted, not printed: a file that warns is taken as damaged.
 void onJPEGMessage(j_common_ptr) {}
 
-std::optional<ImageIOBitmap> decodeJPEG(const std::vector<unsigned char>& bytes) {
+std::optional<ImageIOBitmap> decodeJPEG(const std::vector<unsigned char>& bytes, std::uint32_t coverLongSide) {
   jpeg_decompress_struct info{};
   JPEGError error{};
   info.err = jpeg_std_error(&error.manager);
@@ -61,6 +66,16 @@ std::optional<ImageIOBitmap> decodeJPEG(const std::vector<unsigned char>& bytes)
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_RGB;
+  info.scale_num = 1;
+  info.scale_denom = 1;
+  if (coverLongSide > 0) {
+    std::uint32_t longer = std::max(info.image_width, info.image_height);
+    for (unsigned denom : {8u, 4u, 2u})
+      if ((longer + denom - 1) / denom >= coverLongSide) {
+        info.scale_denom = denom;
+        break;
+      }
+  }
   jpeg_start_decompress(&info);
   decoded.width = info.output_width;
   decoded.height = info.output_height;
@@ -78,19 +93,38 @@ std::optional<ImageIOBitmap> decodeJPEG(const std::vector<unsigned char>& bytes)
   bool warned = error.manager.num_warnings > 0;
   jpeg_destroy_decompress(&info);
   if (warned || decoded.isEmpty()) return std::nullopt;
+  countDecoded(decoded);
   return std::move(decoded);
 }
 
 }  // namespace
 
-std::optional<ImageIOBitmap> ImageIOReadFile(const std::string& path) {
-  auto bytes = readBytes(path);
-  if (!bytes || bytes->size() < 4) return std::nullopt;
+std::optional<std::vector<unsigned char>> ImageIOReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+bool ImageIOIsJPEG(const std::vector<unsigned char>& bytes) {
+  return bytes.size() >= 4 && bytes[0] == 0xFF && bytes[1] == 0xD8;
+}
+
+std::optional<ImageIOBitmap> ImageIODecodeBytes(const std::vector<unsigned char>& bytes, std::uint32_t coverLongSide) {
+  if (bytes.size() < 4) return std::nullopt;
   static const unsigned char kPNG[] = {0x89, 'P', 'N', 'G'};
-  if (std::equal(std::begin(kPNG), std::end(kPNG), bytes->begin())) return decodePNG(*bytes);
-  if ((*bytes)[0] == 0xFF && (*bytes)[1] == 0xD8) return decodeJPEG(*bytes);
+  if (std::equal(std::begin(kPNG), std::end(kPNG), bytes.begin())) return decodePNG(bytes);
+  if (ImageIOIsJPEG(bytes)) return decodeJPEG(bytes, coverLongSide);
   return std::nullopt;
 }
+
+std::optional<ImageIOBitmap> ImageIOReadFile(const std::string& path) {
+  auto bytes = ImageIOReadBytes(path);
+  if (!bytes) return std::nullopt;
+  return ImageIODecodeBytes(*bytes, 0);
+}
+
+std::uint64_t ImageIODecodedPixelCount() { return decodedPixels; }
+void ImageIOResetDecodedPixelCountForTesting() { decodedPixels = 0; }
 
 bool ImageIOWritePNG(const ImageIOBitmap& bitmap, const std::string& path) {
   if (bitmap.isEmpty() || bitmap.rgba.size() < static_cast<std::size_t>(bitmap.width) * bitmap.height * 4) return false;

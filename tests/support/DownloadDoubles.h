@@ -3,55 +3,95 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
-#include "Helper/VLDownloadPanelProtocol.h"
+#include "AppKit/NSWindow.h"
 #include "Helper/VLDownloadViewMgrProtocol.h"
 #include "Helper/VLOndemandProtocol.h"
+#include "Starling/VLRouterCenter.h"
 
-// Stand-ins of the component downloads for feature tests: components made
-// missing by type, and prompt panels that keep their window and completion
-// until the test ends them with a result.
+// Test doubles of the on-demand downloads: a service whose components are
+// installed except the chosen ones, and prompt panels that record what
+// asked them and complete when the test says.
 namespace download_doubles {
 
-// Answers NO for the component types a test makes missing.
 class Ondemand : public VLOndemandProtocol {
  public:
+  bool isInstalledForType(VLDownloadType type) override { return !missing.count(type); }
   std::set<VLDownloadType> missing;
-  bool isInstalledForType(VLDownloadType type) override { return missing.count(type) == 0; }
 };
 
-// Prompt panels that keep their kind, window and completion; the test ends them.
-class Prompt : public VLDownloadPanelProtocol {
+class Panel : public VLDownloadPanelProtocol {
  public:
-  void downloadInWindow(const std::shared_ptr<NSWindow>& window, VLDownloadProgressBlock,
+  explicit Panel(VLDownloadDialogueType kind) : kind(kind) {}
+  void downloadInWindow(const std::shared_ptr<NSWindow>& window, VLDownloadProgressBlock progress,
                         VLDownloadCompletionBlock completion) override {
-    ++shown;
-    window_ = window;
-    completion_ = std::move(completion);
+    (void)progress;
+    ++requests;
+    parent = window;
+    inWindow = true;
+    pending = std::move(completion);
   }
-  void downloadWithProgress(VLDownloadProgressBlock, VLDownloadCompletionBlock) override {}
+  void downloadWithProgress(VLDownloadProgressBlock progress, VLDownloadCompletionBlock completion) override {
+    (void)progress;
+    ++requests;
+    parent.reset();
+    inWindow = false;
+    pending = std::move(completion);
+  }
   void download() override {}
-  void updateFrameCenter(NSPoint) override {}
-  void close() override {}
-  std::shared_ptr<NSWindow> presentedInWindow() const override { return window_; }
-  void complete(VLDownloadResult result) {
-    auto completion = std::move(completion_);
-    if (completion) completion(result, nullptr);
+  void updateFrameCenter(NSPoint center) override { (void)center; }
+  void close() override { ++closes; }
+  std::shared_ptr<NSWindow> presentedInWindow() const override { return parent.lock(); }
+
+  // The download ends with each result in turn (0 then 1: a failure, then
+  // Try Again succeeds); the blocks stay attached, as the real panel's do.
+  void finish(std::vector<VLDownloadResult> results) {
+    auto completion = pending;
+    for (auto result : results)
+      if (completion) completion(result, nullptr);
   }
-  int shown = 0;
-  std::shared_ptr<NSWindow> window_;
-  VLDownloadCompletionBlock completion_;
+
+  VLDownloadDialogueType kind;
+  int requests = 0;
+  int closes = 0;
+  bool inWindow = false;
+  std::weak_ptr<NSWindow> parent;
+  VLDownloadCompletionBlock pending;
 };
-class Prompts : public VLDownloadViewMgrProtocol {
+
+class Panels : public VLDownloadViewMgrProtocol {
  public:
   std::shared_ptr<VLDownloadPanelProtocol> dialogueForType(VLDownloadDialogueType kind) override {
-    auto& prompt = prompts[kind];
-    if (!prompt) prompt = std::make_shared<Prompt>();
-    return prompt;
+    asked.push_back(kind);
+    return panel(kind);
   }
-  void closeDialogueForDownloadType(VLDownloadType, const std::shared_ptr<NSWindow>&) override {}
-  void closeDialogueForType(VLDownloadDialogueType) override {}
-  std::map<VLDownloadDialogueType, std::shared_ptr<Prompt>> prompts;
+  void closeDialogueForDownloadType(VLDownloadType type, const std::shared_ptr<NSWindow>& inWindow) override {
+    (void)type, (void)inWindow;
+  }
+  void closeDialogueForType(VLDownloadDialogueType kind) override { (void)kind; }
+  std::shared_ptr<Panel> panel(VLDownloadDialogueType kind) {
+    auto& made = panels[kind];
+    if (!made) made = std::make_shared<Panel>(kind);
+    return made;
+  }
+
+  std::vector<VLDownloadDialogueType> asked;
+  std::map<VLDownloadDialogueType, std::shared_ptr<Panel>> panels;
 };
+
+struct Installed {
+  std::shared_ptr<Ondemand> ondemand = std::make_shared<Ondemand>();
+  std::shared_ptr<Panels> panels = std::make_shared<Panels>();
+};
+
+// Puts both doubles in the router in place of the real singletons.
+inline Installed install() {
+  Installed doubles;
+  auto& router = VLRouterCenter::shared();
+  router.registerSingletonForProtocol<VLOndemandProtocol>(doubles.ondemand);
+  router.registerSingletonForProtocol<VLDownloadViewMgrProtocol>(doubles.panels);
+  return doubles;
+}
 
 }  // namespace download_doubles

@@ -50,6 +50,15 @@ void printWindow(const nlohmann::json& window) {
   if (!window["page"].is_null()) printPage(window["page"], "  ");
 }
 
+// What the in-meeting apps were told since the count of calls was `before`.
+void printAppAnswers(std::size_t before) {
+  DispatchWaitForPoolIdle();
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  auto calls = app_controls::meetingHostCalls();
+  for (auto i = before; i < calls.size(); ++i) out() << "  app told: " << calls[i] << "\n";
+  if (calls.size() == before) out() << "  no answer to the app\n";
+}
+
 // The meeting's own camera runs in a render of a view velt-host keeps.
 void bindRenderView() {
   static const auto view = std::make_shared<NSView>();
@@ -155,14 +164,23 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
           return true;
         }}},
       {"host-vb",
-       {"host-vb <none|blur|last|select GUID>", "plays the host's background requests", [](auto& a) {
-          if (a.empty() || (a[0] == "select" && a.size() != 2)) return false;
+       {"host-vb <none|blur|last|select GUID [event-id]>",
+        "plays the host's background requests; with an event id, an in-meeting app's, and prints its answer",
+        [](auto& a) {
+          if (a.empty() || (a[0] == "select" && a.size() != 2 && a.size() != 3)) return false;
           nlohmann::json request{{"op", "host-vb"}, {"action", a[0]}};
           if (a[0] == "select") request["guid"] = a[1];
+          bool forApp = a[0] == "select" && a.size() == 3;
+          if (forApp) {
+            request["eventID"] = a[2];
+            app_controls::installVappConf();
+          }
+          auto before = app_controls::meetingHostCalls().size();
           auto answer = effects(request);
           if (failed(answer)) return false;
           if (answer.contains("selected"))
             out() << "  " << (answer["selected"].get<bool>() ? "selected" : "not selected") << "\n";
+          if (forApp) printAppAnswers(before);
           return true;
         }}},
       {"vapp-vb",
@@ -175,11 +193,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
                                  {"name", a.size() > 1 ? a[1] : ""},
                                  {"eventID", a.size() > 2 ? a[2] : "app-1"}});
           if (failed(answer)) return false;
-          DispatchWaitForPoolIdle();
-          NSRunLoop::mainRunLoop().runUntilIdle();
-          auto calls = app_controls::meetingHostCalls();
-          for (auto i = before; i < calls.size(); ++i) out() << "  app told: " << calls[i] << "\n";
-          if (calls.size() == before) out() << "  no answer to the app\n";
+          printAppAnswers(before);
           return true;
         }}},
       {"service-vb-download",

@@ -171,6 +171,17 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::studi
             ps_controls::setStudioEffectItems(kind, items);
           return true;
         }}},
+      {"studio-effects",
+       {"studio-effects <on|off>", "whether the machine can do face makeup and studio effects are allowed (off at first)",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
+          int on = a[0] == "on" ? 1 : 0;
+          egret_controls::setAnswer("CanSupportFaceMakeup", on);
+          egret_controls::setAnswer("IsStudioEffectsEnabled", on);
+          ps_controls::setAnswer("IsSupportFaceMakeup", on);
+          ps_controls::setAnswer("IsStudioEffectEnabled", on);
+          return true;
+        }}},
       {"avatar-applied",
        {"avatar-applied <yes|no>", "whether the backend has an avatar applied (the service's camera says yes at first)",
         [](auto& a) {

@@ -51,7 +51,7 @@ std::optional<std::string> checkAndResolveSizeImage(const std::string& imagePath
   if (!decoded) return std::nullopt;
   double w = decoded->width, h = decoded->height;
   VLSettingLog("[%s] width: %lf, height: %lf", name, w, h);
-  *thumbnail = vl_thumbnailWithContentsOfURL(imagePath, kThumbnailPixels);
+  *thumbnail = vl_imageSourceThumbnail(imagePath, kThumbnailPixels, false, true);
   if (w <= kMaxWidth && h <= kMaxHeight) return std::nullopt;
   VLSettingLog("[%s] width > 1920 || height > 1080", name);
   auto crop = cropFor(w, h);

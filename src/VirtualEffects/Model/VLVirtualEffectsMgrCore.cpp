@@ -13,6 +13,8 @@
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSRunLoop.h"
 #include "App/VLVappConfProtocol.h"
+#include "Helper/VLDownloadViewMgrProtocol.h"
+#include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorPanel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsImageImport.h"
@@ -40,6 +42,11 @@ constexpr std::int32_t kTrackLocation = 46;
 constexpr long kCallStatusEnded = 2;
 constexpr std::int64_t kFilterCategory = 1;
 constexpr std::uint32_t kAvatarGenerated = 1;
+// The media-processing component, and why an apps-platform request waiting
+// on it was not served: 1 the user cancelled, 2 a newer request came.
+constexpr VLDownloadType kPinholeDownloadType = 4;
+constexpr std::int64_t kPinholeReasonCancelled = 1;
+constexpr std::int64_t kPinholeReasonSuperseded = 2;
 
 const char* const kFaceMakeupThumbDownloaded = "kVLFaceMakeupThumbDownloaded";
 const char* const kVBVideoNote = "kVLVBVideoNote";
@@ -586,6 +593,51 @@ bool VLVirtualEffectsMgrCore::selectVBItemById(const std::string& itemID) {
   return true;
 }
 
+void VLVirtualEffectsMgrCore::selectVBItemById(const std::string& itemID, const std::string& eventID) {
+  if (eventID.empty() || itemID.empty()) return;
+  auto weak = weakSelf(this);
+  checkPinHoleUpdateCompletion([weak, itemID, eventID](bool ready, std::int64_t reason) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (ready)
+      self->answerVapp(self->selectVBItemById(itemID) ? 1 : 0, eventID);
+    else
+      self->answerVapp(reason == kPinholeReasonSuperseded ? 2 : 0, eventID);
+  });
+}
+
+void VLVirtualEffectsMgrCore::checkPinHoleUpdateCompletion(PinholeCompletion completion) {
+  auto& router = VLRouterCenter::shared();
+  auto downloads = router.singletonForProtocol<VLOndemandProtocol>();
+  if (downloads && downloads->isInstalledForType(kPinholeDownloadType)) {
+    if (completion) completion(true, 0);
+    return;
+  }
+  answerVeltAppCompletion(false, kPinholeReasonSuperseded);
+  veltAppCompletion_ = std::move(completion);
+  auto panels = router.singletonForProtocol<VLDownloadViewMgrProtocol>();
+  auto panel = panels ? panels->dialogueForType(VLDownloadDialogueTypeAppPinhole) : nullptr;
+  if (!panel) return;
+  auto weak = weakSelf(this);
+  // A failed download stays pending: the prompt keeps this block, so Try
+  // Again or Cancel answers later.
+  panel->downloadWithProgress(nullptr, [weak](VLDownloadResult result, NSErrorPtr) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (result == VLDownloadResultSucceeded)
+      self->answerVeltAppCompletion(true, 0);
+    else if (result == VLDownloadResultCancelled)
+      self->answerVeltAppCompletion(false, kPinholeReasonCancelled);
+  });
+}
+
+void VLVirtualEffectsMgrCore::answerVeltAppCompletion(bool ready, std::int64_t reason) {
+  if (!veltAppCompletion_) return;
+  auto completion = std::move(veltAppCompletion_);
+  veltAppCompletion_ = nullptr;
+  completion(ready, reason);
+}
+
 void VLVirtualEffectsMgrCore::onRemoveVirtualBackground() {
   saveVBSettingWithItem(makeFixedVBTile(kTileNone));
   reloadDataIfNeed();
@@ -771,6 +823,20 @@ std::string lowercaseExtension(const std::string& path) {
   return extension;
 }
 }  // namespace
+
+void VLVirtualEffectsMgrCore::setVappVBWithPath(const std::string& path, const std::string& imageName, bool isVBGen,
+                                                const std::string& eventID) {
+  if (eventID.empty() || path.empty()) return;
+  auto weak = weakSelf(this);
+  checkPinHoleUpdateCompletion([weak, path, imageName, isVBGen, eventID](bool ready, std::int64_t reason) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (ready)
+      self->addVappVB(path, imageName, isVBGen, eventID);
+    else
+      self->answerVapp(reason == kPinholeReasonSuperseded ? 2 : 0, eventID);
+  });
+}
 
 void VLVirtualEffectsMgrCore::addVappVB(const std::string& path, const std::string& imageName, bool isVBGen,
                                         const std::string& eventID) {

@@ -93,6 +93,13 @@ class VLVirtualEffectsMgrCore : public NSObject,
   void saveVBSettingToNoneIfNeed() override;
   bool enableAndUpdateVBSetting();
   bool selectVBItemById(const std::string& itemID);
+  // The apps platform's request: answered 1 or 0 once the component is
+  // ready, 2 when a newer request supersedes it.
+  void selectVBItemById(const std::string& itemID, const std::string& eventID) override;
+  // Makes sure the media-processing component is installed; one request
+  // waits at a time.
+  void checkPinHoleUpdateCompletion(PinholeCompletion completion) override;
+  bool hasPendingVeltAppCompletion() const { return static_cast<bool>(veltAppCompletion_); }
   void onRemoveVirtualBackground() override;
   void onSetVirtualBackgroundBlur() override;
   void onUpdateVideoMirrorStatus() override { reloadDataIfNeed(); }
@@ -117,6 +124,8 @@ class VLVirtualEffectsMgrCore : public NSObject,
   void addVappVBImage(const std::string& path, const std::string& imageName, bool isVBGen,
                       const std::string& eventID);
   bool addVappVBVideo(const std::string& path);
+  void setVappVBWithPath(const std::string& path, const std::string& imageName, bool isVBGen,
+                         const std::string& eventID) override;
   void onVirtualBkgndCheckDuplicateAddResult(bool result, const std::string& filePath, const std::string& sha256Str,
                                              const std::string& eventID) override;
 
@@ -209,6 +218,8 @@ class VLVirtualEffectsMgrCore : public NSObject,
   void forEachVisiblePage(F&& call);
   void closeEverythingShown();
   void answerVapp(std::uint64_t result, const std::string& eventID);
+  // Hands the pending request its answer and forgets it, so it is answered once.
+  void answerVeltAppCompletion(bool ready, std::int64_t reason);
   // Record tiles in the host's order; with states, for the grid.
   std::vector<ItemModel> recordTiles(bool withStates);
 
@@ -217,4 +228,5 @@ class VLVirtualEffectsMgrCore : public NSObject,
   std::map<std::int64_t, std::weak_ptr<VLVirtualEffectsPage>> viewControllersMap_;
   std::shared_ptr<VLVirtualEffectsWindowBase> window_;
   std::unique_ptr<VLDelayCall> reloadVEUICall_;
+  PinholeCompletion veltAppCompletion_;
 };

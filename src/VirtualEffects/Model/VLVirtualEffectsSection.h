@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "AppKit/NSCollectionView.h"
+#include "AppKit/NSCollectionViewItem.h"
 #include "AppKit/NSGeometry.h"
 #include "AppKit/NSIndexPath.h"
+#include "AppKit/NSView.h"
 
 // What the page forwards to each of its sections, by the section's own
 // index paths. Sections answer for themselves; the base answers nothing.
@@ -19,8 +20,26 @@ class VLVirtualEffectsSection {
   virtual void reloadData() {}
   virtual bool needCheckPinhole() { return false; }
   virtual std::int64_t numberOfItems() { return 0; }
+  virtual std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) {
+    (void)indexPath;
+    return std::make_shared<NSCollectionViewItem>();
+  }
+  // Headers and footers (NSCollectionElementKindSection...); an empty view for a kind the section has not.
+  virtual std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
+                                                                   const NSIndexPath& indexPath) {
+    (void)kind, (void)indexPath;
+    return std::make_shared<NSView>();
+  }
   virtual NSSize sizeForItemAtIndexPath(const NSIndexPath& indexPath) {
     (void)indexPath;
+    return {};
+  }
+  virtual NSSize referenceSizeForHeaderInSection(std::int64_t section) {
+    (void)section;
+    return {};
+  }
+  virtual NSSize referenceSizeForFooterInSection(std::int64_t section) {
+    (void)section;
     return {};
   }
   virtual bool shouldChangeVLSelect(bool select, const NSIndexPath& indexPath) {
@@ -28,18 +47,4 @@ class VLVirtualEffectsSection {
     return false;
   }
   virtual void changeVLSelected(bool selected, const NSIndexPath& indexPath) { (void)selected, (void)indexPath; }
-  // Cells and the header and footer, made with the page's collection view
-  // at the page-wide path; nil answers an empty one.
-  virtual std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(NSCollectionView& view,
-                                                                                  const NSIndexPath& indexPath) {
-    (void)view, (void)indexPath;
-    return nullptr;
-  }
-  virtual std::shared_ptr<NSView> viewForSupplementaryElementOfKind(NSCollectionView& view, const std::string& kind,
-                                                                    const NSIndexPath& indexPath) {
-    (void)view, (void)kind, (void)indexPath;
-    return nullptr;
-  }
-  virtual NSSize referenceSizeForHeaderInSection() { return {}; }
-  virtual NSSize referenceSizeForFooterInSection() { return {}; }
 };

@@ -12,20 +12,24 @@
 #include "AppKit/NSColor.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSImage.h"
+#include "AppKit/NSMutableAttributedString.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSCache.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSRunLoop.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLSingleton.h"
+#include "Helper/VeltSDKSettingHelper.h"
 #include "Plover/ConfVideoBackgroundItem.h"
 #include "Starling/NSImage+VLThumbnail.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLHexColor.h"
 #include "Starling/VLRouterCenter.h"
+#include "Starling/VLTextAttributes.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLVirtualEffectsBackend.h"
+#include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBTile.h"
 
 // Tile kinds of the Backgrounds grid.
@@ -105,15 +109,15 @@ class VLVirtualEffectsVBModel : public Base, public VLVirtualEffectsVBTile {
     switch (type) {
       case kVLVBItemNone:
         return fixedTile(kVLVBItemNone, localizedString("LN_None_75803"), std::string(),
-                         resourceImage("setting_vb_action_none"));
+                         resourceNamedImage("setting_vb_action_none"));
       case kVLVBItemBlur:
         return fixedTile(kVLVBItemBlur, localizedString("LN_Blur_229622"), std::nullopt,
-                         resourceImage("setting_vb_action_blur"));
+                         resourceNamedImage("setting_vb_action_blur"));
       case kVLVBItemAdd:
-        return fixedTile(kVLVBItemAdd, localizedString("Add"), std::nullopt, resourceImage("setting_vb_action_add"));
+        return fixedTile(kVLVBItemAdd, localizedString("Add"), std::nullopt, resourceNamedImage("setting_vb_action_add"));
       case kVLVBItemCreate:
         return fixedTile(kVLVBItemCreate, localizedString("Create"), std::nullopt,
-                         resourceImage("setting_vb_action_create"));
+                         resourceNamedImage("setting_vb_action_create"));
       default:
         return nullptr;
     }
@@ -166,7 +170,7 @@ class VLVirtualEffectsVBModel : public Base, public VLVirtualEffectsVBTile {
     if (itemType_ == kVLVBItemNone)
       made = labelledTile(localizedString("LN_None_75803"), nullptr);
     else if (itemType_ == kVLVBItemBlur)
-      made = labelledTile(localizedString("LN_Blur_229622"), resourceImage("NewUI_Blur"));
+      made = labelledTile(localizedString("LN_Blur_229622"), resourceNamedImage("NewUI_Blur"));
     else if (itemType_ == kVLVBItemImage) {
       if (auto key = imageIconCacheKey()) made = sharedTileImageCache()->objectForKey(*key).value_or(nullptr);
     } else if (itemType_ == kVLVBItemVideo) {
@@ -248,6 +252,32 @@ class VLVirtualEffectsVBModel : public Base, public VLVirtualEffectsVBTile {
     if (itemType_ == kVLVBItemImage && smart && !manager->isSupportSmartVirtualBackground()) return true;
     if (itemType_ == kVLVBItemVideo && !videoSupported(*manager, smart)) return true;
     return false;
+  }
+
+  // Why the machine cannot show this background now, with a link to the
+  // requirements article (its address in *url); nil when it can.
+  std::optional<NSMutableAttributedString> getUnsupportTip(std::string* url) const {
+    constexpr double kTipFontSize = 12;
+    constexpr std::int32_t kHideLearnMoreKey = 6074;
+    auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
+    if (!manager) return std::nullopt;
+    bool smart = manager->vbSettingIsUseSmartVB();
+    std::string tip;
+    if (itemType_ == kVLVBItemImage && smart && !manager->isSupportSmartVirtualBackground())
+      tip = localizedString("LN_RequiresGreenScreen_166948");
+    else if (itemType_ == kVLVBItemVideo && !videoSupported(*manager, smart))
+      tip = localizedString("LN_NotSupportVideoVB_166948");
+    if (tip.empty() || !url) return std::nullopt;
+    *url = VLVirtualEffectsHelpLinks::backgroundRequirementsURL();
+    NSMutableAttributedString text(tip + " ", attributesWithColor(vlPopoverTextColor(), kTipFontSize, false));
+    std::string learnMore = localizedString("LN_SettingsLearnMore_167323");
+    VeltSDKSettingHelper::hideLearnMoreBtn(kHideLearnMoreKey, &learnMore);
+    NSStringAttributes link;
+    link.font = NSFont::systemFontOfSize(kTipFontSize);
+    link.link = *url;
+    link.underlineColor = NSColor::clearColor();
+    text.appendString(learnMore, link);
+    return text;
   }
 
   bool isOnDemandComponentInstalled() const {
@@ -346,7 +376,8 @@ class VLVirtualEffectsVBModel : public Base, public VLVirtualEffectsVBTile {
   }
   static std::shared_ptr<NSImage> load(const std::optional<std::string>& key, bool isVideo) {
     if (!key) return nullptr;
-    return isVideo ? decodeWhole(*key) : vl_thumbnailWithContentsOfURL(*key, kThumbnailPixels);
+    // From the full image, never a small embedded one, turned upright.
+    return isVideo ? decodeWhole(*key) : vl_imageSourceThumbnail(*key, kThumbnailPixels, true, true);
   }
   // The None and Blur tiles draw their name, white and centred, over a fill or an image.
   static std::shared_ptr<NSImage> labelledTile(std::string title, std::shared_ptr<NSImage> backdrop) {
@@ -361,7 +392,10 @@ class VLVirtualEffectsVBModel : public Base, public VLVirtualEffectsVBTile {
         context.setFillColor(NSColorFromHex(kNoneFill));
         context.fill(rect);
       }
-      NSAttributedString text(title, fontWithTypograph(kTypograph, false));
+      NSStringAttributes attributes;
+      attributes.color = NSColor::whiteColor();
+      attributes.font = fontWithTypograph(kTypograph, false);
+      NSAttributedString text(title, attributes);
       auto size = text.size();
       NSRect at{{std::ceil(rect.size.width / 2 - size.width / 2), std::ceil(rect.size.height / 2 - size.height / 2)},
                 size};

@@ -73,9 +73,27 @@ std::int64_t VLVirtualEffectsPage::numberOfItemsInSection(std::int64_t section) 
   auto* s = sectionAt(section);
   return s ? s->numberOfItems() : 0;
 }
+std::shared_ptr<NSCollectionViewItem> VLVirtualEffectsPage::itemForRepresentedObjectAtIndexPath(
+    const NSIndexPath& indexPath) {
+  auto* s = sectionAt(indexPath.section);
+  return s ? s->itemForRepresentedObjectAtIndexPath(indexPath) : std::make_shared<NSCollectionViewItem>();
+}
+std::shared_ptr<NSView> VLVirtualEffectsPage::viewForSupplementaryElementOfKind(const std::string& kind,
+                                                                                const NSIndexPath& indexPath) {
+  auto* s = sectionAt(indexPath.section);
+  return s ? s->viewForSupplementaryElementOfKind(kind, indexPath) : std::make_shared<NSView>();
+}
 NSSize VLVirtualEffectsPage::sizeForItemAtIndexPath(const NSIndexPath& indexPath) {
   auto* s = sectionAt(indexPath.section);
   return s ? s->sizeForItemAtIndexPath(indexPath) : NSSize{};
+}
+NSSize VLVirtualEffectsPage::referenceSizeForHeaderInSection(std::int64_t section) {
+  auto* s = sectionAt(section);
+  return s ? s->referenceSizeForHeaderInSection(section) : NSSize{};
+}
+NSSize VLVirtualEffectsPage::referenceSizeForFooterInSection(std::int64_t section) {
+  auto* s = sectionAt(section);
+  return s ? s->referenceSizeForFooterInSection(section) : NSSize{};
 }
 bool VLVirtualEffectsPage::shouldChangeVLSelect(bool select, const NSIndexPath& indexPath) {
   auto* s = sectionAt(indexPath.section);
@@ -85,29 +103,18 @@ void VLVirtualEffectsPage::changeVLSelected(bool selected, const NSIndexPath& in
   if (auto* s = sectionAt(indexPath.section)) s->changeVLSelected(selected, indexPath);
 }
 
-NSSize VLVirtualEffectsPage::referenceSizeForHeaderInSection(std::int64_t section) {
-  auto* s = sectionAt(section);
-  return s ? s->referenceSizeForHeaderInSection() : NSSize{};
-}
-NSSize VLVirtualEffectsPage::referenceSizeForFooterInSection(std::int64_t section) {
-  auto* s = sectionAt(section);
-  return s ? s->referenceSizeForFooterInSection() : NSSize{};
-}
 
 std::int64_t VLVirtualEffectsPage::numberOfSectionsInCollectionView(NSCollectionView&) { return numberOfSections(); }
 std::int64_t VLVirtualEffectsPage::collectionViewNumberOfItemsInSection(NSCollectionView&, std::int64_t section) {
   return numberOfItemsInSection(section);
 }
 std::shared_ptr<NSCollectionViewItem> VLVirtualEffectsPage::collectionViewItemForRepresentedObjectAtIndexPath(
-    NSCollectionView& view, const NSIndexPath& indexPath) {
-  auto* s = sectionAt(indexPath.section);
-  auto item = s ? s->itemForRepresentedObjectAtIndexPath(view, indexPath) : nullptr;
-  return item ? item : std::make_shared<NSCollectionViewItem>();
+    NSCollectionView&, const NSIndexPath& indexPath) {
+  return itemForRepresentedObjectAtIndexPath(indexPath);
 }
 std::shared_ptr<NSView> VLVirtualEffectsPage::collectionViewViewForSupplementaryElementOfKind(
-    NSCollectionView& view, const std::string& kind, const NSIndexPath& indexPath) {
-  auto* s = sectionAt(indexPath.section);
-  return s ? s->viewForSupplementaryElementOfKind(view, kind, indexPath) : nullptr;
+    NSCollectionView&, const std::string& kind, const NSIndexPath& indexPath) {
+  return viewForSupplementaryElementOfKind(kind, indexPath);
 }
 bool VLVirtualEffectsPage::collectionViewShouldChangeVLSelect(VLContentCollectionView&, bool select,
                                                               const NSIndexPath& indexPath) {

@@ -61,12 +61,14 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   // index; a section past the list answers nothing.
   std::int64_t numberOfSections() const { return static_cast<std::int64_t>(sections_.size()); }
   std::int64_t numberOfItemsInSection(std::int64_t section);
+  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath);
+  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath& indexPath);
   NSSize sizeForItemAtIndexPath(const NSIndexPath& indexPath);
+  NSSize referenceSizeForHeaderInSection(std::int64_t section);
+  NSSize referenceSizeForFooterInSection(std::int64_t section);
   bool shouldChangeVLSelect(bool select, const NSIndexPath& indexPath);
   void changeVLSelected(bool selected, const NSIndexPath& indexPath);
   const std::vector<Section>& sections() const { return sections_; }
-  NSSize referenceSizeForHeaderInSection(std::int64_t section);
-  NSSize referenceSizeForFooterInSection(std::int64_t section);
 
   // The collection view asks the page, which asks the section.
   std::int64_t numberOfSectionsInCollectionView(NSCollectionView& view) override;

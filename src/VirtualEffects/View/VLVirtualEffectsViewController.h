@@ -1,24 +1,34 @@
 #pragma once
 
 #include "VirtualEffects/Model/Studio/VLVEStudioEffectSections.h"
-#include "VirtualEffects/View/Studio/VLStudioEffectsGroup.h"
+#include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
+#include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
+#include "VirtualEffects/View/VLVirtualEffectsPageSections.h"
 
 // The meeting process's Background & Effects page.
 class VLVirtualEffectsViewController : public VLVirtualEffectsPage {
  public:
-  VLStudioEffectsGroup<VLVEStudioEffectsRows>& studioEffects() { return studioEffects_; }
+  struct Sections {
+    using Video = VLVECollectionVideoSettingViewModel;
+    using Appearance = VLVECollectionAppearanceViewModel;
+    using StudioHead = VLVECollectionStudioEffectsHeadViewModel;
+    using StudioRows = VLVEStudioEffectsRows;
+    using StudioFooter = VLVECollectionStudioEffectsFooterViewModel;
+  };
+  // The studio rows between the group's head and footer.
+  VLStudioEffectsGroup<Sections::StudioRows>& studioEffects() { return sections_.studioRows(); }
 
  protected:
-  std::vector<Section> assembleSections() override {
-    std::vector<Section> sections;
-    studioEffects_.appendTo(sections, collectionView(), scene());
-    return sections;
-  }
   std::shared_ptr<VLVirtualEffectsSearchableBase> makeSearchable() const override {
     return std::make_shared<VLVESearchable>();
   }
+  std::vector<Section> assembleSections() override {
+    sections_.create(collectionView(), scene());
+    return sections_.assemble();
+  }
 
  private:
-  VLStudioEffectsGroup<VLVEStudioEffectsRows> studioEffects_;
+  VLVirtualEffectsPageSections<Sections> sections_;
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "ImageIO/ImageIO.h"
+#include "ImageIO/ImageIOSource.h"
 #include "support/TaskEnvironment.h"
 
 namespace {
@@ -86,4 +87,57 @@ TEST(ImageIOTest, MissingOtherOrDamagedFilesReadAsNothing) {
     EXPECT_FALSE(ImageIOReadFile((dir / name).string())) << name;
   EXPECT_FALSE(ImageIOWritePNG(ImageIOBitmap{}, (dir / "empty.png").string()));
   EXPECT_FALSE(ImageIOWriteJPEG(good, (dir / "no-such-folder" / "x.jpg").string(), 80));
+}
+
+TEST(ImageIOTest, OrientationsTurnThePixelsUpright) {
+  // 3 by 2, each pixel numbered 10 * row + column.
+  ImageIOBitmap source{3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 0)};
+  for (std::uint32_t y = 0; y < 2; ++y)
+    for (std::uint32_t x = 0; x < 3; ++x) source.rgba[(y * 3 + x) * 4] = static_cast<std::uint8_t>(10 * y + x);
+  struct Case {
+    int orientation;
+    std::uint32_t width;
+    std::vector<int> topRow;
+  };
+  const Case cases[] = {{1, 3, {0, 1, 2}},  {2, 3, {2, 1, 0}}, {3, 3, {12, 11, 10}}, {4, 3, {10, 11, 12}},
+                        {5, 2, {0, 10}},    {6, 2, {10, 0}},   {7, 2, {12, 2}},      {8, 2, {2, 12}},
+                        {9, 3, {0, 1, 2}}};
+  for (const auto& c : cases) {
+    auto turned = ImageIOApplyOrientation(source, c.orientation);
+    EXPECT_EQ(turned.width, c.width) << c.orientation;
+    EXPECT_EQ(turned.width * turned.height, 6u) << c.orientation;
+    std::vector<int> top;
+    for (std::uint32_t x = 0; x < turned.width; ++x) top.push_back(turned.rgba[x * 4]);
+    EXPECT_EQ(top, c.topRow) << c.orientation;
+  }
+}
+
+TEST(ImageIOTest, ThumbnailsUseTheEmbeddedOneOrAScaledDecode) {
+  TaskEnvironment env;
+  auto path = (env.tempDirectory() / "photo.jpg").string();
+  ASSERT_TRUE(ImageIOWriteJPEGWithExif(halves(2000, 1500), path, 80, 6, halves(160, 120)));
+  EXPECT_EQ(ImageIOOrientationAtPath(path), 6);
+  ASSERT_TRUE(ImageIOReadFile(path));  // still an ordinary JPEG
+
+  ImageIOResetDecodedPixelCountForTesting();
+  auto embedded = ImageIOCreateThumbnailAtPath(path, {224, false, false});
+  ASSERT_TRUE(embedded);
+  EXPECT_EQ(embedded->width, 160u);
+  EXPECT_EQ(ImageIODecodedPixelCount(), 160u * 120u);
+
+  ImageIOResetDecodedPixelCountForTesting();
+  auto upright = ImageIOCreateThumbnailAtPath(path, {224, true, true});
+  ASSERT_TRUE(upright);
+  EXPECT_EQ(upright->width, 168u);
+  EXPECT_EQ(upright->height, 224u);
+  // An eighth of 2000 still covers 224; the full image is never decoded.
+  EXPECT_EQ(ImageIODecodedPixelCount(), 250u * 188u);
+
+  auto plain = (env.tempDirectory() / "plain.jpg").string();
+  ASSERT_TRUE(ImageIOWriteJPEG(halves(400, 300), plain, 80));
+  EXPECT_EQ(ImageIOOrientationAtPath(plain), 1);
+  auto fromImage = ImageIOCreateThumbnailAtPath(plain, {224, false, true});
+  ASSERT_TRUE(fromImage);
+  EXPECT_EQ(fromImage->width, 224u);
+  EXPECT_TRUE(near(fromImage->pixelAt(10, 80), 0x0000C8FF, 16));
 }

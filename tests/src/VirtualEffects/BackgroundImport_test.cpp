@@ -14,6 +14,7 @@
 #include "Egret/Controls.h"
 #include "Foundation/NSPathUtilities.h"
 #include "ImageIO/ImageIO.h"
+#include "ImageIO/ImageIOSource.h"
 #include "Plover/BskPaths.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
@@ -24,6 +25,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsImageImport.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 #include "ps/Controls.h"
+#include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +98,18 @@ TEST_F(BackgroundImportTest, LargeImagesAreCroppedIntoTheCustomFolder) {
 
   EXPECT_FALSE(import::checkAndResolveSizeImage(image("x.jpg", 10, 10), nullptr, "T"));
   EXPECT_TRUE(env.logContains("param error!"));
+}
+
+TEST_F(BackgroundImportTest, ThumbnailPrefersTheEmbeddedOneTurnedUpright) {
+  auto path = (env.tempDirectory() / "camera.jpg").string();
+  ImageIOBitmap photo{2400, 1350, std::vector<std::uint8_t>(2400 * 1350 * 4, 90)};
+  ImageIOBitmap embedded{160, 90, std::vector<std::uint8_t>(160 * 90 * 4, 30)};
+  ASSERT_TRUE(ImageIOWriteJPEGWithExif(photo, path, 60, 8, embedded));
+  std::shared_ptr<NSImage> thumbnail;
+  ASSERT_TRUE(import::checkAndResolveSizeImage(path, &thumbnail, "T"));
+  ASSERT_TRUE(thumbnail);
+  EXPECT_EQ(thumbnail->size().width, 90);
+  EXPECT_EQ(thumbnail->size().height, 160);
 }
 
 // A copy that cannot be written answers nil, so the original is used.
@@ -248,6 +262,64 @@ TEST_P(VappBackgroundTest, ADuplicateIsAppliedAndAnswered) {
   mgr().onVirtualBkgndCheckDuplicateAddResult(true, "/nowhere", "nothing", "ev3");
   EXPECT_EQ(app_controls::meetingHostCalls(),
             (std::vector<std::string>{"OnVirtualBackgroundSet 0 ev", "OnVirtualBackgroundSet 1 ev2"}));
+}
+
+TEST_P(VappBackgroundTest, RequestsWaitForTheComponentAndAreAnsweredOnce) {
+  auto beach = file("beach.jpg");
+  velt_data::ConfVideoBackgroundItem_s record;
+  record.name = "Beach";
+  record.path = beach;
+  record.guid = "g1";
+  record.type = 1;
+  if (isMain())
+    ps_controls::setVirtualBackgrounds({record}, {beach});
+  else
+    egret_controls::setVirtualBackgrounds({record}, {beach});
+  egret_controls::setAnswer("IsVideoVirtualBkgndEnabled", 1);
+  ps_controls::setAnswer("IsVideoVirtualBkgndEnabled", 1);
+  auto doubles = download_doubles::install();
+  doubles.ondemand->missing = {4};
+  auto answers = [] { return app_controls::meetingHostCalls(); };
+  using Calls = std::vector<std::string>;
+
+  // Dropped without an answer or a prompt.
+  mgr().selectVBItemById("", "ev0");
+  mgr().setVappVBWithPath("", "", false, "ev0");
+  mgr().setVappVBWithPath(beach, "", false, "");
+  EXPECT_TRUE(doubles.panels->asked.empty());
+
+  mgr().selectVBItemById("g1", "ev1");
+  EXPECT_EQ(doubles.panels->asked, (std::vector<VLDownloadDialogueType>{VLDownloadDialogueTypeAppPinhole}));
+  EXPECT_FALSE(doubles.panels->panel(VLDownloadDialogueTypeAppPinhole)->inWindow);
+  EXPECT_TRUE(answers().empty());
+  // A newer request supersedes the waiting one at once.
+  auto clip = file("clip.mp4");
+  mgr().setVappVBWithPath(clip, "", false, "ev2");
+  EXPECT_EQ(answers(), Calls{"OnVirtualBackgroundSet 2 ev1"});
+
+  // A failed download leaves it waiting; Try Again succeeds and it is served, once.
+  auto panel = doubles.panels->panel(VLDownloadDialogueTypeAppPinhole);
+  panel->finish({VLDownloadResultFailed});
+  EXPECT_EQ(answers().size(), 1u);
+  EXPECT_TRUE(mgr().hasPendingVeltAppCompletion());
+  panel->finish({VLDownloadResultSucceeded, VLDownloadResultSucceeded});
+  EXPECT_EQ(answers(), (Calls{"OnVirtualBackgroundSet 2 ev1", "OnVirtualBackgroundSet 1 ev2"}));
+  EXPECT_FALSE(mgr().hasPendingVeltAppCompletion());
+
+  // Cancelled: answered 0.
+  mgr().selectVBItemById("g1", "ev3");
+  panel->finish({VLDownloadResultCancelled});
+  EXPECT_EQ(answers().back(), "OnVirtualBackgroundSet 0 ev3");
+
+  // Installed: served at once, without a prompt.
+  doubles.ondemand->missing.clear();
+  auto prompts = doubles.panels->asked.size();
+  mgr().selectVBItemById("g1", "ev4");
+  mgr().selectVBItemById("unknown", "ev5");
+  EXPECT_EQ(doubles.panels->asked.size(), prompts);
+  EXPECT_EQ(mgr().backend().backgroundSetting()->path, beach);
+  auto all = answers();
+  EXPECT_EQ(Calls(all.end() - 2, all.end()), (Calls{"OnVirtualBackgroundSet 1 ev4", "OnVirtualBackgroundSet 0 ev5"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCopies, VappBackgroundTest, ::testing::Values(false, true),

@@ -12,6 +12,7 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "ImageIO/ImageIO.h"
+#include "ImageIO/ImageIOSource.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
@@ -23,6 +24,10 @@
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideoBkgndConfig.h"
+#include "Plover/Controls.h"
+#include "App/PTAppControls.h"
+#include "AppKit/NSGraphicsContext.h"
+#include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "support/VeltModuleTest.h"
 
 namespace {
@@ -116,6 +121,32 @@ class BackgroundsTest : public VeltModuleTest, public ::testing::WithParamInterf
     for (const auto& item : items) out.push_back(item->name());
     return out;
   }
+  template <class Model>
+  void checkUnsupportTip() {
+    Record image = rec("Beach", file("beach.jpg"), "g1", "", 1);
+    auto model = Model::initWithConfVideoBackgroundItem(&image);
+    std::string url;
+    EXPECT_FALSE(model->getUnsupportTip(&url));  // smart keying is supported
+    answer("CanSupportSmartVirtualBackground", "IsSupportSmartVirtualBackground", 0);
+    EXPECT_FALSE(model->getUnsupportTip(nullptr));
+    app_controls::ptAppFacts().veltDomain = "velt.example/";
+    auto tip = model->getUnsupportTip(&url);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(url, std::string("https://velt.example") + VLVirtualEffectsHelpLinks::kBackgroundRequirementsPath);
+    ASSERT_EQ(tip->runs().size(), 2u);
+    EXPECT_EQ(tip->runs()[0].text, "LN_RequiresGreenScreen_166948 ");
+    EXPECT_EQ(tip->runs()[1].text, "LN_SettingsLearnMore_167323");
+    EXPECT_EQ(tip->runs()[1].attributes.link, url);
+    // The host's own setting wins over the domain.
+    plover_controls::setAppContextString(VLVirtualEffectsHelpLinks::kSection,
+                                         VLVirtualEffectsHelpLinks::kBackgroundRequirementsKey, "https://help.test/vb");
+    ASSERT_TRUE(model->getUnsupportTip(&url));
+    EXPECT_EQ(url, "https://help.test/vb");
+    Record video = rec("Clip", file("clip.mp4"), "g2", "", 2);
+    tip = Model::initWithConfVideoBackgroundItem(&video)->getUnsupportTip(&url);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->runs()[0].text, "LN_NotSupportVideoVB_166948 ");
+  }
   std::filesystem::path dir;
 };
 
@@ -170,6 +201,35 @@ TEST_P(BackgroundsTest, TilesFollowTheirRecord) {
   video.type = 2;
   EXPECT_EQ(Model::initWithConfVideoBackgroundItem(&video)->name(), "Named");
   EXPECT_EQ(Model::initWithConfVideoBackgroundItem(nullptr), nullptr);
+}
+
+TEST_P(BackgroundsTest, NoneAndBlurDrawTheirNameInWhite) {
+  using Model = VLSTVirtualEffectsCollectionItemVBModel;
+  for (auto kind : {kVLVBItemNone, kVLVBItemBlur}) {
+    auto model = Model::fixedTile(kind, "", std::string(), nullptr);
+    NSGraphicsContext context;
+    ASSERT_TRUE(model->image()->drawInContext(context));
+    const auto& drawn = context.operations();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].kind, kind == kVLVBItemNone ? NSGraphicsContext::Operation::Kind::Fill
+                                                   : NSGraphicsContext::Operation::Kind::Image);
+    EXPECT_EQ(drawn[1].kind, NSGraphicsContext::Operation::Kind::Text);
+    EXPECT_EQ(drawn[1].color, NSColor::whiteColor());
+    EXPECT_EQ(drawn[1].text, kind == kVLVBItemNone ? "LN_None_75803" : "LN_Blur_229622");
+  }
+  // The list's fixed tiles carry the module's own images.
+  for (auto kind : {kVLVBItemNone, kVLVBItemBlur, kVLVBItemAdd, kVLVBItemCreate}) {
+    auto image = Model::listTile(kind)->image();
+    ASSERT_TRUE(image) << kind;
+    EXPECT_EQ(image->size(), (NSSize{112, 63})) << kind;
+  }
+}
+
+TEST_P(BackgroundsTest, UnsupportedTilesLinkToTheRequirements) {
+  if (isMain())
+    checkUnsupportTip<VLSTVirtualEffectsCollectionItemVBModel>();
+  else
+    checkUnsupportTip<VLVECollectionItemVBModel>();
 }
 
 TEST_P(BackgroundsTest, OnlyTheAppliedTileIsEffective) {
@@ -380,6 +440,25 @@ TEST_P(BackgroundsTest, ThumbnailRequestsShareOneLoad) {
   drain();
   EXPECT_TRUE(answered);
   EXPECT_FALSE(VLSTVirtualEffectsCollectionItemVBModel::sharedTileImageCache()->objectForKey(broken).has_value());
+}
+
+TEST_P(BackgroundsTest, TileThumbnailDecodesAnEighthScaleImageUpright) {
+  auto path = (dir / "camera.jpg").string();
+  ImageIOBitmap photo{4000, 3000, std::vector<std::uint8_t>(4000 * 3000 * 4, 90)};
+  ImageIOBitmap embedded{160, 120, std::vector<std::uint8_t>(160 * 120 * 4, 30)};
+  ASSERT_TRUE(ImageIOWriteJPEGWithExif(photo, path, 60, 6, embedded));
+  Record record = rec("Camera", path, "g", "", 1);
+  auto model = VLVECollectionItemVBModel::initWithConfVideoBackgroundItem(&record);
+  ImageIOResetDecodedPixelCountForTesting();
+  std::vector<std::shared_ptr<NSImage>> got;
+  for (int i = 0; i < 3; ++i) model->fetchIconCompletion([&](std::shared_ptr<NSImage> image) { got.push_back(image); });
+  drain();
+  ASSERT_EQ(got.size(), 3u);
+  ASSERT_TRUE(got[0]);
+  // One load of an eighth-scale decode, not the small embedded thumbnail, turned upright.
+  EXPECT_EQ(ImageIODecodedPixelCount(), 500u * 375u);
+  EXPECT_EQ(got[0]->size().width, 168);
+  EXPECT_EQ(got[0]->size().height, 224);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCopies, BackgroundsTest, ::testing::Values(false, true),

@@ -56,8 +56,14 @@ class StudioEffectsTest : public VeltModuleTest, public ::testing::WithParamInte
     setAvatarOn(false);
     ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
     egret_controls::setMeetingPresent(true);
-    VLRouterCenter::shared().registerSingletonForProtocol<VLOndemandProtocol>(ondemand);
-    VLRouterCenter::shared().registerSingletonForProtocol<VLDownloadViewMgrProtocol>(prompts);
+    auto doubles = download_doubles::install();
+    ondemand = doubles.ondemand;
+    prompts = doubles.panels;
+    // The studio-effects group shows: face makeup supported and studio effects allowed.
+    egret_controls::setAnswer("CanSupportFaceMakeup", 1);
+    ps_controls::setAnswer("IsSupportFaceMakeup", 1);
+    egret_controls::setAnswer("IsStudioEffectsEnabled", 1);
+    ps_controls::setAnswer("IsStudioEffectEnabled", 1);
   }
   bool isMain() const { return GetParam(); }
   VLVirtualEffectsMgrCore& mgr() {
@@ -183,13 +189,14 @@ class StudioEffectsTest : public VeltModuleTest, public ::testing::WithParamInte
       if (e.value("method", "") == "trackSettingInteractionWithSource") out.push_back(e);
     return out;
   }
-  download_doubles::Prompt* prompt() {
-    auto it = prompts->prompts.find(7);
-    return it == prompts->prompts.end() ? nullptr : it->second.get();
+  // The studio-effects prompt, once a row asked for it.
+  download_doubles::Panel* prompt() {
+    auto it = prompts->panels.find(7);
+    return it == prompts->panels.end() || it->second->requests == 0 ? nullptr : it->second.get();
   }
 
-  std::shared_ptr<download_doubles::Ondemand> ondemand = std::make_shared<download_doubles::Ondemand>();
-  std::shared_ptr<download_doubles::Prompts> prompts = std::make_shared<download_doubles::Prompts>();
+  std::shared_ptr<download_doubles::Ondemand> ondemand;
+  std::shared_ptr<download_doubles::Panels> prompts;
 };
 
 inline std::string paramName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Main" : "Meeting"; }

@@ -29,7 +29,7 @@ TEST_P(StudioLipRowTest, TheRowIsNoneAloneWithoutAStyle) {
   auto page = openPage();
   EXPECT_EQ(count(*page), 1);
   EXPECT_EQ(selected(*page, rows(*page).lip), std::vector<int>{0});
-  EXPECT_EQ(rows(*page).lip->referenceSizeForFooterInSection().height, 0) << "no lip colour, no slider";
+  EXPECT_EQ(rows(*page).lip->referenceSizeForFooterInSection(0).height, 0) << "no lip colour, no slider";
 }
 
 TEST_P(StudioLipRowTest, SwatchesShowTheAppliedLipColour) {
@@ -136,17 +136,17 @@ TEST_P(StudioLipRowTest, AMissingComponentIsPromptedForBeforeSavingOrOpeningTheP
   ondemand->missing.insert(4);
   click(*page, row, 2);
   ASSERT_TRUE(prompt());
-  prompt()->complete(VLDownloadResultFailed);
+  prompt()->finish({VLDownloadResultFailed});
   EXPECT_FALSE(stored(kLip) && stored(kLip)->index == 7);
   click(*page, row, 2);
-  prompt()->complete(VLDownloadResultSucceeded);
+  prompt()->finish({VLDownloadResultSucceeded});
   EXPECT_EQ(stored(kLip)->color, 0x7043E0u);
 
   // The own swatch asks for the component before the panel opens.
   click(*page, row, kOwn);
   EXPECT_FALSE(NSColorPanel::sharedColorPanelExists() && NSColorPanel::sharedColorPanel()->isVisible());
   ondemand->missing.erase(4);
-  prompt()->complete(VLDownloadResultSucceeded);
+  prompt()->finish({VLDownloadResultSucceeded});
   EXPECT_TRUE(NSColorPanel::sharedColorPanel()->isVisible());
 }
 
@@ -154,7 +154,7 @@ TEST_P(StudioLipRowTest, TheSliderShowsWhileALipColourIsAppliedAndNoAvatarIs) {
   store(kLip, 4, 7, 0x200ABA, 30, false);
   auto page = openWithLipStyle();
   auto row = rows(*page).lip;
-  EXPECT_EQ(row->referenceSizeForFooterInSection().height, 60);
+  EXPECT_EQ(row->referenceSizeForFooterInSection(0).height, 60);
   auto footer = std::dynamic_pointer_cast<VLStudioEffectOpacityView>(
       page->collectionView()->supplementaryView(NSCollectionElementKindSectionFooter, sectionOf(*page, row)));
   ASSERT_TRUE(footer);
@@ -165,7 +165,7 @@ TEST_P(StudioLipRowTest, TheSliderShowsWhileALipColourIsAppliedAndNoAvatarIs) {
 
   setAvatarOn(true);
   page->reloadData();
-  EXPECT_EQ(row->referenceSizeForFooterInSection().height, 0);
+  EXPECT_EQ(row->referenceSizeForFooterInSection(0).height, 0);
   EXPECT_FALSE(std::dynamic_pointer_cast<VLStudioEffectOpacityView>(
       page->collectionView()->supplementaryView(NSCollectionElementKindSectionFooter, sectionOf(*page, row))));
   click(*page, row, 2);

@@ -41,20 +41,23 @@ TEST_P(StudioStyleRowsTest, RowsListNoneThenTheBackendsStylesAndSelectWhatIsStor
       page->collectionView()->supplementaryView(NSCollectionElementKindSectionHeader, sectionOf(*page, r.moustache)));
   ASSERT_TRUE(header);
   EXPECT_EQ(header->title(), "LN_Moustache_List_Title_189569");
-  EXPECT_EQ(r.moustache->referenceSizeForHeaderInSection().height, 30);
+  EXPECT_EQ(r.moustache->referenceSizeForHeaderInSection(0).height, 30);
 
-  // Without the backend only None is left, and the stored style cannot be read.
+  // Without the backend only None is left (the page then drops the group).
   removeBackend();
-  page->reloadData();
-  EXPECT_EQ(names(*page, r.eyebrows).size(), 1u);
+  r.eyebrows->reloadData();
+  EXPECT_EQ(r.eyebrows->numberOfItems(), 1);
 }
 
 TEST_P(StudioStyleRowsTest, MeetingRowsNeedTheConferenceContext) {
   if (isMain()) GTEST_SKIP() << "the main process asks no conference";
   seedStyles(kEyebrows, {style(3, 0, "Arch")});
-  egret_controls::setConfContextPresent(false);
   auto page = openPage();
-  EXPECT_EQ(names(*page, rows(*page).eyebrows), (std::vector<std::string>{"LN_None_75803*"}));
+  auto row = rows(*page).eyebrows;
+  EXPECT_EQ(row->numberOfItems(), 2);
+  egret_controls::setConfContextPresent(false);
+  row->reloadData();
+  EXPECT_EQ(row->numberOfItems(), 1);
 }
 
 TEST_P(StudioStyleRowsTest, APickWithDataStoresTheStyleAtOnceKeepingItsColour) {
@@ -146,8 +149,8 @@ TEST_P(StudioStyleRowsTest, AMissingComponentIsPromptedForAndOnlySuccessStores) 
     SCOPED_TRACE(result);
     click(*page, r.eyebrows, 1);
     ASSERT_TRUE(prompt());
-    EXPECT_EQ(prompt()->window_, page->view()->window());
-    prompt()->complete(result);
+    EXPECT_EQ(prompt()->parent.lock(), page->view()->window());
+    prompt()->finish({result});
     bool saved = stored(kEyebrows) && stored(kEyebrows)->index == 0;
     EXPECT_EQ(saved, result == VLDownloadResultSucceeded);
   }
@@ -163,12 +166,12 @@ TEST_P(StudioStyleRowsTest, ANoteForAStyleNoLongerSelectedOnlyReloads) {
   ondemand->missing.insert(4);
   click(*page, r.eyebrows, 2);  // Straight: ready, the prompt comes
   ASSERT_TRUE(prompt());
-  EXPECT_EQ(prompt()->shown, 1);
-  prompt()->complete(VLDownloadResultCancelled);
+  EXPECT_EQ(prompt()->requests, 1);
+  prompt()->finish({VLDownloadResultCancelled});
   int reloads = page->reloadCount();
   setReady(3, 0);
   postDataNote(kEyebrows.cate, 3, 0, true);
-  EXPECT_EQ(prompt()->shown, 1);
+  EXPECT_EQ(prompt()->requests, 1);
   EXPECT_EQ(page->reloadCount(), reloads + 1);
   EXPECT_FALSE(stored(kEyebrows) && stored(kEyebrows)->index >= 0);
 }

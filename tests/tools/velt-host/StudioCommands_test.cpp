@@ -10,6 +10,7 @@ namespace {
 // opacity; the page shows the colour row with them.
 TEST(VeltHostStudioTest, EyebrowsStyleOwnColourAndOpacity) {
   VeltHostRun run = runVeltHostScript(
+      "studio-effects on\n"
       "avatar-applied no\n"
       "studio-styles eyebrows 2\n"
       "effects-window show\n"
@@ -38,6 +39,7 @@ TEST(VeltHostStudioTest, EyebrowsStyleOwnColourAndOpacity) {
 
 TEST(VeltHostStudioTest, DisabledSwatchesShowTheirTip) {
   VeltHostRun run = runVeltHostScript(
+      "studio-effects on\n"
       "studio-styles lip 1\n"
       "avatar-applied yes\n"
       "effects-window show\n"

@@ -93,26 +93,29 @@ class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDele
     constexpr double kSwatch = 40;
     return {kSwatch, kSwatch};
   }
-  NSSize referenceSizeForHeaderInSection() override { return {this->contentWidth(), 1}; }
-  NSSize referenceSizeForFooterInSection() override {
+  NSSize referenceSizeForHeaderInSection(std::int64_t) override { return {this->contentWidth(), 1}; }
+  NSSize referenceSizeForFooterInSection(std::int64_t) override {
     constexpr double kFooterHeight = 60;
     return {this->contentWidth(), kFooterHeight};
   }
 
-  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(NSCollectionView& view,
-                                                                          const NSIndexPath& indexPath) override {
-    return vl_studio::makeTile<Tile>(view, Copy::kColorTileName, indexPath, dataSource_, kAccessibilityPrefix);
+  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
+    auto view = this->collectionView();
+    if (!view) return std::make_shared<NSCollectionViewItem>();
+    return vl_studio::makeTile<Tile>(*view, Copy::kColorTileName, indexPath, dataSource_, kAccessibilityPrefix);
   }
-  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(NSCollectionView& view, const std::string& kind,
-                                                            const NSIndexPath&) override {
+  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
+    auto view = this->collectionView();
+    if (!view) return std::make_shared<NSView>();
     if (kind == NSCollectionElementKindSectionHeader) {
-      auto header = view.makeSupplementaryViewOfKind<VLContentSupplementaryView>(kind, "VLContentSupplementaryView");
+      auto header = VLContentSupplementaryView::make();
+      header->setIdentifier("VLContentSupplementaryView");
       header->showTitle("");
       header->setAccessibilityElement(false);
       return header;
     }
     if (kind == NSCollectionElementKindSectionFooter)
-      return vl_studio::makeOpacityFooter<OpacityView>(view, kind, Copy::kOpacityViewName,
+      return vl_studio::makeOpacityFooter<OpacityView>(*view, kind, Copy::kOpacityViewName,
                                                        currentStudioEffectSetting().opacity, this->weakSelf(this),
                                                        localizedString(kSliderLabel));
     return std::make_shared<NSView>();

@@ -131,24 +131,26 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
     constexpr double kMinWidth = 38, kMaxWidth = 40;
     return this->dynamicItemSize(kMinWidth, kMaxWidth);
   }
-  NSSize referenceSizeForHeaderInSection() override {
+  NSSize referenceSizeForHeaderInSection(std::int64_t) override {
     constexpr double kHeaderHeight = 30;
     return {this->contentWidth(), kHeaderHeight};
   }
-  NSSize referenceSizeForFooterInSection() override {
+  NSSize referenceSizeForFooterInSection(std::int64_t) override {
     constexpr double kFooterHeight = 60;
     return showOpacitySlider() ? NSSize{this->contentWidth(), kFooterHeight} : NSSize{};
   }
 
-  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(NSCollectionView& view,
-                                                                          const NSIndexPath& indexPath) override {
-    return vl_studio::makeTile<Tile>(view, Copy::kColorTileName, indexPath, dataSource_, localizedString(kTitle));
+  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
+    auto view = this->collectionView();
+    if (!view) return std::make_shared<NSCollectionViewItem>();
+    return vl_studio::makeTile<Tile>(*view, Copy::kColorTileName, indexPath, dataSource_, localizedString(kTitle));
   }
-  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(NSCollectionView& view, const std::string& kind,
-                                                            const NSIndexPath&) override {
-    if (kind == NSCollectionElementKindSectionHeader) return vl_studio::makeTitleHeader(view, kind, localizedString(kTitle));
+  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
+    auto view = this->collectionView();
+    if (!view) return std::make_shared<NSView>();
+    if (kind == NSCollectionElementKindSectionHeader) return vl_studio::makeTitleHeader(localizedString(kTitle));
     if (kind == NSCollectionElementKindSectionFooter && showOpacitySlider())
-      return vl_studio::makeOpacityFooter<OpacityView>(view, kind, Copy::kOpacityViewName,
+      return vl_studio::makeOpacityFooter<OpacityView>(*view, kind, Copy::kOpacityViewName,
                                                        currentStudioEffectSetting().opacity, this->weakSelf(this),
                                                        localizedString("LN_Lip_Opacity_Acc_189569"));
     return std::make_shared<NSView>();

@@ -164,10 +164,10 @@ std::shared_ptr<Tile> makeTile(NSCollectionView& view, const char* identifier, c
 }
 
 // A row's title header: primary text in typograph 5, no accessibility element.
-inline std::shared_ptr<VLContentSupplementaryView> makeTitleHeader(NSCollectionView& view, const std::string& kind,
-                                                                   const std::string& title) {
+inline std::shared_ptr<VLContentSupplementaryView> makeTitleHeader(const std::string& title) {
   constexpr int kTitleTypograph = 5;
-  auto header = view.makeSupplementaryViewOfKind<VLContentSupplementaryView>(kind, "VLContentSupplementaryView");
+  auto header = VLContentSupplementaryView::make();
+  header->setIdentifier("VLContentSupplementaryView");
   header->setAccessibilityElement(false);
   header->titleLabel()->setTextColor(StarlingColor::vlPriTextColor());
   header->titleLabel()->setFont(fontWithTypograph(kTitleTypograph, false));

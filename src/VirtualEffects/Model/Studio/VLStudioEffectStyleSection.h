@@ -90,20 +90,22 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
     constexpr double kMinWidth = 50, kMaxWidth = 60;
     return this->dynamicItemSize(kMinWidth, kMaxWidth);
   }
-  NSSize referenceSizeForHeaderInSection() override {
+  NSSize referenceSizeForHeaderInSection(std::int64_t) override {
     constexpr double kHeaderHeight = 30;
     return {this->contentWidth(), kHeaderHeight};
   }
-  NSSize referenceSizeForFooterInSection() override { return {}; }
+  NSSize referenceSizeForFooterInSection(std::int64_t) override { return {}; }
 
-  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(NSCollectionView& view,
-                                                                          const NSIndexPath& indexPath) override {
-    return vl_studio::makeTile<Tile>(view, Copy::kStyleTileName, indexPath, dataSource_, localizedString(kTitle));
+  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
+    auto view = this->collectionView();
+    if (!view) return std::make_shared<NSCollectionViewItem>();
+    return vl_studio::makeTile<Tile>(*view, Copy::kStyleTileName, indexPath, dataSource_, localizedString(kTitle));
   }
-  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(NSCollectionView& view, const std::string& kind,
-                                                            const NSIndexPath&) override {
+  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
+    auto view = this->collectionView();
+    if (!view) return std::make_shared<NSView>();
     if (kind != NSCollectionElementKindSectionHeader) return std::make_shared<NSView>();
-    return vl_studio::makeTitleHeader(view, kind, localizedString(kTitle));
+    return vl_studio::makeTitleHeader(localizedString(kTitle));
   }
 
   bool shouldChangeVLSelect(bool select, const NSIndexPath& indexPath) override {

@@ -6,35 +6,27 @@
 #include "Starling/VLContentCollectionView.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSection.h"
 
-// The studio-effects run of a page: head, eyebrows, eyebrow colours,
-// moustache, moustache colours, lip, footer. The colour rows come only while
-// they are enabled; the whole run only while the head is (no head yet: the
-// rows alone). Sections are made once, with the page's collection view.
+// The studio rows of a page between the group's head and footer: eyebrows,
+// eyebrow colours, moustache, moustache colours, lip. The colour rows come
+// only while they are enabled. Rows are made once, with the page's
+// collection view.
 template <class Copy>
 class VLStudioEffectsGroup {
  public:
   using Section = std::shared_ptr<VLVirtualEffectsSection>;
 
-  void setHeadAndFooter(Section head, Section footer) {
-    head_ = std::move(head);
-    footer_ = std::move(footer);
-  }
-
   void appendTo(std::vector<Section>& sections, const std::shared_ptr<VLContentCollectionView>& view,
                 std::int64_t scene) {
-    if (head_ && !head_->enable()) return;
     if (!eyebrows_) make(view);
     eyebrows_->setScene(scene);
     eyebrowColors_->setScene(scene);
     moustache_->setScene(scene);
     moustacheColors_->setScene(scene);
     lip_->setScene(scene);
-    if (head_) sections.push_back(head_);
     appendRow(sections, eyebrows_, eyebrowColors_);
     appendRow(sections, moustache_, moustacheColors_);
     lip_->reloadData();
     sections.push_back(lip_);
-    if (footer_) sections.push_back(footer_);
   }
 
   const std::shared_ptr<typename Copy::Eyebrows>& eyebrows() const { return eyebrows_; }
@@ -60,7 +52,6 @@ class VLStudioEffectsGroup {
     sections.push_back(colors);
   }
 
-  Section head_, footer_;
   std::shared_ptr<typename Copy::Eyebrows> eyebrows_;
   std::shared_ptr<typename Copy::EyebrowColors> eyebrowColors_;
   std::shared_ptr<typename Copy::Moustache> moustache_;

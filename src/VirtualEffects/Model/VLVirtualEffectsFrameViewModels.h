@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "AppKit/NSCollectionViewItem.h"
+#include "Starling/StarlingColor.h"
+#include "Starling/VLContentSupplementaryView.h"
+#include "Starling/VLRouterCenter.h"
+#include "Starling/VLTypography.h"
+#include "Starling/VLUtil.h"
+#include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
+#include "VirtualEffects/View/VLVirtualEffectsFrameTiles.h"
+
+// The page's first two sections, one tile each: they place and size the
+// tile and its header; the tiles and the manager do the rest.
+inline constexpr double kVLVEFrameHeaderHeight = 40;
+
+template <class Base, class VideoItem, class HeadView>
+class VLVirtualEffectsVideoSettingViewModel : public Base {
+ public:
+  using Base::Base;
+  bool enable() override { return true; }
+  std::int64_t numberOfItems() override { return 1; }
+  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
+    (void)indexPath;
+    return std::make_shared<VideoItem>();
+  }
+  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
+                                                           const NSIndexPath& indexPath) override {
+    (void)indexPath;
+    if (kind == NSCollectionElementKindSectionHeader) return std::make_shared<HeadView>();
+    return std::make_shared<NSView>();
+  }
+  NSSize sizeForItemAtIndexPath(const NSIndexPath& indexPath) override {
+    (void)indexPath;
+    double width = this->contentWidth();
+    return {width, VideoItem::calculateHeightForItemWidth(width)};
+  }
+  NSSize referenceSizeForHeaderInSection(std::int64_t section) override {
+    (void)section;
+    return {this->contentWidth(), kVLVEFrameHeaderHeight};
+  }
+};
+
+template <class Base, class Manager, class AppearanceItem>
+class VLVirtualEffectsAppearanceViewModel : public Base {
+ public:
+  static constexpr int kTitleTypograph = 3;
+  using Base::Base;
+  bool enable() override { return true; }
+  // Portrait lighting that is on needs the media-processing component.
+  bool needCheckPinhole() override {
+    auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
+    return manager && manager->isDeviceSupportAttentionLight() && manager->isAttentionLightEnabled();
+  }
+  bool needCheckPinholeForPoseCorrection() {
+    auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
+    return manager && manager->shouldShowPoseCorrectionSetting() && manager->isPoseCorrectionEnabled();
+  }
+  std::int64_t numberOfItems() override { return 1; }
+  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
+    (void)indexPath;
+    auto item = std::make_shared<AppearanceItem>();
+    item->setScene(this->scene());
+    return item;
+  }
+  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
+                                                           const NSIndexPath& indexPath) override {
+    (void)indexPath;
+    if (kind != NSCollectionElementKindSectionHeader) return std::make_shared<NSView>();
+    auto header = VLContentSupplementaryView::make();
+    header->setAccessibilityElement(false);
+    header->titleLabel()->setTextColor(StarlingColor::vlPriTextColor());
+    header->titleLabel()->setFont(fontWithTypograph(kTitleTypograph, false));
+    header->showTitle(localizedString("LN_Appearance_643379"));
+    return header;
+  }
+  NSSize sizeForItemAtIndexPath(const NSIndexPath& indexPath) override {
+    (void)indexPath;
+    auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
+    return {this->contentWidth(), manager ? manager->calculateVideoSettingHeight() : 0};
+  }
+  NSSize referenceSizeForHeaderInSection(std::int64_t section) override {
+    (void)section;
+    return {this->contentWidth(), kVLVEFrameHeaderHeight};
+  }
+};
+
+class VLVECollectionVideoSettingViewModel
+    : public VLVirtualEffectsVideoSettingViewModel<VLVECollectionViewModel, VLVECollectionViewNewVideoItem,
+                                                   VLVECollectionVideoHeadView> {
+ public:
+  using VLVirtualEffectsVideoSettingViewModel::VLVirtualEffectsVideoSettingViewModel;
+};
+class VLSTVirtualEffectsCollectionVideoSettingViewModel
+    : public VLVirtualEffectsVideoSettingViewModel<VLSTVirtualEffectsCollectionViewModel,
+                                                   VLSTVirtualEffectsCollectionViewNewVideoItem,
+                                                   VLSTVirtualEffectsCollectionVideoHeadView> {
+ public:
+  using VLVirtualEffectsVideoSettingViewModel::VLVirtualEffectsVideoSettingViewModel;
+};
+class VLVECollectionAppearanceViewModel
+    : public VLVirtualEffectsAppearanceViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
+                                                 VLVECollectionViewAppearanceItem> {
+ public:
+  using VLVirtualEffectsAppearanceViewModel::VLVirtualEffectsAppearanceViewModel;
+};
+class VLSTVirtualEffectsCollectionAppearanceViewModel
+    : public VLVirtualEffectsAppearanceViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
+                                                 VLSTVirtualEffectsCollectionViewAppearanceItem> {
+ public:
+  using VLVirtualEffectsAppearanceViewModel::VLVirtualEffectsAppearanceViewModel;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The help articles the Backgrounds part links to. Each is a setting of
+// the host's application context; without one, the article's path on the
+// main application's web domain (empty without a domain).
+class VLVirtualEffectsHelpLinks {
+ public:
+  static constexpr const char* kSection = "VirtualEffects";
+  static constexpr const char* kBackgroundRequirementsKey = "BackgroundRequirementsHelpURL";
+  static constexpr const char* kGreenScreenKey = "GreenScreenHelpURL";
+  static constexpr const char* kBackgroundRequirementsPath = "/help/article/virtual-background-requirements";
+  static constexpr const char* kGreenScreenPath = "/help/article/virtual-background-green-screen";
+
+  static std::string backgroundRequirementsURL();
+  // The SDK host's own address, when it sets one, comes first.
+  static std::string greenScreenURL();
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "AppKit/NSCollectionViewItem.h"
+#include "Starling/StarlingColor.h"
+#include "Starling/VLContentSupplementaryView.h"
+#include "Starling/VLRouterCenter.h"
+#include "Starling/VLTypography.h"
+#include "Starling/VLUtil.h"
+#include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
+
+// The title of the studio-effects group, and whether the page shows the
+// group at all. Base is the process's section base, Manager its effects
+// manager's protocol.
+template <class Base, class Manager>
+class VLVirtualEffectsStudioEffectsHeadViewModel : public Base {
+ public:
+  static constexpr double kHeaderHeight = 50;
+  static constexpr int kTitleTypograph = 3;
+  using Base::Base;
+
+  // Studio effects need the machine's face makeup; a locked background
+  // setting that is off hides them unless filters are on.
+  bool enable() override {
+    auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
+    if (!manager || !manager->canSupportFaceMakeup()) return false;
+    bool backgroundAllows = manager->isVideoVirtualBkgndLocked() ? manager->isVideoVBEnable() : true;
+    if (!backgroundAllows && !manager->isFaceMakeupEnabled()) return false;
+    return manager->isStudioEffectsEnabled();
+  }
+
+  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
+                                                           const NSIndexPath& indexPath) override {
+    (void)indexPath;
+    if (kind != NSCollectionElementKindSectionHeader) return std::make_shared<NSView>();
+    auto header = VLContentSupplementaryView::make();
+    header->setAccessibilityElement(false);
+    header->titleLabel()->setTextColor(StarlingColor::vlPriTextColor());
+    header->titleLabel()->setFont(fontWithTypograph(kTitleTypograph, false));
+    header->showTitle(localizedString("LN_StudioEffects_1319141"));
+    return header;
+  }
+  NSSize referenceSizeForHeaderInSection(std::int64_t section) override {
+    (void)section;
+    return {this->contentWidth(), kHeaderHeight};
+  }
+};
+
+class VLVECollectionStudioEffectsHeadViewModel
+    : public VLVirtualEffectsStudioEffectsHeadViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr> {
+ public:
+  using VLVirtualEffectsStudioEffectsHeadViewModel::VLVirtualEffectsStudioEffectsHeadViewModel;
+};
+class VLSTVirtualEffectsCollectionStudioEffectsHeadViewModel
+    : public VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr> {
+ public:
+  using VLVirtualEffectsStudioEffectsHeadViewModel::VLVirtualEffectsStudioEffectsHeadViewModel;
+};
