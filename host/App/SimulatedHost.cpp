@@ -1,4 +1,5 @@
 #include "App/SimulatedHost.h"
+#include "App/VLBuddyProfileCardProtocol.h"
 #include "App/VLChatUIInterfaceProtocol.h"
 #include "App/VLSidebarLeftTabProtcol.h"
 #include "App/VLTranslationManagerProtocol.h"
@@ -145,6 +146,7 @@ struct Host {
   std::shared_ptr<SimulatedSidebarLeftTab> sidebar = std::make_shared<SimulatedSidebarLeftTab>();
   std::shared_ptr<SimulatedChatUI> chatUI = std::make_shared<SimulatedChatUI>();
   std::shared_ptr<SimulatedTranslationManager> translation = std::make_shared<SimulatedTranslationManager>();
+  std::shared_ptr<SimulatedBuddyProfileCard> profileCard = std::make_shared<SimulatedBuddyProfileCard>();
 };
 Host& host() {
   static Host* h = new Host();
@@ -162,6 +164,7 @@ void installSimulatedHost() {
   router.registerSingletonForProtocol<VLSidebarLeftTabProtcol>(host().sidebar);
   router.registerSingletonForProtocol<VLChatUIInterfaceProtocol>(host().chatUI);
   router.registerSingletonForProtocol<VLTranslationManagerProtocol>(host().translation);
+  router.registerSingletonForProtocol<VLBuddyProfileCardProtocol>(host().profileCard);
   installSimulatedPTApp();
   installSimulatedAudioHost();
   installSimulatedNotificationHost();
@@ -195,6 +198,7 @@ std::shared_ptr<RecordingEventTracker> tracker() { return host().tracker; }
 std::shared_ptr<SimulatedSidebarLeftTab> sidebarLeftTab() { return host().sidebar; }
 std::shared_ptr<SimulatedChatUI> chatUI() { return host().chatUI; }
 std::shared_ptr<SimulatedTranslationManager> translationManager() { return host().translation; }
+std::shared_ptr<SimulatedBuddyProfileCard> buddyProfileCard() { return host().profileCard; }
 void installMeetingWindowRouter() {
   VLRouterCenter::shared().registerSingletonForProtocol<IVLMTRouterCenter>(std::make_shared<RecordingMTRouter>());
 }

@@ -37,6 +37,7 @@ class RecordingMainMenuMgr : public NSObject, public IVQMainMenuMgr {
 class SimulatedSidebarLeftTab;
 class SimulatedChatUI;
 class SimulatedTranslationManager;
+class SimulatedBuddyProfileCard;
 
 class RecordingEventTracker : public NSObject, public VLCEventTrackerProtocol {
  public:
@@ -69,6 +70,7 @@ std::shared_ptr<SimulatedSidebarLeftTab> sidebarLeftTab();
 // The chat module's user interface (VLChatUIInterfaceProtocol); set its home for sessions.
 std::shared_ptr<SimulatedChatUI> chatUI();
 std::shared_ptr<SimulatedTranslationManager> translationManager();
+std::shared_ptr<SimulatedBuddyProfileCard> buddyProfileCard();
 // The meeting window's router (IVLMTRouterCenter) and the apps platform
 // (VLVappConfProtocol), registered on demand; what they were told, in order:
 // "onMyVideoDevideRunStarted 3", "onMyVideoDeviceRunStarted 3",

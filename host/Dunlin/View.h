@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace vui {
 
@@ -27,15 +28,34 @@ class View {
   int type_;
 };
 
-// A view whose node comes from a builder.
+// The engine's view type of custom views.
+inline constexpr int kCustomViewType = 35;
+
+// How the engine makes the node of a custom view when it is asked for one.
+struct CustomHelper {
+  // A new node for T: what T's own view builds, or T::Create() for a node class.
+  template <class T>
+  static std::shared_ptr<Node> InitView() {
+    if constexpr (std::is_base_of_v<View, T>)
+      return T().Build();
+    else
+      return T::Create();
+  }
+  // The engine's last step on a new node; headless there is nothing to finish.
+  static std::shared_ptr<Node> FinalizeView(std::shared_ptr<Node> node) { return node; }
+};
+
+// The engine's custom-view template: a view of type 35 whose builder makes
+// T's node anew each time the engine builds the view.
+template <class T>
 class CustomView : public View {
  public:
   using Builder = std::function<std::shared_ptr<Node>()>;
-  CustomView(int type, Builder builder) : View(type), builder_(std::move(builder)) {}
-  std::shared_ptr<Node> Build() const override { return builder_ ? builder_() : nullptr; }
-
- private:
-  Builder builder_;
+  CustomView() : View(kCustomViewType) {}
+  static Builder GetCustomViewBuilder() {
+    return [] { return CustomHelper::FinalizeView(CustomHelper::InitView<T>()); };
+  }
+  std::shared_ptr<Node> Build() const override { return GetCustomViewBuilder()(); }
 };
 
 }  // namespace vui

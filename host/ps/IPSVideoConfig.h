@@ -69,6 +69,8 @@ class IPSVideoConfig {
   // Switches by feature number (1: hand-gesture capture); the query answers non-zero while on.
   virtual int IsVideoFeatureEnabled(std::int32_t feature, bool* mandatory) = 0;
   virtual void EnableVideoFeature(std::int32_t feature, bool enable) = 0;
+  // Non-zero while participants' names show on their videos.
+  virtual int IsShowUserNameEnabled(PSScene scene, bool* mandatory) = 0;
 };
 
 }  // namespace ps

@@ -155,6 +155,11 @@ class SimVideoConfig : public IPSVideoConfig {
   void EnableVideoFeature(std::int32_t feature, bool enable) override {
     values_.set("EnableVideoFeature", feature, enable);
   }
+  // Seeded with setAnswer("IsShowUserNameEnabled", ...); off at first.
+  int IsShowUserNameEnabled(PSScene scene, bool*) override {
+    state_.call("IsShowUserNameEnabled", scene);
+    return static_cast<int>(state_.answer("IsShowUserNameEnabled", 0));
+  }
 
   // Test and velt-host side.
   void setOriginalRatio(PSScene scene, bool on) { values_.set("EnableOriginalRatio", scene, on); }

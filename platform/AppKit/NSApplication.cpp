@@ -19,6 +19,12 @@ std::vector<std::shared_ptr<NSWindow>> NSApplication::windows() const {
   return out;
 }
 
+std::shared_ptr<NSWindow> NSApplication::keyWindow() const {
+  auto all = windows();
+  auto it = std::find_if(all.rbegin(), all.rend(), [](const auto& window) { return window->isKeyWindow(); });
+  return it == all.rend() ? nullptr : *it;
+}
+
 std::shared_ptr<NSAppearance> NSApplication::appearance() const {
   std::lock_guard lock(mutex_);
   return appearance_;

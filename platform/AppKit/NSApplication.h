@@ -14,6 +14,9 @@ class NSApplication {
 
   // Every live window, in the order they were made.
   std::vector<std::shared_ptr<NSWindow>> windows() const;
+  // The window that takes the keyboard (the newest of those made key); nil
+  // when none is.
+  std::shared_ptr<NSWindow> keyWindow() const;
   // nil follows the system's appearance.
   std::shared_ptr<NSAppearance> appearance() const;
   void setAppearance(std::shared_ptr<NSAppearance> appearance);

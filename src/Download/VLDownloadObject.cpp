@@ -1,44 +1,33 @@
 #include "Download/VLDownloadObject.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 
 #include "App/INBPTAppAPI.h"
 #include "App/INBWebServiceAPI.h"
 #include "Dispatch/Dispatch.h"
-#include "Dispatch/DispatchGroup.h"
+#include "Download/VLDownloadObject+Internal.h"
 #include "Download/VLDownloadXProcRoute.h"
-#include "Foundation/NSFileManager.h"
-#include "Foundation/NSPropertyListSerialization.h"
-#include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLSettingHelper.h"
 #include "Kestrel/VLDownloader.h"
-#include "Kestrel/VLZipArchive.h"
 #include "Merlin/VLLogger.h"
-#include "Merlin/VQBundleHelper.h"
 #include "Plover/AppContext.h"
-#include "Starling/VLAutoIdentifier.h"
 #include "Starling/VLRouterCenter.h"
-#include "Starling/VLUtil.h"
+
+// The object's properties and the download's flow, from the update check to
+// every caller's answer. Requests by token, installed state and versions,
+// files and folders, and signatures have files of their own
+// (VLDownloadObject+<Concern>.cpp).
 
 namespace fs = std::filesystem;
-
-extern char** environ;
+using vl_download::errorText;
+using vl_download::info;
+using vl_download::kTmpSubpath;
 
 namespace {
 
-constexpr const char* kTmpSubpath = ".tmp/";
-constexpr const char* kModulesListName = "VeltModules";
-constexpr const char* kModulesListType = "plist";
-constexpr const char* kModulesKey = "OnDemandModules";
-constexpr const char* kFilesKey = "files";
-constexpr const char* kSystemUnzip = "/usr/bin/unzip";
 constexpr const char* kChatSection = "VeltSDKChat";
 constexpr const char* kWebServerKey = "conf.webserver";
 constexpr double kFinishedTransferProgress = 0.999;
@@ -49,19 +38,7 @@ dispatch_queue_t downloadDidFinishQueue() {
   return queue;
 }
 
-dispatch_queue_t isInstalledQueue() {
-  static dispatch_queue_t queue = dispatch_queue_create("VLDownloadObject.isInstalled.Queue", DISPATCH_QUEUE_CONCURRENT);
-  return queue;
-}
-
-void info(const std::string& message) { VLLogger::getLogger()->infoLog(message); }
-
 std::string masked(const std::string& url) { return VLLogger::rotatePIINSString(url); }
-
-bool exists(const std::string& path) {
-  std::error_code ec;
-  return !path.empty() && fs::exists(fs::symlink_status(path, ec));
-}
 
 std::string downloadsFolder() {
   const char* home = std::getenv("HOME");
@@ -70,8 +47,6 @@ std::string downloadsFolder() {
 
 // Waits for a block on the main thread, as the install steps report there.
 void onMain(const std::function<void()>& block) { dispatch_sync(dispatch_get_main_queue(), block); }
-
-std::string errorText(const NSErrorPtr& error) { return error ? error->localizedDescription() : std::string("(null)"); }
 
 }  // namespace
 
@@ -112,95 +87,6 @@ std::shared_ptr<VLDownloader> VLDownloadObject::downloader() {
   downloader_ = VLDownloader::downloaderFromURL("", folder, false);
   downloader_->setDelegate(weakSelf(this));
   return downloader_;
-}
-
-// Requests.
-
-std::string VLDownloadObject::downloadWithProgress(VLDownloadProgressBlock progress, VLDownloadCompletionBlock completion) {
-  auto token = registerWithProgress(std::move(progress), std::move(completion));
-  download();
-  return token;
-}
-
-std::string VLDownloadObject::downloadWithProgressCompletionWithReason(VLDownloadProgressBlock progress,
-                                                                       VLDownloadCompletionWithReasonBlock completion) {
-  auto token = registerWithProgress(std::move(progress), nullptr);
-  if (completion) completionWithReasonBlockDict_[token] = std::move(completion);
-  download();
-  return token;
-}
-
-std::string VLDownloadObject::registerWithProgress(VLDownloadProgressBlock progress,
-                                                   VLDownloadCompletionBlock completion) {
-  auto token = VLAutoIdentifier();
-  resetStageToInitialIfNeeded();
-  if (progress) {
-    progressBlockDict_[token] = progress;
-    progress(stage_, process_);
-  }
-  if (completion) completionBlockDict_[token] = std::move(completion);
-  requestingTokens_.push_back(token);
-  return token;
-}
-
-void VLDownloadObject::updateProgress(VLDownloadProgressBlock progress, VLDownloadCompletionBlock completion,
-                                      const std::string& withToken) {
-  if (withToken.empty() ||
-      std::find(requestingTokens_.begin(), requestingTokens_.end(), withToken) == requestingTokens_.end())
-    return;
-  if (progress) progressBlockDict_[withToken] = std::move(progress);
-  if (completion) completionBlockDict_[withToken] = std::move(completion);
-}
-
-bool VLDownloadObject::resetStageToInitialIfNeeded() {
-  if (!isInProgress()) {
-    setStage(VLDownloadStageInitial);
-    setProcess(0.0);
-  }
-  return stage_ == VLDownloadStageInitial;
-}
-
-bool VLDownloadObject::abortWithToken(const std::string& token) {
-  auto it = std::find(requestingTokens_.begin(), requestingTokens_.end(), token);
-  if (token.empty() || it == requestingTokens_.end()) return false;
-  requestingTokens_.erase(it);
-  auto take = [&token](auto& dict) {
-    typename std::decay_t<decltype(dict)>::mapped_type block;
-    if (auto found = dict.find(token); found != dict.end()) {
-      block = std::move(found->second);
-      dict.erase(found);
-    }
-    return block;
-  };
-  auto progress = take(progressBlockDict_);
-  auto completion = take(completionBlockDict_);
-  auto completionWithReason = take(completionWithReasonBlockDict_);
-  ++tokenAbortCallbackDepth_;
-  if (progress) progress(VLDownloadStageCancelled, process_);
-  if (completion) completion(VLDownloadResultCancelled, nullptr);
-  if (completionWithReason) completionWithReason(VLDownloadResultCancelled, VLDownloadResultReasonNone, nullptr);
-  --tokenAbortCallbackDepth_;
-  if (tokenAbortCallbackDepth_ == 0 && requestingTokens_.empty()) abort();
-  return true;
-}
-
-bool VLDownloadObject::abort() {
-  downloadRequestId_.clear();
-  if (downloader_) downloader_->abort();
-  downloadFinishedWithResult(VLDownloadResultCancelled, VLDownloadResultReasonNone, nullptr);
-  return true;
-}
-
-void VLDownloadObject::detachAllRequestRegistrations() {
-  progressBlockDict_.clear();
-  completionBlockDict_.clear();
-  completionWithReasonBlockDict_.clear();
-  requestingTokens_.clear();
-}
-
-void VLDownloadObject::resetDownloadObject() {
-  detachAllRequestRegistrations();
-  deleteTmpFolderIfNeeded();
 }
 
 // The flow.
@@ -427,259 +313,6 @@ void VLDownloadObject::unzipFinishedWithSuccess(bool) { info(""); }
 void VLDownloadObject::copyStart() { info(""); }
 void VLDownloadObject::copyFinishedWithSuccess(bool) { info(""); }
 
-// Component files and installed state.
-
-std::vector<std::string> VLDownloadObject::classRelatedFiles() const { return relatedFilesForKey(productTypeKey()); }
-
-std::vector<std::string> VLDownloadObject::relatedFilesForKey(const std::string& key) {
-  if (key.empty()) return {};
-  auto path = VQBundleHelper::veltBundlePathForResource(kModulesListName, kModulesListType);
-  if (path.empty()) return {};
-  auto list = NSPropertyListSerialization::propertyListWithContentsOfFile(path);
-  if (!list || !list->is_object()) return {};
-  auto modules = list->find(kModulesKey);
-  if (modules == list->end() || !modules->is_object()) return {};
-  auto entry = modules->find(key);
-  if (entry == modules->end() || !entry->is_object()) return {};
-  auto files = entry->find(kFilesKey);
-  if (files == entry->end() || !files->is_array()) return {};
-  std::vector<std::string> names;
-  for (const auto& name : *files) {
-    if (name.is_string()) names.push_back(name.get<std::string>());
-  }
-  return names;
-}
-
-std::vector<std::string> VLDownloadObject::relatedFiles() {
-  auto files = classRelatedFiles();
-  return files.empty() ? products() : files;
-}
-
-std::string VLDownloadObject::destinationDirectory() { return VQBundleHelper::veltPluginsFrameworksPath(); }
-
-std::string VLDownloadObject::pathForIsInApp(bool isInApp) {
-  return isInApp ? VQBundleHelper::veltPrivateFrameworksPath() : destinationDirectory();
-}
-
-bool VLDownloadObject::isInstalledForIsInApp(bool isInApp) {
-  auto folder = pathForIsInApp(isInApp);
-  if (!exists(folder)) return false;
-  auto files = relatedFiles();
-  if (files.empty()) return false;
-  for (const auto& name : files) {
-    if (!exists((fs::path(folder) / name).string())) return false;
-  }
-  return true;
-}
-
-std::string VLDownloadObject::bundlePath() {
-  if (isInstalledForIsInApp(true)) return pathForIsInApp(true);
-  if (!linkLibsIfNeeded()) return {};
-  return isInstalledForIsInApp(false) ? pathForIsInApp(false) : std::string();
-}
-
-bool VLDownloadObject::isInstalled() { return !bundlePath().empty(); }
-
-bool VLDownloadObject::isInstalledForIsInAppRequiringLatest(bool isInApp) {
-  bool complete = VLDownloadObject::isInstalledForIsInApp(isInApp);
-  return isInApp ? complete : complete && isVersionLatestForIsInApp(false);
-}
-
-bool VLDownloadObject::isInstalledRequiringLatest() {
-  if (!VLDownloadObject::isInstalled()) return false;
-  if (VLDownloadObject::isInstalledForIsInApp(true)) return true;
-  return isVersionLatestForIsInApp(false);
-}
-
-bool VLDownloadObject::linkLibsIfNeeded() {
-  if (!needLinkLibs() || !VLDownloadXProcRoute::isMainProcess()) return true;
-  std::error_code ec;
-  std::vector<std::string> entries;
-  for (fs::directory_iterator it(pathForIsInApp(true), ec), end; !ec && it != end; it.increment(ec))
-    entries.push_back(it->path().filename().string());
-  if (ec) return false;
-  return recreateSymbolicLinkForLibs(entries, pathForIsInApp(false));
-}
-
-bool VLDownloadObject::recreateSymbolicLinkForLibs(const std::vector<std::string>& entries, const std::string& inPath) {
-  if (entries.empty() || inPath.empty()) return false;
-  createDirPathIfNeed(inPath);
-  if (!exists(inPath)) return false;
-  auto mainPath = pathForIsInApp(true);
-  bool ok = true;
-  for (const auto& entry : entries) {
-    if (exists((fs::path(inPath) / entry).string())) continue;
-    std::string error;
-    if (!VLUtil::recreateSymbolicLinkForLib(entry, mainPath, inPath, &error)) {
-      info(className() + " recreateSymbolicLinkForLibs " + entry + ", error=" + error);
-      ok = false;
-    }
-  }
-  return ok;
-}
-
-// Versions.
-
-std::string VLDownloadObject::currentVersionInPath(const std::string& path) {
-  auto files = relatedFiles();
-  if (files.empty() || files.front().empty() || path.empty()) return {};
-  return VQBundleHelper::getBundleVersion((fs::path(path) / files.front()).string());
-}
-
-std::string VLDownloadObject::currentVersion() { return currentVersionInPath(bundlePath()); }
-
-std::string VLDownloadObject::getMainBundleVersion() { return VQBundleHelper::mainBundleVersion(); }
-
-bool VLDownloadObject::isVersion(const std::string& a, const std::string& newerThanVersion) {
-  info("versionA:" + a + ", versionB:" + newerThanVersion);
-  return VLUtil::compareVersionString(a, newerThanVersion) == 1;
-}
-
-bool VLDownloadObject::needDownloadWithVersion(const std::string& version) {
-  if (version.empty()) return false;
-  return isVersion(version, currentVersion());
-}
-
-bool VLDownloadObject::isVersionLatestForIsInApp(bool isInApp) {
-  auto installed = currentVersionInPath(pathForIsInApp(isInApp));
-  if (!isVersion(getMainBundleVersion(), installed)) return true;
-  if (downloadedVersion_.empty()) return false;
-  return !isVersion(downloadedVersion_, installed);
-}
-
-// Unpacking and copying.
-
-bool VLDownloadObject::unzipWithZipFilePath(const std::string& zipFilePath, const std::string& unzipDirectory) {
-  if (zipFilePath.empty()) return false;
-  return useSystemUnzip() ? unzipBySystemUnzipWithFilePath(zipFilePath, unzipDirectory)
-                          : unzipByZLibWithFilePath(zipFilePath, unzipDirectory);
-}
-
-bool VLDownloadObject::unzipByZLibWithFilePath(const std::string& zipFilePath, const std::string& unzipDirectory) {
-  bool ok = VLZipArchive::unzipFileAtPath(zipFilePath, unzipDirectory, 0, 0, this, false);
-  if (!ok) info("[VLDownloadMgr unzipRetinaImages], unzipFileAtPath failed!!!");
-  return ok;
-}
-
-bool VLDownloadObject::unzipBySystemUnzipWithFilePath(const std::string& zipFilePath,
-                                                      const std::string& unzipDirectory) {
-  info("begin uncompress, unzipPath:" + zipFilePath + ", downloadPath:" + unzipDirectory);
-  // The tool is held to the same bounds as the archive class: the entry
-  // list is judged before and the links after.
-  if (!VLZipArchive::checkArchiveAtPath(zipFilePath, this)) return false;
-  const char* argv[] = {kSystemUnzip, "-o", "-d", unzipDirectory.c_str(), zipFilePath.c_str(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, kSystemUnzip, nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return false;
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-  return VLZipArchive::linksStayInside(unzipDirectory);
-}
-
-bool VLDownloadObject::copyFile(const std::string& file, const std::string& toFolder) {
-  if (file.empty() || toFolder.empty()) {
-    info("[VLDownloadMgr copyFile], failed as original file or dest folder is nil");
-    return false;
-  }
-  if (!exists(file)) {
-    info("[VLDownloadMgr copyFile], failed as original file not exist, path:" + file);
-    return false;
-  }
-  if (!exists(toFolder)) {
-    info("[VLDownloadMgr copyFile], failed as dest folder not exist, path:" + toFolder);
-    return false;
-  }
-  auto& files = NSFileManager::defaultManager();
-  auto target = (fs::path(toFolder) / fs::path(file).filename()).string();
-  if (exists(target)) {
-    NSErrorPtr error;
-    if (!files.removeItemAtPath(target, &error)) {
-      if (error && error->code() == NSFileWriteNoPermissionError) {
-        if (!authRemovePath(target)) {
-          info("[VLDownloadMgr copyFile], authRemovePath failed.");
-          return false;
-        }
-      } else {
-        info("[VLDownloadMgr copyFile], failed to delete old file:" + target + ", error:" + errorText(error));
-        return false;
-      }
-    }
-  }
-  NSErrorPtr error;
-  if (!files.copyItemAtPath(file, target, &error)) {
-    info(NSStringWithFormat("[VLDownloadMgr copyFile], result:%d, originalFile:%s, destFolder:%s, failReason:%s", 0,
-                            file.c_str(), toFolder.c_str(), errorText(error).c_str()));
-    return error && error->code() == NSFileWriteNoPermissionError && authCopyPath(file, target);
-  }
-  return true;
-}
-
-bool VLDownloadObject::authRemovePath(const std::string& path) {
-  if (path.empty() || !exists(path)) return false;
-  auto& authentication = VLAuthentication::sharedInstance();
-  authentication.setDelegate(weakSelf(this));
-  bool ok = authentication.authRemovePath(path);
-  authentication.setDelegate({});
-  info(NSStringWithFormat("bRet:%d", ok ? 1 : 0));
-  return ok;
-}
-
-bool VLDownloadObject::authCopyPath(const std::string& path, const std::string& toPath) {
-  if (path.empty() || toPath.empty() || !exists(path)) return false;
-  auto& authentication = VLAuthentication::sharedInstance();
-  authentication.setDelegate(weakSelf(this));
-  bool ok = authentication.authCopyPath(path, toPath);
-  info(NSStringWithFormat("bRet:%d", ok ? 1 : 0));
-  authentication.setDelegate({});
-  return ok;
-}
-
-// Folders.
-
-bool VLDownloadObject::createDirPathIfNeed(const std::string& path) {
-  if (path.empty()) return false;
-  if (exists(path)) return true;
-  std::string error;
-  bool ok = NSFileManager::defaultManager().createDirectoryAtPath(path, true, &error);
-  if (!ok) info("error = " + error);
-  return ok;
-}
-
-std::string VLDownloadObject::fetchCreatedDestinationDirectory() {
-  auto folder = destinationDirectory();
-  return createDirPathIfNeed(folder) ? folder : std::string();
-}
-
-std::string VLDownloadObject::fetchCreatedDirectoryWithSubpath(const std::string& subpath) {
-  auto plugins = VQBundleHelper::veltPluginsPath();
-  if (plugins.empty()) return {};
-  auto folder = expandTilde((fs::path(plugins) / subpath).string());
-  return createDirPathIfNeed(folder) ? folder : std::string();
-}
-
-std::string VLDownloadObject::expandTilde(const std::string& path) {
-  if (path.empty() || path.front() != '~') return path;
-  const char* home = std::getenv("HOME");
-  return (home ? std::string(home) : std::string()) + path.substr(1);
-}
-
-void VLDownloadObject::deleteFile(const std::string& path) {
-  info("");
-  if (path.empty() || !exists(path)) return;
-  NSErrorPtr error;
-  if (!NSFileManager::defaultManager().removeItemAtPath(path, &error)) info("deleteFile error = " + errorText(error));
-}
-
-void VLDownloadObject::deleteTmpFolderIfNeeded() {
-  auto manager = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
-  if (manager && manager->isInProgress()) return;
-  auto plugins = VQBundleHelper::veltPluginsPath();
-  if (plugins.empty()) return;
-  deleteFile(expandTilde((fs::path(plugins) / kTmpSubpath).string()));
-}
-
 std::string VLDownloadObject::getProductDomain() {
   std::string domain = kDefaultProductDomain;
   auto* context = Bsk::GetAppContext();
@@ -689,71 +322,3 @@ std::string VLDownloadObject::getProductDomain() {
   return domain;
 }
 
-// Signatures.
-
-void VLDownloadObject::isCodeSignValidWithCompletion(CodeSignCompletion completion) {
-  isCodeSignValidWithFiles(relatedFiles(), std::move(completion));
-}
-
-void VLDownloadObject::isCodeSignValidWithFiles(const std::vector<std::string>& files, CodeSignCompletion completion) {
-  if (!completion) return;
-  isCodeSignValidForIsInApp(
-      true, files, [self = strongSelf(this), files, completion](const std::optional<std::string>& path) {
-        if (path && !path->empty()) {
-          completion(path);
-          return;
-        }
-        self->isCodeSignValidForIsInApp(false, files, completion);
-      });
-}
-
-void VLDownloadObject::isCodeSignValidForIsInApp(bool isInApp, const std::vector<std::string>& files,
-                                                 CodeSignCompletion completion) {
-  if (!NSThread::isMainThread()) {
-    internalIsCodeSignValidForIsInApp(isInApp, files, completion);
-    return;
-  }
-  dispatch_async(isInstalledQueue(), [self = strongSelf(this), isInApp, files, completion] {
-    self->internalIsCodeSignValidForIsInApp(isInApp, files, [completion](const std::optional<std::string>& path) {
-      dispatch_async(dispatch_get_main_queue(), [completion, path] {
-        if (completion) completion(path);
-      });
-    });
-  });
-}
-
-void VLDownloadObject::internalIsCodeSignValidForIsInApp(bool isInApp, const std::vector<std::string>& files,
-                                                         const CodeSignCompletion& completion) {
-  if (!completion) return;
-  auto folder = pathForIsInApp(isInApp);
-  if (!exists(folder) || files.empty()) {
-    completion(std::nullopt);
-    return;
-  }
-  // Shared with checks that may answer after the wait gave up.
-  auto valid = std::make_shared<std::atomic<bool>>(true);
-  auto group = dispatch_group_create();
-  for (const auto& name : files) {
-    auto path = (fs::path(folder) / name).string();
-    if (!exists(path)) {
-      *valid = false;
-      break;
-    }
-    if (isInApp) continue;
-    dispatch_group_enter(group);
-    verifyCodeSignWithPath(path, [valid, group, path](bool ok) {
-      if (!ok) {
-        info("verify code sign failed path: " + path);
-        *valid = false;
-      }
-      dispatch_group_leave(group);
-    });
-  }
-  auto deadline = dispatch_time(DISPATCH_TIME_NOW, static_cast<std::int64_t>(kSignatureCheckTimeoutSeconds * NSEC_PER_SEC));
-  if (dispatch_group_wait(group, deadline) != 0) *valid = false;
-  completion(*valid ? std::optional<std::string>(folder) : std::nullopt);
-}
-
-void VLDownloadObject::verifyCodeSignWithPath(const std::string& path, std::function<void(bool valid)> completion) {
-  VQBundleHelper::hasValidVeltCodeSignWithPath(path, shouldValidateBundleResources(), std::move(completion));
-}

@@ -6,12 +6,15 @@
 #include "App/INBPTSettingHelper.h"
 #include "App/IPTAccountService.h"
 #include "App/IVeltMessenger.h"
-#include "App/NotificationSettingMgr.h"
 #include "App/IVLPTUIHelper.h"
+#include "App/NotificationSettingMgr.h"
+#include "App/VLBuddyProfileCardProtocol.h"
 #include "App/VLCEventTrackerProtocol.h"
 #include "App/VLChatUIInterfaceProtocol.h"
 #include "App/VLSidebarLeftTabProtcol.h"
 #include "App/VLTranslationManagerProtocol.h"
+#include "AppKit/NSApplication.h"
+#include "AppKit/NSWindow.h"
 #include "Curlew/CHiveChatSettingDataModel.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSUserDefaults.h"
@@ -19,7 +22,12 @@
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLSingleton.h"
 #include "Plover/PolicyStore.h"
+#include "ps/IPSVideoAgent.h"
+#include "ps/IPSVideoConfig.h"
 #include "SettingDialog/VLSettingMgr.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "SettingsServiceClient/VLPSScene.h"
 #include "Starling/VLPopupAlertViewController.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
@@ -39,6 +47,7 @@ constexpr std::int32_t kOptionUnreadForCMCs = 6;
 constexpr std::int32_t kOptionReceivedMessages = 7;
 constexpr std::int32_t kSidebarOneSectionOpened = 5;
 constexpr std::int32_t kSidebarSeparateChatsAndChannels = 6;
+constexpr std::int32_t kTrackTypeButton = 8;
 
 constexpr const char* kBounceKey = "BounceApplicationSetting";
 constexpr const char* kAppBridgeGeneralSettingUpdate = "DLEv_Ntf_GeneralSettingUpdate";
@@ -50,6 +59,7 @@ enum : std::int32_t {
   kTrackLinkPreview = 76,
   kTrackStatusMinutes = 77,
   kTrackBounce = 78,
+  kTrackBlockedUsers = 79,
   kTrackDropThread = 82,
   kTrackWhenViewingUnread = 83,
   kTrackMuteInCall = 92,
@@ -159,6 +169,17 @@ bool VLSTChatHelper::isNewChatDropdownEnabled() {
 }
 
 bool VLSTChatHelper::isPlaySoundForIMMessage() { return policyBool(kPolicyPlaySoundForIMMessage); }
+
+bool VLSTChatHelper::isEnableShowUserName() {
+  auto* agent = VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsVideoAgent();
+  auto* config = agent ? agent->GetVideoConfig() : nullptr;
+  return config && config->IsShowUserNameEnabled(VLPSSceneDefault, nullptr) != 0;
+}
+
+std::vector<std::shared_ptr<VLChatSession>> VLSTChatHelper::chatSessions() {
+  auto ui = chatUI();
+  return ui ? ui->chatSessions() : std::vector<std::shared_ptr<VLChatSession>>{};
+}
 
 std::int64_t VLSTChatHelper::receiveNotifyMessagesType() {
   auto option = queryOption(kOptionReceivedMessages);
@@ -397,6 +418,13 @@ void VLSTChatHelper::notifyAppBridgeEvent(const std::string& name, const nlohman
   AppBridgeEvent_s event{1, Bsk::CStringT<char>(params.dump()), Bsk::CStringT<char>(name), 0};
   VLSettingLog("evtName:%s", VLLogger::rotatePIINSString(name).c_str());
   handler->NotifyAppBridgeEvent(event);
+}
+
+void VLSTChatHelper::onManageBlockUser() {
+  VLSettingLogEmpty();
+  trackSettingInteractionWithName(kTrackBlockedUsers, kTrackTypeButton, nullptr, nullptr, nullptr);
+  if (auto card = VLRouterCenter::shared().singletonForProtocol<VLBuddyProfileCardProtocol>())
+    card->showUnBlockUserPannel(NSApplication::shared().keyWindow());
 }
 
 // The mirror.

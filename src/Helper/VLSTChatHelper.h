@@ -22,6 +22,7 @@ struct VLChatSettingOptionFlags {
   bool operator==(const VLChatSettingOptionFlags&) const = default;
 };
 
+class VLChatSession;
 class VLPopupAlertViewController;
 
 // One chat session that keeps local files, for the chat storage page.
@@ -50,6 +51,10 @@ class VLSTChatHelper : public VLSettingHelper, public NSObject {
   static bool settingChatTabVisible();
   static bool isNewChatDropdownEnabled();
   static bool isPlaySoundForIMMessage();  // policy 348
+  // The default scene's video settings say names show; NO without them.
+  static bool isEnableShowUserName();
+  // The chat module's sessions, as it hands them out.
+  static std::vector<std::shared_ptr<VLChatSession>> chatSessions();
   // 1 without the manager or on a failed query; 2, 1 or 0 by the received-messages mode.
   static std::int64_t receiveNotifyMessagesType();
   // -1 without the setting helper.
@@ -98,6 +103,10 @@ class VLSTChatHelper : public VLSettingHelper, public NSObject {
   static void onChangeStatus(std::int32_t minutes);
   static void onGeneralSettingUpdate(std::int64_t policyId);
   static void notifyAppBridgeEvent(const std::string& name, const nlohmann::json& params);
+  // The blocked-users panel over the key window; it closes itself, so the
+  // dismissal does nothing.
+  static void onManageBlockUser();
+  static void dismissManageBlockUser() {}
 
   // Translation of messages: native names in the order of the sorted codes.
   static std::vector<std::string> supportedLanguages();

@@ -2,6 +2,7 @@
 // operation and the answer is printed.
 
 #include "Helper/VLSTChatHelper.h"
+#include "Starling/VLPopupAlertViewController.h"
 #include "VeltSettingTabsHook.h"
 
 namespace {
@@ -64,9 +65,25 @@ nlohmann::json chat(const nlohmann::json& request) {
     if (!args.empty()) H::onMuteNoti(flag(args, 0));
     return {{"done", true}};
   }
+  if (op == "translation") {
+    if (!args.empty()) H::onTranslationTargetLanguage(number(args, 0));
+    return {{"supportedLanguages", H::supportedLanguages()},
+            {"indexOfTranslationTargetLanguage", H::indexOfTranslationTargetLanguage()}};
+  }
+  if (op == "drop-thread") {
+    // on|off, then the user's answer to the restart alert: confirm or cancel.
+    auto helper = H::shared();
+    if (!args.empty()) helper->onDropThread(flag(args, 0));
+    if (args.size() >= 2) helper->alertViewController()->pressButtonForTesting(text(args, 1) == "confirm" ? 0 : 1);
+    return {{"alert", helper->alertViewController()->alertTitle()}, {"isDropThread", H::isDropThread()}};
+  }
+  if (op == "blocked-users") {
+    H::onManageBlockUser();
+    return {{"done", true}};
+  }
   if (op == "enabled")
     return {{"IMEnabled", H::IMEnabled()}, {"chatEnabled", H::chatEnabled()},
-            {"settingChatTabVisible", H::settingChatTabVisible()}};
+            {"settingChatTabVisible", H::settingChatTabVisible()}, {"isEnableShowUserName", H::isEnableShowUserName()}};
   return {{"error", "no such chat operation"}};
 }
 

@@ -10,10 +10,6 @@
 #include "SettingDialog/VUIRootView.h"
 #include "Starling/VLSpeecher.h"
 
-namespace {
-constexpr int kSearchPanelViewType = 35;
-}
-
 std::shared_ptr<VLSettingSearchViewController> VLSettingSearchViewController::initWithOnSearchResult(
     SearchResultBlock onSearchResult) {
   auto page = std::make_shared<VLSettingSearchViewController>();
@@ -33,7 +29,7 @@ void VLSettingSearchViewController::loadView() {
   mainView->setTranslatesAutoresizingMaskIntoConstraints(false);
   setView(mainView);
   auto host = [] {
-    vui::CustomView panel(kSearchPanelViewType, [] { return SettingPanelSearch::Create(); });
+    vui::CustomView<SettingPanelSearch> panel;
     return VuiNSView::initWithView(panel);
   }();
   DunlinView_ = host;

@@ -173,11 +173,7 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                   NSRunLoop::mainRunLoop().runUntilIdle();
                   auto window = nlohmann::json::parse(C::module().describe("window"));
                   C::out() << "  selected tab " << window.value("selectedTabID", 0L) << "\n";
-                  auto requests = dunlin_controls::scrollRequests();
-                  for (auto i = scrolls; i < requests.size(); ++i)
-                    C::out() << "  scroll " << requests[i].scrollView << " to " << requests[i].viewId
-                             << (requests[i].highlighted ? ", highlighted" : "") << "\n";
-                  if (requests.size() == scrolls) C::out() << "  no scroll\n";
+                  if (printScrollsSince(scrolls) == 0) C::out() << "  no scroll\n";
                   return true;
                 }}},
       {"menu", {"menu", "lists the main-menu items the module registered for", [](auto&) {
@@ -329,6 +325,14 @@ wizard voice 1
 wizard voice 0
 wizard yes
 )";
+}
+
+std::size_t VeltHostScript::printScrollsSince(std::size_t from) {
+  auto requests = dunlin_controls::scrollRequests();
+  for (auto i = from; i < requests.size(); ++i)
+    VeltHostCommands::out() << "  scroll " << requests[i].scrollView << " to " << requests[i].viewId
+                            << (requests[i].highlighted ? ", highlighted" : "") << "\n";
+  return requests.size() > from ? requests.size() - from : 0;
 }
 
 bool VeltHostScript::toInt(const std::string& text, long& value) {

@@ -21,6 +21,8 @@ class VeltHostScript {
   static const char* tour();
   // A whole word as a number; NO for anything else.
   static bool toInt(const std::string& text, long& value);
+  // Prints the panel scrolls made after the first `from`; answers how many.
+  static std::size_t printScrollsSince(std::size_t from);
 
  private:
   using Command = std::function<bool(const std::vector<std::string>& args)>;
@@ -42,9 +44,9 @@ class VeltHostScript {
   // Component downloads (VeltHostDownloadCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> downloadCommands();
   // The service's notices and escrow prompts, toasts, the alert and the
-  // encryption windows (VeltHostEncryptCommands.cpp).
+  // encryption windows (VeltHostEncryptResultCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> encryptResultCommands();
-  // The encryption outline (VeltHostEncryptCommands.cpp).
+  // The encryption outline and the backup-key panel (VeltHostEncryptOutlineCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> encryptOutlineCommands();
   // The user's hand on an encryption window (VeltHostEncryptWindowCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> encryptWindowCommands();

@@ -13,6 +13,7 @@
 #include "AppKit/NSWorkspace.h"
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
+#include "App/VLBuddyProfileCardProtocol.h"
 #include "App/VLChatUIInterfaceProtocol.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
@@ -61,10 +62,14 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::tabsC
                        [](auto& a) { return a.size() == 1 && askTabs({{"op", "video-event"}, {"event", a[0]}}); }}},
       {"chat", {"chat <operation> [args]",
                 "the chat module calls the chat settings (bounce, idle-minutes, link-preview, sidebar, unread, "
-                "tab-count, mute-in-call, enabled)",
+                "tab-count, mute-in-call, translation, drop-thread <on|off> [confirm|cancel], blocked-users, enabled)",
                 [](auto& a) {
                   if (a.empty()) return false;
-                  return askTabs({{"op", "chat"}, {"operation", a[0]}, {"args", std::vector<std::string>(a.begin() + 1, a.end())}});
+                  auto panels = app_controls::buddyProfileCard()->shownOver().size();
+                  bool ok = askTabs({{"op", "chat"}, {"operation", a[0]}, {"args", std::vector<std::string>(a.begin() + 1, a.end())}});
+                  if (app_controls::buddyProfileCard()->shownOver().size() > panels) out() << "  blocked-users panel shown\n";
+                  if (a[0] == "drop-thread") out() << "  restarts: " << app_controls::applicationRestarts() << "\n";
+                  return ok;
                 }}},
       {"chat-storage", {"chat-storage list | chat-storage clean <n...>",
                         "the chat storage page lists the sessions keeping files (under $VELT_CHAT_HOME), or cleans some",

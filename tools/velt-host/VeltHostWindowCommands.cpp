@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Dunlin/Controls.h"
 #include "Foundation/NSJSONSerialization.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
@@ -55,8 +56,10 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::windo
                          out() << "  bad JSON context\n";
                          return false;
                        }
+                       auto scrolls = dunlin_controls::scrollRequests().size();
                        module().showSettingWithType(static_cast<int>(type), context.empty() ? nullptr : context.c_str());
                        printSideBar();
+                       VeltHostScript::printScrollsSince(scrolls);  // a deep link scrolls the page it opens
                        return true;
                      }}},
       {"select", {"select <row>", "clicks side-bar row n (from 1); prints the tab shown", [](auto& a) {

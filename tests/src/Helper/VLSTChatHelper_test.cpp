@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "App/PTAppControls.h"
+#include "App/VLBuddyProfileCardProtocol.h"
+#include "AppKit/NSWindow.h"
 #include "App/SimulatedHost.h"
 #include "App/VLChatUIInterfaceProtocol.h"
 #include "App/VLSidebarLeftTabProtcol.h"
@@ -24,7 +26,10 @@
 #include "Starling/VLToast.h"
 #include "App/VLTranslationManagerProtocol.h"
 #include "Starling/VLPopupAlertViewController.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
 #include "Wren/VLThreadDataProvider.h"
+#include "ps/Controls.h"
 #include "Starling/VLRouterCenter.h"
 #include "support/VeltModuleTest.h"
 
@@ -304,4 +309,35 @@ TEST_F(ChatHelperTest, TheDropThreadAlertRestartsOnConfirmAndOtherwiseTurnsTheBo
 
   wren_controls::threads().defaultPresent = false;
   EXPECT_EQ(VLSTChatHelper::getThreadSortTypeIfHavePending(), 0u);
+}
+
+// The user-name switch is the default scene's video setting; without the
+// service or its video settings it reads NO.
+TEST_F(ChatHelperTest, ShowUserNameIsAskedOfTheDefaultScenesVideoSettings) {
+  EXPECT_FALSE(VLSTChatHelper::isEnableShowUserName());
+  ps_controls::installSimulatedService();
+  ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
+  EXPECT_FALSE(VLSTChatHelper::isEnableShowUserName());
+  ps_controls::setAnswer("IsShowUserNameEnabled", 1);
+  EXPECT_TRUE(VLSTChatHelper::isEnableShowUserName());
+  ps_controls::setInterfaceAvailable("IPSVideoConfig", false);
+  EXPECT_FALSE(VLSTChatHelper::isEnableShowUserName());
+}
+
+TEST_F(ChatHelperTest, BlockedUsersOpenOverTheKeyWindowAndAreTracked) {
+  auto plain = NSWindow::make(NSMakeRect(0, 0, 300, 200), NSWindowStyleMaskTitled);
+  auto key = NSWindow::make(NSMakeRect(0, 0, 300, 200), NSWindowStyleMaskTitled);
+  key->makeKeyAndOrderFront();
+  VLSTChatHelper::onManageBlockUser();
+  VLSTChatHelper::dismissManageBlockUser();
+  auto shown = app_controls::buddyProfileCard()->shownOver();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], key);
+  auto events = app_controls::tracker()->events();
+  ASSERT_FALSE(events.empty());
+  const auto& e = events.back();
+  EXPECT_EQ(e["settingName"], 79);
+  EXPECT_EQ(e["settingType"], 8);
+  EXPECT_EQ(e["subcategory"], 15);
+  EXPECT_TRUE(e["oldValue"].is_null() && e["newValue"].is_null());
 }

@@ -11,6 +11,7 @@
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Dunlin/Controls.h"
 #include "Foundation/NSRunLoop.h"
+#include "Helper/VLScrollSettingToDeeplinkView.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"

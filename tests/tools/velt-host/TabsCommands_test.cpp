@@ -73,3 +73,27 @@ TEST(VeltHostTabsTest, ChatOperationsAndTheGeneralPage) {
       "    lightAppearance: false\n",
   });
 }
+
+// The host opens General at a deep link through a page type it does not
+// know; the chat module's translation, drop-thread and blocked-users roads.
+TEST(VeltHostTabsTest, GeneralDeepLinkAndTheChatModulesOtherSettings) {
+  VeltHostRun run = runVeltHostScript(
+      "init\nstartup\n"
+      "show-type 99 {\"kVLSettingAnchorKey\":\"assistant\"}\n"
+      "chat translation 1\n"
+      "chat drop-thread on cancel\n"
+      "chat drop-thread on confirm\n"
+      "chat blocked-users\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  expectInOrder(run.output, {
+      "> show-type 99 {\"kVLSettingAnchorKey\":\"assistant\"}\n  row 1 selected (tab 1)\n"
+      "  scroll general.scrollView to general.assistantView, highlighted\n",
+      "> chat translation 1\n  indexOfTranslationTargetLanguage: 1\n"
+      "  supportedLanguages: [\"Deutsch\",\"English\",\"Español\",\"Français\",\"日本語\",\"简体中文\"]\n",
+      "> chat drop-thread on cancel\n  alert: \"LN_DropSetting_Title_89735\"\n  isDropThread: true\n  restarts: 0\n",
+      "> chat drop-thread on confirm\n",
+      "  restarts: 1\n",
+      "> chat blocked-users\n  done: true\n  blocked-users panel shown\n",
+  });
+}

@@ -1,7 +1,6 @@
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralViewController.h"
 
 #include <string>
-#include <unordered_map>
 
 #include "Curlew/CGeneralSettingDataModel.h"
 #include "Curlew/CHiveChatSettingDataModel.h"
@@ -9,38 +8,19 @@
 #include "Dunlin/Environment.h"
 #include "Helper/VLSTChatHelper.h"
 #include "Helper/VLScrollSettingPageToTop.h"
+#include "Helper/VLScrollSettingToDeeplinkView.h"
 #include "Helper/VLSettingHelper.h"
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
 #include "SettingDialog/VLSettingDataModelActivation.h"
 
 namespace {
 constexpr int kGeneralPageID = 9;
-constexpr int kTargetAssistant = 0;
 constexpr std::uint32_t kEventVersionList = 7;
-
-constexpr const char* kDeeplinkScrollViews[] = {
-    "general.scrollView",      "notification.scrollView", "notification.scrollView",
-    "phone.scrollView",        "phone.scrollView",        "phone.scrollView",
-    "notification.scrollView", "hiveChat.scrollView",     "general.scrollView",
-};
 
 std::shared_ptr<VLSettingGeneralTab> generalTab(const VLSettingItemViewController& page) {
   return std::dynamic_pointer_cast<VLSettingGeneralTab>(page.tab());
 }
 }  // namespace
-
-void VLScrollSettingToDeeplinkView(int target, vui::ViewEffect highlightStyle) {
-  static const std::unordered_map<int, std::string> kViews = {
-      {0, "general.assistantView"},       {1, "noti.dndView"},
-      {2, "noti.autoDetectedVoiceActivityView"}, {3, "phone.ringtoneView"},
-      {4, "phone.translationView"},       {5, "phone.visualUpdateView"},
-      {6, "noti.ringtoneView"},           {7, "hiveChat.messageTranslationView"},
-      {8, "general.versionNumberView"},
-  };
-  auto it = kViews.find(target);
-  if (it == kViews.end() || !vui::gEnvironment) return;
-  vui::gEnvironment->ScrollToView(kDeeplinkScrollViews[target], it->second.c_str(), highlightStyle);
-}
 
 void VLSettingGeneralViewController::viewDidAppear() {
   VLSettingPanelPage::viewDidAppear();
@@ -72,7 +52,7 @@ void VLSettingGeneralViewController::navigateToDeeplink() {
   if (link.empty()) {
     VLScrollSettingPageToTop(kGeneralPageID);
   } else if (link == "assistant") {
-    VLScrollSettingToDeeplinkView(kTargetAssistant, &vui::highlightBackground);
+    VLScrollSettingToDeeplinkView(VLSettingDeeplinkTargetAssistant, &vui::highlightBackground);
   } else if (link == "versionNumbers") {
     CGeneralSettingDataModel::GetInstance()->versionNumbersShown.Set(true, true);
     if (auto* engine = VUIClientMgr::getInstance()) engine->NotifyEvent(kEventVersionList);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "Curlew/SettingPanels.h"
-#include "Dunlin/Environment.h"
 #include "SettingDialog/VLSettingDeclarativePage.h"
 
 // The General page: while shown, its tab observes the router, and each
@@ -18,6 +17,3 @@ class VLSettingGeneralViewController : public VLSettingPanelPage<SettingPanelGen
   void effectiveAppearanceDidChange();
 };
 
-// Scrolls a declarative panel to a deep-link target's view (0 to 8) and
-// applies the highlight; any other target does nothing.
-void VLScrollSettingToDeeplinkView(int target, vui::ViewEffect highlightStyle);

@@ -308,8 +308,7 @@ void VLSettingNotificationTab::onNotiSetting(std::int64_t type) {
 }
 
 void VLSettingNotificationTab::postSettingNotification(std::int64_t type) {
-  auto chat = VLRouterCenter::shared().singletonForProtocol<VLChatUIInterfaceProtocol>();
-  auto sessions = chat ? chat->chatSessions() : std::vector<std::shared_ptr<VLChatSession>>{};
+  auto sessions = VLSTChatHelper::chatSessions();
   if (sessions.empty()) return;
   auto h = helper();
   nlohmann::json groups = nlohmann::json::object();

@@ -2,11 +2,14 @@
 
 #include "App/IVLSettingNotificationHelper.h"
 #include "Curlew/CNotifSoundsSettingDataModel.h"
+#include "Curlew/SettingPanels.h"
 #include "Dispatch/Dispatch.h"
+#include "Dunlin/View.h"
 #include "Foundation/NSProcessInfo.h"
 #include "Foundation/NSRunLoop.h"
 #include "Helper/VLSTChatHelper.h"
 #include "Helper/VLScrollSettingPageToTop.h"
+#include "Helper/VLScrollSettingToDeeplinkView.h"
 #include "SettingDialog/DunlinImplemented/Notification/VLSettingNotificationTab.h"
 #include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelper.h"
 #include "SettingDialog/VLSettingDataModelActivation.h"
@@ -41,6 +44,10 @@ void VLSettingNotificationViewController::onMain(std::function<void()> block) {
   dispatch_async(dispatch_get_main_queue(), std::move(block));
 }
 
+std::unique_ptr<vui::View> VLSettingNotificationViewController::makePanel() const {
+  return std::make_unique<vui::CustomView<SettingPanelNotifications>>();
+}
+
 // Every build of the panel checks the ringtone bundle again.
 void VLSettingNotificationViewController::panelDidLoad() {
   Model::GetInstance()->systemOlderThan11.Set(
@@ -58,7 +65,7 @@ void VLSettingNotificationViewController::userWillSearch() {
 }
 
 void VLSettingNotificationViewController::viewWillAppear() {
-  VLSettingPanelPage::viewWillAppear();
+  VLSettingDeclarativePage::viewWillAppear();
   auto& router = VLRouterCenter::shared();
   auto self = strongSelf(this);
   router.registerTartget<IVLDeviceProtocol>(std::static_pointer_cast<IVLDeviceProtocol>(self));
@@ -98,7 +105,12 @@ void VLSettingNotificationViewController::viewWillDisappear() {
 
 void VLSettingNotificationViewController::navigateToDeeplink() {
   const auto& link = deeplinkID();
-  if (link.empty()) VLScrollSettingPageToTop(kNotificationPageID);
+  if (link.empty()) return VLScrollSettingPageToTop(kNotificationPageID);
+  if (link == "autodnd") return VLScrollSettingToDeeplinkView(VLSettingDeeplinkTargetAutoDND, &vui::highlightBackground);
+  if (link == "notiringtone")
+    return VLScrollSettingToDeeplinkView(VLSettingDeeplinkTargetNotificationRingtone, &vui::highlightBackground);
+  if (link == "desktopnotification")
+    VLScrollSettingToDeeplinkView(VLSettingDeeplinkTargetDesktopNotification, &vui::highlightBackground);
 }
 
 void VLSettingNotificationViewController::onIncomingCallRingtoneSettingsChanged() {

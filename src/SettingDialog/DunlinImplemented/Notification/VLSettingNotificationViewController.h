@@ -5,17 +5,16 @@
 
 #include "App/HostEventProtocols.h"
 #include "App/VLVoiceNotesProtocol.h"
-#include "Curlew/SettingPanels.h"
 #include "SettingDialog/VLSettingDeclarativePage.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 
 class VLSettingNotificationTab;
 
-// The Notifications & Sounds page: checks the ringtone bundle each time it
-// builds its panel, fills the panel's model when shown, follows its deep
-// links and, while shown, relays device, ringtone-preview and voice-notes
-// events to the model on the main thread.
-class VLSettingNotificationViewController : public VLSettingPanelPage<SettingPanelNotifications>,
+// The Notifications & Sounds page: builds its panel as a custom view and
+// checks the ringtone bundle each time it does, fills the panel's model when
+// shown, follows its deep links and, while shown, relays device,
+// ringtone-preview and voice-notes events to the model on the main thread.
+class VLSettingNotificationViewController : public VLSettingDeclarativePage,
                                             public IVLDeviceProtocol,
                                             public VLVoiceNotesProtocol,
                                             public VLPSAudioStatusProtocol {
@@ -41,6 +40,8 @@ class VLSettingNotificationViewController : public VLSettingPanelPage<SettingPan
   void psPlayRingToneSeriallyStopped(unsigned long scene, const std::string& filePath) override;
 
  protected:
+  // The panel through the engine's custom-view template.
+  std::unique_ptr<vui::View> makePanel() const override;
   void panelDidLoad() override;
 
  private:

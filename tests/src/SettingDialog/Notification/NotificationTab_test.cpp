@@ -8,7 +8,10 @@
 #include "App/WebServiceControls.h"
 #include "AppKit/NSWorkspace.h"
 #include "Curlew/CNotifSoundsSettingDataModel.h"
+#include "Curlew/SettingPanelNode.h"
 #include "Curlew/VUIClientSettingEventParam.h"
+#include "Dunlin/Controls.h"
+#include "Dunlin/View.h"
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSProcessInfo.h"
@@ -405,6 +408,30 @@ TEST_F(NotificationPageTest, BuildingThePanelChecksTheRingtoneBundleEachTime) {
   EXPECT_FALSE(model_->systemOlderThan11.Get());
   EXPECT_EQ(app_controls::ringtoneChecks().size(), checks + 1);
   NSProcessInfo::resetForTesting();
+}
+
+// The page's panel is the engine's custom view around the notifications
+// panel; its deep links scroll the notification scroll view, exactly.
+TEST_F(NotificationPageTest, PanelIsACustomViewAndDeepLinksScrollTheirViews) {
+  page_->viewWillAppear();
+  auto root = page_->DunlinView();
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->viewType(), vui::kCustomViewType);
+  auto panel = std::dynamic_pointer_cast<SettingPanelNode>(root->rootNode());
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->panelName(), "SettingPanelNotifications");
+
+  dunlin_controls::clearRecords();
+  for (const char* link : {"autodnd", "notiringtone", "desktopnotification", "AutoDND", "assistant", ""}) {
+    page_->setDeeplinkID(link);
+    page_->navigateToDeeplink();
+  }
+  using Scroll = dunlin_controls::ScrollRequest;
+  EXPECT_EQ(dunlin_controls::scrollRequests(),
+            (std::vector<Scroll>{{"notification.scrollView", "noti.dndView", true},
+                                 {"notification.scrollView", "noti.ringtoneView", true},
+                                 {"notification.scrollView", "noti.autoDetectedVoiceActivityView", true}}));
+  EXPECT_EQ(dunlin_controls::scrolledToTop(), std::vector<std::string>{"notification.scrollView"});
 }
 
 TEST_F(NotificationPageTest, RingtoneSettingsChangeRebuildsRowsOnlyWhileShown) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "App/PTAppControls.h"
@@ -460,16 +461,28 @@ TEST(SearchPageTest, RelaysTheThreePanelEvents) {
   EXPECT_EQ(chosen.size(), 2u);
 }
 
+namespace {
+// An engine view of any type whose node comes from a block.
+class BlockView : public vui::View {
+ public:
+  BlockView(int type, std::function<std::shared_ptr<vui::Node>()> build) : vui::View(type), build_(std::move(build)) {}
+  std::shared_ptr<vui::Node> Build() const override { return build_(); }
+
+ private:
+  std::function<std::shared_ptr<vui::Node>()> build_;
+};
+}  // namespace
+
 TEST(VUIRootViewTest, KeepsTheClassNameOnlyWhenThePanelBuilds) {
   TaskEnvironment env;
-  vui::CustomView panel(12, [] { return std::make_shared<vui::Node>(); });
+  BlockView panel(12, [] { return std::make_shared<vui::Node>(); });
   auto root = VUIRootView::initWithView(panel, "VLSettingAudioViewController");
   ASSERT_TRUE(root);
   EXPECT_EQ(root->className(), "VLSettingAudioViewController");
   EXPECT_TRUE(root->rootNode());
   EXPECT_EQ(root->viewType(), 12);
 
-  vui::CustomView empty(12, [] { return std::shared_ptr<vui::Node>(); });
+  BlockView empty(12, [] { return std::shared_ptr<vui::Node>(); });
   EXPECT_EQ(VUIRootView::initWithView(empty, "VLSettingAudioViewController"), nullptr);
   EXPECT_EQ(dunlin_controls::hostViewBuilds(),
             (std::vector<dunlin_controls::HostViewBuild>{{12, true}, {12, false}}));
