@@ -249,7 +249,10 @@ const char* describe(const char* what) {
     out = describeTabs();
   else if (topic == "tree") {
     auto window = VLSettingMgr::shared()->isWindowLoaded() ? VLSettingMgr::shared()->window() : nullptr;
-    out = window && window->contentView() ? window->contentView()->describeTree() : std::string();
+    std::string tree = window && window->contentView() ? window->contentView()->describeTree() : std::string();
+    // The alert view sits in a slot window of its own, over the content.
+    if (auto alert = VLSettingMgr::shared()->alertView()) tree += "alert view:\n" + alert->describeTree();
+    out = tree;
   } else if (topic == "sidebar") {
     out = describeSideBar();
   } else if (topic == "search") {

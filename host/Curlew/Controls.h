@@ -39,6 +39,11 @@ bool clickControl(const std::string& name);
 // (a toggle given no value flips what it shows).
 enum class ClickResult { Delivered, NoControl, BadValue, NoHandler };
 ClickResult clickControlWithValue(const std::string& name, const std::optional<std::string>& value);
+// A control that takes two values (an app's auto-open type and its id); a
+// second value for a control that takes none, or none for one that needs
+// it, is a bad value.
+ClickResult clickControlWithValues(const std::string& name, const std::optional<std::string>& value,
+                                   const std::optional<std::string>& second);
 // The engine loaded with no handler, a fresh search and empty data models, as at start.
 void reset();
 }  // namespace curlew_controls

@@ -20,9 +20,8 @@ std::vector<std::weak_ptr<SettingPanelNode>>& live() {
 }
 
 // The user's value as the control's event carries it; none when it does not parse.
-std::optional<vui::any> eventValue(const SettingPanelControl& control, const std::optional<std::string>& text,
+std::optional<vui::any> eventValue(const std::string& type, const std::optional<std::string>& text,
                                    const nlohmann::json& shown) {
-  const std::string& type = control.argument;
   if (type.empty()) return vui::any(false);
   if (type == "bool") {
     if (!text) return vui::any(!(shown.is_boolean() ? shown.get<bool>() : shown.is_number() && shown != 0));  // a toggle flips
@@ -57,7 +56,8 @@ std::shared_ptr<SettingPanelNode> SettingPanelNode::Create(const std::filesystem
     if (c.is_object())
       node->controls_.push_back({c.value("name", std::string()), c.value("kind", std::string()),
                                  c.value("event", std::uint32_t{0}), c.value("arg", std::string()),
-                                 c.value("valueIn", 1), c.value("state", std::string()), c.contains("event")});
+                                 c.value("valueIn", 1), c.value("state", std::string()), c.contains("event"),
+                                 c.value("arg2", std::string())});
   if (node->model_)
     for (const auto& c : node->controls_)
       if (!c.state.empty()) node->model_->observeState(c.state, node.get());
@@ -103,13 +103,24 @@ namespace curlew_controls {
 bool clickControl(const std::string& name) { return clickControlWithValue(name, std::nullopt) == ClickResult::Delivered; }
 
 ClickResult clickControlWithValue(const std::string& name, const std::optional<std::string>& value) {
+  return clickControlWithValues(name, value, std::nullopt);
+}
+
+ClickResult clickControlWithValues(const std::string& name, const std::optional<std::string>& value,
+                                   const std::optional<std::string>& second) {
   for (const auto& panel : SettingPanelNode::livePanels())
     if (const auto* c = panel->control(name)) {
       if (!c->raisesEvent) return ClickResult::NoControl;
-      auto carried = eventValue(*c, value, panel->controlValue(*c));
+      auto carried = eventValue(c->argument, value, panel->controlValue(*c));
       if (!carried) return ClickResult::BadValue;
+      if (c->secondArgument.empty() != !second) return ClickResult::BadValue;
       VUIClientSettingEventParam param{c->eventId, vui::any(false), vui::any()};
       (c->valueArgument == 2 ? param.arg2 : param.arg1) = *carried;
+      if (second) {
+        auto other = eventValue(c->secondArgument, second, nullptr);
+        if (!other) return ClickResult::BadValue;
+        param.arg2 = *other;
+      }
       return deliverEvent(param) ? ClickResult::Delivered : ClickResult::NoHandler;
     }
   return ClickResult::NoControl;

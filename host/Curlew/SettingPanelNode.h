@@ -24,6 +24,7 @@ struct SettingPanelControl {
   int valueArgument = 1;  // which argument carries it; the other says "from the Settings window" (false)
   std::string state;      // the data-model state the control shows; empty for none
   bool raisesEvent = true;  // NO for a row that only shows a state
+  std::string secondArgument;  // the type of a second value the user gives, in the second argument; empty for none
 };
 
 // A built declarative panel: the controls of its control table (a data file

@@ -5,7 +5,6 @@
 
 #include "Plover/CStringT.h"
 #include "Plover/ConfVideoBackgroundItem.h"
-#include "Plover/FaceMakeupItem.h"
 
 // The meeting's stored background: kind 0 none, 1 image, 2 video, 3 blur;
 // smart keying cuts the person out without a green screen; the key colour is
@@ -81,12 +80,56 @@ struct BskFaceMakeupID {
   std::int32_t index = -1;
 };
 
-// The camera behind a render view.
+// One downloadable face-makeup item (filters are list kind 1, animal
+// avatars 5): its thumbnail, display name and image data are files.
+struct BskFaceMakeupItem {
+  std::int32_t type = 0;
+  std::int32_t index = 0;
+  Bsk::CStringT<char> thumbPath;
+  Bsk::CStringT<char> name;
+  Bsk::CStringT<char> dataPath;
+};
+
+// A stored studio effect per category (lip 0, moustache 1, eyebrows 2);
+// index -1 is none, opacity 0 to 100.
+struct BskStudioEffectSettingData {
+  std::int32_t category = 0;
+  std::int32_t type = 0;
+  std::int32_t index = -1;
+  std::int32_t customFlag = 0;
+  std::uint64_t color = 0;
+  std::uint8_t opacity = 0;
+};
+
+// What the preview is told to draw for one studio-effect kind.
+struct BskStudioEffectApplyData {
+  std::int32_t reserved = -1;
+  std::int32_t index = -1;
+  std::uint64_t color = 0;
+  std::uint8_t opacity = 0;
+};
+
+// A filter's image data handed to the preview: the decoded pixels and a
+// reserved 0.
+struct BskImageHandle {
+  const void* bitmap = nullptr;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::int32_t reserved = 0;
+};
+
+// The camera behind a render view, and the effects drawn on its preview.
 class IBskVideoDeviceController {
  public:
   virtual ~IBskVideoDeviceController() = default;
   // Empty while the controller has no camera.
   virtual Bsk::CStringT<char> GetCameraDeviceId() = 0;
+  virtual void DisableAllVideoFilters() = 0;
+  // image is null for kinds that need no image data.
+  virtual void ApplyFaceMakeupItem(std::int32_t type, std::int32_t index, int enabled, const BskImageHandle* image) = 0;
+  virtual void ApplyStudioEffect(std::int32_t kind, const BskStudioEffectApplyData& data) = 0;
+  virtual void RemoveStudioEffect(std::int32_t kind) = 0;
+  virtual void RemoveAllStudioEffects() = 0;
 };
 
 // One of the meeting's video renders; its view is the native view it draws in.
@@ -99,32 +142,22 @@ class IBskRenderObject {
   virtual IBskVideoDeviceController* GetVideoDeviceController() = 0;
 };
 
-// One studio effect as the meeting stores it, per category (0 lip, 1
-// moustache, 2 eyebrows). Index -1 is none applied; the colour holds red in
-// the lowest byte; opacity runs from 0 to 100.
-struct BskStudioEffectSettingData {
-  std::int32_t category = -1;
-  std::int32_t type = -1;
-  std::int32_t index = -1;
-  std::int32_t isCustom = 0;
-  std::uint64_t color = 0;
-  std::uint8_t opacity = 0;
-};
-
-// The face-makeup styles (filters and studio effects) and their data.
+// The face-makeup items and their data. Records stay valid until the list
+// changes; null when there is none.
 class IBskFaceMakeupDataAPI {
  public:
-  using Item = velt_data::FaceMakeupItem_s;
   virtual ~IBskFaceMakeupDataAPI() = default;
   virtual void Prepare(std::int32_t option) = 0;
   virtual void GetAppliedFaceMakeupIDs(std::vector<BskFaceMakeupID>& ids) = 0;
-  // The styles of a list kind (3 eyebrows, 2 moustache, 4 lip); null past the end.
-  virtual std::int32_t GetFaceMakeupItemCount(std::int32_t kind) = 0;
-  virtual const Item* GetFaceMakeupItemAt(std::int32_t kind, std::int32_t position) = 0;
-  // A style's data by type and index: 1 when present, downloading, or the download accepted.
-  virtual int IsFaceMakeupDataReady(std::int32_t type, std::int32_t index) = 0;
-  virtual int IsFaceMakeupDataDownloading(std::int32_t type, std::int32_t index) = 0;
-  virtual int DownloadFaceMakeupData(std::int32_t type, std::int32_t index) = 0;
+  virtual std::int32_t GetItemCount(std::int32_t listKind) = 0;
+  virtual const BskFaceMakeupItem* GetItemAt(std::int32_t listKind, std::int32_t position) = 0;
+  virtual const BskFaceMakeupItem* GetItem(std::int32_t type, std::int32_t index) = 0;
+  // Non-zero when the item's data is present / must be downloaded / started downloading.
+  virtual int IsItemDataReady(std::int32_t type, std::int32_t index) = 0;
+  virtual int NeedDownloadItem(std::int32_t type, std::int32_t index) = 0;
+  virtual int DownloadItem(std::int32_t type, std::int32_t index) = 0;
+  // Non-zero when items of the kind are drawn from image data.
+  virtual int NeedImageData(std::int32_t type) = 0;
 };
 
 // The meeting's list of virtual backgrounds. Records stay valid until the

@@ -70,6 +70,20 @@ void setRenderObjects(std::vector<RenderObject> renders);
 void setCurrentCamera(std::optional<std::string> cameraID);
 void setCameraRotation(const std::string& cameraID, std::int32_t rotation);
 void setAppliedFaceMakeups(std::vector<BskFaceMakeupID> ids);
+std::vector<BskFaceMakeupID> appliedFaceMakeups();
+// The face-makeup items of a list kind (1 filters, 5 animal avatars) and
+// whose data is present. Consent, per-kind image data and the avatar
+// selection answer setAnswer("NeedPromptBiometricDisclaimer", ...),
+// "NeedBiometricConsentForFaceMakeupType", "NeedImageData",
+// "Is3DAvatarSelected" and "IsAutoApply3DAvatar".
+void setFaceMakeupItems(std::int32_t listKind, std::vector<BskFaceMakeupItem> items);
+void setFaceMakeupDataReady(std::int32_t type, std::int32_t index, bool ready);
+// An item's download ends (1 makes its data present); the meeting then posts
+// "kVLFaceMakeupDataDownloaded" with the category on the main queue.
+void finishFaceMakeupDownload(std::int32_t cate, std::int32_t type, std::int32_t index, std::int32_t result);
+void setStudioEffectSetting(const BskStudioEffectSettingData& setting);
+// The studio effect stored for a category (none: index -1).
+BskStudioEffectSettingData studioEffectSetting(std::int32_t category);
 // The background list (getVBApi) and the paths whose original is present;
 // "GetVirtualBkgndCount" answers another count when set, "RemoveVirtualBkgnd"
 // 0 refuses removals and "DownloadVirtualBkgnd" 0 refuses downloads.

@@ -10,7 +10,6 @@
 #include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
-#include "Egret/FaceMakeupData.h"
 #include "Egret/IBskAudioAPI.h"
 #include "Egret/IBskConfAPI.h"
 #include "Egret/IBskConfContext.h"
@@ -22,6 +21,7 @@
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
 #include "Egret/VQConfHelper.h"
+#include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSObject.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -30,6 +30,7 @@ namespace {
 constexpr std::int64_t kDefaultPlaybackMilliseconds = 3000;
 
 void appendArgument(std::string& call, const Bsk::CStringT<char>& text) { call += " \"" + text.str() + "\""; }
+void appendArgument(std::string& call, const std::string& text) { call += " \"" + text + "\""; }
 template <class T>
 void appendArgument(std::string& call, T value) {
   if constexpr (std::is_same_v<T, bool>)
@@ -71,6 +72,10 @@ struct ConfState {
   std::optional<std::string> currentCamera;  // the running camera's controller
   std::map<std::string, std::int32_t> rotations;
   std::vector<BskFaceMakeupID> appliedFilters;
+  int filterPersist = 0;
+  std::map<std::int32_t, std::vector<BskFaceMakeupItem>> faceMakeups;  // by list kind
+  std::set<std::pair<std::int32_t, std::int32_t>> faceMakeupReady, faceMakeupDownloading;
+  std::map<std::int32_t, BskStudioEffectSettingData> studio;  // by category
   std::vector<BskPhotorealisticAvatarItem> photorealistic;
   std::vector<velt_data::ConfVideoBackgroundItem_s> backgrounds;
   std::set<std::string> vbReady, vbDownloading, vbFailed;
@@ -364,18 +369,39 @@ class SimulatedFaceMakeupDataAPI : public IBskFaceMakeupDataAPI {
     std::lock_guard lock(state().mutex);
     ids = state().appliedFilters;
   }
-  std::int32_t GetFaceMakeupItemCount(std::int32_t kind) override { return egret_face_makeup::itemCount(kind); }
-  const Item* GetFaceMakeupItemAt(std::int32_t kind, std::int32_t position) override {
-    return egret_face_makeup::itemAt(kind, position);
+  std::int32_t GetItemCount(std::int32_t listKind) override {
+    std::lock_guard lock(state().mutex);
+    return static_cast<std::int32_t>(state().faceMakeups[listKind].size());
   }
-  int IsFaceMakeupDataReady(std::int32_t type, std::int32_t index) override {
-    return egret_face_makeup::isDataReady(type, index);
+  const BskFaceMakeupItem* GetItemAt(std::int32_t listKind, std::int32_t position) override {
+    std::lock_guard lock(state().mutex);
+    auto& items = state().faceMakeups[listKind];
+    return position >= 0 && position < static_cast<std::int32_t>(items.size()) ? &items[position] : nullptr;
   }
-  int IsFaceMakeupDataDownloading(std::int32_t type, std::int32_t index) override {
-    return egret_face_makeup::isDataDownloading(type, index);
+  const BskFaceMakeupItem* GetItem(std::int32_t type, std::int32_t index) override {
+    std::lock_guard lock(state().mutex);
+    for (auto& [kind, items] : state().faceMakeups)
+      for (auto& item : items)
+        if (item.type == type && item.index == index) return &item;
+    return nullptr;
   }
-  int DownloadFaceMakeupData(std::int32_t type, std::int32_t index) override {
-    return egret_face_makeup::download(type, index);
+  int IsItemDataReady(std::int32_t type, std::int32_t index) override {
+    std::lock_guard lock(state().mutex);
+    return state().faceMakeupReady.count({type, index}) ? 1 : 0;
+  }
+  int NeedDownloadItem(std::int32_t type, std::int32_t index) override {
+    std::lock_guard lock(state().mutex);
+    return state().faceMakeupReady.count({type, index}) || state().faceMakeupDownloading.count({type, index}) ? 0 : 1;
+  }
+  int DownloadItem(std::int32_t type, std::int32_t index) override {
+    state().call("DownloadItem", type, index);
+    std::lock_guard lock(state().mutex);
+    state().faceMakeupDownloading.insert({type, index});
+    return 1;
+  }
+  int NeedImageData(std::int32_t type) override {
+    state().call("NeedImageData", type);
+    return static_cast<int>(state().answer("NeedImageData", 0));
   }
 };
 
@@ -383,6 +409,20 @@ class SimulatedDeviceController : public IBskVideoDeviceController {
  public:
   explicit SimulatedDeviceController(std::string cameraID) : cameraID_(std::move(cameraID)) {}
   Bsk::CStringT<char> GetCameraDeviceId() override { return cameraID_; }
+  void DisableAllVideoFilters() override { state().call("DisableAllVideoFilters"); }
+  // The image is recorded by its size.
+  void ApplyFaceMakeupItem(std::int32_t type, std::int32_t index, int enabled, const BskImageHandle* image) override {
+    if (image)
+      state().call("ApplyFaceMakeupItem", type, index, enabled, std::to_string(image->width) + "x" + std::to_string(image->height));
+    else
+      state().call("ApplyFaceMakeupItem", type, index, enabled, std::string("no image"));
+  }
+  void ApplyStudioEffect(std::int32_t kind, const BskStudioEffectApplyData& data) override {
+    state().call("ApplyStudioEffect", kind, data.reserved, data.index, static_cast<std::int64_t>(data.color),
+                 static_cast<int>(data.opacity));
+  }
+  void RemoveStudioEffect(std::int32_t kind) override { state().call("RemoveStudioEffect", kind); }
+  void RemoveAllStudioEffects() override { state().call("RemoveAllStudioEffects"); }
 
  private:
   std::string cameraID_;
@@ -543,12 +583,6 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     std::lock_guard lock(state().mutex);
     state().avatar = setting;
   }
-  BskStudioEffectSettingData GetStudioEffectSetting(std::int32_t category) override {
-    return egret_face_makeup::studioEffect(category);
-  }
-  void SetStudioEffectSetting(std::int32_t category, const BskStudioEffectSettingData& setting) override {
-    egret_face_makeup::setStudioEffect(category, setting);
-  }
   int Is3DAvatarApplied() override { return capability("Is3DAvatarApplied", 0); }
   int IsStudioEffectSettingPersist(std::int32_t option) override {
     return capability("IsStudioEffectSettingPersist", option);
@@ -614,6 +648,56 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     return model("IsVideoModelDownloading", name);
   }
   int DownloadVideoModel(const Bsk::CStringT<char>& name) override { return model("DownloadVideoModel", name); }
+
+  int NeedPromptBiometricDisclaimer() override { return static_cast<int>(state().answer("NeedPromptBiometricDisclaimer", 0)); }
+  void AgreeBiometricDisclaimer() override { state().call("AgreeBiometricDisclaimer"); }
+  void DisagreeBiometricDisclaimer() override { state().call("DisagreeBiometricDisclaimer"); }
+  int NeedBiometricConsentForFaceMakeupType(std::int32_t type) override {
+    state().call("NeedBiometricConsentForFaceMakeupType", type);
+    return static_cast<int>(state().answer("NeedBiometricConsentForFaceMakeupType", 0));
+  }
+  int Is3DAvatarSelected() override { return static_cast<int>(state().answer("Is3DAvatarSelected", 0)); }
+  int IsAutoApply3DAvatar() override { return static_cast<int>(state().answer("IsAutoApply3DAvatar", 0)); }
+  void GetFaceMakeupSetting(std::vector<BskFaceMakeupID>& ids) override {
+    std::lock_guard lock(state().mutex);
+    ids = state().appliedFilters;
+  }
+  void SetFaceMakeupSetting(const std::vector<BskFaceMakeupID>& ids) override {
+    std::string list;
+    for (const auto& id : ids) list += (list.empty() ? "" : ",") + std::to_string(id.type) + ":" + std::to_string(id.index);
+    state().call("SetFaceMakeupSetting", list);
+    std::lock_guard lock(state().mutex);
+    state().appliedFilters = ids;
+  }
+  int IsFaceMakeupSettingPersist(std::int32_t option) override {
+    (void)option;
+    std::lock_guard lock(state().mutex);
+    return state().filterPersist;
+  }
+  void SetFaceMakeupSettingPersist(bool persist) override {
+    state().call("SetFaceMakeupSettingPersist", persist);
+    std::lock_guard lock(state().mutex);
+    state().filterPersist = persist ? 1 : 0;
+  }
+  BskStudioEffectSettingData GetStudioEffectSetting(std::int32_t category) override {
+    std::lock_guard lock(state().mutex);
+    auto it = state().studio.find(category);
+    if (it != state().studio.end()) return it->second;
+    BskStudioEffectSettingData none;
+    none.category = category;
+    return none;
+  }
+  void SetStudioEffectSetting(std::int32_t category, const BskStudioEffectSettingData& setting) override {
+    state().call("SetStudioEffectSetting", category, setting.type, setting.index, setting.customFlag,
+                 static_cast<std::int64_t>(setting.color), static_cast<int>(setting.opacity));
+    std::lock_guard lock(state().mutex);
+    state().studio[category] = setting;
+  }
+  void ClearAllStudioEffectSettings() override {
+    state().call("ClearAllStudioEffectSettings");
+    std::lock_guard lock(state().mutex);
+    state().studio.clear();
+  }
 
   void GetCameraList(std::vector<BskDeviceInfo*>& devices) override {
     state().call("GetCameraList");
@@ -771,8 +855,6 @@ std::shared_ptr<VLConfHelper> VLConfSession::vlConfHelper() const {
   return *helper;
 }
 
-void egretRecordCall(std::string call) { state().call(std::move(call)); }
-
 std::shared_ptr<VQConfHelper> VQConfHelper::sharedConfHelper() {
   static std::shared_ptr<VQConfHelper> helper = std::make_shared<VQConfHelper>();
   return helper;
@@ -895,6 +977,44 @@ void setAppliedFaceMakeups(std::vector<BskFaceMakeupID> ids) {
   std::lock_guard lock(state().mutex);
   state().appliedFilters = std::move(ids);
 }
+std::vector<BskFaceMakeupID> appliedFaceMakeups() {
+  std::lock_guard lock(state().mutex);
+  return state().appliedFilters;
+}
+void setFaceMakeupItems(std::int32_t listKind, std::vector<BskFaceMakeupItem> items) {
+  std::lock_guard lock(state().mutex);
+  state().faceMakeups[listKind] = std::move(items);
+}
+void setFaceMakeupDataReady(std::int32_t type, std::int32_t index, bool ready) {
+  std::lock_guard lock(state().mutex);
+  if (ready)
+    state().faceMakeupReady.insert({type, index});
+  else
+    state().faceMakeupReady.erase({type, index});
+}
+void finishFaceMakeupDownload(std::int32_t cate, std::int32_t type, std::int32_t index, std::int32_t result) {
+  {
+    std::lock_guard lock(state().mutex);
+    state().faceMakeupDownloading.erase({type, index});
+    if (result == 1) state().faceMakeupReady.insert({type, index});
+  }
+  dispatch_async(dispatch_get_main_queue(), [=] {
+    NSNotificationCenter::defaultCenter().postNotificationName(
+        "kVLFaceMakeupDataDownloaded", nullptr, {{"result", result}, {"type", type}, {"index", index}, {"cate", cate}});
+  });
+}
+void setStudioEffectSetting(const BskStudioEffectSettingData& setting) {
+  std::lock_guard lock(state().mutex);
+  state().studio[setting.category] = setting;
+}
+BskStudioEffectSettingData studioEffectSetting(std::int32_t category) {
+  std::lock_guard lock(state().mutex);
+  auto it = state().studio.find(category);
+  if (it != state().studio.end()) return it->second;
+  BskStudioEffectSettingData none;
+  none.category = category;
+  return none;
+}
 std::vector<std::string> calls() {
   std::lock_guard lock(state().mutex);
   return state().calls;
@@ -905,7 +1025,6 @@ void clearCalls() {
 }
 void reset() {
   resetCaptionFonts();
-  egret_face_makeup::reset();
   auto& s = state();
   s.contextPresent = false;
   s.webEnableAutoHide = 0;
@@ -936,6 +1055,11 @@ void reset() {
   s.currentCamera.reset();
   s.rotations.clear();
   s.appliedFilters.clear();
+  s.filterPersist = 0;
+  s.faceMakeups.clear();
+  s.faceMakeupReady.clear();
+  s.faceMakeupDownloading.clear();
+  s.studio.clear();
   s.photorealistic.clear();
   s.backgrounds.clear();
   s.vbReady.clear();

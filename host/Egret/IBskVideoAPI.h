@@ -33,9 +33,6 @@ class IBskVideoAPI {
   virtual void SetVideoBkgndSetting(const BskVideoBkgndSetting& setting) = 0;
   virtual Bsk3DAvatarSetting Get3DAvatarSetting() = 0;
   virtual void Set3DAvatarSetting(const Bsk3DAvatarSetting& setting) = 0;
-  // The studio effect of a category, read as a copy; writing applies it.
-  virtual BskStudioEffectSettingData GetStudioEffectSetting(std::int32_t category) = 0;
-  virtual void SetStudioEffectSetting(std::int32_t category, const BskStudioEffectSettingData& setting) = 0;
   // 1 while an avatar is applied; 1 while its lip sync runs.
   virtual int Is3DAvatarApplied() = 0;
   virtual int IsLipsyncRunning() = 0;
@@ -69,4 +66,25 @@ class IBskVideoAPI {
   virtual int IsVideoModelDownloaded(const Bsk::CStringT<char>& name) = 0;
   virtual int IsVideoModelDownloading(const Bsk::CStringT<char>& name) = 0;
   virtual int DownloadVideoModel(const Bsk::CStringT<char>& name) = 0;
+
+  // Face-effects consent: non-zero while it must be asked; per filter kind;
+  // whether an avatar is selected and applied on its own.
+  virtual int NeedPromptBiometricDisclaimer() = 0;
+  virtual void AgreeBiometricDisclaimer() = 0;
+  virtual void DisagreeBiometricDisclaimer() = 0;
+  virtual int NeedBiometricConsentForFaceMakeupType(std::int32_t type) = 0;
+  virtual int Is3DAvatarSelected() = 0;
+  virtual int IsAutoApply3DAvatar() = 0;
+
+  // The applied filters (empty or one entry) and their keep-for-all-meetings flag.
+  virtual void GetFaceMakeupSetting(std::vector<BskFaceMakeupID>& ids) = 0;
+  virtual void SetFaceMakeupSetting(const std::vector<BskFaceMakeupID>& ids) = 0;
+  virtual int IsFaceMakeupSettingPersist(std::int32_t option) = 0;
+  virtual void SetFaceMakeupSettingPersist(bool persist) = 0;
+
+  // Stored studio effects by category (lip 0, moustache 1, eyebrows 2).
+  virtual BskStudioEffectSettingData GetStudioEffectSetting(std::int32_t category) = 0;
+  // Stores and applies the studio effect of a category.
+  virtual void SetStudioEffectSetting(std::int32_t category, const BskStudioEffectSettingData& setting) = 0;
+  virtual void ClearAllStudioEffectSettings() = 0;
 };

@@ -74,6 +74,7 @@ class VLAlertPanel : public NSPanel {
   }
   const std::optional<NSAttributedString>& attributedInfomationText() const { return informationText_; }
   void setAttributedInfomationText(NSAttributedString text) { informationText_ = std::move(text); }
+  void setInfomationText(const std::string& text) { informationText_ = NSAttributedString(text, NSStringAttributes{}); }
 
   // Moves the panel so its frame's centre is the point.
   void setFrameCenter(NSPoint center);

@@ -17,6 +17,7 @@
 #include "ps/SimContext.h"
 #include "ps/SimMediaAgent.h"
 #include "ps/SimMediaClient.h"
+#include "ps/SimPersonalWallpaperConfig.h"
 #include "ps/SimRenderMgr.h"
 #include "ps/SimShareAnnoMgr.h"
 #include "ps/SimShareCaptureMgr.h"
@@ -207,6 +208,24 @@ void setPhotorealisticAvatars(std::vector<ps::PSPhotorealisticAvatarItem> avatar
 void setAppliedVideoFilters(std::vector<ps::PSVideoFilterSingleConfig> filters) {
   service().videoFilterConfig().setAppliedFilters(std::move(filters));
 }
+std::vector<ps::PSVideoFilterSingleConfig> appliedVideoFilters() {
+  return service().videoFilterConfig().GetAppliedVideoFilters(1, 0);
+}
+void setVideoFilters(std::vector<ps::PSVideoFilterItem> filters) {
+  service().videoFilterConfig().setFilters(std::move(filters));
+}
+void setVideoFilterDataReady(std::int32_t type, std::int32_t index) {
+  service().videoFilterConfig().setDataReady(type, index);
+}
+void finishVideoFilterDownload(std::int32_t type, std::int32_t index, std::int32_t status) {
+  service().videoFilterConfig().finishDownload(type, index, status);
+  fireSinks<ps::IPSVideoFilterConfigSink>(
+      [&](ps::IPSVideoFilterConfigSink& sink) { sink.OnFilterDataDownloaded({type, index}, status); });
+}
+ps::PSStudioEffectConfig studioEffectConfig() { return service().videoStudioEffectConfig().GetStudioEffectConfig(1); }
+void setStudioEffectConfig(ps::PSStudioEffectConfig config) {
+  service().videoStudioEffectConfig().SetStudioEffectConfig(1, config);
+}
 void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
   if (auto* render = service().renderMgr().renderOf(view)) render->setPickedColor({0, {red, green, blue, 255}});
 }
@@ -219,6 +238,15 @@ void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::
 }
 void setWallpapers(std::vector<ps::PSWallpaperItem> items, std::set<std::string> readyIDs) {
   service().videoWallpaperConfig().setItems(std::move(items), std::move(readyIDs));
+}
+void setPersonalWallpapers(std::vector<PersonalWallpaper> wallpapers, ps::PSPersonalWallpaperSetting setting) {
+  std::vector<ps::SimPersonalWallpaperConfig::Entry> entries;
+  for (auto& w : wallpapers) entries.push_back({std::move(w.item), std::move(w.source)});
+  service().personalWallpaperConfig().setEntries(std::move(entries), std::move(setting));
+}
+void setUnreadablePersonalWallpaper(long index) { service().personalWallpaperConfig().setUnreadableIndex(index); }
+ps::PSPersonalWallpaperSetting personalWallpaperSetting() {
+  return service().personalWallpaperConfig().GetPersonalWallpaperSetting();
 }
 void dropCanvas(void* handle) { service().canvasMgr().drop(handle); }
 void setWebAgentText(const std::string& name, const std::string& value) {
@@ -234,6 +262,7 @@ auto& sinksOf(ps::IPSVideoConfigSink*) { return service().videoConfig().sinks();
 auto& sinksOf(ps::IPSVideoDeviceMgrSink*) { return service().videoDeviceMgr().sinks(); }
 auto& sinksOf(ps::IPSVideoBkgndConfigSink*) { return service().videoBkgndConfig().sinks(); }
 auto& sinksOf(ps::IPSVideoWallpaperConfigSink*) { return service().videoWallpaperConfig().sinks(); }
+auto& sinksOf(ps::IPSPersonalWallpaperConfigSink*) { return service().personalWallpaperConfig().sinks(); }
 auto& sinksOf(ps::IPSVideo3dAvatarConfigSink*) { return service().video3dAvatarConfig().sinks(); }
 auto& sinksOf(ps::IPSVideoFilterConfigSink*) { return service().videoFilterConfig().sinks(); }
 auto& sinksOf(ps::IPSVideoStudioEffectConfigSink*) { return service().videoStudioEffectConfig().sinks(); }
@@ -259,6 +288,7 @@ template void fireSinks(const std::function<void(ps::IPSVideoConfigSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSVideoDeviceMgrSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSVideoBkgndConfigSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSVideoWallpaperConfigSink&)>&);
+template void fireSinks(const std::function<void(ps::IPSPersonalWallpaperConfigSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSVideo3dAvatarConfigSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSVideoFilterConfigSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSVideoStudioEffectConfigSink&)>&);

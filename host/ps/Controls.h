@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ps/IPSPersonalWallpaperConfig.h"
+#include "ps/IPSVideoStudioEffectConfig.h"
 #include "ps/PSTypes.h"
 
 namespace ps {
@@ -78,6 +80,16 @@ void setRenderSourceActive(void* view, bool active);
 void setPhotorealisticAvatars(std::vector<ps::PSPhotorealisticAvatarItem> avatars);
 // The filters applied in every scene.
 void setAppliedVideoFilters(std::vector<ps::PSVideoFilterSingleConfig> filters);
+std::vector<ps::PSVideoFilterSingleConfig> appliedVideoFilters();
+// The filters the service offers, and those whose data is present.
+void setVideoFilters(std::vector<ps::PSVideoFilterItem> filters);
+void setVideoFilterDataReady(std::int32_t type, std::int32_t index);
+// A filter's download ends (1 makes its data present) and the filter sinks
+// hear OnFilterDataDownloaded on the service thread.
+void finishVideoFilterDownload(std::int32_t type, std::int32_t index, std::int32_t status);
+// Scene 1's studio map.
+ps::PSStudioEffectConfig studioEffectConfig();
+void setStudioEffectConfig(ps::PSStudioEffectConfig config);
 // The 3D avatars, and one whose data is present.
 void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PSAnimal3dAvatarItem> animals);
 void setAvatarDataReady(ps::AvatarId avatarID);
@@ -88,6 +100,17 @@ void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::
 // state changes and the configuration's sinks hear it on the service thread.
 void finishVirtualBackgroundDownload(const std::string& path, std::int32_t result);
 void setWallpapers(std::vector<ps::PSWallpaperItem> items, std::set<std::string> readyIDs);
+// The user's own wallpapers, each with the file its download copies into its
+// path, and the chosen setting. The download's status, and refusals, are
+// seeded answers (see SimPersonalWallpaperConfig).
+struct PersonalWallpaper {
+  ps::PSPersonalWallpaperItem item;
+  std::filesystem::path source;
+};
+void setPersonalWallpapers(std::vector<PersonalWallpaper> wallpapers, ps::PSPersonalWallpaperSetting setting = {});
+// The record at the index cannot be read (-1: every record can).
+void setUnreadablePersonalWallpaper(long index);
+ps::PSPersonalWallpaperSetting personalWallpaperSetting();
 void setWebAgentText(const std::string& name, const std::string& value);
 
 // Audio devices. Plugging and unplugging tell the device manager's sinks on

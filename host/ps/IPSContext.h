@@ -85,6 +85,8 @@ class IPSContext {
   // enabled (non-zero), and the storage figures are hidden (non-zero).
   virtual std::int32_t IsCloudRecordingEnabled() = 0;
   virtual std::int32_t IsCloudRecordingStorageHidden() = 0;
+  // A feature of the account by number (1: personal wallpapers); on when non-zero.
+  virtual std::int32_t IsFeatureEnabled(std::int32_t feature) = 0;
 };
 
 }  // namespace ps

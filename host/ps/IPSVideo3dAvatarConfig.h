@@ -27,6 +27,10 @@ class IPSVideo3dAvatarConfig {
   virtual int Is3dAvatarDataReady(const AvatarId& avatarID) = 0;
   virtual int IsDownloading3dAvatar(const AvatarId& avatarID) = 0;
   virtual void Download3dAvatar(const AvatarId& avatarID) = 0;
+  // The category an element kind belongs to.
+  virtual std::uint32_t GetElementCategory(std::int32_t elementType) = 0;
+  // 1 while a selected avatar is applied on its own.
+  virtual int IsAutoApply3dAvatar() = 0;
 };
 
 }  // namespace ps

@@ -14,6 +14,7 @@ class IPSVideoFilterConfig;
 class IPSVideoPhotorealisticAvatarConfig;
 class IPSVideoStudioEffectConfig;
 class IPSVideoWallpaperConfig;
+class IPSPersonalWallpaperConfig;
 
 class IPSVideoConfig {
  public:
@@ -24,6 +25,7 @@ class IPSVideoConfig {
   virtual IPSVideo3dAvatarConfig* GetVideo3dAvatarConfig() = 0;
   virtual IPSVideoPhotorealisticAvatarConfig* GetVideoPhotorealisticAvatarConfig() = 0;
   virtual IPSVideoWallpaperConfig* GetVideoWallpaperConfig() = 0;
+  virtual IPSPersonalWallpaperConfig* GetPersonalWallpaperConfig() = 0;
   virtual void AddSink(IPSVideoConfigSink* sink) = 0;
   virtual void RemoveSink(IPSVideoConfigSink* sink) = 0;
 

@@ -10,7 +10,7 @@ namespace ps {
 class IPSVideoFilterConfigSink {
  public:
   virtual ~IPSVideoFilterConfigSink() = default;
-  virtual void OnFilterDataDownloaded(const PSVideoFilterItem& filter, std::int32_t status) {
+  virtual void OnFilterDataDownloaded(const PSVideoFilterSingleConfig& filter, std::int32_t status) {
     (void)filter, (void)status;
   }
   virtual void OnFilterListChanged() {}

@@ -10,18 +10,18 @@ namespace ps {
 class IPSVideoPhotorealisticAvatarConfigSink {
  public:
   virtual ~IPSVideoPhotorealisticAvatarConfigSink() = default;
-  virtual void OnGeneratePhotorealisticAvatar(std::int32_t result, const Bsk::CStringT<char>& avatarID) {
+  virtual void OnGeneratePhotorealisticAvatar(std::uint32_t result, const AvatarId& avatarID) {
     (void)result, (void)avatarID;
   }
-  virtual void OnPhotorealisticAvatarDownloaded(std::int32_t result, const Bsk::CStringT<char>& avatarID) {
+  virtual void OnPhotorealisticAvatarDownloaded(std::uint32_t result, const AvatarId& avatarID) {
     (void)result, (void)avatarID;
   }
   virtual void OnPhotorealisticAvatarDataBaseUpdated() {}
   virtual void OnPhotorealisticAvatarElementDataBaseUpdated() {}
-  virtual void OnPhotorealisticAvatarApplyFailed(std::int32_t reason) { (void)reason; }
-  virtual void OnPhotorealisticAvatarPreviewStyleDownloaded(std::int32_t result) { (void)result; }
-  virtual void OnPhotorealisticAvatarPreviewGarmentDownloaded(std::int32_t result,
-                                                              const Bsk::CStringT<char>& elementID) {
+  virtual void OnPhotorealisticAvatarApplyFailed(std::uint32_t reason) { (void)reason; }
+  virtual void OnPhotorealisticAvatarPreviewStyleDownloaded(std::uint32_t result) { (void)result; }
+  virtual void OnPhotorealisticAvatarPreviewGarmentDownloaded(std::uint32_t result,
+                                                              const PS3dAvatarElement& elementID) {
     (void)result, (void)elementID;
   }
   virtual void OnPhotorealisticAvatarImageModerationChecked() {}

@@ -207,26 +207,25 @@ struct PSVideoFilterSingleConfig {
   std::int32_t index = -1;
 };
 
+// A filter the service offers: thumbnail, display name and image data are files.
 struct PSVideoFilterItem {
-  Bsk::CStringT<char> filterID;
+  std::int32_t type = 0;
+  std::int32_t index = 0;
+  Bsk::CStringT<char> thumbPath;
+  Bsk::CStringT<char> name;
+  Bsk::CStringT<char> dataPath;
 };
 
-struct PSStudioEffectItem {
-  Bsk::CStringT<char> effectID;
-};
-
-// A studio-effect category of the service: 1 lip colour, 2 moustache, 3 eyebrows.
+// The studio effects by category: 1 lip colour, 2 moustache, 3 eyebrows.
 using PSStudioEffectCategory = std::int32_t;
 
-// One studio effect as the service stores it, under its category in one map.
-// Index -1 is none applied; the colour holds red in the lowest byte;
-// opacity runs from 0 to 100.
+// One studio effect; index -1 is none, opacity 0 to 100.
 struct PSStudioEffectSingleConfig {
   std::int32_t type = -1;
   std::int32_t index = -1;
   std::uint64_t color = 0;
   std::uint8_t opacity = 0;
-  std::int32_t isCustom = 0;
+  std::int32_t customFlag = 0;
 };
 
 // A studio-effect style the service lists: the record the meeting lists too.

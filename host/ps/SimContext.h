@@ -51,6 +51,11 @@ class SimContext : public IPSContext, public IPSMeetingUIConfig, public IPSDeepf
   }
   std::int32_t IsCloudRecordingEnabled() override { return query("IsCloudRecordingEnabled"); }
   std::int32_t IsCloudRecordingStorageHidden() override { return query("IsCloudRecordingStorageHidden"); }
+  // Answers "IsFeatureEnabled <feature>".
+  std::int32_t IsFeatureEnabled(std::int32_t feature) override {
+    state_.call("IsFeatureEnabled", feature);
+    return static_cast<std::int32_t>(state_.answer("IsFeatureEnabled " + std::to_string(feature), 0));
+  }
   IPSMeetingUIConfig* GetMeetingUIConfig() override {
     std::lock_guard lock(mutex_);
     return checked_ ? this : nullptr;

@@ -59,6 +59,12 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
     downloading_.insert({id.type, id.index});
   }
 
+  std::uint32_t GetElementCategory(std::int32_t elementType) override {
+    state_.call("GetElementCategory", elementType);
+    return static_cast<std::uint32_t>(state_.answer("GetElementCategory", 0));
+  }
+  int IsAutoApply3dAvatar() override { return static_cast<int>(state_.answer("IsAutoApply3dAvatar", 0)); }
+
   // Test side.
   void setAvatars(std::vector<PSCustom3dAvatarItem> custom, std::vector<PSAnimal3dAvatarItem> animals) {
     std::lock_guard lock(mutex_);

@@ -32,6 +32,9 @@ class SimVideoConfig : public IPSVideoConfig {
   IPSVideoWallpaperConfig* GetVideoWallpaperConfig() override {
     return state_.get<IPSVideoWallpaperConfig>("IPSVideoWallpaperConfig");
   }
+  IPSPersonalWallpaperConfig* GetPersonalWallpaperConfig() override {
+    return state_.get<IPSPersonalWallpaperConfig>("IPSPersonalWallpaperConfig");
+  }
   void AddSink(IPSVideoConfigSink* sink) override { sinks_.add(sink); }
   void RemoveSink(IPSVideoConfigSink* sink) override { sinks_.remove(sink); }
   SimSinkSet<IPSVideoConfigSink>& sinks() { return sinks_; }

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,7 @@
 namespace ps {
 
 // The studio-effect styles per kind, their data on disk or downloading, and
-// the stored map, read back as written.
+// the studio map per scene, read back as written.
 class SimVideoStudioEffectConfig : public IPSVideoStudioEffectConfig {
  public:
   explicit SimVideoStudioEffectConfig(SimState& state) : state_(state), sinks_("IPSVideoStudioEffectConfig", state) {}
@@ -28,6 +29,20 @@ class SimVideoStudioEffectConfig : public IPSVideoStudioEffectConfig {
     state_.call("SetStudioEffectSettingPersist", scene, persist);
     state_.setAnswer("IsStudioEffectSettingPersist", persist ? 1 : 0);
   }
+  PSStudioEffectConfig GetStudioEffectConfig(PSScene scene) override {
+    state_.call("GetStudioEffectConfig", scene);
+    std::lock_guard lock(mutex_);
+    return config_[scene];
+  }
+  void SetStudioEffectConfig(PSScene scene, const PSStudioEffectConfig& config) override {
+    std::string event = "SetStudioEffectConfig " + std::to_string(scene);
+    for (const auto& [key, c] : config)
+      event += " {" + std::to_string(key) + ": " + std::to_string(c.type) + " " + std::to_string(c.index) + " " +
+               std::to_string(c.color) + " " + std::to_string(c.opacity) + " " + std::to_string(c.customFlag) + "}";
+    state_.record(std::move(event));
+    std::lock_guard lock(mutex_);
+    config_[scene] = config;
+  }
 
   std::int32_t GetStudioEffectItemCount(std::int32_t kind) override {
     state_.call("GetStudioEffectItemCount", kind);
@@ -40,18 +55,6 @@ class SimVideoStudioEffectConfig : public IPSVideoStudioEffectConfig {
     auto it = lists_.find(kind);
     if (it == lists_.end() || position < 0 || position >= static_cast<std::int32_t>(it->second.size())) return nullptr;
     return &it->second[static_cast<std::size_t>(position)];
-  }
-  Configs GetStudioEffectConfigs(PSScene scene, bool* mandatory) override {
-    state_.call("GetStudioEffectConfigs", scene, mandatory != nullptr);
-    return configs();
-  }
-  void SetStudioEffectConfigs(PSScene scene, const Configs& configs) override {
-    std::string event = "SetStudioEffectConfigs " + std::to_string(scene);
-    for (const auto& [key, c] : configs)
-      event += " {" + std::to_string(key) + ": " + std::to_string(c.type) + " " + std::to_string(c.index) + " " +
-               std::to_string(c.color) + " " + std::to_string(c.opacity) + " " + std::to_string(c.isCustom) + "}";
-    state_.record(std::move(event));
-    setConfigs(configs);
   }
   int IsStudioEffectDataReady(const PSStudioEffectSingleConfig& config) override {
     std::lock_guard lock(mutex_);
@@ -92,30 +95,22 @@ class SimVideoStudioEffectConfig : public IPSVideoStudioEffectConfig {
       sink->OnStudioEffectDataDownloaded(category, config, status);
     });
   }
-  Configs configs() {
-    std::lock_guard lock(mutex_);
-    return configs_;
-  }
-  void setConfigs(Configs configs) {
-    std::lock_guard lock(mutex_);
-    configs_ = std::move(configs);
-  }
   void reset() {
     sinks_.clear();
     std::lock_guard lock(mutex_);
+    config_.clear();
     lists_.clear();
     ready_.clear();
     downloading_.clear();
-    configs_.clear();
   }
 
  private:
   SimState& state_;
   SimSinkSet<IPSVideoStudioEffectConfigSink> sinks_;
   std::mutex mutex_;
+  std::map<PSScene, PSStudioEffectConfig> config_;
   std::map<std::int32_t, std::vector<PSStudioEffectListItem>> lists_;
   std::set<std::pair<std::int32_t, std::int32_t>> ready_, downloading_;
-  Configs configs_;
 };
 
 }  // namespace ps

@@ -8,6 +8,7 @@
 #include "ps/SimContext.h"
 #include "ps/SimMediaAgent.h"
 #include "ps/SimMediaClient.h"
+#include "ps/SimPersonalWallpaperConfig.h"
 #include "ps/SimRenderMgr.h"
 #include "ps/SimShareAgent.h"
 #include "ps/SimShareAnnoMgr.h"
@@ -62,6 +63,7 @@ SimulatedService::SimulatedService()
       video3dAvatarConfig_(std::make_unique<SimVideo3dAvatarConfig>(state_)),
       videoPhotorealisticAvatarConfig_(std::make_unique<SimVideoPhotorealisticAvatarConfig>(state_)),
       videoWallpaperConfig_(std::make_unique<SimVideoWallpaperConfig>(state_)),
+      personalWallpaperConfig_(std::make_unique<SimPersonalWallpaperConfig>(state_)),
       shareAgent_(std::make_unique<SimShareAgent>(state_)),
       shareConfig_(std::make_unique<SimShareConfig>(state_)),
       shareCaptureMgr_(std::make_unique<SimShareCaptureMgr>(state_)),
@@ -89,6 +91,7 @@ SimulatedService::SimulatedService()
   state_.put<IPSVideoPhotorealisticAvatarConfig>("IPSVideoPhotorealisticAvatarConfig",
                                                  videoPhotorealisticAvatarConfig_.get());
   state_.put<IPSVideoWallpaperConfig>("IPSVideoWallpaperConfig", videoWallpaperConfig_.get());
+  state_.put<IPSPersonalWallpaperConfig>("IPSPersonalWallpaperConfig", personalWallpaperConfig_.get());
   state_.put<IPSShareAgent>("IPSShareAgent", shareAgent_.get());
   state_.put<IPSShareConfig>("IPSShareConfig", shareConfig_.get());
   state_.put<IPSShareCaptureMgr>("IPSShareCaptureMgr", shareCaptureMgr_.get());
@@ -110,6 +113,7 @@ SimulatedService::SimulatedService()
       {"IPSVideo3dAvatarConfig", counter(*video3dAvatarConfig_)},
       {"IPSVideoPhotorealisticAvatarConfig", counter(*videoPhotorealisticAvatarConfig_)},
       {"IPSVideoWallpaperConfig", counter(*videoWallpaperConfig_)},
+      {"IPSPersonalWallpaperConfig", counter(*personalWallpaperConfig_)},
       {"IPSShareCaptureMgr", counter(*shareCaptureMgr_)},
       {"IPSShareAnnoMgr", counter(*shareAnnoMgr_)},
       {"IPSRenderMgr", counter(*renderMgr_)},
@@ -134,6 +138,7 @@ void SimulatedService::reset() {
   renderMgr_->reset();
   videoBkgndConfig_->reset();
   videoWallpaperConfig_->reset();
+  personalWallpaperConfig_->reset();
   video3dAvatarConfig_->reset();
   videoFilterConfig_->reset();
   videoStudioEffectConfig_->reset();

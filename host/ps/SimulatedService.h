@@ -35,6 +35,7 @@ class SimVideoFilterConfig;
 class SimVideoPhotorealisticAvatarConfig;
 class SimVideoStudioEffectConfig;
 class SimVideoWallpaperConfig;
+class SimPersonalWallpaperConfig;
 class SimWebAgentAPI;
 
 // The simulated settings service: every interface with its in-memory state,
@@ -70,6 +71,7 @@ class SimulatedService {
   SimVideo3dAvatarConfig& video3dAvatarConfig() { return *video3dAvatarConfig_; }
   SimVideoPhotorealisticAvatarConfig& videoPhotorealisticAvatarConfig() { return *videoPhotorealisticAvatarConfig_; }
   SimVideoWallpaperConfig& videoWallpaperConfig() { return *videoWallpaperConfig_; }
+  SimPersonalWallpaperConfig& personalWallpaperConfig() { return *personalWallpaperConfig_; }
   SimShareAgent& shareAgent() { return *shareAgent_; }
   SimShareConfig& shareConfig() { return *shareConfig_; }
   SimShareCaptureMgr& shareCaptureMgr() { return *shareCaptureMgr_; }
@@ -102,6 +104,7 @@ class SimulatedService {
   std::unique_ptr<SimVideo3dAvatarConfig> video3dAvatarConfig_;
   std::unique_ptr<SimVideoPhotorealisticAvatarConfig> videoPhotorealisticAvatarConfig_;
   std::unique_ptr<SimVideoWallpaperConfig> videoWallpaperConfig_;
+  std::unique_ptr<SimPersonalWallpaperConfig> personalWallpaperConfig_;
   std::unique_ptr<SimShareAgent> shareAgent_;
   std::unique_ptr<SimShareConfig> shareConfig_;
   std::unique_ptr<SimShareCaptureMgr> shareCaptureMgr_;

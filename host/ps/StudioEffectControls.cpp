@@ -21,6 +21,4 @@ void finishStudioEffectDownload(ps::PSStudioEffectCategory category, std::int32_
   c.index = index;
   config().finishDownload(category, c, status);
 }
-ps::IPSVideoStudioEffectConfig::Configs studioEffectConfigs() { return config().configs(); }
-void setStudioEffectConfigs(ps::IPSVideoStudioEffectConfig::Configs configs) { config().setConfigs(std::move(configs)); }
 }  // namespace ps_controls

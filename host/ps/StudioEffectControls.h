@@ -14,7 +14,4 @@ void setStudioEffectDataReady(std::int32_t type, std::int32_t index, bool ready)
 // OnStudioEffectDataDownloaded on the service thread.
 void finishStudioEffectDownload(ps::PSStudioEffectCategory category, std::int32_t type, std::int32_t index,
                                 std::int32_t status);
-// The stored map of studio effects by category.
-ps::IPSVideoStudioEffectConfig::Configs studioEffectConfigs();
-void setStudioEffectConfigs(ps::IPSVideoStudioEffectConfig::Configs configs);
 }  // namespace ps_controls

@@ -50,6 +50,17 @@ VLDownloadClassInfo localizationEntry() {
 
 void info(const std::string& message) { VLLogger::getLogger()->infoLog(message); }
 
+// The object a signature check of the type, and of the product when one is
+// named, goes to; without one the check answers nil at once.
+std::shared_ptr<VLDownloadObject> objectForSignatureCheck(VLDownloadMgr& mgr, VLDownloadType type,
+                                                          const std::string& productName,
+                                                          const VLOndemandProtocol::CodeSignCompletion& completion) {
+  auto product = productName.empty() ? nullptr : std::make_shared<VLOndemandProductInfoWrapper>(productName);
+  auto object = mgr.downloadObjectForType(type, product);
+  if (!object) completion(std::nullopt);
+  return object;
+}
+
 std::shared_ptr<VLDownloadMgr>& sharedSlot() {
   static auto* slot = new std::shared_ptr<VLDownloadMgr>();
   return *slot;
@@ -291,26 +302,16 @@ void VLDownloadMgr::isCodeSignValidForType(std::uint64_t type, const std::vector
 void VLDownloadMgr::isCodeSignValidForTypeProductNameCompletion(VLDownloadType type, const std::string& productName,
                                                                 CodeSignCompletion completion) {
   if (!completion) return;
-  auto info = productName.empty() ? nullptr : std::make_shared<VLOndemandProductInfoWrapper>(productName);
-  auto object = downloadObjectForType(type, info);
-  if (!object) {
-    completion(std::nullopt);
-    return;
-  }
-  object->isCodeSignValidWithCompletion(std::move(completion));
+  if (auto object = objectForSignatureCheck(*this, type, productName, completion))
+    object->isCodeSignValidWithCompletion(std::move(completion));
 }
 
 void VLDownloadMgr::isCodeSignValidForTypeProductNameFilesCompletion(VLDownloadType type, const std::string& productName,
                                                                      const std::vector<std::string>& files,
                                                                      CodeSignCompletion completion) {
   if (!completion) return;
-  auto info = productName.empty() ? nullptr : std::make_shared<VLOndemandProductInfoWrapper>(productName);
-  auto object = downloadObjectForType(type, info);
-  if (!object) {
-    completion(std::nullopt);
-    return;
-  }
-  object->isCodeSignValidWithFiles(files, std::move(completion));
+  if (auto object = objectForSignatureCheck(*this, type, productName, completion))
+    object->isCodeSignValidWithFiles(files, std::move(completion));
 }
 
 void VLDownloadMgr::downloadIfNeededForType(VLDownloadType type) {

@@ -171,25 +171,19 @@ std::int32_t VLEncryptIdentifyMgr::realInitKBService(std::int32_t reason, std::i
     return kInitFailed;
   }
   if (!serviceSink_) serviceSink_ = std::make_unique<VLEncryptServiceSink>();
-  if (api->IsKbServiceInitialized()) {
-    auto* service = api->GetKbService();
-    if (!service) {
-      VLLogger::getLogger()->infoLog(NSStringWithFormat("%s init fail, kbService is NULL", __PRETTY_FUNCTION__));
-      return kInitFailed;
-    }
-    // A start after one that never succeeded would register the sink twice.
-    service->RemoveSink(serviceSink_.get());
-    service->AddSink(serviceSink_.get());
+  bool running = api->IsKbServiceInitialized();
+  if (!running) api->StartKbService();
+  auto* service = api->GetKbService();
+  if (!service) {
+    VLLogger::getLogger()->infoLog(NSStringWithFormat("%s init fail, kbService is NULL", __PRETTY_FUNCTION__));
+    return kInitFailed;
+  }
+  // A start after one that never succeeded would register the sink twice.
+  service->RemoveSink(serviceSink_.get());
+  service->AddSink(serviceSink_.get());
+  if (running) {
     ensureDeviceIsProvisioned();
   } else {
-    api->StartKbService();
-    auto* service = api->GetKbService();
-    if (!service) {
-      VLLogger::getLogger()->infoLog(NSStringWithFormat("%s init fail, kbService is NULL", __PRETTY_FUNCTION__));
-      return kInitFailed;
-    }
-    service->RemoveSink(serviceSink_.get());
-    service->AddSink(serviceSink_.get());
     VlPTKbCryptoNS::VlKbInitParam param;
     VLEncryptWipedOnExit wipe(param);
     api->GetKbInitParam(param);

@@ -5,6 +5,6 @@
 // Video-filter callbacks, handed to the effects adapter on the service's thread.
 class VLPSVideoFilterConfigSink : public ps::IPSVideoFilterConfigSink {
  public:
-  void OnFilterDataDownloaded(const ps::PSVideoFilterItem& filter, std::int32_t status) override;
+  void OnFilterDataDownloaded(const ps::PSVideoFilterSingleConfig& filter, std::int32_t status) override;
   void OnFilterListChanged() override;
 };

@@ -2,14 +2,14 @@
 
 #include "SettingsServiceClient/VLPSBroadcast.h"
 
-void VLPSVideoPhotorealisticAvatarConfigSink::OnGeneratePhotorealisticAvatar(std::int32_t result,
-                                                                             const Bsk::CStringT<char>& avatarID) {
-  VLPSCallEffectsAdapter([&](auto& a) { a.OnGeneratePhotorealisticAvatar(result, avatarID); });
+void VLPSVideoPhotorealisticAvatarConfigSink::OnGeneratePhotorealisticAvatar(std::uint32_t result,
+                                                                             const ps::AvatarId& avatarID) {
+  VLPSCallEffectsAdapter([&](auto& a) { a.OnGeneratePhotorealisticAvatar(result, &avatarID); });
 }
 
-void VLPSVideoPhotorealisticAvatarConfigSink::OnPhotorealisticAvatarDownloaded(std::int32_t result,
-                                                                               const Bsk::CStringT<char>& avatarID) {
-  VLPSCallEffectsAdapter([&](auto& a) { a.OnPhotorealisticAvatarDownloaded(result, avatarID); });
+void VLPSVideoPhotorealisticAvatarConfigSink::OnPhotorealisticAvatarDownloaded(std::uint32_t result,
+                                                                               const ps::AvatarId& avatarID) {
+  VLPSCallEffectsAdapter([&](auto& a) { a.OnPhotorealisticAvatarDownloaded(result, &avatarID); });
 }
 
 void VLPSVideoPhotorealisticAvatarConfigSink::OnPhotorealisticAvatarDataBaseUpdated() {
@@ -20,17 +20,17 @@ void VLPSVideoPhotorealisticAvatarConfigSink::OnPhotorealisticAvatarElementDataB
   VLPSCallEffectsAdapter([](auto& a) { a.OnPhotorealisticAvatarElementDataBaseUpdated(); });
 }
 
-void VLPSVideoPhotorealisticAvatarConfigSink::OnPhotorealisticAvatarApplyFailed(std::int32_t reason) {
+void VLPSVideoPhotorealisticAvatarConfigSink::OnPhotorealisticAvatarApplyFailed(std::uint32_t reason) {
   VLPSCallEffectsAdapter([reason](auto& a) { a.OnPhotorealisticAvatarApplyFailed(reason); });
 }
 
-void VLPSVideoPhotorealisticAvatarConfigSink::OnPhotorealisticAvatarPreviewStyleDownloaded(std::int32_t result) {
+void VLPSVideoPhotorealisticAvatarConfigSink::OnPhotorealisticAvatarPreviewStyleDownloaded(std::uint32_t result) {
   VLPSCallEffectsAdapter([result](auto& a) { a.OnPhotorealisticAvatarPreviewStyleDownloaded(result); });
 }
 
 void VLPSVideoPhotorealisticAvatarConfigSink::OnPhotorealisticAvatarPreviewGarmentDownloaded(
-    std::int32_t result, const Bsk::CStringT<char>& elementID) {
-  VLPSCallEffectsAdapter([&](auto& a) { a.OnPhotorealisticAvatarPreviewGarmentDownloaded(result, elementID); });
+    std::uint32_t result, const ps::PS3dAvatarElement& elementID) {
+  VLPSCallEffectsAdapter([&](auto& a) { a.OnPhotorealisticAvatarPreviewGarmentDownloaded(result, &elementID); });
 }
 
 void VLPSVideoPhotorealisticAvatarConfigSink::OnPhotorealisticAvatarImageModerationChecked() {

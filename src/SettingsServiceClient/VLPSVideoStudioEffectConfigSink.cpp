@@ -2,7 +2,7 @@
 
 #include "SettingsServiceClient/VLPSBroadcast.h"
 
-void VLPSVideoStudioEffectConfigSink::OnStudioEffectDataDownloaded(std::int32_t category,
+void VLPSVideoStudioEffectConfigSink::OnStudioEffectDataDownloaded(ps::PSStudioEffectCategory category,
                                                                    const ps::PSStudioEffectSingleConfig& config,
                                                                    std::int32_t status) {
   VLPSCallEffectsAdapter([&](auto& a) { a.OnStudioEffectDataDownloaded(category, &config, status); });

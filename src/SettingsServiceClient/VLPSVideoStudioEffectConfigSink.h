@@ -5,6 +5,6 @@
 // Studio-effect callbacks, handed to the effects adapter on the service's thread.
 class VLPSVideoStudioEffectConfigSink : public ps::IPSVideoStudioEffectConfigSink {
  public:
-  void OnStudioEffectDataDownloaded(std::int32_t category, const ps::PSStudioEffectSingleConfig& config,
+  void OnStudioEffectDataDownloaded(ps::PSStudioEffectCategory category, const ps::PSStudioEffectSingleConfig& config,
                                     std::int32_t status) override;
 };

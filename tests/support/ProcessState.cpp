@@ -10,6 +10,7 @@
 #include "App/AudioHostControls.h"
 #include "AppKit/NSColorPanel.h"
 #include "App/SimulatedHost.h"
+#include "App/VappHostControls.h"
 #include "CoreText/CTFontManager.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Curlew/Controls.h"
@@ -118,6 +119,7 @@ void resetProcessState() {
   VLXProcEventBus::toPTBus()->resetForTesting();
   VLXProcEventBus::fromPTBus()->resetForTesting();
   app_controls::resetSimulatedHost();
+  app_controls::uninstallVappPlatform();
   ps_controls::resetForTesting();
   heron_controls::reset();
   curlew_controls::reset();

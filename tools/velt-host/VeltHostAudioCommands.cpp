@@ -229,10 +229,11 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
       {"panel", {"panel", "prints the built declarative panels and their controls", [](auto& a) {
                    return a.empty() && printPanels();
                  }}},
-      {"click", {"click <control> [value]", "the user acts on a control of a built panel", [](auto& a) {
-                   if (a.empty() || a.size() > 2) return false;
-                   auto value = a.size() == 2 ? std::optional<std::string>(a[1]) : std::nullopt;
-                   switch (curlew_controls::clickControlWithValue(a[0], value)) {
+      {"click", {"click <control> [value] [second value]", "the user acts on a control of a built panel", [](auto& a) {
+                   if (a.empty() || a.size() > 3) return false;
+                   auto value = a.size() >= 2 ? std::optional<std::string>(a[1]) : std::nullopt;
+                   auto second = a.size() == 3 ? std::optional<std::string>(a[2]) : std::nullopt;
+                   switch (curlew_controls::clickControlWithValues(a[0], value, second)) {
                      case curlew_controls::ClickResult::Delivered:
                        NSRunLoop::mainRunLoop().runUntilIdle();
                        return true;

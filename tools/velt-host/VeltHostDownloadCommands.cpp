@@ -174,11 +174,14 @@ bool runDownload(VLDownloadType type) {
 }
 
 // The module's manager, except that a component velt-host marks missing is
-// not installed; pages and prompt panels ask it through the router.
+// not installed; pages and prompt panels ask it through the router. A
+// missing component given an outcome downloads to that end at once (a
+// success installs it).
 class ComponentPresence : public VLOndemandProtocol {
  public:
   explicit ComponentPresence(std::shared_ptr<VLOndemandProtocol> real) : real_(std::move(real)) {}
   std::set<VLDownloadType> missing;
+  std::map<VLDownloadType, VLDownloadResult> outcomes;
   bool isInstalledForType(VLDownloadType type) override { return !missing.count(type) && real_->isInstalledForType(type); }
   std::string downloadForType(VLDownloadType type, VLDownloadProgressBlock progress,
                               VLDownloadCompletionBlock completion) override {
@@ -186,7 +189,14 @@ class ComponentPresence : public VLOndemandProtocol {
   }
   std::string downloadForTypeProgressCompletionWithReason(VLDownloadType type, VLDownloadProgressBlock progress,
                                                           VLDownloadCompletionWithReasonBlock completion) override {
-    return real_->downloadForTypeProgressCompletionWithReason(type, std::move(progress), std::move(completion));
+    auto outcome = outcomes.find(type);
+    if (!missing.count(type) || outcome == outcomes.end())
+      return real_->downloadForTypeProgressCompletionWithReason(type, std::move(progress), std::move(completion));
+    auto result = outcome->second;
+    outcomes.erase(outcome);
+    if (result == VLDownloadResultSucceeded) missing.erase(type);
+    if (completion) completion(result, VLDownloadResultReasonNone, nullptr);
+    return {};
   }
   void cancelDownloadForType(VLDownloadType type) override { real_->cancelDownloadForType(type); }
   void cancelDownloadForType(VLDownloadType type, const std::string& token,
@@ -223,6 +233,29 @@ std::shared_ptr<VLAlertPanel>& shownPanel() {
 }
 
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
+
+void printPanel(const VLAlertPanel& panel);
+
+// The hand-gesture component's prompt a meeting panel put on screen ends as
+// the user or the download decides.
+bool endHandGesturePrompt(const std::string& how) {
+  constexpr VLDownloadDialogueType kHandGesturePrompt = 16;
+  auto panel = promptPanel(kHandGesturePrompt);
+  auto presence = componentPresence();
+  if (!panel || !panel->isVisible() || !presence) {
+    out() << "  no hand-gesture prompt is shown\n";
+    return false;
+  }
+  if (how != "cancel")
+    presence->outcomes[VLDownloadTypePinhole] = how == "success" ? VLDownloadResultSucceeded : VLDownloadResultFailed;
+  auto button = std::dynamic_pointer_cast<NSButton>(
+      panel->viewWithIdentifier(how == "cancel" ? "kDownloadDialogueCancelButtonId" : "kDownloadDialogueDownloadButtonId"));
+  if (!button) return false;
+  button->performClick();
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  printPanel(*panel);
+  return true;
+}
 
 void printPanel(const VLAlertPanel& panel) {
   out() << "  panel: visible " << yesNo(panel.isVisible()) << ", sheet " << yesNo(panel.isSheet()) << ", title \""
@@ -532,8 +565,11 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
           return true;
         }}},
       {"download-panel",
-       {"download-panel <kind>", "a page asks for the prompt panel of that kind; prints it and how it finished",
+       {"download-panel <kind|success|failure|cancel>",
+        "a page asks for the prompt panel of that kind; prints it and how it finished. Or the hand-gesture "
+        "prompt on screen (kind 16) ends so: a download that succeeds or fails, or the user cancels",
         [](auto& a) {
+          if (a.size() == 1 && (a[0] == "success" || a[0] == "failure" || a[0] == "cancel")) return endHandGesturePrompt(a[0]);
           long kind = 0;
           if (a.size() != 1 || !toInt(a[0], kind) || kind < 0) return false;
           auto panel = promptPanel(static_cast<VLDownloadDialogueType>(kind));

@@ -66,6 +66,14 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> studioCommands();
   // The test wizard's page (VeltHostWizardCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> wizardCommands();
+  // The personal wallpaper window and the apps platform's posts (VeltHostMeetingCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> meetingCommands();
+
+ public:
+  // The apps platform and the personal wallpapers over velt-host's catalogue.
+  static void installMeetingHost();
+
+ private:
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);
   void printTabs();
   void printSearch();

@@ -13,7 +13,6 @@
 
 #include "AppKit/NSColorPanel.h"
 #include "Egret/Controls.h"
-#include "Egret/FaceMakeupControls.h"
 #include "ImageIO/ImageIO.h"
 #include "Starling/VLHexColor.h"
 #include "VeltHostProcess.h"
@@ -151,6 +150,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::studi
           auto dir = std::filesystem::temp_directory_path() / ("velt-host-studio-" + std::to_string(::getpid()));
           std::filesystem::create_directories(dir);
           std::vector<velt_data::FaceMakeupItem_s> items;
+          std::vector<BskFaceMakeupItem> meetingItems;
           for (std::int32_t i = 0; i < count; ++i) {
             velt_data::FaceMakeupItem_s item;
             item.type = kind;
@@ -160,13 +160,14 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::studi
             ImageIOWritePNG(ImageIOBitmap{56, 56, std::vector<std::uint8_t>(56 * 56 * 4, 120)}, thumb);
             item.thumbPath = thumb;
             items.push_back(item);
+            meetingItems.push_back({item.type, item.index, item.thumbPath, item.name, {}});
             if (isMeeting())
               egret_controls::setFaceMakeupDataReady(kind, i, ready);
             else
               ps_controls::setStudioEffectDataReady(kind, i, ready);
           }
           if (isMeeting())
-            egret_controls::setFaceMakeupItems(kind, items);
+            egret_controls::setFaceMakeupItems(kind, meetingItems);
           else
             ps_controls::setStudioEffectItems(kind, items);
           return true;
@@ -200,7 +201,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::studi
             return false;
           if (isMeeting()) {
             egret_controls::finishFaceMakeupDownload(static_cast<std::int32_t>(cate), static_cast<std::int32_t>(type),
-                                                     static_cast<std::int32_t>(index), result != 0);
+                                                     static_cast<std::int32_t>(index), static_cast<std::int32_t>(result));
           } else {
             // The service numbers its categories 1 lip, 2 moustache, 3 eyebrows.
             std::int32_t category = cate == 4 ? 1 : static_cast<std::int32_t>(cate);

@@ -1,5 +1,6 @@
 #include "Setting/Wizard/VLWizardAlertViewController.h"
 
+#include "Setting/Wizard/VLWizardButton.h"
 #include "Starling/NSView+VLFirstResponder.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLBaseView.h"
@@ -11,16 +12,6 @@
 
 namespace {
 constexpr const char* kStartVideoQuestion = "LN_Start_Video_250352";
-
-std::shared_ptr<VLButton> makeButton(int colorStyle, const std::string& titleKey) {
-  auto button = VLButton::createButtonByStyle(1);
-  button->setFrame(NSMakeRect(0, 0, 50, 32));
-  button->setColorStyle(colorStyle);
-  button->setTitle(localizedString(titleKey));
-  button->setFont(NSFont::systemFontOfSize(13));
-  button->sizeToFit();
-  return button;
-}
 }  // namespace
 
 std::shared_ptr<VLWizardAlertViewController> VLWizardAlertViewController::create() {
@@ -42,8 +33,8 @@ void VLWizardAlertViewController::viewDidLoad() {
   alertTitle_->setStringValue(localizedString(kStartVideoQuestion));
   alertTitle_->setFont(NSFont::boldSystemFontOfSize(20));
   alertTitle_->setAlignment(1);
-  confirmBtn_ = makeButton(0, "Start Video");
-  cancelBtn_ = makeButton(1, "LN_Skip_Test_250352");
+  confirmBtn_ = vl_wizardButton(0, "Start Video");
+  cancelBtn_ = vl_wizardButton(1, "LN_Skip_Test_250352");
   std::weak_ptr<VLWizardAlertViewController> weak = weakSelf(this);
   confirmBtn_->setAction([weak](NSControl& sender) {
     if (auto self = weak.lock()) self->onConfirm(&sender);

@@ -3,6 +3,7 @@
 
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLTextPlaceholder.h"
+#include "Setting/Wizard/VLWizardButton.h"
 #include "Setting/Wizard/VLWizardEnvironmentDelegate.h"
 #include "Setting/Wizard/VLWizardLevelIndicator.h"
 #include "Setting/Wizard/VLWizardMediaBackend.h"
@@ -25,18 +26,6 @@ std::shared_ptr<VLLabel> makeLabel(NSSize size, NSFont font, NSColor color, int 
   label->setDrawsBackground(true);
   return label;
 }
-
-// The answer buttons: a kit button sized to its title.
-std::shared_ptr<VLButton> makeButton(int colorStyle, const std::string& titleKey) {
-  auto button = VLButton::createButtonByStyle(1);
-  button->setFrame(NSMakeRect(0, 0, 50, 32));
-  button->setColorStyle(colorStyle);
-  button->setTitle(localizedString(titleKey));
-  button->setFont(NSFont::systemFontOfSize(13));
-  button->sizeToFit();
-  return button;
-}
-
 
 struct StepTexts {
   const char* broadcast;
@@ -86,9 +75,9 @@ void VLWizardViewController::buildControls() {
   levelIndicator_ = std::make_shared<VLWizardLevelIndicator>(NSMakeRect(0, 0, 260, 20));
   levelIndicator_->minValue = 0;
   levelIndicator_->maxValue = 10;
-  yesBtn_ = makeButton(0, "Yes");
-  noBtn_ = makeButton(1, "No");
-  otherBtn_ = makeButton(1, "LN_Join_by_Phone_239942");
+  yesBtn_ = vl_wizardButton(0, "Yes");
+  noBtn_ = vl_wizardButton(1, "No");
+  otherBtn_ = vl_wizardButton(1, "LN_Join_by_Phone_239942");
   yesBtn_->setAction([weak](NSControl& sender) {
     if (auto self = weak.lock()) self->onYesBtn(&sender);
   });

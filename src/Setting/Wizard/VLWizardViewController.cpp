@@ -85,14 +85,7 @@ void VLWizardViewController::cleanUp() {
   VLSettingLogEmpty();
   if (observing_) NSNotificationCenter::defaultCenter().removeObserver(this);
   observing_ = false;
-  if (micRecordTimer_) micRecordTimer_->invalidate();
-  micRecordTimer_.reset();
-  if (testState_ == TestingMic) {
-    stopRecrodingMic();
-    stopPlayRecordedMic();
-  } else if (testState_ == TestingSpeaker) {
-    stopPlayingSound();
-  }
+  stopStepMedia();
   cameraDidTestArray_.clear();
   speakerDidTestArray_.clear();
   micDidTestArray_.clear();
@@ -118,7 +111,7 @@ void VLWizardViewController::cleanUp() {
   systemMicName_.clear();
 }
 
-void VLWizardViewController::resetData() {
+void VLWizardViewController::stopStepMedia() {
   if (micRecordTimer_) micRecordTimer_->invalidate();
   micRecordTimer_.reset();
   if (testState_ == TestingMic) {
@@ -127,6 +120,10 @@ void VLWizardViewController::resetData() {
   } else if (testState_ == TestingSpeaker) {
     stopPlayingSound();
   }
+}
+
+void VLWizardViewController::resetData() {
+  stopStepMedia();
   cameraResult_ = false;
   selectedCameraName_.clear();
   micResult_ = false;

@@ -122,6 +122,8 @@ class VLWizardViewController : public VLBaseViewController {
   void setup();
   void buildControls();
   void resetData();
+  // The step's microphone loop or test sound stops, with the loop's timer.
+  void stopStepMedia();
   // A run from its first step: the camera's, or the speaker's when audio only.
   void beginTestingAt(std::int64_t firstState);
   void updateUIForTesting();

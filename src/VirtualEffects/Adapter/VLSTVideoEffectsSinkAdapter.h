@@ -8,10 +8,13 @@
 #include "ps/PSTypes.h"
 
 // The main process's door from the settings service's effect callbacks to
-// the effects manager. The sinks call it on the service's thread, before any
-// broadcast of the same callback, with the service's values as received
-// (records and strings valid only during the call). Absent in a meeting
-// process, whose effects follow the conference's notifications instead.
+// the effects manager, the notification observers and the router targets.
+// The sinks call it on the service's thread, before any broadcast of the
+// same callback, with the service's values as received (records and
+// strings valid only during the call): each operation copies what it needs
+// and does its work on the main thread, at once when called there, else
+// queued on the main queue in arrival order. Absent in a meeting process,
+// whose effects follow the conference's notifications instead.
 class VLSTVideoEffectsSinkAdapter : public NSObject {
  public:
   ~VLSTVideoEffectsSinkAdapter() override = default;
@@ -44,9 +47,9 @@ class VLSTVideoEffectsSinkAdapter : public NSObject {
                                                      const Bsk::CStringT<char>& sha256,
                                                      const Bsk::CStringT<char>& trackID);
   virtual void OnVirtualBkgndDownloadResult(const Bsk::CStringT<char>& itemID, std::int32_t result);
-  virtual void OnFilterDataDownloaded(const ps::PSVideoFilterItem* filter, std::int32_t status);
+  virtual void OnFilterDataDownloaded(const ps::PSVideoFilterSingleConfig* filter, std::int32_t status);
   virtual void OnFilterListChanged();
-  virtual void OnStudioEffectDataDownloaded(std::int32_t category, const ps::PSStudioEffectSingleConfig* config,
+  virtual void OnStudioEffectDataDownloaded(ps::PSStudioEffectCategory category, const ps::PSStudioEffectSingleConfig* config,
                                             std::int32_t status);
   virtual void On3dAvatarConfigChanged(ps::PSScene scene, const ps::PS3dAvatarConfig* currentConfig, bool mandatory);
   virtual void On3dAvatarDownloaded(const ps::AvatarId* avatarID, std::int32_t isCustom, std::int32_t status);
@@ -57,14 +60,14 @@ class VLSTVideoEffectsSinkAdapter : public NSObject {
   virtual void OnCustom3dAvatarListChanged();
   virtual void OnAnimal3dAvatarListChanged();
   virtual void OnBiometricDisclaimerNeedToPrompt();
-  virtual void OnGeneratePhotorealisticAvatar(std::int32_t result, const Bsk::CStringT<char>& avatarID);
-  virtual void OnPhotorealisticAvatarDownloaded(std::int32_t result, const Bsk::CStringT<char>& avatarID);
+  virtual void OnGeneratePhotorealisticAvatar(std::uint32_t result, const ps::AvatarId* avatarID);
+  virtual void OnPhotorealisticAvatarDownloaded(std::uint32_t result, const ps::AvatarId* avatarID);
   virtual void OnPhotorealisticAvatarDataBaseUpdated();
   virtual void OnPhotorealisticAvatarElementDataBaseUpdated();
-  virtual void OnPhotorealisticAvatarApplyFailed(std::int32_t reason);
-  virtual void OnPhotorealisticAvatarPreviewStyleDownloaded(std::int32_t result);
-  virtual void OnPhotorealisticAvatarPreviewGarmentDownloaded(std::int32_t result,
-                                                              const Bsk::CStringT<char>& elementID);
+  virtual void OnPhotorealisticAvatarApplyFailed(std::uint32_t reason);
+  virtual void OnPhotorealisticAvatarPreviewStyleDownloaded(std::uint32_t result);
+  virtual void OnPhotorealisticAvatarPreviewGarmentDownloaded(std::uint32_t result,
+                                                              const ps::PS3dAvatarElement* elementID);
   virtual void OnPhotorealisticAvatarImageModerationChecked();
   virtual void OnUploadPhotorealisticAvatarPhoto(bool success);
   virtual void OnDeviceHDEnabledStatusChanged(ps::PSScene scene, std::int32_t currentEnable, bool mandatory);

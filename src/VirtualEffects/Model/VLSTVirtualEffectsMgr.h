@@ -31,6 +31,17 @@ class VLSTVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
   // The render view is not used: the service rotates its default camera.
   void reflectRotate(const std::shared_ptr<NSView>& renderView) override;
 
+  // The service draws the effects: these write its settings (the view is
+  // not used; VLSTVirtualEffectsMgrFilters.cpp).
+  void runMakeup(const std::shared_ptr<NSView>& view);
+  void effectiveCurrentSettingToView(const std::shared_ptr<NSView>& view);
+  void invalidateAllMakeup(const std::shared_ptr<NSView>& view) override;
+  void resetFaceMakeupSetting() override;
+  void selectMakeupFilterWithType(std::int64_t type, std::int64_t index) override;
+  void makeApplyAllButtonChecked(bool checked) override;
+  void invalidateAllStudioEffectSettingToView(const std::shared_ptr<NSView>& view, bool save);
+  void resetStudioEffectSetting() override;
+
  protected:
   void start() override;
   std::shared_ptr<VLVirtualEffectsPage> makePage() override;
@@ -41,6 +52,11 @@ class VLSTVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
   void restartOwnVideoAfterKeyingSwitch() override;
   bool keyingSwitchNeedsBackend() const override { return false; }
   void saveNoAvatarSetting() override;
+  AppliedFilter prepareAppliedFilter(std::int32_t type, std::int32_t index) override;
+  std::optional<bool> needsBiometricConsent() override;
+  bool storeBiometricConsent(bool agreed) override;
+  bool isAvatarSelectedForUse() override;
+  bool isAutoApplyAvatarOn() override;
 
  private:
   std::shared_ptr<VLXProcValueReceiver> meetingDisableMirrorValue_;

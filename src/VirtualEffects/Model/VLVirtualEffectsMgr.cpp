@@ -93,10 +93,10 @@ void VLVirtualEffectsMgr::reflectRotate(const std::shared_ptr<NSView>& renderVie
   VLSettingLog("[VLVirtualEffectsMgr] emRotate: %d", rotation);
 }
 
-// The filter and studio-effect application fills this in.
 void VLVirtualEffectsMgr::reflectAllVBRelatedEffect(const std::shared_ptr<NSView>& renderView) {
-  (void)renderView;
   if (isPickingVBColor()) return;
+  runMakeup(renderView);
+  runStudioEffects(renderView);
 }
 
 void VLVirtualEffectsMgr::applyAvatarFromToast(std::int32_t type, std::int32_t index) {

@@ -34,6 +34,18 @@ class VLVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
   // The camera controller of the render view, or the one running now.
   IBskVideoDeviceController* videoDeviceController(const std::shared_ptr<NSView>& renderView);
 
+  // Filters and studio effects on a preview (VLVirtualEffectsMgrFilters.cpp).
+  void runMakeup(const std::shared_ptr<NSView>& view);
+  void effectiveCurrentSettingToView(const std::shared_ptr<NSView>& view);
+  void invalidateAllMakeup(const std::shared_ptr<NSView>& view) override;
+  void resetFaceMakeupSetting() override;
+  void selectMakeupFilterWithType(std::int64_t type, std::int64_t index) override;
+  void makeApplyAllButtonChecked(bool checked) override;
+  void runStudioEffects(const std::shared_ptr<NSView>& view);
+  void effectiveAllStudioEffectSettingToView(const std::shared_ptr<NSView>& view);
+  void invalidateAllStudioEffectSettingToView(const std::shared_ptr<NSView>& view, bool save);
+  void resetStudioEffectSetting() override;
+
  protected:
   void start() override;
   std::shared_ptr<VLVirtualEffectsPage> makePage() override;
@@ -47,4 +59,9 @@ class VLVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
   void restartOwnVideoAfterKeyingSwitch() override;
   bool keyingSwitchNeedsBackend() const override { return true; }
   void saveNoAvatarSetting() override;
+  AppliedFilter prepareAppliedFilter(std::int32_t type, std::int32_t index) override;
+  std::optional<bool> needsBiometricConsent() override;
+  bool storeBiometricConsent(bool agreed) override;
+  bool isAvatarSelectedForUse() override;
+  bool isAutoApplyAvatarOn() override;
 };

@@ -273,7 +273,17 @@ void VLVirtualEffectsMgrCore::onFaceMakeupThumbDownloaded(const NSNotification& 
   if (integerValue(note.userInfo, "cate") != kFilterCategory) return;
   auto applied = backend_->appliedFaceMakeups();
   if (!applied) return;
-  // The walk over the applied filters comes with the filter models.
+  // An applied filter that is gone clears the setting; one whose data is
+  // missing starts its download.
+  for (const auto& [type, index] : *applied) {
+    if (type < 0 || index < 0) break;
+    auto found = prepareAppliedFilter(type, index);
+    if (found == AppliedFilter::Missing) {
+      resetFaceMakeupSetting();
+      break;
+    }
+    if (found == AppliedFilter::DownloadStarted) break;
+  }
   reloadDataIfNeed();
 }
 

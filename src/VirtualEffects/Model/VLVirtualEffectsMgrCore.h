@@ -12,6 +12,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/View/VLVirtualEffectsWindowBase.h"
 
+class VLAlertPanel;
 class VLDelayCall;
 
 // The end of a download of a background's original, posted on the main
@@ -129,6 +130,27 @@ class VLVirtualEffectsMgrCore : public NSObject,
   void onVirtualBkgndCheckDuplicateAddResult(bool result, const std::string& filePath, const std::string& sha256Str,
                                              const std::string& eventID) override;
 
+  // The consent prompt and the two photorealistic-avatar alerts
+  // (VLVirtualEffectsMgrAlerts.cpp): free-standing, built once and reused.
+  bool checkPopFaceLegalAlertIfNeed();
+  void onNeedPromptBiometricDisclaimer() override;
+  void agreeBiometricDisclaimer();
+  void disagreeBiometricDisclaimer();
+  void closeAvatarLegalAlertIfNeed() override;
+  bool canAutoApplyAvatarButNotAgreeLegal() override;
+  void showAvatarApplyFailedAlert() override;
+  void closeAvatarApplyFailedAlert() override;
+  void showVideoModelDownloadingAlert() override;
+  void closeVideoModelDownloadingAlert() override;
+  const std::shared_ptr<VLAlertPanel>& avatarLegalAlert() const { return avatarLegalAlert_; }
+  const std::shared_ptr<VLAlertPanel>& avatarApplyFailedAlert() const { return avatarApplyFailedAlert_; }
+  const std::shared_ptr<VLAlertPanel>& videoModelDownloadingAlert() const { return videoModelDownloadingAlert_; }
+
+  // Filters (VLVirtualEffectsMgrFilters.cpp; the copies apply them).
+  bool couldSelectVideoFilter() override;
+  void onAddMakeupFilter() override { reloadDataIfNeed(); }
+  void onDeleteMakeupFilter() override { reloadDataIfNeed(); }
+
   // Router events.
   void didLogin() override;
   void willLogout() override;
@@ -204,6 +226,18 @@ class VLVirtualEffectsMgrCore : public NSObject,
   virtual bool keyingSwitchNeedsBackend() const = 0;
   // Stores the copy's "no avatar" record.
   virtual void saveNoAvatarSetting() = 0;
+  // An applied filter's record: gone, ready, or its download just started.
+  enum class AppliedFilter { Missing, Ready, DownloadStarted };
+  virtual AppliedFilter prepareAppliedFilter(std::int32_t type, std::int32_t index) = 0;
+  // Consent in the copy's backend: whether it must be asked (by the copy's
+  // rule; nullopt without the interface), storing the answer (NO without
+  // the interface), and the two facts of an automatic avatar apply.
+  virtual std::optional<bool> needsBiometricConsent() = 0;
+  virtual bool storeBiometricConsent(bool agreed) = 0;
+  virtual bool isAvatarSelectedForUse() = 0;
+  virtual bool isAutoApplyAvatarOn() = 0;
+  // YES when the media-processing component is installed.
+  static bool isPinholeInstalled();
 
   // Switches count any non-zero answer; capabilities and states only 1.
   bool switchOn(VLVEPolicySwitch which);
@@ -229,4 +263,7 @@ class VLVirtualEffectsMgrCore : public NSObject,
   std::shared_ptr<VLVirtualEffectsWindowBase> window_;
   std::unique_ptr<VLDelayCall> reloadVEUICall_;
   PinholeCompletion veltAppCompletion_;
+  std::shared_ptr<VLAlertPanel> avatarLegalAlert_;
+  std::shared_ptr<VLAlertPanel> avatarApplyFailedAlert_;
+  std::shared_ptr<VLAlertPanel> videoModelDownloadingAlert_;
 };

@@ -30,7 +30,8 @@ TEST(PanelControlsTest, APanelShowsItsStatesRedrawsOnChangeAndCarriesValues) {
       {"name": "toggle", "kind": "toggle", "event": 9, "arg": "bool", "state": "policy45"},
       {"name": "same", "kind": "toggle", "event": 30, "arg": "bool", "state": "policy45", "valueIn": 2},
       {"name": "text", "kind": "text", "state": "cookieClearDate"},
-      {"name": "button", "kind": "button", "event": 8}]})";
+      {"name": "button", "kind": "button", "event": 8},
+      {"name": "pair", "kind": "choice", "event": 43, "arg": "int", "arg2": "string"}]})";
   auto* model = CGeneralSettingDataModel::GetInstance();
   auto panel = SettingPanelNode::Create(table);
   ASSERT_TRUE(panel);
@@ -57,7 +58,13 @@ TEST(PanelControlsTest, APanelShowsItsStatesRedrawsOnChangeAndCarriesValues) {
                         {"same", "on", ClickResult::Delivered},   {"text", std::nullopt, ClickResult::NoControl},
                         {"button", std::nullopt, ClickResult::Delivered}, {"missing", std::nullopt, ClickResult::NoControl}};
   for (const auto& c : cases) EXPECT_EQ(curlew_controls::clickControlWithValue(c.control, c.value), c.result) << c.control;
-  ASSERT_EQ(handler.events.size(), 4u);
+  // A control of two values needs both; the others take one.
+  EXPECT_EQ(curlew_controls::clickControlWithValue("pair", "2"), ClickResult::BadValue);
+  EXPECT_EQ(curlew_controls::clickControlWithValues("choice", "2", "x"), ClickResult::BadValue);
+  EXPECT_EQ(curlew_controls::clickControlWithValues("pair", "2", "app-1"), ClickResult::Delivered);
+  ASSERT_EQ(handler.events.size(), 5u);
+  EXPECT_EQ(handler.events[4].arg1, vui::any(2));
+  EXPECT_EQ(handler.events[4].arg2, vui::any(std::string("app-1")));
   EXPECT_EQ(handler.events[0].eventId, 4u);
   EXPECT_EQ(handler.events[0].arg1, vui::any(3));
   EXPECT_EQ(handler.events[1].arg1, vui::any(false));  // the toggle shows YES: the user turns it off

@@ -399,11 +399,14 @@ TEST_P(BackgroundsTest, DownloadsOfOriginalsAndTheirEnd) {
   std::vector<nlohmann::json> notes;
   NSNotificationCenter::defaultCenter().addObserver(this, VLVirtualBackgroundDownloadDidFinishNotification, &mgr(),
                                                     [&](const NSNotification& n) { notes.push_back(n.userInfo); });
-  if (isMain())
+  // In the main process the service's callback reaches the manager through the effects adapter.
+  if (isMain()) {
     ps_controls::finishVirtualBackgroundDownload(a, 0);
-  else
+    env.runUntilIdle();
+  } else {
     egret_controls::finishVirtualBackgroundDownload(a, 0);
-  mgr().onVirtualBkgndDownloadResult(model->vbPath(), 0);
+    mgr().onVirtualBkgndDownloadResult(model->vbPath(), 0);
+  }
   mgr().onVirtualBkgndDownloadResult("", 1);
   env.runUntilIdle();
   NSNotificationCenter::defaultCenter().removeObserver(this);

@@ -11,7 +11,6 @@
 
 #include "App/SimulatedHost.h"
 #include "Egret/Controls.h"
-#include "Egret/FaceMakeupControls.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
@@ -44,6 +43,12 @@ inline velt_data::FaceMakeupItem_s style(std::int32_t type, std::int32_t index, 
   item.name = name;
   item.thumbPath = thumb;
   return item;
+}
+
+inline std::vector<BskFaceMakeupItem> meetingItems(const std::vector<velt_data::FaceMakeupItem_s>& items) {
+  std::vector<BskFaceMakeupItem> out;
+  for (const auto& i : items) out.push_back({i.type, i.index, i.thumbPath, i.name, {}});
+  return out;
 }
 
 // Both copies: the parameter is YES for the main process.
@@ -79,7 +84,7 @@ class StudioEffectsTest : public VeltModuleTest, public ::testing::WithParamInte
     if (isMain())
       ps_controls::setStudioEffectItems(n.mainKey, std::move(items));
     else
-      egret_controls::setFaceMakeupItems(n.meetingKind, std::move(items));
+      egret_controls::setFaceMakeupItems(n.meetingKind, meetingItems(items));
   }
   void setReady(std::int32_t type, std::int32_t index, bool ready = true) {
     if (isMain())
@@ -90,24 +95,24 @@ class StudioEffectsTest : public VeltModuleTest, public ::testing::WithParamInte
   // nullopt: nothing stored (main: no entry).
   std::optional<VLStudioEffectRecord> stored(const Numbers& n) {
     if (isMain()) {
-      auto configs = ps_controls::studioEffectConfigs();
+      auto configs = ps_controls::studioEffectConfig();
       auto it = configs.find(n.mainKey);
       if (it == configs.end()) return std::nullopt;
-      return VLStudioEffectRecord{-1, it->second.type, it->second.index, it->second.isCustom, it->second.color,
+      return VLStudioEffectRecord{-1, it->second.type, it->second.index, it->second.customFlag, it->second.color,
                                   it->second.opacity};
     }
     auto s = egret_controls::studioEffectSetting(n.meetingCategory);
-    return VLStudioEffectRecord{s.category, s.type, s.index, s.isCustom, s.color, s.opacity};
+    return VLStudioEffectRecord{s.category, s.type, s.index, s.customFlag, s.color, s.opacity};
   }
   void store(const Numbers& n, std::int32_t type, std::int32_t index, std::uint64_t color, std::uint8_t opacity,
              bool custom) {
     if (isMain()) {
-      auto configs = ps_controls::studioEffectConfigs();
+      auto configs = ps_controls::studioEffectConfig();
       configs[n.mainKey] = ps::PSStudioEffectSingleConfig{type, index, color, opacity, custom ? 1 : 0};
-      ps_controls::setStudioEffectConfigs(configs);
+      ps_controls::setStudioEffectConfig(configs);
     } else {
       egret_controls::setStudioEffectSetting(
-          n.meetingCategory, BskStudioEffectSettingData{n.meetingCategory, type, index, custom ? 1 : 0, color, opacity});
+          BskStudioEffectSettingData{n.meetingCategory, type, index, custom ? 1 : 0, color, opacity});
     }
   }
   void setAvatarOn(bool on) {

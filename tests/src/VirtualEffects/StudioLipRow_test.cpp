@@ -64,7 +64,7 @@ TEST_P(StudioLipRowTest, SwatchesShowTheAppliedLipColour) {
 
 TEST_P(StudioLipRowTest, AFixedColourOrNoneIsStoredWithTheLipStyle) {
   store(kLip, -1, -1, 0, 30, false);
-  if (isMain()) ps_controls::setStudioEffectConfigs({});  // no lip entry yet
+  if (isMain()) ps_controls::setStudioEffectConfig({});  // no lip entry yet
   auto page = openWithLipStyle();
   auto row = rows(*page).lip;
   click(*page, row, 3);  // Red

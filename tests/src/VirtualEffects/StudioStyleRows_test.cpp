@@ -258,7 +258,7 @@ TEST_F(StudioItemModelTest, NoneIsEffectiveWithoutABackendOnlyInTheMainProcess) 
   other.setType(3);
   other.setIndex(1);
   other.setCategory(2);
-  egret_controls::setStudioEffectSetting(2, BskStudioEffectSettingData{2, 3, 0, 0, 0, 0});
+  egret_controls::setStudioEffectSetting(BskStudioEffectSettingData{2, 3, 0, 0, 0, 0});
   EXPECT_FALSE(other.isEffective()) << "same type, other index";
 
   VLSTVirtualEffectsCollectionItemStudioEffectModel mainNone;

@@ -20,6 +20,7 @@ constexpr std::uint32_t kEventAutoOpenType = 43;
 constexpr std::uint32_t kEventLimitTipClosed = 44;
 constexpr std::uint32_t kEventGeneral = 46;
 constexpr std::uint32_t kEventPushToTalk = 47;
+constexpr std::uint32_t kEventPersonalWallpaper = 48;
 constexpr std::uint32_t kEventUnmuteHosts = 49;
 constexpr std::uint32_t kEventManageApps = 50;
 
@@ -44,7 +45,10 @@ void VLSettingMeetingTab::init() {
   VLRouterCenter::shared().registerTartget<VLVappInstanceEventsProtocol>(strongSelf(this));
 }
 
-VLSettingMeetingTab::~VLSettingMeetingTab() { removeObservers(); }
+VLSettingMeetingTab::~VLSettingMeetingTab() {
+  removeObservers();
+  unregisterPersonalWallpaperConfigSink();
+}
 
 void VLSettingMeetingTab::addObservers() {
   std::weak_ptr<VLSettingMeetingTab> weak = strongSelf(this);
@@ -59,8 +63,10 @@ void VLSettingMeetingTab::removeObservers() {
 }
 
 void VLSettingMeetingTab::cleanUp() {
+  unregisterPersonalWallpaperConfigSink();
   removeObservers();
   VLRouterCenter::shared().unregisterTartget<VLVappInstanceEventsProtocol>(this);
+  closeTapestrySettingWindow();
   // Another tab's alert stays where it is.
   auto mgr = VLSettingMgr::shared();
   if (unmuteAudioPrivacyViewCtrl_ && unmuteAudioPrivacyViewCtrl_->isViewLoaded() && mgr->alertView() &&
@@ -68,6 +74,8 @@ void VLSettingMeetingTab::cleanUp() {
     mgr->setAlertView(nullptr);
   openVappFromManageApps_ = false;
   unmuteAudioPrivacyViewCtrl_.reset();
+  tapestrySettingViewController_.reset();
+  tapestrySettingWindow_.reset();
   VLSettingBaseTab::cleanUp();
 }
 
@@ -116,6 +124,9 @@ void VLSettingMeetingTab::onSettingUIEvent(VUIClientSettingEventParam* eventPara
       // Told whether or not the controller stored a change.
       if (auto spots = VLRouterCenter::shared().singletonForProtocol<VLSpotsPTProtocol>())
         spots->hotkeySettingChange(kVLHotkeyPushToTalk);
+      break;
+    case kEventPersonalWallpaper:
+      showTapestrySettingWindow();
       break;
     case kEventUnmuteHosts:
       showUnmuteAudioPrivacyView();

@@ -8,6 +8,7 @@
 #include "Helper/VLScrollSettingPageToTop.h"
 #include "Kestrel/VLHotkeyDefines.h"
 #include "Plover/IVeltSDKMemoryHelper.h"
+#include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
 #include "SettingDialog/VLSettingDataModelActivation.h"
 #include "Starling/VLHotkeyConfiguration.h"
 #include "Starling/VLRouterCenter.h"
@@ -40,6 +41,7 @@ void VLSettingMeetingViewController::viewWillAppear() {
   }
   bool anyInMeeting = apps && !apps->getAutoOpenAppIdsInMeeting().empty();
   m->autoOpenAppsShown.Set(autoOpen && apps->isVappFeatureEnabled() && anyInMeeting, true);
+  VLSettingMeetingTab::updateWallpaperSetting();
   auto memory = VLRouterCenter::shared().singletonForProtocol<IVeltSDKMemoryHelper>();
   m->sdkHostSwitch.Set(!(memory && memory->getBoolValueForKey(kSDKHostKey)), true);
 }
@@ -65,6 +67,7 @@ void VLSettingMeetingViewController::navigateToDeeplink() {
 
 void VLSettingMeetingViewController::viewWillDisappear() {
   VLSettingDeclarativePage::viewWillDisappear();
+  if (auto meetingTab = std::dynamic_pointer_cast<VLSettingMeetingTab>(tab())) meetingTab->closeTapestrySettingWindow();
   auto* m = model();
   m->advancedMode.Set(false, true);
   m->appsLimitTip.Set(false, true);

@@ -36,24 +36,24 @@ VLStudioEffectRecord VLSTStudioEffectsBackend::defaultRecord(VLStudioEffect effe
 std::optional<VLStudioEffectRecord> VLSTStudioEffectsBackend::storedRecord(std::int32_t key) {
   auto* c = config();
   if (!c) return std::nullopt;
-  auto configs = c->GetStudioEffectConfigs(kScene, nullptr);
+  auto configs = c->GetStudioEffectConfig(kScene);
   auto it = configs.find(key);
   if (it == configs.end()) return std::nullopt;
   const auto& e = it->second;
-  return VLStudioEffectRecord{-1, e.type, e.index, e.isCustom, e.color, e.opacity};
+  return VLStudioEffectRecord{-1, e.type, e.index, e.customFlag, e.color, e.opacity};
 }
 
 bool VLSTStudioEffectsBackend::writeRecord(std::int32_t key, const VLStudioEffectRecord& record) {
   auto* c = config();
   if (!c) return false;
-  auto configs = c->GetStudioEffectConfigs(kScene, nullptr);
+  auto configs = c->GetStudioEffectConfig(kScene);
   auto& entry = configs[key];
   entry.type = record.type;
   entry.index = record.index;
   entry.color = record.color;
   entry.opacity = record.opacity;
-  entry.isCustom = record.isCustom;
-  c->SetStudioEffectConfigs(kScene, configs);
+  entry.customFlag = record.isCustom;
+  c->SetStudioEffectConfig(kScene, configs);
   return true;
 }
 
@@ -77,7 +77,7 @@ std::optional<int> VLSTStudioEffectsBackend::askData(VLStudioEffectDataQuestion 
   style.index = index;
   style.color = 0;
   style.opacity = 0;
-  style.isCustom = 0;
+  style.customFlag = 0;
   switch (question) {
     case VLStudioEffectDataQuestion::Ready: return c->IsStudioEffectDataReady(style);
     case VLStudioEffectDataQuestion::Downloading: return c->IsStudioEffectDataDownloading(style);

@@ -40,7 +40,7 @@ std::optional<VLStudioEffectRecord> VLVEStudioEffectsBackend::storedRecord(std::
   auto* api = videoApi();
   if (!api) return std::nullopt;
   auto data = api->GetStudioEffectSetting(key);
-  return VLStudioEffectRecord{data.category, data.type, data.index, data.isCustom, data.color, data.opacity};
+  return VLStudioEffectRecord{data.category, data.type, data.index, data.customFlag, data.color, data.opacity};
 }
 
 bool VLVEStudioEffectsBackend::writeRecord(std::int32_t key, const VLStudioEffectRecord& record) {
@@ -50,7 +50,7 @@ bool VLVEStudioEffectsBackend::writeRecord(std::int32_t key, const VLStudioEffec
   data.category = record.category;
   data.type = record.type;
   data.index = record.index;
-  data.isCustom = record.isCustom;
+  data.customFlag = record.isCustom;
   data.color = record.color;
   data.opacity = record.opacity;
   api->SetStudioEffectSetting(key, data);
@@ -66,9 +66,9 @@ std::optional<std::vector<velt_data::FaceMakeupItem_s>> VLVEStudioEffectsBackend
   data->Prepare(kPrepareOption);
   auto kind = listKind(effect);
   std::vector<velt_data::FaceMakeupItem_s> out;
-  auto count = data->GetFaceMakeupItemCount(kind);
+  auto count = data->GetItemCount(kind);
   for (std::int32_t i = 0; i < count; ++i)
-    if (const auto* item = data->GetFaceMakeupItemAt(kind, i)) out.push_back(*item);
+    if (const auto* item = data->GetItemAt(kind, i)) out.push_back({item->type, item->index, item->thumbPath, item->name});
   return out;
 }
 
@@ -77,9 +77,9 @@ std::optional<int> VLVEStudioEffectsBackend::askData(VLStudioEffectDataQuestion 
   auto* data = faceMakeupApi();
   if (!data) return std::nullopt;
   switch (question) {
-    case VLStudioEffectDataQuestion::Ready: return data->IsFaceMakeupDataReady(type, index);
-    case VLStudioEffectDataQuestion::Downloading: return data->IsFaceMakeupDataDownloading(type, index);
-    case VLStudioEffectDataQuestion::Download: return data->DownloadFaceMakeupData(type, index);
+    case VLStudioEffectDataQuestion::Ready: return data->IsItemDataReady(type, index);
+    case VLStudioEffectDataQuestion::Downloading: return data->NeedDownloadItem(type, index);
+    case VLStudioEffectDataQuestion::Download: return data->DownloadItem(type, index);
   }
   return std::nullopt;
 }

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/VeltHostRun.h"
+
+namespace {
+void expectIn(const std::string& output, const std::string& text) {
+  EXPECT_NE(output.find(text), std::string::npos) << text;
+}
+}  // namespace
+
+// The Meetings & Webinars page's host side: the wallpaper window over the
+// service's catalogue, the apps platform's posts and the panel's choices,
+// and the hand-gesture component's prompt.
+TEST(VeltHostMeetingTest, TheWallpaperWindowTheAppsPlatformAndTheHandGesturePrompt) {
+  VeltHostRun run = runVeltHostScript(
+      "init\nstartup\nshow 6\nclick wallpaper\ngallery\ngallery-pick 2\ngallery-layout 0\ngallery-close\n"
+      "click wallpaper\ngallery\n"
+      "apps-event rename polls Voting\napps-event type notes 2\napps-event manage\napps-event limit-tip\n"
+      "click autoOpenType 3 polls\nclick keepAppsOpen\napps\n"
+      "component 4 missing\nclick handGesture\ndownload-panel cancel\nclick handGesture\ndownload-panel success\n"
+      "state meeting\nclick unmuteHosts\ntree\ngallery-pick 9\n");
+  const auto& out = run.output;
+  SCOPED_TRACE(out);
+  EXPECT_FALSE(run.exitedCleanly);  // there is no ninth wallpaper
+  expectIn(out, "> gallery\n  window \"LN_Tapestry_Personal_Wallpaper_Title_725385\": visible, key,");
+  expectIn(out, "style 131, behaviour 258\n");
+  expectIn(out, "  1   aurora \"Aurora\" none, image present\n  2   harbor \"Harbor\" none\n");
+  expectIn(out, "  2 * harbor \"Harbor\" downloaded, image present\n");
+  expectIn(out, "  reported: download harbor 1\n");
+  expectIn(out, "transparency hidden checked 0, content mode 2\n");  // reloaded with layout 2
+  expectIn(out, "> gallery-close\n  window \"LN_Tapestry_Personal_Wallpaper_Title_725385\": closed");
+  expectIn(out, "> apps-event rename polls Voting\n  app notes \"Notes\" auto-open 0, icon vapp_logo_velt.png\n"
+                "  app polls \"Voting\" auto-open 0, icon polls.png\n");
+  expectIn(out, "> apps-event type notes 2\n  app notes \"Notes\" auto-open 2");
+  expectIn(out, "  polls \"Polls\" auto-open 3\n");
+  expectIn(out, "  keep apps open: yes\n");
+  expectIn(out, "  asked: requestConfRealOpenedAppIds\n  asked: setAutoOpenAppInfo polls 3\n  asked: setKeepAppsOpenSetting 1\n");
+  expectIn(out, "    appsLimitTip: true\n");
+  expectIn(out, "    handGestureCapture: true\n");
+  expectIn(out, "    personalWallpaperSet: true\n");
+  expectIn(out, "thumbs/harbor.png\"\n");
+  expectIn(out, "\nalert view:\nNSView (0, 0, 480, 320)\n");  // the unmute dialog over the window
+}

@@ -1,0 +1,221 @@
+// velt-host commands for the Meetings & Webinars page's host side: the
+// personal wallpaper window as its user works it, and the in-meeting apps
+// platform's posts. The platform and the settings service's personal
+// wallpapers run over a small catalogue velt-host writes at start and
+// removes when it ends.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "App/SimulatedVappPlatform.h"
+#include "App/VLVappInstanceEventsProtocol.h"
+#include "App/VappHostControls.h"
+#include "Curlew/CMeetingSettingDataModel.h"
+#include "Foundation/NSRunLoop.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+#include "ps/Controls.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+
+// A 1 x 1 PNG, for icons, wallpapers and thumbnails.
+constexpr unsigned char kPixelPNG[] = {
+    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
+    0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00,
+    0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01,
+    0x0D, 0x0A, 0x2D, 0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+
+void writePNG(const fs::path& path) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(kPixelPNG), sizeof(kPixelPNG));
+}
+
+// The catalogue: three apps (one without an icon), three wallpapers (one
+// downloaded, one to download, one with a blank path).
+struct MeetingHome {
+  fs::path root = fs::temp_directory_path() / ("velt-host-meeting-" + std::to_string(::getpid()));
+  MeetingHome() {
+    writePNG(root / "apps/icons/whiteboard.png");
+    writePNG(root / "apps/icons/polls.png");
+    std::ofstream(root / "apps/apps.json") << nlohmann::json::array(
+        {{{"appid", "whiteboard"}, {"name", "Whiteboard"}, {"icon", "icons/whiteboard.png"}},
+         {{"appid", "polls"}, {"name", "Polls"}, {"icon", "icons/polls.png"}},
+         {{"appid", "notes"}, {"name", "Notes"}, {"icon", ""}}});
+    auto wallpapers = root / "wallpapers";
+    std::vector<ps_controls::PersonalWallpaper> catalogue;
+    for (const char* id : {"aurora", "harbor", "meadow"}) {
+      writePNG(wallpapers / "sources" / (std::string(id) + ".png"));
+      writePNG(wallpapers / "thumbs" / (std::string(id) + ".png"));
+      std::string name = id;
+      name[0] = static_cast<char>(name[0] - 'a' + 'A');
+      std::string image = name == "Meadow" ? "  " : (wallpapers / (std::string(id) + ".png")).string();
+      catalogue.push_back({{Bsk::CStringT<char>(id), Bsk::CStringT<char>(name), Bsk::CStringT<char>(image),
+                            Bsk::CStringT<char>((wallpapers / "thumbs" / (std::string(id) + ".png")).string())},
+                           wallpapers / "sources" / (std::string(id) + ".png")});
+    }
+    fs::copy_file(wallpapers / "sources/aurora.png", wallpapers / "aurora.png");
+    ps_controls::setPersonalWallpapers(std::move(catalogue), {Bsk::CStringT<char>(""), 0, 1});
+  }
+  ~MeetingHome() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+};
+
+MeetingHome& home() {
+  static MeetingHome h;
+  return h;
+}
+
+nlohmann::json ask(const nlohmann::json& request) {
+  auto answer = nlohmann::json::parse(VeltHostProcess::module().tabsRequest(request.dump().c_str()));
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  return answer;
+}
+
+bool printGallery(const nlohmann::json& state) {
+  if (state.contains("error")) {
+    out() << "  " << state["error"].get<std::string>() << "\n";
+    return false;
+  }
+  const auto& window = state["window"];
+  const auto& frame = window["frame"];
+  out() << "  window \"" << window["title"].get<std::string>() << "\": " << (window["visible"].get<bool>() ? "visible" : "closed")
+        << (window["key"].get<bool>() ? ", key" : "") << ", frame " << frame[0].get<double>() << " "
+        << frame[1].get<double>() << " " << frame[2].get<double>() << " x " << frame[3].get<double>() << ", style "
+        << window["styleMask"].get<unsigned>() << ", behaviour " << window["collectionBehavior"].get<unsigned>() << "\n";
+  out() << "  subtitle \"" << state["subtitle"].get<std::string>() << "\", transparency "
+        << (state["transparencyHidden"].get<bool>() ? "hidden" : "shown") << " "
+        << (state["transparencyChecked"].get<bool>() ? "checked" : "unchecked") << " " << state["transparency"].get<long>()
+        << ", content mode " << state["contentMode"].get<unsigned long>() << "\n";
+  std::string selected = state["selected"].is_string() ? state["selected"].get<std::string>() : "";
+  int n = 0;
+  for (const auto& item : state["items"]) {
+    auto id = item["id"].get<std::string>();
+    out() << "  " << ++n << (id == selected ? " * " : "   ") << id << " \"" << item["title"].get<std::string>()
+          << "\" " << item["download"].get<std::string>() << (fs::exists(item["path"].get<std::string>()) ? ", image present" : "")
+          << "\n";
+  }
+  if (n == 0) out() << "  no wallpapers\n";
+  for (const auto& report : state["reports"]) out() << "  reported: " << report.get<std::string>() << "\n";
+  return true;
+}
+
+// The n the user names (1 = first) as the gallery's index.
+bool galleryItemOp(const char* op, const std::vector<std::string>& a) {
+  long n = 0;
+  if (a.size() != 1 || !VeltHostScript::toInt(a[0], n) || n < 1) return false;
+  auto answer = ask({{"op", op}, {"index", n - 1}});
+  if (answer.contains("error")) return printGallery(answer);
+  ps_controls::drainServiceThread();  // a download it started reports on the service's thread
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  return printGallery(ask({{"op", "gallery"}}));
+}
+
+void printApps() {
+  auto apps = CMeetingSettingDataModel::GetInstance()->describe()["states"]["selectedApps"];
+  if (apps.empty()) out() << "  apps list: empty\n";
+  for (const auto& app : apps) {
+    if (app.is_null()) continue;
+    out() << "  app " << app["appId"].get<std::string>() << " \"" << app["name"].get<std::string>() << "\" auto-open "
+          << app["autoOpenType"].get<int>() << ", icon " << fs::path(app["icon"].get<std::string>()).filename().string()
+          << "\n";
+  }
+}
+
+// The platform's side: its apps with their auto-open types, the keep-apps-open
+// setting and what the module asked of it since the last look.
+bool printPlatform() {
+  auto platform = app_controls::vappPlatform();
+  if (!platform) return false;
+  std::vector<velt_apps::AutoOpenAppInfo> records;
+  platform->getAutoOpenAppsInfo(&records);
+  for (const auto& app : platform->getInstallAppsList()) {
+    int type = 0;
+    for (const auto& r : records)
+      if (r.appId.str() == app["appid"].get<std::string>()) type = r.autoOpenType;
+    out() << "  " << app["appid"].get<std::string>() << " \"" << app["name"].get<std::string>() << "\" auto-open " << type
+          << "\n";
+  }
+  out() << "  keep apps open: " << (platform->getKeepAppsOpenSetting() ? "yes" : "no") << "\n";
+  for (const auto& call : platform->takeCalls()) out() << "  asked: " << call << "\n";
+  return true;
+}
+
+bool appsEvent(const std::vector<std::string>& a) {
+  if (a.empty()) return false;
+  const auto& what = a[0];
+  using Target = VLVappInstanceEventsProtocol;
+  if (what == "rename" && (a.size() == 3 || a.size() == 4)) {
+    app_controls::postUpdateVapp(a[1], a[2], a.size() == 4 ? a[3] : "");
+  } else if (what == "type" && a.size() == 3) {
+    long type = 0;
+    if (!VeltHostScript::toInt(a[2], type)) return false;
+    app_controls::postVappEvent(
+        [&](Target& t) { t.updateVeltAppsWithAutoOpenType(static_cast<std::int32_t>(type), a[1]); });
+  } else if (a.size() != 1) {
+    return false;
+  } else if (what == "manage") {
+    app_controls::postVappEvent([](Target& t) { t.autoOpenManageBtnClick(); });
+  } else if (what == "limit-tip") {
+    app_controls::postVappEvent([](Target& t) { t.keepAppsLimitTipIfNeeded(); });
+  } else if (what == "open-settings") {
+    app_controls::postVappEvent([](Target& t) { t.openAutoOpenSettings(); });
+  } else if (what == "open-menu") {
+    app_controls::postVappEvent([](Target& t) { t.openAppSettingMenu(); });
+  } else if (what == "apps") {
+    auto list = app_controls::vappPlatform()->getInstallAppsList();
+    app_controls::postVappEvent([&](Target& t) { t.updateVeltAppsWithDatas(list); });
+  } else {
+    return false;
+  }
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  printApps();
+  return true;
+}
+
+}  // namespace
+
+void VeltHostScript::installMeetingHost() {
+  auto& facts = app_controls::vappPlatformFacts();
+  facts.openedInMeeting = {"whiteboard"};
+  facts.manageUrl = "https://apps.velt.example/manage";
+  app_controls::installVappPlatform(home().root / "apps");
+}
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::meetingCommands() {
+  return {
+      {"gallery", {"gallery", "prints the personal wallpaper window and its gallery", [](auto& a) {
+                     return a.empty() && printGallery(ask({{"op", "gallery"}}));
+                   }}},
+      {"gallery-pick", {"gallery-pick <n>", "the user chooses wallpaper n (1 = first) in the gallery",
+                        [](auto& a) { return galleryItemOp("gallery-pick", a); }}},
+      {"gallery-retry", {"gallery-retry <n>", "the user retries the download of wallpaper n",
+                         [](auto& a) { return galleryItemOp("gallery-retry", a); }}},
+      {"gallery-layout", {"gallery-layout <content-mode>", "the user changes how the wallpaper is laid out",
+                          [](auto& a) {
+                            long mode = 0;
+                            if (a.size() != 1 || !toInt(a[0], mode) || mode < 0) return false;
+                            return printGallery(ask({{"op", "gallery-layout"}, {"mode", mode}}));
+                          }}},
+      {"gallery-close", {"gallery-close", "the user closes the wallpaper window", [](auto& a) {
+                           return a.empty() && printGallery(ask({{"op", "gallery-close"}}));
+                         }}},
+      {"apps", {"apps", "prints the apps platform: its apps, keep-apps-open and what the module asked of it",
+                  [](auto& a) { return a.empty() && printPlatform(); }}},
+      {"apps-event",
+       {"apps-event <manage|limit-tip|rename ID NAME [ICON]|type ID TYPE|open-settings|open-menu|apps>",
+        "the apps platform posts to its targets (apps: its installed list); prints the panel's apps list",
+        [](auto& a) { return appsEvent(a); }}},
+  };
+}
