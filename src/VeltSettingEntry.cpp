@@ -44,6 +44,8 @@
 #include "Theme/VLMTToolbarTheme.h"
 #include "Theme/VLSTThemeHelper.h"
 #include "Theme/VLThemeMgr.h"
+#include "Starling/VLUnsharablePanel.h"
+#include "VeltSettingAudioShareHook.h"
 #include "VeltSettingComponentHook.h"
 #include "VeltSettingEffectsHook.h"
 #include "VeltSettingEncryptKeyPanelHook.h"
@@ -80,7 +82,9 @@ int clickSideBarRow(long row) {
 int pressKey(int keyCode) {
   auto mgr = VLSettingMgr::shared();
   if (!mgr->isWindowLoadedAndVisible() || keyCode < 0 || keyCode > 0xFFFF) return 0;
-  mgr->window()->sendKeyDown(static_cast<std::uint16_t>(keyCode));
+  // A dialog in the window's alert slot has the keyboard.
+  auto slot = mgr->panel()->alertViewWindow();
+  (slot && slot->isVisible() ? slot : mgr->window())->sendKeyDown(static_cast<std::uint16_t>(keyCode));
   return 1;
 }
 
@@ -299,7 +303,8 @@ const VeltSettingEntryPoints kEntryPoints = {kVeltSettingEntryVersion,
                                              VeltSettingEncryptKeyPanelRequest,
                                              VeltSettingTabsRequest,
                                              VeltSettingEffectsRequest,
-                                             VeltSettingComponentRequest};
+                                             VeltSettingComponentRequest,
+                                             VeltSettingAudioShareRequest};
 }  // namespace
 
 extern "C" const VeltSettingEntryPoints* VeltSettingGetEntryPoints() { return &kEntryPoints; }

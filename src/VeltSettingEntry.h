@@ -3,7 +3,7 @@
 // The module's C entry table, looked up by name after dlopen, as a host
 // finds the module's classes at run time.
 // The table's layout; velt-host and the module are built together and must agree.
-inline constexpr int kVeltSettingEntryVersion = 13;
+inline constexpr int kVeltSettingEntryVersion = 14;
 
 extern "C" {
 
@@ -61,6 +61,9 @@ struct VeltSettingEntryPoints {
   // the ringtone bundle updater and their state, as JSON requests and
   // answers (VeltSettingComponentHook.h).
   const char* (*components)(const char* requestJSON);
+  // Version 14. The host's calls on the virtual audio driver installer, as
+  // JSON requests and answers (VeltSettingAudioShareHook.h).
+  const char* (*audioShare)(const char* requestJSON);
 };
 
 const VeltSettingEntryPoints* VeltSettingGetEntryPoints();

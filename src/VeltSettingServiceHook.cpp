@@ -1,4 +1,5 @@
 #include "VeltSettingServiceHook.h"
+#include "VeltSettingAudioHook.h"
 #include "VeltWizardHook.h"
 
 #include <memory>
@@ -23,6 +24,8 @@
 #include "SettingDialog/Widgets/VLErrorInfoCell.h"
 #include "AppKit/NSLevelIndicator.h"
 #include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLVUISettingMgr.h"
+#include "Setting/Audio/VLAuidoSettingController.h"
 #include "Starling/VLButton.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSAudioDevice.h"
@@ -121,29 +124,19 @@ nlohmann::json serviceSelections() {
   return out;
 }
 
-// The input-channel dialog as the Audio page opens it: once made, kept, and
-// shown as the Settings window's alert view.
-std::shared_ptr<VLSelectChannelsViewController>& channelsDialog() {
-  static auto* dialog = new std::shared_ptr<VLSelectChannelsViewController>();
-  return *dialog;
+// The Audio page's dialogs, as its controller made them (nil before).
+std::shared_ptr<VLSelectChannelsViewController> channelsDialog() {
+  auto controller = VLVUISettingMgr::shared()->audioController();
+  return controller ? controller->selectChannelViewCtrl() : nullptr;
 }
 
-nlohmann::json openChannelsDialog() {
-  auto& dialog = channelsDialog();
-  if (!dialog) {
-    dialog = std::make_shared<VLSelectChannelsViewController>();
-    dialog->setChannelSelectionDidSave([] { CAudioPanelDataModel::GetInstance()->RefreshSelChannelNum(); });
-    dialog->setDismissBlock([](bool) { VLSettingMgr::shared()->setAlertView(nullptr); });
-  }
-  dialog->updateSetsAndDataSource();
-  dialog->setPopupInMeeting(false);
-  VLSettingMgr::shared()->setAlertView(dialog->view());
-  dialog->viewWillAppear();
-  return {{"shown", "channels"}};
+std::shared_ptr<VLVoicePrintViewController> voicePrintDialog() {
+  auto controller = VLVUISettingMgr::shared()->audioController();
+  return controller ? controller->voicePrintVewCtrl() : nullptr;
 }
 
 nlohmann::json describeChannelsDialog() {
-  auto& dialog = channelsDialog();
+  auto dialog = channelsDialog();
   if (!dialog || VLSettingMgr::shared()->alertView() != dialog->view()) return {{"error", "no dialog is shown"}};
   auto rows = nlohmann::json::array();
   for (std::int64_t row = 0; row < dialog->tableView()->numberOfRows(); ++row) {
@@ -161,7 +154,7 @@ nlohmann::json describeChannelsDialog() {
 }
 
 nlohmann::json actOnChannelsDialog(const std::string& action, long row) {
-  auto& dialog = channelsDialog();
+  auto dialog = channelsDialog();
   if (!dialog || VLSettingMgr::shared()->alertView() != dialog->view()) return {{"error", "no dialog is shown"}};
   if (action == "tick") {
     auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row - 1));
@@ -182,25 +175,8 @@ nlohmann::json actOnChannelsDialog(const std::string& action, long row) {
   return {{"done", action}};
 }
 
-// The voice-print dialog as the Audio page opens it: once made, kept.
-std::shared_ptr<VLVoicePrintViewController>& voicePrintDialog() {
-  static auto* dialog = new std::shared_ptr<VLVoicePrintViewController>();
-  return *dialog;
-}
-
-nlohmann::json openVoicePrintDialog() {
-  auto& dialog = voicePrintDialog();
-  if (!dialog) {
-    dialog = VLVoicePrintViewController::create();
-    dialog->view()->setAccessibilityLabel(localizedString("LN_Create_Voiceprint_631613"));
-  }
-  VLSettingMgr::shared()->setAlertView(dialog->view());
-  dialog->viewWillAppear();
-  return {{"shown", "voiceprint"}};
-}
-
 nlohmann::json describeVoicePrintDialog() {
-  auto& dialog = voicePrintDialog();
+  auto dialog = voicePrintDialog();
   auto tip = dialog->documentView()->tip();
   return {{"dialog", "voiceprint"},
           {"state", dialog->voicePrintState()},
@@ -211,7 +187,7 @@ nlohmann::json describeVoicePrintDialog() {
 }
 
 bool voicePrintShown() {
-  auto& dialog = voicePrintDialog();
+  auto dialog = voicePrintDialog();
   return dialog && dialog->isViewLoaded() && VLSettingMgr::shared()->alertView() == dialog->view();
 }
 
@@ -273,8 +249,6 @@ nlohmann::json handle(const nlohmann::json& request) {
     return {{"switched", kind}};
   }
   if (op == "selections") return serviceSelections();
-  if (op == "open-channels") return openChannelsDialog();
-  if (op == "open-voiceprint") return openVoicePrintDialog();
   if (op == "channels-dialog") return voicePrintShown() ? describeVoicePrintDialog() : describeChannelsDialog();
   if (op == "record") {
     if (!voicePrintShown()) return {{"error", "no voice-print dialog is shown"}};
@@ -283,6 +257,7 @@ nlohmann::json handle(const nlohmann::json& request) {
   }
   if (op == "channels-act") return actOnChannelsDialog(request.value("action", std::string()), request.value("row", 0L));
   if (op == "wizard") return VeltWizardRequest(request);
+  if (auto answer = VeltAudioControllerRequest(request)) return *answer;
   if (op == "camera-heard") return {{"heard", cameraListener()->take()}};
   if (op == "listen") {
     // As the settings pages of both scenes would: the service set up, its sinks on.

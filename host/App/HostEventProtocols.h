@@ -80,6 +80,15 @@ class IVLDeviceProtocol {
   }
 };
 
+// The host's requests to the Audio page's controller.
+class IVLAudioSettingViewProtocol {
+ public:
+  virtual ~IVLAudioSettingViewProtocol() = default;
+  virtual void refreshAudioSettingUI() {}
+  virtual void closePersonalVoiceDisclaimerIfNeed() {}
+  virtual void mt_checkPersonalizedVoiceState() {}
+};
+
 class VLPTUIEventCenterProtocol {
  public:
   virtual ~VLPTUIEventCenterProtocol() = default;

@@ -38,12 +38,17 @@ bool clickControl(const std::string& name);
 // The same with the value the user chose, carried as the control table says
 // (a toggle given no value flips what it shows).
 enum class ClickResult { Delivered, NoControl, BadValue, NoHandler };
-ClickResult clickControlWithValue(const std::string& name, const std::optional<std::string>& value);
+// fromMeeting: as a meeting's settings page raises it (the argument that
+// carries no value is true).
+ClickResult clickControlWithValue(const std::string& name, const std::optional<std::string>& value,
+                                  bool fromMeeting = false);
 // A control that takes two values (an app's auto-open type and its id); a
 // second value for a control that takes none, or none for one that needs
 // it, is a bad value.
 ClickResult clickControlWithValues(const std::string& name, const std::optional<std::string>& value,
-                                   const std::optional<std::string>& second);
+                                   const std::optional<std::string>& second, bool fromMeeting = false);
+// The name of the live panel that has the control; empty when none has.
+std::string controlPanelName(const std::string& name);
 // The engine loaded with no handler, a fresh search and empty data models, as at start.
 void reset();
 }  // namespace curlew_controls

@@ -102,20 +102,27 @@ std::vector<std::shared_ptr<SettingPanelNode>> SettingPanelNode::livePanels() {
 namespace curlew_controls {
 bool clickControl(const std::string& name) { return clickControlWithValue(name, std::nullopt) == ClickResult::Delivered; }
 
-ClickResult clickControlWithValue(const std::string& name, const std::optional<std::string>& value) {
-  return clickControlWithValues(name, value, std::nullopt);
+std::string controlPanelName(const std::string& name) {
+  for (const auto& panel : SettingPanelNode::livePanels())
+    if (panel->control(name)) return panel->panelName();
+  return {};
+}
+
+ClickResult clickControlWithValue(const std::string& name, const std::optional<std::string>& value, bool fromMeeting) {
+  return clickControlWithValues(name, value, std::nullopt, fromMeeting);
 }
 
 ClickResult clickControlWithValues(const std::string& name, const std::optional<std::string>& value,
-                                   const std::optional<std::string>& second) {
+                                   const std::optional<std::string>& second, bool fromMeeting) {
   for (const auto& panel : SettingPanelNode::livePanels())
     if (const auto* c = panel->control(name)) {
       if (!c->raisesEvent) return ClickResult::NoControl;
       auto carried = eventValue(c->argument, value, panel->controlValue(*c));
       if (!carried) return ClickResult::BadValue;
       if (c->secondArgument.empty() != !second) return ClickResult::BadValue;
-      VUIClientSettingEventParam param{c->eventId, vui::any(false), vui::any()};
-      (c->valueArgument == 2 ? param.arg2 : param.arg1) = *carried;
+      VUIClientSettingEventParam param{c->eventId, vui::any(fromMeeting), vui::any()};
+      if (!c->argument.empty() || !fromMeeting) (c->valueArgument == 2 ? param.arg2 : param.arg1) = *carried;
+      if (fromMeeting && !c->argument.empty()) (c->valueArgument == 2 ? param.arg1 : param.arg2) = vui::any(true);
       if (second) {
         auto other = eventValue(c->secondArgument, second, nullptr);
         if (!other) return ClickResult::BadValue;

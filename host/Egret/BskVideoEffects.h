@@ -39,17 +39,33 @@ class IBskVideoSettingAPI {
   virtual int IsTouchUpEnabled() = 0;
 };
 
-// The user's own cartoon avatars.
-class IBskCustomAvatarDataAPI {
- public:
-  virtual ~IBskCustomAvatarDataAPI() = default;
-  virtual std::int32_t GetCustom3DAvatarCount() = 0;
-};
-
 // An avatar by kind and index; {-1, -1} is none.
 struct AvatarId {
   std::int32_t type = -1;
   std::int32_t index = -1;
+};
+
+// One of the user's own cartoon avatars; its thumbnail is a file.
+struct BskCustom3DAvatarItem {
+  std::int32_t type = -1;
+  std::int32_t index = -1;
+  Bsk::CStringT<char> thumbPath;
+};
+
+// The user's own cartoon avatars, their data and the default parts a new
+// avatar starts from: 1 (non-zero) when present, downloading or accepted.
+class IBskCustomAvatarDataAPI {
+ public:
+  virtual ~IBskCustomAvatarDataAPI() = default;
+  virtual std::int32_t GetCustom3DAvatarCount() = 0;
+  // Null past the end.
+  virtual const BskCustom3DAvatarItem* GetCustom3DAvatarAt(std::int32_t index) = 0;
+  virtual int IsCustom3DAvatarDataReady(const AvatarId& avatarID) = 0;
+  virtual int IsDownloadingCustom3DAvatar(const AvatarId& avatarID) = 0;
+  virtual int DownloadCustom3DAvatar(const AvatarId& avatarID, std::int32_t option) = 0;
+  virtual int IsDefaultComponentReady() = 0;
+  virtual int IsDownloadingDefaultComponent() = 0;
+  virtual int DownloadDefaultComponent(std::int32_t option) = 0;
 };
 
 // One of the user's photorealistic avatars; status 10 is ready.
@@ -57,6 +73,7 @@ struct BskPhotorealisticAvatarItem {
   std::int32_t type = -1;
   std::int32_t index = -1;
   std::int32_t status = 0;
+  Bsk::CStringT<char> thumbPath = {};
 };
 
 // The photorealistic avatars the meeting keeps.
@@ -152,9 +169,10 @@ class IBskFaceMakeupDataAPI {
   virtual std::int32_t GetItemCount(std::int32_t listKind) = 0;
   virtual const BskFaceMakeupItem* GetItemAt(std::int32_t listKind, std::int32_t position) = 0;
   virtual const BskFaceMakeupItem* GetItem(std::int32_t type, std::int32_t index) = 0;
-  // Non-zero when the item's data is present / must be downloaded / started downloading.
+  // Non-zero when the item's data is present / must be downloaded / is downloading / started downloading.
   virtual int IsItemDataReady(std::int32_t type, std::int32_t index) = 0;
   virtual int NeedDownloadItem(std::int32_t type, std::int32_t index) = 0;
+  virtual int IsItemDownloading(std::int32_t type, std::int32_t index) = 0;
   virtual int DownloadItem(std::int32_t type, std::int32_t index) = 0;
   // Non-zero when items of the kind are drawn from image data.
   virtual int NeedImageData(std::int32_t type) = 0;

@@ -84,6 +84,12 @@ void finishFaceMakeupDownload(std::int32_t cate, std::int32_t type, std::int32_t
 void setStudioEffectSetting(const BskStudioEffectSettingData& setting);
 // The studio effect stored for a category (none: index -1).
 BskStudioEffectSettingData studioEffectSetting(std::int32_t category);
+// The user's cartoon avatars, whose data is present, and the avatar used
+// last. The default parts answer setAnswer("IsDefaultComponentReady", ...)
+// and "IsDownloadingDefaultComponent".
+void setCustomAvatars(std::vector<BskCustom3DAvatarItem> avatars);
+void setCustomAvatarDataReady(const AvatarId& id);
+void setLastUsed3DAvatarSetting(const Bsk3DAvatarSetting& setting);
 // The background list (getVBApi) and the paths whose original is present;
 // "GetVirtualBkgndCount" answers another count when set, "RemoveVirtualBkgnd"
 // 0 refuses removals and "DownloadVirtualBkgnd" 0 refuses downloads.

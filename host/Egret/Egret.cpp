@@ -76,6 +76,9 @@ struct ConfState {
   std::map<std::int32_t, std::vector<BskFaceMakeupItem>> faceMakeups;  // by list kind
   std::set<std::pair<std::int32_t, std::int32_t>> faceMakeupReady, faceMakeupDownloading;
   std::map<std::int32_t, BskStudioEffectSettingData> studio;  // by category
+  std::vector<BskCustom3DAvatarItem> customAvatars;
+  std::set<std::pair<std::int32_t, std::int32_t>> avatarReady, avatarDownloading;
+  Bsk3DAvatarSetting lastUsedAvatar;
   std::vector<BskPhotorealisticAvatarItem> photorealistic;
   std::vector<velt_data::ConfVideoBackgroundItem_s> backgrounds;
   std::set<std::string> vbReady, vbDownloading, vbFailed;
@@ -329,9 +332,42 @@ class SimulatedVideoSettingAPI : public IBskVideoSettingAPI {
 
 class SimulatedCustomAvatarDataAPI : public IBskCustomAvatarDataAPI {
  public:
+  // The listed avatars unless a count is seeded.
   std::int32_t GetCustom3DAvatarCount() override {
     state().call("GetCustom3DAvatarCount");
-    return static_cast<std::int32_t>(state().answer("GetCustom3DAvatarCount", 0));
+    std::int64_t listed;
+    {
+      std::lock_guard lock(state().mutex);
+      listed = static_cast<std::int64_t>(state().customAvatars.size());
+    }
+    return static_cast<std::int32_t>(state().answer("GetCustom3DAvatarCount", listed));
+  }
+  const BskCustom3DAvatarItem* GetCustom3DAvatarAt(std::int32_t index) override {
+    std::lock_guard lock(state().mutex);
+    auto& list = state().customAvatars;
+    return index >= 0 && index < static_cast<std::int32_t>(list.size()) ? &list[index] : nullptr;
+  }
+  int IsCustom3DAvatarDataReady(const AvatarId& id) override { return has(state().avatarReady, id); }
+  int IsDownloadingCustom3DAvatar(const AvatarId& id) override { return has(state().avatarDownloading, id); }
+  int DownloadCustom3DAvatar(const AvatarId& id, std::int32_t option) override {
+    state().call("DownloadCustom3DAvatar", id.type, id.index, option);
+    std::lock_guard lock(state().mutex);
+    state().avatarDownloading.insert({id.type, id.index});
+    return 1;
+  }
+  int IsDefaultComponentReady() override { return static_cast<int>(state().answer("IsDefaultComponentReady", 0)); }
+  int IsDownloadingDefaultComponent() override {
+    return static_cast<int>(state().answer("IsDownloadingDefaultComponent", 0));
+  }
+  int DownloadDefaultComponent(std::int32_t option) override {
+    state().call("DownloadDefaultComponent", option);
+    return 1;
+  }
+
+ private:
+  static int has(const std::set<std::pair<std::int32_t, std::int32_t>>& set, const AvatarId& id) {
+    std::lock_guard lock(state().mutex);
+    return set.count({id.type, id.index}) ? 1 : 0;
   }
 };
 
@@ -392,6 +428,10 @@ class SimulatedFaceMakeupDataAPI : public IBskFaceMakeupDataAPI {
   int NeedDownloadItem(std::int32_t type, std::int32_t index) override {
     std::lock_guard lock(state().mutex);
     return state().faceMakeupReady.count({type, index}) || state().faceMakeupDownloading.count({type, index}) ? 0 : 1;
+  }
+  int IsItemDownloading(std::int32_t type, std::int32_t index) override {
+    std::lock_guard lock(state().mutex);
+    return state().faceMakeupDownloading.count({type, index}) ? 1 : 0;
   }
   int DownloadItem(std::int32_t type, std::int32_t index) override {
     state().call("DownloadItem", type, index);
@@ -510,9 +550,9 @@ class SimulatedVirtualBkgndAPI : public IBskVirtualBkgndAPI {
   }
 
  private:
-  // Refused when "AddVirtualBkgnd" answers 0; the record gets a new id.
+  // Refused when "AddVirtualBkgnd" (or "AddVirtualBkgnd <name>") answers 0; the record gets a new id.
   const Item* add(const Bsk::CStringT<char>& path, const std::string& name, std::uint32_t type) {
-    if (state().answer("AddVirtualBkgnd", 1) != 1) return nullptr;
+    if (state().answer("AddVirtualBkgnd", 1) != 1 || state().answer("AddVirtualBkgnd " + name, 1) != 1) return nullptr;
     std::lock_guard lock(state().mutex);
     Item item;
     item.name = name;
@@ -577,6 +617,10 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     state().call("Get3DAvatarSetting");
     std::lock_guard lock(state().mutex);
     return state().avatar;
+  }
+  Bsk3DAvatarSetting GetLastUsed3DAvatarSetting() override {
+    std::lock_guard lock(state().mutex);
+    return state().lastUsedAvatar;
   }
   void Set3DAvatarSetting(const Bsk3DAvatarSetting& setting) override {
     state().call("Set3DAvatarSetting", setting.type, setting.index, setting.value);
@@ -1003,6 +1047,18 @@ void finishFaceMakeupDownload(std::int32_t cate, std::int32_t type, std::int32_t
         "kVLFaceMakeupDataDownloaded", nullptr, {{"result", result}, {"type", type}, {"index", index}, {"cate", cate}});
   });
 }
+void setCustomAvatars(std::vector<BskCustom3DAvatarItem> avatars) {
+  std::lock_guard lock(state().mutex);
+  state().customAvatars = std::move(avatars);
+}
+void setCustomAvatarDataReady(const AvatarId& id) {
+  std::lock_guard lock(state().mutex);
+  state().avatarReady.insert({id.type, id.index});
+}
+void setLastUsed3DAvatarSetting(const Bsk3DAvatarSetting& setting) {
+  std::lock_guard lock(state().mutex);
+  state().lastUsedAvatar = setting;
+}
 void setStudioEffectSetting(const BskStudioEffectSettingData& setting) {
   std::lock_guard lock(state().mutex);
   state().studio[setting.category] = setting;
@@ -1060,6 +1116,10 @@ void reset() {
   s.faceMakeupReady.clear();
   s.faceMakeupDownloading.clear();
   s.studio.clear();
+  s.customAvatars.clear();
+  s.avatarReady.clear();
+  s.avatarDownloading.clear();
+  s.lastUsedAvatar = {};
   s.photorealistic.clear();
   s.backgrounds.clear();
   s.vbReady.clear();

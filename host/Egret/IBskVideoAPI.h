@@ -32,6 +32,8 @@ class IBskVideoAPI {
   virtual void GetVideoBkgndSetting(BskVideoBkgndSetting& setting) = 0;
   virtual void SetVideoBkgndSetting(const BskVideoBkgndSetting& setting) = 0;
   virtual Bsk3DAvatarSetting Get3DAvatarSetting() = 0;
+  // The avatar used last; type below 1 when none.
+  virtual Bsk3DAvatarSetting GetLastUsed3DAvatarSetting() = 0;
   virtual void Set3DAvatarSetting(const Bsk3DAvatarSetting& setting) = 0;
   // 1 while an avatar is applied; 1 while its lip sync runs.
   virtual int Is3DAvatarApplied() = 0;

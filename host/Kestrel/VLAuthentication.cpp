@@ -57,4 +57,7 @@ void VLAuthentication::resetForTesting() {
   delegate_.reset();
   approves_ = true;
   prompts_.clear();
+  pids_.clear();
+  failingStep_ = failingCode_ = 0;
+  steps_.clear();
 }

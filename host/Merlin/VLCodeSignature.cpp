@@ -153,13 +153,15 @@ std::optional<KeyPair> generateKeyPair() {
   return pair;
 }
 
-bool signBundle(const fs::path& bundle, const std::string& privateKeyPem, std::string* error) {
+bool signBundle(const fs::path& bundle, const std::string& privateKeyPem, std::string* error,
+                const std::optional<Signer>& signer) {
   std::error_code ec;
   if (!fs::is_directory(fs::symlink_status(bundle, ec))) return fail(error, "not a folder: " + bundle.string());
   Key key = readKey(privateKeyPem, true);
   if (!key) return fail(error, "not an Ed25519 private key");
   auto seal = describe(bundle, error);
   if (!seal) return false;
+  if (signer) (*seal)["signer"] = {{"team", signer->team}, {"authority", signer->authority}};
   std::string resources = seal->dump(1);
   std::size_t length = kEd25519SignatureSize;
   unsigned char signature[kEd25519SignatureSize];
@@ -176,6 +178,17 @@ bool signBundle(const fs::path& bundle, const std::string& privateKeyPem, std::s
       .write(reinterpret_cast<const char*>(signature), static_cast<std::streamsize>(length));
   if (!fs::exists(folder / kSignatureFile, ec)) return fail(error, "cannot write the seal");
   return true;
+}
+
+std::optional<Signer> verifiedSigner(const fs::path& bundle, const std::string& publicKeyPem, std::string* reason) {
+  if (!verifyBundle(bundle, publicKeyPem, true, reason)) return std::nullopt;
+  auto sealed = nlohmann::json::parse(*readFile(bundle / kSealFolder / kResourcesFile), nullptr, false);
+  const auto& signer = sealed["signer"];
+  if (!signer.is_object() || !signer["team"].is_string() || !signer["authority"].is_string()) {
+    fail(reason, "the seal names no signer");
+    return std::nullopt;
+  }
+  return Signer{signer["team"].get<std::string>(), signer["authority"].get<std::string>()};
 }
 
 bool verifyBundle(const fs::path& bundle, const std::string& publicKeyPem, bool validateResources,

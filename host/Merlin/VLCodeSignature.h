@@ -18,8 +18,20 @@ struct KeyPair {
 
 std::optional<KeyPair> generateKeyPair();
 
-// Seals every entry of the folder (replacing an earlier seal).
-bool signBundle(const std::filesystem::path& bundle, const std::string& privateKeyPem, std::string* error = nullptr);
+// Who signed: the team identifier and the signing authority the seal names.
+struct Signer {
+  std::string team;
+  std::string authority;
+};
+
+// Seals every entry of the folder (replacing an earlier seal), naming the
+// signer when one is given.
+bool signBundle(const std::filesystem::path& bundle, const std::string& privateKeyPem, std::string* error = nullptr,
+                const std::optional<Signer>& signer = std::nullopt);
+
+// The signer a valid seal names; nullopt when the check fails or it names none.
+std::optional<Signer> verifiedSigner(const std::filesystem::path& bundle, const std::string& publicKeyPem,
+                                     std::string* reason = nullptr);
 
 // The seal is signed by the key and matches the folder. Without resources,
 // entries under a "Resources" folder are not compared.

@@ -19,6 +19,7 @@ struct Settings {
   std::string publicKeyPem;
   VQBundleHelper::CodeSignCheck check;
   int localizationRefreshes = 0;
+  std::optional<std::string> team, authority;
 #if defined(__aarch64__)
   bool arm64 = true;
 #else
@@ -51,6 +52,29 @@ std::string VQBundleHelper::resBundlePathForResource(const std::string& name, co
   std::lock_guard lock(gMutex);
   if (settings().resourceDirectory.empty() || name.empty()) return {};
   return (settings().resourceDirectory / (type.empty() ? name : name + "." + type)).string();
+}
+
+std::string VQBundleHelper::veltBundle() { return applicationBundle().string(); }
+
+std::string VQBundleHelper::builtInPlugInsPath() {
+  auto bundle = applicationBundle();
+  return bundle.empty() ? std::string() : (bundle / "Contents/PlugIns").string();
+}
+
+std::optional<std::string> VQBundleHelper::getCodesignTeamIdentifer() {
+  std::lock_guard lock(gMutex);
+  return settings().team;
+}
+
+std::optional<std::string> VQBundleHelper::getCodesignAuthority() {
+  std::lock_guard lock(gMutex);
+  return settings().authority;
+}
+
+void VQBundleHelper::setCodesignIdentityForTesting(std::optional<std::string> team, std::optional<std::string> authority) {
+  std::lock_guard lock(gMutex);
+  settings().team = std::move(team);
+  settings().authority = std::move(authority);
 }
 
 std::string VQBundleHelper::veltPrivateFrameworksPath() {
@@ -164,6 +188,11 @@ void VQBundleHelper::setApplicationBundlePath(const fs::path& bundle) { NSBundle
 void VQBundleHelper::setApplicationSupportPath(const fs::path& folder) {
   std::lock_guard lock(gMutex);
   settings().applicationSupport = folder;
+}
+
+std::string VQBundleHelper::veltCodeSignPublicKey() {
+  std::lock_guard lock(gMutex);
+  return settings().publicKeyPem;
 }
 
 void VQBundleHelper::setVeltCodeSignPublicKey(const std::string& publicKeyPem) {

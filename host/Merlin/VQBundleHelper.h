@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 // The host's bundle helper: where the application and its components live,
@@ -29,6 +30,14 @@ class VQBundleHelper {
   static std::string versionedPluginsDirectory();
   // Has the host's strings look again at the plug-ins' language packs.
   static void refreshPluginLocalizationBundles();
+  // The application bundle (empty without one) and its built-in plug-ins
+  // folder ("Contents/PlugIns").
+  static std::string veltBundle();
+  static std::string builtInPlugInsPath();
+  // The running application's code-signing team identifier and signing
+  // authority; nullopt when unavailable.
+  static std::optional<std::string> getCodesignTeamIdentifer();
+  static std::optional<std::string> getCodesignAuthority();
   // pathForResource:ofType: of veltBundle; empty when there is no such file.
   static std::string veltBundlePathForResource(const std::string& name, const std::string& type);
 
@@ -55,6 +64,7 @@ class VQBundleHelper {
   static void setApplicationBundlePath(const std::filesystem::path& bundle);
   static void setApplicationSupportPath(const std::filesystem::path& folder);
   static void setVeltCodeSignPublicKey(const std::string& publicKeyPem);
+  static std::string veltCodeSignPublicKey();
 
   // Simulated host: where the resource bundle lies (empty: no bundle).
   static void setResourceBundleDirectoryForTesting(const std::filesystem::path& directory);
@@ -64,6 +74,7 @@ class VQBundleHelper {
                                            std::function<void(bool valid)> completion)>;
   static void setCodeSignCheckForTesting(CodeSignCheck check);
   static void setBuildForArm64ForTesting(bool arm64);
+  static void setCodesignIdentityForTesting(std::optional<std::string> team, std::optional<std::string> authority);
   static int localizationRefreshCountForTesting();
   // Every setting back to its first state.
   static void resetForTesting();

@@ -17,6 +17,8 @@ class StarlingColor {
   static NSColor vlBackground() { return NSColor::withToken("vlBackground"); }
   static NSColor vlPriTextColor() { return NSColor::withToken("vlPriTextColor"); }
   static NSColor vlSecTextColor() { return NSColor::withToken("vlSecTextColor"); }
+  static NSColor vlTertiaryTextColor() { return NSColor::withToken("vlTertiaryTextColor"); }
+  static NSColor vlWhiteColor() { return NSColor::withToken("vlWhiteColor"); }
   static NSColor vlBtnPriHoverBgColor() { return NSColor::withToken("vlBtnPriHoverBgColor"); }
   static NSColor vlBtnTriHoverBgColor() { return NSColor::withToken("vlBtnTriHoverBgColor"); }
   static NSColor vlClearColor() { return NSColor::clearColor(); }

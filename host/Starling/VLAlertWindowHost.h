@@ -30,6 +30,7 @@ class VLAlertWindowHost {
   virtual std::shared_ptr<NSWindow> attachmentWindow() = 0;
 
  private:
+  void placeAlertView(std::shared_ptr<NSView> view);
   static void setHost(const std::shared_ptr<NSWindow>& window, const std::shared_ptr<NSWindow>& host);
 
   std::weak_ptr<NSWindow> hostWindow_;

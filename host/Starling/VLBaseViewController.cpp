@@ -27,3 +27,21 @@ void VLBaseViewController::viewDisappear(const Step& step) {
   if (step) step();
   viewDidDisappear();
 }
+
+namespace {
+std::shared_ptr<VLBaseViewController> controllerOf(const std::shared_ptr<NSView>& view) {
+  auto base = std::dynamic_pointer_cast<VLBaseView>(view);
+  return base ? std::dynamic_pointer_cast<VLBaseViewController>(base->controller()) : nullptr;
+}
+}  // namespace
+
+void VLBaseViewController::swapViews(const std::shared_ptr<NSView>& leaving, const std::shared_ptr<NSView>& entering,
+                                     const Step& place) {
+  auto out = leaving == entering ? nullptr : controllerOf(leaving);
+  auto in = leaving == entering ? nullptr : controllerOf(entering);
+  if (out) out->viewWillDisappear();
+  if (in) in->viewWillAppear();
+  if (place) place();
+  if (out) out->viewDidDisappear();
+  if (in) in->viewDidAppear();
+}

@@ -30,6 +30,10 @@ class VLBaseViewController : public NSResponder {
 
   void viewAppear(const Step& step);
   void viewDisappear(const Step& step);
+  // A window swaps the view it shows: the controllers of both views (when
+  // they are this kit's) hear their appearance steps around the placement.
+  static void swapViews(const std::shared_ptr<NSView>& leaving, const std::shared_ptr<NSView>& entering,
+                        const Step& place);
 
  private:
   std::shared_ptr<NSView> view_;

@@ -2,9 +2,21 @@
 
 #include "AppKit/NSEvent.h"
 #include "Starling/VLBaseView.h"
+#include "Starling/VLBaseViewController.h"
 
 namespace {
 constexpr std::uint16_t kEscapeKey = 53;
+constexpr std::uint16_t kReturnKey = 36;
+
+// The enabled button whose key equivalent is Return, depth first.
+std::shared_ptr<NSButton> returnButton(const std::shared_ptr<NSView>& view) {
+  if (!view || view->isHidden()) return nullptr;
+  if (auto button = std::dynamic_pointer_cast<NSButton>(view); button && button->keyEquivalent() == "\r")
+    return button->isEnabled() ? button : nullptr;
+  for (const auto& sub : view->subviews())
+    if (auto found = returnButton(sub)) return found;
+  return nullptr;
+}
 }
 
 std::shared_ptr<VLPlainWindow> VLPlainWindow::initWithContentRect(NSRect contentRect, bool closable,
@@ -25,6 +37,11 @@ void VLPlainWindow::keyDown(const NSEvent& event) {
     close();
     return;
   }
+  if (event.keyCode == kReturnKey)
+    if (auto button = returnButton(contentView())) {
+      button->performClick();
+      return;
+    }
   NSWindow::keyDown(event);
 }
 
@@ -33,7 +50,11 @@ void VLAlertWindowHost::setHost(const std::shared_ptr<NSWindow>& window, const s
 }
 
 void VLAlertWindowHost::setAlertWindow(std::shared_ptr<NSWindow> window) {
-  if (alertWindow_ == window) return;
+  if (alertWindow_ == window) {
+    // Closed while attached: presenting it again shows it again.
+    if (alertWindow_ && !alertWindow_->isVisible()) alertWindow_->makeKeyAndOrderFront();
+    return;
+  }
   if (alertWindow_) {
     setHost(alertWindow_, nullptr);
     alertWindow_->orderOut();
@@ -45,6 +66,11 @@ void VLAlertWindowHost::setAlertWindow(std::shared_ptr<NSWindow> window) {
 }
 
 void VLAlertWindowHost::setAlertView(std::shared_ptr<NSView> view) {
+  auto leaving = alertView_;
+  VLBaseViewController::swapViews(leaving, view, [&] { placeAlertView(std::move(view)); });
+}
+
+void VLAlertWindowHost::placeAlertView(std::shared_ptr<NSView> view) {
   if (alertView_) alertView_->removeFromSuperview();
   if (alertViewWindow_) {
     setHost(alertViewWindow_, nullptr);

@@ -232,6 +232,7 @@ void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uin
 void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PSAnimal3dAvatarItem> animals) {
   service().video3dAvatarConfig().setAvatars(std::move(custom), std::move(animals));
 }
+void setLastUsedAvatar(ps::AvatarId id) { service().video3dAvatarConfig().setLastUsed({id}); }
 void setAvatarDataReady(ps::AvatarId avatarID) { service().video3dAvatarConfig().setDataReady(avatarID); }
 void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::set<std::string> readyPaths) {
   service().videoBkgndConfig().setItems(std::move(items), std::move(readyPaths));

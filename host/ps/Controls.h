@@ -93,6 +93,8 @@ void setStudioEffectConfig(ps::PSStudioEffectConfig config);
 // The 3D avatars, and one whose data is present.
 void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PSAnimal3dAvatarItem> animals);
 void setAvatarDataReady(ps::AvatarId avatarID);
+// The avatar used last.
+void setLastUsedAvatar(ps::AvatarId id);
 // Virtual backgrounds (with the paths whose original is present) and
 // wallpapers (with the ids whose file is present).
 void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::set<std::string> readyPaths);

@@ -27,6 +27,12 @@ class IPSVideo3dAvatarConfig {
   virtual int Is3dAvatarDataReady(const AvatarId& avatarID) = 0;
   virtual int IsDownloading3dAvatar(const AvatarId& avatarID) = 0;
   virtual void Download3dAvatar(const AvatarId& avatarID) = 0;
+  // The avatar used last in a scene; {-1, -1} when none.
+  virtual PS3dAvatarConfig GetLastUsed3dAvatarConfig(PSScene scene, bool mandatory) = 0;
+  // The default parts a new cartoon avatar starts from: 1 when present, downloading.
+  virtual int IsDefaultComponentReady() = 0;
+  virtual int IsDownloadingDefaultComponent() = 0;
+  virtual void DownloadDefaultComponent() = 0;
   // The category an element kind belongs to.
   virtual std::uint32_t GetElementCategory(std::int32_t elementType) = 0;
   // 1 while a selected avatar is applied on its own.

@@ -142,6 +142,7 @@ struct PS3dAvatarConfig {
 struct PSPhotorealisticAvatarItem {
   AvatarId avatarId;
   std::int32_t status = 0;
+  Bsk::CStringT<char> thumbPath = {};
 };
 
 // A custom avatar the user built.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Darwin/SystemRoot.h"
 #include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Dispatch/Dispatch.h"
 #include "ps/IPSAudioDeviceMgr.h"
@@ -122,7 +124,12 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
   void NotifyShareAudioDriverInstalled(PSScene scene) override {
     state_.call("NotifyShareAudioDriverInstalled", scene);
   }
-  int IsAudioDeviceInstalled() override { return request("IsAudioDeviceInstalled"); }
+  // The share driver counts as installed while its folder is in the system's audio plug-ins folder.
+  int IsAudioDeviceInstalled() override {
+    state_.call("IsAudioDeviceInstalled");
+    std::error_code ec;
+    return std::filesystem::exists(darwin::systemRootPath() + "/Library/Audio/Plug-Ins/HAL/VeltAudioDevice.driver", ec);
+  }
   int IsSupportLoopbackSystemAudio() override { return request("IsSupportLoopbackSystemAudio"); }
 
   void StartVoiceDurationTracking(PSScene scene) override { state_.call("StartVoiceDurationTracking", scene); }
@@ -288,7 +295,6 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
 
   // Facts of a fresh machine: no sound driver, no voice print, permissions not yet asked.
   inline static const std::map<std::string, std::int64_t> kDefaultAnswers = {
-      {"IsAudioDeviceInstalled", 0},
       {"IsVoicePrintDataExist", 0},
       {"GetSystemAudioPermissionStatus", 0},
       {"GetMicrophonePermissionStatus", 0},

@@ -135,6 +135,8 @@ class SimContext : public IPSContext, public IPSMeetingUIConfig, public IPSDeepf
   }
   int RemoveAllowedUnmutePrivacyHostInfo(const Bsk::CStringT<char>& hostID) override {
     state_.call("RemoveAllowedUnmutePrivacyHostInfo", hostID);
+    // setAnswer("RemoveAllowedUnmutePrivacyHostInfo", 0) makes the service refuse.
+    if (state_.answer("RemoveAllowedUnmutePrivacyHostInfo", 1) != 1) return 0;
     std::lock_guard lock(mutex_);
     return std::erase_if(hosts_, [&](const PSAllowedUnmuteHostInfo& h) { return h.hostID == hostID; }) ? 1 : 0;
   }

@@ -59,6 +59,16 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
     downloading_.insert({id.type, id.index});
   }
 
+  PS3dAvatarConfig GetLastUsed3dAvatarConfig(PSScene scene, bool mandatory) override {
+    state_.call("GetLastUsed3dAvatarConfig", scene, mandatory);
+    std::lock_guard lock(mutex_);
+    return lastUsed_;
+  }
+  int IsDefaultComponentReady() override { return static_cast<int>(state_.answer("IsDefaultComponentReady", 0)); }
+  int IsDownloadingDefaultComponent() override {
+    return static_cast<int>(state_.answer("IsDownloadingDefaultComponent", 0));
+  }
+  void DownloadDefaultComponent() override { state_.call("DownloadDefaultComponent"); }
   std::uint32_t GetElementCategory(std::int32_t elementType) override {
     state_.call("GetElementCategory", elementType);
     return static_cast<std::uint32_t>(state_.answer("GetElementCategory", 0));
@@ -71,6 +81,10 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
     custom_ = std::move(custom);
     animals_ = std::move(animals);
   }
+  void setLastUsed(const PS3dAvatarConfig& config) {
+    std::lock_guard lock(mutex_);
+    lastUsed_ = config;
+  }
   void setDataReady(const AvatarId& id) {
     std::lock_guard lock(mutex_);
     ready_.insert({id.type, id.index});
@@ -81,6 +95,7 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
     custom_.clear();
     animals_.clear();
     selected_.clear();
+    lastUsed_ = {};
     ready_.clear();
     downloading_.clear();
   }
@@ -96,6 +111,7 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
   std::vector<PSCustom3dAvatarItem> custom_;
   std::vector<PSAnimal3dAvatarItem> animals_;
   std::map<PSScene, PS3dAvatarConfig> selected_;
+  PS3dAvatarConfig lastUsed_;
   std::set<std::pair<std::int32_t, std::int32_t>> ready_;
   std::set<std::pair<std::int32_t, std::int32_t>> downloading_;
 };

@@ -116,9 +116,9 @@ class SimVideoBkgndConfig : public IPSVideoBkgndConfig {
   }
 
  private:
-  // Refused when "AddVBItem" answers 0; the record gets a new id.
+  // Refused when "AddVBItem" (or "AddVBItem <name>") answers 0; the record gets a new id.
   const PSVirtualBackgroundItem* add(const Bsk::CStringT<char>& path, const std::string& name, std::uint32_t type) {
-    if (state_.answer("AddVBItem", 1) != 1) return nullptr;
+    if (state_.answer("AddVBItem", 1) != 1 || state_.answer("AddVBItem " + name, 1) != 1) return nullptr;
     std::lock_guard lock(mutex_);
     PSVirtualBackgroundItem item;
     item.name = name;

@@ -23,6 +23,9 @@ struct CALayer {
   bool masksToBounds = false;
   double cornerRadius = 0;
   double borderWidth = 0;
+  std::optional<NSColor> borderColor;
+  // The corners cornerRadius rounds (CACornerMask bits); 0 for all four.
+  unsigned maskedCorners = 0;
   // Shape sublayers, lowest first.
   std::vector<std::shared_ptr<CAShapeLayer>> sublayers;
   void insertSublayerAtIndex0(const std::shared_ptr<CAShapeLayer>& layer);

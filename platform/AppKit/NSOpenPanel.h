@@ -40,12 +40,18 @@ class NSOpenPanel : public NSSavePanel {
   bool canCreateDirectories = false;
   bool resolvesAliases = true;
   std::string prompt;
+  // File extensions or the image type "public.image"; empty allows every file.
+  std::vector<std::string> allowedFileTypes;
+  // The appearance the panel draws in (setVlAppearance:); empty follows the application.
+  std::string vlAppearanceName;
   std::vector<std::filesystem::path> URLs() const { return urls_; }
   void enableOKButton(bool enabled) { okEnabled_ = enabled; }
   bool isOKButtonEnabled() const { return okEnabled_; }
 
   // As a sheet of the window, or on its own without one.
   void beginSheetModalForWindow(std::shared_ptr<NSWindow> window, Completion completion);
+  // Free-standing, without a window.
+  void beginWithCompletionHandler(Completion completion) { beginSheetModalForWindow(nullptr, std::move(completion)); }
   bool isRunning() const { return static_cast<bool>(completion_); }
   std::shared_ptr<NSWindow> sheetParentForTesting() const { return parent_.lock(); }
   int beginCountForTesting() const { return begins_; }
@@ -57,6 +63,12 @@ class NSOpenPanel : public NSSavePanel {
   void moveToDirectoryForTesting(const std::filesystem::path& folder);
   bool pressOKForTesting() { return finish(NSModalResponseOK); }
   bool pressCancelForTesting() { return finish(NSModalResponseCancel); }
+  // The user picks these files and presses OK.
+  bool chooseFilesForTesting(std::vector<std::filesystem::path> files) {
+    if (!isRunning()) return false;
+    urls_ = std::move(files);
+    return finish(NSModalResponseOK);
+  }
 
  private:
   bool finish(long response);

@@ -100,9 +100,14 @@ std::optional<ImageIOBitmap> decodeJPEG(const std::vector<unsigned char>& bytes,
 }  // namespace
 
 std::optional<std::vector<unsigned char>> ImageIOReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return std::nullopt;
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  auto size = file.tellg();
+  if (size < 0) return std::nullopt;
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+  return bytes;
 }
 
 bool ImageIOIsJPEG(const std::vector<unsigned char>& bytes) {

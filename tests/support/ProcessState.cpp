@@ -1,4 +1,6 @@
 #include "support/ProcessState.h"
+#include "Darwin/Controls.h"
+#include "Kestrel/VLAuthentication.h"
 
 #include <cstdlib>
 #include <map>
@@ -140,6 +142,8 @@ void resetProcessState() {
   NSLocale::resetForTesting();
   NSProcessInfo::resetForTesting();
   VQBundleHelper::resetForTesting();
+  VLAuthentication::sharedInstance().resetForTesting();
+  darwin_controls::reset();
   mach_controls::reset();
   sc_controls::reset();
   NSURLClearVolumeAnswersForTesting();

@@ -229,14 +229,21 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
       {"panel", {"panel", "prints the built declarative panels and their controls", [](auto& a) {
                    return a.empty() && printPanels();
                  }}},
-      {"click", {"click <control> [value] [second value]", "the user acts on a control of a built panel", [](auto& a) {
+      {"click", {"click <control> [value] [second value] [from-meeting]",
+                 "the user acts on a control of a built panel; from-meeting as a meeting's settings page raises it",
+                 [](auto& args) {
+                   auto a = args;
+                   bool fromMeeting = !a.empty() && a.back() == "from-meeting";
+                   if (fromMeeting) a.pop_back();
                    if (a.empty() || a.size() > 3) return false;
                    auto value = a.size() >= 2 ? std::optional<std::string>(a[1]) : std::nullopt;
                    auto second = a.size() == 3 ? std::optional<std::string>(a[2]) : std::nullopt;
-                   switch (curlew_controls::clickControlWithValues(a[0], value, second)) {
+                   bool audio = curlew_controls::controlPanelName(a[0]) == "SettingPanelAudio";
+                   if (audio) VeltHostScript::startAudioRecords();
+                   switch (curlew_controls::clickControlWithValues(a[0], value, second, fromMeeting)) {
                      case curlew_controls::ClickResult::Delivered:
                        NSRunLoop::mainRunLoop().runUntilIdle();
-                       return true;
+                       return !audio || VeltHostScript::printAudioRecords();
                      case curlew_controls::ClickResult::BadValue: out() << "  " << a[0] << " takes no such value\n"; break;
                      case curlew_controls::ClickResult::NoHandler: out() << "  no event handler is installed\n"; break;
                      case curlew_controls::ClickResult::NoControl: out() << "  no built panel has " << a[0] << "\n"; break;
@@ -295,12 +302,6 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
       {"devices", {"devices", "lists the machine's devices and which one the service and the meeting hold", [](auto& a) {
                      return a.empty() && printDevicesOfBothSides();
                    }}},
-      {"audio-dialog", {"audio-dialog <channels|voiceprint>", "shows a dialog of the Audio page as the page does",
-                        [](auto& a) {
-                          if (a.size() != 1 || (a[0] != "channels" && a[0] != "voiceprint")) return false;
-                          ask({{"op", a[0] == "channels" ? "open-channels" : "open-voiceprint"}});
-                          return printDialog();
-                        }}},
       {"record", {"record [<entry> <combo>]", "presses the voice-print dialog's record button; with an entry and a combination, records a shortcut", [](auto& a) {
                     if (a.size() == 2) return VeltHostScript::recordShortcut(a);
                     if (!a.empty()) return false;

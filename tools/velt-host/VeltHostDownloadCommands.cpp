@@ -562,6 +562,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
             presence->missing.insert(type);
           else
             presence->missing.erase(type);
+          out() << "  component " << a[0] << ": " << (presence->isInstalledForType(type) ? "installed" : "missing") << "\n";
           return true;
         }}},
       {"download-panel",

@@ -211,7 +211,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                   }}},
       {"toast-action", {"toast-action <n>", "presses toast n's action button", [](auto& a) { return pressToast(a, false); }}},
       {"toast-close", {"toast-close <n>", "presses toast n's close button", [](auto& a) { return pressToast(a, true); }}},
-      {"alert", {"alert", "prints the alert on the main application's window", [](auto&) {
+      {"alert", {"alert", "prints the alert on screen: the Audio page's, else the main application window's", [](auto&) {
+                   if (VeltHostScript::printAudioAlert()) return true;
                    auto view = app_controls::responsibleWindow()->alertView();
                    if (!view) return printWindowAlert();
 
@@ -224,6 +225,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                  }}},
       {"alert-click", {"alert-click <title>", "presses the alert's button of that title", [](auto& a) {
                          if (a.size() != 1) return false;
+                         if (VeltHostScript::answerAudioAlert(a[0])) return true;
+                         if (VeltHostScript::answerEffectsAlert(a[0])) return true;
                          if (!app_controls::responsibleWindow()->alertView()) return clickWindowAlert(a[0]);
                          std::vector<std::shared_ptr<NSButton>> buttons;
                          std::vector<std::string> texts;

@@ -70,10 +70,10 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::panel
                           app_controls::postCallSummary();
                           return true;
                         }}},
-      {"open-panel", {"open-panel <folder PATH|ok|cancel>", "the user works the folder chooser on screen", [](auto& a) {
+      {"open-panel", {"open-panel <folder PATH|choose PATH...|ok|cancel>", "the user works the file chooser on screen", [](auto& a) {
                         auto panel = NSOpenPanel::runningPanelForTesting();
                         if (!panel) {
-                          out() << "  no folder chooser is open\n";
+                          out() << "  no file chooser is open\n";
                           return false;
                         }
                         if (a.size() == 2 && a[0] == "folder") {
@@ -82,6 +82,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::panel
                                 << (panel->isOKButtonEnabled() ? "enabled" : "disabled") << "\n";
                           return true;
                         }
+                        if (a.size() >= 2 && a[0] == "choose")
+                          return panel->chooseFilesForTesting({a.begin() + 1, a.end()});
                         if (a.size() != 1) return false;
                         if (a[0] == "ok") return panel->pressOKForTesting();
                         if (a[0] == "cancel") return panel->pressCancelForTesting();

@@ -1,6 +1,8 @@
 #include "VeltHostScript.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -42,17 +44,31 @@ struct VeltHostCommands {
   static const VeltSettingEntryPoints& module() { return gScript->module_; }
 };
 
-VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out) : module_(module), out_(out) {}
+VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out) : module_(module), out_(out) {
+  // Commands come from many files and the first of a name wins: a second
+  // one would be dead without a word.
+  std::set<std::string> names;
+  for (const auto& [name, entry] : table())
+    if (!names.insert(name).second) {
+      std::cerr << "velt-host: command " << name << " is defined twice\n";
+      std::abort();
+    }
+}
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withBusCommands(
     std::vector<std::pair<std::string, Entry>> commands) {
   for (auto& command : windowCommands()) commands.push_back(std::move(command));
   for (auto& command : themeCommands()) commands.push_back(std::move(command));
   for (auto& command : audioCommands()) commands.push_back(std::move(command));
+  for (auto& command : audioControllerCommands()) commands.push_back(std::move(command));
+  for (auto& command : audioDriverCommands()) commands.push_back(std::move(command));
+  for (auto& command : unmuteCommands()) commands.push_back(std::move(command));
   for (auto& command : panelCommands()) commands.push_back(std::move(command));
   for (auto& command : shortcutsCommands()) commands.push_back(std::move(command));
   for (auto& command : wizardCommands()) commands.push_back(std::move(command));
   for (auto& command : busCommands()) commands.push_back(std::move(command));
+  // Before the encryption commands: its alert-click hands other alerts on to theirs.
+  for (auto& command : filtersCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptCommands()) commands.push_back(std::move(command));
   for (auto& command : downloadCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptResultCommands()) commands.push_back(std::move(command));
@@ -60,6 +76,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : tabsCommands()) commands.push_back(std::move(command));
   for (auto& command : effectsCommands()) commands.push_back(std::move(command));
   for (auto& command : studioCommands()) commands.push_back(std::move(command));
+  for (auto& command : effectsPageCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptWindowCommands()) commands.push_back(std::move(command));
   for (auto& command : meetingCommands()) commands.push_back(std::move(command));
   return commands;

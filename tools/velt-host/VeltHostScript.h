@@ -52,6 +52,20 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> encryptWindowCommands();
   // Audio devices and noise suppression through the settings service (VeltHostAudioCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> audioCommands();
+  // The Audio page's controller: its alert, component answer, flags, and the
+  // host's call-status and policy events (VeltHostAudioControllerCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> audioControllerCommands();
+  // The unmute-privacy dialog (VeltHostUnmuteCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> unmuteCommands();
+  // The virtual audio driver installer (VeltHostAudioDriverCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> audioDriverCommands();
+  // Records of what the Audio controller does: cleared, then printed after the loop ran.
+  static void startAudioRecords();
+  static bool printAudioRecords();
+  // The controller's personal-voice alert: NO when none is up. An empty
+  // title presses Escape.
+  static bool printAudioAlert();
+  static bool answerAudioAlert(const std::string& title);
   // The Statistics, Recording, Share Screen and Accessibility pages' host side (VeltHostPanelCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> panelCommands();
   // The Keyboard Shortcuts page (VeltHostShortcutsCommands.cpp); "record"
@@ -64,6 +78,16 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> effectsCommands();
   // The effects page's sections by name and the studio effects (VeltHostStudioCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> studioCommands();
+  static std::vector<std::pair<std::string, Entry>> effectsPageCommands();
+  // The Filters section, the effects alerts and the service's effects callbacks (VeltHostFiltersCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> filtersCommands();
+  // The Filters section and the effects alerts, for the page-wide commands (VeltHostFiltersCommands.cpp).
+  static bool printFiltersAndAlerts(bool reload);
+  static bool clickFilter(const std::string& name);
+  static bool switchFilters();
+  // Presses a button (Escape when the title is empty) of the effects alert on
+  // screen, the Backgrounds section's or the manager's; false when none shows.
+  static bool answerEffectsAlert(const std::string& title);
   // The test wizard's page (VeltHostWizardCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> wizardCommands();
   // The personal wallpaper window and the apps platform's posts (VeltHostMeetingCommands.cpp).

@@ -23,6 +23,7 @@
 #include "Kestrel/VLAlertPanel.h"
 #include "Plover/IVeltSDKMemoryHelper.h"
 #include "Plover/ProcessType.h"
+#include "Setting/Audio/IVLSettingAudioTab.h"
 #include "Setting/Audio/VLSelectChannelsViewController.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
@@ -31,8 +32,10 @@
 #include "SettingsServiceClient/VLPSAudioMgr.h"
 #include "SettingsServiceClient/VLPSContextMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
+#include "Starling/NSWindow+VLMeeting.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLRouterCenter.h"
+#include "Starling/VLPlainPanel.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUnsharablePanel.h"
 #include "Starling/VLUtil.h"
@@ -117,12 +120,14 @@ void VLAuidoSettingController::addObservers() {
   auto self = std::dynamic_pointer_cast<VLAuidoSettingController>(shared_from_this());
   router.registerTartget<VLMeetingProtocol>(self);
   router.registerTartget<VLPTPolicyUpdateProtocol>(self);
+  router.registerTartget<IVLAudioSettingViewProtocol>(self);
 }
 
 void VLAuidoSettingController::removeObservers() {
   auto& router = VLRouterCenter::shared();
   router.unregisterTartget<VLMeetingProtocol>(this);
   router.unregisterTartget<VLPTPolicyUpdateProtocol>(this);
+  router.unregisterTartget<IVLAudioSettingViewProtocol>(this);
 }
 
 std::shared_ptr<VLPSAudioMgr> VLAuidoSettingController::psAudioMgr() {
@@ -192,11 +197,19 @@ void VLAuidoSettingController::onAudioProfileChanged() {
   }
   VLSettingLog("audioProfile = %d, PAI_Enable = %d", mode, isolation);
   if (mode == kPersonalVoiceIsolationMode && isolation) return;
-  // The mode left personalised voice: its dialogs no longer apply.
-  if (!isStandaloneMeeting() && voicePrintVewCtrl_ &&
-      VLSettingMgr::shared()->alertView() == voicePrintVewCtrl_->view())
-    VLSettingMgr::shared()->setAlertView(nullptr);
-  closePersonalVoiceDisclaimerIfNeed();
+  // The mode left personalised voice: its dialog and disclaimer no longer apply.
+  if (isStandaloneMeeting()) {
+    if (alertPanel_ && alertPanel_->isVisible() && voicePrintVewCtrl_ &&
+        alertPanel_->contentView() == voicePrintVewCtrl_->view()) {
+      voicePrintVewCtrl_->cancelAndClose();
+      alertPanel_->close();
+    }
+  } else if (auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingAudioTab>(); tab && tab->isShowing()) {
+    auto window = VLSettingMgr::shared()->panel();
+    if (voicePrintVewCtrl_ && window->alertView() == voicePrintVewCtrl_->view()) voicePrintVewCtrl_->cancelAndClose();
+    if (personalizedVoicePrivicy_ && window->alertWindow() == personalizedVoicePrivicy_) window->setAlertWindow(nullptr);
+  }
+  if (personalizedVoicePrivicy_ && personalizedVoicePrivicy_->isVisible()) personalizedVoicePrivicy_->close();
 }
 
 void VLAuidoSettingController::enableSuppressBackgroundNoiseHigh() {
@@ -215,7 +228,7 @@ void VLAuidoSettingController::enableSuppressBackgroundNoiseHigh() {
   prompt->downloadInWindow(vl_window(), nullptr, [weak](VLDownloadResult result, NSErrorPtr) {
     auto self = weak.lock();
     if (!self) return;
-    VLSettingLog("%d", static_cast<int>(result));
+    VLSettingLog("%d", result == VLDownloadResultSucceeded ? 1 : 0);
     if (result == VLDownloadResultSucceeded) self->p_enableSuppressBackgroundNoiseHigh();
     CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
   });
@@ -298,10 +311,7 @@ void VLAuidoSettingController::onSettingUIEvent(VUIClientSettingEventParam* even
 
 void VLAuidoSettingController::onSettingUIEventFromMeeting(VUIClientSettingEventParam* eventParam) {
   if (!eventParam) return;
-  auto remembered = currentEventFromMeeting_;
-  currentEventFromMeeting_ = true;
-  p_handleSettingUIEvent(eventParam, true);
-  currentEventFromMeeting_ = remembered;
+  asFromMeeting([&] { p_handleSettingUIEvent(eventParam, true); });
 }
 
 void VLAuidoSettingController::p_handleSettingUIEvent(VUIClientSettingEventParam* eventParam, bool fromMeeting) {
@@ -364,8 +374,12 @@ const std::shared_ptr<VLSelectChannelsViewController>& VLAuidoSettingController:
     std::weak_ptr<VLAuidoSettingController> weak =
         std::dynamic_pointer_cast<VLAuidoSettingController>(shared_from_this());
     selectChannelViewCtrl_->setDismissBlock([weak](bool inMeeting) {
-      if (!weak.lock() || inMeeting) return;
-      VLSettingMgr::shared()->setAlertView(nullptr);
+      auto self = weak.lock();
+      if (!self) return;
+      if (inMeeting)
+        self->alertPanel()->close();
+      else
+        VLSettingMgr::shared()->setAlertView(nullptr);
     });
   }
   return selectChannelViewCtrl_;
@@ -389,9 +403,37 @@ std::shared_ptr<NSWindow> VLAuidoSettingController::vl_window() {
 
 void VLAuidoSettingController::showAlertView(const std::shared_ptr<NSView>& view) {
   if (!view) return;
-  // A meeting's page shows its dialogs in a floating panel, which comes with the personalised-voice flows.
-  if (currentEventFromMeeting_) return;
-  VLSettingMgr::shared()->setAlertView(view);
+  if (!currentEventFromMeeting_) {
+    VLSettingMgr::shared()->setAlertView(view);
+    return;
+  }
+  // A meeting's page has no Settings window to host the dialog.
+  auto& panel = alertPanel();
+  panel->setContentView(view);
+  vlmtCenter(*panel);
+  panel->makeKeyAndOrderFront();
+}
+
+namespace {
+constexpr NSRect kAlertPanelRect{{0, 0}, {520, 213}};
+constexpr unsigned kNonactivatingPanelStyle = 128;
+constexpr unsigned kAlertPanelCollectionBehavior =
+    NSWindowCollectionBehaviorMoveToActiveSpace | NSWindowCollectionBehaviorFullScreenAuxiliary;
+}  // namespace
+
+const std::shared_ptr<VLPlainPanel>& VLAuidoSettingController::alertPanel() {
+  if (!alertPanel_) {
+    alertPanel_ = VLPlainPanel::initWithContentRect(kAlertPanelRect, kNonactivatingPanelStyle);
+    alertPanel_->setCollectionBehavior(kAlertPanelCollectionBehavior);
+    alertPanel_->setLevel(VLUtil::getFloatingWindowLevel());
+    alertPanel_->setReleasedWhenClosed(false);
+    alertPanel_->setMinSize(kAlertPanelRect.size);
+    alertPanel_->setHasShadow(true);
+    alertPanel_->setAutorecalculatesKeyViewLoop(true);
+    alertPanel_->setResponseESC(true);
+    alertPanel_->setMovableByWindowBackground(true);
+  }
+  return alertPanel_;
 }
 
 void VLAuidoSettingController::onDeviceStatusChanged(std::int32_t cmd, std::uint32_t param, std::uint32_t handle) {
@@ -460,6 +502,7 @@ void VLAuidoSettingController::vlViewWillDisappear() {
   if (auto meeting = router.singletonForProtocol<IVLMTRouterCenter>())
     if (auto audio = meeting->audioMgr())
       for (int feature : kMeetingAudioFeatures) audio->releaseAudioFeature(feature);
+  if (alertPanel_ && alertPanel_->isVisible()) alertPanel_->close();
   if (personalizedVoicePrivicy_ && personalizedVoicePrivicy_->isVisible()) personalizedVoicePrivicy_->close();
 }
 
@@ -489,6 +532,21 @@ bool VLAuidoSettingController::DunlinAdvanceMode() { return CAudioPanelDataModel
 void VLAuidoSettingController::refreshModelUI() { CAudioPanelDataModel::GetInstance()->RefreshAudioSettingUI(); }
 
 void VLAuidoSettingController::onUpdateAudioSettings() { CAudioPanelDataModel::GetInstance()->RefreshAudioSettingUI(); }
+
+void VLAuidoSettingController::refreshAudioSettingUI() {
+  onMain([](auto&) { CAudioPanelDataModel::GetInstance()->RefreshAudioSettingUI(); });
+}
+
+void VLAuidoSettingController::asFromMeeting(const std::function<void()>& step) {
+  auto remembered = currentEventFromMeeting_;
+  currentEventFromMeeting_ = true;
+  step();
+  currentEventFromMeeting_ = remembered;
+}
+
+void VLAuidoSettingController::mt_checkPersonalizedVoiceState() {
+  onMain([](auto& self) { self.asFromMeeting([&] { self.checkPersonalizedVoiceState(); }); });
+}
 
 void VLAuidoSettingController::startSelectedRecordingMic() {
   if (isVoicePrint_) return;
@@ -560,6 +618,9 @@ const std::shared_ptr<VLVoicePrintViewController>& VLAuidoSettingController::voi
       auto self = weak.lock();
       if (!self) return;
       self->isVoicePrint_ = false;
+      // Opened from a meeting's page, the dialog leaves with its floating panel.
+      if (self->alertPanel_ && self->alertPanel_->contentView() == self->voicePrintVewCtrl_->view())
+        self->alertPanel_->close();
       if (showResult) self->showVoicePrintResultIfNeed();
       CAudioPanelDataModel::GetInstance()->OnManulRecordedWndClose();
     });
@@ -661,19 +722,20 @@ const std::shared_ptr<VLAlertPanel>& VLAuidoSettingController::personalizedVoice
 }
 
 void VLAuidoSettingController::closePersonalVoiceDisclaimerIfNeed() {
-  if (personalizedVoicePrivicy_ && personalizedVoicePrivicy_->isVisible()) personalizedVoicePrivicy_->close();
+  onMain([](auto& self) {
+    auto& alert = self.personalizedVoicePrivicy();
+    if (alert->isVisible()) alert->close();
+  });
 }
 
-void VLAuidoSettingController::showAlertWindow(const std::shared_ptr<VLAlertPanel>& alert) {
+void VLAuidoSettingController::showAlertWindow(const std::shared_ptr<NSWindow>& window) {
+  if (!window) return;
   if (currentEventFromMeeting_) {
-    alert->center();
-    alert->makeKeyAndOrderFront();
+    vlmtCenter(*window);
+    window->makeKeyAndOrderFront();
     return;
   }
-  auto window = VLSettingMgr::shared()->panel();
-  if (!window) return;
-  if (alert->isSheet()) alert->endSheet();
-  alert->beginSheetOnWindow(window);
+  if (auto settings = VLSettingMgr::shared()->panel()) settings->setAlertWindow(window);
 }
 
 void VLAuidoSettingController::showPanel(const std::string& message, NSAttributedString information, PanelButton first,

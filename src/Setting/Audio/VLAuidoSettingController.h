@@ -11,6 +11,7 @@
 
 class NSView;
 class VLAlertPanel;
+class VLPlainPanel;
 class NSWindow;
 class VLPSAudioMgr;
 class VLPSContextMgr;
@@ -26,7 +27,8 @@ class VLAuidoSettingController : public VLSettingItemController,
                                  public VLPSAudioStatusProtocol,
                                  public IVLDeviceProtocol,
                                  public VLMeetingProtocol,
-                                 public VLPTPolicyUpdateProtocol {
+                                 public VLPTPolicyUpdateProtocol,
+                                 public IVLAudioSettingViewProtocol {
  public:
   // Made and registered for the host's meeting and policy events.
   static std::shared_ptr<VLAuidoSettingController> create();
@@ -62,6 +64,8 @@ class VLAuidoSettingController : public VLSettingItemController,
   // The window dialogs are shown on: none for a meeting's page.
   std::shared_ptr<NSWindow> vl_window();
   void showAlertView(const std::shared_ptr<NSView>& view);
+  // Floats a meeting page's dialogs; made on first use.
+  const std::shared_ptr<VLPlainPanel>& alertPanel();
   const std::shared_ptr<VLSelectChannelsViewController>& selectChannelViewCtrl();
 
   // Personalised voice: the flags live in the chosen back end.
@@ -78,10 +82,14 @@ class VLAuidoSettingController : public VLSettingItemController,
   void showPersonalVoiceDisclaimer();
   void showAudioSmartRecognitionDisclaimer();
   void confirmAudioSmartRecognitionDiscalimer();
-  void closePersonalVoiceDisclaimerIfNeed();
+  // The host's request (any thread); the panel is made first if need be.
+  void closePersonalVoiceDisclaimerIfNeed() override;
+  void refreshAudioSettingUI() override;
+  // The host's switch to personalised voice, placed as a meeting's page would.
+  void mt_checkPersonalizedVoiceState() override;
   // Disclaimers, deletion prompts and the result panel, built afresh on each use.
   const std::shared_ptr<VLAlertPanel>& personalizedVoicePrivicy();
-  void showAlertWindow(const std::shared_ptr<VLAlertPanel>& alert);
+  void showAlertWindow(const std::shared_ptr<NSWindow>& window);
   bool isAgreePersonalVoiceDiscliamer();
   void agreePersonalVoiceDisclaimer();
   void resetPersonalVoiceDisclaimer();
@@ -120,6 +128,8 @@ class VLAuidoSettingController : public VLSettingItemController,
   void p_notifyAudioDeviceUpdatedForCCI();
   void switchHeadsetControl(bool airpods);
   void openChannelDialog();
+  // Runs the step as if the event came from a meeting's page.
+  void asFromMeeting(const std::function<void()>& step);
   using PanelAction = std::function<void(VLAuidoSettingController&)>;
   struct PanelButton {
     const char* title;
@@ -139,4 +149,5 @@ class VLAuidoSettingController : public VLSettingItemController,
   std::shared_ptr<VLSelectChannelsViewController> selectChannelViewCtrl_;
   std::shared_ptr<VLVoicePrintViewController> voicePrintVewCtrl_;
   std::shared_ptr<VLAlertPanel> personalizedVoicePrivicy_;
+  std::shared_ptr<VLPlainPanel> alertPanel_;
 };

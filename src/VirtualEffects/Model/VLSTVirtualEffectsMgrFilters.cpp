@@ -30,19 +30,7 @@ ps::IPSVideo3dAvatarConfig* avatarConfig() {
 }  // namespace
 
 void VLSTVirtualEffectsMgr::runMakeup(const std::shared_ptr<NSView>& view) {
-  VLSettingLogEmpty();
-  if (!isFaceMakeupEnabled()) {
-    VLSettingLog("isFaceMakeupEnabled not ennale");
-    return;
-  }
-  if (!canSupportFaceMakeup()) {
-    VLSettingLog("canSupportFaceMakeup not ennale");
-    return;
-  }
-  if (!isPinholeInstalled()) {
-    VLSettingLog("pinholeDownloadMgr needUpdate");
-    return;
-  }
+  if (!mayRunMakeup()) return;
   auto* avatars = avatarConfig();
   if (avatars && avatars->NeedPromptBiometricDisclaimer() == 1 && checkPopFaceLegalAlertIfNeed()) return;
   effectiveCurrentSettingToView(view);

@@ -4,12 +4,10 @@
 #include <string>
 
 #include "AppKit/NSCollectionViewItem.h"
-#include "Starling/StarlingColor.h"
-#include "Starling/VLContentSupplementaryView.h"
 #include "Starling/VLRouterCenter.h"
-#include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
+#include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
 #include "VirtualEffects/View/VLVirtualEffectsFrameTiles.h"
 
 // The page's first two sections, one tile each: they place and size the
@@ -46,7 +44,6 @@ class VLVirtualEffectsVideoSettingViewModel : public Base {
 template <class Base, class Manager, class AppearanceItem>
 class VLVirtualEffectsAppearanceViewModel : public Base {
  public:
-  static constexpr int kTitleTypograph = 3;
   using Base::Base;
   bool enable() override { return true; }
   // Portrait lighting that is on needs the media-processing component.
@@ -69,12 +66,7 @@ class VLVirtualEffectsAppearanceViewModel : public Base {
                                                            const NSIndexPath& indexPath) override {
     (void)indexPath;
     if (kind != NSCollectionElementKindSectionHeader) return std::make_shared<NSView>();
-    auto header = VLContentSupplementaryView::make();
-    header->setAccessibilityElement(false);
-    header->titleLabel()->setTextColor(StarlingColor::vlPriTextColor());
-    header->titleLabel()->setFont(fontWithTypograph(kTitleTypograph, false));
-    header->showTitle(localizedString("LN_Appearance_643379"));
-    return header;
+    return VLVESectionTitleHeader(localizedString("LN_Appearance_643379"));
   }
   NSSize sizeForItemAtIndexPath(const NSIndexPath& indexPath) override {
     (void)indexPath;

@@ -6,6 +6,7 @@
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 
+class IBskVideoAPI;
 class IBskVideoDeviceController;
 class VLConfSession;
 
@@ -45,6 +46,7 @@ class VLVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
   void effectiveAllStudioEffectSettingToView(const std::shared_ptr<NSView>& view);
   void invalidateAllStudioEffectSettingToView(const std::shared_ptr<NSView>& view, bool save);
   void resetStudioEffectSetting() override;
+  std::pair<IBskVideoAPI*, IBskVideoDeviceController*> previewBackends(const std::shared_ptr<NSView>& view);
 
  protected:
   void start() override;

@@ -148,6 +148,9 @@ class VLVirtualEffectsMgrCore : public NSObject,
 
   // Filters (VLVirtualEffectsMgrFilters.cpp; the copies apply them).
   bool couldSelectVideoFilter() override;
+  // The policy, the machine and the media-processing component allow a
+  // filter on a preview (each refusal logged).
+  bool mayRunMakeup();
   void onAddMakeupFilter() override { reloadDataIfNeed(); }
   void onDeleteMakeupFilter() override { reloadDataIfNeed(); }
 
@@ -262,8 +265,8 @@ class VLVirtualEffectsMgrCore : public NSObject,
   std::map<std::int64_t, std::weak_ptr<VLVirtualEffectsPage>> viewControllersMap_;
   std::shared_ptr<VLVirtualEffectsWindowBase> window_;
   std::unique_ptr<VLDelayCall> reloadVEUICall_;
-  PinholeCompletion veltAppCompletion_;
   std::shared_ptr<VLAlertPanel> avatarLegalAlert_;
   std::shared_ptr<VLAlertPanel> avatarApplyFailedAlert_;
   std::shared_ptr<VLAlertPanel> videoModelDownloadingAlert_;
+  PinholeCompletion veltAppCompletion_;
 };

@@ -28,20 +28,38 @@ bool VLVirtualEffectsMgrCore::couldSelectVideoFilter() {
   return canSupportFaceMakeup() && !is3DAvatarOpened() && !isLipsyncOpened();
 }
 
-void VLVirtualEffectsMgr::runMakeup(const std::shared_ptr<NSView>& view) {
+bool VLVirtualEffectsMgrCore::mayRunMakeup() {
   VLSettingLogEmpty();
   if (!isFaceMakeupEnabled()) {
     VLSettingLog("isFaceMakeupEnabled not ennale");
-    return;
+    return false;
   }
   if (!canSupportFaceMakeup()) {
     VLSettingLog("canSupportFaceMakeup not ennale");
-    return;
+    return false;
   }
   if (!isPinholeInstalled()) {
     VLSettingLog("pinholeDownloadMgr needUpdate");
-    return;
+    return false;
   }
+  return true;
+}
+
+// The video API and the preview's camera controller, each logged when missing.
+std::pair<IBskVideoAPI*, IBskVideoDeviceController*> VLVirtualEffectsMgr::previewBackends(
+    const std::shared_ptr<NSView>& view) {
+  auto* api = VLVEConferenceBackend::videoApi();
+  if (!api) {
+    VLSettingLog("pVideoApi == nil");
+    return {nullptr, nullptr};
+  }
+  auto* device = videoDeviceController(view);
+  if (!device) VLSettingLog("pDeviceApi == nil");
+  return {api, device};
+}
+
+void VLVirtualEffectsMgr::runMakeup(const std::shared_ptr<NSView>& view) {
+  if (!mayRunMakeup()) return;
   auto* api = VLVEConferenceBackend::videoApi();
   if (!api) {
     VLSettingLog("pVideoApi == nil");
@@ -98,16 +116,8 @@ void VLVirtualEffectsMgr::effectiveCurrentSettingToView(const std::shared_ptr<NS
 // The stored setting is kept: only the preview loses its filters.
 void VLVirtualEffectsMgr::invalidateAllMakeup(const std::shared_ptr<NSView>& view) {
   VLSettingLogEmpty();
-  auto* api = VLVEConferenceBackend::videoApi();
-  if (!api) {
-    VLSettingLog("pVideoApi == nil");
-    return;
-  }
-  auto* device = videoDeviceController(view);
-  if (!device) {
-    VLSettingLog("pDeviceApi == nil");
-    return;
-  }
+  auto [api, device] = previewBackends(view);
+  if (!device) return;
   VLSettingLog("DisableAllVideoFilter");
   device->DisableAllVideoFilters();
 }
@@ -181,16 +191,8 @@ void VLVirtualEffectsMgr::effectiveAllStudioEffectSettingToView(const std::share
     VLSettingLog("pinholeDownloadMgr needUpdate");
     return;
   }
-  auto* api = VLVEConferenceBackend::videoApi();
-  if (!api) {
-    VLSettingLog("pVideoApi == nil");
-    return;
-  }
-  auto* device = videoDeviceController(view);
-  if (!device) {
-    VLSettingLog("pDeviceApi == nil");
-    return;
-  }
+  auto [api, device] = previewBackends(view);
+  if (!device) return;
   for (auto kind : kStudioKinds) {
     auto setting = api->GetStudioEffectSetting(kind);
     if (setting.index != kNoEffect)
@@ -202,16 +204,8 @@ void VLVirtualEffectsMgr::effectiveAllStudioEffectSettingToView(const std::share
 
 void VLVirtualEffectsMgr::invalidateAllStudioEffectSettingToView(const std::shared_ptr<NSView>& view, bool save) {
   VLSettingLogEmpty();
-  auto* api = VLVEConferenceBackend::videoApi();
-  if (!api) {
-    VLSettingLog("pVideoApi == nil");
-    return;
-  }
-  auto* device = videoDeviceController(view);
-  if (!device) {
-    VLSettingLog("pDeviceApi == nil");
-    return;
-  }
+  auto [api, device] = previewBackends(view);
+  if (!device) return;
   device->RemoveAllStudioEffects();
   if (save) api->ClearAllStudioEffectSettings();
 }

@@ -4,12 +4,10 @@
 #include <string>
 
 #include "AppKit/NSCollectionViewItem.h"
-#include "Starling/StarlingColor.h"
-#include "Starling/VLContentSupplementaryView.h"
 #include "Starling/VLRouterCenter.h"
-#include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
+#include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
 
 // The title of the studio-effects group, and whether the page shows the
 // group at all. Base is the process's section base, Manager its effects
@@ -18,7 +16,6 @@ template <class Base, class Manager>
 class VLVirtualEffectsStudioEffectsHeadViewModel : public Base {
  public:
   static constexpr double kHeaderHeight = 50;
-  static constexpr int kTitleTypograph = 3;
   using Base::Base;
 
   // Studio effects need the machine's face makeup; a locked background
@@ -35,12 +32,7 @@ class VLVirtualEffectsStudioEffectsHeadViewModel : public Base {
                                                            const NSIndexPath& indexPath) override {
     (void)indexPath;
     if (kind != NSCollectionElementKindSectionHeader) return std::make_shared<NSView>();
-    auto header = VLContentSupplementaryView::make();
-    header->setAccessibilityElement(false);
-    header->titleLabel()->setTextColor(StarlingColor::vlPriTextColor());
-    header->titleLabel()->setFont(fontWithTypograph(kTitleTypograph, false));
-    header->showTitle(localizedString("LN_StudioEffects_1319141"));
-    return header;
+    return VLVESectionTitleHeader(localizedString("LN_StudioEffects_1319141"));
   }
   NSSize referenceSizeForHeaderInSection(std::int64_t section) override {
     (void)section;

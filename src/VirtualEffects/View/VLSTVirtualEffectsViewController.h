@@ -1,34 +1,25 @@
 #pragma once
 
 #include "VirtualEffects/Model/Studio/VLSTStudioEffectSections.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
+#include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
-#include "VirtualEffects/View/VLVirtualEffectsPage.h"
-#include "VirtualEffects/View/VLVirtualEffectsPageSections.h"
+#include "VirtualEffects/View/VLVirtualEffectsSectionedPage.h"
+
+// The main process's sections.
+struct VLSTPageSections {
+  using Video = VLSTVirtualEffectsCollectionVideoSettingViewModel;
+  using Appearance = VLSTVirtualEffectsCollectionAppearanceViewModel;
+  using Background = VLSTVirtualEffectsCollectionVBViewModel;
+  using BackgroundWebSetting = VLSTVirtualEffectsCollectionVBWebSettingViewModel;
+  using StudioHead = VLSTVirtualEffectsCollectionStudioEffectsHeadViewModel;
+  using StudioRows = VLSTStudioEffectsRows;
+  using Filters = VLSTVirtualEffectsCollectionVideoFilterViewModel;
+  using StudioFooter = VLSTVirtualEffectsCollectionStudioEffectsFooterViewModel;
+};
 
 // The main process's Background & Effects page.
-class VLSTVirtualEffectsViewController : public VLVirtualEffectsPage {
- public:
-  struct Sections {
-    using Video = VLSTVirtualEffectsCollectionVideoSettingViewModel;
-    using Appearance = VLSTVirtualEffectsCollectionAppearanceViewModel;
-    using StudioHead = VLSTVirtualEffectsCollectionStudioEffectsHeadViewModel;
-    using StudioRows = VLSTStudioEffectsRows;
-    using StudioFooter = VLSTVirtualEffectsCollectionStudioEffectsFooterViewModel;
-  };
-  // The studio rows between the group's head and footer.
-  VLStudioEffectsGroup<Sections::StudioRows>& studioEffects() { return sections_.studioRows(); }
-
- protected:
-  std::shared_ptr<VLVirtualEffectsSearchableBase> makeSearchable() const override {
-    return std::make_shared<VLSTVirtualEffectsSearchable>();
-  }
-  std::vector<Section> assembleSections() override {
-    sections_.create(collectionView(), scene());
-    return sections_.assemble();
-  }
-
- private:
-  VLVirtualEffectsPageSections<Sections> sections_;
-};
+class VLSTVirtualEffectsViewController
+    : public VLVirtualEffectsSectionedPage<VLSTPageSections, VLSTVirtualEffectsSearchable> {};

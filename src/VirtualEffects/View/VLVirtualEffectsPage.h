@@ -12,6 +12,7 @@
 #include "Starling/VLContentCollectionView.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSearchableBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSection.h"
+#include "VirtualEffects/Model/VLVirtualEffectsVBViewModelActionDelegate.h"
 
 // The Background & Effects page of one scene (1 the Settings tab, 2 the
 // stand-alone window, 3 a host page): one collection view whose sections
@@ -19,7 +20,8 @@
 // on screen while its view's window is visible.
 class VLVirtualEffectsPage : public VLBaseViewController,
                              public NSCollectionViewDataSource,
-                             public VLContentCollectionViewDelegate {
+                             public VLContentCollectionViewDelegate,
+                             public VLVirtualEffectsVBViewModelActionDelegate {
  public:
   using Section = std::shared_ptr<VLVirtualEffectsSection>;
 
@@ -43,6 +45,16 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   void showFilters() { selectTabLater(kVLVirtualEffectsTabFilters); }
   void showAvatar() { selectTabLater(kVLVirtualEffectsTabAvatars); }
   void showVirtualEffects() { selectTabLater(kDefaultTab); }
+
+  // The Backgrounds section's requests: rebuild the section list; open the
+  // create-background page (recorded).
+  void vbViewModelDataDidChange() override { reloadData(); }
+  void vbViewModelRequestCreateBackground() override { ++createBackgroundRequests_; }
+  int createBackgroundRequestCount() const { return createBackgroundRequests_; }
+  void viewWillDisappear() override {
+    VLBaseViewController::viewWillDisappear();
+    forwardViewWillDisappear();
+  }
 
   // Stops the page's camera preview.
   virtual void stopPreview() { ++previewStops_; }
@@ -96,6 +108,10 @@ class VLVirtualEffectsPage : public VLBaseViewController,
  protected:
   // The sections this process shows now, in the page's order.
   virtual std::vector<Section> assembleSections() { return {}; }
+  virtual void forwardViewWillDisappear() {}
+  std::weak_ptr<VLVirtualEffectsVBViewModelActionDelegate> actionDelegateSelf() {
+    return std::static_pointer_cast<VLVirtualEffectsVBViewModelActionDelegate>(strongSelf(this));
+  }
   // A search entry of this process's kind.
   virtual std::shared_ptr<VLVirtualEffectsSearchableBase> makeSearchable() const {
     return std::make_shared<VLVirtualEffectsSearchableBase>();
@@ -116,6 +132,7 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   int avatarWindowCloses_ = 0;
   std::int32_t selectedTab_ = 0;
   int previewStops_ = 0;
+  int createBackgroundRequests_ = 0;
   std::map<std::string, std::shared_ptr<VLVirtualEffectsSearchableBase>> searchables_;
   std::string highlighted_;
 };

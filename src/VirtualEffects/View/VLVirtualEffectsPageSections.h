@@ -6,6 +6,7 @@
 #include "Starling/VLContentCollectionView.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSection.h"
 #include "VirtualEffects/View/Studio/VLStudioEffectsGroup.h"
+#include "VirtualEffects/Model/VLVirtualEffectsVBViewModel.h"
 
 // The section view models one page owns, made once with its collection
 // view and scene, and the order the page shows them in. Each process's
@@ -15,20 +16,38 @@ class VLVirtualEffectsPageSections {
  public:
   using Section = std::shared_ptr<VLVirtualEffectsSection>;
 
-  void create(const std::shared_ptr<VLContentCollectionView>& collectionView, std::int64_t scene) {
+  void create(const std::shared_ptr<VLContentCollectionView>& collectionView, std::int64_t scene,
+              std::weak_ptr<VLVirtualEffectsVBViewModelActionDelegate> page) {
     scene_ = scene;
     if (video_) return;
     collectionView_ = collectionView;
     video_ = make<typename Sections::Video>(collectionView, scene);
     appearance_ = make<typename Sections::Appearance>(collectionView, scene);
+    background_ = make<typename Sections::Background>(collectionView, scene);
+    background_->setActionDelegate(std::move(page));
+    backgroundWebSetting_ = make<typename Sections::BackgroundWebSetting>(collectionView, scene);
     studioHead_ = make<typename Sections::StudioHead>(collectionView, scene);
     studioFooter_ = make<typename Sections::StudioFooter>(collectionView, scene);
+    filters_ = Sections::Filters::initWithCollectionView(collectionView);
+    filters_->setScene(scene);
   }
 
-  // Video and Appearance always; the studio-effects group, head, rows and
-  // footer, while its head allows it.
+  // Video and Appearance always; the Backgrounds sections, or in their
+  // place the web-setting tile; Filters while allowed; the studio-effects group, head, rows and footer,
+  // while its head allows it.
   std::vector<Section> assemble() {
     std::vector<Section> list{video_, appearance_};
+    if (background_->enable()) {
+      background_->reloadData();
+      list.push_back(background_);
+      for (const auto& category : background_->categorySectionViewModels()) list.push_back(category);
+    } else if (backgroundWebSetting_->enable()) {
+      list.push_back(backgroundWebSetting_);
+    }
+    if (filters_->enable()) {
+      filters_->reloadData();
+      list.push_back(filters_);
+    }
     if (studioHead_->enable()) {
       list.push_back(studioHead_);
       studioRows_.appendTo(list, collectionView_.lock(), scene_);
@@ -38,19 +57,32 @@ class VLVirtualEffectsPageSections {
   }
   VLStudioEffectsGroup<typename Sections::StudioRows>& studioRows() { return studioRows_; }
 
+  const std::shared_ptr<typename Sections::Background>& background() const { return background_; }
+
  private:
   template <class T>
   static std::shared_ptr<T> make(const std::shared_ptr<VLContentCollectionView>& collectionView, std::int64_t scene) {
-    auto section = std::make_shared<T>(collectionView);
+    std::shared_ptr<T> section;
+    if constexpr (requires { T::make(collectionView); })
+      section = std::static_pointer_cast<T>(T::make(collectionView));
+    else
+      section = std::make_shared<T>(collectionView);
     section->setScene(scene);
     return section;
   }
 
   std::shared_ptr<typename Sections::Video> video_;
   std::shared_ptr<typename Sections::Appearance> appearance_;
+  std::shared_ptr<typename Sections::Background> background_;
+  std::shared_ptr<typename Sections::BackgroundWebSetting> backgroundWebSetting_;
   std::shared_ptr<typename Sections::StudioHead> studioHead_;
   std::shared_ptr<typename Sections::StudioFooter> studioFooter_;
   VLStudioEffectsGroup<typename Sections::StudioRows> studioRows_;
   std::weak_ptr<VLContentCollectionView> collectionView_;
   std::int64_t scene_ = 0;
+  std::shared_ptr<typename Sections::Filters> filters_;
+
+ public:
+  // Nil until the page first reloads.
+  const std::shared_ptr<typename Sections::Filters>& filters() const { return filters_; }
 };

@@ -29,6 +29,7 @@
 #include "AppKit/NSGraphicsContext.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "support/VeltModuleTest.h"
+#include "BackgroundSeeds.h"
 
 namespace {
 
@@ -90,28 +91,15 @@ class BackgroundsTest : public VeltModuleTest, public ::testing::WithParamInterf
     ps_controls::setAnswer(main, value);
   }
   void setRecords(std::vector<Record> records, std::set<std::string> ready = {}) {
-    if (isMain())
-      ps_controls::setVirtualBackgrounds(std::move(records), std::move(ready));
-    else
-      egret_controls::setVirtualBackgrounds(std::move(records), std::move(ready));
+    background_seeds::setRecords(isMain(), records, ready);
   }
+
   void allowVideo(bool on) { answer("IsDynamicVideoVirtualBkgndEnabled", "IsDynamicVideoVirtualBkgndEnabled", on); }
   void supportBlur(bool on) { answer("CanSupportBlurVirtualBackground", "IsSupportBlurVirtualBackground", on); }
   void store(std::int32_t type, const std::string& path, bool smart = true) {
-    if (isMain()) {
-      ps::PSVBConfig config;
-      config.type = type;
-      config.path = path;
-      config.greenScreen = smart ? 1 : 0;
-      VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsVideoBkgndConfig()->SetVBConfig(1, config);
-    } else {
-      BskVideoBkgndSetting setting;
-      setting.bkg_type_ = type;
-      setting.path_ = path;
-      setting.is_smart_ = smart;
-      egret_controls::setBackgroundSetting(setting);
-    }
+    background_seeds::store(isMain(), type, path, smart);
   }
+
   VLVEBackgroundSetting stored() { return *mgr().backend().backgroundSetting(); }
   static VLVirtualEffectsVBTile& tile(const IVLVirtualEffectsMgrBase::ItemModel& model) {
     return *dynamic_cast<VLVirtualEffectsVBTile*>(model.get());

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "support/VeltHostRun.h"
@@ -41,4 +45,31 @@ TEST(VeltHostAudioTest, DevicesAndNoiseSuppressionThroughTheService) {
       "> unplug-mic gone\n  no such microphone\n",
   };
   for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
+}
+
+// The host installs the audio driver into velt-host's own system root: the
+// steps and their codes, the files now in the audio plug-ins folder, and the
+// state the host can ask for; a declined prompt changes nothing.
+TEST(VeltHostAudioTest, TheAudioDriverInstallsIntoTheSystemRoot) {
+  auto cache = std::filesystem::temp_directory_path() / ("velt-host-cache-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(cache);
+  ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  VeltHostRun run = runVeltHostScript(
+      "audio-driver status\n"
+      "audio-driver install\n"
+      "audio-driver status\n"
+      "audio-driver decline\n");
+  ::unsetenv("XDG_CACHE_HOME");
+  std::filesystem::remove_all(cache);
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  for (const char* block : {
+           "> audio-driver status\n  installed: no\n  running: no\n  justKilled: no\n",
+           "  step: \"/bin/mkdir\" \"-m\" \"700\" \"ROOT/tmp/VeltAudioDevice.",
+           "  step: \"/bin/mkdir\" \"-m\" \"755\" \"ROOT/Library/Audio/Plug-Ins/HAL\" -> 0\n",
+           "  result: 0\n  audio plug-ins folder:\n    VeltAudioDevice.driver\n",
+           "> audio-driver status\n  installed: yes\n",
+           "> audio-driver decline\n  result: 2\n  audio plug-ins folder:\n    VeltAudioDevice.driver\n",
+       })
+    EXPECT_NE(run.output.find(block), std::string::npos) << block;
 }

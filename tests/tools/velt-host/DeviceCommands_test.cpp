@@ -72,18 +72,18 @@ TEST(VeltHostDeviceTest, InputChannelDialogSavesTheTickedChannels) {
   VeltHostRun run = runVeltHostScript(
       "init\nstartup\nshow 4\n"
       "mic-channels mic-b 4 5\n"
-      "audio-dialog channels\n"
+      "click inputChannels\ndialog\n"
       "select-all\nselect-all\n"
       "tick 3\n"
       "save\n"
-      "audio-dialog channels\n"
+      "click inputChannels\ndialog\n"
       "cancel\n"
       "dialog\n",
       {{"VELT_DEVICE_CATALOGUE", R"({"microphones": [{"id": "mic-b", "name": "Mic B", "channels": 1}]})"}});
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // no dialog is left to print
   expectInOrder(run.output,
-                {"> audio-dialog channels\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112\n"
+                {"> click inputChannels\n", "  dialog: input channels on the Settings window\n", "> dialog\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112\n"
                  "    [ ] LN_Audio_Channel_1_397112\n    [x] LN_Audio_Channel_2_397112\n"
                  "    [ ] LN_Audio_Channel_3_397112\n    [x] LN_Audio_Channel_4_397112\n"
                  "  counter: 2/4\n  select all: Select All\n  save: disabled\n  banner: hidden\n",
@@ -92,7 +92,7 @@ TEST(VeltHostDeviceTest, InputChannelDialogSavesTheTickedChannels) {
                  "  banner: LN_Audio_At_Least_One_Channel_Use_397112\n",
                  "> tick 3\n", "  counter: 1/4\n", "  banner: hidden\n",
                  "> save\n  dialog closed\n",
-                 "> audio-dialog channels\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112\n"
+                 "> click inputChannels\n", "> dialog\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112\n"
                  "    [ ] LN_Audio_Channel_1_397112\n    [ ] LN_Audio_Channel_2_397112\n"
                  "    [x] LN_Audio_Channel_3_397112\n    [ ] LN_Audio_Channel_4_397112\n",
                  "> cancel\n  dialog closed\n", "> dialog\n  no dialog is shown\n"});
@@ -103,7 +103,7 @@ TEST(VeltHostDeviceTest, InputChannelDialogSavesTheTickedChannels) {
 TEST(VeltHostDeviceTest, VoicePrintDialogRecordsAndTakesTheVerdict) {
   VeltHostRun run = runVeltHostScript(
       "init\nstartup\nshow 4\n"
-      "audio-dialog voiceprint\n"
+      "click recordVoicePrint\ndialog\n"
       "level 7\n"
       "record\n"
       "advance 2\ndialog\n"
@@ -114,7 +114,7 @@ TEST(VeltHostDeviceTest, VoicePrintDialogRecordsAndTakesTheVerdict) {
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   expectInOrder(run.output,
-                {"> audio-dialog voiceprint\n  state: 0\n  record: LN_Start_Recording_608899\n  tip: none\n  meter: 0\n"
+                {"> click recordVoicePrint\n", "  dialog: voice print on the Settings window\n", "> dialog\n  state: 0\n  record: LN_Start_Recording_608899\n  tip: none\n  meter: 0\n"
                  "  service calls:\n    StopMicRecord 1\n    StopRecordVoicePrint 1\n    StartMicRecord 1 1 1\n",
                  "> level 7\n", "  meter: 7\n",
                  "> record\n  state: 1\n  record: Stop Recording\n",
@@ -127,4 +127,85 @@ TEST(VeltHostDeviceTest, VoicePrintDialogRecordsAndTakesTheVerdict) {
                  "> verdict no\n  state: 0\n  record: LN_Start_Recording_608899\n"
                  "  tip: LN_New_Voiceprint_Needed_631613 / LN_Voiceprint_Failed_631613\n",
                  "> verdict yes\n  dialog closed\n"});
+}
+
+// The Audio page's controller as its user and host drive it: the personal-
+// voice disclaimer answered with Escape and then OK, the component prompt of
+// high suppression, the host's call-status and policy events, the channel
+// dialog from a meeting's page, and a deletion prompt.
+TEST(VeltHostAudioTest, TheControllerShowsWhatEachControlDid) {
+  VeltHostRun run = runVeltHostScript(
+      "init\nstartup\nshow 4\n"
+      "audio-flags unified=1 ftu=1 agreed=0\n"
+      "click personalizedVoiceIsolation\n"
+      "alert\n"
+      "alert-escape\n"
+      "click personalizedVoiceIsolation\n"
+      "alert-click OK\n"
+      "component 6 missing\n"
+      "click suppressBackgroundNoiseHigh\n"
+      "download-panel-state 13\n"
+      "call-status 0\n"
+      "audio-policy 421\n"
+      "click inputChannels from-meeting\n"
+      "click deleteAutoVoicePrint\n"
+      "alert-click LN_Delete_Voiceprint_631613\n"
+      "alert-escape\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);  // no alert is left for the last Escape
+  expectInOrder(run.output,
+                {"> audio-flags unified=1 ftu=1 agreed=0\n  disclaimerAgreed: false\n  firstTimeUse: true\n",
+                 "> click personalizedVoiceIsolation\n  data model:\n    RefreshAudioProfileUI\n  dialog: none\n"
+                 "  alert: LN_PSE_Auto_Record_840003\n",
+                 "> alert\n  message: LN_PSE_Auto_Record_840003 (bold 16 pt, vlPriTextColor)\n"
+                 "  information: LN_PSE_Enable_Disclaimer_631613 (16 pt, vlSecTextColor)\n  [OK]\n  [Cancel]\n"
+                 "  on the Settings window\n",
+                 "> alert-escape\n  dialog: none\n",
+                 "> alert-click OK\n  data model:\n    RefreshAudioProfileUI\n  settings service:\n"
+                 "    SetNoiseSuppressMode 1 4\n  calling module and headset:\n    onAudioDeviceUpdated\n",
+                 "> component 6 missing\n  component 6: missing\n",
+                 "> click suppressBackgroundNoiseHigh\n  dialog: none\n",
+                 "information \"LN_SettingsSuppressBackgroundDownloadTip_167323\"",
+                 "> call-status 0\n  data model:\n    SetIsInMeeting 0\n    RefreshAudioProfileUI\n",
+                 "> audio-policy 421\n  dialog: none\n",
+                 "> click inputChannels from-meeting\n  dialog: input channels on the floating panel\n",
+                 "> click deleteAutoVoicePrint\n", "  alert: LN_Delete_audio_Signature_631613\n",
+                 "> alert-click LN_Delete_Voiceprint_631613\n  data model:\n    RefreshAudioProfileUI\n"
+                 "  settings service:\n    DeletePersonalizedAudioSignature 0 1\n",
+                 "> alert-escape\n  no alert is shown\n"});
+}
+
+// The unmute-privacy dialog as its user works it: the hover, a removal of
+// the current meeting's host with audio joined (confirmed after an Escape),
+// Return removing the last host, and Cancel.
+TEST(VeltHostDeviceTest, UnmutePrivacyDialogRemovesHostsWithAConfirmationForTheCurrentOne) {
+  VeltHostRun run = runVeltHostScript(
+      "init\nstartup\n"
+      "unmute-hosts h1:Ann h2:Bo\n"
+      "active-host h1\n"
+      "show-type 11\n"
+      "publish toPT xproc-value/meeting/audio/joined {\"value\": true}\n"
+      "unmute-hover 1\n"
+      "unmute-select 0\n"
+      "unmute-remove\n"
+      "alert\n"
+      "alert-escape\n"
+      "unmute-remove\n"
+      "alert-click LN_Rejoin_169862\n"
+      "unmute\n"
+      "key return\n"
+      "unmute\n"
+      "unmute-cancel\n"
+      "unmute\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);  // no dialog is left to print
+  expectInOrder(run.output,
+                {"> unmute-hover 1\n    h1 Ann\n    h2 Bo (hover)\n  remove: disabled\n  hover row: 1\n",
+                 "> unmute-select 0\n  * h1 Ann\n    h2 Bo (hover)\n  remove: enabled\n",
+                 "> alert\n  message: LN_Remove_Permission_Confirm_169862 (bold 20 pt, vlPriTextColor)\n"
+                 "  [LN_Rejoin_169862]\n  [Cancel]\n  on the Settings window's dialog\n",
+                 "> unmute\n  * h2 Bo\n  remove: enabled\n  hover row: -1\n",
+                 "> unmute\n  No one\n  remove: disabled\n",
+                 "> unmute-cancel\n  dialog closed\n",
+                 "> unmute\n  no unmute-privacy dialog is shown\n"});
 }

@@ -69,4 +69,27 @@ TEST(VeltHostEffectsTest, AnAppsImageIsAddedShownAndDeleted) {
   EXPECT_EQ(run.output.find("\"Sunset\"", last), std::string::npos);
 }
 
+// The user adds a picture from disk through the Add tile and sees it applied.
+TEST(VeltHostEffectsTest, AddingAnImageFromThePage) {
+  auto path = std::filesystem::temp_directory_path() / ("velt-host-page-" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{320, 180, std::vector<std::uint8_t>(320 * 180 * 4, 60)}, path.string()));
+  VeltHostRun run = runVeltHostScript("effects-answer IsVideoVirtualBkgndEnabled 1\n"
+                                      "effects-answer IsAddVirtualBkgndVisible 1\n"
+                                      "effects-answer IsAddVirtualBkgndEnabled 1\n"
+                                      "effects-answer IsSupportSmartVirtualBackground 1\n"
+                                      "effects-page\n"
+                                      "effects-click backgrounds Add\n"
+                                      "open-panel choose " + path.string() + "\n"
+                                      "effects-page\n");
+  SCOPED_TRACE(run.output);
+  std::filesystem::remove(path);
+  EXPECT_TRUE(run.exitedCleanly);
+  EXPECT_NE(run.output.find("  section backgrounds \"LN_Backgrounds_770243\", footer 40.0\n"
+                            "    none \"LN_None_75803\" selected (1 of 2)\n"),
+            std::string::npos);
+  auto stem = path.stem().string();
+  EXPECT_NE(run.output.find("    image \"" + stem + "\" selected reads \"LN_Backgrounds_770243, " + stem + "\" (3 of 3)"),
+            std::string::npos);
+}
+
 }  // namespace

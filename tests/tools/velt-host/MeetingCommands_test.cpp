@@ -41,5 +41,6 @@ TEST(VeltHostMeetingTest, TheWallpaperWindowTheAppsPlatformAndTheHandGestureProm
   expectIn(out, "    handGestureCapture: true\n");
   expectIn(out, "    personalWallpaperSet: true\n");
   expectIn(out, "thumbs/harbor.png\"\n");
-  expectIn(out, "\nalert view:\nNSView (0, 0, 480, 320)\n");  // the unmute dialog over the window
+  expectIn(out, "\nalert view:\nVLBaseView (0, 0, 590, 490)\n"
+                "  VLLabel (0, 0, 400, 32) text=\"LN_Audio_Privacy_Title_169862\"\n");  // the unmute dialog over the window
 }

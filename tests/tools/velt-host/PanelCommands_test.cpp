@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 
 #include "support/VeltHostRun.h"
@@ -22,7 +24,8 @@ void expectIn(const std::string& output, const std::string& text) {
 // and the host work them.
 TEST(VeltHostPanelTest, EachPageServesItsControlsAndHostCalls) {
   const auto dir = testing::TempDir();
-  const std::string summary = dir + "/velt-summary.json";
+  // Other test processes share the temporary folder.
+  const std::string summary = dir + "/velt-summary-" + std::to_string(::getpid()) + ".json";
   const std::string folder = dir;
   {
     FILE* f = std::fopen(summary.c_str(), "w");

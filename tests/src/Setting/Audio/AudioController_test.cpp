@@ -11,6 +11,12 @@
 #include "Setting/Audio/VLVoicePrintViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
+#include "Kestrel/VLAlertPanel.h"
+#include "Kestrel/VLXProcEventBus.h"
+#include "SettingDialog/VLSettingTabID.h"
+#include "Starling/VLPlainPanel.h"
+#include "Starling/VLUnsharablePanel.h"
+#include "Starling/VLUtil.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -227,4 +233,152 @@ TEST_F(AudioControllerTest, VoiceSignatureReportsFromTheServiceThreadRedrawThePa
   env.runUntilIdle();
   EXPECT_EQ(model(), (Calls{"RefreshAudioSettingUI", "RefreshAudioSettingUI"}));
   controller->vlViewWillDisappear();
+}
+
+namespace {
+// Keeps what a stand-alone meeting process sends toward the main process.
+class SentCalls : public VLXProcTransport {
+ public:
+  bool send(const std::string&, const std::string& path, const nlohmann::json& payload) override {
+    sent.push_back(payload.is_null() ? path : path + " " + payload.dump());
+    return true;
+  }
+  Calls take() { return std::exchange(sent, {}); }
+  Calls sent;
+};
+
+class StandaloneMeetingTest : public AudioControllerTest {
+ protected:
+  void SetUp() override {
+    AudioControllerTest::SetUp();
+    app_controls::ptAppFacts().runAsStandaloneMeeting = true;
+    VLXProcEventBus::setTransport(transport);
+  }
+  void TearDown() override { VLXProcEventBus::setTransport(nullptr); }
+  void meetingEvent(std::uint32_t id) {
+    VUIClientSettingEventParam param;
+    param.eventId = id;
+    controller->onSettingUIEventFromMeeting(&param);
+  }
+  std::shared_ptr<SentCalls> transport = std::make_shared<SentCalls>();
+};
+}  // namespace
+
+TEST_F(StandaloneMeetingTest, WhatOnlyTheMainProcessCanDoIsPublished) {
+  becomeMeetingProcess();
+  egret_controls::setAnswer("IsHeadsetControlEnabled", 1);
+  for (std::uint32_t id : {58u, 71u, 73u, 74u}) event(id);
+  EXPECT_EQ(transport->take(),
+            (Calls{"setting/audioDeviceChanged", "setting/audio-device-changed-for-cci",
+                   R"(setting/show-with-tab-id {"tabID":14})", R"(pt/vvhost/enable-hid {"enableHID":true})",
+                   "setting/audioDeviceChanged", "setting/audio-device-changed-for-cci",
+                   R"(pt/vvhost/enable-airpods-hid {"enableHID":false})", "setting/audioDeviceChanged",
+                   "setting/audio-device-changed-for-cci"}));
+  EXPECT_TRUE(app_controls::callingModuleCalls().empty());
+
+  // With the settings service chosen (never so outside the main process), a
+  // deletion is published and also made here.
+  unified();
+  controller->deletePersonalVoiceSignatureManual(true);
+  EXPECT_EQ(transport->take(), Calls{R"(setting/delete-personalized-audio-signature {"manual":true})"});
+  EXPECT_EQ(serviceCalls("DeletePersonalizedAudioSignature"), Calls{"DeletePersonalizedAudioSignature 1 1"});
+}
+
+TEST_F(StandaloneMeetingTest, AMeetingsPageFloatsTheChannelDialogAndItsDismissClosesThePanel) {
+  meetingEvent(66);
+  auto& panel = controller->alertPanel();
+  auto dialog = controller->selectChannelViewCtrl();
+  EXPECT_TRUE(dialog->popupInMeeting());
+  EXPECT_EQ(panel->contentView(), dialog->view());
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(panel->isCentered());
+  EXPECT_FALSE(VLSettingMgr::shared()->alertView());
+  EXPECT_EQ(panel->styleMask(), 128u);
+  EXPECT_EQ(panel->collectionBehavior(), 258u);
+  EXPECT_EQ(panel->level(), VLUtil::getFloatingWindowLevel());
+  EXPECT_EQ(panel->minSize().width, 520);
+  EXPECT_EQ(panel->minSize().height, 213);
+  EXPECT_FALSE(panel->isReleasedWhenClosed());
+  EXPECT_TRUE(panel->hasShadow() && panel->responseESC() && panel->isMovableByWindowBackground());
+  dialog->dismiss();
+  EXPECT_FALSE(panel->isVisible());
+
+  // From the Settings window the same dialog is the window's alert view again.
+  event(66);
+  EXPECT_FALSE(dialog->popupInMeeting());
+  EXPECT_EQ(VLSettingMgr::shared()->alertView(), dialog->view());
+  dialog->dismiss();
+  EXPECT_FALSE(VLSettingMgr::shared()->alertView());
+}
+
+TEST_F(StandaloneMeetingTest, LeavingIsolationClosesAFloatingVoicePrintDialogUnlessIsolationStays) {
+  becomeMeetingProcess();
+  meetingEvent(60);
+  auto& panel = controller->alertPanel();
+  ASSERT_TRUE(panel->isVisible());
+  controller->enableAudioProfile(4);  // isolation enabled: the context does not disable it
+  controller->onAudioProfileChanged();
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(controller->isVoicePrint());
+  egret_controls::setAnswer("IsPersonalizedAudioIsolationDisabled", 1);
+  controller->onAudioProfileChanged();
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(controller->isVoicePrint());
+
+  // The page going away takes the floating panel with it.
+  meetingEvent(60);
+  controller->vlViewWillAppear();
+  controller->vlViewWillDisappear();
+  EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(AudioControllerTest, LeavingIsolationTakesTheDialogAndDisclaimerOffTheShownAudioTab) {
+  unified();
+  VLSettingMgr::shared()->startUp();
+  VLSettingMgr::shared()->showWithTabID(VLSettingTabIDAudio);
+  event(60);
+  auto dialog = controller->voicePrintVewCtrl();
+  ASSERT_EQ(VLSettingMgr::shared()->alertView(), dialog->view());
+  controller->onAudioProfileChanged();  // mode 1: not isolation
+  EXPECT_FALSE(VLSettingMgr::shared()->alertView());
+  EXPECT_FALSE(controller->isVoicePrint());
+
+  ps_controls::setAnswer("IsFTUPersonalizedVoiceIsolation", 1);
+  controller->resetPersonalVoiceDisclaimer();
+  event(65);
+  auto alert = controller->personalizedVoicePrivicy();
+  ASSERT_EQ(VLSettingMgr::shared()->panel()->alertWindow(), alert);
+  controller->onAudioProfileChanged();
+  EXPECT_FALSE(VLSettingMgr::shared()->panel()->alertWindow());
+  EXPECT_FALSE(alert->isVisible());
+}
+
+TEST_F(AudioControllerTest, TheHostsRequestsFromAnotherThreadRunOnTheMainThread) {
+  unified();
+  ps_controls::setAnswer("IsFTUPersonalizedVoiceIsolation", 1);
+  controller->resetPersonalVoiceDisclaimer();
+  std::thread([] {
+    VLRouterCenter::shared().posterForProtocol<IVLAudioSettingViewProtocol>().post(
+        [](auto& t) { t.mt_checkPersonalizedVoiceState(); });
+  }).join();
+  auto& alert = controller->personalizedVoicePrivicy();
+  EXPECT_FALSE(alert->isVisible());
+  env.runUntilIdle();
+  // Placed as from a meeting: floating and movable, not on the Settings window.
+  ASSERT_TRUE(alert->isVisible());
+  EXPECT_TRUE(alert->isMovableByWindowBackground());
+  EXPECT_TRUE(alert->isCentered());
+  EXPECT_FALSE(controller->currentEventFromMeeting());
+
+  model();
+  std::thread([] {
+    VLRouterCenter::shared().posterForProtocol<IVLAudioSettingViewProtocol>().post([](auto& t) {
+      t.refreshAudioSettingUI();
+      t.closePersonalVoiceDisclaimerIfNeed();
+    });
+  }).join();
+  EXPECT_TRUE(alert->isVisible());
+  env.runUntilIdle();
+  EXPECT_FALSE(alert->isVisible());
+  EXPECT_EQ(model(), Calls{"RefreshAudioSettingUI"});
 }

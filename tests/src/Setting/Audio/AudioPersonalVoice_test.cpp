@@ -137,7 +137,7 @@ TEST_F(PersonalVoiceTest, DisclaimerOkAgreesAndRetriesCancelRedrawsEscapeOnlyClo
   EXPECT_EQ(titles(*alert), (Calls{"OK", "Cancel"}));
   EXPECT_EQ(alert->attributedInfomationText()->string(), "LN_PSE_Enable_Disclaimer_631613");
   EXPECT_TRUE(alert->attributedMessageText()->font().bold);
-  EXPECT_EQ(alert->sheetParent(), std::static_pointer_cast<NSWindow>(VLSettingMgr::shared()->panel()));
+  EXPECT_EQ(VLSettingMgr::shared()->panel()->alertWindow(), alert);
 
   CAudioPanelDataModel::GetInstance()->clearCallsForTesting();
   alert->pressEscapeForTesting();

@@ -1,0 +1,246 @@
+#include "VeltSettingAudioHook.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "AppKit/NSColor.h"
+#include "Helper/VLOndemandProtocol.h"
+#include "Kestrel/VLAlertPanel.h"
+#include "Setting/Audio/VLAuidoSettingController.h"
+#include "Setting/Audio/VLHostInfo.h"
+#include "Setting/Audio/VLSelectChannelsViewController.h"
+#include "Setting/Audio/VLUnmuteAudioPrivacyViewController.h"
+#include "Setting/Audio/VLVoicePrintViewController.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLVUISettingMgr.h"
+#include "Kestrel/VLBaseTableCellView.h"
+#include "Starling/VLBaseView.h"
+#include "Starling/VLButton.h"
+#include "Starling/VLLabel.h"
+#include "Starling/VLPlainPanel.h"
+#include "Starling/VLRouterCenter.h"
+#include "Starling/VLUnsharablePanel.h"
+
+namespace {
+
+// Stands before the download manager: answers NO for the types the host
+// marked missing until a download of one succeeds; the rest goes through.
+class ComponentAnswer : public VLOndemandProtocol {
+ public:
+  explicit ComponentAnswer(std::shared_ptr<VLOndemandProtocol> manager) : manager_(std::move(manager)) {}
+  std::set<VLDownloadType> missing;
+  bool isInstalledForType(VLDownloadType type) override {
+    return !missing.count(type) && manager_->isInstalledForType(type);
+  }
+  std::string bundlePathForType(VLDownloadType type) override {
+    return missing.count(type) ? std::string() : manager_->bundlePathForType(type);
+  }
+  bool isInProgress() override { return manager_->isInProgress(); }
+  std::string downloadForType(VLDownloadType type, VLDownloadProgressBlock progress,
+                              VLDownloadCompletionBlock completion) override {
+    return manager_->downloadForType(type, std::move(progress), installing(type, std::move(completion)));
+  }
+  std::string downloadForTypeProgressCompletionWithReason(VLDownloadType type, VLDownloadProgressBlock progress,
+                                                          VLDownloadCompletionWithReasonBlock completion) override {
+    auto done = [this, type, completion = std::move(completion)](VLDownloadResult result, VLDownloadResultReason reason,
+                                                                   NSErrorPtr error) {
+      if (result == VLDownloadResultSucceeded) missing.erase(type);
+      if (completion) completion(result, reason, std::move(error));
+    };
+    return manager_->downloadForTypeProgressCompletionWithReason(type, std::move(progress), std::move(done));
+  }
+  void cancelDownloadForType(VLDownloadType type) override { manager_->cancelDownloadForType(type); }
+  void cancelDownloadForType(VLDownloadType type, const std::string& token,
+                             std::function<void(bool accepted)> completion) override {
+    manager_->cancelDownloadForType(type, token, std::move(completion));
+  }
+  std::shared_ptr<VLDownloadObject> downloadObjectForType(VLDownloadType type) override {
+    return manager_->downloadObjectForType(type);
+  }
+  const std::shared_ptr<VLOndemandProtocol>& manager() const { return manager_; }
+
+ private:
+  VLDownloadCompletionBlock installing(VLDownloadType type, VLDownloadCompletionBlock completion) {
+    return [this, type, completion = std::move(completion)](VLDownloadResult result, NSErrorPtr error) {
+      if (result == VLDownloadResultSucceeded) missing.erase(type);
+      if (completion) completion(result, std::move(error));
+    };
+  }
+  std::shared_ptr<VLOndemandProtocol> manager_;
+};
+
+std::shared_ptr<ComponentAnswer> componentAnswer() {
+  auto& router = VLRouterCenter::shared();
+  auto current = router.singletonForProtocol<VLOndemandProtocol>();
+  if (auto answer = std::dynamic_pointer_cast<ComponentAnswer>(current)) return answer;
+  if (!current) return nullptr;
+  auto answer = std::make_shared<ComponentAnswer>(current);
+  router.registerSingletonForProtocol<VLOndemandProtocol>(answer);
+  return answer;
+}
+
+std::shared_ptr<VLAuidoSettingController> controller() { return VLVUISettingMgr::shared()->audioController(); }
+
+std::string colorName(const NSColor& color) {
+  return color.token().empty() ? std::to_string(color.resolved(false)) : color.token();
+}
+
+nlohmann::json describeText(const std::optional<NSAttributedString>& text) {
+  if (!text) return nullptr;
+  const auto& font = text->font();
+  std::string look = font.bold ? "bold " : "";
+  look += font.typography > 0 ? "typography " + std::to_string(font.typography)
+                              : std::to_string(static_cast<int>(font.pointSize)) + " pt";
+  return {{"text", text->string()}, {"font", look}, {"color", colorName(text->color())}};
+}
+
+// The unmute-privacy dialog while it is the Settings window's alert view.
+std::shared_ptr<VLUnmuteAudioPrivacyViewController> shownUnmuteDialog() {
+  auto mgr = VLSettingMgr::shared();
+  auto view = mgr->isWindowLoaded() ? std::dynamic_pointer_cast<VLBaseView>(mgr->alertView()) : nullptr;
+  return view ? std::dynamic_pointer_cast<VLUnmuteAudioPrivacyViewController>(view->controller()) : nullptr;
+}
+
+// The personal-voice panel or the unmute confirmation while it is up.
+std::shared_ptr<VLAlertPanel> shownAlert() {
+  if (auto c = controller())
+    if (auto& alert = c->personalizedVoicePrivicy(); alert->isVisible()) return alert;
+  auto unmute = shownUnmuteDialog();
+  auto alert = unmute ? unmute->confirmAlert() : nullptr;
+  return alert && alert->isVisible() ? alert : nullptr;
+}
+
+nlohmann::json describeUnmute() {
+  auto dialog = shownUnmuteDialog();
+  if (!dialog) return {{"error", "no unmute-privacy dialog is shown"}};
+  nlohmann::json rows = nlohmann::json::array();
+  auto& table = dialog->tableView();
+  for (std::int64_t r = 0; r < table->numberOfRows(); ++r) {
+    auto cell = std::dynamic_pointer_cast<VLBaseTableCellView>(table->viewAtColumnRow(0, r));
+    auto host = cell ? std::dynamic_pointer_cast<VLHostInfo>(cell->objectValue()) : nullptr;
+    rows.push_back({{"id", host ? host->hostID() : ""},
+                    {"name", host ? host->hostName() : ""},
+                    {"selected", table->selectedRow() == r},
+                    {"hover", cell && cell->hoverSelected()}});
+  }
+  return {{"rows", rows},
+          {"noOne", dialog->noDataLabel()->isHidden() ? nlohmann::json() : nlohmann::json(dialog->noDataLabel()->stringValue())},
+          {"removeEnabled", dialog->removeButton()->isEnabled()},
+          {"hoverRow", dialog->lastHoverSelectRow()}};
+}
+
+nlohmann::json actOnUnmute(const nlohmann::json& request) {
+  auto dialog = shownUnmuteDialog();
+  if (!dialog) return {{"error", "no unmute-privacy dialog is shown"}};
+  auto action = request.value("action", std::string());
+  auto row = request.value("row", -1L);
+  if (action == "select") {
+    if (row < 0 || row >= dialog->tableView()->numberOfRows()) return {{"error", "no such row"}};
+    dialog->tableView()->selectRowIndexes(row, false);
+  } else if (action == "remove") {
+    if (!dialog->removeButton()->isEnabled()) return {{"error", "Remove is disabled"}};
+    dialog->removeButton()->performClick();
+  } else if (action == "cancel") {
+    dialog->cancelButton()->performClick();
+    return {{"done", "dialog closed"}};
+  } else if (action == "hover") {
+    auto rect = dialog->tableView()->rectOfRow(row);
+    dialog->scrollView()->movePointerToDocumentPointForTesting({10, rect.origin.y + rect.size.height / 2});
+  } else if (action == "hover-out") {
+    dialog->scrollView()->movePointerOutForTesting();
+  } else {
+    return {{"error", "unknown action"}};
+  }
+  return describeUnmute();
+}
+
+nlohmann::json describeAlert() {
+  auto alert = shownAlert();
+  if (!alert) return {{"error", "no alert is shown"}};
+  nlohmann::json buttons = nlohmann::json::array();
+  for (const auto& b : alert->buttons()) buttons.push_back(b->title());
+  auto settings = VLSettingMgr::shared()->isWindowLoaded() ? VLSettingMgr::shared()->panel() : nullptr;
+  return {{"message", describeText(alert->attributedMessageText())},
+          {"information", describeText(alert->attributedInfomationText())},
+          {"buttons", buttons},
+          {"on", settings && settings->alertWindow() == alert ? "the Settings window"
+                 : settings && settings->alertViewWindow() &&
+                         dynamic_cast<VLAlertWindowHost&>(*settings->alertViewWindow()).alertWindow() == alert
+                     ? "the Settings window's dialog"
+                     : "its own, centred"}};
+}
+
+// Which of the page's dialogs is up, and where.
+nlohmann::json describeShown() {
+  auto c = controller();
+  if (!c) return {{"error", "no Audio controller"}};
+  nlohmann::json shown = {{"isVoicePrint", c->isVoicePrint()}};
+  auto& floating = c->alertPanel();
+  auto view = floating->isVisible() ? floating->contentView() : nullptr;
+  const char* place = "the floating panel";
+  if (!view && VLSettingMgr::shared()->isWindowLoaded()) {
+    view = VLSettingMgr::shared()->alertView();
+    place = "the Settings window";
+  }
+  std::string dialog = "none";
+  if (view && view == c->selectChannelViewCtrl()->view()) dialog = "input channels";
+  if (view && view == c->voicePrintVewCtrl()->view()) dialog = "voice print";
+  shown["dialog"] = dialog == "none" ? dialog : dialog + " on " + place;
+  if (auto alert = shownAlert()) shown["alert"] = alert->messageText();
+  return shown;
+}
+
+nlohmann::json flags() {
+  auto c = controller();
+  if (!c) return {{"error", "no Audio controller"}};
+  return {{"unified", c->isUnifiedAudioSettingBackend()},
+          {"smartRecognitionOffered", c->isAudioSmartRecognitionEnable()},
+          {"smartRecognitionAgreed", c->isAgreedAudioSmartRecognitionDisclaimer()},
+          {"disclaimerAgreed", c->isAgreePersonalVoiceDiscliamer()},
+          {"firstTimeUse", c->isFTUPersonalizedVoiceIsolation()},
+          {"inMeeting", c->isInMeeting()}};
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> VeltAudioControllerRequest(const nlohmann::json& request) {
+  auto op = request.value("op", std::string());
+  if (op == "component") {
+    auto answer = componentAnswer();
+    if (!answer || !request.contains("type") || !request["type"].is_number_unsigned())
+      return nlohmann::json{{"error", "no download manager or type"}};
+    auto type = static_cast<VLDownloadType>(request["type"].get<std::uint64_t>());
+    if (request.value("installed", true))
+      answer->missing.erase(type);
+    else
+      answer->missing.insert(type);
+    return nlohmann::json{{"installed", answer->isInstalledForType(type)}};
+  }
+  if (op == "audio-flags") {
+    auto c = controller();
+    if (c && request.contains("disclaimerAgreed") && request["disclaimerAgreed"].is_boolean()) {
+      if (request["disclaimerAgreed"].get<bool>())
+        c->agreePersonalVoiceDisclaimer();
+      else
+        c->resetPersonalVoiceDisclaimer();
+    }
+    return flags();
+  }
+  if (op == "audio-shown") return describeShown();
+  if (op == "unmute") return describeUnmute();
+  if (op == "unmute-act") return actOnUnmute(request);
+  if (op == "alert") return describeAlert();
+  if (op == "alert-click" || op == "alert-escape") {
+    auto alert = shownAlert();
+    if (!alert) return nlohmann::json{{"error", "no alert is shown"}};
+    if (op == "alert-escape") {
+      alert->pressEscapeForTesting();
+      return nlohmann::json{{"done", "escape"}};
+    }
+    auto title = request.value("title", std::string());
+    if (!alert->pressButtonForTesting(title)) return nlohmann::json{{"error", "no button " + title}};
+    return nlohmann::json{{"done", title}};
+  }
+  return std::nullopt;
+}

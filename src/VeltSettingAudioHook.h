@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+// Developer hook for the simulated host: the Audio page's controller, its
+// personal-voice panel and dialogs, and the component answer it is given
+// ("component", "audio-flags", "audio-shown"); the unmute-privacy dialog on
+// the Settings window ("unmute", "unmute-act"); the alert either shows
+// ("alert", "alert-click", "alert-escape"). Nullopt for any other request.
+std::optional<nlohmann::json> VeltAudioControllerRequest(const nlohmann::json& request);

@@ -1,0 +1,32 @@
+#include "VeltSettingAudioShareHook.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Foundation/NSJSONSerialization.h"
+#include "Setting/Audio/VLSettingAudioShareMgr.h"
+
+namespace {
+nlohmann::json handle(const nlohmann::json& request) {
+  auto mgr = VLSettingAudioShareMgr::shared();
+  auto op = request.value("op", std::string());
+  if (op == "install") return {{"result", mgr->installAudioDevice()}, {"pluginsFolder", mgr->getAudioDevicePluginFile()}};
+  if (op == "status")
+    return {{"installed", mgr->isAudioDeviceInstalled()},
+            {"running", mgr->isCoreAudioRunning()},
+            {"justKilled", mgr->isCoreAudioJustKilled()}};
+  if (op == "processes") {
+    auto pid = mgr->getCoreAudioProcessID();
+    return {{"processes", mgr->getProcessList()}, {"soundServer", pid ? nlohmann::json(*pid) : nlohmann::json()}};
+  }
+  return {{"error", "unknown request"}};
+}
+}  // namespace
+
+const char* VeltSettingAudioShareRequest(const char* requestJSON) {
+  static std::string text;
+  auto request = NSJSONSerialization::JSONObjectWithData(requestJSON ? requestJSON : "");
+  text = (request && request->is_object() ? handle(*request) : nlohmann::json{{"error", "not a JSON object"}}).dump();
+  return text.c_str();
+}

@@ -1,0 +1,170 @@
+// The Video Filters section and the manager's alerts, as operations of the
+// effects hook: {"op": "filters"} answers the section of the page on screen
+// (the stand-alone window's, else the first live page's; with "reload" the
+// page reloads first, as on its next appearance), "filters-click"
+// (name) and "filters-switch" act on it as the user would; "alerts" answers
+// the consent prompt and the two avatar alerts, "alert-click" (button) and
+// "alert-escape" act on the one on screen; "consent-request" plays the
+// meeting's request for consent; "effects-events" with "action" "start"
+// records the notifications and broadcasts that follow, "take" answers and
+// stops.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Foundation/NSNotificationCenter.h"
+#include "Helper/VLSTRealisticAvatarProtocol.h"
+#include "Helper/VLVideoEventProtocol.h"
+#include "Kestrel/VLAlertPanel.h"
+#include "Starling/VLRouterCenter.h"
+#include "VeltSettingEffectsHook.h"
+#include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
+#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
+
+namespace {
+
+std::shared_ptr<VLVirtualEffectsPage> shownPage(VLVirtualEffectsMgrCore& m) {
+  if (auto page = m.pageForScene(VLVirtualEffectsMgrCore::kSceneWindow)) return page;
+  auto pages = m.pages();
+  return pages.empty() ? nullptr : pages.begin()->second;
+}
+
+// Works on the section of whichever copy the page is.
+template <class F>
+nlohmann::json withFilterSection(VLVirtualEffectsMgrCore& m, F&& work) {
+  auto page = shownPage(m);
+  if (auto meeting = std::dynamic_pointer_cast<VLVirtualEffectsViewController>(page))
+    return work(*meeting->filterSection());
+  if (auto main = std::dynamic_pointer_cast<VLSTVirtualEffectsViewController>(page))
+    return work(*main->filterSection());
+  return {{"error", "no effects page"}};
+}
+
+template <class Section>
+nlohmann::json describeFilters(Section& section) {
+  nlohmann::json tiles = nlohmann::json::array();
+  for (const auto& item : section.dataSource())
+    tiles.push_back({{"name", item->name()},
+                     {"selected", item->isSelected()},
+                     {"effective", item->isEffective()},
+                     {"downloading", item->showDownload()},
+                     {"disabled", item->showDisable()},
+                     {"disableTip", item->disableTip()}});
+  return {{"enabled", section.enable()},
+          {"tiles", tiles},
+          {"applyToAll", section.footer()->roundSwitch()->state() == 1}};
+}
+
+nlohmann::json describeAlert(const std::shared_ptr<VLAlertPanel>& alert) {
+  if (!alert) return nullptr;
+  std::vector<std::string> buttons;
+  for (const auto& b : alert->buttons()) buttons.push_back(b->title());
+  return {{"visible", alert->isVisible()}, {"message", alert->messageText()}, {"buttons", buttons}};
+}
+
+std::shared_ptr<VLAlertPanel> visibleAlert(VLVirtualEffectsMgrCore& m) {
+  for (const auto& alert : {m.avatarLegalAlert(), m.avatarApplyFailedAlert(), m.videoModelDownloadingAlert()})
+    if (alert && alert->isVisible()) return alert;
+  return nullptr;
+}
+
+nlohmann::json alerts(VLVirtualEffectsMgrCore& m) {
+  return {{"consent", describeAlert(m.avatarLegalAlert())},
+          {"applyFailed", describeAlert(m.avatarApplyFailedAlert())},
+          {"modelDownloading", describeAlert(m.videoModelDownloadingAlert())}};
+}
+
+// What the effects adapter and the manager hand on, recorded while asked.
+class EventRecorder : public VLVideoEventProtocol, public VLSTRealisticAvatarProtocol {
+ public:
+  void onVirtualBackgroundSettingStatusChanged() override { add("onVirtualBackgroundSettingStatusChanged"); }
+  void onGeneratePhotorealisticAvatar(std::uint32_t result, const ps::AvatarId& id) override {
+    add("onGeneratePhotorealisticAvatar " + std::to_string(result) + " " + std::to_string(id.type) + " " +
+        std::to_string(id.index));
+  }
+  void onPhotorealisticAvatarDataBaseUpdated() override { add("onPhotorealisticAvatarDataBaseUpdated"); }
+  void onVideoModelDownloaded(bool success) override { add(std::string("onVideoModelDownloaded ") + (success ? "YES" : "NO")); }
+  void add(std::string event) { events.push_back(std::move(event)); }
+  std::vector<std::string> events;
+};
+std::shared_ptr<EventRecorder>& recorder() {
+  static auto* held = new std::shared_ptr<EventRecorder>();
+  return *held;
+}
+
+nlohmann::json effectsEvents(VLVirtualEffectsMgrCore&, const nlohmann::json& request) {
+  auto& center = NSNotificationCenter::defaultCenter();
+  if (request.value("action", std::string()) == "start") {
+    recorder() = std::make_shared<EventRecorder>();
+    VLRouterCenter::shared().registerTartget<VLVideoEventProtocol>(recorder());
+    VLRouterCenter::shared().registerTartget<VLSTRealisticAvatarProtocol>(recorder());
+    std::weak_ptr<EventRecorder> weak = recorder();
+    center.addObserver(recorder().get(), "", nullptr, [weak](const NSNotification& note) {
+      if (auto r = weak.lock()) r->add(note.name + (note.userInfo.is_null() ? "" : " " + note.userInfo.dump()));
+    });
+    return {{"recording", true}};
+  }
+  if (!recorder()) return {{"events", nlohmann::json::array()}};
+  center.removeObserver(recorder().get());
+  nlohmann::json events = recorder()->events;
+  recorder().reset();
+  return {{"events", events}};
+}
+
+const bool kFilterOps =
+    VeltSettingRegisterEffectsOp("filters",
+                                 [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
+                                   if (auto page = shownPage(m); page && request.value("reload", false))
+                                     page->reloadData();
+                                   return withFilterSection(m, [](auto& s) { return describeFilters(s); });
+                                 }) &&
+    VeltSettingRegisterEffectsOp(
+        "filters-click",
+        [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
+          auto wanted = request.value("name", std::string());
+          return withFilterSection(m, [&](auto& s) -> nlohmann::json {
+            for (std::size_t i = 0; i < s.dataSource().size(); ++i) {
+              if (s.dataSource()[i]->name() != wanted) continue;
+              auto at = NSIndexPath::indexPathForItem(static_cast<std::int64_t>(i), 0);
+              if (!s.shouldChangeVLSelect(true, at)) return {{"refused", true}};
+              s.changeVLSelected(true, at);
+              return describeFilters(s);
+            }
+            return {{"error", "no such filter"}};
+          });
+        }) &&
+    VeltSettingRegisterEffectsOp("filters-switch",
+                                 [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) {
+                                   return withFilterSection(m, [](auto& s) {
+                                     auto footer = s.footer();
+                                     footer->roundSwitch()->setState(footer->roundSwitch()->state() == 1 ? 0 : 1);
+                                     footer->roundSwitch()->performClick();
+                                     return describeFilters(s);
+                                   });
+                                 }) &&
+    VeltSettingRegisterEffectsOp("alerts", [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) { return alerts(m); }) &&
+    VeltSettingRegisterEffectsOp("alert-click",
+                                 [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) -> nlohmann::json {
+                                   auto alert = visibleAlert(m);
+                                   if (!alert || !alert->pressButtonForTesting(request.value("button", std::string())))
+                                     return {{"error", "no such button on screen"}};
+                                   return alerts(m);
+                                 }) &&
+    VeltSettingRegisterEffectsOp("alert-escape",
+                                 [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) -> nlohmann::json {
+                                   auto alert = visibleAlert(m);
+                                   if (!alert) return {{"error", "no alert on screen"}};
+                                   alert->pressEscapeForTesting();
+                                   return alerts(m);
+                                 }) &&
+    VeltSettingRegisterEffectsOp("consent-request",
+                                 [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) {
+                                   m.onNeedPromptBiometricDisclaimer();
+                                   return alerts(m);
+                                 }) &&
+    VeltSettingRegisterEffectsOp("effects-events", effectsEvents);
+
+}  // namespace

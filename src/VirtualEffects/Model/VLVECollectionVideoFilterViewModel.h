@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "VirtualEffects/Model/VLVECollectionItemVideoFilterModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsFilterSection.h"
+
+class VLConfSession;
+
+// The meeting process's Video Filters section, over the conference video
+// API of the current session.
+class VLVECollectionVideoFilterViewModel
+    : public VLVirtualEffectsFilterSection<VLVECollectionViewModel, VLVECollectionItemVideoFilterModel,
+                                           IVLVirtualEffectsMgr, VLVirtualEffectsSwitchView> {
+ public:
+  using VLVirtualEffectsFilterSection::VLVirtualEffectsFilterSection;
+  static std::shared_ptr<VLVECollectionVideoFilterViewModel> initWithCollectionView(
+      const std::shared_ptr<VLContentCollectionView>& collectionView) {
+    return makeSection<VLVECollectionVideoFilterViewModel>(collectionView);
+  }
+  std::shared_ptr<VLConfSession> confSession() const;
+  bool isVideoFilterSettingPersist() override;
+
+ protected:
+  std::vector<const void*> filterRecords() override;
+  void writeFilterSetting(const std::vector<VLVEFilterID>& setting) override;
+  void setFilterSettingPersist(bool persist) override;
+  std::string tileClassName() const override { return "VLVirtualEffectsCollectionViewVideoFilterItem"; }
+  std::string switchClassName() const override { return "VLVirtualEffectsSwitchView"; }
+};

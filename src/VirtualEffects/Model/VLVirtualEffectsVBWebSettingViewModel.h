@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "AppKit/NSCollectionViewItem.h"
+#include "Starling/VLRouterCenter.h"
+#include "Starling/VLUtil.h"
+#include "VirtualEffects/Model/VLSTVEServiceBackend.h"
+#include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
+#include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
+#include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
+
+// The Backgrounds header: the part's title.
+inline std::shared_ptr<VLContentSupplementaryView> VLVEBackgroundsHeader() {
+  return VLVESectionTitleHeader(localizedString("LN_Backgrounds_770243"));
+}
+inline constexpr double kVLVEBackgroundsHeaderHeight = 50;
+
+// In place of the Backgrounds sections while backgrounds are off in the
+// user's web settings and not locked: one wide tile to the web settings.
+template <class Base, class Manager, class Backend, class Tile>
+class VLVirtualEffectsVBWebSettingViewModel : public Base {
+ public:
+  static constexpr double kTileHeight = 150;
+  static constexpr std::int64_t kTileKindBackgrounds = 0;
+  using Base::Base;
+
+  bool enable() override {
+    auto locked = Backend().policySwitch(VLVEPolicySwitch::VirtualBackgroundLocked);
+    if (!locked || *locked != 0) return false;
+    auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
+    return !(manager && manager->isVideoVBEnable());
+  }
+  std::int64_t numberOfItems() override { return 1; }
+  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
+    (void)indexPath;
+    auto tile = std::make_shared<Tile>();
+    tile->setItemType(kTileKindBackgrounds);
+    return tile;
+  }
+  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
+                                                           const NSIndexPath& indexPath) override {
+    (void)indexPath;
+    if (kind == NSCollectionElementKindSectionHeader) return VLVEBackgroundsHeader();
+    return std::make_shared<NSView>();
+  }
+  NSSize sizeForItemAtIndexPath(const NSIndexPath& indexPath) override {
+    (void)indexPath;
+    return {this->contentWidth(), kTileHeight};
+  }
+  NSSize referenceSizeForHeaderInSection(std::int64_t section) override {
+    (void)section;
+    return {this->contentWidth(), kVLVEBackgroundsHeaderHeight};
+  }
+  NSSize referenceSizeForFooterInSection(std::int64_t section) override {
+    (void)section;
+    return {this->contentWidth(), 0};
+  }
+};
+
+class VLVECollectionVBWebSettingViewModel
+    : public VLVirtualEffectsVBWebSettingViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr, VLVEConferenceBackend,
+                                                   VLVECollectionNavigateToWebSettingItem> {
+ public:
+  using VLVirtualEffectsVBWebSettingViewModel::VLVirtualEffectsVBWebSettingViewModel;
+};
+class VLSTVirtualEffectsCollectionVBWebSettingViewModel
+    : public VLVirtualEffectsVBWebSettingViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
+                                                   VLSTVEServiceBackend,
+                                                   VLSTVirtualEffectsCollectionNavigateToWebSettingItem> {
+ public:
+  using VLVirtualEffectsVBWebSettingViewModel::VLVirtualEffectsVBWebSettingViewModel;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "VirtualEffects/View/VLVirtualEffectsPage.h"
+#include "VirtualEffects/View/VLVirtualEffectsPageSections.h"
+
+// A page over the section classes and search entries of one process.
+template <class Sections, class Searchable>
+class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
+ public:
+  // The studio rows between the group's head and footer.
+  VLStudioEffectsGroup<typename Sections::StudioRows>& studioEffects() { return sections_.studioRows(); }
+  // The Filters section, made with the page's other sections.
+  const std::shared_ptr<typename Sections::Filters>& filterSection() {
+    sections_.create(collectionView(), scene(), actionDelegateSelf());
+    return sections_.filters();
+  }
+
+ protected:
+  std::shared_ptr<VLVirtualEffectsSearchableBase> makeSearchable() const override {
+    return std::make_shared<Searchable>();
+  }
+  std::vector<Section> assembleSections() override {
+    sections_.create(collectionView(), scene(), actionDelegateSelf());
+    return sections_.assemble();
+  }
+  void forwardViewWillDisappear() override {
+    if (auto background = sections_.background()) background->viewWillDisappear();
+  }
+
+ private:
+  VLVirtualEffectsPageSections<Sections> sections_;
+};

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AppKit/NSWindow.h"
+#include "Egret/Controls.h"
+#include "Egret/IBskVideoAPI.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "Starling/VLContentCollectionView.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
+#include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
+#include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "ps/Controls.h"
+#include "ps/IPSVideoFilterConfig.h"
+#include "src/VirtualEffects/EffectsDownloadDoubles.h"
+#include "support/VeltModuleTest.h"
+
+namespace {
+using IDs = std::vector<std::pair<std::int32_t, std::int32_t>>;
+struct Rec {
+  std::int32_t type, index;
+  std::string name;
+};
+
+// How each process's backend is set and read.
+struct Meeting {
+  using Section = VLVECollectionVideoFilterViewModel;
+  static void setUp() {
+    egret_controls::setMeetingPresent(true);
+    egret_controls::setConfContextPresent(true);
+    egret_controls::setAnswer("IsFaceMakeupEnabled", 1);
+    egret_controls::setAnswer("CanSupportFaceMakeup", 1);
+  }
+  static void setFilters(const std::vector<Rec>& recs) {
+    std::vector<BskFaceMakeupItem> items;
+    for (const auto& r : recs) items.push_back({r.type, r.index, "", r.name, ""});
+    egret_controls::setFaceMakeupItems(1, items);
+  }
+  static void setApplied(const IDs& ids) {
+    std::vector<BskFaceMakeupID> out;
+    for (auto [t, i] : ids) out.push_back({t, i});
+    egret_controls::setAppliedFaceMakeups(out);
+  }
+  static IDs applied() {
+    IDs out;
+    for (auto id : egret_controls::appliedFaceMakeups()) out.emplace_back(id.type, id.index);
+    return out;
+  }
+  static void ready(std::int32_t t, std::int32_t i) { egret_controls::setFaceMakeupDataReady(t, i, true); }
+  static void finish(std::int32_t t, std::int32_t i, std::int32_t result) {
+    egret_controls::finishFaceMakeupDownload(1, t, i, result);
+  }
+  static int downloads() {
+    int n = 0;
+    for (const auto& c : egret_controls::calls()) n += c.rfind("DownloadItem", 0) == 0;
+    return n;
+  }
+  static bool persist() { return VLVEConferenceBackend::videoApi()->IsFaceMakeupSettingPersist(0) != 0; }
+};
+struct Main {
+  using Section = VLSTVirtualEffectsCollectionVideoFilterViewModel;
+  static void setUp() {
+    ps_controls::setAnswer("IsVideoFilterEnabled", 1);
+    ps_controls::setAnswer("IsSupportFaceMakeup", 1);
+    (void)VLPSMgr::appMgrForScene(VLPSSceneDefault)->videoMgr();  // the sinks that reach the adapter
+  }
+  static void setFilters(const std::vector<Rec>& recs) {
+    std::vector<ps::PSVideoFilterItem> items;
+    for (const auto& r : recs) items.push_back({r.type, r.index, "", r.name, ""});
+    ps_controls::setVideoFilters(items);
+  }
+  static void setApplied(const IDs& ids) {
+    std::vector<ps::PSVideoFilterSingleConfig> out;
+    for (auto [t, i] : ids) out.push_back({t, i});
+    ps_controls::setAppliedVideoFilters(out);
+  }
+  static IDs applied() {
+    IDs out;
+    for (auto f : ps_controls::appliedVideoFilters()) out.emplace_back(f.type, f.index);
+    return out;
+  }
+  static void ready(std::int32_t t, std::int32_t i) { ps_controls::setVideoFilterDataReady(t, i); }
+  static void finish(std::int32_t t, std::int32_t i, std::int32_t result) {
+    ps_controls::finishVideoFilterDownload(t, i, result);
+  }
+  static int downloads() {
+    int n = 0;
+    for (const auto& c : ps_controls::events()) n += c.rfind("DownloadVideoFilter", 0) == 0;
+    return n;
+  }
+  static bool persist() {
+    return VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsVideoFilterConfig()->IsVideoFilterPersist(1, 0) != 0;
+  }
+};
+
+template <class Copy>
+class FilterSectionTest : public VeltModuleTest {
+ protected:
+  void SetUp() override {
+    VeltModuleTest::SetUp();
+    ps_controls::installSimulatedService();
+    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
+    Copy::setUp();
+    window = NSWindow::make({{0, 0}, {400, 400}}, NSWindowStyleMaskTitled);
+    window->setContentView(view);
+    window->makeKeyAndOrderFront();
+    section = Copy::Section::initWithCollectionView(view);
+  }
+  std::vector<std::string> names() {
+    std::vector<std::string> out;
+    for (const auto& item : section->dataSource()) out.push_back(item->name() + (item->isSelected() ? "*" : ""));
+    return out;
+  }
+  void click(std::int64_t item) {
+    auto at = NSIndexPath::indexPathForItem(item, 0);
+    if (section->shouldChangeVLSelect(true, at)) section->changeVLSelected(true, at);
+  }
+  void note(std::int64_t cate, std::int64_t result, std::int32_t type, std::int32_t index) {
+    NSNotificationCenter::defaultCenter().postNotificationName(
+        "kVLFaceMakeupDataDownloaded", nullptr, {{"result", result}, {"type", type}, {"index", index}, {"cate", cate}});
+  }
+  PromptDouble& prompt() { return *downloads.prompts->prompts[3]; }
+
+  DownloadDoubles downloads;
+  std::shared_ptr<VLContentCollectionView> view =
+      std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {400, 400}});
+  std::shared_ptr<NSWindow> window;
+  std::shared_ptr<typename Copy::Section> section;
+};
+using Copies = ::testing::Types<Meeting, Main>;
+class CopyNames {
+ public:
+  template <class T>
+  static std::string GetName(int) {
+    return std::is_same_v<T, Main> ? "Main" : "Meeting";
+  }
+};
+TYPED_TEST_SUITE(FilterSectionTest, Copies, CopyNames);
+
+TYPED_TEST(FilterSectionTest, ListsNoneThenTheBackendsFiltersSelectingTheApplied) {
+  TypeParam::setFilters({{1, 5, "Warm"}, {3, 1000001, ""}, {3, 1000000, "Edge"}, {3, 2000001, "Far"}, {1, 7, "Cool"}});
+  EXPECT_TRUE(this->section->enable());
+  this->section->reloadData();
+  EXPECT_EQ(this->names(), (std::vector<std::string>{"LN_None_75803*", "Warm",
+                                                     "LN_Apps_Filter_Generated_By_Velt App_AppName_495525", "Edge",
+                                                     "Far", "Cool"}));
+  EXPECT_TRUE(this->section->dataSource()[2]->isVAppSummitFilter());
+  EXPECT_FALSE(this->section->dataSource()[3]->isVAppSummitFilter());
+  EXPECT_FALSE(this->section->needCheckPinhole());
+
+  TypeParam::setApplied({{1, 5}});
+  this->section->reloadData();
+  EXPECT_EQ(this->names()[0], "LN_None_75803");
+  EXPECT_EQ(this->names()[1], "Warm*");
+  EXPECT_TRUE(this->section->needCheckPinhole());
+  auto tile = this->section->tileAt(NSIndexPath::indexPathForItem(1, 0));
+  EXPECT_EQ(tile->vlAccessibilityValue(), "LN_VideoFilters_1319141, Warm");
+  EXPECT_EQ(tile->vlAccessibilityPosition(), "2 of 6");
+}
+
+TYPED_TEST(FilterSectionTest, APickWithMissingDataWaitsForItsNote) {
+  TypeParam::setFilters({{1, 5, "Warm"}, {1, 7, "Cool"}});
+  this->section->reloadData();
+  this->click(1);
+  EXPECT_EQ(TypeParam::downloads(), 1);
+  EXPECT_TRUE(TypeParam::applied().empty());
+  EXPECT_EQ(this->names()[1], "Warm*");
+  // A selected tile cannot be clicked off.
+  EXPECT_FALSE(this->section->shouldChangeVLSelect(false, NSIndexPath::indexPathForItem(1, 0)));
+
+  for (std::int64_t cate : {2, 3, 4, 5}) this->note(cate, 1, 1, 5);
+  this->window->orderOut();
+  this->note(1, 1, 1, 5);
+  EXPECT_TRUE(TypeParam::applied().empty());
+  this->window->makeKeyAndOrderFront();
+  this->note(1, 0, 1, 5);
+  EXPECT_TRUE(TypeParam::applied().empty());
+
+  TypeParam::finish(1, 5, 1);
+  this->env.runUntilIdle();
+  EXPECT_EQ(TypeParam::applied(), (IDs{{1, 5}}));
+}
+
+TYPED_TEST(FilterSectionTest, APickWithoutTheComponentGoesThroughThePrompt) {
+  TypeParam::setFilters({{1, 5, "Warm"}, {1, 7, "Cool"}});
+  TypeParam::ready(1, 5);
+  TypeParam::ready(1, 7);
+  this->downloads.ondemand->missing = {4};
+  this->section->reloadData();
+  this->click(1);
+  ASSERT_EQ(this->prompt().shown, 1);
+  EXPECT_EQ(this->prompt().window_, this->window);
+  // Failure and cancellation drop the unsaved choice; a later success saves it.
+  this->prompt().complete(0);
+  EXPECT_TRUE(TypeParam::applied().empty());
+  EXPECT_EQ(this->names()[0], "LN_None_75803*");
+  this->prompt().complete(2);
+  EXPECT_TRUE(TypeParam::applied().empty());
+  this->prompt().complete(1);
+  EXPECT_EQ(TypeParam::applied(), (IDs{{1, 5}}));
+
+  this->section->setScene(3);
+  this->click(2);
+  EXPECT_EQ(this->prompt().window_, nullptr);
+}
+
+TYPED_TEST(FilterSectionTest, PickingNoneWritesAnEmptySettingAndTheFooterFollowsTheBackend) {
+  TypeParam::setFilters({{1, 5, "Warm"}});
+  TypeParam::setApplied({{1, 5}});
+  this->section->reloadData();
+  this->click(0);
+  EXPECT_TRUE(TypeParam::applied().empty());
+
+  auto footer = this->section->footer();
+  EXPECT_EQ(footer->roundSwitch()->state(), 0);
+  footer->roundSwitch()->setState(1);
+  footer->roundSwitch()->performClick();
+  EXPECT_TRUE(TypeParam::persist());
+  EXPECT_EQ(this->section->footer()->roundSwitch()->state(), 1);
+  footer->roundSwitch()->setState(0);
+  footer->roundSwitch()->performClick();
+  EXPECT_FALSE(TypeParam::persist());
+}
+
+// A released section hears nothing.
+TYPED_TEST(FilterSectionTest, AReleasedSectionStopsObserving) {
+  auto before = NSNotificationCenter::defaultCenter().observerCount("kVLFaceMakeupDataDownloaded");
+  this->section.reset();
+  EXPECT_EQ(NSNotificationCenter::defaultCenter().observerCount("kVLFaceMakeupDataDownloaded"), before - 1);
+}
+}  // namespace

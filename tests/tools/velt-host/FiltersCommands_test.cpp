@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/VeltHostRun.h"
+
+namespace {
+
+// The user picks a filter whose data is missing; its download ends and the
+// filter is applied; the consent prompt and the avatar alerts come and go.
+TEST(VeltHostFiltersTest, FilterPickConsentAndAlerts) {
+  VeltHostRun run = runVeltHostScript(
+      "filters-allowed yes\n"
+      "filters-offer 1:5:Warm 3:1000001:\n"
+      "effects-window show\n"
+      "effects-page\n"
+      "effects-click Filters Warm\n"
+      "filter-downloaded 1 5 1\n"
+      "effects-switch Filters\n"
+      "consent-request\n"
+      "alert-escape\n"
+      "service-event OnPhotorealisticAvatarApplyFailed 1\n"
+      "alert-click Close\n"
+      "service-event OnThumbError /tmp/clip.mp4 7 99\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  const char* expected[] = {
+      "  Filters shown, apply to all meetings off\n    \"LN_None_75803\" selected applied\n"
+      "    \"Warm\" downloading\n    \"LN_Apps_Filter_Generated_By_Velt App_AppName_495525\" downloading\n",
+      "> effects-click Filters Warm\n  Filters shown, apply to all meetings off\n    \"LN_None_75803\" applied\n"
+      "    \"Warm\" selected\n",
+      "> filter-downloaded 1 5 1\n  Filters shown, apply to all meetings off\n    \"LN_None_75803\"\n"
+      "    \"Warm\" selected applied\n",
+      "> effects-switch Filters\n  Filters shown, apply to all meetings on\n",
+      "  alert consent: LN_Setting_Using_Face_Effects_Alert_Title_705116 [\"Agree\",\"Cancel\"]\n",
+      "> alert-escape\n",
+      "  alert modelDownloading: LN_AI_Avatar_VideoModel_Downloading_Title_1107967 [\"Close\"]\n",
+      "VideoModelDownloading Close button click (PT)",
+      "> service-event OnThumbError /tmp/clip.mp4 7 99\n  kVLVBVideoNote {\"VideoError\":7,\"kVLVBThumbError\":\"/tmp/clip.mp4\"}\n",
+  };
+  for (const char* fragment : expected) EXPECT_NE(run.output.find(fragment), std::string::npos) << fragment;
+  // Escape refused consent in the service.
+  EXPECT_EQ(run.output.find("> alert-escape\n  no such"), std::string::npos);
+}
+}  // namespace

@@ -1,0 +1,166 @@
+// velt-host commands around the Audio page's controller: what a click on the
+// page made it do, its personal-voice panel, the component answer it gets,
+// its flags, and the host's meeting and policy events.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "App/AudioHostControls.h"
+#include "App/HostEventProtocols.h"
+#include "Curlew/CAudioPanelDataModel.h"
+#include "Egret/Controls.h"
+#include "Foundation/NSRunLoop.h"
+#include "Kestrel/VLXProcEventBus.h"
+#include "Starling/VLRouterCenter.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+#include "ps/Controls.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+
+nlohmann::json ask(const nlohmann::json& request) {
+  return nlohmann::json::parse(VeltHostProcess::module().settingsService(request.dump().c_str()));
+}
+
+bool printError(const nlohmann::json& answer) {
+  if (!answer.contains("error")) return false;
+  out() << "  " << answer["error"].get<std::string>() << "\n";
+  return true;
+}
+
+void printList(const char* title, const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  out() << "  " << title << ":\n";
+  for (const auto& l : lines) out() << "    " << l << "\n";
+}
+
+std::vector<std::string> startingWith(const std::vector<std::string>& calls, std::initializer_list<const char*> names) {
+  std::vector<std::string> kept;
+  for (const auto& c : calls)
+    for (const char* name : names)
+      if (c.rfind(name, 0) == 0) kept.push_back(c);
+  return kept;
+}
+
+const std::initializer_list<const char*> kWrites = {
+    "SetNoiseSuppressMode", "SetBgNoiseSuppress", "SetMicMode", "DeletePersonalizedAudioSignature",
+    "SetNeedSmartRecognitionPopup", "SetFirstTimeFlag", "ClearFirstTimeFlag", "SetFirstTimeUsePersonalVoiceIsolation"};
+
+void printText(const char* name, const nlohmann::json& text) {
+  if (text.is_null()) return;
+  out() << "  " << name << ": " << text["text"].get<std::string>() << " (" << text["font"].get<std::string>() << ", "
+        << text["color"].get<std::string>() << ")\n";
+}
+
+}  // namespace
+
+void VeltHostScript::startAudioRecords() {
+  CAudioPanelDataModel::GetInstance()->clearCallsForTesting();
+  ps_controls::clearEvents();
+  egret_controls::clearCalls();
+  app_controls::clearAudioHostRecords();
+  VLXProcEventBus::toPTBus()->setRecordingPublishedForTesting(true);
+  VLXProcEventBus::toPTBus()->publishedForTesting();
+}
+
+bool VeltHostScript::printAudioRecords() {
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  printList("data model", CAudioPanelDataModel::GetInstance()->callsForTesting());
+  printList("settings service", startingWith(ps_controls::events(), kWrites));
+  printList("meeting", startingWith(egret_controls::calls(), kWrites));
+  printList("calling module and headset", app_controls::callingModuleCalls());
+  std::vector<std::string> bus;
+  for (const auto& p : VLXProcEventBus::toPTBus()->publishedForTesting())
+    bus.push_back(p.path + (p.payload.is_null() ? "" : " " + p.payload.dump()));
+  printList("to the main process", bus);
+  auto shown = ask({{"op", "audio-shown"}});
+  if (printError(shown)) return true;
+  out() << "  dialog: " << shown["dialog"].get<std::string>() << "\n";
+  if (shown.contains("alert")) out() << "  alert: " << shown["alert"].get<std::string>() << "\n";
+  return true;
+}
+
+bool VeltHostScript::printAudioAlert() {
+  auto alert = ask({{"op", "alert"}});
+  if (alert.contains("error")) return false;
+  printText("message", alert["message"]);
+  printText("information", alert["information"]);
+  for (const auto& b : alert["buttons"]) out() << "  [" << b.get<std::string>() << "]\n";
+  out() << "  on " << alert["on"].get<std::string>() << "\n";
+  return true;
+}
+
+bool VeltHostScript::answerAudioAlert(const std::string& title) {
+  if (ask({{"op", "alert"}}).contains("error")) return false;
+  startAudioRecords();
+  auto answer = ask(title.empty() ? nlohmann::json{{"op", "alert-escape"}} : nlohmann::json{{"op", "alert-click"}, {"title", title}});
+  if (printError(answer)) return true;
+  printAudioRecords();
+  return true;
+}
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audioControllerCommands() {
+  return {
+      {"alert-escape", {"alert-escape", "presses Escape on the alert on screen", [](auto& a) {
+                          if (!a.empty()) return false;
+                          if (answerAudioAlert("") || answerEffectsAlert("")) return true;
+                          out() << "  no alert is shown\n";
+                          return false;
+                        }}},
+      {"audio-flags", {"audio-flags [name=0|1 ...]",
+                       "sets and prints the personal-voice flags: unified, offered, agreed-sr, agreed, ftu, isolation",
+                       [](auto& a) {
+                         nlohmann::json request = {{"op", "audio-flags"}};
+                         for (const auto& word : a) {
+                           auto eq = word.find('=');
+                           if (eq == std::string::npos) return false;
+                           auto name = word.substr(0, eq), value = word.substr(eq + 1);
+                           if (value != "0" && value != "1") return false;
+                           int on = value == "1";
+                           if (name == "unified")
+                             ps_controls::setAnswer("IsUnifiedAudioSettings", on);
+                           else if (name == "offered")
+                             ps_controls::setAnswer("IsShowSmartRecognitionForVoiceEnabled", on),
+                                 egret_controls::setAnswer("IsShowSmartRecognitionForVoice", on);
+                           else if (name == "agreed-sr")
+                             ps_controls::setAnswer("IsUserAcceptedSmartRecognitionVoicePopup", on),
+                                 egret_controls::setAnswer("IsUserAcceptedSmartRecognitionVoicePopup", on);
+                           else if (name == "ftu")
+                             ps_controls::setAnswer("IsFTUPersonalizedVoiceIsolation", on),
+                                 egret_controls::setAnswer("IsFTUPersonalizedVoiceIsolation", on);
+                           else if (name == "isolation")
+                             ps_controls::setAnswer("IsPersonalizedAudioIsolationEnabled", on),
+                                 egret_controls::setAnswer("IsPersonalizedAudioIsolationDisabled", !on);
+                           else if (name == "agreed")
+                             request["disclaimerAgreed"] = on == 1;
+                           else
+                             return false;
+                         }
+                         nlohmann::json answer = ask(request);
+                         if (printError(answer)) return false;
+                         for (const auto& [key, value] : answer.items()) out() << "  " << key << ": " << value.dump() << "\n";
+                         return true;
+                       }}},
+      {"call-status", {"call-status <n>", "the host reports the call status (2 in a meeting, 0 ended)", [](auto& a) {
+                         long status;
+                         if (a.size() != 1 || !toInt(a[0], status)) return false;
+                         startAudioRecords();
+                         VLRouterCenter::shared().posterForProtocol<VLMeetingProtocol>().post(
+                             [status](auto& t) { t.onCallStatusChange(status); });
+                         return printAudioRecords();
+                       }}},
+      {"audio-policy", {"audio-policy <id>", "the host reports a changed policy", [](auto& a) {
+                          long id;
+                          if (a.size() != 1 || !toInt(a[0], id)) return false;
+                          startAudioRecords();
+                          VLRouterCenter::shared().posterForProtocol<VLPTPolicyUpdateProtocol>().post(
+                              [id](auto& t) { t.policyUpdate(static_cast<int>(id)); });
+                          return printAudioRecords();
+                        }}},
+  };
+}

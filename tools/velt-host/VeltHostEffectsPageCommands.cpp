@@ -1,0 +1,107 @@
+// velt-host commands for the Background & Effects page of the process
+// velt-host plays: its sections as the user sees them, and the user's
+// clicks, switches, menu choices and open-panel choices.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Egret/Controls.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+#include "ps/Controls.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+
+const char* yesNo(bool on) { return on ? "yes" : "no"; }
+
+bool printPage(const nlohmann::json& request) {
+  auto answer = nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
+  if (answer.contains("error")) {
+    out() << "  " << answer["error"].get<std::string>() << "\n";
+    return false;
+  }
+  if (answer.contains("clicked")) out() << "  " << (answer["clicked"].get<bool>() ? "selected" : "not selected") << "\n";
+  out() << "  page scene " << answer["scene"] << ", " << answer["createRequests"] << " create-background requests\n";
+  for (const auto& s : answer["sections"]) {
+    out() << "  section " << s["section"].get<std::string>();
+    if (!s["header"].get<std::string>().empty()) out() << " \"" << s["header"].get<std::string>() << "\"";
+    out() << ", footer " << s["footer"] << "\n";
+    for (const auto& t : s["tiles"]) {
+      out() << "    " << t["kind"].get<std::string>() << " \"" << t["name"].get<std::string>() << "\""
+            << (t["selected"].get<bool>() ? " selected" : "") << (t["disabled"].get<bool>() ? " disabled" : "");
+      if (!t["tip"].get<std::string>().empty()) out() << " tip \"" << t["tip"].get<std::string>() << "\"";
+      if (!t["accessibility"].get<std::string>().empty())
+        out() << " reads \"" << t["accessibility"].get<std::string>() << "\"";
+      out() << " (" << t["position"].get<std::string>() << ")\n";
+    }
+    if (!s["switch"].is_null()) {
+      const auto& w = s["switch"];
+      out() << "    switch \"" << w["title"].get<std::string>() << "\" on " << yesNo(w["on"].get<bool>()) << ", enabled "
+            << yesNo(w["enabled"].get<bool>());
+      if (!w["toolTip"].get<std::string>().empty()) out() << ", tip \"" << w["toolTip"].get<std::string>() << "\"";
+      auto help = w["help"].get<std::string>();
+      for (auto at = help.find('\n'); at != std::string::npos; at = help.find('\n', at)) help.replace(at, 1, " / ");
+      if (!help.empty()) out() << ", help \"" << help << "\"";
+      out() << "\n";
+    }
+  }
+  return true;
+}
+
+std::string joined(const std::vector<std::string>& words, std::size_t from) {
+  std::string text;
+  for (auto i = from; i < words.size(); ++i) text += (i > from ? " " : "") + words[i];
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effectsPageCommands() {
+  return {
+      {"effects-page",
+       {"effects-page [scene]", "prints the Background & Effects page's sections (scene 2, the window, by default), the Filters section and the alerts shown",
+        [](auto& a) {
+          long scene = 2;
+          if (a.size() > 1 || (a.size() == 1 && !toInt(a[0], scene))) return false;
+          return printPage({{"op", "backgrounds-page"}, {"scene", scene}}) && VeltHostScript::printFiltersAndAlerts(true);
+        }}},
+      {"effects-click",
+       {"effects-click <section> <tile>", "clicks a tile of a section as the collection view does", [](auto& a) {
+          if (a.size() < 2) return false;
+          if (a[0] == "Filters") return VeltHostScript::clickFilter(joined(a, 1));
+          return printPage({{"op", "backgrounds-click"}, {"section", a[0]}, {"tile", joined(a, 1)}});
+        }}},
+      {"effects-switch",
+       {"effects-switch <section>", "flips the switch in a section's footer", [](auto& a) {
+          if (a.size() != 1) return false;
+          if (a[0] == "Filters") return VeltHostScript::switchFilters();
+          return printPage({{"op", "backgrounds-switch"}, {"section", a[0]}});
+        }}},
+      {"effects-menu",
+       {"effects-menu <item>", "chooses an item of the Backgrounds add menu", [](auto& a) {
+          if (a.empty()) return false;
+          return printPage({{"op", "backgrounds-menu"}, {"item", joined(a, 0)}});
+        }}},
+      {"effects-answer",
+       {"effects-answer <query> <value>", "the backends' answer to a query (IsVideoVirtualBkgndEnabled 1)",
+        [](auto& a) {
+          long value;
+          if (a.size() != 2 || !toInt(a[1], value)) return false;
+          ps_controls::setAnswer(a[0], value);
+          egret_controls::setAnswer(a[0], value);
+          return true;
+        }}},
+      {"video-note",
+       {"video-note <thumb-ready|thumb-error|play-error> <path> [code]", "plays the host's note about a video",
+        [](auto& a) {
+          long code = 0;
+          if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && !toInt(a[2], code))) return false;
+          return printPage({{"op", "backgrounds-video-note"}, {"kind", a[0]}, {"path", a[1]}, {"code", code}});
+        }}},
+  };
+}

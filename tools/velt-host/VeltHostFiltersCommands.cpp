@@ -1,0 +1,217 @@
+// velt-host commands for the Video Filters section and the effects
+// manager's alerts, and for playing the settings service's effects
+// callbacks (main process) or the meeting's events (meeting process).
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Egret/Controls.h"
+#include "Foundation/NSRunLoop.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+#include "ps/Controls.h"
+#include "ps/IPSContextSink.h"
+#include "ps/IPSVideo3dAvatarConfigSink.h"
+#include "ps/IPSVideoBkgndConfigSink.h"
+#include "ps/IPSVideoConfigSink.h"
+#include "ps/IPSVideoFilterConfigSink.h"
+#include "ps/IPSVideoPhotorealisticAvatarConfigSink.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
+
+nlohmann::json effects(const nlohmann::json& request) {
+  auto answer = nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  return answer;
+}
+
+bool failed(const nlohmann::json& answer) {
+  if (!answer.contains("error")) return false;
+  out() << "  " << answer["error"].get<std::string>() << "\n";
+  return true;
+}
+
+void printFilters(const nlohmann::json& filters) {
+  out() << "  Filters " << (filters["enabled"].get<bool>() ? "shown" : "hidden") << ", apply to all meetings "
+        << (filters["applyToAll"].get<bool>() ? "on" : "off") << "\n";
+  for (const auto& t : filters["tiles"]) {
+    out() << "    \"" << t["name"].get<std::string>() << "\"";
+    if (t["selected"].get<bool>()) out() << " selected";
+    if (t["effective"].get<bool>()) out() << " applied";
+    if (t["downloading"].get<bool>()) out() << " downloading";
+    if (t["disabled"].get<bool>()) out() << " disabled";
+    if (!t["disableTip"].get<std::string>().empty()) out() << " (" << t["disableTip"].get<std::string>() << ")";
+    out() << "\n";
+  }
+}
+
+void printAlerts(const nlohmann::json& alerts) {
+  bool any = false;
+  for (const auto& [name, alert] : alerts.items()) {
+    if (alert.is_null() || !alert["visible"].get<bool>()) continue;
+    out() << "  alert " << name << ": " << alert["message"].get<std::string>() << " " << alert["buttons"].dump()
+          << "\n";
+    any = true;
+  }
+  if (!any) out() << "  no alert on screen\n";
+}
+
+bool printPage(bool reload = false) {
+  auto filters = effects({{"op", "filters"}, {"reload", reload}});
+  if (!filters.contains("error")) printFilters(filters);
+  auto alerts = effects({{"op", "alerts"}});
+  if (failed(alerts)) return false;
+  printAlerts(alerts);
+  return true;
+}
+
+using Fire = std::function<void(const std::vector<std::string>&)>;
+std::int32_t arg(const std::vector<std::string>& a, std::size_t i, long fallback = 0) {
+  long value = fallback;
+  if (i < a.size()) VeltHostScript::toInt(a[i], value);
+  return static_cast<std::int32_t>(value);
+}
+Bsk::CStringT<char> textArg(const std::vector<std::string>& a, std::size_t i) {
+  return Bsk::CStringT<char>(i < a.size() ? a[i] : std::string());
+}
+template <class Sink>
+Fire fire(std::function<void(Sink&, const std::vector<std::string>&)> call) {
+  return [call](const std::vector<std::string>& a) {
+    ps_controls::fireSinks<Sink>([&](Sink& sink) { call(sink, a); });
+  };
+}
+
+// The service's effects callbacks by name, with their arguments.
+const std::map<std::string, Fire>& serviceEvents() {
+  static const std::map<std::string, Fire> table = {
+      {"OnVideoFilterEnabledChanged",
+       fire<ps::IPSContextSink>([](auto& s, auto& a) { s.OnVideoFilterEnabledChanged(1, arg(a, 0)); })},
+      {"OnIsVideoEffectsDisabledForDeepfakeChanged",
+       fire<ps::IPSContextSink>([](auto& s, auto& a) { s.OnIsVideoEffectsDisabledForDeepfakeChanged(arg(a, 0)); })},
+      {"OnThumbReady", fire<ps::IPSVideoBkgndConfigSink>([](auto& s, auto& a) { s.OnThumbReady(textArg(a, 0)); })},
+      {"OnThumbError", fire<ps::IPSVideoBkgndConfigSink>(
+                           [](auto& s, auto& a) { s.OnThumbError(textArg(a, 0), arg(a, 1), arg(a, 2)); })},
+      {"OnFilterDataDownloaded", fire<ps::IPSVideoFilterConfigSink>([](auto& s, auto& a) {
+         s.OnFilterDataDownloaded({arg(a, 0), arg(a, 1)}, arg(a, 2));
+       })},
+      {"OnFilterListChanged", fire<ps::IPSVideoFilterConfigSink>([](auto& s, auto&) { s.OnFilterListChanged(); })},
+      {"On3dAvatarDownloaded", fire<ps::IPSVideo3dAvatarConfigSink>([](auto& s, auto& a) {
+         s.On3dAvatarDownloaded({arg(a, 0), arg(a, 1)}, arg(a, 2), arg(a, 3));
+       })},
+      {"OnBiometricDisclaimerNeedToPrompt",
+       fire<ps::IPSVideo3dAvatarConfigSink>([](auto& s, auto&) { s.OnBiometricDisclaimerNeedToPrompt(); })},
+      {"OnPhotorealisticAvatarApplyFailed", fire<ps::IPSVideoPhotorealisticAvatarConfigSink>([](auto& s, auto& a) {
+         s.OnPhotorealisticAvatarApplyFailed(static_cast<std::uint32_t>(arg(a, 0)));
+       })},
+      {"OnVideoModelDownloaded", fire<ps::IPSVideoConfigSink>([](auto& s, auto& a) {
+         s.OnVideoModelDownloaded(1, textArg(a, 0), arg(a, 1));
+       })},
+  };
+  return table;
+}
+
+}  // namespace
+
+bool VeltHostScript::printFiltersAndAlerts(bool reload) { return printPage(reload); }
+
+bool VeltHostScript::clickFilter(const std::string& name) {
+  auto answer = effects({{"op", "filters-click"}, {"name", name}});
+  if (failed(answer)) return false;
+  if (answer.contains("refused")) out() << "  the tile refused the click\n";
+  return printPage();
+}
+
+bool VeltHostScript::switchFilters() { return !failed(effects({{"op", "filters-switch"}})) && printPage(); }
+
+bool VeltHostScript::answerEffectsAlert(const std::string& title) {
+  if (!title.empty() && !effects({{"op", "backgrounds-alert"}, {"button", title}}).contains("error")) return printPage();
+  auto answer = title.empty() ? effects({{"op", "alert-escape"}}) : effects({{"op", "alert-click"}, {"button", title}});
+  return !answer.contains("error") && printPage();
+}
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::filtersCommands() {
+  return {
+      {"filters-allowed",
+       {"filters-allowed <yes|no>", "the policy allows filters and the machine supports them, or not", [](auto& a) {
+          if (a.size() != 1 || (a[0] != "yes" && a[0] != "no")) return false;
+          int on = a[0] == "yes" ? 1 : 0;
+          for (const char* q : {"IsFaceMakeupEnabled", "CanSupportFaceMakeup"}) egret_controls::setAnswer(q, on);
+          for (const char* q : {"IsVideoFilterEnabled", "IsSupportFaceMakeup"}) ps_controls::setAnswer(q, on);
+          ps_controls::setAnswer("Is3DAvatarEffectOpened", 0);  // no avatar on the camera
+          egret_controls::setConfContextPresent(true);
+          return true;
+        }}},
+      {"filters-offer",
+       {"filters-offer <type:index:name>...", "the backend offers these filters, their data not yet downloaded",
+        [](auto& a) {
+          std::vector<BskFaceMakeupItem> meeting;
+          std::vector<ps::PSVideoFilterItem> main;
+          for (const auto& spec : a) {
+            auto first = spec.find(':'), second = spec.find(':', first == std::string::npos ? first : first + 1);
+            long type, index;
+            if (second == std::string::npos || !VeltHostScript::toInt(spec.substr(0, first), type) ||
+                !VeltHostScript::toInt(spec.substr(first + 1, second - first - 1), index))
+              return false;
+            auto name = spec.substr(second + 1);
+            meeting.push_back({static_cast<std::int32_t>(type), static_cast<std::int32_t>(index), "", name, ""});
+            main.push_back({static_cast<std::int32_t>(type), static_cast<std::int32_t>(index), "", name, ""});
+          }
+          egret_controls::setFaceMakeupItems(1, meeting);
+          ps_controls::setVideoFilters(main);
+          return true;
+        }}},
+      {"consent-request",
+       {"consent-request", "plays the backend asking for consent to face effects", [](auto& a) {
+          if (!a.empty()) return false;
+          egret_controls::setAnswer("NeedPromptBiometricDisclaimer", 1);
+          ps_controls::setAnswer("NeedPromptBiometricDisclaimer", 1);
+          if (isMeeting()) {
+            if (failed(effects({{"op", "consent-request"}}))) return false;
+          } else {
+            ps_controls::fireSinks<ps::IPSVideo3dAvatarConfigSink>(
+                [](auto& sink) { sink.OnBiometricDisclaimerNeedToPrompt(); });
+            NSRunLoop::mainRunLoop().runUntilIdle();
+          }
+          return printPage();
+        }}},
+      {"filter-downloaded",
+       {"filter-downloaded <type> <index> <status>", "ends the download of a filter's data", [](auto& a) {
+          if (a.size() != 3) return false;
+          if (isMeeting())
+            egret_controls::finishFaceMakeupDownload(1, arg(a, 0), arg(a, 1), arg(a, 2));
+          else
+            ps_controls::finishVideoFilterDownload(arg(a, 0), arg(a, 1), arg(a, 2));
+          NSRunLoop::mainRunLoop().runUntilIdle();
+          return printPage();
+        }}},
+      {"service-event",
+       {"service-event <callback> [args]",
+        "fires one settings-service effects callback and prints the notes and broadcasts that follow", [](auto& a) {
+          if (a.empty()) return false;
+          auto it = serviceEvents().find(a[0]);
+          if (it == serviceEvents().end()) {
+            out() << "  callbacks:";
+            for (const auto& [name, fire] : serviceEvents()) out() << " " << name;
+            out() << "\n";
+            return false;
+          }
+          effects({{"op", "effects-events"}, {"action", "start"}});
+          it->second({a.begin() + 1, a.end()});
+          NSRunLoop::mainRunLoop().runUntilIdle();
+          auto events = effects({{"op", "effects-events"}, {"action", "take"}})["events"];
+          if (events.empty()) out() << "  nothing posted\n";
+          for (const auto& e : events) out() << "  " << e.get<std::string>() << "\n";
+          auto alerts = effects({{"op", "alerts"}});
+          if (!alerts.contains("error")) printAlerts(alerts);
+          return true;
+        }}},
+  };
+}

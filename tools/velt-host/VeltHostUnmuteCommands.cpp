@@ -1,0 +1,82 @@
+// velt-host commands for the unmute-privacy dialog of Meetings & Webinars:
+// the service's list, the meeting's host, and the user's hand on the dialog.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "App/PTAppControls.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+#include "ps/Controls.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+
+nlohmann::json ask(const nlohmann::json& request) {
+  return nlohmann::json::parse(VeltHostProcess::module().settingsService(request.dump().c_str()));
+}
+
+bool printUnmute(const nlohmann::json& dialog) {
+  if (dialog.contains("error")) {
+    out() << "  " << dialog["error"].get<std::string>() << "\n";
+    return false;
+  }
+  if (dialog.contains("done")) {
+    out() << "  " << dialog["done"].get<std::string>() << "\n";
+    return true;
+  }
+  for (const auto& row : dialog["rows"])
+    out() << "  " << (row["selected"].get<bool>() ? "* " : "  ") << row["id"].get<std::string>() << " "
+          << row["name"].get<std::string>() << (row["hover"].get<bool>() ? " (hover)" : "") << "\n";
+  if (!dialog["noOne"].is_null()) out() << "  " << dialog["noOne"].get<std::string>() << "\n";
+  out() << "  remove: " << (dialog["removeEnabled"].get<bool>() ? "enabled" : "disabled") << "\n";
+  out() << "  hover row: " << dialog["hoverRow"].get<long>() << "\n";
+  return true;
+}
+
+bool act(const std::string& action, long row = -1) {
+  return printUnmute(ask({{"op", "unmute-act"}, {"action", action}, {"row", row}}));
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::unmuteCommands() {
+  return {
+      {"unmute", {"unmute", "prints the unmute-privacy dialog: rows, No one, Remove and the hover row", [](auto& a) {
+                    return a.empty() && printUnmute(ask({{"op", "unmute"}}));
+                  }}},
+      {"unmute-hosts", {"unmute-hosts [ID:NAME ...]", "the hosts the service lists as allowed to unmute the user",
+                        [](auto& a) {
+                          std::vector<std::pair<std::string, std::string>> hosts;
+                          for (const auto& word : a) {
+                            auto colon = word.find(':');
+                            if (colon == std::string::npos) return false;
+                            hosts.emplace_back(word.substr(0, colon), word.substr(colon + 1));
+                          }
+                          ps_controls::setAllowedUnmuteHosts(hosts);
+                          out() << "  " << hosts.size() << " hosts\n";
+                          return true;
+                        }}},
+      {"active-host", {"active-host [ID]", "the host of the meeting in progress (none without an id)", [](auto& a) {
+                         if (a.size() > 1) return false;
+                         app_controls::ptAppFacts().activeMeetingHostID = a.empty() ? "" : a[0];
+                         return true;
+                       }}},
+      {"unmute-select", {"unmute-select <row>", "selects a row of the dialog (from 0)", [](auto& a) {
+                           long row;
+                           return a.size() == 1 && toInt(a[0], row) && act("select", row);
+                         }}},
+      {"unmute-remove", {"unmute-remove", "presses Remove", [](auto& a) { return a.empty() && act("remove"); }}},
+      {"unmute-cancel", {"unmute-cancel", "presses Cancel", [](auto& a) { return a.empty() && act("cancel"); }}},
+      {"unmute-hover", {"unmute-hover <row|out>", "moves the pointer onto a row, or out of the list", [](auto& a) {
+                          long row;
+                          if (a.size() != 1) return false;
+                          if (a[0] == "out") return act("hover-out");
+                          return toInt(a[0], row) && act("hover", row);
+                        }}},
+  };
+}
