@@ -88,6 +88,12 @@ class VeltHostScript {
   // Presses a button (Escape when the title is empty) of the effects alert on
   // screen, the Backgrounds section's or the manager's; false when none shows.
   static bool answerEffectsAlert(const std::string& title);
+  // The studio rows, for the page-wide commands (VeltHostStudioCommands.cpp):
+  // the page's sections with colours and sliders; a click on a row's tile by
+  // name or position (the row's name may have spaces).
+  static bool printStudioPage(const std::vector<std::string>& args);
+  static bool isStudioRow(const std::string& firstWord);
+  static bool clickStudio(const std::vector<std::string>& args);
   // The test wizard's page (VeltHostWizardCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> wizardCommands();
   // The personal wallpaper window and the apps platform's posts (VeltHostMeetingCommands.cpp).

@@ -86,32 +86,33 @@ bool listKind(const std::string& row, std::int32_t& kind) {
 
 }  // namespace
 
+bool VeltHostScript::printStudioPage(const std::vector<std::string>& a) {
+  nlohmann::json request = {{"op", "page"}, {"reload", true}};
+  long scene;
+  if (a.size() == 1 && VeltHostScript::toInt(a[0], scene))
+    request["scene"] = scene;
+  else if (!a.empty())
+    return false;
+  auto page = effects(request);
+  if (failed(page)) return false;
+  printPage(page);
+  return true;
+}
+
+bool VeltHostScript::isStudioRow(const std::string& firstWord) {
+  return firstWord == "Eyebrows" || firstWord == "Eyebrow" || firstWord == "Moustache" || firstWord == "Lip";
+}
+
+bool VeltHostScript::clickStudio(const std::vector<std::string>& a) {
+  if (a.size() < 2) return false;
+  auto answer = effects({{"op", "click"}, {"section", leading(a)}, {"tile", a.back()}});
+  if (failed(answer)) return false;
+  printColorPanel();
+  return true;
+}
+
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::studioCommands() {
   return {
-      {"effects-page",
-       {"effects-page [scene]",
-        "prints the effects page's sections (built as it first appears) with their tiles, selections, tips and "
-        "sliders",
-        [](auto& a) {
-          nlohmann::json request = {{"op", "page"}, {"reload", true}};
-          long scene;
-          if (a.size() == 1 && VeltHostScript::toInt(a[0], scene))
-            request["scene"] = scene;
-          else if (!a.empty())
-            return false;
-          auto page = effects(request);
-          if (failed(page)) return false;
-          printPage(page);
-          return true;
-        }}},
-      {"effects-click",
-       {"effects-click <section> <tile name or position>", "clicks a tile as the collection view does", [](auto& a) {
-          if (a.size() < 2) return false;
-          auto answer = effects({{"op", "click"}, {"section", leading(a)}, {"tile", a.back()}});
-          if (failed(answer)) return false;
-          printColorPanel();
-          return true;
-        }}},
       {"effects-slider",
        {"effects-slider <section> <0-100>", "moves a section's opacity slider", [](auto& a) {
           long value;
