@@ -82,6 +82,8 @@ void setFaceMakeupDataReady(std::int32_t type, std::int32_t index, bool ready);
 // "kVLFaceMakeupDataDownloaded" with the category on the main queue.
 void finishFaceMakeupDownload(std::int32_t cate, std::int32_t type, std::int32_t index, std::int32_t result);
 void setStudioEffectSetting(const BskStudioEffectSettingData& setting);
+// The studio effect stored for a category (none: index -1).
+BskStudioEffectSettingData studioEffectSetting(std::int32_t category);
 // The user's cartoon avatars, whose data is present, and the avatar used
 // last. The default parts answer setAnswer("IsDefaultComponentReady", ...)
 // and "IsDownloadingDefaultComponent".

@@ -731,6 +731,12 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     none.category = category;
     return none;
   }
+  void SetStudioEffectSetting(std::int32_t category, const BskStudioEffectSettingData& setting) override {
+    state().call("SetStudioEffectSetting", category, setting.type, setting.index, setting.customFlag,
+                 static_cast<std::int64_t>(setting.color), static_cast<int>(setting.opacity));
+    std::lock_guard lock(state().mutex);
+    state().studio[category] = setting;
+  }
   void ClearAllStudioEffectSettings() override {
     state().call("ClearAllStudioEffectSettings");
     std::lock_guard lock(state().mutex);
@@ -1056,6 +1062,14 @@ void setLastUsed3DAvatarSetting(const Bsk3DAvatarSetting& setting) {
 void setStudioEffectSetting(const BskStudioEffectSettingData& setting) {
   std::lock_guard lock(state().mutex);
   state().studio[setting.category] = setting;
+}
+BskStudioEffectSettingData studioEffectSetting(std::int32_t category) {
+  std::lock_guard lock(state().mutex);
+  auto it = state().studio.find(category);
+  if (it != state().studio.end()) return it->second;
+  BskStudioEffectSettingData none;
+  none.category = category;
+  return none;
 }
 std::vector<std::string> calls() {
   std::lock_guard lock(state().mutex);

@@ -86,5 +86,7 @@ class IBskVideoAPI {
 
   // Stored studio effects by category (lip 0, moustache 1, eyebrows 2).
   virtual BskStudioEffectSettingData GetStudioEffectSetting(std::int32_t category) = 0;
+  // Stores and applies the studio effect of a category.
+  virtual void SetStudioEffectSetting(std::int32_t category, const BskStudioEffectSettingData& setting) = 0;
   virtual void ClearAllStudioEffectSettings() = 0;
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "AppKit/NSAppearance.h"
+#include "AppKit/NSApplication.h"
 #include "AppKit/NSCollectionView.h"
 #include "AppKit/NSIndexPath.h"
 
@@ -25,4 +29,21 @@ class VLContentCollectionViewDelegate {
 class VLContentCollectionView : public NSCollectionView {
  public:
   using NSCollectionView::NSCollectionView;
+  std::shared_ptr<VLContentCollectionViewDelegate> vlDelegate() const { return vlDelegate_.lock(); }
+  void setVlDelegate(std::weak_ptr<VLContentCollectionViewDelegate> delegate) { vlDelegate_ = std::move(delegate); }
+  // A tile asks to be selected or deselected: the delegate may refuse, and
+  // is told when it does not.
+  void requestVLSelect(bool select, const NSIndexPath& indexPath) {
+    auto delegate = vlDelegate();
+    if (!delegate || !delegate->collectionViewShouldChangeVLSelect(*this, select, indexPath)) return;
+    delegate->collectionViewChangeVLSelected(*this, select, indexPath);
+  }
+  // The appearance the view draws in: the application's, else the light one.
+  std::shared_ptr<NSAppearance> drawingAppearance() const {
+    auto appearance = NSApplication::shared().appearance();
+    return appearance ? appearance : NSAppearance::appearanceNamed(NSAppearanceNameAqua);
+  }
+
+ private:
+  std::weak_ptr<VLContentCollectionViewDelegate> vlDelegate_;
 };

@@ -5,6 +5,7 @@
 
 #include "Plover/CStringT.h"
 #include "Plover/ConfVideoBackgroundItem.h"
+#include "Plover/FaceMakeupItem.h"
 
 // Packed colour of the service: bits 0-7 red, 8-15 green, 16-23 blue,
 // 24-31 alpha.
@@ -227,6 +228,9 @@ struct PSStudioEffectSingleConfig {
   std::uint8_t opacity = 0;
   std::int32_t customFlag = 0;
 };
+
+// A studio-effect style the service lists: the record the meeting lists too.
+using PSStudioEffectListItem = velt_data::FaceMakeupItem_s;
 
 // A shared window that left the screen it was on.
 struct NVQ_MC_DATA_BLOCK_SHARE_WINDOW_OUT_OF_DEVICE {

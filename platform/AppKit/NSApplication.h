@@ -24,6 +24,25 @@ class NSApplication {
   bool isVoiceOverRunning() const { return voiceOver_; }
   void setVoiceOverRunningForTesting(bool on) { voiceOver_ = on; }
 
+  // Brings the application forward; recorded, as there is no screen.
+  void activateIgnoringOtherApps(bool ignoring) {
+    std::lock_guard lock(mutex_);
+    ++activations_;
+    if (ignoring) ++activationsIgnoringOthers_;
+  }
+  int activationCountForTesting() const {
+    std::lock_guard lock(mutex_);
+    return activations_;
+  }
+  int activationsIgnoringOthersForTesting() const {
+    std::lock_guard lock(mutex_);
+    return activationsIgnoringOthers_;
+  }
+  void resetActivationsForTesting() {
+    std::lock_guard lock(mutex_);
+    activations_ = activationsIgnoringOthers_ = 0;
+  }
+
   // Window code: windows enter and leave the list themselves.
   void addWindow(NSWindow* window);
   void removeWindow(NSWindow* window);
@@ -33,4 +52,6 @@ class NSApplication {
   std::vector<NSWindow*> windows_;
   std::shared_ptr<NSAppearance> appearance_;
   bool voiceOver_ = false;
+  int activations_ = 0;
+  int activationsIgnoringOthers_ = 0;
 };

@@ -1,20 +1,42 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "AppKit/NSIndexPath.h"
 #include "AppKit/NSView.h"
 #include "Foundation/NSObject.h"
+
+class NSCollectionView;
 
 // The kinds of supplementary view a flow layout asks for.
 inline constexpr const char* NSCollectionElementKindSectionHeader = "UICollectionElementKindSectionHeader";
 inline constexpr const char* NSCollectionElementKindSectionFooter = "UICollectionElementKindSectionFooter";
 
-// One cell of a collection view: a controller of its view.
+// One cell of a collection view: a controller of its view, and where it
+// sits. Accessibility value and position are kept as the kit sets them.
 class NSCollectionViewItem : public NSObject {
  public:
   NSCollectionViewItem() : view_(std::make_shared<NSView>()) {}
   const std::shared_ptr<NSView>& view() const { return view_; }
+  const std::string& identifier() const { return identifier_; }
+  void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
+  std::shared_ptr<NSCollectionView> collectionView() const { return collectionView_.lock(); }
+  const NSIndexPath& indexPath() const { return indexPath_; }
+  void setPlace(std::weak_ptr<NSCollectionView> collectionView, NSIndexPath indexPath) {
+    collectionView_ = std::move(collectionView);
+    indexPath_ = indexPath;
+  }
+  const std::string& accessibilityValue() const { return accessibilityValue_; }
+  void setAccessibilityValue(std::string value) { accessibilityValue_ = std::move(value); }
+  const std::string& accessibilityPosition() const { return accessibilityPosition_; }
+  void setAccessibilityPosition(std::string position) { accessibilityPosition_ = std::move(position); }
 
  private:
   std::shared_ptr<NSView> view_;
+  std::string identifier_;
+  std::weak_ptr<NSCollectionView> collectionView_;
+  NSIndexPath indexPath_;
+  std::string accessibilityValue_;
+  std::string accessibilityPosition_;
 };

@@ -17,7 +17,7 @@ NSColor NSColor::forTheme(std::uint32_t themeName) const {
 
 bool NSColor::operator==(const NSColor& other) const {
   if (light_ != other.light_ || dark_ != other.dark_ || alpha_ != other.alpha_ || darkAlpha_ != other.darkAlpha_ ||
-      token_ != other.token_)
+      token_ != other.token_ || pattern_ != other.pattern_)
     return false;
   if (themes_ == other.themes_) return true;
   return themes_ && other.themes_ && *themes_ == *other.themes_;
@@ -26,7 +26,9 @@ bool NSColor::operator==(const NSColor& other) const {
 std::string NSColor::description() const {
   char buf[64];
   std::string text;
-  if (!token_.empty()) {
+  if (!pattern_.empty()) {
+    text = "pattern:" + pattern_;
+  } else if (!token_.empty()) {
     text = "token:" + token_;
     if (alpha_ != 1.0) {
       std::snprintf(buf, sizeof buf, "@%.2f", alpha_);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 // A colour as code sets it: an RGB pair for the light and dark appearances,
@@ -30,6 +31,12 @@ class NSColor {
   }
   // The base colour, with the colour to use under each named kit theme.
   static NSColor withThemes(NSColor base, std::map<std::uint32_t, NSColor> overrides);
+  // A colour that fills with an image; it has no RGB components.
+  static NSColor withPatternImage(std::string imageName) {
+    NSColor c;
+    c.pattern_ = std::move(imageName);
+    return c;
+  }
   static NSColor whiteColor() { return withHex(0xFFFFFF, 0xFFFFFF); }
   static NSColor clearColor() { return withHex(0, 0, 0); }
   static NSColor blackColor() { return withHex(0, 0, 0); }
@@ -46,6 +53,16 @@ class NSColor {
   double darkAlpha() const { return darkAlpha_; }
   const std::string& token() const { return token_; }
   std::uint32_t resolved(bool dark) const { return dark ? dark_ : light_; }
+  // The light appearance's components, 0 to 1.
+  double redComponent() const { return ((light_ >> 16) & 0xFF) / 255.0; }
+  double greenComponent() const { return ((light_ >> 8) & 0xFF) / 255.0; }
+  double blueComponent() const { return (light_ & 0xFF) / 255.0; }
+  // The colour in the sRGB space; nil for a colour that has none (a pattern).
+  std::optional<NSColor> colorUsingSRGBColorSpace() const {
+    if (!pattern_.empty()) return std::nullopt;
+    return *this;
+  }
+  const std::string& patternImageName() const { return pattern_; }
   bool hasThemeOverrides() const { return themes_ != nullptr; }
   // The colour shown while the kit theme of that name is in force.
   NSColor forTheme(std::uint32_t themeName) const;
@@ -58,5 +75,6 @@ class NSColor {
   double alpha_ = 1.0;
   double darkAlpha_ = 1.0;
   std::string token_;
+  std::string pattern_;
   std::shared_ptr<const std::map<std::uint32_t, NSColor>> themes_;
 };

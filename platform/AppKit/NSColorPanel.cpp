@@ -13,3 +13,11 @@ std::shared_ptr<NSColorPanel> NSColorPanel::sharedColorPanel() {
 }
 bool NSColorPanel::sharedColorPanelExists() { return shared() != nullptr; }
 void NSColorPanel::resetForTesting() { shared().reset(); }
+
+void NSColorPanel::pickColorForTesting(NSColor color) {
+  color_ = std::move(color);
+  if (action_) {
+    auto action = action_;
+    action(*this);
+  }
+}

@@ -2,17 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "AppKit/NSAppearance.h"
+#include "AppKit/NSColor.h"
 #include "AppKit/NSPanel.h"
 
-class NSColorPanel;
-
-class NSColorPanelDelegate {
- public:
-  virtual ~NSColorPanelDelegate() = default;
-};
-
-// The application's one colour panel, made on first use.
+// The application's one colour panel, made on first use. Its delegate is the
+// window delegate, told windowWillClose: when the panel closes.
 class NSColorPanel : public NSPanel {
  public:
   using Action = std::function<void(NSColorPanel&)>;
@@ -23,16 +20,25 @@ class NSColorPanel : public NSPanel {
   // Forgets the shared panel (tests).
   static void resetForTesting();
 
-  std::shared_ptr<NSColorPanelDelegate> colorDelegate() const { return colorDelegate_.lock(); }
-  void setColorDelegate(std::weak_ptr<NSColorPanelDelegate> delegate) { colorDelegate_ = std::move(delegate); }
   std::shared_ptr<void> target() const { return target_.lock(); }
   void setTarget(std::weak_ptr<void> target) { target_ = std::move(target); }
   bool hasAction() const { return static_cast<bool>(action_); }
   void setAction(Action action) { action_ = std::move(action); }
+  bool isContinuous() const { return continuous_; }
+  void setContinuous(bool continuous) { continuous_ = continuous; }
+  const NSColor& color() const { return color_; }
+  void setColor(NSColor color) { color_ = std::move(color); }
+  const std::shared_ptr<NSAppearance>& vlAppearance() const { return appearance_; }
+  void setVlAppearance(std::shared_ptr<NSAppearance> appearance) { appearance_ = std::move(appearance); }
   void performClose() { close(); }
 
+  // The user sets a colour: the panel takes it and sends its action once.
+  void pickColorForTesting(NSColor color);
+
  private:
-  std::weak_ptr<NSColorPanelDelegate> colorDelegate_;
   std::weak_ptr<void> target_;
   Action action_;
+  bool continuous_ = true;
+  NSColor color_ = NSColor::whiteColor();
+  std::shared_ptr<NSAppearance> appearance_;
 };

@@ -150,6 +150,7 @@ void resetProcessState() {
   NSWorkspace::sharedWorkspace().clearRecordsForTesting();
   NSUserDefaults::resetForTesting();
   NSApplication::shared().setVoiceOverRunningForTesting(false);
+  NSApplication::shared().resetActivationsForTesting();
   restoreEnvironment();
 
   // The load-time bindings, as the library's initializer made them.

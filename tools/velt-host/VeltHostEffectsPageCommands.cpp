@@ -68,12 +68,14 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
         [](auto& a) {
           long scene = 2;
           if (a.size() > 1 || (a.size() == 1 && !toInt(a[0], scene))) return false;
-          return printPage({{"op", "backgrounds-page"}, {"scene", scene}}) && VeltHostScript::printFiltersAndAlerts(true);
+          return printPage({{"op", "backgrounds-page"}, {"scene", scene}}) && VeltHostScript::printFiltersAndAlerts(true) &&
+                 VeltHostScript::printStudioPage(a);
         }}},
       {"effects-click",
        {"effects-click <section> <tile>", "clicks a tile of a section as the collection view does", [](auto& a) {
           if (a.size() < 2) return false;
           if (a[0] == "Filters") return VeltHostScript::clickFilter(joined(a, 1));
+          if (VeltHostScript::isStudioRow(a[0])) return VeltHostScript::clickStudio(a);
           return printPage({{"op", "backgrounds-click"}, {"section", a[0]}, {"tile", joined(a, 1)}});
         }}},
       {"effects-switch",

@@ -78,6 +78,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> tabsCommands();
   // The effects manager: its window, pages, answers and the camera start (VeltHostEffectsCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> effectsCommands();
+  // The effects page's sections by name and the studio effects (VeltHostStudioCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> studioCommands();
   static std::vector<std::pair<std::string, Entry>> effectsPageCommands();
   // The Filters section, the effects alerts and the service's effects callbacks (VeltHostFiltersCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> filtersCommands();
@@ -88,6 +90,12 @@ class VeltHostScript {
   // Presses a button (Escape when the title is empty) of the effects alert on
   // screen, the Backgrounds section's or the manager's; false when none shows.
   static bool answerEffectsAlert(const std::string& title);
+  // The studio rows, for the page-wide commands (VeltHostStudioCommands.cpp):
+  // the page's sections with colours and sliders; a click on a row's tile by
+  // name or position (the row's name may have spaces).
+  static bool printStudioPage(const std::vector<std::string>& args);
+  static bool isStudioRow(const std::string& firstWord);
+  static bool clickStudio(const std::vector<std::string>& args);
   // The test wizard's page (VeltHostWizardCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> wizardCommands();
   // The personal wallpaper window and the apps platform's posts (VeltHostMeetingCommands.cpp).

@@ -9,7 +9,6 @@
 #include "App/INBPTAppAPI.h"
 #include "App/IVLPTHelper.h"
 #include "App/VLCEventTrackerProtocol.h"
-#include "AppKit/NSColorPanel.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSRunLoop.h"
@@ -17,6 +16,7 @@
 #include "Helper/VLDownloadViewMgrProtocol.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLVideoEventProtocol.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectColorPanel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsImageImport.h"
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
@@ -181,14 +181,7 @@ bool VLVirtualEffectsMgrCore::isHumanAvatarWindowShowing() {
   return showing;
 }
 
-void VLVirtualEffectsMgrCore::closeColorPanelIfNeed() {
-  if (!NSColorPanel::sharedColorPanelExists()) return;
-  auto panel = NSColorPanel::sharedColorPanel();
-  panel->setColorDelegate({});
-  panel->setTarget({});
-  panel->setAction(nullptr);
-  panel->performClose();
-}
+void VLVirtualEffectsMgrCore::closeColorPanelIfNeed() { vl_studio_color_panel::close(); }
 
 void VLVirtualEffectsMgrCore::onMyVideoDeviceRunStarted(const std::shared_ptr<NSView>& renderView, std::int32_t type,
                                                         const std::string& device) {

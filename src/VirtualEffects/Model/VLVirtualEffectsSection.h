@@ -15,6 +15,8 @@ class VLVirtualEffectsSection {
  public:
   virtual ~VLVirtualEffectsSection() = default;
   virtual bool enable() = 0;
+  // How the developer hook names the section ("Eyebrows"); empty when unnamed.
+  virtual std::string sectionName() const { return {}; }
   virtual void reloadData() {}
   virtual bool needCheckPinhole() { return false; }
   virtual std::int64_t numberOfItems() { return 0; }

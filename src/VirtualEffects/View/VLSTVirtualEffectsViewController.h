@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VirtualEffects/Model/Studio/VLSTStudioEffectSections.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
@@ -14,6 +15,7 @@ struct VLSTPageSections {
   using Background = VLSTVirtualEffectsCollectionVBViewModel;
   using BackgroundWebSetting = VLSTVirtualEffectsCollectionVBWebSettingViewModel;
   using StudioHead = VLSTVirtualEffectsCollectionStudioEffectsHeadViewModel;
+  using StudioRows = VLSTStudioEffectsRows;
   using Filters = VLSTVirtualEffectsCollectionVideoFilterViewModel;
   using StudioFooter = VLSTVirtualEffectsCollectionStudioEffectsFooterViewModel;
 };

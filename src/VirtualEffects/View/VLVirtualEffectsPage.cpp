@@ -35,6 +35,13 @@ void VLVirtualEffectsPage::loadView() {
   root->setFrame(kPageFrame);
   collectionView_->setAutoresizingMask(NSViewWidthSizable | NSViewHeightSizable);
   root->addSubview(collectionView_);
+  attachCollectionView();
+}
+
+void VLVirtualEffectsPage::attachCollectionView() {
+  auto self = weakSelf(this);
+  collectionView_->setDataSource(self);
+  collectionView_->setVlDelegate(self);
 }
 
 bool VLVirtualEffectsPage::isOnScreen() {
@@ -46,6 +53,7 @@ bool VLVirtualEffectsPage::isOnScreen() {
 void VLVirtualEffectsPage::reloadData() {
   ++reloads_;
   sections_ = assembleSections();
+  attachCollectionView();
   collectionView_->reloadData();
 }
 
@@ -93,6 +101,28 @@ bool VLVirtualEffectsPage::shouldChangeVLSelect(bool select, const NSIndexPath& 
 }
 void VLVirtualEffectsPage::changeVLSelected(bool selected, const NSIndexPath& indexPath) {
   if (auto* s = sectionAt(indexPath.section)) s->changeVLSelected(selected, indexPath);
+}
+
+
+std::int64_t VLVirtualEffectsPage::numberOfSectionsInCollectionView(NSCollectionView&) { return numberOfSections(); }
+std::int64_t VLVirtualEffectsPage::collectionViewNumberOfItemsInSection(NSCollectionView&, std::int64_t section) {
+  return numberOfItemsInSection(section);
+}
+std::shared_ptr<NSCollectionViewItem> VLVirtualEffectsPage::collectionViewItemForRepresentedObjectAtIndexPath(
+    NSCollectionView&, const NSIndexPath& indexPath) {
+  return itemForRepresentedObjectAtIndexPath(indexPath);
+}
+std::shared_ptr<NSView> VLVirtualEffectsPage::collectionViewViewForSupplementaryElementOfKind(
+    NSCollectionView&, const std::string& kind, const NSIndexPath& indexPath) {
+  return viewForSupplementaryElementOfKind(kind, indexPath);
+}
+bool VLVirtualEffectsPage::collectionViewShouldChangeVLSelect(VLContentCollectionView&, bool select,
+                                                              const NSIndexPath& indexPath) {
+  return shouldChangeVLSelect(select, indexPath);
+}
+void VLVirtualEffectsPage::collectionViewChangeVLSelected(VLContentCollectionView&, bool selected,
+                                                          const NSIndexPath& indexPath) {
+  changeVLSelected(selected, indexPath);
 }
 
 void VLVirtualEffectsPage::collectSearchables() {

@@ -18,7 +18,10 @@
 // stand-alone window, 3 a host page): one collection view whose sections
 // are served by the section view models of the page's process. The page is
 // on screen while its view's window is visible.
-class VLVirtualEffectsPage : public VLBaseViewController, public VLVirtualEffectsVBViewModelActionDelegate {
+class VLVirtualEffectsPage : public VLBaseViewController,
+                             public NSCollectionViewDataSource,
+                             public VLContentCollectionViewDelegate,
+                             public VLVirtualEffectsVBViewModelActionDelegate {
  public:
   using Section = std::shared_ptr<VLVirtualEffectsSection>;
 
@@ -79,6 +82,19 @@ class VLVirtualEffectsPage : public VLBaseViewController, public VLVirtualEffect
   void changeVLSelected(bool selected, const NSIndexPath& indexPath);
   const std::vector<Section>& sections() const { return sections_; }
 
+  // The collection view asks the page, which asks the section.
+  std::int64_t numberOfSectionsInCollectionView(NSCollectionView& view) override;
+  std::int64_t collectionViewNumberOfItemsInSection(NSCollectionView& view, std::int64_t section) override;
+  std::shared_ptr<NSCollectionViewItem> collectionViewItemForRepresentedObjectAtIndexPath(
+      NSCollectionView& view, const NSIndexPath& indexPath) override;
+  std::shared_ptr<NSView> collectionViewViewForSupplementaryElementOfKind(NSCollectionView& view,
+                                                                          const std::string& kind,
+                                                                          const NSIndexPath& indexPath) override;
+  bool collectionViewShouldChangeVLSelect(VLContentCollectionView& view, bool select,
+                                          const NSIndexPath& indexPath) override;
+  void collectionViewChangeVLSelected(VLContentCollectionView& view, bool selected,
+                                      const NSIndexPath& indexPath) override;
+
   // What was asked of the page (tests, velt-host).
   int reloadCount() const { return reloads_; }
   int previewUpdateCount() const { return previewUpdates_; }
@@ -103,6 +119,8 @@ class VLVirtualEffectsPage : public VLBaseViewController, public VLVirtualEffect
 
  private:
   void selectTabLater(std::int32_t tab);
+  // The page is its collection view's data source and selection delegate.
+  void attachCollectionView();
   VLVirtualEffectsSection* sectionAt(std::int64_t section);
 
   std::int64_t scene_ = 0;

@@ -5,6 +5,7 @@
 
 #include "Starling/VLContentCollectionView.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSection.h"
+#include "VirtualEffects/View/Studio/VLStudioEffectsGroup.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBViewModel.h"
 
 // The section view models one page owns, made once with its collection
@@ -17,7 +18,9 @@ class VLVirtualEffectsPageSections {
 
   void create(const std::shared_ptr<VLContentCollectionView>& collectionView, std::int64_t scene,
               std::weak_ptr<VLVirtualEffectsVBViewModelActionDelegate> page) {
+    scene_ = scene;
     if (video_) return;
+    collectionView_ = collectionView;
     video_ = make<typename Sections::Video>(collectionView, scene);
     appearance_ = make<typename Sections::Appearance>(collectionView, scene);
     background_ = make<typename Sections::Background>(collectionView, scene);
@@ -30,7 +33,7 @@ class VLVirtualEffectsPageSections {
   }
 
   // Video and Appearance always; the Backgrounds sections, or in their
-  // place the web-setting tile; Filters while allowed; the studio-effects group, head to footer,
+  // place the web-setting tile; Filters while allowed; the studio-effects group, head, rows and footer,
   // while its head allows it.
   std::vector<Section> assemble() {
     std::vector<Section> list{video_, appearance_};
@@ -47,10 +50,12 @@ class VLVirtualEffectsPageSections {
     }
     if (studioHead_->enable()) {
       list.push_back(studioHead_);
+      studioRows_.appendTo(list, collectionView_.lock(), scene_);
       list.push_back(studioFooter_);
     }
     return list;
   }
+  VLStudioEffectsGroup<typename Sections::StudioRows>& studioRows() { return studioRows_; }
 
   const std::shared_ptr<typename Sections::Background>& background() const { return background_; }
 
@@ -72,6 +77,9 @@ class VLVirtualEffectsPageSections {
   std::shared_ptr<typename Sections::BackgroundWebSetting> backgroundWebSetting_;
   std::shared_ptr<typename Sections::StudioHead> studioHead_;
   std::shared_ptr<typename Sections::StudioFooter> studioFooter_;
+  VLStudioEffectsGroup<typename Sections::StudioRows> studioRows_;
+  std::weak_ptr<VLContentCollectionView> collectionView_;
+  std::int64_t scene_ = 0;
   std::shared_ptr<typename Sections::Filters> filters_;
 
  public:

@@ -10,6 +10,8 @@
 template <class Sections, class Searchable>
 class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
  public:
+  // The studio rows between the group's head and footer.
+  VLStudioEffectsGroup<typename Sections::StudioRows>& studioEffects() { return sections_.studioRows(); }
   // The Filters section, made with the page's other sections.
   const std::shared_ptr<typename Sections::Filters>& filterSection() {
     sections_.create(collectionView(), scene(), actionDelegateSelf());

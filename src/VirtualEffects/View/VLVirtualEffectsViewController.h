@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VirtualEffects/Model/Studio/VLVEStudioEffectSections.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
@@ -14,6 +15,7 @@ struct VLVEPageSections {
   using Background = VLVECollectionVBViewModel;
   using BackgroundWebSetting = VLVECollectionVBWebSettingViewModel;
   using StudioHead = VLVECollectionStudioEffectsHeadViewModel;
+  using StudioRows = VLVEStudioEffectsRows;
   using Filters = VLVECollectionVideoFilterViewModel;
   using StudioFooter = VLVECollectionStudioEffectsFooterViewModel;
 };

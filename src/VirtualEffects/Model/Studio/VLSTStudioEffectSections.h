@@ -1,0 +1,45 @@
+#pragma once
+
+#include "VirtualEffects/Model/Studio/VLStudioEffectColorItemModel.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectColorSection.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectItemModel.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectLipSection.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectStyleSection.h"
+#include "VirtualEffects/Model/Studio/VLSTStudioEffectsBackend.h"
+#include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
+#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
+#include "VirtualEffects/View/Studio/VLStudioEffectTiles.h"
+
+// The main process's studio-effects classes.
+using VLSTVirtualEffectsCollectionItemStudioEffectModel = VLStudioEffectItemModel<VLSTStudioEffectsBackend, VLSTVirtualEffectsCollectionItemModel>;
+using VLSTVirtualEffectsCollectionColorItemModel = VLStudioEffectColorItemModel<VLSTStudioEffectsBackend>;
+
+struct VLSTStudioEffectsCopy {
+  using Backend = VLSTStudioEffectsBackend;
+  using SectionBase = VLSTVirtualEffectsCollectionViewModel;
+  using ItemModel = VLSTVirtualEffectsCollectionItemStudioEffectModel;
+  using ColorItemModel = VLSTVirtualEffectsCollectionColorItemModel;
+  using StyleTile = VLSTVirtualEffectsCollectionViewStudioEffectItem;
+  using ColorTile = VLSTVirtualEffectsCollectionViewColorItem;
+  using OpacityView = VLSTVirtualEffectsStudioEffectOpacityView;
+  static constexpr const char* kStyleTileName = "VLSTVirtualEffectsCollectionViewStudioEffectItem";
+  static constexpr const char* kColorTileName = "VLSTVirtualEffectsCollectionViewColorItem";
+  static constexpr const char* kOpacityViewName = "VLSTVirtualEffectsStudioEffectOpacityView";
+};
+
+using VLSTVirtualEffectsCollectionEyebrowsViewModel = VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+using VLSTVirtualEffectsCollectionMoustacheViewModel = VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
+using VLSTVirtualEffectsCollectionEyebrowsColorsViewModel =
+    VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+using VLSTVirtualEffectsCollectionMoustacheColorsViewModel =
+    VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
+using VLSTVirtualEffectsCollectionLipViewModel = VLStudioEffectLipSection<VLSTStudioEffectsCopy>;
+
+// The rows in the order of the page's studio-effects run.
+struct VLSTStudioEffectsRows {
+  using Eyebrows = VLSTVirtualEffectsCollectionEyebrowsViewModel;
+  using EyebrowColors = VLSTVirtualEffectsCollectionEyebrowsColorsViewModel;
+  using Moustache = VLSTVirtualEffectsCollectionMoustacheViewModel;
+  using MoustacheColors = VLSTVirtualEffectsCollectionMoustacheColorsViewModel;
+  using Lip = VLSTVirtualEffectsCollectionLipViewModel;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "VirtualEffects/Model/Studio/VLStudioEffectColorItemModel.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectColorSection.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectItemModel.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectLipSection.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectStyleSection.h"
+#include "VirtualEffects/Model/Studio/VLVEStudioEffectsBackend.h"
+#include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
+#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
+#include "VirtualEffects/View/Studio/VLStudioEffectTiles.h"
+
+// The meeting process's studio-effects classes.
+using VLVECollectionItemStudioEffectModel = VLStudioEffectItemModel<VLVEStudioEffectsBackend, VLVECollectionItemModel>;
+using VLVECollectionColorItemModel = VLStudioEffectColorItemModel<VLVEStudioEffectsBackend>;
+
+struct VLVEStudioEffectsCopy {
+  using Backend = VLVEStudioEffectsBackend;
+  using SectionBase = VLVECollectionViewModel;
+  using ItemModel = VLVECollectionItemStudioEffectModel;
+  using ColorItemModel = VLVECollectionColorItemModel;
+  using StyleTile = VLVirtualEffectsCollectionViewStudioEffectItem;
+  using ColorTile = VLVECollectionViewColorItem;
+  using OpacityView = VLVEStudioEffectOpacityView;
+  static constexpr const char* kStyleTileName = "VLVirtualEffectsCollectionViewStudioEffectItem";
+  static constexpr const char* kColorTileName = "VLVECollectionViewColorItem";
+  static constexpr const char* kOpacityViewName = "VLVEStudioEffectOpacityView";
+};
+
+using VLVECollectionEyebrowsViewModel = VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+using VLVECollectionMoustacheViewModel = VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
+using VLVECollectionEyebrowsColorsViewModel =
+    VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+using VLVECollectionMoustacheColorsViewModel =
+    VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
+using VLVECollectionLipViewModel = VLStudioEffectLipSection<VLVEStudioEffectsCopy>;
+
+// The rows in the order of the page's studio-effects run.
+struct VLVEStudioEffectsRows {
+  using Eyebrows = VLVECollectionEyebrowsViewModel;
+  using EyebrowColors = VLVECollectionEyebrowsColorsViewModel;
+  using Moustache = VLVECollectionMoustacheViewModel;
+  using MoustacheColors = VLVECollectionMoustacheColorsViewModel;
+  using Lip = VLVECollectionLipViewModel;
+};

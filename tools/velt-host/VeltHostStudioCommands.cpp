@@ -1,0 +1,215 @@
+// velt-host commands for the effects page's sections (by name) and the
+// studio effects: the page's sections, clicks and sliders, the shared
+// colour panel, the backends' style lists and their data downloads.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "AppKit/NSColorPanel.h"
+#include "Egret/Controls.h"
+#include "ImageIO/ImageIO.h"
+#include "Starling/VLHexColor.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+#include "ps/Controls.h"
+#include "ps/StudioEffectControls.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
+
+nlohmann::json effects(const nlohmann::json& request) {
+  return nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
+}
+bool failed(const nlohmann::json& answer) {
+  if (!answer.contains("error")) return false;
+  out() << "  " << answer["error"].get<std::string>() << "\n";
+  return true;
+}
+// Every word but the last, joined: section names have spaces.
+std::string leading(const std::vector<std::string>& words) {
+  std::string text;
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) text += (i ? " " : "") + words[i];
+  return text;
+}
+
+void printPage(const nlohmann::json& page) {
+  out() << "  page scene " << page["scene"] << (page["onScreen"].get<bool>() ? " on screen" : " hidden") << "\n";
+  for (const auto& section : page["sections"]) {
+    out() << "  section \"" << section["name"].get<std::string>() << "\"";
+    if (section.contains("header")) out() << " header \"" << section["header"].get<std::string>() << "\"";
+    out() << "\n";
+    int position = 0;
+    for (const auto& tile : section["tiles"]) {
+      ++position;
+      if (!tile.is_object()) continue;
+      out() << "    " << position << " \"" << tile["name"].get<std::string>() << "\"";
+      if (tile.contains("color")) out() << " " << tile["color"].get<std::string>();
+      if (tile["selected"].get<bool>()) out() << " selected";
+      if (tile["disabled"].get<bool>()) out() << " disabled";
+      if (tile["downloading"].get<bool>()) out() << " downloading";
+      if (!tile["tip"].get<std::string>().empty()) out() << " (" << tile["tip"].get<std::string>() << ")";
+      out() << " [" << tile["accessibility"].get<std::string>() << "]\n";
+    }
+    if (section.contains("slider"))
+      out() << "    slider " << section["slider"]["value"] << " \"" << section["slider"]["label"].get<std::string>()
+            << "\"\n";
+  }
+}
+
+void printColorPanel() {
+  if (!NSColorPanel::sharedColorPanelExists()) {
+    out() << "  no colour panel\n";
+    return;
+  }
+  auto panel = NSColorPanel::sharedColorPanel();
+  auto f = panel->frame();
+  out() << "  colour panel " << (panel->isVisible() ? "visible" : "hidden") << " at (" << f.origin.x << ", "
+        << f.origin.y << "), level " << panel->level() << ", " << (panel->target() ? "owned" : "no owner") << ", "
+        << panel->color().description() << "\n";
+}
+
+// Kinds of the style lists per backend: meeting 3, 2, 4; service 3, 2, 1.
+bool listKind(const std::string& row, std::int32_t& kind) {
+  if (row == "eyebrows") return kind = 3, true;
+  if (row == "moustache") return kind = 2, true;
+  if (row == "lip") return kind = isMeeting() ? 4 : 1, true;
+  return false;
+}
+
+}  // namespace
+
+bool VeltHostScript::printStudioPage(const std::vector<std::string>& a) {
+  nlohmann::json request = {{"op", "page"}, {"reload", true}};
+  long scene;
+  if (a.size() == 1 && VeltHostScript::toInt(a[0], scene))
+    request["scene"] = scene;
+  else if (!a.empty())
+    return false;
+  auto page = effects(request);
+  if (failed(page)) return false;
+  printPage(page);
+  return true;
+}
+
+bool VeltHostScript::isStudioRow(const std::string& firstWord) {
+  return firstWord == "Eyebrows" || firstWord == "Eyebrow" || firstWord == "Moustache" || firstWord == "Lip";
+}
+
+bool VeltHostScript::clickStudio(const std::vector<std::string>& a) {
+  if (a.size() < 2) return false;
+  auto answer = effects({{"op", "click"}, {"section", leading(a)}, {"tile", a.back()}});
+  if (failed(answer)) return false;
+  printColorPanel();
+  return true;
+}
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::studioCommands() {
+  return {
+      {"effects-slider",
+       {"effects-slider <section> <0-100>", "moves a section's opacity slider", [](auto& a) {
+          long value;
+          if (a.size() < 2 || !VeltHostScript::toInt(a.back(), value)) return false;
+          return !failed(effects({{"op", "slider"}, {"section", leading(a)}, {"value", value}}));
+        }}},
+      {"color-panel",
+       {"color-panel <pick #RRGGBB|pick pattern|close>",
+        "the user picks a colour in the shared colour panel (a pattern has no sRGB form) or closes it", [](auto& a) {
+          if (a.size() == 1 && a[0] == "close") {
+            if (NSColorPanel::sharedColorPanelExists()) NSColorPanel::sharedColorPanel()->performClose();
+          } else if (a.size() == 2 && a[0] == "pick" && a[1] == "pattern") {
+            NSColorPanel::sharedColorPanel()->pickColorForTesting(NSColor::withPatternImage("pattern"));
+          } else if (a.size() == 2 && a[0] == "pick" && a[1].size() == 7 && a[1][0] == '#') {
+            std::size_t used = 0;
+            auto hex = std::stoul(a[1].substr(1), &used, 16);
+            if (used != 6) return false;
+            NSColorPanel::sharedColorPanel()->pickColorForTesting(NSColorFromHex(static_cast<std::uint32_t>(hex)));
+          } else {
+            return false;
+          }
+          printColorPanel();
+          return true;
+        }}},
+      {"studio-styles",
+       {"studio-styles <eyebrows|moustache|lip> <count> [missing]",
+        "the backend lists that many styles, with thumbnails in a temporary folder; their data is present unless "
+        "missing",
+        [](auto& a) {
+          std::int32_t kind;
+          long count;
+          if (a.size() < 2 || a.size() > 3 || !listKind(a[0], kind) || !VeltHostScript::toInt(a[1], count) ||
+              count < 0 || (a.size() == 3 && a[2] != "missing"))
+            return false;
+          bool ready = a.size() == 2;
+          auto dir = std::filesystem::temp_directory_path() / ("velt-host-studio-" + std::to_string(::getpid()));
+          std::filesystem::create_directories(dir);
+          std::vector<velt_data::FaceMakeupItem_s> items;
+          std::vector<BskFaceMakeupItem> meetingItems;
+          for (std::int32_t i = 0; i < count; ++i) {
+            velt_data::FaceMakeupItem_s item;
+            item.type = kind;
+            item.index = i;
+            item.name = a[0] + " " + std::to_string(i + 1);
+            auto thumb = (dir / (a[0] + std::to_string(i) + ".png")).string();
+            ImageIOWritePNG(ImageIOBitmap{56, 56, std::vector<std::uint8_t>(56 * 56 * 4, 120)}, thumb);
+            item.thumbPath = thumb;
+            items.push_back(item);
+            meetingItems.push_back({item.type, item.index, item.thumbPath, item.name, {}});
+            if (isMeeting())
+              egret_controls::setFaceMakeupDataReady(kind, i, ready);
+            else
+              ps_controls::setStudioEffectDataReady(kind, i, ready);
+          }
+          if (isMeeting())
+            egret_controls::setFaceMakeupItems(kind, meetingItems);
+          else
+            ps_controls::setStudioEffectItems(kind, items);
+          return true;
+        }}},
+      {"studio-effects",
+       {"studio-effects <on|off>", "whether the machine can do face makeup and studio effects are allowed (off at first)",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
+          int on = a[0] == "on" ? 1 : 0;
+          egret_controls::setAnswer("CanSupportFaceMakeup", on);
+          egret_controls::setAnswer("IsStudioEffectsEnabled", on);
+          ps_controls::setAnswer("IsSupportFaceMakeup", on);
+          ps_controls::setAnswer("IsStudioEffectEnabled", on);
+          return true;
+        }}},
+      {"avatar-applied",
+       {"avatar-applied <yes|no>", "whether the backend has an avatar applied (the service's camera says yes at first)",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "yes" && a[0] != "no")) return false;
+          int on = a[0] == "yes" ? 1 : 0;
+          egret_controls::setAnswer("Is3DAvatarApplied", on);
+          ps_controls::setAnswer("Is3DAvatarEffectOpened", on);
+          return true;
+        }}},
+      {"studio-downloaded",
+       {"studio-downloaded <cate> <type> <index> <result>",
+        "a style's data download ends: the meeting posts its note, the service calls its sink", [](auto& a) {
+          long cate, type, index, result;
+          if (a.size() != 4 || !VeltHostScript::toInt(a[0], cate) || !VeltHostScript::toInt(a[1], type) ||
+              !VeltHostScript::toInt(a[2], index) || !VeltHostScript::toInt(a[3], result))
+            return false;
+          if (isMeeting()) {
+            egret_controls::finishFaceMakeupDownload(static_cast<std::int32_t>(cate), static_cast<std::int32_t>(type),
+                                                     static_cast<std::int32_t>(index), static_cast<std::int32_t>(result));
+          } else {
+            // The service numbers its categories 1 lip, 2 moustache, 3 eyebrows.
+            std::int32_t category = cate == 4 ? 1 : static_cast<std::int32_t>(cate);
+            ps_controls::finishStudioEffectDownload(category, static_cast<std::int32_t>(type),
+                                                    static_cast<std::int32_t>(index), static_cast<std::int32_t>(result));
+          }
+          return true;
+        }}},
+  };
+}
