@@ -488,9 +488,13 @@ TYPED_TEST(BackgroundSectionTest, ThePageOrdersItsSections) {
   std::vector<std::string> order;
   for (const auto& section : page->sections()) order.push_back(dynamic_cast<NSObject&>(*section).className());
   const std::string p = TypeParam::kMain ? "VLSTVirtualEffectsCollection" : "VLVECollection";
+  const std::string c = TypeParam::kMain ? "VLSTStudioEffectsCopy" : "VLVEStudioEffectsCopy";
   EXPECT_EQ(order, (std::vector<std::string>{p + "VideoSettingViewModel", p + "AppearanceViewModel", p + "VBViewModel",
                                              p + "VBCategorySectionViewModel", p + "VBCategorySectionViewModel",
-                                             p + "StudioEffectsHeadViewModel", p + "StudioEffectsFooterViewModel"}));
+                                             p + "StudioEffectsHeadViewModel",
+                                             "VLStudioEffectStyleSection<" + c + ", (VLStudioEffect)2>",
+                                             "VLStudioEffectStyleSection<" + c + ", (VLStudioEffect)1>",
+                                             "VLStudioEffectLipSection<" + c + ">", p + "StudioEffectsFooterViewModel"}));
   // Category sections answer by the page-wide index; the last draws the footer.
   EXPECT_EQ(page->referenceSizeForFooterInSection(3).height, 0);
   EXPECT_EQ(page->referenceSizeForFooterInSection(4).height, 40);
