@@ -154,13 +154,13 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::filte
         [](auto& a) {
           std::vector<BskFaceMakeupItem> meeting;
           std::vector<ps::PSVideoFilterItem> main;
-          for (const auto& spec : a) {
-            auto first = spec.find(':'), second = spec.find(':', first == std::string::npos ? first : first + 1);
+          for (const auto& offer : a) {
+            auto first = offer.find(':'), second = offer.find(':', first == std::string::npos ? first : first + 1);
             long type, index;
-            if (second == std::string::npos || !VeltHostScript::toInt(spec.substr(0, first), type) ||
-                !VeltHostScript::toInt(spec.substr(first + 1, second - first - 1), index))
+            if (second == std::string::npos || !VeltHostScript::toInt(offer.substr(0, first), type) ||
+                !VeltHostScript::toInt(offer.substr(first + 1, second - first - 1), index))
               return false;
-            auto name = spec.substr(second + 1);
+            auto name = offer.substr(second + 1);
             meeting.push_back({static_cast<std::int32_t>(type), static_cast<std::int32_t>(index), "", name, ""});
             main.push_back({static_cast<std::int32_t>(type), static_cast<std::int32_t>(index), "", name, ""});
           }
