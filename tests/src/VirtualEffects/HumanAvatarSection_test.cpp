@@ -17,7 +17,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
-#include "src/VirtualEffects/EffectsDownloadDoubles.h"
+#include "support/DownloadDoubles.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "support/VeltModuleTest.h"
@@ -181,13 +181,13 @@ class HumanAvatarSectionTest : public VeltModuleTest {
     VLRouterCenter::shared().posterForProtocol<typename Copy::Events>().post(
         [success](typename Copy::Events& target) { target.onVideoModelDownloaded(success); });
   }
-  PromptDouble* prompt() {
-    auto it = downloads.prompts->prompts.find(VLDownloadDialogueTypeAvatar);
-    return it == downloads.prompts->prompts.end() ? nullptr : it->second.get();
+  download_doubles::Panel* prompt() {
+    auto it = downloads.panels->panels.find(VLDownloadDialogueTypeAvatar);
+    return it == downloads.panels->panels.end() ? nullptr : it->second.get();
   }
   bool editorShowing() { return section->isHumanAvatarWindowShowing(); }
 
-  DownloadDoubles downloads;
+  download_doubles::Installed downloads = download_doubles::install();
   std::shared_ptr<VLContentCollectionView> view =
       std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {400, 400}});
   std::shared_ptr<NSWindow> window;
@@ -331,20 +331,22 @@ TYPED_TEST(HumanAvatarSectionTest, AMissingPackageIsPromptedForAndOnlySuccessApp
   this->section->reloadData();
   this->click(2);
   ASSERT_NE(this->prompt(), nullptr);
-  EXPECT_EQ(this->prompt()->window_, this->window);
-  for (VLDownloadResult result : {0, 2}) this->prompt()->complete(result);
+  EXPECT_EQ(this->prompt()->parent.lock(), this->window);
+  this->prompt()->finish({2});
   EXPECT_EQ(TypeParam::current(), (Pair{-1, -1}));
   EXPECT_EQ(this->names()[0], "LN_None_75803*");
-  this->prompt()->complete(1);
+  // A failure then Try Again ends applied.
+  this->prompt()->finish({0, 1});
   EXPECT_EQ(TypeParam::current(), (Pair{1, 1}));
 
   // A host page's prompt stands alone; a released section is skipped.
   this->section->setScene(3);
   this->click(2);
-  EXPECT_EQ(this->prompt()->window_, nullptr);
+  EXPECT_EQ(this->prompt()->requests, 2);
+  EXPECT_EQ(this->prompt()->parent.lock(), nullptr);
   TypeParam::seedCurrent(-1, -1, 0);
   this->section.reset();
-  this->prompt()->complete(1);
+  this->prompt()->finish({1});
   EXPECT_EQ(TypeParam::current(), (Pair{-1, -1}));
 }
 
