@@ -27,6 +27,7 @@
 #include "ps/Controls.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
+#include "EffectsManagers.h"
 
 namespace fs = std::filesystem;
 
@@ -162,13 +163,7 @@ class VappBackgroundTest : public VeltModuleTest, public ::testing::WithParamInt
     app_controls::installVappConf();
   }
   bool isMain() const { return GetParam(); }
-  VLVirtualEffectsMgrCore& mgr() {
-    IVLVirtualEffectsMgrBase* base =
-        isMain() ? static_cast<IVLVirtualEffectsMgrBase*>(
-                       VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>().get())
-                 : VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>().get();
-    return *dynamic_cast<VLVirtualEffectsMgrCore*>(base);
-  }
+  VLVirtualEffectsMgrCore& mgr() { return effectsManagerOfCopy(isMain()); }
   std::string file(const std::string& name, const std::string& text = "x") {
     auto path = (env.tempDirectory() / name).string();
     std::ofstream(path) << text;
