@@ -419,10 +419,14 @@ TYPED_TEST(HumanAvatarSectionTest, OnAHostPageTheMaskCoversThePageWhileTheEditor
   this->section->setMaskHostView(host);
   this->section->setScene(3);
   TypeParam::cartoons(1);
-  TypeParam::cartoonReady(1, 1);
   this->section->reloadData();
   using Tile = typename TypeParam::Section::Tile;
   auto tile = std::dynamic_pointer_cast<Tile>(this->section->itemForRepresentedObjectAtIndexPath(this->at(2)));
+  // Edit without the avatar's data fetches it first.
+  tile->edit();
+  EXPECT_FALSE(this->editorShowing());
+  EXPECT_EQ(TypeParam::calls(TypeParam::kCartoonDownload), 1);
+  TypeParam::cartoonReady(1, 1);
   tile->edit();
   ASSERT_TRUE(this->editorShowing());
   EXPECT_EQ(this->section->humanAvatarMgrIfAny()->avatarID().index, 1);
