@@ -1,5 +1,6 @@
 #include "Dispatch/Dispatch.h"
 #include "Egret/Egret+Internal.h"
+#include "Egret/EgretAvatars.h"
 #include "Foundation/NSNotificationCenter.h"
 
 namespace {
@@ -174,6 +175,7 @@ void clearCalls() {
 }
 void reset() {
   resetCaptionFonts();
+  egret_avatars::reset();
   auto& s = state();
   s.contextPresent = false;
   s.webEnableAutoHide = 0;

@@ -2,6 +2,7 @@
 
 #include "AppKit/NSAppearance.h"
 #include "Egret/Egret+Internal.h"
+#include "Egret/EgretAvatars.h"
 #include "Egret/IVLMTRouterCenter.h"
 #include "Egret/IVQConfUIMgr.h"
 #include "Foundation/NSObject.h"
@@ -30,6 +31,7 @@ class SimulatedMeetingRouter : public NSObject, public IVLMTRouterCenter {
  public:
   std::shared_ptr<IVLMTThemeMgr> themeMgr() override { return theme_; }
   std::shared_ptr<IVLMTAudioMgr> audioMgr() override { return audio_; }
+  std::shared_ptr<IVLConfReactionsMgr> reactionsMgr() override { return egret_avatars::reactionsMgr(); }
 
  private:
   std::shared_ptr<IVLMTThemeMgr> theme_ = std::make_shared<SimulatedThemeMgr>();

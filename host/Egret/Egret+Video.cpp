@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "Egret/Egret+Internal.h"
+#include "Egret/EgretAvatars.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
 
@@ -152,6 +153,8 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     state().call("ApplyRotation", rotation);
   }
   void RefreshEffects() override { state().call("RefreshEffects"); }
+  int Is3DAvatarSettingPersist(std::int32_t) override { return egret_avatars::settingPersist(); }
+  void Set3DAvatarSettingPersist(bool persist) override { egret_avatars::setSettingPersist(persist); }
   void Enable3DAvatar(bool enable) override {
     state().call("Enable3DAvatar", enable);
     std::lock_guard lock(state().mutex);
