@@ -1,0 +1,128 @@
+#include "Setting/Audio/VLAuidoSettingController.h"
+
+#include "App/IPTVeltConfService.h"
+#include "App/IVLPTHelper.h"
+#include "Curlew/CAudioPanelDataModel.h"
+#include "Egret/IBskAudioAPI.h"
+#include "Egret/IBskConfContext.h"
+#include "Egret/VLConfHelper.h"
+#include "Helper/VLSettingLog.h"
+#include "Kestrel/VLAlertPanel.h"
+#include "Plover/ProcessType.h"
+#include "Setting/Audio/IVLSettingAudioTab.h"
+#include "Setting/Audio/VLAuidoSettingController+Internal.h"
+#include "Setting/Audio/VLVoicePrintViewController.h"
+#include "SettingDialog/VLSettingMgr.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSAudioMgr.h"
+#include "SettingsServiceClient/VLPSContextMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "Starling/VLPlainPanel.h"
+#include "Starling/VLUnsharablePanel.h"
+#include "ps/IPSContext.h"
+
+using namespace vl_audio_setting;
+
+namespace {
+constexpr int kMainProcessType = 1;
+constexpr std::int32_t kHighBackgroundNoiseSuppression = 3;
+constexpr int kConfInterface = 34;
+constexpr int kMeetingStateInMeeting = 2;
+}  // namespace
+
+std::uint32_t VLAuidoSettingController::noiseSuppressModeFromMicrophoneModes(std::int32_t mode) {
+  return mode >= 2 && mode <= 4 ? static_cast<std::uint32_t>(mode - 1) : 0;
+}
+
+std::int32_t VLAuidoSettingController::microphoneModesFromNoiseSuppressMode(std::int64_t mode) {
+  return mode >= 1 && mode <= 3 ? static_cast<std::int32_t>(mode + 1) : 1;
+}
+
+bool VLAuidoSettingController::isUnifiedAudioSettingBackend() {
+  if (Bsk::GetProcessType() != kMainProcessType) return false;
+  auto* context = VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsContext();
+  return context && context->IsUnifiedAudioSettings() == 1;
+}
+
+bool VLAuidoSettingController::isInMeeting() {
+  if (isStandaloneMeeting()) return true;
+  auto helper = VLRouterCenter::shared().singletonForProtocol<IVLPTHelper>();
+  if (!helper) return false;
+  auto service = helper->PTAppConfService();
+  auto* config = service.QueryInterface<IPTVeltConfConfig>(kConfInterface);
+  return config && config->GetMeetingState() == kMeetingStateInMeeting;
+}
+
+void VLAuidoSettingController::enableAudioProfile(std::int32_t mode) {
+  VLSettingLog("audioProfile = %d", mode);
+  if (isUnifiedAudioSettingBackend()) {
+    psAudioMgr()->setNoiseSuppressMode(static_cast<std::int32_t>(noiseSuppressModeFromMicrophoneModes(mode)));
+  } else {
+    auto* audio = VLConfHelper::getAudioApi();
+    if (!audio) return;
+    audio->SetMicMode(mode);
+  }
+  CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+  p_notifyAudioDeviceUpdated();
+}
+
+void VLAuidoSettingController::onAudioProfileChanged() {
+  std::int32_t mode = 0;
+  bool isolation = false;
+  if (isUnifiedAudioSettingBackend()) {
+    mode = microphoneModesFromNoiseSuppressMode(psAudioMgr()->noiseSuppressMode());
+    isolation = psContextMgr()->isPersonalizedAudioIsolationEnabled();
+  } else {
+    if (auto* audio = VLConfHelper::getAudioApi()) mode = audio->GetMicMode();
+    auto* context = VLConfHelper::getConfContext();
+    isolation = context && context->IsPersonalizedAudioIsolationDisabled() == 0;
+  }
+  VLSettingLog("audioProfile = %d, PAI_Enable = %d", mode, isolation);
+  if (mode == kPersonalVoiceIsolationMode && isolation) return;
+  // The mode left personalised voice: its dialog and disclaimer no longer apply.
+  if (isStandaloneMeeting()) {
+    if (alertPanel_ && alertPanel_->isVisible() && voicePrintVewCtrl_ &&
+        alertPanel_->contentView() == voicePrintVewCtrl_->view()) {
+      voicePrintVewCtrl_->cancelAndClose();
+      alertPanel_->close();
+    }
+  } else if (auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingAudioTab>(); tab && tab->isShowing()) {
+    auto window = VLSettingMgr::shared()->panel();
+    if (voicePrintVewCtrl_ && window->alertView() == voicePrintVewCtrl_->view()) voicePrintVewCtrl_->cancelAndClose();
+    if (personalizedVoicePrivicy_ && window->alertWindow() == personalizedVoicePrivicy_) window->setAlertWindow(nullptr);
+  }
+  if (personalizedVoicePrivicy_ && personalizedVoicePrivicy_->isVisible()) personalizedVoicePrivicy_->close();
+}
+
+void VLAuidoSettingController::enableSuppressBackgroundNoiseHigh() {
+  auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
+  if (!downloads || downloads->isInstalledForType(kPersonalVoiceComponent)) {
+    p_enableSuppressBackgroundNoiseHigh();
+    CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+    return;
+  }
+  auto prompt = downloadPrompt(VLDownloadDialogueTypeSuppressBackgroundNoise);
+  if (!prompt) {
+    CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+    return;
+  }
+  auto weak = weakSelf();
+  prompt->downloadInWindow(vl_window(), nullptr, [weak](VLDownloadResult result, NSErrorPtr) {
+    auto self = weak.lock();
+    if (!self) return;
+    VLSettingLog("%d", result == VLDownloadResultSucceeded ? 1 : 0);
+    if (result == VLDownloadResultSucceeded) self->p_enableSuppressBackgroundNoiseHigh();
+    CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
+  });
+}
+
+void VLAuidoSettingController::p_enableSuppressBackgroundNoiseHigh() {
+  VLSettingLog("BSK_SUPPRESS_BACKGROUND_NOISE_HIGH");
+  if (isUnifiedAudioSettingBackend())
+    psAudioMgr()->setBgNoiseSuppress(kHighBackgroundNoiseSuppression);
+  else if (auto* audio = VLConfHelper::getAudioApi())
+    audio->SetBgNoiseSuppress(kHighBackgroundNoiseSuppression);
+  p_notifyAudioDeviceUpdated();
+  p_notifyAudioDeviceUpdatedForCCI();
+}
+
