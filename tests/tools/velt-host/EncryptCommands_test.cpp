@@ -200,7 +200,9 @@ TEST(VeltHostEncryptTest, TheKeyPanelShowsOnlyLengthsOfTheKey) {
   for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
   // Apart from the echoed commands, no line holds a character group of the key.
   auto printed = printedWithoutCommands(run.output);
-  for (const char* marker : {"QZ", "XW", "VW"}) EXPECT_EQ(printed.find(marker), std::string::npos) << marker;
+  // Groups of the keys, not two letters: the run's temporary folder has a
+  // random name that two letters could match.
+  for (const char* marker : {"QZQZ", "XWXW", "VWVW"}) EXPECT_EQ(printed.find(marker), std::string::npos) << marker;
 }
 
 }  // namespace

@@ -94,7 +94,9 @@ TEST(VeltHostEncryptWindowTest, ProvisionReviewAndEnterAKey) {
   };
   for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
   auto printed = printedWithoutCommands(run.output);
-  for (const char* marker : {"QZ", "XW"}) EXPECT_EQ(printed.find(marker), std::string::npos) << marker;
+  // A group of the key, not two letters: the run's temporary folder has a
+  // random name that two letters could match.
+  for (const char* marker : {"QZQZ", "XWXW"}) EXPECT_EQ(printed.find(marker), std::string::npos) << marker;
 }
 
 }  // namespace
