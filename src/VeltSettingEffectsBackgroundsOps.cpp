@@ -106,7 +106,12 @@ nlohmann::json describe(VLVirtualEffectsPage& page) {
          {"footer", page.referenceSizeForFooterInSection(i).height},
          {"switch", describeSwitch(page.viewForSupplementaryElementOfKind(NSCollectionElementKindSectionFooter, {i, 0}))}});
   }
-  return {{"scene", page.scene()}, {"sections", sections}, {"createRequests", page.createBackgroundRequestCount()}};
+  VLDownloadDialogueType prompt = 0;
+  bool offers = page.needDownloadPinhole(prompt);
+  return {{"scene", page.scene()},
+          {"sections", sections},
+          {"createRequests", page.createBackgroundRequestCount()},
+          {"componentPrompt", offers ? nlohmann::json(prompt) : nlohmann::json()}};
 }
 
 void settle() {

@@ -27,6 +27,8 @@ bool printPage(const nlohmann::json& request) {
   }
   if (answer.contains("clicked")) out() << "  " << (answer["clicked"].get<bool>() ? "selected" : "not selected") << "\n";
   out() << "  page scene " << answer["scene"] << ", " << answer["createRequests"] << " create-background requests\n";
+  if (!answer["componentPrompt"].is_null())
+    out() << "  the media-processing component is missing: the page offers prompt kind " << answer["componentPrompt"] << "\n";
   for (const auto& s : answer["sections"]) {
     out() << "  section " << s["section"].get<std::string>();
     if (!s["header"].get<std::string>().empty()) out() << " \"" << s["header"].get<std::string>() << "\"";

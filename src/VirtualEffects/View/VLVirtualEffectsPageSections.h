@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "Helper/VLDownloadPanelProtocol.h"
 #include "Starling/VLContentCollectionView.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSection.h"
 #include "VirtualEffects/View/Studio/VLStudioEffectsGroup.h"
@@ -56,6 +58,20 @@ class VLVirtualEffectsPageSections {
     return list;
   }
   VLStudioEffectsGroup<typename Sections::StudioRows>& studioRows() { return studioRows_; }
+
+  // The prompt for the first shown choice that needs the media-processing
+  // component: backgrounds, filters, studio rows, portrait lighting, pose
+  // correction. Nullopt when none does or the sections are not made yet.
+  std::optional<VLDownloadDialogueType> pinholePromptKind() {
+    if (!video_) return std::nullopt;
+    if (background_->enable() && background_->needCheckPinhole()) return VLDownloadDialogueTypeVirtualBackground;
+    if (filters_->enable() && filters_->needCheckPinhole()) return VLDownloadDialogueTypeVideoFilter;
+    if (studioHead_->enable() && studioRows_.needCheckPinhole()) return VLDownloadDialogueTypeStudioEffects;
+    if (appearance_->enable() && appearance_->needCheckPinhole()) return VLDownloadDialogueTypePortraitLighting;
+    if (appearance_->enable() && appearance_->needCheckPinholeForPoseCorrection())
+      return VLDownloadDialogueTypePoseCorrection;
+    return std::nullopt;
+  }
 
   const std::shared_ptr<typename Sections::Background>& background() const { return background_; }
 

@@ -26,6 +26,7 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
     sections_.create(collectionView(), scene(), actionDelegateSelf());
     return sections_.assemble();
   }
+  std::optional<VLDownloadDialogueType> pinholePromptKind() override { return sections_.pinholePromptKind(); }
   void forwardViewWillDisappear() override {
     if (auto background = sections_.background()) background->viewWillDisappear();
   }

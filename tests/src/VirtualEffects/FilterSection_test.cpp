@@ -14,6 +14,7 @@
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideoFilterConfig.h"
 #include "src/VirtualEffects/EffectsDownloadDoubles.h"
@@ -29,6 +30,7 @@ struct Rec {
 // How each process's backend is set and read.
 struct Meeting {
   using Section = VLVECollectionVideoFilterViewModel;
+  using Manager = IVLVirtualEffectsMgr;
   static void setUp() {
     egret_controls::setMeetingPresent(true);
     egret_controls::setConfContextPresent(true);
@@ -63,6 +65,7 @@ struct Meeting {
 };
 struct Main {
   using Section = VLSTVirtualEffectsCollectionVideoFilterViewModel;
+  using Manager = IVLSTVirtualEffectsMgr;
   static void setUp() {
     ps_controls::setAnswer("IsVideoFilterEnabled", 1);
     ps_controls::setAnswer("IsSupportFaceMakeup", 1);
@@ -224,6 +227,39 @@ TYPED_TEST(FilterSectionTest, PickingNoneWritesAnEmptySettingAndTheFooterFollows
   footer->roundSwitch()->setState(0);
   footer->roundSwitch()->performClick();
   EXPECT_FALSE(TypeParam::persist());
+}
+
+// The page offers the filters package only for a chosen filter that can be
+// applied, and only while the component is missing.
+TYPED_TEST(FilterSectionTest, ThePageAsksTheFiltersWhetherToOfferTheComponent) {
+  TypeParam::setFilters({{1, 5, "Warm"}});
+  TypeParam::setApplied({{1, 5}});
+  auto manager = VLRouterCenter::shared().singletonForProtocol<typename TypeParam::Manager>();
+  ASSERT_NE(manager, nullptr);
+  auto page = manager->newViewControllerWithScene(1);
+  page->view();
+  page->reloadData();
+  VLDownloadDialogueType kind = 0;
+  EXPECT_FALSE(page->needDownloadPinhole(kind));
+
+  this->downloads.ondemand->missing = {4};
+  EXPECT_TRUE(page->needDownloadPinhole(kind));
+  EXPECT_EQ(kind, VLDownloadDialogueTypeVideoFilter);
+
+  // An applied avatar disables the chosen filter.
+  ps_controls::setCameras({{"cam", "FaceTime", ""}});  // the avatar state is the camera's
+  egret_controls::setAnswer("Is3DAvatarApplied", 1);
+  ps_controls::setAnswer("Is3DAvatarEffectOpened", 1);
+  page->reloadData();
+  kind = 0;
+  EXPECT_FALSE(page->needDownloadPinhole(kind));
+  EXPECT_EQ(kind, 0u);
+  egret_controls::setAnswer("Is3DAvatarApplied", 0);
+  ps_controls::setAnswer("Is3DAvatarEffectOpened", 0);
+
+  TypeParam::setApplied({});
+  page->reloadData();
+  EXPECT_FALSE(page->needDownloadPinhole(kind));
 }
 
 // A released section hears nothing.

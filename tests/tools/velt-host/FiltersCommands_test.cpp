@@ -21,7 +21,9 @@ TEST(VeltHostFiltersTest, FilterPickConsentAndAlerts) {
       "alert-escape\n"
       "service-event OnPhotorealisticAvatarApplyFailed 1\n"
       "alert-click Close\n"
-      "service-event OnThumbError /tmp/clip.mp4 7 99\n");
+      "service-event OnThumbError /tmp/clip.mp4 7 99\n"
+      "component 4 missing\n"
+      "effects-page\n");
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
@@ -37,6 +39,8 @@ TEST(VeltHostFiltersTest, FilterPickConsentAndAlerts) {
       "  alert modelDownloading: LN_AI_Avatar_VideoModel_Downloading_Title_1107967 [\"Close\"]\n",
       "VideoModelDownloading Close button click (PT)",
       "> service-event OnThumbError /tmp/clip.mp4 7 99\n  kVLVBVideoNote {\"VideoError\":7,\"kVLVBThumbError\":\"/tmp/clip.mp4\"}\n",
+      // The applied filter needs the component now missing.
+      "the media-processing component is missing: the page offers prompt kind 3\n",
   };
   for (const char* fragment : expected) EXPECT_NE(run.output.find(fragment), std::string::npos) << fragment;
   // Escape refused consent in the service.
