@@ -3,9 +3,11 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "AppKit/NSWindow.h"
+#include "Helper/VLDownloadPanelProtocol.h"
 #include "Helper/VLDownloadViewMgrProtocol.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Starling/VLRouterCenter.h"
@@ -18,6 +20,12 @@ namespace download_doubles {
 class Ondemand : public VLOndemandProtocol {
  public:
   bool isInstalledForType(VLDownloadType type) override { return !missing.count(type); }
+  void setInstalled(VLDownloadType type, bool installed) {
+    if (installed)
+      missing.erase(type);
+    else
+      missing.insert(type);
+  }
   std::set<VLDownloadType> missing;
 };
 

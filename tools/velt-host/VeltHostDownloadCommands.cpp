@@ -3,7 +3,6 @@
 // installed state of every component.
 
 #include <httplib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -59,10 +58,9 @@ const char* stageName(VLDownloadStage stage) {
   return stage >= 0 && stage <= VLDownloadStageCancelled ? names[stage] : "?";
 }
 
-// The simulated application bundle with the modules list, removed when
-// velt-host ends.
+// The simulated application bundle with the modules list.
 struct DownloadApplication {
-  fs::path root = fs::temp_directory_path() / ("velt-host-components-" + std::to_string(::getpid()));
+  fs::path root = VeltHostProcess::scratchFolder("components");
   DownloadApplication() {
     nlohmann::json modules = nlohmann::json::object();
     for (const auto& [type, key] : kModuleKeys) modules[key] = {{"files", {std::string(key) + ".bundle"}}};
@@ -71,10 +69,6 @@ struct DownloadApplication {
         << NSPropertyListSerialization::dataWithPropertyList({{"OnDemandModules", modules}});
     std::ofstream(root / "Contents/Info.plist")
         << NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "1.0.0"}});
-  }
-  ~DownloadApplication() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
   }
 };
 

@@ -8,7 +8,6 @@
 #include <map>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -39,19 +38,10 @@ const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
 constexpr const char* kCryptoBundle = "vPTKBCrypto.bundle";
 constexpr std::uint64_t kVoicemailOption = 0x100000;
 
-// The simulated application bundle, removed when velt-host ends.
-struct SimulatedApplication {
-  std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("velt-host-app-" + std::to_string(::getpid()));
-  ~SimulatedApplication() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
-};
-
+// The simulated application bundle.
 std::filesystem::path frameworksFolder() {
-  static SimulatedApplication app;
-  return app.root / "Contents" / "Frameworks";
+  static const auto root = VeltHostProcess::scratchFolder("app");
+  return root / "Contents" / "Frameworks";
 }
 
 // Stands in for the download manager's bundle check for the encryption

@@ -4,7 +4,6 @@
 // wallpapers run over a small catalogue velt-host writes at start and
 // removes when it ends.
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -43,7 +42,7 @@ void writePNG(const fs::path& path) {
 // The catalogue: three apps (one without an icon), three wallpapers (one
 // downloaded, one to download, one with a blank path).
 struct MeetingHome {
-  fs::path root = fs::temp_directory_path() / ("velt-host-meeting-" + std::to_string(::getpid()));
+  fs::path root = VeltHostProcess::scratchFolder("meeting");
   MeetingHome() {
     writePNG(root / "apps/icons/whiteboard.png");
     writePNG(root / "apps/icons/polls.png");
@@ -65,10 +64,6 @@ struct MeetingHome {
     }
     fs::copy_file(wallpapers / "sources/aurora.png", wallpapers / "aurora.png");
     ps_controls::setPersonalWallpapers(std::move(catalogue), {Bsk::CStringT<char>(""), 0, 1});
-  }
-  ~MeetingHome() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
   }
 };
 

@@ -1,8 +1,11 @@
 #include "VeltHostProcess.h"
 
-#include <iostream>
+#include <stdlib.h>
 
+#include <iostream>
 #include <map>
+#include <cerrno>
+#include <system_error>
 
 #include "App/PTAppControls.h"
 #include "Foundation/RecordLimit.h"
@@ -24,6 +27,20 @@ State& state() {
   static auto* s = new State();
   return *s;
 }
+
+struct ScratchRoot {
+  std::filesystem::path path;
+  ScratchRoot() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velt-host-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+      throw std::filesystem::filesystem_error("mkdtemp", pattern, std::error_code(errno, std::generic_category()));
+    path = pattern;
+  }
+  ~ScratchRoot() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
 
 // The main process's transport, printing the events it broadcasts (a
 // progress event only when its stage changes).
@@ -122,3 +139,10 @@ std::ostream& VeltHostProcess::out() { return *state().out; }
 const VeltSettingEntryPoints& VeltHostProcess::module() { return *state().module; }
 std::shared_ptr<VLXProcSocketTransport> VeltHostProcess::transport() { return state().transport; }
 const std::vector<VeltHostProcess::Received>& VeltHostProcess::received() { return state().received; }
+
+std::filesystem::path VeltHostProcess::scratchFolder(const std::string& name) {
+  static ScratchRoot root;
+  auto folder = root.path / name;
+  std::filesystem::create_directories(folder);
+  return folder;
+}

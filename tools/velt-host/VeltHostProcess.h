@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -42,4 +43,9 @@ class VeltHostProcess {
   static std::shared_ptr<VLXProcSocketTransport> transport();
   // The latest calls received, in order (main thread).
   static const std::vector<Received>& received();
+  // A folder of this run's own for the simulated host's files, created on
+  // first use and removed when velt-host ends. Made with mkdtemp: a folder
+  // named after the pid outlives a killed run, and a later run given the same
+  // pid would find its files.
+  static std::filesystem::path scratchFolder(const std::string& name);
 };

@@ -2,7 +2,6 @@
 // studio effects: the page's sections, clicks and sliders, the shared
 // colour panel, the backends' style lists and their data downloads.
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <ostream>
@@ -148,8 +147,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::studi
               count < 0 || (a.size() == 3 && a[2] != "missing"))
             return false;
           bool ready = a.size() == 2;
-          auto dir = std::filesystem::temp_directory_path() / ("velt-host-studio-" + std::to_string(::getpid()));
-          std::filesystem::create_directories(dir);
+          auto dir = VeltHostProcess::scratchFolder("studio");
           std::vector<velt_data::FaceMakeupItem_s> items;
           std::vector<BskFaceMakeupItem> meetingItems;
           for (std::int32_t i = 0; i < count; ++i) {

@@ -17,7 +17,7 @@
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
-#include "src/VirtualEffects/EffectsDownloadDoubles.h"
+#include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
 
 namespace {
@@ -66,7 +66,7 @@ class EffectsAlertsTest : public VeltModuleTest, public ::testing::WithParamInte
     window_->makeKeyAndOrderFront();
     return page;
   }
-  DownloadDoubles downloads;
+  download_doubles::Installed downloads = download_doubles::install();
   std::shared_ptr<NSWindow> window_;
 };
 

@@ -18,7 +18,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsMgr.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "ps/Controls.h"
-#include "src/VirtualEffects/EffectsDownloadDoubles.h"
+#include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
 
 namespace {
@@ -77,7 +77,7 @@ class FilterApplicationTest : public VeltModuleTest {
     window_->makeKeyAndOrderFront();
     return page;
   }
-  DownloadDoubles downloads;
+  download_doubles::Installed downloads = download_doubles::install();
   std::shared_ptr<NSView> preview = std::make_shared<NSView>();
   std::shared_ptr<NSWindow> window_;
 };

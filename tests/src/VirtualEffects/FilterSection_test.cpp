@@ -17,7 +17,7 @@
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideoFilterConfig.h"
-#include "src/VirtualEffects/EffectsDownloadDoubles.h"
+#include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
 
 namespace {
@@ -126,9 +126,9 @@ class FilterSectionTest : public VeltModuleTest {
     NSNotificationCenter::defaultCenter().postNotificationName(
         "kVLFaceMakeupDataDownloaded", nullptr, {{"result", result}, {"type", type}, {"index", index}, {"cate", cate}});
   }
-  PromptDouble& prompt() { return *downloads.prompts->prompts[3]; }
+  download_doubles::Panel& prompt() { return *downloads.panels->panel(3); }
 
-  DownloadDoubles downloads;
+  download_doubles::Installed downloads = download_doubles::install();
   std::shared_ptr<VLContentCollectionView> view =
       std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {400, 400}});
   std::shared_ptr<NSWindow> window;
@@ -195,20 +195,20 @@ TYPED_TEST(FilterSectionTest, APickWithoutTheComponentGoesThroughThePrompt) {
   this->downloads.ondemand->missing = {4};
   this->section->reloadData();
   this->click(1);
-  ASSERT_EQ(this->prompt().shown, 1);
-  EXPECT_EQ(this->prompt().window_, this->window);
+  ASSERT_EQ(this->prompt().requests, 1);
+  EXPECT_EQ(this->prompt().parent.lock(), this->window);
   // Failure and cancellation drop the unsaved choice; a later success saves it.
-  this->prompt().complete(0);
+  this->prompt().finish({0});
   EXPECT_TRUE(TypeParam::applied().empty());
   EXPECT_EQ(this->names()[0], "LN_None_75803*");
-  this->prompt().complete(2);
+  this->prompt().finish({2});
   EXPECT_TRUE(TypeParam::applied().empty());
-  this->prompt().complete(1);
+  this->prompt().finish({1});
   EXPECT_EQ(TypeParam::applied(), (IDs{{1, 5}}));
 
   this->section->setScene(3);
   this->click(2);
-  EXPECT_EQ(this->prompt().window_, nullptr);
+  EXPECT_EQ(this->prompt().parent.lock(), nullptr);
 }
 
 TYPED_TEST(FilterSectionTest, PickingNoneWritesAnEmptySettingAndTheFooterFollowsTheBackend) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/VeltHostRun.h"
+#include "tools/velt-host/ExpectInOrder.h"
 
 namespace {
 const char* kCatalogue = R"({
@@ -10,15 +11,6 @@ const char* kCatalogue = R"({
   "microphones": [{"id": "mic-a", "name": "Mic A", "channels": 1}, {"id": "mic-b", "name": "Mic B", "channels": 4}],
   "speakers": [{"id": "spk-a", "name": "Speaker A", "channels": 2}]
 })";
-
-void expectInOrder(const std::string& output, std::initializer_list<const char*> parts) {
-  std::size_t at = 0;
-  for (const char* part : parts) {
-    auto found = output.find(part, at);
-    EXPECT_NE(found, std::string::npos) << "missing after offset " << at << ": " << part;
-    if (found != std::string::npos) at = found + std::string(part).size();
-  }
-}
 }  // namespace
 
 // The Audio page opened at its deep link, its panel and state, the host's and

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
 
 #include "support/VeltHostRun.h"
@@ -43,4 +46,21 @@ TEST(VeltHostMeetingTest, TheWallpaperWindowTheAppsPlatformAndTheHandGestureProm
   expectIn(out, "thumbs/harbor.png\"\n");
   expectIn(out, "\nalert view:\nVLBaseView (0, 0, 590, 490)\n"
                 "  VLLabel (0, 0, 400, 32) text=\"LN_Audio_Privacy_Title_169862\"\n");  // the unmute dialog over the window
+}
+
+// The simulated host's files live in a folder of the run's own, gone when the
+// run ends: a folder named after the pid once outlived a killed run and broke
+// a later run given the same pid.
+TEST(VeltHostMeetingTest, ARunLeavesNoFilesInTheTemporaryFolder) {
+  char pattern[] = "/tmp/velt-tmpdir-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::filesystem::path tmp = pattern;
+  ::setenv("TMPDIR", pattern, 1);
+  VeltHostRun run = runVeltHostScript("init\nstartup\nshow 6\nclick wallpaper\ngallery\nstudio-styles eyebrows 1\n");
+  ::unsetenv("TMPDIR");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  expectIn(run.output, "  1   aurora \"Aurora\" none, image present\n");
+  EXPECT_TRUE(std::filesystem::is_empty(tmp));
+  std::filesystem::remove_all(tmp);
 }

@@ -3,18 +3,7 @@
 #include <string>
 
 #include "support/VeltHostRun.h"
-
-namespace {
-// Each block appears in the output, after the one before it.
-void expectInOrder(const std::string& output, std::initializer_list<const char*> blocks) {
-  std::size_t at = 0;
-  for (const char* block : blocks) {
-    auto found = output.find(block, at);
-    ASSERT_NE(found, std::string::npos) << block;
-    at = found;
-  }
-}
-}  // namespace
+#include "tools/velt-host/ExpectInOrder.h"
 
 // The host registers Rooms (listed, hidden, no page); the General panel shows
 // its states and the native Video & Effects page says it has no panel.

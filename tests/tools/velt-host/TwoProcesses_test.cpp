@@ -22,6 +22,7 @@
 #include "Merlin/VLCodeSignature.h"
 #include "support/ComponentServer.h"
 #include "support/ZipWriter.h"
+#include "tools/velt-host/ExpectInOrder.h"
 
 extern char** environ;
 
@@ -234,22 +235,14 @@ TEST_F(TwoProcessesTest, AMeetingsAudioPageRelaysItsEventsToTheMainProcess) {
   EXPECT_TRUE(main.exitedCleanly());
   EXPECT_FALSE(meeting.exitedCleanly());  // the last dialog is gone with the page
 
-  auto inOrder = [](const std::string& text, const std::vector<std::string>& lines) {
-    std::size_t at = 0;
-    for (const auto& line : lines) {
-      at = text.find(line, at);
-      EXPECT_NE(at, std::string::npos) << line;
-      if (at == std::string::npos) return;
-    }
-  };
   const std::string from = " (from meeting process 7)\n";
-  inOrder(main.output, {"  bus toPT: setting/audioDeviceChanged" + from,
+  expectInOrder(main.output, {"  bus toPT: setting/audioDeviceChanged" + from,
                         "  bus toPT: setting/audio-device-changed-for-cci" + from,
                         "  bus toPT: pt/vvhost/enable-hid {\"enableHID\":",
                         "  bus toPT: setting/audioDeviceChanged" + from,
                         "  bus toPT: setting/show-with-tab-id {\"tabID\":14}" + from});
   EXPECT_NE(main.output.find("\"loadedAndVisible\":true"), std::string::npos);
-  inOrder(meeting.output, {"> click audioDeviceChanged from-meeting\n  to the main process:\n"
+  expectInOrder(meeting.output, {"> click audioDeviceChanged from-meeting\n  to the main process:\n"
                            "    setting/audioDeviceChanged\n    setting/audio-device-changed-for-cci\n",
                            "> click headsetControl from-meeting\n  to the main process:\n"
                            "    pt/vvhost/enable-hid {\"enableHID\":false}\n    setting/audioDeviceChanged\n",

@@ -1,70 +1,28 @@
-#include <map>
 #include <string>
 #include <vector>
 
 #include "AudioTestFixture.h"
 #include "Curlew/VUIClientSettingEventParam.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
 #include "Starling/VLUnsharablePanel.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingTabID.h"
+#include "support/DownloadDoubles.h"
 
 namespace {
 using Calls = std::vector<std::string>;
 
-// Answers NO for the personalised-voice component while it is "missing".
-class OndemandDouble : public VLOndemandProtocol {
- public:
-  bool installed = true;
-  bool isInstalledForType(VLDownloadType type) override { return type != 6 || installed; }
-};
-
-// A prompt panel that keeps what it was asked to do; the test completes it.
-class PromptDouble : public VLDownloadPanelProtocol {
- public:
-  void downloadInWindow(const std::shared_ptr<NSWindow>& window, VLDownloadProgressBlock,
-                        VLDownloadCompletionBlock completion) override {
-    ++shown;
-    window_ = window;
-    completion_ = std::move(completion);
-  }
-  void downloadWithProgress(VLDownloadProgressBlock, VLDownloadCompletionBlock) override {}
-  void download() override {}
-  void updateFrameCenter(NSPoint) override {}
-  void close() override {}
-  std::shared_ptr<NSWindow> presentedInWindow() const override { return window_; }
-  void complete(VLDownloadResult result) {
-    auto completion = std::move(completion_);
-    if (completion) completion(result, nullptr);
-  }
-  int shown = 0;
-  std::shared_ptr<NSWindow> window_;
-  VLDownloadCompletionBlock completion_;
-};
-
-class PromptsDouble : public VLDownloadViewMgrProtocol {
- public:
-  std::shared_ptr<VLDownloadPanelProtocol> dialogueForType(VLDownloadDialogueType kind) override {
-    auto& prompt = prompts[kind];
-    if (!prompt) prompt = std::make_shared<PromptDouble>();
-    return prompt;
-  }
-  void closeDialogueForDownloadType(VLDownloadType, const std::shared_ptr<NSWindow>&) override {}
-  void closeDialogueForType(VLDownloadDialogueType) override {}
-  std::map<VLDownloadDialogueType, std::shared_ptr<PromptDouble>> prompts;
-};
+// The personalised-voice component; the tests make it missing.
+constexpr VLDownloadType kPersonalVoice = 6;
 
 class PersonalVoiceTest : public AudioTest {
  protected:
   void SetUp() override {
     AudioTest::SetUp();
     ps_controls::setAnswer("IsUnifiedAudioSettings", 1);
-    VLRouterCenter::shared().registerSingletonForProtocol<VLOndemandProtocol>(ondemand);
-    VLRouterCenter::shared().registerSingletonForProtocol<VLDownloadViewMgrProtocol>(prompts);
+    downloads = download_doubles::install();
     controller = VLAuidoSettingController::create();
   }
   void event(std::uint32_t id) {
@@ -87,8 +45,7 @@ class PersonalVoiceTest : public AudioTest {
     for (const auto& b : alert.buttons()) out.push_back(b->title());
     return out;
   }
-  std::shared_ptr<OndemandDouble> ondemand = std::make_shared<OndemandDouble>();
-  std::shared_ptr<PromptsDouble> prompts = std::make_shared<PromptsDouble>();
+  download_doubles::Installed downloads;
   std::shared_ptr<VLAuidoSettingController> controller;
 };
 }  // namespace
@@ -109,9 +66,9 @@ TEST_F(PersonalVoiceTest, TheGateWritesTheModeDownloadsOrAsksForAgreementFirst) 
   for (const auto& r : rows) {
     SCOPED_TRACE(r.outcome + std::string(" row ") + std::to_string(&r - rows));
     ps_controls::clearEvents();
-    prompts->prompts.clear();
+    downloads.panels->panels.clear();
     controller->closePersonalVoiceDisclaimerIfNeed();
-    ondemand->installed = r.installed;
+    downloads.ondemand->setInstalled(kPersonalVoice, r.installed);
     ps_controls::setAnswer("IsShowSmartRecognitionForVoiceEnabled", r.offered);
     ps_controls::setAnswer("IsUserAcceptedSmartRecognitionVoicePopup", r.agreedSR);
     ps_controls::setAnswer("IsFTUPersonalizedVoiceIsolation", r.ftu);
@@ -121,7 +78,7 @@ TEST_F(PersonalVoiceTest, TheGateWritesTheModeDownloadsOrAsksForAgreementFirst) 
       controller->resetPersonalVoiceDisclaimer();
     event(65);
     std::string outcome = !serviceCalls("SetNoiseSuppressMode").empty() ? "mode"
-                          : prompts->prompts.count(14)                 ? "download"
+                          : downloads.panels->panels.count(14)         ? "download"
                           : shownAlert()                               ? shownAlert()->messageText()
                                                                        : "nothing";
     EXPECT_EQ(outcome, r.outcome);
@@ -161,33 +118,33 @@ TEST_F(PersonalVoiceTest, DisclaimerOkAgreesAndRetriesCancelRedrawsEscapeOnlyClo
 }
 
 TEST_F(PersonalVoiceTest, ComponentPromptsSwitchOnlyAfterASuccessfulDownload) {
-  ondemand->installed = false;
+  downloads.ondemand->setInstalled(kPersonalVoice, false);
   for (VLDownloadResult result : {VLDownloadResultFailed, VLDownloadResultCancelled, VLDownloadResultSucceeded}) {
     SCOPED_TRACE(result);
     ps_controls::clearEvents();
     event(59);
-    auto prompt13 = prompts->prompts.at(13);
-    EXPECT_EQ(prompt13->window_, std::static_pointer_cast<NSWindow>(VLSettingMgr::shared()->panel()));
-    prompt13->complete(result);
+    auto prompt13 = downloads.panels->panels.at(13);
+    EXPECT_EQ(prompt13->parent.lock(), std::static_pointer_cast<NSWindow>(VLSettingMgr::shared()->panel()));
+    prompt13->finish({result});
     EXPECT_EQ(serviceCalls("SetBgNoiseSuppress").size(), result == VLDownloadResultSucceeded ? 1u : 0u);
 
     event(65);
-    auto prompt14 = prompts->prompts.at(14);
-    if (result == VLDownloadResultSucceeded) ondemand->installed = true;
-    prompt14->complete(result);
+    auto prompt14 = downloads.panels->panels.at(14);
+    if (result == VLDownloadResultSucceeded) downloads.ondemand->setInstalled(kPersonalVoice, true);
+    prompt14->finish({result});
     EXPECT_EQ(serviceCalls("SetNoiseSuppressMode").size(), result == VLDownloadResultSucceeded ? 1u : 0u);
-    ondemand->installed = false;
+    downloads.ondemand->setInstalled(kPersonalVoice, false);
   }
 }
 
 TEST_F(PersonalVoiceTest, TheModeDownloadFinishesEvenAfterThePageWentAway) {
-  ondemand->installed = false;
+  downloads.ondemand->setInstalled(kPersonalVoice, false);
   event(65);
-  auto prompt = prompts->prompts.at(14);
+  auto prompt = downloads.panels->panels.at(14);
   controller.reset();
-  ondemand->installed = true;
+  downloads.ondemand->setInstalled(kPersonalVoice, true);
   ps_controls::clearEvents();
-  prompt->complete(VLDownloadResultSucceeded);
+  prompt->finish({VLDownloadResultSucceeded});
   EXPECT_EQ(serviceCalls("SetNoiseSuppressMode"), Calls{"SetNoiseSuppressMode 1 4"});
 }
 
