@@ -443,6 +443,14 @@ class SimulatedFaceMakeupDataAPI : public IBskFaceMakeupDataAPI {
     state().call("NeedImageData", type);
     return static_cast<int>(state().answer("NeedImageData", 0));
   }
+  int RemoveItem(std::int32_t type, std::int32_t index) override {
+    state().call("RemoveItem", type, index);
+    std::lock_guard lock(state().mutex);
+    std::size_t removed = 0;
+    for (auto& [kind, items] : state().faceMakeups)
+      removed += std::erase_if(items, [&](const BskFaceMakeupItem& i) { return i.type == type && i.index == index; });
+    return removed ? 1 : 0;
+  }
 };
 
 class SimulatedDeviceController : public IBskVideoDeviceController {
@@ -722,6 +730,15 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     state().call("SetFaceMakeupSettingPersist", persist);
     std::lock_guard lock(state().mutex);
     state().filterPersist = persist ? 1 : 0;
+  }
+  // Asks until told otherwise.
+  int IsAskBeforeRemovingAppFilter() override {
+    return static_cast<int>(state().answer("IsAskBeforeRemovingAppFilter", 1));
+  }
+  void SetAskBeforeRemovingAppFilter(bool ask) override {
+    state().call("SetAskBeforeRemovingAppFilter", ask);
+    std::lock_guard lock(state().mutex);
+    state().answers["IsAskBeforeRemovingAppFilter"] = ask ? 1 : 0;
   }
   BskStudioEffectSettingData GetStudioEffectSetting(std::int32_t category) override {
     std::lock_guard lock(state().mutex);

@@ -46,4 +46,31 @@ TEST(VeltHostFiltersTest, FilterPickConsentAndAlerts) {
   // Escape refused consent in the service.
   EXPECT_EQ(run.output.find("> alert-escape\n  no such"), std::string::npos);
 }
+// Filters an app set are removed from their tiles; the confirmation comes
+// until the user ticks do-not-ask on a Delete.
+TEST(VeltHostFiltersTest, AnAppsFilterIsRemovedFromItsTile) {
+  VeltHostRun run = runVeltHostScript(
+      "filters-allowed yes\n"
+      "filters-offer 1:5:Warm 3:1000001:Sketchy 3:1000002:Inky\n"
+      "effects-window show\n"
+      "filter-remove LN_Apps_Filter_Generated_By_Sketchy_AppName_495525 Cancel\n"
+      "filter-remove LN_Apps_Filter_Generated_By_Sketchy_AppName_495525 Delete dont-ask\n"
+      "filter-remove LN_Apps_Filter_Generated_By_Inky_AppName_495525\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  const char* expected[] = {
+      "> filter-remove LN_Apps_Filter_Generated_By_Sketchy_AppName_495525 Cancel\n"
+      "  confirmation: LN_Apps_Delete_Video_Filter_Set_By_Sketchy_AppName_513821\n"
+      "  Filters shown, apply to all meetings off\n    \"LN_None_75803\" selected applied\n    \"Warm\" downloading\n"
+      "    \"LN_Apps_Filter_Generated_By_Sketchy_AppName_495525\" downloading\n",
+      "> filter-remove LN_Apps_Filter_Generated_By_Sketchy_AppName_495525 Delete dont-ask\n"
+      "  confirmation: LN_Apps_Delete_Video_Filter_Set_By_Sketchy_AppName_513821\n"
+      "  Filters shown, apply to all meetings off\n    \"LN_None_75803\" selected applied\n    \"Warm\" downloading\n"
+      "    \"LN_Apps_Filter_Generated_By_Inky_AppName_495525\" downloading\n",
+      "> filter-remove LN_Apps_Filter_Generated_By_Inky_AppName_495525\n"
+      "  Filters shown, apply to all meetings off\n    \"LN_None_75803\" selected applied\n    \"Warm\" downloading\n"
+      "  no alert on screen\n",
+  };
+  for (const char* fragment : expected) EXPECT_NE(run.output.find(fragment), std::string::npos) << fragment;
+}
 }  // namespace
