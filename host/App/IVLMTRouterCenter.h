@@ -15,11 +15,19 @@ class IVLMTCustomViewMgr {
   virtual ~IVLMTCustomViewMgr() = default;
   virtual void onMyVideoDeviceRunStarted(std::int64_t runType) { (void)runType; }
 };
+class IVLMTThemeMgr;
+class IVLMTAudioMgr;
+class IVLConfReactionsMgr;
 
-// Router singleton of a meeting process: the meeting window's own router.
+// Router singleton of a meeting process: the meeting window's own router,
+// which hands out the meeting's managers; each is null when the meeting has
+// none. One class for every caller: the router keys singletons by type.
 class IVLMTRouterCenter {
  public:
   virtual ~IVLMTRouterCenter() = default;
-  virtual std::shared_ptr<IVLMTVideoMgr> videoMgr() = 0;
-  virtual std::shared_ptr<IVLMTCustomViewMgr> customViewMgr() = 0;
+  virtual std::shared_ptr<IVLMTVideoMgr> videoMgr() { return nullptr; }
+  virtual std::shared_ptr<IVLMTCustomViewMgr> customViewMgr() { return nullptr; }
+  virtual std::shared_ptr<IVLMTThemeMgr> themeMgr() { return nullptr; }
+  virtual std::shared_ptr<IVLMTAudioMgr> audioMgr() { return nullptr; }
+  virtual std::shared_ptr<IVLConfReactionsMgr> reactionsMgr() { return nullptr; }
 };

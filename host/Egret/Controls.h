@@ -102,6 +102,25 @@ void finishVirtualBackgroundDownload(const std::string& path, std::int32_t resul
 // The user's photorealistic avatars. Their data, downloads and video models
 // answer setAnswer("IsAvatarDataReady", ...), "IsVideoModelDownloaded" and so on.
 void setPhotorealisticAvatars(std::vector<BskPhotorealisticAvatarItem> avatars);
+// The default session's host-join access token (empty: none) and whether
+// this is a multi-join sub-process.
+void setHostJoinVak(const std::string& token);
+void setMultiJoinSubProcess(bool on);
+// The avatar's keep-for-all-future-meetings flag.
+bool avatarSettingPersist();
+void setAvatarSettingPersist(bool persist);
+// How often the meeting's reactions were asked to end be-right-back.
+int brbCleanCount();
+// A cartoon avatar's download ends (1 makes its data present); the meeting
+// posts "kCustom3DAvatarAllElementsInAvatarDownloaded" on the main queue.
+void finishCustomAvatarDownload(std::int32_t type, std::int32_t index, std::int32_t result);
+// The default parts' download ends (1 makes them present); the meeting posts
+// "kCustom3DAvatarAllElementsInDefaultComponentDownloaded".
+void finishDefaultComponentDownload(std::int32_t result);
+// The photorealistic video model arrives (YES makes "IsVideoModelDownloaded"
+// answer 1) or fails; the meeting tells VLRealisticAvatarProtocol's targets
+// on the main queue.
+void finishVideoModelDownload(bool success);
 // Every answer, state and record as at start (the router is left as it is).
 void reset();
 // The caption fonts back to the first list (reset does it too).

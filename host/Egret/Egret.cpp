@@ -10,6 +10,7 @@
 #include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
+#include "Egret/EgretAvatars.h"
 #include "Egret/IBskAudioAPI.h"
 #include "Egret/IBskConfAPI.h"
 #include "Egret/IBskConfContext.h"
@@ -689,6 +690,8 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     state().call("ApplyRotation", rotation);
   }
   void RefreshEffects() override { state().call("RefreshEffects"); }
+  int Is3DAvatarSettingPersist(std::int32_t) override { return egret_avatars::settingPersist(); }
+  void Set3DAvatarSettingPersist(bool persist) override { egret_avatars::setSettingPersist(persist); }
   void Enable3DAvatar(bool enable) override {
     state().call("Enable3DAvatar", enable);
     std::lock_guard lock(state().mutex);
@@ -862,6 +865,7 @@ class SimulatedMeetingRouter : public NSObject, public IVLMTRouterCenter {
  public:
   std::shared_ptr<IVLMTThemeMgr> themeMgr() override { return theme_; }
   std::shared_ptr<IVLMTAudioMgr> audioMgr() override { return audio_; }
+  std::shared_ptr<IVLConfReactionsMgr> reactionsMgr() override { return egret_avatars::reactionsMgr(); }
 
  private:
   std::shared_ptr<IVLMTThemeMgr> theme_ = std::make_shared<SimulatedThemeMgr>();
@@ -1098,6 +1102,7 @@ void clearCalls() {
 }
 void reset() {
   resetCaptionFonts();
+  egret_avatars::reset();
   auto& s = state();
   s.contextPresent = false;
   s.webEnableAutoHide = 0;

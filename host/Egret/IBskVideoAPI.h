@@ -58,6 +58,9 @@ class IBskVideoAPI {
   virtual void RefreshEffects() = 0;
   // Avatars on or off.
   virtual void Enable3DAvatar(bool enable) = 0;
+  // The avatar kept for all future meetings: non-zero when it is.
+  virtual int Is3DAvatarSettingPersist(std::int32_t option) = 0;
+  virtual void Set3DAvatarSettingPersist(bool persist) = 0;
   // Studio effects kept for future meetings: non-zero when they are.
   virtual int IsStudioEffectSettingPersist(std::int32_t option) = 0;
   virtual void SetStudioEffectSettingPersist(bool persist) = 0;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "App/IVLMTRouterCenter.h"
+
 class NSAppearance;
 
 // The meeting window's theme: the appearance it draws in.
@@ -17,15 +19,4 @@ class IVLMTAudioMgr {
   virtual ~IVLMTAudioMgr() = default;
   virtual void addAudioFeature(int feature) = 0;
   virtual void releaseAudioFeature(int feature) = 0;
-};
-
-// The meeting's own router, a singleton of the host's router while the
-// meeting window runs in this process; it hands out the meeting's singletons.
-class IVLMTRouterCenter {
- public:
-  virtual ~IVLMTRouterCenter() = default;
-  // The IVLMTThemeMgr singleton; null when the meeting has none.
-  virtual std::shared_ptr<IVLMTThemeMgr> themeMgr() = 0;
-  // The IVLMTAudioMgr singleton; null when the meeting has none.
-  virtual std::shared_ptr<IVLMTAudioMgr> audioMgr() = 0;
 };

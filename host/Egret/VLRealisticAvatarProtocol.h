@@ -11,4 +11,6 @@ class VLRealisticAvatarProtocol {
   virtual void onGeneratePhotorealisticAvatar(std::uint32_t result, const AvatarId& avatarID) {
     (void)result, (void)avatarID;
   }
+  // The video model photorealistic avatars need ("3dgs_avatar") arrived or failed.
+  virtual void onVideoModelDownloaded(bool success) { (void)success; }
 };

@@ -234,6 +234,20 @@ void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PS
 }
 void setLastUsedAvatar(ps::AvatarId id) { service().video3dAvatarConfig().setLastUsed({id}); }
 void setAvatarDataReady(ps::AvatarId avatarID) { service().video3dAvatarConfig().setDataReady(avatarID); }
+ps::AvatarId currentAvatar() { return service().video3dAvatarConfig().selected(1).avatarId; }
+void setCurrentAvatar(ps::AvatarId id) { service().video3dAvatarConfig().setSelected(1, {id}); }
+bool avatarSettingPersist() { return service().video3dAvatarConfig().Is3dAvatarSettingPersist(1, false) != 0; }
+void setAvatarSettingPersist(bool persist) { service().video3dAvatarConfig().Set3dAvatarSettingPersist(1, persist); }
+void finishAvatarDownload(ps::AvatarId id, std::int32_t isCustom, std::int32_t status) {
+  service().video3dAvatarConfig().finishDownload(id, status);
+  fireSinks<ps::IPSVideo3dAvatarConfigSink>(
+      [&](ps::IPSVideo3dAvatarConfigSink& sink) { sink.On3dAvatarDownloaded(id, isCustom, status); });
+}
+void finishDefaultComponentDownload(std::int32_t status) {
+  if (status == 1) setAnswer("IsDefaultComponentReady", 1);
+  fireSinks<ps::IPSVideo3dAvatarConfigSink>(
+      [&](ps::IPSVideo3dAvatarConfigSink& sink) { sink.OnCustom3dAvatarDefaultComponentDownloaded(status); });
+}
 void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::set<std::string> readyPaths) {
   service().videoBkgndConfig().setItems(std::move(items), std::move(readyPaths));
 }

@@ -95,6 +95,20 @@ void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PS
 void setAvatarDataReady(ps::AvatarId avatarID);
 // The avatar used last.
 void setLastUsedAvatar(ps::AvatarId id);
+// The avatar chosen for every scene, read back or seeded.
+ps::AvatarId currentAvatar();
+void setCurrentAvatar(ps::AvatarId id);
+// Whether the avatar is kept for all future meetings.
+bool avatarSettingPersist();
+void setAvatarSettingPersist(bool persist);
+// An avatar's download ends (1 makes its data present); the 3D-avatar sinks
+// hear On3dAvatarDownloaded with isCustom (1 cartoon, 0 animal) on the
+// service thread.
+void finishAvatarDownload(ps::AvatarId id, std::int32_t isCustom, std::int32_t status);
+// The default parts' download ends (1 makes them present, as
+// setAnswer("IsDefaultComponentReady", 1)); the sinks hear
+// OnCustom3dAvatarDefaultComponentDownloaded.
+void finishDefaultComponentDownload(std::int32_t status);
 // Virtual backgrounds (with the paths whose original is present) and
 // wallpapers (with the ids whose file is present).
 void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::set<std::string> readyPaths);

@@ -37,6 +37,9 @@ class IPSVideo3dAvatarConfig {
   virtual std::uint32_t GetElementCategory(std::int32_t elementType) = 0;
   // 1 while a selected avatar is applied on its own.
   virtual int IsAutoApply3dAvatar() = 0;
+  // Non-zero while the avatar is kept for all future meetings.
+  virtual int Is3dAvatarSettingPersist(PSScene scene, bool mandatory) = 0;
+  virtual void Set3dAvatarSettingPersist(PSScene scene, bool persist) = 0;
 };
 
 }  // namespace ps

@@ -74,6 +74,16 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
     return static_cast<std::uint32_t>(state_.answer("GetElementCategory", 0));
   }
   int IsAutoApply3dAvatar() override { return static_cast<int>(state_.answer("IsAutoApply3dAvatar", 0)); }
+  int Is3dAvatarSettingPersist(PSScene scene, bool mandatory) override {
+    state_.call("Is3dAvatarSettingPersist", scene, mandatory);
+    std::lock_guard lock(mutex_);
+    return persist_ ? 1 : 0;
+  }
+  void Set3dAvatarSettingPersist(PSScene scene, bool persist) override {
+    state_.call("Set3dAvatarSettingPersist", scene, persist);
+    std::lock_guard lock(mutex_);
+    persist_ = persist;
+  }
 
   // Test side.
   void setAvatars(std::vector<PSCustom3dAvatarItem> custom, std::vector<PSAnimal3dAvatarItem> animals) {
@@ -89,6 +99,20 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
     std::lock_guard lock(mutex_);
     ready_.insert({id.type, id.index});
   }
+  // A download ends; 1 makes the data present.
+  void finishDownload(const AvatarId& id, std::int32_t status) {
+    std::lock_guard lock(mutex_);
+    downloading_.erase({id.type, id.index});
+    if (status == 1) ready_.insert({id.type, id.index});
+  }
+  PS3dAvatarConfig selected(PSScene scene) {
+    std::lock_guard lock(mutex_);
+    return selected_[scene];
+  }
+  void setSelected(PSScene scene, const PS3dAvatarConfig& config) {
+    std::lock_guard lock(mutex_);
+    selected_[scene] = config;
+  }
   void reset() {
     sinks_.clear();
     std::lock_guard lock(mutex_);
@@ -98,6 +122,7 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
     lastUsed_ = {};
     ready_.clear();
     downloading_.clear();
+    persist_ = false;
   }
 
  private:
@@ -114,6 +139,7 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
   PS3dAvatarConfig lastUsed_;
   std::set<std::pair<std::int32_t, std::int32_t>> ready_;
   std::set<std::pair<std::int32_t, std::int32_t>> downloading_;
+  bool persist_ = false;
 };
 
 }  // namespace ps

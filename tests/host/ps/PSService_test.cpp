@@ -14,6 +14,7 @@
 #include "ps/IPSAudioDeviceMgr.h"
 #include "ps/IPSMediaClient.h"
 #include "ps/IPSMediaAgent.h"
+#include "ps/IPSVideo3dAvatarConfig.h"
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoConfig.h"
 #include "ps/SimApp.h"
@@ -185,4 +186,44 @@ TEST_F(PSServiceTest, InputChannelsAreKeptPerMicrophoneWithTheWorkingOneForAnEmp
   EXPECT_EQ(devices->GetInputChannels(&mask, "b"), 0);
   EXPECT_EQ(mask, 0u);
   device_catalogue::reset();
+}
+
+namespace {
+class AvatarSink : public ps::IPSVideo3dAvatarConfigSink {
+ public:
+  void On3dAvatarDownloaded(const ps::AvatarId& id, std::int32_t isCustom, std::int32_t status) override {
+    heard.push_back(std::to_string(id.type) + "/" + std::to_string(id.index) + " " + std::to_string(isCustom) + " " +
+                    std::to_string(status));
+  }
+  void OnCustom3dAvatarDefaultComponentDownloaded(std::int32_t status) override {
+    heard.push_back("parts " + std::to_string(status));
+  }
+  std::vector<std::string> heard;
+};
+}  // namespace
+
+TEST_F(PSServiceTest, AvatarDownloadsEndThroughTheSinksAndTheKeepFlagReadsBack) {
+  TaskEnvironment env;
+  auto* config = ps_controls::simulatedApp()->GetMediaAgent()->GetVideoAgent()->GetVideoConfig()->GetVideo3dAvatarConfig();
+  AvatarSink sink;
+  config->AddSink(&sink);
+  config->Download3dAvatar({1, 2});
+  EXPECT_EQ(config->IsDownloading3dAvatar({1, 2}), 1);
+  ps_controls::finishAvatarDownload({1, 2}, 1, 0);
+  EXPECT_EQ(config->IsDownloading3dAvatar({1, 2}), 0);
+  EXPECT_EQ(config->Is3dAvatarDataReady({1, 2}), 0);
+  ps_controls::finishAvatarDownload({1, 2}, 1, 1);
+  ps_controls::finishDefaultComponentDownload(1);
+  ps_controls::drainServiceThread();
+  EXPECT_EQ(config->Is3dAvatarDataReady({1, 2}), 1);
+  EXPECT_EQ(config->IsDefaultComponentReady(), 1);
+  EXPECT_EQ(sink.heard, (std::vector<std::string>{"1/2 1 0", "1/2 1 1", "parts 1"}));
+  config->RemoveSink(&sink);
+
+  EXPECT_FALSE(ps_controls::avatarSettingPersist());
+  config->Set3dAvatarSettingPersist(1, true);
+  EXPECT_TRUE(ps_controls::avatarSettingPersist());
+  ps_controls::setCurrentAvatar({2, 3});
+  EXPECT_EQ(config->Get3dAvatarConfig(1, nullptr).avatarId.index, 3);
+  EXPECT_EQ(ps_controls::currentAvatar().type, 2);
 }
