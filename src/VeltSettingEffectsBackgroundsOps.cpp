@@ -50,7 +50,7 @@ bool withBackgrounds(VLVirtualEffectsPage& page, F&& call) {
 }
 
 // Sections by what they show: "video", "appearance", "backgrounds", a
-// category's key, "backgrounds-web", "avatars", "avatars-sign-in",
+// category's key, "backgrounds-web", "avatars", "animal-avatars", "avatars-sign-in",
 // "studio-head", "studio-footer".
 std::string sectionName(VLVirtualEffectsSection& section) {
   auto name = dynamic_cast<NSObject&>(section).className();
@@ -62,7 +62,8 @@ std::string sectionName(VLVirtualEffectsSection& section) {
       {"VideoSettingViewModel", "video"},       {"AppearanceViewModel", "appearance"},
       {"VBViewModel", "backgrounds"},           {"VBWebSettingViewModel", "backgrounds-web"},
       {"StudioEffectsHeadViewModel", "studio-head"}, {"StudioEffectsFooterViewModel", "studio-footer"},
-      {"HumanAvatarViewModel", "avatars"},      {"UnloginAvatarViewModel", "avatars-sign-in"}};
+      {"HumanAvatarViewModel", "avatars"},      {"UnloginAvatarViewModel", "avatars-sign-in"},
+      {"AnimalAvatarViewModel", "animal-avatars"}};
   for (const auto& [cls, shown] : kNames)
     if (name == cls) return shown;
   return name;

@@ -33,12 +33,14 @@ class VLVirtualEffectsPageSections {
     filters_ = Sections::Filters::initWithCollectionView(collectionView);
     filters_->setScene(scene);
     humanAvatar_ = make<typename Sections::HumanAvatar>(collectionView, scene);
+    animalAvatar_ = make<typename Sections::AnimalAvatar>(collectionView, scene);
     unloginAvatar_ = make<typename Sections::UnloginAvatar>(collectionView, scene);
   }
 
   // Video and Appearance always; the Backgrounds sections, or in their
-  // place the web-setting tile; the user's avatars, or the sign-in tile for
-  // a signed-out user who could have them; Filters while allowed; the studio-effects group, head, rows and footer,
+  // place the web-setting tile; the user's avatars and the animal avatars
+  // right after them, or the sign-in tile for a signed-out user who could
+  // have them; Filters while allowed; the studio-effects group, head, rows and footer,
   // while its head allows it.
   std::vector<Section> assemble() {
     std::vector<Section> list{video_, appearance_};
@@ -49,13 +51,18 @@ class VLVirtualEffectsPageSections {
     } else if (backgroundWebSetting_->enable()) {
       list.push_back(backgroundWebSetting_);
     }
-    if (humanAvatar_->enable()) {
-      humanAvatar_->setAnimalAvatarEnable(false);
+    bool human = humanAvatar_->enable(), animal = animalAvatar_->enable();
+    if (human) {
+      humanAvatar_->setAnimalAvatarEnable(animal);
       humanAvatar_->reloadData();
       list.push_back(humanAvatar_);
-    } else if (unloginAvatar_->enable()) {
-      list.push_back(unloginAvatar_);
     }
+    if (animal) {
+      animalAvatar_->setHumanAvatarEnable(human);
+      animalAvatar_->reloadData();
+      list.push_back(animalAvatar_);
+    }
+    if (!human && !animal && unloginAvatar_->enable()) list.push_back(unloginAvatar_);
     if (filters_->enable()) {
       filters_->reloadData();
       list.push_back(filters_);
@@ -85,6 +92,7 @@ class VLVirtualEffectsPageSections {
 
   const std::shared_ptr<typename Sections::Background>& background() const { return background_; }
   const std::shared_ptr<typename Sections::HumanAvatar>& humanAvatar() const { return humanAvatar_; }
+  const std::shared_ptr<typename Sections::AnimalAvatar>& animalAvatar() const { return animalAvatar_; }
 
  private:
   template <class T>
@@ -109,6 +117,7 @@ class VLVirtualEffectsPageSections {
   std::int64_t scene_ = 0;
   std::shared_ptr<typename Sections::Filters> filters_;
   std::shared_ptr<typename Sections::HumanAvatar> humanAvatar_;
+  std::shared_ptr<typename Sections::AnimalAvatar> animalAvatar_;
   std::shared_ptr<typename Sections::UnloginAvatar> unloginAvatar_;
 
  public:

@@ -25,6 +25,10 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
     createSections();
     return sections_.humanAvatar();
   }
+  const std::shared_ptr<typename Sections::AnimalAvatar>& animalAvatarSection() {
+    createSections();
+    return sections_.animalAvatar();
+  }
   // The Filters section, made with the page's other sections.
   const std::shared_ptr<typename Sections::Filters>& filterSection() {
     createSections();
