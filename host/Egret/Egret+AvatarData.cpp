@@ -1,0 +1,81 @@
+#include "Egret/Egret+Internal.h"
+
+using namespace vl_egret;
+
+namespace {
+
+class SimulatedCustomAvatarDataAPI : public IBskCustomAvatarDataAPI {
+ public:
+  // The listed avatars unless a count is seeded.
+  std::int32_t GetCustom3DAvatarCount() override {
+    state().call("GetCustom3DAvatarCount");
+    std::int64_t listed;
+    {
+      std::lock_guard lock(state().mutex);
+      listed = static_cast<std::int64_t>(state().customAvatars.size());
+    }
+    return static_cast<std::int32_t>(state().answer("GetCustom3DAvatarCount", listed));
+  }
+  const BskCustom3DAvatarItem* GetCustom3DAvatarAt(std::int32_t index) override {
+    std::lock_guard lock(state().mutex);
+    auto& list = state().customAvatars;
+    return index >= 0 && index < static_cast<std::int32_t>(list.size()) ? &list[index] : nullptr;
+  }
+  int IsCustom3DAvatarDataReady(const AvatarId& id) override { return has(state().avatarReady, id); }
+  int IsDownloadingCustom3DAvatar(const AvatarId& id) override { return has(state().avatarDownloading, id); }
+  int DownloadCustom3DAvatar(const AvatarId& id, std::int32_t option) override {
+    state().call("DownloadCustom3DAvatar", id.type, id.index, option);
+    std::lock_guard lock(state().mutex);
+    state().avatarDownloading.insert({id.type, id.index});
+    return 1;
+  }
+  int IsDefaultComponentReady() override { return static_cast<int>(state().answer("IsDefaultComponentReady", 0)); }
+  int IsDownloadingDefaultComponent() override {
+    return static_cast<int>(state().answer("IsDownloadingDefaultComponent", 0));
+  }
+  int DownloadDefaultComponent(std::int32_t option) override {
+    state().call("DownloadDefaultComponent", option);
+    return 1;
+  }
+
+ private:
+  static int has(const std::set<std::pair<std::int32_t, std::int32_t>>& set, const AvatarId& id) {
+    std::lock_guard lock(state().mutex);
+    return set.count({id.type, id.index}) ? 1 : 0;
+  }
+};
+
+class SimulatedPhotorealisticAvatarAPI : public IBskPhotorealisticAvatarAPI {
+ public:
+  int IsPhotorealisticAvatarType(std::int32_t type) override {
+    state().call("IsPhotorealisticAvatarType", type);
+    return static_cast<int>(state().answer("IsPhotorealisticAvatarType", 0));
+  }
+  std::int32_t GetAvatarCount() override {
+    std::lock_guard lock(state().mutex);
+    return static_cast<std::int32_t>(state().photorealistic.size());
+  }
+  const BskPhotorealisticAvatarItem* GetAvatarAt(std::int32_t index) override {
+    std::lock_guard lock(state().mutex);
+    if (index < 0 || static_cast<std::size_t>(index) >= state().photorealistic.size()) return nullptr;
+    return &state().photorealistic[static_cast<std::size_t>(index)];
+  }
+  int IsAvatarDataReady(const AvatarId& id) override { return asked("IsAvatarDataReady", id); }
+  int IsDownloadingAvatar(const AvatarId& id) override { return asked("IsDownloadingAvatar", id); }
+  int DownloadAvatar(const AvatarId& id) override { return asked("DownloadAvatar", id); }
+
+ private:
+  int asked(const std::string& query, const AvatarId& id) {
+    state().call(query, id.type, id.index);
+    return static_cast<int>(state().answer(query, 0));
+  }
+};
+
+}  // namespace
+
+IBskCustomAvatarDataAPI* vl_egret::customAvatarDataAPI() {
+  return handOut<IBskCustomAvatarDataAPI, SimulatedCustomAvatarDataAPI>("IBskCustomAvatarDataAPI");
+}
+IBskPhotorealisticAvatarAPI* vl_egret::photorealisticAvatarAPI() {
+  return handOut<IBskPhotorealisticAvatarAPI, SimulatedPhotorealisticAvatarAPI>("IBskPhotorealisticAvatarAPI");
+}

@@ -1,0 +1,227 @@
+#include "Dispatch/Dispatch.h"
+#include "Egret/Egret+Internal.h"
+#include "Egret/EgretAvatars.h"
+#include "Foundation/NSNotificationCenter.h"
+
+namespace {
+const char* const kInterfaces[] = {"IBskAudioAPI",        "IBskVideoAPI",         "IBskConfAPI",
+                                   "IBskConfInst",        "VLConfSession",        "IBskConfInstContext",
+                                   "IBskVideoSettingAPI", "IBskCustomAvatarDataAPI", "IBskPhotorealisticAvatarAPI",
+                                   "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI"};
+}  // namespace
+
+using namespace vl_egret;
+
+namespace egret_controls {
+void setConfContextPresent(bool present) { state().contextPresent = present; }
+void setWebEnableAutoHideInterfaces(int value) { state().webEnableAutoHide = value; }
+void setNotAllowAutoHideInterfaces(int checked, bool reportsLocked, bool locked) {
+  state().checked = checked;
+  state().reportsLocked = reportsLocked;
+  state().locked = locked;
+}
+void setPTLogin(bool loggedIn) { state().ptLogin = loggedIn; }
+void setSwitchThemeDisabled(int value) { state().switchThemeDisabled = value; }
+
+void setMeetingPresent(bool present) {
+  for (const char* name : kInterfaces) setInterfacePresent(name, present);
+  setConfContextPresent(present);
+}
+void setInterfacePresent(const std::string& className, bool present) {
+  if (className == "IBskConfContext") return setConfContextPresent(present);
+  std::lock_guard lock(state().mutex);
+  if (present)
+    state().present.insert(className);
+  else
+    state().present.erase(className);
+}
+void setAnswer(const std::string& query, std::int64_t value) {
+  std::lock_guard lock(state().mutex);
+  state().answers[query] = value;
+}
+void setSupportLink(const std::string& link) {
+  std::lock_guard lock(state().mutex);
+  state().supportLink = link;
+}
+void setNullListEntries(bool present) {
+  std::lock_guard lock(state().mutex);
+  state().nullEntries = present;
+}
+std::string selectedDevice(const std::string& kind) {
+  std::lock_guard lock(state().mutex);
+  return state().selected[kind];
+}
+void setSelectedDevice(const std::string& kind, const std::string& deviceID) {
+  std::lock_guard lock(state().mutex);
+  state().selected[kind] = deviceID;
+}
+void setPlaybackDuration(std::optional<std::int64_t> milliseconds) {
+  std::lock_guard lock(state().mutex);
+  state().playbackMilliseconds = milliseconds;
+}
+std::uint64_t firstTimeFlags() {
+  std::lock_guard lock(state().mutex);
+  return state().firstTimeFlags;
+}
+void setFirstTimeFlags(std::uint64_t flags) {
+  std::lock_guard lock(state().mutex);
+  state().firstTimeFlags = flags;
+}
+void setBackgroundSetting(const BskVideoBkgndSetting& setting) {
+  std::lock_guard lock(state().mutex);
+  state().background = setting;
+}
+void set3DAvatarSetting(const Bsk3DAvatarSetting& setting) {
+  std::lock_guard lock(state().mutex);
+  state().avatar = setting;
+}
+void setRenderObjects(std::vector<RenderObject> renders) {
+  std::lock_guard lock(state().mutex);
+  state().renders = std::move(renders);
+  ++state().rendersChanged;
+}
+void setCurrentCamera(std::optional<std::string> cameraID) {
+  std::lock_guard lock(state().mutex);
+  state().currentCamera = std::move(cameraID);
+}
+void setCameraRotation(const std::string& cameraID, std::int32_t rotation) {
+  std::lock_guard lock(state().mutex);
+  state().rotations[cameraID] = rotation;
+}
+void setVirtualBackgrounds(std::vector<velt_data::ConfVideoBackgroundItem_s> items, std::set<std::string> readyPaths) {
+  std::lock_guard lock(state().mutex);
+  state().backgrounds = std::move(items);
+  state().vbReady = std::move(readyPaths);
+}
+void setVirtualBackgroundSHA256(const std::string& path, const std::string& sha256) {
+  std::lock_guard lock(state().mutex);
+  state().vbSHA256[path] = sha256;
+}
+void finishVirtualBackgroundDownload(const std::string& path, std::int32_t result) {
+  std::lock_guard lock(state().mutex);
+  state().vbDownloading.erase(path);
+  if (result == 1) {
+    state().vbReady.insert(path);
+    state().vbFailed.erase(path);
+  } else {
+    state().vbFailed.insert(path);
+  }
+}
+void setPhotorealisticAvatars(std::vector<BskPhotorealisticAvatarItem> avatars) {
+  std::lock_guard lock(state().mutex);
+  state().photorealistic = std::move(avatars);
+}
+void setAppliedFaceMakeups(std::vector<BskFaceMakeupID> ids) {
+  std::lock_guard lock(state().mutex);
+  state().appliedFilters = std::move(ids);
+}
+std::vector<BskFaceMakeupID> appliedFaceMakeups() {
+  std::lock_guard lock(state().mutex);
+  return state().appliedFilters;
+}
+void setFaceMakeupItems(std::int32_t listKind, std::vector<BskFaceMakeupItem> items) {
+  std::lock_guard lock(state().mutex);
+  state().faceMakeups[listKind] = std::move(items);
+}
+void setFaceMakeupDataReady(std::int32_t type, std::int32_t index, bool ready) {
+  std::lock_guard lock(state().mutex);
+  if (ready)
+    state().faceMakeupReady.insert({type, index});
+  else
+    state().faceMakeupReady.erase({type, index});
+}
+void finishFaceMakeupDownload(std::int32_t cate, std::int32_t type, std::int32_t index, std::int32_t result) {
+  {
+    std::lock_guard lock(state().mutex);
+    state().faceMakeupDownloading.erase({type, index});
+    if (result == 1) state().faceMakeupReady.insert({type, index});
+  }
+  dispatch_async(dispatch_get_main_queue(), [=] {
+    NSNotificationCenter::defaultCenter().postNotificationName(
+        "kVLFaceMakeupDataDownloaded", nullptr, {{"result", result}, {"type", type}, {"index", index}, {"cate", cate}});
+  });
+}
+void setCustomAvatars(std::vector<BskCustom3DAvatarItem> avatars) {
+  std::lock_guard lock(state().mutex);
+  state().customAvatars = std::move(avatars);
+}
+void setCustomAvatarDataReady(const AvatarId& id) {
+  std::lock_guard lock(state().mutex);
+  state().avatarReady.insert({id.type, id.index});
+}
+void setLastUsed3DAvatarSetting(const Bsk3DAvatarSetting& setting) {
+  std::lock_guard lock(state().mutex);
+  state().lastUsedAvatar = setting;
+}
+void setStudioEffectSetting(const BskStudioEffectSettingData& setting) {
+  std::lock_guard lock(state().mutex);
+  state().studio[setting.category] = setting;
+}
+BskStudioEffectSettingData studioEffectSetting(std::int32_t category) {
+  std::lock_guard lock(state().mutex);
+  auto it = state().studio.find(category);
+  if (it != state().studio.end()) return it->second;
+  BskStudioEffectSettingData none;
+  none.category = category;
+  return none;
+}
+std::vector<std::string> calls() {
+  std::lock_guard lock(state().mutex);
+  return state().calls;
+}
+void clearCalls() {
+  std::lock_guard lock(state().mutex);
+  state().calls.clear();
+}
+void reset() {
+  resetCaptionFonts();
+  egret_avatars::reset();
+  auto& s = state();
+  s.contextPresent = false;
+  s.webEnableAutoHide = 0;
+  s.checked = 0;
+  s.reportsLocked = false;
+  s.locked = false;
+  s.ptLogin = false;
+  s.switchThemeDisabled = 0;
+  drawingAppearanceName() = kFirstDrawingAppearance;
+  std::lock_guard lock(s.mutex);
+  s.present.clear();
+  s.answers.clear();
+  s.supportLink.clear();
+  s.nullEntries = false;
+  s.selected.clear();
+  s.playbackMilliseconds = kDefaultPlaybackMilliseconds;
+  s.firstTimeFlags = 0;
+  s.micMode = 1;
+  s.nextHandle = 1;
+  s.playing.clear();
+  s.calls.clear();
+  s.lists.clear();
+  s.background = {};
+  s.avatar = {};
+  s.videoSettings.clear();
+  s.renders.clear();
+  ++s.rendersChanged;
+  s.currentCamera.reset();
+  s.rotations.clear();
+  s.appliedFilters.clear();
+  s.filterPersist = 0;
+  s.faceMakeups.clear();
+  s.faceMakeupReady.clear();
+  s.faceMakeupDownloading.clear();
+  s.studio.clear();
+  s.customAvatars.clear();
+  s.avatarReady.clear();
+  s.avatarDownloading.clear();
+  s.lastUsedAvatar = {};
+  s.photorealistic.clear();
+  s.backgrounds.clear();
+  s.vbReady.clear();
+  s.vbDownloading.clear();
+  s.vbFailed.clear();
+  s.vbSHA256.clear();
+  s.vbAdded = 0;
+  ++s.generation;
+}
+}  // namespace egret_controls

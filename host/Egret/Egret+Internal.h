@@ -1,0 +1,121 @@
+#pragma once
+
+// What the simulated meeting's source files share: the one record every
+// interface reads and writes, and how an interface is handed out.
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "DeviceCatalogue/DeviceCatalogue.h"
+#include "Egret/BskDeviceInfo.h"
+#include "Egret/BskVideoEffects.h"
+#include "Egret/Controls.h"
+#include "Plover/CStringT.h"
+
+namespace vl_egret {
+
+inline constexpr std::int64_t kDefaultPlaybackMilliseconds = 3000;
+inline constexpr const char* kFirstDrawingAppearance = "NSAppearanceNameDarkAqua";
+
+inline void appendArgument(std::string& call, const Bsk::CStringT<char>& text) { call += " \"" + text.str() + "\""; }
+inline void appendArgument(std::string& call, const std::string& text) { call += " \"" + text + "\""; }
+template <class T>
+void appendArgument(std::string& call, T value) {
+  if constexpr (std::is_same_v<T, bool>)
+    call += value ? " 1" : " 0";
+  else
+    call += " " + std::to_string(value);
+}
+
+// The simulated meeting. Every interface reads and writes this one record.
+struct ConfState {
+  std::atomic<bool> contextPresent{false};
+  std::atomic<int> webEnableAutoHide{0};
+  std::atomic<int> checked{0};
+  std::atomic<bool> reportsLocked{false};
+  std::atomic<bool> locked{false};
+  std::atomic<bool> ptLogin{false};
+  std::atomic<int> switchThemeDisabled{0};
+
+  std::mutex mutex;
+  std::set<std::string> present;
+  std::map<std::string, std::int64_t> answers;
+  std::string supportLink;
+  bool nullEntries = false;
+  std::map<std::string, std::string> selected;  // kind -> id; empty: the system's default
+  std::optional<std::int64_t> playbackMilliseconds = kDefaultPlaybackMilliseconds;
+  std::uint64_t firstTimeFlags = 0;
+  std::int32_t micMode = 1;
+  std::uint32_t nextHandle = 1;
+  std::set<std::uint32_t> playing;
+  std::vector<std::string> calls;
+  // The records the last list calls handed out, alive until the next one.
+  std::map<std::string, std::vector<BskDeviceInfo>> lists;
+  std::uint64_t generation = 0;  // a reset ends every sound that is still due
+  std::uint64_t rendersChanged = 0;
+  BskVideoBkgndSetting background;
+  Bsk3DAvatarSetting avatar;
+  std::map<std::string, int> videoSettings;  // written camera options
+  std::vector<egret_controls::RenderObject> renders;
+  std::optional<std::string> currentCamera;  // the running camera's controller
+  std::map<std::string, std::int32_t> rotations;
+  std::vector<BskFaceMakeupID> appliedFilters;
+  int filterPersist = 0;
+  std::map<std::int32_t, std::vector<BskFaceMakeupItem>> faceMakeups;  // by list kind
+  std::set<std::pair<std::int32_t, std::int32_t>> faceMakeupReady, faceMakeupDownloading;
+  std::map<std::int32_t, BskStudioEffectSettingData> studio;  // by category
+  std::vector<BskCustom3DAvatarItem> customAvatars;
+  std::set<std::pair<std::int32_t, std::int32_t>> avatarReady, avatarDownloading;
+  Bsk3DAvatarSetting lastUsedAvatar;
+  std::vector<BskPhotorealisticAvatarItem> photorealistic;
+  std::vector<velt_data::ConfVideoBackgroundItem_s> backgrounds;
+  std::set<std::string> vbReady, vbDownloading, vbFailed;
+  std::map<std::string, std::string> vbSHA256;  // path -> digest
+  int vbAdded = 0;
+
+  bool isPresent(const std::string& name) {
+    std::lock_guard lock(mutex);
+    return present.count(name) != 0;
+  }
+  template <class... Args>
+  void call(std::string name, const Args&... args) {
+    (appendArgument(name, args), ...);
+    std::lock_guard lock(mutex);
+    calls.push_back(std::move(name));
+  }
+  std::int64_t answer(const std::string& query, std::int64_t fallback) {
+    std::lock_guard lock(mutex);
+    auto it = answers.find(query);
+    return it == answers.end() ? fallback : it->second;
+  }
+};
+ConfState& state();
+
+// The simulated interface when the meeting hands it out, else none.
+template <class I, class Sim>
+I* handOut(const char* name) {
+  static Sim* sim = new Sim();
+  return state().isPresent(name) ? sim : nullptr;
+}
+
+std::vector<device_catalogue::Device> catalogueList(const std::string& kind);
+// The catalogue's devices of a kind as the meeting lists them, the held one selected.
+void fillList(const std::string& kind, std::vector<BskDeviceInfo*>& out);
+
+// The video interface's sub-interfaces, each handed out on its own.
+IBskVideoSettingAPI* videoSettingAPI();
+IBskCustomAvatarDataAPI* customAvatarDataAPI();
+IBskPhotorealisticAvatarAPI* photorealisticAvatarAPI();
+IBskFaceMakeupDataAPI* faceMakeupDataAPI();
+
+// The appearance the meeting window's theme draws in.
+std::string& drawingAppearanceName();
+
+}  // namespace vl_egret

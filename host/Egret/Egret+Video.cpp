@@ -1,0 +1,284 @@
+#include <memory>
+
+#include "Egret/Egret+Internal.h"
+#include "Egret/EgretAvatars.h"
+#include "Egret/IBskVideoAPI.h"
+#include "Egret/VLConfHelper.h"
+
+using namespace vl_egret;
+
+namespace {
+
+std::uint64_t rendersGeneration() { return state().rendersChanged; }
+
+class SimulatedDeviceController : public IBskVideoDeviceController {
+ public:
+  explicit SimulatedDeviceController(std::string cameraID) : cameraID_(std::move(cameraID)) {}
+  Bsk::CStringT<char> GetCameraDeviceId() override { return cameraID_; }
+  void DisableAllVideoFilters() override { state().call("DisableAllVideoFilters"); }
+  // The image is recorded by its size.
+  void ApplyFaceMakeupItem(std::int32_t type, std::int32_t index, int enabled, const BskImageHandle* image) override {
+    if (image)
+      state().call("ApplyFaceMakeupItem", type, index, enabled, std::to_string(image->width) + "x" + std::to_string(image->height));
+    else
+      state().call("ApplyFaceMakeupItem", type, index, enabled, std::string("no image"));
+  }
+  void ApplyStudioEffect(std::int32_t kind, const BskStudioEffectApplyData& data) override {
+    state().call("ApplyStudioEffect", kind, data.reserved, data.index, static_cast<std::int64_t>(data.color),
+                 static_cast<int>(data.opacity));
+  }
+  void RemoveStudioEffect(std::int32_t kind) override { state().call("RemoveStudioEffect", kind); }
+  void RemoveAllStudioEffects() override { state().call("RemoveAllStudioEffects"); }
+
+ private:
+  std::string cameraID_;
+};
+
+// A render as a test listed it; its controller exists while it has a camera.
+class SimulatedRenderObject : public IBskRenderObject {
+ public:
+  explicit SimulatedRenderObject(egret_controls::RenderObject record)
+      : record_(std::move(record)), controller_(record_.cameraID ? *record_.cameraID : "") {}
+  int IsBound() override { return record_.bound ? 1 : 0; }
+  std::int32_t GetRenderKind() override { return record_.kind; }
+  void* GetView() override { return record_.view; }
+  IBskVideoDeviceController* GetVideoDeviceController() override {
+    return record_.cameraID ? &controller_ : nullptr;
+  }
+
+ private:
+  egret_controls::RenderObject record_;
+  SimulatedDeviceController controller_;
+};
+
+class SimulatedVideoAPI : public IBskVideoAPI {
+ public:
+  int CanSupportBlurVirtualBackground(std::int32_t option) override {
+    return capability("CanSupportBlurVirtualBackground", option);
+  }
+  int CanSupportSmartVirtualBackground(std::int32_t option) override {
+    return capability("CanSupportSmartVirtualBackground", option);
+  }
+  int CanSupportSmartVirtualBackgroundVideo(std::int32_t option) override {
+    return capability("CanSupportSmartVirtualBackgroundVideo", option);
+  }
+  int CanSupportGreenVirtualBackgroundVideo(std::int32_t option) override {
+    return capability("CanSupportGreenVirtualBackgroundVideo", option);
+  }
+  int CanSupport3DAvatarEffect(std::int32_t option) override { return capability("CanSupport3DAvatarEffect", option); }
+  int CanSupportFaceMakeup(std::int32_t option) override { return capability("CanSupportFaceMakeup", option); }
+  int CanSupportPortraitLighting(std::int32_t option) override {
+    return capability("CanSupportPortraitLighting", option);
+  }
+  int CanSupportPoseCorrection(std::int32_t option) override { return capability("CanSupportPoseCorrection", option); }
+  std::int32_t GetStatusByName(const Bsk::CStringT<char>& name) override {
+    state().call("GetStatusByName", name);
+    return static_cast<std::int32_t>(state().answer("GetStatusByName " + name.str(), 0));
+  }
+  void GetVideoBkgndSetting(BskVideoBkgndSetting& setting) override {
+    state().call("GetVideoBkgndSetting");
+    std::lock_guard lock(state().mutex);
+    setting = state().background;
+  }
+  void SetVideoBkgndSetting(const BskVideoBkgndSetting& setting) override {
+    state().call("SetVideoBkgndSetting", setting.bkg_type_, setting.path_);
+    std::lock_guard lock(state().mutex);
+    state().background = setting;
+  }
+  Bsk3DAvatarSetting Get3DAvatarSetting() override {
+    state().call("Get3DAvatarSetting");
+    std::lock_guard lock(state().mutex);
+    return state().avatar;
+  }
+  Bsk3DAvatarSetting GetLastUsed3DAvatarSetting() override {
+    std::lock_guard lock(state().mutex);
+    return state().lastUsedAvatar;
+  }
+  void Set3DAvatarSetting(const Bsk3DAvatarSetting& setting) override {
+    state().call("Set3DAvatarSetting", setting.type, setting.index, setting.value);
+    std::lock_guard lock(state().mutex);
+    state().avatar = setting;
+  }
+  int Is3DAvatarApplied() override { return capability("Is3DAvatarApplied", 0); }
+  int IsStudioEffectSettingPersist(std::int32_t option) override {
+    return capability("IsStudioEffectSettingPersist", option);
+  }
+  void SetStudioEffectSettingPersist(bool persist) override {
+    state().call("SetStudioEffectSettingPersist", persist);
+    std::lock_guard lock(state().mutex);
+    state().answers["IsStudioEffectSettingPersist"] = persist ? 1 : 0;
+  }
+  int IsLipsyncRunning() override { return capability("IsLipsyncRunning", 0); }
+  IBskVideoSettingAPI* GetVideoSettingAPI() override {
+    return videoSettingAPI();
+  }
+  IBskCustomAvatarDataAPI* GetCustomAvatarDataAPI() override {
+    return customAvatarDataAPI();
+  }
+  IBskPhotorealisticAvatarAPI* GetPhotorealisticAvatarAPI() override {
+    return photorealisticAvatarAPI();
+  }
+  IBskFaceMakeupDataAPI* GetFaceMakeupDataAPI() override {
+    return faceMakeupDataAPI();
+  }
+
+  std::uint32_t GetRenderObjectCount() override {
+    std::lock_guard lock(state().mutex);
+    return static_cast<std::uint32_t>(state().renders.size());
+  }
+  IBskRenderObject* GetRenderObjectAt(std::uint32_t index) override {
+    std::lock_guard lock(state().mutex);
+    return index < state().renders.size() ? renderObject(index) : nullptr;
+  }
+  IBskRenderObject* GetRenderObjectByView(void* view) override {
+    std::lock_guard lock(state().mutex);
+    for (std::size_t i = 0; i < state().renders.size(); ++i)
+      if (state().renders[i].view == view) return renderObject(i);
+    return nullptr;
+  }
+  IBskVideoDeviceController* GetCurrentVideoDeviceController() override {
+    std::lock_guard lock(state().mutex);
+    if (!state().currentCamera) return nullptr;
+    current_ = std::make_unique<SimulatedDeviceController>(*state().currentCamera);
+    return current_.get();
+  }
+  std::int32_t GetCameraRotation(const Bsk::CStringT<char>& deviceID) override {
+    state().call("GetCameraRotation", deviceID);
+    std::lock_guard lock(state().mutex);
+    auto it = state().rotations.find(deviceID.str());
+    return it == state().rotations.end() ? 0 : it->second;
+  }
+  void ApplyRotation(void* view, std::int32_t rotation) override {
+    (void)view;
+    state().call("ApplyRotation", rotation);
+  }
+  void RefreshEffects() override { state().call("RefreshEffects"); }
+  int Is3DAvatarSettingPersist(std::int32_t) override { return egret_avatars::settingPersist(); }
+  void Set3DAvatarSettingPersist(bool persist) override { egret_avatars::setSettingPersist(persist); }
+  void Enable3DAvatar(bool enable) override {
+    state().call("Enable3DAvatar", enable);
+    std::lock_guard lock(state().mutex);
+    state().answers["Is3DAvatarApplied"] = enable ? 1 : 0;
+  }
+  int CanSupportPhotorealisticAvatar() override { return capability("CanSupportPhotorealisticAvatar", 0); }
+  int IsVideoModelDownloaded(const Bsk::CStringT<char>& name) override { return model("IsVideoModelDownloaded", name); }
+  int IsVideoModelDownloading(const Bsk::CStringT<char>& name) override {
+    return model("IsVideoModelDownloading", name);
+  }
+  int DownloadVideoModel(const Bsk::CStringT<char>& name) override { return model("DownloadVideoModel", name); }
+
+  int NeedPromptBiometricDisclaimer() override { return static_cast<int>(state().answer("NeedPromptBiometricDisclaimer", 0)); }
+  void AgreeBiometricDisclaimer() override { state().call("AgreeBiometricDisclaimer"); }
+  void DisagreeBiometricDisclaimer() override { state().call("DisagreeBiometricDisclaimer"); }
+  int NeedBiometricConsentForFaceMakeupType(std::int32_t type) override {
+    state().call("NeedBiometricConsentForFaceMakeupType", type);
+    return static_cast<int>(state().answer("NeedBiometricConsentForFaceMakeupType", 0));
+  }
+  int Is3DAvatarSelected() override { return static_cast<int>(state().answer("Is3DAvatarSelected", 0)); }
+  int IsAutoApply3DAvatar() override { return static_cast<int>(state().answer("IsAutoApply3DAvatar", 0)); }
+  void GetFaceMakeupSetting(std::vector<BskFaceMakeupID>& ids) override {
+    std::lock_guard lock(state().mutex);
+    ids = state().appliedFilters;
+  }
+  void SetFaceMakeupSetting(const std::vector<BskFaceMakeupID>& ids) override {
+    std::string list;
+    for (const auto& id : ids) list += (list.empty() ? "" : ",") + std::to_string(id.type) + ":" + std::to_string(id.index);
+    state().call("SetFaceMakeupSetting", list);
+    std::lock_guard lock(state().mutex);
+    state().appliedFilters = ids;
+  }
+  int IsFaceMakeupSettingPersist(std::int32_t option) override {
+    (void)option;
+    std::lock_guard lock(state().mutex);
+    return state().filterPersist;
+  }
+  void SetFaceMakeupSettingPersist(bool persist) override {
+    state().call("SetFaceMakeupSettingPersist", persist);
+    std::lock_guard lock(state().mutex);
+    state().filterPersist = persist ? 1 : 0;
+  }
+  // Asks until told otherwise.
+  int IsAskBeforeRemovingAppFilter() override {
+    return static_cast<int>(state().answer("IsAskBeforeRemovingAppFilter", 1));
+  }
+  void SetAskBeforeRemovingAppFilter(bool ask) override {
+    state().call("SetAskBeforeRemovingAppFilter", ask);
+    std::lock_guard lock(state().mutex);
+    state().answers["IsAskBeforeRemovingAppFilter"] = ask ? 1 : 0;
+  }
+  BskStudioEffectSettingData GetStudioEffectSetting(std::int32_t category) override {
+    std::lock_guard lock(state().mutex);
+    auto it = state().studio.find(category);
+    if (it != state().studio.end()) return it->second;
+    BskStudioEffectSettingData none;
+    none.category = category;
+    return none;
+  }
+  void SetStudioEffectSetting(std::int32_t category, const BskStudioEffectSettingData& setting) override {
+    state().call("SetStudioEffectSetting", category, setting.type, setting.index, setting.customFlag,
+                 static_cast<std::int64_t>(setting.color), static_cast<int>(setting.opacity));
+    std::lock_guard lock(state().mutex);
+    state().studio[category] = setting;
+  }
+  void ClearAllStudioEffectSettings() override {
+    state().call("ClearAllStudioEffectSettings");
+    std::lock_guard lock(state().mutex);
+    state().studio.clear();
+  }
+
+  void GetCameraList(std::vector<BskDeviceInfo*>& devices) override {
+    state().call("GetCameraList");
+    fillList("camera", devices);
+  }
+  void GetDefaultCameraId(Bsk::CStringT<char>& deviceID) override {
+    state().call("GetDefaultCameraId");
+    deviceID = current();
+  }
+  Bsk::CStringT<char> GetCurrentCameraId() override {
+    state().call("GetCurrentCameraId");
+    return current();
+  }
+  int SelectCamera(const Bsk::CStringT<char>& deviceID, const Bsk::CStringT<char>& deviceName) override {
+    state().call("SelectCamera", deviceID, deviceName);
+    if (!device_catalogue::find(device_catalogue::current(), "camera", deviceID.str())) return 0;
+    std::lock_guard lock(state().mutex);
+    state().selected["camera"] = deviceID.str();
+    return 1;
+  }
+
+ private:
+  int capability(const std::string& name, std::int32_t option) {
+    state().call(name, option);
+    return static_cast<int>(state().answer(name, 0));
+  }
+  int model(const std::string& query, const Bsk::CStringT<char>& name) {
+    state().call(query, name);
+    return static_cast<int>(state().answer(query, 0));
+  }
+  // Records stay until the next change of the list (the caller holds them
+  // no longer than the call).
+  IBskRenderObject* renderObject(std::size_t index) {
+    if (objects_.size() != state().renders.size() || generation_ != rendersGeneration()) {
+      objects_.clear();
+      for (const auto& r : state().renders) objects_.push_back(std::make_unique<SimulatedRenderObject>(r));
+      generation_ = rendersGeneration();
+    }
+    return objects_[index].get();
+  }
+  std::string current() {
+    auto cameras = catalogueList("camera");
+    std::lock_guard lock(state().mutex);
+    auto id = state().selected["camera"];
+    for (const auto& c : cameras)
+      if (c.id == id) return id;
+    return cameras.empty() ? std::string() : cameras.front().id;
+  }
+  std::vector<std::unique_ptr<SimulatedRenderObject>> objects_;
+  std::uint64_t generation_ = 0;
+  std::unique_ptr<SimulatedDeviceController> current_;
+};
+
+}  // namespace
+
+IBskVideoAPI* VLConfHelper::getVideoApi() { return handOut<IBskVideoAPI, SimulatedVideoAPI>("IBskVideoAPI"); }
+IBskVideoAPI* VLConfHelper::getConfInstVideoApi() const { return getVideoApi(); }
