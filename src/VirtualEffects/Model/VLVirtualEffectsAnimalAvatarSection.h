@@ -16,6 +16,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsAvatarSectionParts.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
 #include "VirtualEffects/View/VLVirtualEffectsAvatarTiles.h"
@@ -115,19 +116,11 @@ class VLVirtualEffectsAnimalAvatarSection : public Base {
     return view;
   }
   std::shared_ptr<typename Backend::SwitchView> footer() {
-    auto view = VLVirtualEffectsSwitchView::make<typename Backend::SwitchView>();
-    view->setIdentifier(Backend::kSwitchViewClass);
-    view->reset();
-    view->titleButton()->setTitle(localizedString("LN_Setting_Turn_On_Avatar_480748"));
-    auto& toggle = view->roundSwitch();
-    toggle->setAccessibilityLabel(localizedString("LN_Setting_Turn_On_Avatar_480748"));
-    toggle->setState(get3DAvatarSettingPersist() ? 1 : 0);
     std::weak_ptr<VLVirtualEffectsAnimalAvatarSection> weak = selfPtr();
-    toggle->setAction([weak](NSControl& sender) {
-      if (auto self = weak.lock()) self->onToggleApplyAllFutureMettings(static_cast<NSButton&>(sender));
-    });
-    view->setNeedHelpIcon(false);
-    return view;
+    return VLVEAvatarKeepSwitchFooter<typename Backend::SwitchView>(
+        Backend::kSwitchViewClass, get3DAvatarSettingPersist(), [weak](NSButton& sender) {
+          if (auto self = weak.lock()) self->onToggleApplyAllFutureMettings(sender);
+        });
   }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
     if (kind == NSCollectionElementKindSectionHeader) return header();
@@ -259,20 +252,8 @@ class VLVirtualEffectsAnimalAvatarSection : public Base {
     auto window = view ? view->window() : nullptr;
     return window && window->isVisible();
   }
-  static std::int64_t number(const NSNotification& note, const char* key) {
-    if (!note.userInfo.is_object()) return 0;
-    auto it = note.userInfo.find(key);
-    if (it == note.userInfo.end()) return 0;
-    if (it->is_number()) return it->template get<std::int64_t>();
-    if (it->is_boolean()) return it->template get<bool>() ? 1 : 0;
-    return 0;
-  }
-  // Component 6 is asked only once 4 is here.
-  static bool isPackageInstalled() {
-    auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
-    return downloads && downloads->isInstalledForType(VLDownloadTypePinhole) &&
-           downloads->isInstalledForType(VLDownloadTypeNebulon);
-  }
+  static std::int64_t number(const NSNotification& note, const char* key) { return VLVEAvatarNoteNumber(note, key); }
+  static bool isPackageInstalled() { return VLVEAvatarPackageInstalled(); }
   // The avatar package prompt; no parent window in a host page. Only result
   // 1 counts as installed.
   void promptForPackage(std::function<void(bool installed)> done) {
