@@ -363,8 +363,15 @@ TYPED_TEST(HumanAvatarSectionTest, APhotorealisticPickWaitsForTheVideoModelAndAp
 
   this->videoModelDownloaded(false);
   EXPECT_EQ(TypeParam::current(), (Pair{-1, -1}));
+  // Even on a host page this prompt sits on the page's window.
+  this->section->setScene(3);
+  this->downloads.ondemand->missing = {VLDownloadTypePinhole};
   TypeParam::videoModel(true);
   this->videoModelDownloaded(true);
+  ASSERT_NE(this->prompt(), nullptr);
+  EXPECT_EQ(this->prompt()->parent.lock(), this->window);
+  EXPECT_EQ(TypeParam::current(), (Pair{-1, -1}));
+  this->prompt()->finish({1});
   EXPECT_EQ(TypeParam::current(), (Pair{9, 1}));
   EXPECT_EQ(TypeParam::brbCleans(), 0);
 }
