@@ -50,7 +50,7 @@ bool withBackgrounds(VLVirtualEffectsPage& page, F&& call) {
 }
 
 // Sections by what they show: "video", "appearance", "backgrounds", a
-// category's key, "backgrounds-web", "avatars", "avatars-sign-in",
+// category's key, "backgrounds-web", "avatars", "animal-avatars", "avatars-sign-in",
 // "studio-head", "studio-footer".
 std::string sectionName(VLVirtualEffectsSection& section) {
   auto name = dynamic_cast<NSObject&>(section).className();
@@ -62,7 +62,8 @@ std::string sectionName(VLVirtualEffectsSection& section) {
       {"VideoSettingViewModel", "video"},       {"AppearanceViewModel", "appearance"},
       {"VBViewModel", "backgrounds"},           {"VBWebSettingViewModel", "backgrounds-web"},
       {"StudioEffectsHeadViewModel", "studio-head"}, {"StudioEffectsFooterViewModel", "studio-footer"},
-      {"HumanAvatarViewModel", "avatars"},      {"UnloginAvatarViewModel", "avatars-sign-in"}};
+      {"HumanAvatarViewModel", "avatars"},      {"UnloginAvatarViewModel", "avatars-sign-in"},
+      {"AnimalAvatarViewModel", "animal-avatars"}};
   for (const auto& [cls, shown] : kNames)
     if (name == cls) return shown;
   return name;
@@ -108,7 +109,12 @@ nlohmann::json describe(VLVirtualEffectsPage& page) {
          {"footer", page.referenceSizeForFooterInSection(i).height},
          {"switch", describeSwitch(page.viewForSupplementaryElementOfKind(NSCollectionElementKindSectionFooter, {i, 0}))}});
   }
-  return {{"scene", page.scene()}, {"sections", sections}, {"createRequests", page.createBackgroundRequestCount()}};
+  VLDownloadDialogueType prompt = 0;
+  bool offers = page.needDownloadPinhole(prompt);
+  return {{"scene", page.scene()},
+          {"sections", sections},
+          {"createRequests", page.createBackgroundRequestCount()},
+          {"componentPrompt", offers ? nlohmann::json(prompt) : nlohmann::json()}};
 }
 
 void settle() {

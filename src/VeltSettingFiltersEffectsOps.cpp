@@ -4,7 +4,9 @@
 // page reloads first, as on its next appearance), "filters-click"
 // (name) and "filters-switch" act on it as the user would; "alerts" answers
 // the consent prompt and the two avatar alerts, "alert-click" (button) and
-// "alert-escape" act on the one on screen; "consent-request" plays the
+// "alert-escape" act on the one on screen; "filters-remove" (name, answer
+// "Delete" or "Cancel", dontAsk) presses a tile's remove button as a
+// hovering user does and answers its confirmation; "consent-request" plays the
 // meeting's request for consent; "effects-events" with "action" "start"
 // records the notifications and broadcasts that follow, "take" answers and
 // stops.
@@ -56,6 +58,38 @@ nlohmann::json describeFilters(Section& section) {
   return {{"enabled", section.enable()},
           {"tiles", tiles},
           {"applyToAll", section.footer()->roundSwitch()->state() == 1}};
+}
+
+// The shown tile of the named filter, in the page's collection view.
+template <class Section>
+auto shownFilterTile(VLVirtualEffectsPage& page, Section& section, const std::string& name)
+    -> std::shared_ptr<typename Section::Tile> {
+  for (std::int64_t at = 0; at < page.numberOfSections(); ++at) {
+    if (page.sections()[static_cast<std::size_t>(at)].get() != &section) continue;
+    for (std::size_t i = 0; i < section.dataSource().size(); ++i)
+      if (section.dataSource()[i]->name() == name)
+        return std::dynamic_pointer_cast<typename Section::Tile>(
+            page.collectionView()->itemAtIndexPath({at, static_cast<std::int64_t>(i)}));
+  }
+  return nullptr;
+}
+
+template <class Section>
+nlohmann::json removeFilter(VLVirtualEffectsPage& page, Section& section, const nlohmann::json& request) {
+  auto tile = shownFilterTile(page, section, request.value("name", std::string()));
+  if (!tile) return {{"error", "no such filter shown"}};
+  tile->setVLHovered(true);
+  if (tile->closeButton()->isHidden()) return {{"error", "the tile offers no remove button"}};
+  tile->closeButton()->performClick();
+  nlohmann::json answer = nlohmann::json::object();
+  auto alert = tile->alertRemoveItem();
+  if (!alert || !alert->view()->window()) return answer;
+  answer["asked"] = alert->messageText();
+  auto button = request.value("answer", std::string());
+  if (button.empty()) return answer;
+  alert->checkBox()->setState(request.value("dontAsk", false) ? NSControlStateValueOn : NSControlStateValueOff);
+  if (!alert->pressButtonForTesting(button)) return {{"error", "no such button on the confirmation"}};
+  return answer;
 }
 
 nlohmann::json describeAlert(const std::shared_ptr<VLAlertPanel>& alert) {
@@ -144,6 +178,14 @@ const bool kFilterOps =
                                      footer->roundSwitch()->performClick();
                                      return describeFilters(s);
                                    });
+                                 }) &&
+    VeltSettingRegisterEffectsOp("filters-remove",
+                                 [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) -> nlohmann::json {
+                                   auto page = shownPage(m);
+                                   if (!page) return {{"error", "no effects page"}};
+                                   if (page->sections().empty()) page->reloadData();
+                                   return withFilterSection(
+                                       m, [&](auto& s) { return removeFilter(*page, s, request); });
                                  }) &&
     VeltSettingRegisterEffectsOp("alerts", [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) { return alerts(m); }) &&
     VeltSettingRegisterEffectsOp("alert-click",

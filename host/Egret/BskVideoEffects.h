@@ -176,6 +176,8 @@ class IBskFaceMakeupDataAPI {
   virtual int DownloadItem(std::int32_t type, std::int32_t index) = 0;
   // Non-zero when items of the kind are drawn from image data.
   virtual int NeedImageData(std::int32_t type) = 0;
+  // Deletes the item for the user; 1 when it was listed.
+  virtual int RemoveItem(std::int32_t type, std::int32_t index) = 0;
 };
 
 // The meeting's list of virtual backgrounds. Records stay valid until the

@@ -50,6 +50,14 @@ class SimulatedFaceMakeupDataAPI : public IBskFaceMakeupDataAPI {
     state().call("NeedImageData", type);
     return static_cast<int>(state().answer("NeedImageData", 0));
   }
+  int RemoveItem(std::int32_t type, std::int32_t index) override {
+    state().call("RemoveItem", type, index);
+    std::lock_guard lock(state().mutex);
+    std::size_t removed = 0;
+    for (auto& [kind, items] : state().faceMakeups)
+      removed += std::erase_if(items, [&](const BskFaceMakeupItem& i) { return i.type == type && i.index == index; });
+    return removed ? 1 : 0;
+  }
 };
 
 }  // namespace

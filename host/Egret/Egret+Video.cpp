@@ -197,6 +197,15 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     std::lock_guard lock(state().mutex);
     state().filterPersist = persist ? 1 : 0;
   }
+  // Asks until told otherwise.
+  int IsAskBeforeRemovingAppFilter() override {
+    return static_cast<int>(state().answer("IsAskBeforeRemovingAppFilter", 1));
+  }
+  void SetAskBeforeRemovingAppFilter(bool ask) override {
+    state().call("SetAskBeforeRemovingAppFilter", ask);
+    std::lock_guard lock(state().mutex);
+    state().answers["IsAskBeforeRemovingAppFilter"] = ask ? 1 : 0;
+  }
   BskStudioEffectSettingData GetStudioEffectSetting(std::int32_t category) override {
     std::lock_guard lock(state().mutex);
     auto it = state().studio.find(category);

@@ -86,6 +86,9 @@ class IBskVideoAPI {
   virtual void SetFaceMakeupSetting(const std::vector<BskFaceMakeupID>& ids) = 0;
   virtual int IsFaceMakeupSettingPersist(std::int32_t option) = 0;
   virtual void SetFaceMakeupSettingPersist(bool persist) = 0;
+  // Whether removing a filter an in-meeting app set asks first: non-zero to ask.
+  virtual int IsAskBeforeRemovingAppFilter() = 0;
+  virtual void SetAskBeforeRemovingAppFilter(bool ask) = 0;
 
   // Stored studio effects by category (lip 0, moustache 1, eyebrows 2).
   virtual BskStudioEffectSettingData GetStudioEffectSetting(std::int32_t category) = 0;

@@ -232,6 +232,9 @@ void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uin
 void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PSAnimal3dAvatarItem> animals) {
   service().video3dAvatarConfig().setAvatars(std::move(custom), std::move(animals));
 }
+void setAnimalAvatars(std::vector<ps::PSAnimal3dAvatarItem> animals) {
+  service().video3dAvatarConfig().setAnimals(std::move(animals));
+}
 void setLastUsedAvatar(ps::AvatarId id) { service().video3dAvatarConfig().setLastUsed({id}); }
 void setAvatarDataReady(ps::AvatarId avatarID) { service().video3dAvatarConfig().setDataReady(avatarID); }
 ps::AvatarId currentAvatar() { return service().video3dAvatarConfig().selected(1).avatarId; }

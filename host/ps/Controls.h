@@ -92,6 +92,8 @@ ps::PSStudioEffectConfig studioEffectConfig();
 void setStudioEffectConfig(ps::PSStudioEffectConfig config);
 // The 3D avatars, and one whose data is present.
 void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PSAnimal3dAvatarItem> animals);
+// The animal avatars alone; the cartoon ones stay.
+void setAnimalAvatars(std::vector<ps::PSAnimal3dAvatarItem> animals);
 void setAvatarDataReady(ps::AvatarId avatarID);
 // The avatar used last.
 void setLastUsedAvatar(ps::AvatarId id);

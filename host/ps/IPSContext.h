@@ -53,6 +53,10 @@ class IPSContext {
   // 1 when the host was on the list.
   virtual int RemoveAllowedUnmutePrivacyHostInfo(const Bsk::CStringT<char>& hostID) = 0;
 
+  // Whether removing a filter an in-meeting app set asks first: non-zero to ask.
+  virtual int IsAskBeforeRemovingAppFilter() = 0;
+  virtual void SetAskBeforeRemovingAppFilter(bool ask) = 0;
+
   virtual void SetMark(PSScene scene, std::int32_t mark) = 0;
   virtual void ClearMark(PSScene scene, std::int32_t mark) = 0;
   virtual int TestMark(PSScene scene, std::int32_t mark) = 0;

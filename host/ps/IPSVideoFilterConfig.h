@@ -24,6 +24,8 @@ class IPSVideoFilterConfig {
   virtual int IsVideoFilterReady(const PSVideoFilterSingleConfig& filter) = 0;
   virtual int NeedDownloadVideoFilter(const PSVideoFilterSingleConfig& filter) = 0;
   virtual int DownloadVideoFilter(const PSVideoFilterSingleConfig& filter) = 0;
+  // Deletes the filter for the user; 1 when it was listed.
+  virtual int RemoveVideoFilter(const PSVideoFilterSingleConfig& filter) = 0;
   // Whether the applied filter is kept for all meetings.
   virtual int IsVideoFilterPersist(PSScene scene, std::int32_t option = 0) = 0;
   virtual void SetVideoFilterPersist(PSScene scene, bool persist) = 0;

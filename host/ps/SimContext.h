@@ -106,6 +106,15 @@ class SimContext : public IPSContext, public IPSMeetingUIConfig, public IPSDeepf
     return state_.get<IPSDeepfakeConfig>("IPSDeepfakeConfig") ? this : nullptr;
   }
   int IsVideoEffectsDisabled() override { return query("IsVideoEffectsDisabled"); }
+  // Asks until told otherwise.
+  int IsAskBeforeRemovingAppFilter() override {
+    state_.call("IsAskBeforeRemovingAppFilter");
+    return static_cast<int>(state_.answer("IsAskBeforeRemovingAppFilter", 1));
+  }
+  void SetAskBeforeRemovingAppFilter(bool ask) override {
+    state_.call("SetAskBeforeRemovingAppFilter", ask);
+    state_.setAnswer("IsAskBeforeRemovingAppFilter", ask ? 1 : 0);
+  }
 
   int TestUserFlag(std::uint64_t mask) override {
     state_.call("TestUserFlag", mask);

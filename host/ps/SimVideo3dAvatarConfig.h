@@ -91,6 +91,10 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
     custom_ = std::move(custom);
     animals_ = std::move(animals);
   }
+  void setAnimals(std::vector<PSAnimal3dAvatarItem> animals) {
+    std::lock_guard lock(mutex_);
+    animals_ = std::move(animals);
+  }
   void setLastUsed(const PS3dAvatarConfig& config) {
     std::lock_guard lock(mutex_);
     lastUsed_ = config;

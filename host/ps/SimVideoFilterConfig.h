@@ -54,6 +54,13 @@ class SimVideoFilterConfig : public IPSVideoFilterConfig {
     downloading_.insert({f.type, f.index});
     return 1;
   }
+  int RemoveVideoFilter(const PSVideoFilterSingleConfig& f) override {
+    state_.call("RemoveVideoFilter", f.type, f.index);
+    std::lock_guard lock(mutex_);
+    auto before = items_.size();
+    std::erase_if(items_, [&](const PSVideoFilterItem& item) { return item.type == f.type && item.index == f.index; });
+    return items_.size() < before ? 1 : 0;
+  }
   int IsVideoFilterPersist(PSScene scene, std::int32_t option) override {
     (void)option;
     std::lock_guard lock(mutex_);

@@ -27,6 +27,8 @@ bool printPage(const nlohmann::json& request) {
   }
   if (answer.contains("clicked")) out() << "  " << (answer["clicked"].get<bool>() ? "selected" : "not selected") << "\n";
   out() << "  page scene " << answer["scene"] << ", " << answer["createRequests"] << " create-background requests\n";
+  if (!answer["componentPrompt"].is_null())
+    out() << "  the media-processing component is missing: the page offers prompt kind " << answer["componentPrompt"] << "\n";
   for (const auto& s : answer["sections"]) {
     out() << "  section " << s["section"].get<std::string>();
     if (!s["header"].get<std::string>().empty()) out() << " \"" << s["header"].get<std::string>() << "\"";
@@ -69,11 +71,13 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
           long scene = 2;
           if (a.size() > 1 || (a.size() == 1 && !toInt(a[0], scene))) return false;
           return printPage({{"op", "backgrounds-page"}, {"scene", scene}}) && VeltHostScript::printAvatars() &&
+                 VeltHostScript::printAnimalAvatars() &&
                  VeltHostScript::printFiltersAndAlerts(true) &&
                  VeltHostScript::printStudioPage(a);
         }}},
       {"effects-click",
-       {"effects-click <section> <tile>", "clicks a tile of a section as the collection view does", [](auto& a) {
+       {"effects-click <section> <tile>", "clicks a tile of a section as the collection view does (a section name of two words in quotes)", [](auto& a) {
+          if (a.size() >= 3 && a[0] == "\"Animal" && a[1] == "avatars\"") return VeltHostScript::clickAnimalAvatar(joined(a, 2));
           if (a.size() < 2) return false;
           if (a[0] == "Filters") return VeltHostScript::clickFilter(joined(a, 1));
           if (a[0] == "Avatars") return VeltHostScript::clickAvatar(joined(a, 1));
@@ -82,6 +86,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
         }}},
       {"effects-switch",
        {"effects-switch <section>", "flips the switch in a section's footer", [](auto& a) {
+          if (a.size() == 2 && a[0] == "\"Animal" && a[1] == "avatars\"") return VeltHostScript::switchAnimalAvatars();
           if (a.size() != 1) return false;
           if (a[0] == "Filters") return VeltHostScript::switchFilters();
           if (a[0] == "Avatars") return VeltHostScript::switchAvatars();

@@ -168,6 +168,26 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::filte
           ps_controls::setVideoFilters(main);
           return true;
         }}},
+      {"filter-remove",
+       {"filter-remove <name> [Delete|Cancel [dont-ask]]",
+        "hovers a filter an app set and presses its remove button; answers the confirmation, ticking do-not-ask",
+        [](auto& a) {
+          std::vector<std::string> words = a;
+          bool dontAsk = !words.empty() && words.back() == "dont-ask";
+          if (dontAsk) words.pop_back();
+          std::string answer;
+          if (!words.empty() && (words.back() == "Delete" || words.back() == "Cancel")) {
+            answer = words.back();
+            words.pop_back();
+          }
+          if (words.empty() || (dontAsk && answer.empty())) return false;
+          std::string name;
+          for (const auto& w : words) name += (name.empty() ? "" : " ") + w;
+          auto removed = effects({{"op", "filters-remove"}, {"name", name}, {"answer", answer}, {"dontAsk", dontAsk}});
+          if (failed(removed)) return false;
+          if (removed.contains("asked")) out() << "  confirmation: " << removed["asked"].get<std::string>() << "\n";
+          return printPage();
+        }}},
       {"consent-request",
        {"consent-request", "plays the backend asking for consent to face effects", [](auto& a) {
           if (!a.empty()) return false;

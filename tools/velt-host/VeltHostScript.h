@@ -95,6 +95,10 @@ class VeltHostScript {
   static bool printAvatars();
   static bool clickAvatar(const std::string& name);
   static bool switchAvatars();
+  static std::vector<std::pair<std::string, Entry>> animalAvatarCommands();
+  static bool printAnimalAvatars();
+  static bool clickAnimalAvatar(const std::string& name);
+  static bool switchAnimalAvatars();
   // The studio rows, for the page-wide commands (VeltHostStudioCommands.cpp):
   // the page's sections with colours and sliders; a click on a row's tile by
   // name or position (the row's name may have spaces).

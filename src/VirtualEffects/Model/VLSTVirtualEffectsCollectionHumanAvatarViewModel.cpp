@@ -30,6 +30,16 @@ const void* VLSTHumanAvatarBackend::customAvatarAt(std::int64_t index) {
   return config ? config->GetCustom3dAvatarAt(static_cast<std::uint32_t>(index)) : nullptr;
 }
 
+std::vector<const void*> VLSTHumanAvatarBackend::animalAvatarRecords() {
+  std::vector<const void*> records;
+  auto* config = VLSTAvatarTraits::ps3dAvatarConfig();
+  if (!config) return records;
+  // Read signed, so a count below 1 lists nothing.
+  auto count = static_cast<std::int32_t>(config->GetAnimal3dAvatarCount());
+  for (std::int32_t i = 0; i < count; ++i) records.push_back(config->GetAnimal3dAvatarAt(static_cast<std::uint32_t>(i)));
+  return records;
+}
+
 void VLSTHumanAvatarBackend::cleanBRBIfNeeded() {
   if (auto bus = VLXProcEventBus::fromPTBus()) bus->publishCallToPath(kCleanBRBPath);
 }

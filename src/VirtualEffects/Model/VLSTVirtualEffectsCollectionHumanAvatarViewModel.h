@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Avatar/Editor/VLSTHumanAvatarMgr.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
@@ -32,6 +33,8 @@ struct VLSTHumanAvatarBackend {
   static bool prepareList() { return true; }
   static std::optional<std::int64_t> customAvatarCount();
   static const void* customAvatarAt(std::int64_t index);
+  // The configuration's animal avatars; empty without it.
+  static std::vector<const void*> animalAvatarRecords();
   static std::optional<ps::PS3dAvatarConfig> settingFor(std::int64_t type, std::int64_t index) {
     return ps::PS3dAvatarConfig{{static_cast<std::int32_t>(type), static_cast<std::int32_t>(index)}};
   }

@@ -3,6 +3,7 @@
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/IVLConfReactionsMgr.h"
 #include "Egret/IVLMTRouterCenter.h"
+#include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
 #include "Egret/VQConfHelper.h"
 #include "Starling/VLRouterCenter.h"
@@ -11,6 +12,7 @@
 namespace {
 constexpr std::int32_t kPrepareOption = 0;
 constexpr std::int32_t kPersistOption = 0;
+constexpr std::int32_t kAnimalListKind = 5;
 }  // namespace
 
 std::shared_ptr<VLConfSession> VLVECollectionHumanAvatarViewModel::confSession() const {
@@ -47,6 +49,18 @@ const void* VLVEHumanAvatarBackend::customAvatarAt(std::int64_t index) {
   auto* api = VLVEConferenceBackend::videoApi();
   auto* data = api ? api->GetCustomAvatarDataAPI() : nullptr;
   return data ? data->GetCustom3DAvatarAt(static_cast<std::int32_t>(index)) : nullptr;
+}
+
+std::vector<const void*> VLVEHumanAvatarBackend::animalAvatarRecords() {
+  std::vector<const void*> records;
+  if (!VLConfHelper::getConfContext()) return records;
+  auto* api = VLVEConferenceBackend::videoApi();
+  auto* data = api ? api->GetFaceMakeupDataAPI() : nullptr;
+  if (!data) return records;
+  data->Prepare(kPrepareOption);
+  for (std::int32_t i = 0, count = data->GetItemCount(kAnimalListKind); i < count; ++i)
+    records.push_back(data->GetItemAt(kAnimalListKind, i));
+  return records;
 }
 
 std::optional<Bsk3DAvatarSetting> VLVEHumanAvatarBackend::settingFor(std::int64_t type, std::int64_t index) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Avatar/Editor/VLHumanAvatarMgr.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
@@ -36,6 +37,9 @@ struct VLVEHumanAvatarBackend {
   // nullopt without the custom-avatar data.
   static std::optional<std::int64_t> customAvatarCount();
   static const void* customAvatarAt(std::int64_t index);
+  // The face-makeup list of animal avatars, prepared; empty without the
+  // conference context or the video API's face-makeup data.
+  static std::vector<const void*> animalAvatarRecords();
   // The current setting with type and index replaced; nullopt without the API.
   static std::optional<Bsk3DAvatarSetting> settingFor(std::int64_t type, std::int64_t index);
   static void cleanBRBIfNeeded();

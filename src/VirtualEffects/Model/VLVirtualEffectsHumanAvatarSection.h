@@ -17,6 +17,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsAvatarSectionParts.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
 #include "VirtualEffects/View/VLVirtualEffectsAvatarTiles.h"
@@ -184,19 +185,11 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
     return view;
   }
   std::shared_ptr<typename Backend::SwitchView> footer() {
-    auto view = VLVirtualEffectsSwitchView::make<typename Backend::SwitchView>();
-    view->setIdentifier(Backend::kSwitchViewClass);
-    view->reset();
-    view->titleButton()->setTitle(localizedString("LN_Setting_Turn_On_Avatar_480748"));
-    auto& toggle = view->roundSwitch();
-    toggle->setAccessibilityLabel(localizedString("LN_Setting_Turn_On_Avatar_480748"));
-    toggle->setState(get3DAvatarSettingPersist() ? 1 : 0);
     std::weak_ptr<VLVirtualEffectsHumanAvatarSection> weak = selfPtr();
-    toggle->setAction([weak](NSControl& sender) {
-      if (auto self = weak.lock()) self->onToggleApplyAllFutureMettings(static_cast<NSButton&>(sender));
-    });
-    view->setNeedHelpIcon(false);
-    return view;
+    return VLVEAvatarKeepSwitchFooter<typename Backend::SwitchView>(
+        Backend::kSwitchViewClass, get3DAvatarSettingPersist(), [weak](NSButton& sender) {
+          if (auto self = weak.lock()) self->onToggleApplyAllFutureMettings(sender);
+        });
   }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
     if (kind == NSCollectionElementKindSectionHeader) return header();
@@ -493,19 +486,8 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
     if (auto manager = this->manager()) manager->save3DAvatarSetting(&*setting);
     return true;
   }
-  static std::int64_t number(const NSNotification& note, const char* key) {
-    if (!note.userInfo.is_object()) return 0;
-    auto it = note.userInfo.find(key);
-    if (it == note.userInfo.end()) return 0;
-    if (it->is_number()) return it->template get<std::int64_t>();
-    if (it->is_boolean()) return it->template get<bool>() ? 1 : 0;
-    return 0;
-  }
-  static bool isPackageInstalled() {
-    auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
-    return downloads && downloads->isInstalledForType(VLDownloadTypePinhole) &&
-           downloads->isInstalledForType(VLDownloadTypeNebulon);
-  }
+  static std::int64_t number(const NSNotification& note, const char* key) { return VLVEAvatarNoteNumber(note, key); }
+  static bool isPackageInstalled() { return VLVEAvatarPackageInstalled(); }
   // Components 4 and 6: go on at once when installed, else through the
   // avatar package prompt; only result 1 goes on.
   static void checkPackage(const std::shared_ptr<NSWindow>& parent, bool videoModelPath,

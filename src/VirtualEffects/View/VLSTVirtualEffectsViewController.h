@@ -3,6 +3,7 @@
 #include "VirtualEffects/Model/Studio/VLSTStudioEffectSections.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionAnimalAvatarViewModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
@@ -21,6 +22,7 @@ struct VLSTPageSections {
   using Filters = VLSTVirtualEffectsCollectionVideoFilterViewModel;
   using StudioFooter = VLSTVirtualEffectsCollectionStudioEffectsFooterViewModel;
   using HumanAvatar = VLSTVirtualEffectsCollectionHumanAvatarViewModel;
+  using AnimalAvatar = VLSTVirtualEffectsCollectionAnimalAvatarViewModel;
   using UnloginAvatar = VLSTVirtualEffectsCollectionUnloginAvatarViewModel;
 };
 

@@ -1,15 +1,54 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "AppKit/NSButton.h"
 #include "AppKit/NSCollectionViewItem.h"
+#include "AppKit/NSWindow.h"
+#include "Helper/VLTextPlaceholder.h"
+#include "Starling/StarlingImage.h"
+#include "Starling/VLAlertViewController.h"
+#include "Starling/VLAlertWindowHost.h"
+#include "Starling/VLUtil.h"
+#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
 
-// A filter tile: its model and what assistive technology reads of it. Model
-// is the process's filter item model.
+class VLVECollectionItemVideoFilterModel;
+class VLSTVirtualEffectsCollectionItemVideoFilterModel;
+
+// What a filter tile asks of its process to remove a filter an app set:
+// the ask-first flag (nullopt, or nothing written, without the host), the
+// remove operation (empty without the host) and the effects manager.
+template <class Model>
+struct VLVirtualEffectsFilterRemoval;
+template <>
+struct VLVirtualEffectsFilterRemoval<VLVECollectionItemVideoFilterModel> {
+  static std::optional<bool> askBeforeRemoving();
+  static void setAskBeforeRemoving(bool ask);
+  static std::function<void(std::int32_t type, std::int32_t index)> remover();
+  static std::shared_ptr<IVLVirtualEffectsMgrBase> manager();
+};
+template <>
+struct VLVirtualEffectsFilterRemoval<VLSTVirtualEffectsCollectionItemVideoFilterModel> {
+  static std::optional<bool> askBeforeRemoving();
+  static void setAskBeforeRemoving(bool ask);
+  static std::function<void(std::int32_t type, std::int32_t index)> remover();
+  static std::shared_ptr<IVLVirtualEffectsMgrBase> manager();
+};
+
+// A filter tile: its model and what assistive technology reads of it. A
+// filter an in-meeting app set shows a remove button while hovered; the
+// removal asks first unless the user ticked "do not ask" on an earlier one.
+// Model is the process's filter item model.
 template <class Model>
 class VLVirtualEffectsFilterTile : public NSCollectionViewItem {
  public:
+  using Removal = VLVirtualEffectsFilterRemoval<Model>;
+  static constexpr NSSize kCloseButtonSize = {20, 20};
+
   const std::shared_ptr<Model>& model() const { return model_; }
   void setModel(std::shared_ptr<Model> model) { model_ = std::move(model); }
   const std::string& vlAccessibilityValue() const { return accessibilityValue_; }
@@ -17,14 +56,104 @@ class VLVirtualEffectsFilterTile : public NSCollectionViewItem {
   const std::string& vlAccessibilityPosition() const { return accessibilityPosition_; }
   void setVlAccessibilityPosition(std::string position) { accessibilityPosition_ = std::move(position); }
 
+  // Created hidden at the view's top-right corner.
+  const std::shared_ptr<NSButton>& closeButton() {
+    if (closeButton_) return closeButton_;
+    closeButton_ = std::make_shared<NSButton>();
+    closeButton_->setImage(resourceImage("NewUI_Settings_Remove"));
+    closeButton_->setAccessibilityLabel("Delete");
+    closeButton_->setHidden(true);
+    auto bounds = view()->frame().size;
+    closeButton_->setFrame({{bounds.width - kCloseButtonSize.width, 0}, kCloseButtonSize});
+    auto weak = weakSelf(this);
+    closeButton_->setAction([weak](NSControl&) {
+      if (auto self = weak.lock()) self->onCloseButton();
+    });
+    view()->addSubview(closeButton_);
+    return closeButton_;
+  }
+  // Only an app's filter offers removal, and only under the pointer.
+  void setVLHovered(bool hovered) {
+    bool offer = hovered && model_ && model_->isVAppSummitFilter();
+    closeButton()->setHidden(!offer);
+  }
+
+  void onCloseButton() {
+    auto ask = Removal::askBeforeRemoving();
+    if (!ask) return;
+    if (*ask)
+      alertRemoveMakeupItem();
+    else
+      removeCollectionItem();
+  }
+
+  // The confirmation is made once and kept, so its check box keeps its state.
+  void alertRemoveMakeupItem() {
+    if (!alertRemoveItem_) {
+      auto alert = std::make_shared<VLAlertViewController>();
+      auto weak = weakSelf(this);
+      alert->setImageIcon(nullptr);
+      alert->addButtonWithTitle(localizedString("Delete"), [weak] {
+        if (auto self = weak.lock()) self->onDeleteItem();
+      }, true, 1);
+      alert->addButtonWithTitle(localizedString("Cancel"), [weak] {
+        if (auto self = weak.lock()) self->onCancelItem();
+      }, false, 1);
+      alert->addCheckBoxWithTitle(localizedString("LN_Crash_Report_Do_Not_Ask_149368"), [] {});
+      alert->setMaxSize({560, 360});
+      alert->setMinSize({500, 150});
+      alertRemoveItem_ = alert;
+    }
+    alertRemoveItem_->setRepresentedObject(model_);
+    alertRemoveItem_->setMessageText(VLReplaceFirstPlaceholder(
+        localizedString("LN_Apps_Delete_Video_Filter_Set_By_%@_AppName_513821"), {"%@"}, model_ ? model_->vAppName() : ""));
+    auto* host = alertHost();
+    if (!host) return;
+    alertShownIn_ = view()->window();
+    host->setAlertView(alertRemoveItem_->view());
+  }
+
+  // Clears the filter in use before it goes, then rebuilds the pages.
+  void removeCollectionItem() {
+    auto manager = Removal::manager();
+    if (!model_ || (manager && manager->isImmersiveDisableVB())) return;
+    auto remove = Removal::remover();
+    if (!remove) return;
+    if (model_->isSelected() && manager) manager->resetFaceMakeupSetting();
+    remove(static_cast<std::int32_t>(model_->type()), model_->index());
+    if (manager) manager->reloadDataIfNeed();
+  }
+
+  void onDeleteItem() {
+    closeAlert();
+    removeCollectionItem();
+    donotAsk(alertRemoveItem_->checkBox()->state() == NSControlStateValueOn);
+  }
+  void onCancelItem() { closeAlert(); }
+  // Ticked on a Delete: later removals go ahead without asking.
+  void donotAsk(bool dontAsk) { Removal::setAskBeforeRemoving(!dontAsk); }
+
+  const std::shared_ptr<VLAlertViewController>& alertRemoveItem() const { return alertRemoveItem_; }
+
  private:
+  VLAlertWindowHost* alertHost() const {
+    auto window = view()->window();
+    return dynamic_cast<VLAlertWindowHost*>(window.get());
+  }
+  void closeAlert() {
+    auto window = alertShownIn_.lock();
+    alertShownIn_.reset();
+    if (auto* host = dynamic_cast<VLAlertWindowHost*>(window.get())) host->setAlertView(nullptr);
+  }
+
   std::shared_ptr<Model> model_;
   std::string accessibilityValue_;
   std::string accessibilityPosition_;
+  std::shared_ptr<NSButton> closeButton_;
+  std::shared_ptr<VLAlertViewController> alertRemoveItem_;
+  std::weak_ptr<NSWindow> alertShownIn_;
 };
 
-class VLVECollectionItemVideoFilterModel;
-class VLSTVirtualEffectsCollectionItemVideoFilterModel;
 using VLVirtualEffectsCollectionViewVideoFilterItem = VLVirtualEffectsFilterTile<VLVECollectionItemVideoFilterModel>;
 using VLSTVirtualEffectsCollectionViewVideoFilterItem =
     VLVirtualEffectsFilterTile<VLSTVirtualEffectsCollectionItemVideoFilterModel>;

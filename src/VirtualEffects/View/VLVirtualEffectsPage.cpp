@@ -2,6 +2,9 @@
 
 #include "AppKit/NSWindow.h"
 #include "Dispatch/Dispatch.h"
+#include "Download/VLDownloadTypes.h"
+#include "Helper/VLOndemandProtocol.h"
+#include "Starling/VLRouterCenter.h"
 #include "Starling/VLBaseView.h"
 
 namespace {
@@ -55,6 +58,15 @@ void VLVirtualEffectsPage::reloadData() {
   sections_ = assembleSections();
   attachCollectionView();
   collectionView_->reloadData();
+}
+
+bool VLVirtualEffectsPage::needDownloadPinhole(VLDownloadDialogueType& kind) {
+  auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
+  if (downloads && downloads->isInstalledForType(VLDownloadTypePinhole)) return false;
+  auto found = pinholePromptKind();
+  if (!found) return false;
+  kind = *found;
+  return true;
 }
 
 void VLVirtualEffectsPage::selectTabLater(std::int32_t tab) {

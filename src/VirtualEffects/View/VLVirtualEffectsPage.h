@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AppKit/NSGeometry.h"
 #include "AppKit/NSIndexPath.h"
+#include "Helper/VLDownloadPanelProtocol.h"
 #include "Starling/VLBaseViewController.h"
 #include "Starling/VLContentCollectionView.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSearchableBase.h"
@@ -55,6 +57,10 @@ class VLVirtualEffectsPage : public VLBaseViewController,
     VLBaseViewController::viewWillDisappear();
     forwardViewWillDisappear();
   }
+
+  // YES, with the prompt to offer, while the media-processing component is
+  // missing and a shown choice needs it; the kind is left alone otherwise.
+  bool needDownloadPinhole(VLDownloadDialogueType& kind);
 
   // Stops the page's camera preview.
   virtual void stopPreview() { ++previewStops_; }
@@ -109,6 +115,7 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   // The sections this process shows now, in the page's order.
   virtual std::vector<Section> assembleSections() { return {}; }
   virtual void forwardViewWillDisappear() {}
+  virtual std::optional<VLDownloadDialogueType> pinholePromptKind() { return std::nullopt; }
   std::weak_ptr<VLVirtualEffectsVBViewModelActionDelegate> actionDelegateSelf() {
     return std::static_pointer_cast<VLVirtualEffectsVBViewModelActionDelegate>(strongSelf(this));
   }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "Helper/VLDownloadPanelProtocol.h"
 #include "Starling/VLContentCollectionView.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSection.h"
 #include "VirtualEffects/View/Studio/VLStudioEffectsGroup.h"
@@ -31,12 +33,14 @@ class VLVirtualEffectsPageSections {
     filters_ = Sections::Filters::initWithCollectionView(collectionView);
     filters_->setScene(scene);
     humanAvatar_ = make<typename Sections::HumanAvatar>(collectionView, scene);
+    animalAvatar_ = make<typename Sections::AnimalAvatar>(collectionView, scene);
     unloginAvatar_ = make<typename Sections::UnloginAvatar>(collectionView, scene);
   }
 
   // Video and Appearance always; the Backgrounds sections, or in their
-  // place the web-setting tile; the user's avatars, or the sign-in tile for
-  // a signed-out user who could have them; Filters while allowed; the studio-effects group, head, rows and footer,
+  // place the web-setting tile; the user's avatars and the animal avatars
+  // right after them, or the sign-in tile for a signed-out user who could
+  // have them; Filters while allowed; the studio-effects group, head, rows and footer,
   // while its head allows it.
   std::vector<Section> assemble() {
     std::vector<Section> list{video_, appearance_};
@@ -47,13 +51,18 @@ class VLVirtualEffectsPageSections {
     } else if (backgroundWebSetting_->enable()) {
       list.push_back(backgroundWebSetting_);
     }
-    if (humanAvatar_->enable()) {
-      humanAvatar_->setAnimalAvatarEnable(false);
+    bool human = humanAvatar_->enable(), animal = animalAvatar_->enable();
+    if (human) {
+      humanAvatar_->setAnimalAvatarEnable(animal);
       humanAvatar_->reloadData();
       list.push_back(humanAvatar_);
-    } else if (unloginAvatar_->enable()) {
-      list.push_back(unloginAvatar_);
     }
+    if (animal) {
+      animalAvatar_->setHumanAvatarEnable(human);
+      animalAvatar_->reloadData();
+      list.push_back(animalAvatar_);
+    }
+    if (!human && !animal && unloginAvatar_->enable()) list.push_back(unloginAvatar_);
     if (filters_->enable()) {
       filters_->reloadData();
       list.push_back(filters_);
@@ -67,8 +76,23 @@ class VLVirtualEffectsPageSections {
   }
   VLStudioEffectsGroup<typename Sections::StudioRows>& studioRows() { return studioRows_; }
 
+  // The prompt for the first shown choice that needs the media-processing
+  // component: backgrounds, filters, studio rows, portrait lighting, pose
+  // correction. Nullopt when none does or the sections are not made yet.
+  std::optional<VLDownloadDialogueType> pinholePromptKind() {
+    if (!video_) return std::nullopt;
+    if (background_->enable() && background_->needCheckPinhole()) return VLDownloadDialogueTypeVirtualBackground;
+    if (filters_->enable() && filters_->needCheckPinhole()) return VLDownloadDialogueTypeVideoFilter;
+    if (studioHead_->enable() && studioRows_.needCheckPinhole()) return VLDownloadDialogueTypeStudioEffects;
+    if (appearance_->enable() && appearance_->needCheckPinhole()) return VLDownloadDialogueTypePortraitLighting;
+    if (appearance_->enable() && appearance_->needCheckPinholeForPoseCorrection())
+      return VLDownloadDialogueTypePoseCorrection;
+    return std::nullopt;
+  }
+
   const std::shared_ptr<typename Sections::Background>& background() const { return background_; }
   const std::shared_ptr<typename Sections::HumanAvatar>& humanAvatar() const { return humanAvatar_; }
+  const std::shared_ptr<typename Sections::AnimalAvatar>& animalAvatar() const { return animalAvatar_; }
 
  private:
   template <class T>
@@ -93,6 +117,7 @@ class VLVirtualEffectsPageSections {
   std::int64_t scene_ = 0;
   std::shared_ptr<typename Sections::Filters> filters_;
   std::shared_ptr<typename Sections::HumanAvatar> humanAvatar_;
+  std::shared_ptr<typename Sections::AnimalAvatar> animalAvatar_;
   std::shared_ptr<typename Sections::UnloginAvatar> unloginAvatar_;
 
  public:

@@ -25,6 +25,10 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
     createSections();
     return sections_.humanAvatar();
   }
+  const std::shared_ptr<typename Sections::AnimalAvatar>& animalAvatarSection() {
+    createSections();
+    return sections_.animalAvatar();
+  }
   // The Filters section, made with the page's other sections.
   const std::shared_ptr<typename Sections::Filters>& filterSection() {
     createSections();
@@ -39,6 +43,7 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
     createSections();
     return sections_.assemble();
   }
+  std::optional<VLDownloadDialogueType> pinholePromptKind() override { return sections_.pinholePromptKind(); }
   void forwardViewWillDisappear() override {
     if (auto background = sections_.background()) background->viewWillDisappear();
   }

@@ -3,6 +3,7 @@
 #include "VirtualEffects/Model/Studio/VLVEStudioEffectSections.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
+#include "VirtualEffects/Model/VLVECollectionAnimalAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
@@ -21,6 +22,7 @@ struct VLVEPageSections {
   using Filters = VLVECollectionVideoFilterViewModel;
   using StudioFooter = VLVECollectionStudioEffectsFooterViewModel;
   using HumanAvatar = VLVECollectionHumanAvatarViewModel;
+  using AnimalAvatar = VLVECollectionAnimalAvatarViewModel;
   using UnloginAvatar = VLVECollectionUnloginAvatarViewModel;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "AppKit/NSPanel.h"
+#include "Starling/VLAlertWindowHost.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 
 class VLVirtualEffectsWindowBase;
@@ -15,8 +16,9 @@ class VLVirtualEffectsWindowDelegate {
 };
 using VLSTVirtualEffectsWindowDelegate = VLVirtualEffectsWindowDelegate;
 
-// The stand-alone Background & Effects panel showing a scene-2 page.
-class VLVirtualEffectsWindowBase : public NSPanel {
+// The stand-alone Background & Effects panel showing a scene-2 page; its
+// tiles show their confirmations in its alert-view slot.
+class VLVirtualEffectsWindowBase : public NSPanel, public VLAlertWindowHost {
  public:
   static constexpr unsigned kNonactivatingPanelStyle = 128;
   static constexpr int kBackingBuffered = 2;
@@ -40,6 +42,9 @@ class VLVirtualEffectsWindowBase : public NSPanel {
   void layoutIfNeeded() { ++layouts_; }
   int layoutCount() const { return layouts_; }
   void close() override;
+
+ protected:
+  std::shared_ptr<NSWindow> attachmentWindow() override { return std::dynamic_pointer_cast<NSWindow>(shared_from_this()); }
 
  private:
   int backing_;

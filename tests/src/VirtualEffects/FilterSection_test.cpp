@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "AppKit/NSWindow.h"
+#include "Starling/VLPlainWindow.h"
 #include "Egret/Controls.h"
 #include "Egret/IBskVideoAPI.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
@@ -14,7 +16,9 @@
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "ps/Controls.h"
+#include "ps/IPSContext.h"
 #include "ps/IPSVideoFilterConfig.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
@@ -29,6 +33,7 @@ struct Rec {
 // How each process's backend is set and read.
 struct Meeting {
   using Section = VLVECollectionVideoFilterViewModel;
+  using Manager = IVLVirtualEffectsMgr;
   static void setUp() {
     egret_controls::setMeetingPresent(true);
     egret_controls::setConfContextPresent(true);
@@ -60,9 +65,14 @@ struct Meeting {
     return n;
   }
   static bool persist() { return VLVEConferenceBackend::videoApi()->IsFaceMakeupSettingPersist(0) != 0; }
+  static bool asksBeforeRemoving() { return VLVEConferenceBackend::videoApi()->IsAskBeforeRemovingAppFilter() != 0; }
+  static std::vector<std::string> record() { return egret_controls::calls(); }
+  static constexpr const char* kCleared = "SetFaceMakeupSetting";
+  static constexpr const char* kRemoved = "RemoveItem 3 1000001";
 };
 struct Main {
   using Section = VLSTVirtualEffectsCollectionVideoFilterViewModel;
+  using Manager = IVLSTVirtualEffectsMgr;
   static void setUp() {
     ps_controls::setAnswer("IsVideoFilterEnabled", 1);
     ps_controls::setAnswer("IsSupportFaceMakeup", 1);
@@ -95,6 +105,12 @@ struct Main {
   static bool persist() {
     return VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsVideoFilterConfig()->IsVideoFilterPersist(1, 0) != 0;
   }
+  static bool asksBeforeRemoving() {
+    return VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsContext()->IsAskBeforeRemovingAppFilter() != 0;
+  }
+  static std::vector<std::string> record() { return ps_controls::events(); }
+  static constexpr const char* kCleared = "SetAppliedVideoFilters 1";
+  static constexpr const char* kRemoved = "RemoveVideoFilter 3 1000001";
 };
 
 template <class Copy>
@@ -224,6 +240,97 @@ TYPED_TEST(FilterSectionTest, PickingNoneWritesAnEmptySettingAndTheFooterFollows
   footer->roundSwitch()->setState(0);
   footer->roundSwitch()->performClick();
   EXPECT_FALSE(TypeParam::persist());
+}
+
+// The page offers the filters package only for a chosen filter that can be
+// applied, and only while the component is missing.
+TYPED_TEST(FilterSectionTest, ThePageAsksTheFiltersWhetherToOfferTheComponent) {
+  TypeParam::setFilters({{1, 5, "Warm"}});
+  TypeParam::setApplied({{1, 5}});
+  auto manager = VLRouterCenter::shared().singletonForProtocol<typename TypeParam::Manager>();
+  ASSERT_NE(manager, nullptr);
+  auto page = manager->newViewControllerWithScene(1);
+  page->view();
+  page->reloadData();
+  VLDownloadDialogueType kind = 0;
+  EXPECT_FALSE(page->needDownloadPinhole(kind));
+
+  this->downloads.ondemand->missing = {4};
+  EXPECT_TRUE(page->needDownloadPinhole(kind));
+  EXPECT_EQ(kind, VLDownloadDialogueTypeVideoFilter);
+
+  // An applied avatar disables the chosen filter.
+  ps_controls::setCameras({{"cam", "FaceTime", ""}});  // the avatar state is the camera's
+  egret_controls::setAnswer("Is3DAvatarApplied", 1);
+  ps_controls::setAnswer("Is3DAvatarEffectOpened", 1);
+  page->reloadData();
+  kind = 0;
+  EXPECT_FALSE(page->needDownloadPinhole(kind));
+  EXPECT_EQ(kind, 0u);
+  egret_controls::setAnswer("Is3DAvatarApplied", 0);
+  ps_controls::setAnswer("Is3DAvatarEffectOpened", 0);
+
+  TypeParam::setApplied({});
+  page->reloadData();
+  EXPECT_FALSE(page->needDownloadPinhole(kind));
+}
+
+// An app's filter can be removed from its tile: the confirmation names the
+// app, Cancel keeps everything, Delete clears the filter in use first, and
+// "do not ask" on a Delete lets the next removal go ahead at once.
+TYPED_TEST(FilterSectionTest, AnAppsFilterIsRemovedFromItsTile) {
+  TypeParam::setFilters({{1, 5, "Warm"}, {3, 1000001, "Sketchy"}, {3, 1000002, "Inky"}});
+  TypeParam::setApplied({{3, 1000001}});
+  this->section->reloadData();
+  auto host = VLPlainWindow::initWithContentRect({{0, 0}, {400, 400}}, true, true, true, true);
+  host->setContentView(std::make_shared<NSView>(NSRect{{0, 0}, {400, 400}}));
+  auto tileAt = [&](std::int64_t item) {
+    auto tile = this->section->tileAt(NSIndexPath::indexPathForItem(item, 0));
+    host->contentView()->addSubview(tile->view());
+    return tile;
+  };
+  auto plain = tileAt(1);
+  plain->setVLHovered(true);
+  EXPECT_TRUE(plain->closeButton()->isHidden());
+  auto app = tileAt(2);
+  EXPECT_TRUE(app->closeButton()->isHidden());
+  app->setVLHovered(true);
+  EXPECT_FALSE(app->closeButton()->isHidden());
+
+  app->closeButton()->performClick();
+  auto alert = app->alertRemoveItem();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(host->alertView(), alert->view());
+  EXPECT_EQ(alert->messageText(), "LN_Apps_Delete_Video_Filter_Set_By_Sketchy_AppName_513821");
+  alert->checkBox()->setState(NSControlStateValueOn);
+  ASSERT_TRUE(alert->pressButtonForTesting("Cancel"));
+  EXPECT_EQ(host->alertView(), nullptr);
+  EXPECT_EQ(TypeParam::applied(), (IDs{{3, 1000001}}));
+  EXPECT_TRUE(TypeParam::asksBeforeRemoving());
+
+  app->closeButton()->performClick();
+  EXPECT_EQ(alert->checkBox()->state(), NSControlStateValueOn);
+  ASSERT_TRUE(alert->pressButtonForTesting("Delete"));
+  EXPECT_EQ(host->alertView(), nullptr);
+  EXPECT_TRUE(TypeParam::applied().empty());
+  auto calls = TypeParam::record();
+  auto cleared = std::find_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind(TypeParam::kCleared, 0) == 0; });
+  auto removed = std::find(calls.begin(), calls.end(), TypeParam::kRemoved);
+  ASSERT_NE(removed, calls.end());
+  EXPECT_LT(cleared, removed);
+  EXPECT_FALSE(TypeParam::asksBeforeRemoving());
+  this->section->reloadData();
+  EXPECT_EQ(this->names(), (std::vector<std::string>{"LN_None_75803*", "Warm",
+                                                     "LN_Apps_Filter_Generated_By_Inky_AppName_495525"}));
+
+  // No confirmation now, and a filter not in use leaves the choice alone.
+  TypeParam::setApplied({{1, 5}});
+  auto inky = tileAt(2);
+  inky->closeButton()->performClick();
+  EXPECT_EQ(inky->alertRemoveItem(), nullptr);
+  EXPECT_EQ(TypeParam::applied(), (IDs{{1, 5}}));
+  this->section->reloadData();
+  EXPECT_EQ(this->names().size(), 2u);
 }
 
 // A released section hears nothing.

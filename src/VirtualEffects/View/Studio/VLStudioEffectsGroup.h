@@ -29,6 +29,12 @@ class VLStudioEffectsGroup {
     sections.push_back(lip_);
   }
 
+  // Eyebrows, moustache, then lip; NO before the rows are made.
+  bool needCheckPinhole() const {
+    if (!eyebrows_) return false;
+    return eyebrows_->needCheckPinhole() || moustache_->needCheckPinhole() || lip_->needCheckPinhole();
+  }
+
   const std::shared_ptr<typename Copy::Eyebrows>& eyebrows() const { return eyebrows_; }
   const std::shared_ptr<typename Copy::EyebrowColors>& eyebrowColors() const { return eyebrowColors_; }
   const std::shared_ptr<typename Copy::Moustache>& moustache() const { return moustache_; }

@@ -1,0 +1,7 @@
+#include "VirtualEffects/Model/VLVECollectionAnimalAvatarViewModel.h"
+
+#include "Egret/VLConfSession.h"
+
+std::shared_ptr<VLConfSession> VLVECollectionAnimalAvatarViewModel::confSession() const {
+  return VLConfSession::currentSession();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsAnimalAvatarSection.h"
+
+class VLConfSession;
+
+// The meeting process's animal avatars: the face-makeup list of kind 5 of
+// the conference video API.
+class VLVECollectionAnimalAvatarViewModel
+    : public VLVirtualEffectsAnimalAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,
+                                                 VLVEHumanAvatarBackend> {
+ public:
+  using VLVirtualEffectsAnimalAvatarSection::VLVirtualEffectsAnimalAvatarSection;
+  static std::shared_ptr<VLVECollectionAnimalAvatarViewModel> make(
+      const std::shared_ptr<VLContentCollectionView>& collectionView) {
+    return VLVirtualEffectsAnimalAvatarSection::make<VLVECollectionAnimalAvatarViewModel>(collectionView);
+  }
+  std::string sectionName() const override { return "Animal avatars"; }
+  std::shared_ptr<VLConfSession> confSession() const;
+};

@@ -1,0 +1,114 @@
+// velt-host commands for the animal avatars of the effects page: what the
+// backend offers, the end of an animal avatar's download, and the section's
+// tiles for the page-wide commands.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Dispatch/Dispatch.h"
+#include "Egret/Controls.h"
+#include "Foundation/NSRunLoop.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+#include "ps/Controls.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+// The face-makeup list of animal avatars in a meeting.
+constexpr std::int32_t kAnimalList = 5;
+
+void settle() {
+  for (int i = 0; i < 2; ++i) {
+    ps_controls::drainServiceThread();
+    DispatchWaitForPoolIdle();
+    NSRunLoop::mainRunLoop().runUntilIdle();
+  }
+}
+
+nlohmann::json animals(const nlohmann::json& request) {
+  auto answer = nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
+  settle();
+  return answer;
+}
+
+bool print(const nlohmann::json& answer) {
+  if (answer.contains("error")) {
+    out() << "  " << answer["error"].get<std::string>() << "\n";
+    return false;
+  }
+  if (answer.value("refused", false)) out() << "  the tile refused the click\n";
+  out() << "  Animal avatars " << (answer["enabled"].get<bool>() ? "shown" : "hidden") << ", header ";
+  if (!answer["header"].get<std::string>().empty())
+    out() << "\"" << answer["header"].get<std::string>() << "\"";
+  else
+    out() << "read as \"" << answer["headerLabel"].get<std::string>() << "\"";
+  out() << " " << answer["headerHeight"] << " high, keep for all future meetings "
+        << (answer["keepForAllMeetings"].get<bool>() ? "on" : "off") << "\n";
+  for (const auto& t : answer["tiles"]) {
+    out() << "    " << t["kind"].get<std::string>() << " \"" << t["name"].get<std::string>() << "\"";
+    for (const char* flag : {"selected", "effective", "lastUsed", "downloading", "disabled"})
+      if (t[flag].get<bool>()) out() << " " << (std::string(flag) == "effective" ? "applied" : flag);
+    if (!t["dataReady"].get<bool>()) out() << " data-missing";
+    if (t["disabled"].get<bool>() && !t["tip"].get<std::string>().empty())
+      out() << " tip \"" << t["tip"].get<std::string>() << "\"";
+    out() << " reads \"" << t["reads"].get<std::string>() << "\"\n";
+  }
+  return true;
+}
+
+bool actThenPrint(const nlohmann::json& request) {
+  auto acted = animals(request);
+  if (acted.contains("error")) return print(acted);
+  return print(animals({{"op", "animal-avatars"}}));
+}
+
+}  // namespace
+
+bool VeltHostScript::printAnimalAvatars() { return print(animals({{"op", "animal-avatars"}})); }
+bool VeltHostScript::clickAnimalAvatar(const std::string& name) {
+  return actThenPrint({{"op", "animal-avatars-click"}, {"name", name}});
+}
+bool VeltHostScript::switchAnimalAvatars() { return actThenPrint({{"op", "animal-avatars-switch"}}); }
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::animalAvatarCommands() {
+  return {
+      {"animals-offer",
+       {"animals-offer <type:index:name>...", "the animal avatars the backend offers, their data not yet downloaded",
+        [](auto& a) {
+          std::vector<BskFaceMakeupItem> meeting;
+          std::vector<ps::PSAnimal3dAvatarItem> main;
+          for (const auto& offer : a) {
+            auto first = offer.find(':'), second = offer.find(':', first == std::string::npos ? first : first + 1);
+            long type, index;
+            if (second == std::string::npos || !toInt(offer.substr(0, first), type) ||
+                !toInt(offer.substr(first + 1, second - first - 1), index))
+              return false;
+            auto t = static_cast<std::int32_t>(type), i = static_cast<std::int32_t>(index);
+            auto name = offer.substr(second + 1);
+            meeting.push_back({t, i, "", name, ""});
+            main.push_back({{t, i}, 0, "", 0, name});
+          }
+          egret_controls::setFaceMakeupItems(kAnimalList, meeting);
+          ps_controls::setAnimalAvatars(main);
+          return true;
+        }}},
+      {"animal-downloaded",
+       {"animal-downloaded <type> <index> <result>", "the backend finished downloading an animal avatar's data (1 done)",
+        [](auto& a) {
+          long type = 0, index = 0, result = 0;
+          if (a.size() != 3 || !toInt(a[0], type) || !toInt(a[1], index) || !toInt(a[2], result)) return false;
+          auto t = static_cast<std::int32_t>(type), i = static_cast<std::int32_t>(index);
+          auto r = static_cast<std::int32_t>(result);
+          if (VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting)
+            egret_controls::finishFaceMakeupDownload(kAnimalList, t, i, r);
+          else
+            ps_controls::finishAvatarDownload({t, i}, 0, r);
+          settle();
+          return printAnimalAvatars();
+        }}},
+  };
+}
