@@ -50,7 +50,8 @@ bool withBackgrounds(VLVirtualEffectsPage& page, F&& call) {
 }
 
 // Sections by what they show: "video", "appearance", "backgrounds", a
-// category's key, "backgrounds-web", "studio-head", "studio-footer".
+// category's key, "backgrounds-web", "avatars", "avatars-sign-in",
+// "studio-head", "studio-footer".
 std::string sectionName(VLVirtualEffectsSection& section) {
   auto name = dynamic_cast<NSObject&>(section).className();
   for (const char* prefix : {"VLSTVirtualEffectsCollection", "VLVECollection"})
@@ -60,7 +61,8 @@ std::string sectionName(VLVirtualEffectsSection& section) {
   static const std::pair<const char*, const char*> kNames[] = {
       {"VideoSettingViewModel", "video"},       {"AppearanceViewModel", "appearance"},
       {"VBViewModel", "backgrounds"},           {"VBWebSettingViewModel", "backgrounds-web"},
-      {"StudioEffectsHeadViewModel", "studio-head"}, {"StudioEffectsFooterViewModel", "studio-footer"}};
+      {"StudioEffectsHeadViewModel", "studio-head"}, {"StudioEffectsFooterViewModel", "studio-footer"},
+      {"HumanAvatarViewModel", "avatars"},      {"UnloginAvatarViewModel", "avatars-sign-in"}};
   for (const auto& [cls, shown] : kNames)
     if (name == cls) return shown;
   return name;

@@ -68,13 +68,15 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
         [](auto& a) {
           long scene = 2;
           if (a.size() > 1 || (a.size() == 1 && !toInt(a[0], scene))) return false;
-          return printPage({{"op", "backgrounds-page"}, {"scene", scene}}) && VeltHostScript::printFiltersAndAlerts(true) &&
+          return printPage({{"op", "backgrounds-page"}, {"scene", scene}}) && VeltHostScript::printAvatars() &&
+                 VeltHostScript::printFiltersAndAlerts(true) &&
                  VeltHostScript::printStudioPage(a);
         }}},
       {"effects-click",
        {"effects-click <section> <tile>", "clicks a tile of a section as the collection view does", [](auto& a) {
           if (a.size() < 2) return false;
           if (a[0] == "Filters") return VeltHostScript::clickFilter(joined(a, 1));
+          if (a[0] == "Avatars") return VeltHostScript::clickAvatar(joined(a, 1));
           if (VeltHostScript::isStudioRow(a[0])) return VeltHostScript::clickStudio(a);
           return printPage({{"op", "backgrounds-click"}, {"section", a[0]}, {"tile", joined(a, 1)}});
         }}},
@@ -82,6 +84,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
        {"effects-switch <section>", "flips the switch in a section's footer", [](auto& a) {
           if (a.size() != 1) return false;
           if (a[0] == "Filters") return VeltHostScript::switchFilters();
+          if (a[0] == "Avatars") return VeltHostScript::switchAvatars();
           return printPage({{"op", "backgrounds-switch"}, {"section", a[0]}});
         }}},
       {"effects-menu",

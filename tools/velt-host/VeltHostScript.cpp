@@ -78,6 +78,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : effectsCommands()) commands.push_back(std::move(command));
   for (auto& command : studioCommands()) commands.push_back(std::move(command));
   for (auto& command : effectsPageCommands()) commands.push_back(std::move(command));
+  for (auto& command : avatarCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptWindowCommands()) commands.push_back(std::move(command));
   for (auto& command : meetingCommands()) commands.push_back(std::move(command));
   return commands;

@@ -90,6 +90,11 @@ class VeltHostScript {
   // Presses a button (Escape when the title is empty) of the effects alert on
   // screen, the Backgrounds section's or the manager's; false when none shows.
   static bool answerEffectsAlert(const std::string& title);
+  // The Avatars section, its editor and the backend's avatar events (VeltHostAvatarCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> avatarCommands();
+  static bool printAvatars();
+  static bool clickAvatar(const std::string& name);
+  static bool switchAvatars();
   // The studio rows, for the page-wide commands (VeltHostStudioCommands.cpp):
   // the page's sections with colours and sliders; a click on a row's tile by
   // name or position (the row's name may have spaces).

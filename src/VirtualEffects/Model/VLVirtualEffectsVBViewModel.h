@@ -38,7 +38,7 @@
 // fixed tiles; it makes the category sections after it and answers for
 // their tiles. Traits name the process's classes.
 template <class Traits>
-class VLVirtualEffectsVBViewModel : public Traits::Base,
+class VLVirtualEffectsVBViewModel : public VLVirtualEffectsVBSection<typename Traits::Base>,
                                     public VLVirtualEffectsVBCategoryDelegate,
                                     public VLVirtualEffectsCollectionViewVBItemDelegate,
                                     public VLOndemandStatusProtocol {
@@ -62,7 +62,7 @@ class VLVirtualEffectsVBViewModel : public Traits::Base,
   static constexpr const char* kWebImageDownloaded = "Noti_VideoVirtualBkImageDidDownloaded";
 
   explicit VLVirtualEffectsVBViewModel(const std::shared_ptr<VLContentCollectionView>& collectionView)
-      : Traits::Base(collectionView) {}
+      : VLVirtualEffectsVBSection<typename Traits::Base>(collectionView) {}
   // Construction, then the observers and the download broadcast, which need the object owned.
   static std::shared_ptr<VLVirtualEffectsVBViewModel> make(const std::shared_ptr<VLContentCollectionView>& view) {
     auto model = std::make_shared<typename Traits::Self>(view);
@@ -75,7 +75,6 @@ class VLVirtualEffectsVBViewModel : public Traits::Base,
   }
 
   // State.
-  bool showsGreenScreenFooter() const { return showsGreenScreenFooter_; }
   bool foucsOnGreenScreenSwitch() const { return foucsOnGreenScreenSwitch_; }
   void setFoucsOnGreenScreenSwitch(bool on) { foucsOnGreenScreenSwitch_ = on; }
   std::shared_ptr<VLVirtualEffectsVBViewModelActionDelegate> actionDelegate() const { return actionDelegate_.lock(); }
@@ -139,7 +138,7 @@ class VLVirtualEffectsVBViewModel : public Traits::Base,
     }
     allItems_ = std::move(all);
     dataSource_ = std::move(top);
-    showsGreenScreenFooter_ = sections.empty();
+    this->showsGreenScreenFooter_ = sections.empty();
     if (!sections.empty()) sections.back()->setShowsGreenScreenFooter(true);
     categorySections_ = std::move(sections);
   }
@@ -174,36 +173,8 @@ class VLVirtualEffectsVBViewModel : public Traits::Base,
 
   // The page's data source for this section.
   std::int64_t numberOfItems() override { return static_cast<std::int64_t>(dataSource_.size()); }
-  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
-    auto model = modelAt(indexPath);
-    if (!model) return std::make_shared<NSCollectionViewItem>();
-    return collectionViewItemForVBModel(model, indexPath, numberOfItems());
-  }
-  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
-                                                           const NSIndexPath& indexPath) override {
-    if (kind == NSCollectionElementKindSectionHeader) return VLVEBackgroundsHeader();
-    if (kind == NSCollectionElementKindSectionFooter && showsGreenScreenFooter_)
-      return greenScreenFooterForCollectionView(kind, indexPath);
-    return std::make_shared<NSView>();
-  }
-  NSSize sizeForItemAtIndexPath(const NSIndexPath& indexPath) override {
-    (void)indexPath;
-    return VLVEBackgroundTileItemSize(*this);
-  }
-  NSSize referenceSizeForHeaderInSection(std::int64_t section) override {
-    (void)section;
+  NSSize referenceSizeForHeaderInSection(std::int64_t) override {
     return {this->contentWidth(), kVLVEBackgroundsHeaderHeight};
-  }
-  NSSize referenceSizeForFooterInSection(std::int64_t section) override {
-    (void)section;
-    return VLVEGreenScreenFooterSize(*this, showsGreenScreenFooter_);
-  }
-  bool shouldChangeVLSelect(bool select, const NSIndexPath& indexPath) override {
-    auto model = modelAt(indexPath);
-    return model && collectionViewShouldChangeSelection(select, model, indexPath);
-  }
-  void changeVLSelected(bool selected, const NSIndexPath& indexPath) override {
-    if (auto model = modelAt(indexPath)) collectionViewChangeSelection(selected, model);
   }
 
   // Tiles, for this section and the category sections.
@@ -440,6 +411,9 @@ class VLVirtualEffectsVBViewModel : public Traits::Base,
 
  protected:
   std::shared_ptr<Manager> mgr() const { return VLRouterCenter::shared().singletonForProtocol<Manager>(); }
+  ItemModel tileModelAt(const NSIndexPath& indexPath) const override { return modelAt(indexPath); }
+  std::shared_ptr<NSView> sectionHeader() override { return VLVEBackgroundsHeader(); }
+  std::shared_ptr<VLVirtualEffectsVBCategoryDelegate> tilesDelegate() override { return self(); }
 
  private:
   static constexpr std::int64_t kSceneHostPage = 3;
@@ -473,7 +447,7 @@ class VLVirtualEffectsVBViewModel : public Traits::Base,
   }
   std::shared_ptr<NSView> addTileView(const ModelPtr& model, const NSIndexPath& indexPath) {
     auto tile = collectionViewItemForVBModel(model, indexPath, 1);
-    tile->view()->setFrameSize(sizeForItemAtIndexPath(indexPath));
+    tile->view()->setFrameSize(this->sizeForItemAtIndexPath(indexPath));
     return tile->view();
   }
   void showPanel(const std::shared_ptr<VLAlertPanel>& panel);
@@ -485,7 +459,6 @@ class VLVirtualEffectsVBViewModel : public Traits::Base,
     if (auto view = this->collectionView()) view->reloadData();
   }
 
-  bool showsGreenScreenFooter_ = false;
   bool foucsOnGreenScreenSwitch_ = false;
   std::weak_ptr<VLVirtualEffectsVBViewModelActionDelegate> actionDelegate_;
   std::vector<std::shared_ptr<Category>> categorySections_;

@@ -3,9 +3,11 @@
 #include "VirtualEffects/Model/Studio/VLSTStudioEffectSections.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
 #include "VirtualEffects/View/VLVirtualEffectsSectionedPage.h"
 
 // The main process's sections.
@@ -18,6 +20,8 @@ struct VLSTPageSections {
   using StudioRows = VLSTStudioEffectsRows;
   using Filters = VLSTVirtualEffectsCollectionVideoFilterViewModel;
   using StudioFooter = VLSTVirtualEffectsCollectionStudioEffectsFooterViewModel;
+  using HumanAvatar = VLSTVirtualEffectsCollectionHumanAvatarViewModel;
+  using UnloginAvatar = VLSTVirtualEffectsCollectionUnloginAvatarViewModel;
 };
 
 // The main process's Background & Effects page.

@@ -30,10 +30,13 @@ class VLVirtualEffectsPageSections {
     studioFooter_ = make<typename Sections::StudioFooter>(collectionView, scene);
     filters_ = Sections::Filters::initWithCollectionView(collectionView);
     filters_->setScene(scene);
+    humanAvatar_ = make<typename Sections::HumanAvatar>(collectionView, scene);
+    unloginAvatar_ = make<typename Sections::UnloginAvatar>(collectionView, scene);
   }
 
   // Video and Appearance always; the Backgrounds sections, or in their
-  // place the web-setting tile; Filters while allowed; the studio-effects group, head, rows and footer,
+  // place the web-setting tile; the user's avatars, or the sign-in tile for
+  // a signed-out user who could have them; Filters while allowed; the studio-effects group, head, rows and footer,
   // while its head allows it.
   std::vector<Section> assemble() {
     std::vector<Section> list{video_, appearance_};
@@ -43,6 +46,13 @@ class VLVirtualEffectsPageSections {
       for (const auto& category : background_->categorySectionViewModels()) list.push_back(category);
     } else if (backgroundWebSetting_->enable()) {
       list.push_back(backgroundWebSetting_);
+    }
+    if (humanAvatar_->enable()) {
+      humanAvatar_->setAnimalAvatarEnable(false);
+      humanAvatar_->reloadData();
+      list.push_back(humanAvatar_);
+    } else if (unloginAvatar_->enable()) {
+      list.push_back(unloginAvatar_);
     }
     if (filters_->enable()) {
       filters_->reloadData();
@@ -58,6 +68,7 @@ class VLVirtualEffectsPageSections {
   VLStudioEffectsGroup<typename Sections::StudioRows>& studioRows() { return studioRows_; }
 
   const std::shared_ptr<typename Sections::Background>& background() const { return background_; }
+  const std::shared_ptr<typename Sections::HumanAvatar>& humanAvatar() const { return humanAvatar_; }
 
  private:
   template <class T>
@@ -81,6 +92,8 @@ class VLVirtualEffectsPageSections {
   std::weak_ptr<VLContentCollectionView> collectionView_;
   std::int64_t scene_ = 0;
   std::shared_ptr<typename Sections::Filters> filters_;
+  std::shared_ptr<typename Sections::HumanAvatar> humanAvatar_;
+  std::shared_ptr<typename Sections::UnloginAvatar> unloginAvatar_;
 
  public:
   // Nil until the page first reloads.

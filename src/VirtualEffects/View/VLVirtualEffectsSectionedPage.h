@@ -12,9 +12,22 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
  public:
   // The studio rows between the group's head and footer.
   VLStudioEffectsGroup<typename Sections::StudioRows>& studioEffects() { return sections_.studioRows(); }
+  // NO while the avatars section is not shown.
+  bool isHumanAvatarWindowShowing() override {
+    auto avatars = humanAvatarSection();
+    return avatars->enable() && avatars->isHumanAvatarWindowShowing();
+  }
+  void closeHumanAvatarWindowIfNeed() override {
+    VLVirtualEffectsPage::closeHumanAvatarWindowIfNeed();
+    humanAvatarSection()->closeHumanAvatarWindowIfNeed();
+  }
+  const std::shared_ptr<typename Sections::HumanAvatar>& humanAvatarSection() {
+    createSections();
+    return sections_.humanAvatar();
+  }
   // The Filters section, made with the page's other sections.
   const std::shared_ptr<typename Sections::Filters>& filterSection() {
-    sections_.create(collectionView(), scene(), actionDelegateSelf());
+    createSections();
     return sections_.filters();
   }
 
@@ -23,7 +36,7 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
     return std::make_shared<Searchable>();
   }
   std::vector<Section> assembleSections() override {
-    sections_.create(collectionView(), scene(), actionDelegateSelf());
+    createSections();
     return sections_.assemble();
   }
   void forwardViewWillDisappear() override {
@@ -31,5 +44,10 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
   }
 
  private:
+  void createSections() {
+    sections_.create(collectionView(), scene(), actionDelegateSelf());
+    // The mask covers the page's view once it exists.
+    if (isViewLoaded()) sections_.humanAvatar()->setMaskHostView(view());
+  }
   VLVirtualEffectsPageSections<Sections> sections_;
 };

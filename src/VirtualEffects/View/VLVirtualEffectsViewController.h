@@ -3,9 +3,11 @@
 #include "VirtualEffects/Model/Studio/VLVEStudioEffectSections.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
+#include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
 #include "VirtualEffects/View/VLVirtualEffectsSectionedPage.h"
 
 // The meeting process's sections.
@@ -18,6 +20,8 @@ struct VLVEPageSections {
   using StudioRows = VLVEStudioEffectsRows;
   using Filters = VLVECollectionVideoFilterViewModel;
   using StudioFooter = VLVECollectionStudioEffectsFooterViewModel;
+  using HumanAvatar = VLVECollectionHumanAvatarViewModel;
+  using UnloginAvatar = VLVECollectionUnloginAvatarViewModel;
 };
 
 // The meeting process's Background & Effects page.

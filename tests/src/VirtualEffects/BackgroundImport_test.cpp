@@ -27,6 +27,8 @@
 #include "ps/Controls.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
+#include "BackgroundSeeds.h"
+#include "EffectsManagers.h"
 
 namespace fs = std::filesystem;
 
@@ -162,17 +164,20 @@ class VappBackgroundTest : public VeltModuleTest, public ::testing::WithParamInt
     app_controls::installVappConf();
   }
   bool isMain() const { return GetParam(); }
-  VLVirtualEffectsMgrCore& mgr() {
-    IVLVirtualEffectsMgrBase* base =
-        isMain() ? static_cast<IVLVirtualEffectsMgrBase*>(
-                       VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>().get())
-                 : VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>().get();
-    return *dynamic_cast<VLVirtualEffectsMgrCore*>(base);
-  }
+  VLVirtualEffectsMgrCore& mgr() { return effectsManagerOfCopy(isMain()); }
   std::string file(const std::string& name, const std::string& text = "x") {
     auto path = (env.tempDirectory() / name).string();
     std::ofstream(path) << text;
     return path;
+  }
+  // One downloaded background, "Beach" (guid g1), in the copy's backend.
+  void seedBeach(const std::string& path) {
+    velt_data::ConfVideoBackgroundItem_s record;
+    record.name = "Beach";
+    record.path = path;
+    record.guid = "g1";
+    record.type = 1;
+    background_seeds::setRecords(isMain(), {record}, {path});
   }
   std::vector<std::string> hostCalls(const std::string& prefix) {
     std::vector<std::string> out;
@@ -243,17 +248,8 @@ TEST_P(VappBackgroundTest, ImagesAreCheckedAddedAndApplied) {
 
 TEST_P(VappBackgroundTest, ADuplicateIsAppliedAndAnswered) {
   auto beach = file("beach.jpg");
-  velt_data::ConfVideoBackgroundItem_s record;
-  record.name = "Beach";
-  record.path = beach;
-  record.guid = "g1";
-  record.type = 1;
-  if (isMain()) {
-    ps_controls::setVirtualBackgrounds({record}, {beach});
-  } else {
-    egret_controls::setVirtualBackgrounds({record}, {beach});
-    egret_controls::setVirtualBackgroundSHA256(beach, "abc");
-  }
+  seedBeach(beach);
+  if (!isMain()) egret_controls::setVirtualBackgroundSHA256(beach, "abc");
   mgr().onVirtualBkgndCheckDuplicateAddResult(true, beach, "abc", "ev");
   EXPECT_EQ(mgr().backend().backgroundSetting()->path, beach);
   egret_controls::setAnswer("IsVideoVirtualBkgndEnabled", 1);
@@ -266,15 +262,7 @@ TEST_P(VappBackgroundTest, ADuplicateIsAppliedAndAnswered) {
 
 TEST_P(VappBackgroundTest, RequestsWaitForTheComponentAndAreAnsweredOnce) {
   auto beach = file("beach.jpg");
-  velt_data::ConfVideoBackgroundItem_s record;
-  record.name = "Beach";
-  record.path = beach;
-  record.guid = "g1";
-  record.type = 1;
-  if (isMain())
-    ps_controls::setVirtualBackgrounds({record}, {beach});
-  else
-    egret_controls::setVirtualBackgrounds({record}, {beach});
+  seedBeach(beach);
   egret_controls::setAnswer("IsVideoVirtualBkgndEnabled", 1);
   ps_controls::setAnswer("IsVideoVirtualBkgndEnabled", 1);
   auto doubles = download_doubles::install();

@@ -8,6 +8,7 @@
 #include "AppKit/NSScrollView.h"
 #include "AppKit/NSWindow.h"
 #include "Dispatch/Dispatch.h"
+#include "App/PTAppControls.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "ImageIO/ImageIO.h"
@@ -505,6 +506,21 @@ TYPED_TEST(BackgroundSectionTest, ThePageOrdersItsSections) {
   page->reloadData();
   ASSERT_GE(page->sections().size(), 3u);
   EXPECT_EQ(dynamic_cast<NSObject&>(*page->sections()[2]).className(), p + "VBWebSettingViewModel");
+
+  // The avatars come after the backgrounds: the user's own when signed in,
+  // else the sign-in tile.
+  this->answer("CanSupport3DAvatarEffect", "IsSupport3DAvatarEffect", 1);
+  this->answer("Is3DAvatarEnabled", "Is3DAvatarEnabled", 1);
+  this->answer("IsCustom3DAvatarEnabled", "IsCustom3DAvatarEnabled", 1);
+  page->reloadData();
+  ASSERT_GE(page->sections().size(), 4u);
+  EXPECT_EQ(dynamic_cast<NSObject&>(*page->sections()[3]).className(), p + "UnloginAvatarViewModel");
+  EXPECT_FALSE(page->isHumanAvatarWindowShowing());
+  egret_controls::setPTLogin(true);
+  app_controls::ptAppFacts().loggedIn = true;
+  page->reloadData();
+  EXPECT_EQ(dynamic_cast<NSObject&>(*page->sections()[3]).className(), p + "HumanAvatarViewModel");
+  EXPECT_EQ(dynamic_cast<NSObject&>(*page->sections()[4]).className(), p + "StudioEffectsHeadViewModel");
 }
 
 }  // namespace

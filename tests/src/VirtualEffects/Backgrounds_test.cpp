@@ -30,6 +30,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "support/VeltModuleTest.h"
 #include "BackgroundSeeds.h"
+#include "EffectsManagers.h"
 
 namespace {
 
@@ -74,13 +75,7 @@ class BackgroundsTest : public VeltModuleTest, public ::testing::WithParamInterf
     env.runUntilIdle();
   }
   bool isMain() const { return GetParam(); }
-  VLVirtualEffectsMgrCore& mgr() {
-    IVLVirtualEffectsMgrBase* base =
-        isMain() ? static_cast<IVLVirtualEffectsMgrBase*>(
-                       VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>().get())
-                 : VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>().get();
-    return *dynamic_cast<VLVirtualEffectsMgrCore*>(base);
-  }
+  VLVirtualEffectsMgrCore& mgr() { return effectsManagerOfCopy(isMain()); }
   std::string file(const std::string& name) {
     auto path = (dir / name).string();
     std::ofstream(path) << "x";

@@ -19,6 +19,7 @@
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
+#include "EffectsManagers.h"
 
 namespace {
 
@@ -37,13 +38,7 @@ class EffectsAlertsTest : public VeltModuleTest, public ::testing::WithParamInte
     egret_controls::setMeetingPresent(true);
   }
   bool isMain() const { return GetParam(); }
-  VLVirtualEffectsMgrCore& mgr() {
-    IVLVirtualEffectsMgrBase* base =
-        isMain() ? static_cast<IVLVirtualEffectsMgrBase*>(
-                       VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>().get())
-                 : VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>().get();
-    return *dynamic_cast<VLVirtualEffectsMgrCore*>(base);
-  }
+  VLVirtualEffectsMgrCore& mgr() { return effectsManagerOfCopy(isMain()); }
   void answer(const std::string& query, std::int64_t value) {
     if (isMain())
       ps_controls::setAnswer(query, value);

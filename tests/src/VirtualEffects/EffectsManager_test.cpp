@@ -30,6 +30,7 @@
 #include "ps/IPSRenderMgr.h"
 #include "ps/IPSVideoConfig.h"
 #include "support/VeltModuleTest.h"
+#include "EffectsManagers.h"
 
 namespace {
 
@@ -56,13 +57,7 @@ class EffectsManagerTest : public VeltModuleTest, public ::testing::WithParamInt
     osprey_controls::installMainRouter(true);
   }
   bool isMain() const { return GetParam(); }
-  VLVirtualEffectsMgrCore& mgr() {
-    IVLVirtualEffectsMgrBase* base =
-        isMain() ? static_cast<IVLVirtualEffectsMgrBase*>(
-                       VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>().get())
-                 : VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>().get();
-    return *dynamic_cast<VLVirtualEffectsMgrCore*>(base);
-  }
+  VLVirtualEffectsMgrCore& mgr() { return effectsManagerOfCopy(isMain()); }
   bool isCopysPage(const std::shared_ptr<VLVirtualEffectsPage>& page) const {
     return isMain() ? std::dynamic_pointer_cast<VLSTVirtualEffectsViewController>(page) != nullptr
                     : std::dynamic_pointer_cast<VLVirtualEffectsViewController>(page) != nullptr;

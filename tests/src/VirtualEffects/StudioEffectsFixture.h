@@ -24,6 +24,7 @@
 #include "ps/StudioEffectControls.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
+#include "EffectsManagers.h"
 
 namespace studio_test {
 
@@ -71,13 +72,7 @@ class StudioEffectsTest : public VeltModuleTest, public ::testing::WithParamInte
     ps_controls::setAnswer("IsStudioEffectEnabled", 1);
   }
   bool isMain() const { return GetParam(); }
-  VLVirtualEffectsMgrCore& mgr() {
-    IVLVirtualEffectsMgrBase* base =
-        isMain() ? static_cast<IVLVirtualEffectsMgrBase*>(
-                       VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>().get())
-                 : VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>().get();
-    return *dynamic_cast<VLVirtualEffectsMgrCore*>(base);
-  }
+  VLVirtualEffectsMgrCore& mgr() { return effectsManagerOfCopy(isMain()); }
 
   // The backend's side, in the copy's own numbering.
   void seedStyles(const Numbers& n, std::vector<velt_data::FaceMakeupItem_s> items) {

@@ -18,6 +18,7 @@
 #include "Starling/VLTypography.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorPanel.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorSection.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectPick.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectSectionSupport.h"
 
 inline constexpr VLStudioEffectFixedColor kVLStudioEffectLipColors[] = {
@@ -170,20 +171,9 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
     if (!item) return;
     vl_studio::track<Manager>(kLipInteraction, item->name());
     tempPickColor_.reset();
-    for (const auto& other : dataSource_) other->setIsSelected(other == item);
-    auto view = this->collectionView();
-    if (!item->dataReady()) {
-      item->startDownloadData();
-      if (view) view->reloadData();
-      return;
-    }
-    if (!vl_studio::isPinholeInstalled()) {
-      vl_studio::promptThenSave<Manager>(view, this->scene(), this->weakSelf(this),
-                                         [item](auto& self) { self.saveStudioEffectSettingWithItem(item); });
-      return;
-    }
+    if (vl_studio::pickWaitsForDownload<Manager>(*this, dataSource_, item)) return;
     saveStudioEffectSettingWithItem(item);
-    if (view) view->reloadData();
+    if (auto view = this->collectionView()) view->reloadData();
     if (item->isCustomized())
       showColorPanelAt(indexPath);
     else
@@ -243,10 +233,7 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
       tempPickColor_.reset();
     }
     if (!vl_studio::isPinholeInstalled()) {
-      std::weak_ptr<ColorItem> weakItem = apply;
-      vl_studio::promptThenSave<Manager>(view, this->scene(), this->weakSelf(this), [weakItem](auto& self) {
-        if (auto item = weakItem.lock()) self.saveStudioEffectSettingWithItem(item);
-      });
+      vl_studio::promptThenSaveItem<Manager>(*this, apply);
       return;
     }
     saveStudioEffectSettingWithItem(apply);

@@ -13,6 +13,7 @@
 #include "Starling/StarlingColor.h"
 #include "Starling/VLContentSupplementaryView.h"
 #include "Starling/VLTypography.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectPick.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectSectionSupport.h"
 
 // The eyebrows or the moustache row: None, then the backend's styles. A
@@ -120,18 +121,7 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
     auto item = itemAt(indexPath);
     if (!item) return;
     if constexpr (kIsMoustache) vl_studio::track<Manager>(kMoustacheStyleInteraction, item->name());
-    for (const auto& other : dataSource_) other->setIsSelected(other == item);
-    auto view = this->collectionView();
-    if (!item->dataReady()) {
-      item->startDownloadData();
-      if (view) view->reloadData();
-      return;
-    }
-    if (!vl_studio::isPinholeInstalled()) {
-      vl_studio::promptThenSave<Manager>(view, this->scene(), this->weakSelf(this),
-                                         [item](auto& self) { self.saveStudioEffectSettingWithItem(item); });
-      return;
-    }
+    if (vl_studio::pickWaitsForDownload<Manager>(*this, dataSource_, item)) return;
     if (item->index() == -1)
       if (auto m = vl_studio::manager<Manager>()) m->closeColorPanelIfNeed();
     saveStudioEffectSettingWithItem(item);
@@ -166,10 +156,7 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
       vl_studio::reloadPagesIfNeed<Manager>();
       return;
     }
-    std::weak_ptr<ItemModel> weakItem = found;
-    vl_studio::promptThenSave<Manager>(view, this->scene(), this->weakSelf(this), [weakItem](auto& self) {
-      if (auto item = weakItem.lock()) self.saveStudioEffectSettingWithItem(item);
-    });
+    vl_studio::promptThenSaveItem<Manager>(*this, found);
   }
 
   void onFaceMakeupThumbDownloaded(const NSNotification& note) {

@@ -1,0 +1,132 @@
+// The Avatars section of the effects page on screen (the stand-alone
+// window's, else the first live page's), as operations of the effects hook:
+// {"op": "avatars"} answers its tiles, the footer's switch and the editor;
+// "avatars-click" (name), "avatars-edit" (name), "avatars-switch" and
+// "avatars-editor-close" act as the user would and answer it again.
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "VeltSettingEffectsHook.h"
+#include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
+#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
+
+namespace {
+
+const char* const kKinds[] = {"none", "create", "animal", "cartoon", "realistic", "banner"};
+
+std::shared_ptr<VLVirtualEffectsPage> shownPage(VLVirtualEffectsMgrCore& m) {
+  if (auto page = m.pageForScene(VLVirtualEffectsMgrCore::kSceneWindow)) return page;
+  auto pages = m.pages();
+  return pages.empty() ? nullptr : pages.begin()->second;
+}
+
+// Works on the page and its avatars section, whichever copy the page is.
+template <class F>
+nlohmann::json withAvatars(VLVirtualEffectsMgrCore& m, F&& work) {
+  auto page = shownPage(m);
+  if (auto meeting = std::dynamic_pointer_cast<VLVirtualEffectsViewController>(page))
+    return work(*meeting, *meeting->humanAvatarSection());
+  if (auto main = std::dynamic_pointer_cast<VLSTVirtualEffectsViewController>(page))
+    return work(*main, *main->humanAvatarSection());
+  return {{"error", "no effects page"}};
+}
+
+bool showsSignInTile(VLVirtualEffectsPage& page) {
+  for (const auto& section : page.sections())
+    if (dynamic_cast<NSObject&>(*section).className().find("UnloginAvatarViewModel") != std::string::npos) return true;
+  return false;
+}
+
+template <class Section>
+nlohmann::json describe(VLVirtualEffectsPage& page, Section& section) {
+  nlohmann::json tiles = nlohmann::json::array();
+  for (const auto& item : section.dataSource()) {
+    auto kind = item->itemType();
+    tiles.push_back({{"kind", kind >= 0 && kind < 6 ? kKinds[kind] : "?"},
+                     {"name", item->name()},
+                     {"selected", item->isSelected()},
+                     {"effective", item->isEffective()},
+                     {"lastUsed", item->showIcon()},
+                     {"dataReady", item->dataReady()},
+                     {"downloading", item->showDownload()},
+                     {"disabled", item->showDisable()},
+                     {"tip", item->disableTip()},
+                     {"editable", item->canEdit()}});
+  }
+  nlohmann::json footer = nullptr;
+  if (!section.animalAvatarEnable()) footer = {{"on", section.get3DAvatarSettingPersist()}};
+  const auto& editor = section.humanAvatarMgrIfAny();
+  return {{"enabled", section.enable()},
+          {"signInTile", showsSignInTile(page)},
+          {"tiles", tiles},
+          {"keepForAllMeetings", footer},
+          {"editor", editor && editor->isHumanAvatarWindowShowing()
+                         ? nlohmann::json{{"realistic", editor->isCreatingRealisticAvatar()},
+                                          {"type", editor->avatarID().type},
+                                          {"index", editor->avatarID().index}}
+                         : nlohmann::json(nullptr)},
+          {"mask", section.avatarWindowMaskView() != nullptr}};
+}
+
+template <class Section>
+std::int64_t indexOf(Section& section, const std::string& name) {
+  for (std::size_t i = 0; i < section.dataSource().size(); ++i)
+    if (section.dataSource()[i]->name() == name) return static_cast<std::int64_t>(i);
+  return -1;
+}
+
+const bool kAvatarOps =
+    VeltSettingRegisterEffectsOp("avatars",
+                                 [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) {
+                                   return withAvatars(m, [](auto& page, auto& s) { return describe(page, s); });
+                                 }) &&
+    VeltSettingRegisterEffectsOp(
+        "avatars-click",
+        [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
+          return withAvatars(m, [&](auto& page, auto& s) -> nlohmann::json {
+            auto i = indexOf(s, request.value("name", std::string()));
+            if (i < 0) return {{"error", "no such avatar"}};
+            auto at = NSIndexPath::indexPathForItem(i, 0);
+            bool selected = s.shouldChangeVLSelect(true, at);
+            if (selected) s.changeVLSelected(true, at);
+            auto answer = describe(page, s);
+            answer["refused"] = !selected;
+            return answer;
+          });
+        }) &&
+    VeltSettingRegisterEffectsOp(
+        "avatars-edit",
+        [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
+          return withAvatars(m, [&](auto& page, auto& s) -> nlohmann::json {
+            auto i = indexOf(s, request.value("name", std::string()));
+            if (i < 0) return {{"error", "no such avatar"}};
+            using Tile = typename std::decay_t<decltype(s)>::Tile;
+            auto tile = std::dynamic_pointer_cast<Tile>(s.itemForRepresentedObjectAtIndexPath({i, 0}));
+            if (!tile || !tile->model()->canEdit()) return {{"error", "that avatar cannot be edited"}};
+            tile->edit();
+            return describe(page, s);
+          });
+        }) &&
+    VeltSettingRegisterEffectsOp("avatars-switch",
+                                 [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) {
+                                   return withAvatars(m, [](auto& page, auto& s) -> nlohmann::json {
+                                     if (s.animalAvatarEnable()) return {{"error", "no switch in that section"}};
+                                     auto footer = s.footer();
+                                     footer->roundSwitch()->setState(footer->roundSwitch()->state() == 1 ? 0 : 1);
+                                     footer->roundSwitch()->performClick();
+                                     return describe(page, s);
+                                   });
+                                 }) &&
+    VeltSettingRegisterEffectsOp("avatars-editor-close", [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) {
+      return withAvatars(m, [](auto& page, auto& s) -> nlohmann::json {
+        const auto& editor = s.humanAvatarMgrIfAny();
+        if (!editor || !editor->isHumanAvatarWindowShowing()) return {{"error", "no avatar editor open"}};
+        editor->closeForTesting();
+        return describe(page, s);
+      });
+    });
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
+
+#include "Egret/VLConfSession.h"
+#include "Egret/VQConfHelper.h"
+#include "Helper/VLSettingHelper.h"
+#include "Kestrel/VLXProcEventBus.h"
+#include "ps/IPSVideo3dAvatarConfig.h"
+
+namespace {
+constexpr ps::PSScene kScene = 1;
+constexpr const char* kCleanBRBPath = "meeting/reactions/clean-brb-if-needed";
+}  // namespace
+
+std::string VLSTHumanAvatarBackend::hostJoinToken() {
+  auto session = VLConfSession::defaultSession();
+  auto helper = session ? session->vqConfHelper() : nullptr;
+  return helper ? helper->getHostJoinVak() : std::string();
+}
+
+bool VLSTHumanAvatarBackend::isSignedIn() { return VLSettingHelper::isLogin(); }
+
+std::optional<std::int64_t> VLSTHumanAvatarBackend::customAvatarCount() {
+  auto* config = VLSTAvatarTraits::ps3dAvatarConfig();
+  if (!config) return std::nullopt;
+  return config->GetCustom3dAvatarCount();
+}
+
+const void* VLSTHumanAvatarBackend::customAvatarAt(std::int64_t index) {
+  auto* config = VLSTAvatarTraits::ps3dAvatarConfig();
+  return config ? config->GetCustom3dAvatarAt(static_cast<std::uint32_t>(index)) : nullptr;
+}
+
+void VLSTHumanAvatarBackend::cleanBRBIfNeeded() {
+  if (auto bus = VLXProcEventBus::fromPTBus()) bus->publishCallToPath(kCleanBRBPath);
+}
+
+bool VLSTHumanAvatarBackend::settingPersist() {
+  auto* config = VLSTAvatarTraits::ps3dAvatarConfig();
+  return config && config->Is3dAvatarSettingPersist(kScene, false) != 0;
+}
+
+void VLSTHumanAvatarBackend::setSettingPersist(bool persist) {
+  if (auto* config = VLSTAvatarTraits::ps3dAvatarConfig()) config->Set3dAvatarSettingPersist(kScene, persist);
+}
+
+const char* VLSTHumanAvatarBackend::customAvatarBackendMissing() {
+  return VLSTAvatarTraits::ps3dAvatarConfig() ? nullptr : "dataMgr is null";
+}

@@ -1,0 +1,540 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppKit/NSWindow.h"
+#include "Download/VLDownloadTypes.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Helper/VLDownloadPanelProtocol.h"
+#include "Helper/VLDownloadViewMgrProtocol.h"
+#include "Helper/VLOndemandProtocol.h"
+#include "Helper/VLSettingLog.h"
+#include "Helper/VLVideoEventProtocol.h"
+#include "Starling/VLRouterCenter.h"
+#include "Starling/VLUtil.h"
+#include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
+#include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
+#include "VirtualEffects/View/VLVirtualEffectsAvatarTiles.h"
+#include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
+
+// The section of the user's own avatars: None, the create tile, the ready
+// photorealistic avatars, the cartoon avatars and, while the user has no
+// photorealistic avatar, a banner offering one. Picks download what is
+// missing and apply; the create tile and Edit open the editor. Backend is
+// the copy's reach into its process (see the two copies); made with make(),
+// which registers for router events and the download notes.
+template <class Base, class Model, class Backend>
+class VLVirtualEffectsHumanAvatarSection : public Base,
+                                           public Backend::EditorDelegate,
+                                           public VLVideoEventProtocol,
+                                           public Backend::RealisticProtocol,
+                                           public VLVirtualEffectsAvatarItemDelegate<VLVirtualEffectsAvatarTile<Model>, Model> {
+ public:
+  using Manager = typename Backend::Manager;
+  using Realistic = typename Backend::Realistic;
+  using Editor = typename Backend::Editor;
+  using Id = typename Model::Id;
+  using Tile = VLVirtualEffectsAvatarTile<Model>;
+  static constexpr const char* kAvatarDownloaded = "kCustom3DAvatarAllElementsInAvatarDownloaded";
+  static constexpr const char* kDefaultPartsDownloaded = "kCustom3DAvatarAllElementsInDefaultComponentDownloaded";
+  static constexpr std::int32_t kTrackAvatarChosen = 21;
+  static constexpr std::int32_t kRealisticReady = 10;
+  static constexpr double kMinItemWidth = 50, kMaxItemWidth = 60, kBannerHeight = 60, kHeaderHeight = 50,
+                          kFooterHeight = 40;
+  static constexpr VLVirtualEffectsScene kSceneHostPage = 3;
+  // Resize with the host's width and height.
+  static constexpr unsigned kMaskAutoresizing = 18;
+
+  using Base::Base;
+  ~VLVirtualEffectsHumanAvatarSection() override {
+    auto& center = NSNotificationCenter::defaultCenter();
+    center.removeObserver(this, kAvatarDownloaded);
+    center.removeObserver(this, kDefaultPartsDownloaded);
+  }
+
+  template <class Section>
+  static std::shared_ptr<Section> make(const std::shared_ptr<VLContentCollectionView>& collectionView) {
+    auto section = std::make_shared<Section>(collectionView);
+    // Never unregistered: the router holds targets weakly.
+    auto& router = VLRouterCenter::shared();
+    router.template registerTartget<VLVideoEventProtocol>(section);
+    router.template registerTartget<typename Backend::RealisticProtocol>(section);
+    std::weak_ptr<Section> weak = section;
+    auto& center = NSNotificationCenter::defaultCenter();
+    center.addObserver(section.get(), kAvatarDownloaded, nullptr, [weak](const NSNotification& note) {
+      if (auto self = weak.lock()) self->onCustom3DAvatarAllElementsInAvatarDownloaded(note);
+    });
+    center.addObserver(section.get(), kDefaultPartsDownloaded, nullptr, [weak](const NSNotification& note) {
+      if (auto self = weak.lock()) self->onCustom3DAvatarAllElementsInDefaultComponentDownloaded(note);
+    });
+    return section;
+  }
+
+  std::vector<std::shared_ptr<Model>>& dataSource() { return dataSource_; }
+  bool animalAvatarEnable() const { return animalAvatarEnable_; }
+  void setAnimalAvatarEnable(bool on) { animalAvatarEnable_ = on; }
+  std::shared_ptr<NSView> maskHostView() const { return maskHostView_.lock(); }
+  void setMaskHostView(std::weak_ptr<NSView> view) { maskHostView_ = std::move(view); }
+  const std::shared_ptr<NSView>& avatarWindowMaskView() const { return mask_; }
+  // Nil until the editor is first opened, and again once it closed.
+  const std::shared_ptr<Editor>& humanAvatarMgrIfAny() const { return editor_; }
+
+  bool enable() override {
+    if (Backend::hostJoinToken().empty() && !Backend::isSignedIn()) return false;
+    auto manager = this->manager();
+    if (!manager || !manager->canSupport3DAvatarEffect()) return false;
+    return realisticAvailable() || manager->isCustom3DAvatarEnabled();
+  }
+
+  void reloadData() override {
+    dataSource_.clear();
+    auto none = std::make_shared<Model>();
+    none->setItemType(kVLVEAvatarNone);
+    none->setName(localizedString("LN_None_75803"));
+    none->setIndex(-1);
+    none->setIsSelected(none->isEffective());
+    dataSource_.push_back(none);
+    if (!Backend::prepareList()) return;
+    auto create = std::make_shared<Model>();
+    create->setItemType(kVLVEAvatarCreate);
+    create->setName(localizedString("LN_Human_Avatar_Create_Your_Avatar_351270"));
+    dataSource_.push_back(create);
+    reloadPhotorealisticAvatarData();
+    reloadCartoonAvatarData();
+  }
+
+  void reloadPhotorealisticAvatarData() {
+    if (!realisticAvailable()) {
+      VLSettingLog("photorealistic avatar is not enabled or not supported");
+      return;
+    }
+    auto realistic = Realistic::shared();
+    std::int64_t count = realistic->getAvatarsCount();
+    VLSettingLog("realistic avatar count:%ld", static_cast<long>(count));
+    if (this->scene() != kSceneHostPage && count < 1) {
+      auto banner = std::make_shared<Model>();
+      banner->setItemType(kVLVEAvatarBanner);
+      dataSource_.insert(dataSource_.begin(), banner);
+    }
+    for (std::int64_t i = 0; i < count; ++i) {
+      const auto* record = realistic->getAvatarByIndex(i);
+      if (!record) continue;
+      if (record->status != kRealisticReady) {
+        VLSettingLog("realistic avatar not ready, index = %ld", static_cast<long>(i));
+        continue;
+      }
+      auto tile = Model::initWithPhotorealisticAvatarItem(record);
+      tile->setName(NSStringWithFormat("AI avatar %ld", static_cast<long>(i + 1)));
+      tile->setIsSelected(tile->isEffective());
+      dataSource_.push_back(tile);
+    }
+  }
+
+  void reloadCartoonAvatarData() {
+    auto manager = this->manager();
+    if (!manager || !manager->isCustom3DAvatarEnabled()) {
+      VLSettingLog("cartoon avatar is not enabled");
+      return;
+    }
+    auto count = Backend::customAvatarCount();
+    if (!count) return;
+    VLSettingLog("human avatar count:%d", static_cast<int>(*count));
+    for (std::int64_t i = 0; i < *count; ++i) {
+      auto tile = Model::initWithCustom3DAvatarItem(Backend::customAvatarAt(i));
+      if (!tile) continue;
+      tile->setName(NSStringWithFormat("cartoon avatar %d", static_cast<int>(i + 1)));
+      tile->setIsSelected(tile->isEffective());
+      dataSource_.push_back(tile);
+    }
+  }
+
+  std::int64_t numberOfItems() override { return static_cast<std::int64_t>(dataSource_.size()); }
+
+  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
+    auto item = itemAt(indexPath);
+    if (item && item->itemType() == kVLVEAvatarBanner) {
+      auto banner = std::make_shared<typename Backend::BannerTile>();
+      banner->setIdentifier(Backend::kBannerTileClass);
+      return banner;
+    }
+    auto tile = std::make_shared<Tile>();
+    tile->setIdentifier(Backend::kAvatarTileClass);
+    if (auto view = this->collectionView()) tile->setPlace(view, indexPath);
+    if (!item) return tile;
+    tile->setDelegate(std::static_pointer_cast<typename Tile::Delegate>(selfPtr()));
+    tile->setModel(item);
+    tile->setScene(this->scene());
+    std::string value = localizedString("LN_VirtualAvatars_326342") + ", " + item->name();
+    if (item->itemType() == kVLVEAvatarCreate) value += ", Try new custom avatars for meetings";
+    if (item->showDisable()) value += ", " + localizedString("LN_Accessibility_Role_Dimmed_342105");
+    tile->setVlAccessibilityValue(value);
+    tile->setVlAccessibilityPosition(std::to_string(indexPath.item + 1) + " of " + std::to_string(numberOfItems()));
+    return tile;
+  }
+
+  std::shared_ptr<VLContentSupplementaryView> header() {
+    auto view = VLVESectionTitleHeader(localizedString("LN_VirtualAvatars_326342"));
+    view->setIdentifier("VLContentSupplementaryView");
+    if (animalAvatarEnable_) view->titleLabel()->setAccessibilityLabel("human avatars");
+    return view;
+  }
+  std::shared_ptr<typename Backend::SwitchView> footer() {
+    auto view = VLVirtualEffectsSwitchView::make<typename Backend::SwitchView>();
+    view->setIdentifier(Backend::kSwitchViewClass);
+    view->reset();
+    view->titleButton()->setTitle(localizedString("LN_Setting_Turn_On_Avatar_480748"));
+    auto& toggle = view->roundSwitch();
+    toggle->setAccessibilityLabel(localizedString("LN_Setting_Turn_On_Avatar_480748"));
+    toggle->setState(get3DAvatarSettingPersist() ? 1 : 0);
+    std::weak_ptr<VLVirtualEffectsHumanAvatarSection> weak = selfPtr();
+    toggle->setAction([weak](NSControl& sender) {
+      if (auto self = weak.lock()) self->onToggleApplyAllFutureMettings(static_cast<NSButton&>(sender));
+    });
+    view->setNeedHelpIcon(false);
+    return view;
+  }
+  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
+    if (kind == NSCollectionElementKindSectionHeader) return header();
+    if (kind == NSCollectionElementKindSectionFooter && !animalAvatarEnable_) return footer();
+    return std::make_shared<NSView>();
+  }
+
+  NSSize sizeForItemAtIndexPath(const NSIndexPath& indexPath) override {
+    auto item = itemAt(indexPath);
+    if (item && item->itemType() == kVLVEAvatarBanner) return {this->contentWidth(), kBannerHeight};
+    return this->dynamicItemSize(kMinItemWidth, kMaxItemWidth);
+  }
+  NSSize referenceSizeForHeaderInSection(std::int64_t) override { return {this->contentWidth(), kHeaderHeight}; }
+  NSSize referenceSizeForFooterInSection(std::int64_t) override {
+    return {this->contentWidth(), animalAvatarEnable_ ? 0.0 : kFooterHeight};
+  }
+
+  bool shouldChangeVLSelect(bool select, const NSIndexPath& indexPath) override {
+    auto item = itemAt(indexPath);
+    if (!select || !item || item->showDisable() || item->showError()) return false;
+    if (item->itemType() != kVLVEAvatarCreate) return true;
+    if (!item->dataReady()) {
+      VLSettingLog("human avatar default data is not Ready");
+      item->startDownloadData();
+      reloadCollectionView();
+    } else {
+      showHumanAvatarWindow({-1, -1});
+    }
+    return false;
+  }
+
+  void changeVLSelected(bool selected, const NSIndexPath& indexPath) override {
+    if (!selected) return;
+    auto item = itemAt(indexPath);
+    if (!item) return;
+    if (auto manager = this->manager())
+      manager->trackVESettingInteractionWithName(kTrackAvatarChosen, item->name().empty() ? "custom" : item->name());
+    for (const auto& other : dataSource_) other->setIsSelected(other == item);
+    if (!item->dataReady()) {
+      VLSettingLog("data not Ready ");
+      item->startDownloadData();
+      reloadCollectionView();
+      return;
+    }
+    auto weak = weakSelf();
+    std::weak_ptr<VLContentCollectionView> weakView = this->collectionView();
+    checkPackage(promptParent(), false,
+                 [weak, item] {
+                   if (auto self = weak.lock()) self->saveHumanAvatarSettingWithItem(item);
+                 },
+                 [weak, weakView] {
+                   if (auto self = weak.lock()) self->reloadData();
+                   if (auto view = weakView.lock()) view->reloadData();
+                 });
+  }
+
+  // After a user choice or a finished download.
+  void saveHumanAvatarSettingWithItem(const std::shared_ptr<Model>& item) {
+    VLSettingLogEmpty();
+    if (!item || !saveSetting(*item)) return;
+    Backend::cleanBRBIfNeeded();
+    if (auto manager = this->manager()) manager->reloadDataIfNeed();
+  }
+  // For a photorealistic avatar whose video model came later: only the save.
+  void save3DAvatarSettingPassivelyWithModel(const std::shared_ptr<Model>& item) {
+    if (item) saveSetting(*item);
+  }
+
+  void showHumanAvatarWindow(const Id& avatarID) {
+    auto window = collectionWindow();
+    if (!window || !window->isVisible()) {
+      VLSettingLog("window is not visible");
+      return;
+    }
+    auto weak = weakSelf();
+    checkPackage(promptParent(), false,
+                 [weak, avatarID] {
+                   auto self = weak.lock();
+                   if (!self) return;
+                   self->humanAvatarMgr()->showHumanAvatarWindow(self->collectionWindow(), avatarID, self->scene());
+                   self->showAvatarWindowMaskIfNeeded();
+                 },
+                 [] {});
+  }
+  void collectionViewAvatarItemShowHumanAvatarWindow(Tile&, const std::shared_ptr<Model>& model) override {
+    if (model) showHumanAvatarWindow(model->custom3DAvatarId());
+  }
+
+  // Made on first use with this section as its delegate.
+  const std::shared_ptr<Editor>& humanAvatarMgr() {
+    if (!editor_) {
+      editor_ = std::make_shared<Editor>();
+      editor_->setDelegate(std::static_pointer_cast<typename Backend::EditorDelegate>(selfPtr()));
+    }
+    return editor_;
+  }
+  bool isHumanAvatarWindowShowing() const { return editor_ && editor_->isHumanAvatarWindowShowing(); }
+  void closeHumanAvatarWindowIfNeed() {
+    if (editor_) editor_->closeHumanAvatarWindow();
+    hideAvatarWindowMaskIfNeeded();
+  }
+
+  void showAvatarWindowMaskIfNeeded() {
+    auto host = maskHostView();
+    if (this->scene() != kSceneHostPage || !host) return;
+    if (!mask_) {
+      mask_ = std::make_shared<typename Backend::MaskView>(host->bounds());
+      mask_->setAutoresizingMask(kMaskAutoresizing);
+      mask_->setWantsLayer(true);
+    }
+    // Re-added on each show so it sits above everything the page added since.
+    if (mask_->superview()) mask_->removeFromSuperview();
+    mask_->setFrame(host->bounds());
+    host->addSubview(mask_);
+  }
+  void hideAvatarWindowMaskIfNeeded() {
+    if (mask_) mask_->removeFromSuperview();
+    mask_.reset();
+  }
+
+  bool respondsToHumanAvatarDidUpdate() const override { return true; }
+  void humanAvatarDidUpdate() override {
+    // The manager calls this from its own close; keep it alive until it returns.
+    auto closing = std::move(editor_);
+    hideAvatarWindowMaskIfNeeded();
+    if (auto manager = this->manager()) manager->reloadDataIfNeed();
+  }
+
+  // Policy changed: an editor doing what is no longer allowed closes.
+  void onVirtualBackgroundSettingStatusChanged() override {
+    if (!editor_ || !editor_->isHumanAvatarWindowShowing()) return;
+    auto manager = this->manager();
+    bool close = !enable() ||
+                 (editor_->isCreatingRealisticAvatar() && !Realistic::shared()->isPhotorealisticAvatarEnabled()) ||
+                 (editor_->isCreatingCartoonAvatar() && !(manager && manager->isCustom3DAvatarEnabled()));
+    if (!close) return;
+    editor_->closeHumanAvatarWindow();
+    hideAvatarWindowMaskIfNeeded();
+  }
+
+  void onVideoModelDownloaded(bool success) override {
+    VLSettingLog("onVideoModelDownloaded success:%d", success ? 1 : 0);
+    reloadCollectionView();
+    if (!success) return;
+    auto tile = selectedPhotorealisticAvatar();
+    if (!tile) return;
+    if (!tile->dataReady()) {
+      VLSettingLog("video model ready but avatar data not ready, defer apply");
+      return;
+    }
+    applyPhotorealisticAvatarPassively(tile);
+  }
+  std::shared_ptr<Model> selectedPhotorealisticAvatar() const {
+    for (const auto& item : dataSource_)
+      if (item->itemType() == kVLVEAvatarRealistic && item->isSelected()) return item;
+    return nullptr;
+  }
+  void applyPhotorealisticAvatarPassively(const std::shared_ptr<Model>& tile) {
+    if (!isPackageInstalled()) VLSettingLog("avatar plugins not installed, start download");
+    auto weak = weakSelf();
+    std::weak_ptr<Model> weakTile = tile;
+    std::weak_ptr<VLContentCollectionView> weakView = this->collectionView();
+    // This path always has the page's window as parent.
+    checkPackage(collectionWindow(), true,
+                 [weak, weakTile] {
+                   auto self = weak.lock();
+                   auto item = weakTile.lock();
+                   if (self && item) self->save3DAvatarSettingPassivelyWithModel(item);
+                 },
+                 [weak, weakView] {
+                   if (auto self = weak.lock()) self->reloadData();
+                   if (auto view = weakView.lock()) view->reloadData();
+                 });
+  }
+
+  void onCustom3DAvatarAllElementsInAvatarDownloaded(const NSNotification& note) {
+    VLSettingLog("%s", note.userInfo.dump().c_str());
+    auto type = number(note, "type"), index = number(note, "index");
+    bool result = number(note, "result") != 0;
+    std::shared_ptr<Model> found;
+    for (const auto& item : dataSource_)
+      if (item->type() == type && item->index() == index) {
+        found = item;
+        break;
+      }
+    if (!result) {
+      VLSettingLog("result = %d", 0);
+      auto manager = this->manager();
+      if (found && found->isSelected() && manager)
+        manager->reloadDataIfNeed();
+      else
+        reloadCollectionView();
+      return;
+    }
+    if (!found || !found->isSelected()) {
+      VLSettingLog("downloadedModel=%s, downloadedModel.isSelected=%d", found ? found->name().c_str() : "(null)",
+                   found && found->isSelected() ? 1 : 0);
+      reloadCollectionView();
+      return;
+    }
+    if (found->itemType() == kVLVEAvatarRealistic && !Realistic::shared()->isVideoModelDownloaded()) {
+      VLSettingLog("AI avatar data ready but video model not ready, defer apply");
+      reloadCollectionView();
+      return;
+    }
+    auto weak = weakSelf();
+    std::weak_ptr<Model> weakTile = found;
+    std::weak_ptr<VLContentCollectionView> weakView = this->collectionView();
+    checkPackage(promptParent(), false,
+                 [weak, weakTile] {
+                   auto self = weak.lock();
+                   auto item = weakTile.lock();
+                   if (self && item) self->saveHumanAvatarSettingWithItem(item);
+                 },
+                 [weak, weakView] {
+                   if (auto self = weak.lock()) self->reloadData();
+                   if (auto view = weakView.lock()) view->reloadData();
+                 });
+  }
+
+  void onCustom3DAvatarAllElementsInDefaultComponentDownloaded(const NSNotification& note) {
+    VLSettingLog("%s", note.userInfo.dump().c_str());
+    if (auto missing = Backend::customAvatarBackendMissing()) {
+      VLSettingLog("%s", missing);
+      return;
+    }
+    auto window = collectionWindow();
+    if (!window || !window->isVisible()) {
+      VLSettingLog("window not visible");
+      return;
+    }
+    reloadCollectionView();
+    if (number(note, "result") == 0) {
+      VLSettingLog("result = %d", 0);
+      return;
+    }
+    auto manager = this->manager();
+    bool p = realisticAvailable();
+    bool c = manager && manager->isCustom3DAvatarEnabled();
+    if (p && c) {
+      if (manager->isCartoonAvatarReachedLimit() && Realistic::shared()->isRealisticAvatarReachedLimit()) {
+        VLSettingLog("AvatarsCount limit");
+        return;
+      }
+    } else if (c) {
+      if (manager->isCartoonAvatarReachedLimit()) {
+        VLSettingLog("cartoonAvatarReachedLimit");
+        return;
+      }
+    } else if (p) {
+      if (VLSettingHelper::isInMeeting()) {
+        VLSettingLog("isInMeeting");
+        return;
+      }
+      if (Realistic::shared()->isRealisticAvatarReachedLimit()) {
+        VLSettingLog("realisticAvatarReachedLimit");
+        return;
+      }
+    }
+    showHumanAvatarWindow({-1, -1});
+  }
+
+  bool get3DAvatarSettingPersist() { return Backend::settingPersist(); }
+  void onToggleApplyAllFutureMettings(NSButton& sender) { Backend::setSettingPersist(sender.state() == 1); }
+
+ private:
+  std::shared_ptr<Manager> manager() const { return VLRouterCenter::shared().singletonForProtocol<Manager>(); }
+  static bool realisticAvailable() {
+    auto realistic = Realistic::shared();
+    return realistic->isPhotorealisticAvatarEnabled() && realistic->canDeviceSupportPhotorealisticAvatar();
+  }
+  std::shared_ptr<VLVirtualEffectsHumanAvatarSection> selfPtr() {
+    return std::dynamic_pointer_cast<VLVirtualEffectsHumanAvatarSection>(static_cast<Base*>(this)->shared_from_this());
+  }
+  std::weak_ptr<VLVirtualEffectsHumanAvatarSection> weakSelf() { return selfPtr(); }
+  std::shared_ptr<Model> itemAt(const NSIndexPath& indexPath) const {
+    if (indexPath.item < 0 || indexPath.item >= static_cast<std::int64_t>(dataSource_.size())) return nullptr;
+    return dataSource_[static_cast<std::size_t>(indexPath.item)];
+  }
+  void reloadCollectionView() {
+    if (auto view = this->collectionView()) view->reloadData();
+  }
+  std::shared_ptr<NSWindow> collectionWindow() const {
+    auto view = this->collectionView();
+    return view ? view->window() : nullptr;
+  }
+  // Download prompts stand alone in a host page.
+  std::shared_ptr<NSWindow> promptParent() const {
+    return this->scene() == kSceneHostPage ? nullptr : collectionWindow();
+  }
+  bool saveSetting(const Model& item) {
+    auto setting = Backend::settingFor(item.type(), item.index());
+    if (!setting) return false;
+    if (auto manager = this->manager()) manager->save3DAvatarSetting(&*setting);
+    return true;
+  }
+  static std::int64_t number(const NSNotification& note, const char* key) {
+    if (!note.userInfo.is_object()) return 0;
+    auto it = note.userInfo.find(key);
+    if (it == note.userInfo.end()) return 0;
+    if (it->is_number()) return it->template get<std::int64_t>();
+    if (it->is_boolean()) return it->template get<bool>() ? 1 : 0;
+    return 0;
+  }
+  static bool isPackageInstalled() {
+    auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
+    return downloads && downloads->isInstalledForType(VLDownloadTypePinhole) &&
+           downloads->isInstalledForType(VLDownloadTypeNebulon);
+  }
+  // Components 4 and 6: go on at once when installed, else through the
+  // avatar package prompt; only result 1 goes on.
+  static void checkPackage(const std::shared_ptr<NSWindow>& parent, bool videoModelPath,
+                           std::function<void()> onInstalled, std::function<void()> onFailed) {
+    if (isPackageInstalled()) {
+      onInstalled();
+      return;
+    }
+    auto prompts = VLRouterCenter::shared().singletonForProtocol<VLDownloadViewMgrProtocol>();
+    auto prompt = prompts ? prompts->dialogueForType(VLDownloadDialogueTypeAvatar) : nullptr;
+    if (!prompt) return;
+    prompt->downloadInWindow(parent, nullptr,
+                             [videoModelPath, onInstalled = std::move(onInstalled),
+                              onFailed = std::move(onFailed)](VLDownloadResult result, NSErrorPtr) {
+                               auto code = static_cast<unsigned long>(result);
+                               if (videoModelPath)
+                                 VLSettingLog("download plugin result:%lu", code);
+                               else
+                                 VLSettingLog("download plugin result = %lu", code);
+                               if (result == VLDownloadResultSucceeded)
+                                 onInstalled();
+                               else
+                                 onFailed();
+                             });
+  }
+
+  std::vector<std::shared_ptr<Model>> dataSource_;
+  std::shared_ptr<Editor> editor_;
+  std::shared_ptr<NSView> mask_;
+  bool animalAvatarEnable_ = false;
+  std::weak_ptr<NSView> maskHostView_;
+};

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "AppKit/NSCollectionViewItem.h"
+#include "Egret/VQConfHelper.h"
+#include "Helper/VLSTPTHelper.h"
+#include "Helper/VLSettingHelper.h"
+#include "Starling/VLRouterCenter.h"
+#include "Starling/VLUtil.h"
+#include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
+#include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
+#include "VirtualEffects/View/VLVirtualEffectsAvatarTiles.h"
+#include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
+
+// The avatars' title header, shared by the one-tile avatar sections.
+inline std::shared_ptr<NSView> VLVEAvatarsHeaderOrEmpty(const std::string& kind) {
+  if (kind != NSCollectionElementKindSectionHeader) return std::make_shared<NSView>();
+  auto header = VLVESectionTitleHeader(localizedString("LN_VirtualAvatars_326342"));
+  header->setIdentifier("VLContentSupplementaryView");
+  return header;
+}
+
+// One tile, never selected, in a fixed height under the avatars' title.
+template <class Base>
+class VLVirtualEffectsSingleAvatarTileSection : public Base {
+ public:
+  static constexpr double kHeaderHeight = 50;
+  using Base::Base;
+  std::int64_t numberOfItems() override { return 1; }
+  std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
+    return VLVEAvatarsHeaderOrEmpty(kind);
+  }
+  NSSize sizeForItemAtIndexPath(const NSIndexPath&) override { return {this->contentWidth(), tileHeight()}; }
+  NSSize referenceSizeForHeaderInSection(std::int64_t) override { return {this->contentWidth(), kHeaderHeight}; }
+  NSSize referenceSizeForFooterInSection(std::int64_t) override { return {this->contentWidth(), 0}; }
+  bool shouldChangeVLSelect(bool, const NSIndexPath&) override { return false; }
+  void changeVLSelected(bool, const NSIndexPath&) override {}
+
+ protected:
+  virtual double tileHeight() const = 0;
+};
+
+// In place of the avatar sections for a signed-out user who could have
+// avatars: the sign-in tile. Backend answers the copy's login questions.
+template <class Base, class Manager, class Backend>
+class VLVirtualEffectsUnloginAvatarViewModel : public VLVirtualEffectsSingleAvatarTileSection<Base> {
+ public:
+  static constexpr double kTileHeight = 128;
+  using VLVirtualEffectsSingleAvatarTileSection<Base>::VLVirtualEffectsSingleAvatarTileSection;
+
+  bool enable() override {
+    if (Backend::isSignedIn() || Backend::isMultiJoinSubProcess()) return false;
+    auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
+    return manager && manager->canSupport3DAvatarEffect();
+  }
+  std::string sectionName() const override { return "Avatars"; }
+  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath&) override {
+    auto tile = std::make_shared<typename Backend::Tile>();
+    tile->setIdentifier(Backend::kTileClass);
+    tile->setScene(this->scene());
+    return tile;
+  }
+
+ protected:
+  double tileHeight() const override { return kTileHeight; }
+};
+
+struct VLVEUnloginAvatarBackend {
+  using Tile = VLVECollectionViewUnloginAvatarItem;
+  static constexpr const char* kTileClass = "VLVECollectionViewUnloginAvatarItem";
+  static bool isSignedIn() {
+    auto helper = VQConfHelper::sharedConfHelper();
+    return helper && helper->isPTLogin();
+  }
+  static bool isMultiJoinSubProcess() {
+    auto helper = VQConfHelper::sharedConfHelper();
+    return helper && helper->IsMultiJoinSubProcess();
+  }
+};
+struct VLSTUnloginAvatarBackend {
+  using Tile = VLSTVirtualEffectsCollectionViewUnloginAvatarItem;
+  static constexpr const char* kTileClass = "VLSTVirtualEffectsCollectionViewUnloginAvatarItem";
+  static bool isSignedIn() { return VLSettingHelper::isLogin(); }
+  static bool isMultiJoinSubProcess() { return VLSTPTHelper::isMultiJoinSubProcess(); }
+};
+
+class VLVECollectionUnloginAvatarViewModel
+    : public VLVirtualEffectsUnloginAvatarViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
+                                                    VLVEUnloginAvatarBackend> {
+ public:
+  using VLVirtualEffectsUnloginAvatarViewModel::VLVirtualEffectsUnloginAvatarViewModel;
+};
+class VLSTVirtualEffectsCollectionUnloginAvatarViewModel
+    : public VLVirtualEffectsUnloginAvatarViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
+                                                    VLSTUnloginAvatarBackend> {
+ public:
+  using VLVirtualEffectsUnloginAvatarViewModel::VLVirtualEffectsUnloginAvatarViewModel;
+};
+
+// Avatars turned off in the web settings: a tile to them. Never shown, and
+// no page makes it.
+class VLSTVirtualEffectsCollectionAvatarWebSettingViewModel
+    : public VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCollectionViewModel> {
+ public:
+  static constexpr double kTileHeight = 150;
+  static constexpr std::int64_t kTileKindAvatars = 2;
+  using VLVirtualEffectsSingleAvatarTileSection::VLVirtualEffectsSingleAvatarTileSection;
+  bool enable() override { return false; }
+  std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath&) override {
+    auto tile = std::make_shared<VLSTVirtualEffectsCollectionNavigateToWebSettingItem>();
+    tile->setIdentifier("VLSTVirtualEffectsCollectionNavigateToWebSettingItem");
+    tile->setItemType(kTileKindAvatars);
+    return tile;
+  }
+
+ protected:
+  double tileHeight() const override { return kTileHeight; }
+};

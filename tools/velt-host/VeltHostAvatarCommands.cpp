@@ -1,0 +1,207 @@
+// velt-host commands for the Avatars section of the effects page: what the
+// backend offers, the backend's download events, the avatar editor, and the
+// section's tiles for the page-wide commands.
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "App/PTAppControls.h"
+#include "Dispatch/Dispatch.h"
+#include "Egret/Controls.h"
+#include "Foundation/NSRunLoop.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+#include "ps/Controls.h"
+#include "ps/IPSVideoConfigSink.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
+
+void settle() {
+  for (int i = 0; i < 2; ++i) {
+    ps_controls::drainServiceThread();
+    DispatchWaitForPoolIdle();
+    NSRunLoop::mainRunLoop().runUntilIdle();
+  }
+}
+
+nlohmann::json avatars(const nlohmann::json& request) {
+  auto answer = nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
+  settle();
+  return answer;
+}
+
+bool print(const nlohmann::json& answer) {
+  if (answer.contains("error")) {
+    out() << "  " << answer["error"].get<std::string>() << "\n";
+    return false;
+  }
+  if (answer.value("refused", false)) out() << "  the tile refused the click\n";
+  if (answer["signInTile"].get<bool>()) out() << "  Avatars: the sign-in tile\n";
+  out() << "  Avatars " << (answer["enabled"].get<bool>() ? "shown" : "hidden");
+  if (answer["keepForAllMeetings"].is_object())
+    out() << ", keep for all future meetings " << (answer["keepForAllMeetings"]["on"].get<bool>() ? "on" : "off");
+  out() << "\n";
+  for (const auto& t : answer["tiles"]) {
+    out() << "    " << t["kind"].get<std::string>() << " \"" << t["name"].get<std::string>() << "\"";
+    for (const char* flag : {"selected", "effective", "lastUsed", "downloading", "disabled", "editable"})
+      if (t[flag].get<bool>()) out() << " " << (std::string(flag) == "effective" ? "applied" : flag);
+    if (!t["dataReady"].get<bool>()) out() << " data-missing";
+    if (t["disabled"].get<bool>() && !t["tip"].get<std::string>().empty())
+      out() << " tip \"" << t["tip"].get<std::string>() << "\"";
+    out() << "\n";
+  }
+  const auto& editor = answer["editor"];
+  if (editor.is_object())
+    out() << "  avatar editor open on " << editor["type"] << "/" << editor["index"]
+          << (editor["realistic"].get<bool>() ? ", realistic flow" : "") << (answer["mask"].get<bool>() ? ", mask over the page" : "")
+          << "\n";
+  return true;
+}
+
+bool pageThenAvatars(const nlohmann::json& request) {
+  auto acted = avatars(request);
+  if (acted.contains("error")) return print(acted);
+  return print(avatars({{"op", "avatars"}}));
+}
+
+bool yesNo(const std::string& word, bool& on) {
+  if (word != "yes" && word != "no") return false;
+  on = word == "yes";
+  return true;
+}
+
+// "type:index" or "type:index:status".
+bool parseIds(const std::vector<std::string>& a, std::size_t from, std::vector<std::array<long, 3>>& ids) {
+  for (auto i = from; i < a.size(); ++i) {
+    std::array<long, 3> id{0, 0, 10};
+    auto first = a[i].find(':');
+    if (first == std::string::npos) return false;
+    auto second = a[i].find(':', first + 1);
+    if (!VeltHostScript::toInt(a[i].substr(0, first), id[0]) ||
+        !VeltHostScript::toInt(a[i].substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1),
+                               id[1]) ||
+        (second != std::string::npos && !VeltHostScript::toInt(a[i].substr(second + 1), id[2])))
+      return false;
+    ids.push_back(id);
+  }
+  return true;
+}
+
+void offer(const std::string& kind, const std::vector<std::array<long, 3>>& ids) {
+  auto i32 = [](long v) { return static_cast<std::int32_t>(v); };
+  if (kind == "cartoon") {
+    std::vector<BskCustom3DAvatarItem> meeting;
+    std::vector<ps::PSCustom3dAvatarItem> main;
+    for (const auto& id : ids) {
+      meeting.push_back({i32(id[0]), i32(id[1]), ""});
+      main.push_back({{i32(id[0]), i32(id[1])}, 0, ""});
+    }
+    egret_controls::setCustomAvatars(meeting);
+    ps_controls::setAvatars(main, {});
+    return;
+  }
+  std::vector<BskPhotorealisticAvatarItem> meeting;
+  std::vector<ps::PSPhotorealisticAvatarItem> main;
+  for (const auto& id : ids) {
+    meeting.push_back({i32(id[0]), i32(id[1]), i32(id[2]), ""});
+    main.push_back({{i32(id[0]), i32(id[1])}, i32(id[2]), ""});
+  }
+  egret_controls::setPhotorealisticAvatars(meeting);
+  ps_controls::setPhotorealisticAvatars(main);
+}
+
+}  // namespace
+
+bool VeltHostScript::printAvatars() { return print(avatars({{"op", "avatars"}})); }
+bool VeltHostScript::clickAvatar(const std::string& name) {
+  return pageThenAvatars({{"op", "avatars-click"}, {"name", name}});
+}
+bool VeltHostScript::switchAvatars() { return pageThenAvatars({{"op", "avatars-switch"}}); }
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avatarCommands() {
+  return {
+      {"avatars-allowed",
+       {"avatars-allowed <yes|no>", "the user is signed in, the policy allows cartoon avatars and the machine renders them, or not",
+        [](auto& a) {
+          bool on = false;
+          if (a.size() != 1 || !yesNo(a[0], on)) return false;
+          for (const char* q : {"CanSupport3DAvatarEffect", "Is3DAvatarEnabled", "IsCustom3DAvatarEnabled"})
+            egret_controls::setAnswer(q, on);
+          for (const char* q : {"IsSupport3DAvatarEffect", "Is3DAvatarEnabled", "IsCustom3DAvatarEnabled"})
+            ps_controls::setAnswer(q, on);
+          egret_controls::setPTLogin(on);
+          app_controls::ptAppFacts().loggedIn = on;
+          egret_controls::setConfContextPresent(true);
+          return true;
+        }}},
+      {"avatars-offer",
+       {"avatars-offer <cartoon|realistic> <type:index[:status]>...",
+        "the user's own avatars the backend lists (a realistic one is ready at status 10), their data not yet downloaded",
+        [](auto& a) {
+          std::vector<std::array<long, 3>> ids;
+          if (a.empty() || (a[0] != "cartoon" && a[0] != "realistic") || !parseIds(a, 1, ids)) return false;
+          offer(a[0], ids);
+          return true;
+        }}},
+      {"avatar-edit",
+       {"avatar-edit <name>", "the Edit button of an avatar tile", [](auto& a) {
+          if (a.empty()) return false;
+          std::string name;
+          for (std::size_t i = 0; i < a.size(); ++i) name += (i ? " " : "") + a[i];
+          return pageThenAvatars({{"op", "avatars-edit"}, {"name", name}});
+        }}},
+      {"editor",
+       {"editor close", "closes the avatar editor as the user would", [](auto& a) {
+          if (a.size() != 1 || a[0] != "close") return false;
+          return pageThenAvatars({{"op", "avatars-editor-close"}});
+        }}},
+      {"avatar-downloaded",
+       {"avatar-downloaded <type> <index> <result>", "the backend finished downloading a cartoon avatar (1 done)",
+        [](auto& a) {
+          long type = 0, index = 0, result = 0;
+          if (a.size() != 3 || !toInt(a[0], type) || !toInt(a[1], index) || !toInt(a[2], result)) return false;
+          auto t = static_cast<std::int32_t>(type), i = static_cast<std::int32_t>(index);
+          auto r = static_cast<std::int32_t>(result);
+          if (isMeeting())
+            egret_controls::finishCustomAvatarDownload(t, i, r);
+          else
+            ps_controls::finishAvatarDownload({t, i}, 1, r);
+          settle();
+          return printAvatars();
+        }}},
+      {"default-parts-downloaded",
+       {"default-parts-downloaded <result>", "the backend finished downloading a new avatar's default parts (1 done)",
+        [](auto& a) {
+          long result = 0;
+          if (a.size() != 1 || !toInt(a[0], result)) return false;
+          if (isMeeting())
+            egret_controls::finishDefaultComponentDownload(static_cast<std::int32_t>(result));
+          else
+            ps_controls::finishDefaultComponentDownload(static_cast<std::int32_t>(result));
+          settle();
+          return printAvatars();
+        }}},
+      {"video-model-downloaded",
+       {"video-model-downloaded <yes|no>", "the photorealistic avatars' video model arrived, or its download failed",
+        [](auto& a) {
+          bool ok = false;
+          if (a.size() != 1 || !yesNo(a[0], ok)) return false;
+          if (isMeeting()) {
+            egret_controls::finishVideoModelDownload(ok);
+          } else {
+            if (ok) ps_controls::setAnswer("IsVideoModelDownloaded", 1);
+            ps_controls::fireSinks<ps::IPSVideoConfigSink>(
+                [ok](ps::IPSVideoConfigSink& sink) { sink.OnVideoModelDownloaded(1, "3dgs_avatar", ok ? 1 : 0); });
+          }
+          settle();
+          return printAvatars();
+        }}},
+  };
+}
