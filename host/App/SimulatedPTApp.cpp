@@ -1,247 +1,43 @@
 // The simulated main application: its API, services and router singletons,
 // answering the facts and presence set through PTAppControls.h.
 
-#include <algorithm>
-#include <atomic>
 #include <memory>
-#include <mutex>
-#include <set>
 
 #include "App/INBPTAppAPI.h"
 #include "App/INBPTSettingHelper.h"
 #include "App/INVQPTUserProfile.h"
 #include "App/IPTAccountService.h"
-#include "App/IPTAppWebService.h"
-#include "App/IPTAppWebServiceSink.h"
-#include "App/IPTPhoneService.h"
-#include "App/IPTSDKCustomize.h"
-#include "App/IPTServiceMgr.h"
 #include "App/IPTVeltConfService.h"
 #include "App/IVLLoginMgr.h"
 #include "App/IVLPTHelper.h"
 #include "App/IVLPTUIHelper.h"
 #include "App/IVeltMessenger.h"
-#include "App/NotificationSettingMgr.h"
 #include "App/PTAppControls.h"
-#include "App/PhoneHostControls.h"
+#include "App/SimulatedPTApp+Internal.h"
 #include "App/VQApplication.h"
 #include "App/WebServiceControls.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSObject.h"
 #include "Foundation/RecordLimit.h"
 #include "Heron/Controls.h"
-#include "Plover/FeatureToggle.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTheme.h"
 #include "VlPTKbCryptoNS/SimulatedKbHost.h"
 #include "VlPTKbCryptoNS/VlKbRecords.h"
 
-using app_controls::PTAppSource;
-using Str = Bsk::CStringT<char>;
+using namespace vl_ptapp;
 
-namespace {
-
-struct Recordings {
-  std::mutex mutex;
-  std::vector<IPTAppWebServiceSink*> sinks;
-  int registerCount = 0;
-  std::vector<std::vector<std::string>> refreshes;
-  std::vector<std::pair<std::vector<std::string>, std::string>> webRequests;
-  std::vector<std::pair<std::int32_t, std::string>> navWebs;
-  std::vector<std::array<std::string, 7>> phoneLogs;
-  std::vector<bool> signatureDeletions;
-  int upgrades = 0;
-  int signOutAlls = 0;
-  std::shared_ptr<VLTheme> vlTheme;
-  std::vector<std::string> appBridgeEvents;
-  std::vector<std::string> assistantOptions;
-};
-
-struct State {
-  std::atomic<int> restarts{0};
-  app_controls::PTAppFacts facts;
-  app_controls::NotificationSettingFacts notify;
-  std::mutex presenceMutex;
-  std::set<PTAppSource> missing;
-  Recordings rec;
-};
-
-State& state() {
+State& vl_ptapp::state() {
   static State* s = new State();
   return *s;
 }
 
-app_controls::PTAppFacts& facts() { return state().facts; }
-
-bool present(PTAppSource source) {
+bool vl_ptapp::present(PTAppSource source) {
   std::lock_guard lock(state().presenceMutex);
   return state().missing.count(source) == 0;
 }
 
-template <class T>
-T* ifPresent(PTAppSource source, T* object) {
-  return present(source) ? object : nullptr;
-}
-
-class SimAccountProfile : public IPTAccountProfile {
- public:
-  int CanUpgrade() override { return facts().canUpgrade; }
-  Str GetUserID() override { return facts().userID; }
-  int IsPaidUser(int kind) override { return kind == 1 ? facts().paidUser : 0; }
-  int IsDLPAppMeetEnabled() override { return facts().dlpMeet; }
-  int IsDLPAppChatEnabled() override { return facts().dlpChat; }
-  int IsDLPAppEnabled() override { return facts().dlpApp; }
-  int IsDLPAppSMSEnabled() override { return facts().dlpSMS; }
-  int IsNoMeetingLicenseUser() override { return facts().noMeetingLicense; }
-  int IsCloudPBXEnabled() override { return facts().cloudPBX; }
-  int IsSwitchThemeDisabled() override { return facts().switchThemeDisabled; }
-  int IsIMEnabled() override { return facts().imEnabled; }
-  int IsVendorPBXIntegrationEnabled() override { return app_controls::vendorPBXIntegrationCheck(); }
-  int IsSIPIntegrationEnabled() override { return app_controls::sipIntegrationCheck(); }
-  EscrowSettingInfo_s GetEscrowSettingInfo() override {
-    return {facts().escrowEnabled, facts().escrowApprovalContact, facts().escrowRecoveryContact,
-            facts().escrowAllowUserBackupKey};
-  }
-  // The account's toggles are the host's feature toggles.
-  std::optional<Str> QueryFeatureToggle(const char* toggleName, const char* serviceName) override {
-    std::string value;
-    if (!Bsk::QueryFeatureToggle(serviceName, toggleName, value)) return std::nullopt;
-    return Str(value);
-  }
-};
-
-class SimConfConfig : public IPTVeltConfConfig {
- public:
-  int IsMultiJoinSubProcess() override { return facts().multiJoinSubProcess; }
-  int CanAccessVeltWebService() override { return facts().canAccessWebService; }
-  bool IsHideRecordingSetting() override { return facts().hideRecording; }
-  int GetMeetingState() override { return facts().meetingState; }
-};
-
-class SimWebServiceAPI : public IPTAppWebServiceAPI {
- public:
-  void RegisterSink(IPTAppWebServiceSink* sink) override {
-    if (!sink) return;
-    auto& rec = state().rec;
-    std::lock_guard lock(rec.mutex);
-    ++rec.registerCount;
-    if (std::find(rec.sinks.begin(), rec.sinks.end(), sink) == rec.sinks.end()) rec.sinks.push_back(sink);
-  }
-  void UnregisterSink(IPTAppWebServiceSink* sink) override {
-    auto& rec = state().rec;
-    std::lock_guard lock(rec.mutex);
-    rec.sinks.erase(std::remove(rec.sinks.begin(), rec.sinks.end(), sink), rec.sinks.end());
-  }
-  int IsGovUser() override { return facts().govUser; }
-  int IsDODUser() override { return facts().dodUser; }
-  void RequestDataItems(const std::vector<Str>& items, const Str& requestId) override {
-    std::vector<std::string> names;
-    for (auto& i : items) names.push_back(i.str());
-    auto& rec = state().rec;
-    std::lock_guard lock(rec.mutex);
-    vl_recordBounded(rec.webRequests, std::move(names), requestId.str());
-  }
-  Str GetWebAccessToken() override { return facts().webAccessToken; }
-  Str GetWebHostAddress() override { return facts().webHostAddress; }
-};
-
-class SimPBXDataService : public IPBXDataService {
- public:
-  PBXCapabilityRecord GetCapability() override {
-    PBXCapabilityRecord record;
-    for (int i = 0; i < 4; ++i) record.words[i] = facts().phoneCapability[i];
-    return record;
-  }
-  PBXAccountOptions GetAccountOptions() override {
-    PBXAccountOptions options;
-    for (int i = 0; i < 2; ++i) options.words[i] = facts().phoneAccountOptions[i];
-    return options;
-  }
-};
-
-class SimPBXModule : public IPBXModule {
- public:
-  IPBXDataService* GetDataService() override { return ifPresent(PTAppSource::PBXDataService, &data_); }
-  void Log(const Str& platform, const Str& business, const Str& businessID, const Str& level, const Str& message,
-           const Str& nonPiiData, const Str& piiData) override {
-    auto& rec = state().rec;
-    std::lock_guard lock(rec.mutex);
-    vl_recordBounded(rec.phoneLogs, decltype(rec.phoneLogs)::value_type{platform.str(), business.str(),
-                                                                        businessID.str(), level.str(), message.str(),
-                                                                        nonPiiData.str(), piiData.str()});
-  }
-  void NotifyPersonalizedAudioSignatureDeleted(bool manual) override {
-    auto& rec = state().rec;
-    std::lock_guard lock(rec.mutex);
-    rec.signatureDeletions.push_back(manual);
-  }
-  IPBXCallModule* GetPBXCallModule() override { return app_controls::simulatedPBXCallModule(); }
-  IPhoneIntegrationModule* GetVendorPBXIntegrationModule() override { return app_controls::simulatedVendorPBXModule(); }
-  IPhoneIntegrationModule* GetSIPIntegrationModule() override { return app_controls::simulatedSIPIntegrationModule(); }
-  int UpdateVeltAssistantOptions(const std::vector<std::pair<std::int32_t, std::int32_t>>& options) override {
-    auto& rec = state().rec;
-    std::lock_guard lock(rec.mutex);
-    for (const auto& [kind, value] : options)
-      vl_recordBounded(rec.assistantOptions, std::to_string(kind) + "=" + std::to_string(value));
-    return 1;
-  }
-
- private:
-  SimPBXDataService data_;
-};
-
-class SimSDKCustomize : public IPTSDKCustomize {
- public:
-  void GetCustomizeInfo(PTSDKCustomizeInfo& info) override { info.enableVBWithoutLogin = facts().vbWithoutLogin; }
-};
-
-// One service with one numbered interface.
-class SimService : public IPTService {
- public:
-  SimService(int interfaceNumber, IPTServiceInterface* iface, PTAppSource ifaceSource)
-      : number_(interfaceNumber), iface_(iface), source_(ifaceSource) {}
-  IPTServiceInterface* QueryInterface(int interfaceNumber) override {
-    return interfaceNumber == number_ ? ifPresent(source_, iface_) : nullptr;
-  }
-
- private:
-  int number_;
-  IPTServiceInterface* iface_;
-  PTAppSource source_;
-};
-
-struct Services {
-  SimAccountProfile profile;
-  SimConfConfig conf;
-  SimWebServiceAPI web;
-  SimPBXModule pbx;
-  SimSDKCustomize sdk;
-  std::shared_ptr<IPTService> account = std::make_shared<SimService>(5, &profile, PTAppSource::AccountProfile);
-  std::shared_ptr<IPTService> confService = std::make_shared<SimService>(34, &conf, PTAppSource::ConfConfig);
-  std::shared_ptr<IPTService> webService = std::make_shared<SimService>(2, &web, PTAppSource::WebServiceAPI);
-  std::shared_ptr<IPTService> phone = std::make_shared<SimService>(16, &pbx, PTAppSource::PBXModule);
-  std::shared_ptr<IPTService> sdkService = std::make_shared<SimService>(23, &sdk, PTAppSource::SDKCustomize);
-};
-
-Services& services() {
-  static Services* s = new Services();
-  return *s;
-}
-
-class SimServiceMgr : public IPTServiceMgr {
- public:
-  std::shared_ptr<IPTService> GetService(int serviceNumber) override {
-    auto& s = services();
-    switch (serviceNumber) {
-      case 1: return present(PTAppSource::WebService) ? s.webService : nullptr;
-      case 4: return present(PTAppSource::AccountService) ? s.account : nullptr;
-      case 14: return present(PTAppSource::PhoneService) ? s.phone : nullptr;
-      case 20: return present(PTAppSource::SDKService) ? s.sdkService : nullptr;
-      case 29: return present(PTAppSource::ConfService) ? s.confService : nullptr;
-      default: return nullptr;
-    }
-  }
-};
+namespace {
 
 class SimUserProfile : public INVQPTUserProfile {
  public:
@@ -306,62 +102,14 @@ class SimSettingHelper : public INBPTSettingHelper {
   std::int32_t GetGoIdleInMinutes() override { return facts().goIdleInMinutes; }
 };
 
-// A real store of options; main thread only, as the settings pages use it.
-class SimNotificationSettingMgr : public NotificationSettingMgr {
- public:
-  std::int32_t GetOption(NotificationSettingOption& option) override {
-    auto& store = state().notify;
-    auto it = store.options.find(option.type);
-    if (store.queriesFail || it == store.options.end()) return 0;
-    option.value = it->second.value;
-    option.hintLineMode = it->second.hintLineMode;
-    option.privateUnreadBadge = it->second.privateUnreadBadge;
-    option.cmcUnreadCount = it->second.cmcUnreadCount;
-    option.receiveMode = it->second.receiveMode;
-    option.receiveSubMode = it->second.receiveSubMode;
-    return 1;
-  }
-  std::int32_t SetSidebarOption(std::int32_t& type, std::int32_t& value) override {
-    auto& store = state().notify;
-    if (store.sidebarWriteResult) store.sidebar[type].value = value;
-    return store.sidebarWriteResult;
-  }
-  std::int32_t GetSidebarOption(std::int32_t& type, std::int32_t& mandatory) override {
-    auto& sidebar = state().notify.sidebar;
-    auto it = sidebar.find(type);
-    if (it == sidebar.end()) return 0;
-    mandatory = it->second.mandatory;
-    return it->second.value;
-  }
-  std::int32_t SetHintLine(std::int32_t mode) override {
-    if (mode != 1 && mode != 2) return 0;
-    state().notify.options[3].hintLineMode = mode;
-    return 1;
-  }
-  void SetPrivateUnreadBadge(bool show) override { state().notify.options[5].privateUnreadBadge = show; }
-  std::int32_t SetCMCUnreadCount(bool show) override {
-    state().notify.options[6].cmcUnreadCount = show;
-    return 1;
-  }
-  std::int32_t GetInCallMute(std::int32_t& value, std::int32_t) override {
-    if (state().notify.inCallMuteReadFails) return 0;
-    value = state().notify.inCallMute;
-    return 1;
-  }
-  std::int32_t SetInCallMute(std::int32_t& value) override {
-    state().notify.inCallMute = value;
-    return 1;
-  }
-};
-
 class SimAppAPI : public INBPTAppAPI {
  public:
-  IPTServiceMgr* GetServiceMgr() override { return ifPresent(PTAppSource::ServiceMgr, &mgr_); }
+  IPTServiceMgr* GetServiceMgr() override { return ifPresent(PTAppSource::ServiceMgr, serviceMgr()); }
   IVeltMessenger* GetVeltMessenger() override { return ifPresent(PTAppSource::Messenger, &messenger_); }
   INVQPTUserProfile* GetUserProfile() override { return ifPresent(PTAppSource::UserProfile, &profile_); }
   INBPTSettingHelper* GetPTSettingHelper() override { return ifPresent(PTAppSource::SettingHelper, &helper_); }
   NotificationSettingMgr* GetNotificationSettingMgr(int kind) override {
-    return kind == -1 ? ifPresent(PTAppSource::NotificationSettingMgr, &notify_) : nullptr;
+    return kind == -1 ? ifPresent(PTAppSource::NotificationSettingMgr, notificationSettingMgr()) : nullptr;
   }
   INBWebServiceAPI* GetWebServiceAPI() override {
     return ifPresent(PTAppSource::NBWebService, app_controls::simulatedWebService());
@@ -413,11 +161,9 @@ class SimAppAPI : public INBPTAppAPI {
   Str GetComputerName() override { return facts().computerName; }
 
  private:
-  SimServiceMgr mgr_;
   SimMessenger messenger_;
   SimUserProfile profile_;
   SimSettingHelper helper_;
-  SimNotificationSettingMgr notify_;
 };
 
 class SimPTHelper : public NSObject, public IVLPTHelper {
@@ -426,11 +172,11 @@ class SimPTHelper : public NSObject, public IVLPTHelper {
   INBPTAppAPI* api() { return &api_; }
   CPTServicePtr<IPTAccountService> PTAccountService() override {
     if (!present(PTAppSource::AccountService)) return {};
-    return CPTServicePtr<IPTAccountService>(services().account);
+    return CPTServicePtr<IPTAccountService>(accountService());
   }
   CPTServicePtr<IPTVeltConfService> PTAppConfService() override {
     if (!present(PTAppSource::ConfService)) return {};
-    return CPTServicePtr<IPTVeltConfService>(services().confService);
+    return CPTServicePtr<IPTVeltConfService>(confService());
   }
 
  private:
@@ -525,8 +271,6 @@ void installSimulatedPTApp() {
   applyRouterPresence(PTAppSource::PTUIHelper);
 }
 
-PTAppFacts& ptAppFacts() { return facts(); }
-
 void setPTAppSourcePresent(PTAppSource source, bool on) {
   {
     std::lock_guard lock(state().presenceMutex);
@@ -536,105 +280,6 @@ void setPTAppSourcePresent(PTAppSource source, bool on) {
       state().missing.insert(source);
   }
   applyRouterPresence(source);
-}
-
-NotificationSettingFacts& notificationSettings() { return state().notify; }
-
-std::vector<std::string> assistantOptionUpdates() {
-  auto& rec = state().rec;
-  std::lock_guard lock(rec.mutex);
-  return rec.assistantOptions;
-}
-
-std::vector<std::string> appBridgeEvents() {
-  auto& rec = state().rec;
-  std::lock_guard lock(rec.mutex);
-  return rec.appBridgeEvents;
-}
-
-int applicationRestarts() { return state().restarts.load(); }
-
-void resetSimulatedPTApp() {
-  facts() = PTAppFacts();
-  state().restarts = 0;
-  state().notify = NotificationSettingFacts();
-  resetSimulatedWebService();
-  {
-    std::lock_guard lock(state().presenceMutex);
-    state().missing.clear();
-  }
-  auto& rec = state().rec;
-  std::lock_guard lock(rec.mutex);
-  rec.sinks.clear();
-  rec.registerCount = 0;
-  rec.refreshes.clear();
-  rec.appBridgeEvents.clear();
-  rec.assistantOptions.clear();
-  rec.webRequests.clear();
-  rec.navWebs.clear();
-  rec.phoneLogs.clear();
-  rec.signatureDeletions.clear();
-  rec.upgrades = 0;
-  rec.signOutAlls = 0;
-  rec.vlTheme.reset();
-}
-
-void signIn(const std::string& firstName, const std::string& lastName) {
-  facts().loggedIn = true;
-  facts().firstName = firstName;
-  facts().lastName = lastName;
-}
-
-void signOut() { facts().loggedIn = false; }
-void setInMeeting(bool inMeeting) { facts().inMeeting = inMeeting; }
-
-void setAccountFacts(bool paidUser, bool canUpgrade, bool canAccessWebService) {
-  facts().paidUser = paidUser;
-  facts().canUpgrade = canUpgrade;
-  facts().canAccessWebService = canAccessWebService;
-}
-
-std::vector<IPTAppWebServiceSink*> webServiceSinks() {
-  std::lock_guard lock(state().rec.mutex);
-  return state().rec.sinks;
-}
-int webServiceRegisterCount() {
-  std::lock_guard lock(state().rec.mutex);
-  return state().rec.registerCount;
-}
-std::vector<std::vector<std::string>> refreshDataItemsCalls() {
-  std::lock_guard lock(state().rec.mutex);
-  return state().rec.refreshes;
-}
-std::vector<std::pair<std::vector<std::string>, std::string>> webDataRequests() {
-  std::lock_guard lock(state().rec.mutex);
-  return state().rec.webRequests;
-}
-std::vector<std::pair<std::int32_t, std::string>> navWebCalls() {
-  std::lock_guard lock(state().rec.mutex);
-  return state().rec.navWebs;
-}
-std::vector<std::array<std::string, 7>> phoneLogRecords() {
-  std::lock_guard lock(state().rec.mutex);
-  return state().rec.phoneLogs;
-}
-int upgradeCalls() {
-  std::lock_guard lock(state().rec.mutex);
-  return state().rec.upgrades;
-}
-std::vector<bool> personalizedSignatureDeletions() {
-  std::lock_guard lock(state().rec.mutex);
-  return state().rec.signatureDeletions;
-}
-int signOutAllCalls() {
-  std::lock_guard lock(state().rec.mutex);
-  return state().rec.signOutAlls;
-}
-
-void deliverKickoutDevice(const std::string& deviceInfo, unsigned int result) {
-  if (!present(PTAppSource::WebService) || !present(PTAppSource::WebServiceAPI)) return;
-  Str info(deviceInfo);
-  for (auto* sink : webServiceSinks()) sink->OnKickoutDevice(info, result);
 }
 
 }  // namespace app_controls

@@ -72,6 +72,9 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : filtersCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptCommands()) commands.push_back(std::move(command));
   for (auto& command : downloadCommands()) commands.push_back(std::move(command));
+  for (auto& command : downloadPanelCommands()) commands.push_back(std::move(command));
+  for (auto& command : languageCommands()) commands.push_back(std::move(command));
+  for (auto& command : ringtoneCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptResultCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptOutlineCommands()) commands.push_back(std::move(command));
   for (auto& command : tabsCommands()) commands.push_back(std::move(command));

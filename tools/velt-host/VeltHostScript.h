@@ -43,6 +43,12 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> encryptCommands();
   // Component downloads (VeltHostDownloadCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> downloadCommands();
+  // The download prompt panels (VeltHostDownloadPanelCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> downloadPanelCommands();
+  // Language packs and the Inter font (VeltHostLanguageCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> languageCommands();
+  // The ringtone package and the network's reachability (VeltHostRingtoneCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> ringtoneCommands();
   // The service's notices and escrow prompts, toasts, the alert and the
   // encryption windows (VeltHostEncryptResultCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> encryptResultCommands();

@@ -1,0 +1,68 @@
+#pragma once
+
+// What the simulated main application's source files share: its facts,
+// presence and records, and the parts its API hands out.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "App/IPTAppWebServiceSink.h"
+#include "App/IPTServiceMgr.h"
+#include "App/NotificationSettingMgr.h"
+#include "App/PTAppControls.h"
+#include "Plover/CStringT.h"
+#include "Starling/VLTheme.h"
+
+namespace vl_ptapp {
+
+using app_controls::PTAppSource;
+using Str = Bsk::CStringT<char>;
+
+struct Recordings {
+  std::mutex mutex;
+  std::vector<IPTAppWebServiceSink*> sinks;
+  int registerCount = 0;
+  std::vector<std::vector<std::string>> refreshes;
+  std::vector<std::pair<std::vector<std::string>, std::string>> webRequests;
+  std::vector<std::pair<std::int32_t, std::string>> navWebs;
+  std::vector<std::array<std::string, 7>> phoneLogs;
+  std::vector<bool> signatureDeletions;
+  int upgrades = 0;
+  int signOutAlls = 0;
+  std::shared_ptr<VLTheme> vlTheme;
+  std::vector<std::string> appBridgeEvents;
+  std::vector<std::string> assistantOptions;
+};
+
+struct State {
+  std::atomic<int> restarts{0};
+  app_controls::PTAppFacts facts;
+  app_controls::NotificationSettingFacts notify;
+  std::mutex presenceMutex;
+  std::set<PTAppSource> missing;
+  Recordings rec;
+};
+
+State& state();
+inline app_controls::PTAppFacts& facts() { return state().facts; }
+bool present(PTAppSource source);
+
+template <class T>
+T* ifPresent(PTAppSource source, T* object) {
+  return present(source) ? object : nullptr;
+}
+
+// The numbered services and their manager.
+IPTServiceMgr* serviceMgr();
+std::shared_ptr<IPTService> accountService();
+std::shared_ptr<IPTService> confService();
+NotificationSettingMgr* notificationSettingMgr();
+
+}  // namespace vl_ptapp

@@ -1,0 +1,60 @@
+#include "App/SimulatedPTApp+Internal.h"
+
+using namespace vl_ptapp;
+
+namespace {
+
+// A real store of options; main thread only, as the settings pages use it.
+class SimNotificationSettingMgr : public NotificationSettingMgr {
+ public:
+  std::int32_t GetOption(NotificationSettingOption& option) override {
+    auto& store = state().notify;
+    auto it = store.options.find(option.type);
+    if (store.queriesFail || it == store.options.end()) return 0;
+    option.value = it->second.value;
+    option.hintLineMode = it->second.hintLineMode;
+    option.privateUnreadBadge = it->second.privateUnreadBadge;
+    option.cmcUnreadCount = it->second.cmcUnreadCount;
+    option.receiveMode = it->second.receiveMode;
+    option.receiveSubMode = it->second.receiveSubMode;
+    return 1;
+  }
+  std::int32_t SetSidebarOption(std::int32_t& type, std::int32_t& value) override {
+    auto& store = state().notify;
+    if (store.sidebarWriteResult) store.sidebar[type].value = value;
+    return store.sidebarWriteResult;
+  }
+  std::int32_t GetSidebarOption(std::int32_t& type, std::int32_t& mandatory) override {
+    auto& sidebar = state().notify.sidebar;
+    auto it = sidebar.find(type);
+    if (it == sidebar.end()) return 0;
+    mandatory = it->second.mandatory;
+    return it->second.value;
+  }
+  std::int32_t SetHintLine(std::int32_t mode) override {
+    if (mode != 1 && mode != 2) return 0;
+    state().notify.options[3].hintLineMode = mode;
+    return 1;
+  }
+  void SetPrivateUnreadBadge(bool show) override { state().notify.options[5].privateUnreadBadge = show; }
+  std::int32_t SetCMCUnreadCount(bool show) override {
+    state().notify.options[6].cmcUnreadCount = show;
+    return 1;
+  }
+  std::int32_t GetInCallMute(std::int32_t& value, std::int32_t) override {
+    if (state().notify.inCallMuteReadFails) return 0;
+    value = state().notify.inCallMute;
+    return 1;
+  }
+  std::int32_t SetInCallMute(std::int32_t& value) override {
+    state().notify.inCallMute = value;
+    return 1;
+  }
+};
+
+}  // namespace
+
+NotificationSettingMgr* vl_ptapp::notificationSettingMgr() {
+  static auto* mgr = new SimNotificationSettingMgr();
+  return mgr;
+}

@@ -1,0 +1,130 @@
+// velt-host commands for language packs and the Inter font package.
+
+#include "App/SimulatedHost.h"
+#include "Download/Components/VLInterFontDownloadObject.h"
+#include "Download/VLOndemandProductInfoWrapper.h"
+#include "Foundation/NSLocale.h"
+#include "Foundation/NSRunLoop.h"
+#include "Plover/AppContext.h"
+#include "Starling/VLRouterCenter.h"
+#include "VeltHostDownloadHost.h"
+#include "VeltHostScript.h"
+
+using namespace velt_host_download;
+
+namespace {
+
+// What the status listeners hear of one type: its finishes and, for
+// language packs, the downloading flag.
+class TypeListener : public VLOndemandStatusProtocol {
+ public:
+  explicit TypeListener(VLDownloadType type) : type_(type) {}
+  void downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
+                                const std::shared_ptr<NSError>&) override {
+    if (type != type_) return;
+    out() << "  finished: result " << result << " reason " << reason << "\n";
+    finished = true;
+  }
+  void downloadStateChangedWithType(std::uint64_t type, bool isDownloading) override {
+    if (type == type_) out() << "  downloading " << (isDownloading ? "yes" : "no") << "\n";
+  }
+  bool finished = false;
+
+ private:
+  VLDownloadType type_;
+};
+
+void printLanguages() {
+  auto state = askComponents({{"op", "languages"}});
+  std::string codes;
+  for (const auto& code : state["supported"]) codes += " " + code.get<std::string>();
+  out() << "  supported:" << codes << "\n";
+  auto system = state["system"].get<std::string>();
+  out() << "  system language: " << (system.empty() ? "(none supported)" : system) << "\n";
+  for (const auto& pack : state["packs"]) {
+    auto version = pack["version"].get<std::string>();
+    auto path = pack["bundlePath"].get<std::string>();
+    out() << "  pack " << pack["resource"].get<std::string>() << " (" << pack["code"].get<std::string>()
+          << "): state " << pack["downloadState"] << ", stage " << stageName(pack["stage"].get<int>()) << ", "
+          << (pack["installed"].get<bool>() ? "installed" : "not installed") << ", version "
+          << (version.empty() ? "-" : version) << ", " << (path.empty() ? "no bundle" : path) << "\n";
+  }
+}
+
+// The host asks for the pack of a code, as the manager is asked for type 15
+// with the pack's resource name.
+bool runLanguagePack(const std::string& code) {
+  auto mgr = manager();
+  auto resource = askComponents({{"op", "resource-name"}, {"code", code}})["resource"].get<std::string>();
+  if (!mgr || resource.empty()) {
+    out() << "  " << code << " is no supported language\n";
+    return false;
+  }
+  auto listener = std::make_shared<TypeListener>(VLDownloadTypeLocalization);
+  VLRouterCenter::shared().registerTartget<VLOndemandStatusProtocol>(listener);
+  mgr->downloadForType(VLDownloadTypeLocalization, std::make_shared<VLOndemandProductInfoWrapper>(resource));
+  if (!NSRunLoop::mainRunLoop().runUntil([&] { return listener->finished; }, kDownloadWait))
+    out() << "  still running\n";
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  printLanguages();
+  return listener->finished;
+}
+
+// The host asks whether Inter can be used; when not, the download it asks
+// for 2 s later is awaited.
+bool runInterFont() {
+  if (!manager()) return false;
+  auto listener = std::make_shared<TypeListener>(VLDownloadTypeInterFont);
+  VLRouterCenter::shared().registerTartget<VLOndemandStatusProtocol>(listener);
+  bool available = askComponents({{"op", "interfont-ensure"}})["available"].get<bool>();
+  out() << "  available: " << (available ? "yes" : "no") << "\n";
+  if (!available && !NSRunLoop::mainRunLoop().runUntil([&] { return listener->finished; }, kDownloadWait))
+    out() << "  still running\n";
+  out() << "  font-ready toasts so far: " << app_controls::fontDownloadToastCount() << "\n";
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::languageCommands() {
+  return {
+      {"languages",
+       {"languages", "prints the supported language codes, the system's, and each language pack's state",
+        [](auto& a) {
+          if (!a.empty()) return false;
+          printLanguages();
+          return true;
+        }}},
+      {"preferred-languages",
+       {"preferred-languages [<code>...]", "the system's preferred languages (none: the system's own)",
+        [](auto& a) {
+          if (a.empty())
+            NSLocale::resetForTesting();
+          else
+            NSLocale::setPreferredLanguagesForTesting(a);
+          return true;
+        }}},
+      {"language-pack",
+       {"language-pack <code>", "the host asks for a language pack and prints what the listeners heard",
+        [](auto& a) { return a.size() == 1 && runLanguagePack(a[0]); }}},
+      {"interfont-address",
+       {"interfont-address <url>", "the host's setting of the Inter font package's address",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          AppContextStore::shared().setStringItem(VLInterFontDownloadObject::kPackageURLSection,
+                                                  VLInterFontDownloadObject::kPackageURLKey, a[0]);
+          return true;
+        }}},
+      {"interfont-enabled",
+       {"interfont-enabled", "prints whether the Desktop's interfont.plist switches Inter on",
+        [](auto& a) {
+          if (!a.empty()) return false;
+          bool enabled = askComponents({{"op", "interfont-enabled"}})["enabled"].get<bool>();
+          out() << "  enabled: " << (enabled ? "yes" : "no") << "\n";
+          return true;
+        }}},
+      {"interfont",
+       {"interfont", "the host asks whether Inter can be used; a download it starts is awaited",
+        [](auto& a) { return a.empty() && runInterFont(); }}},
+  };
+}
