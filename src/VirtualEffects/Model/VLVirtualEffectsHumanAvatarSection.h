@@ -23,6 +23,14 @@
 #include "VirtualEffects/View/VLVirtualEffectsAvatarTiles.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
 
+namespace vl_avatar_section {
+// Components 4 and 6: goes on at once when installed, else through the avatar
+// package prompt; only result 1 goes on
+// (VLVirtualEffectsHumanAvatarSection+Package.cpp).
+void checkPackage(const std::shared_ptr<NSWindow>& parent, bool videoModelPath, std::function<void()> onInstalled,
+                  std::function<void()> onFailed);
+}  // namespace vl_avatar_section
+
 // The section of the user's own avatars: None, the create tile, the ready
 // photorealistic avatars, the cartoon avatars and, while the user has no
 // photorealistic avatar, a banner offering one. Picks download what is
@@ -330,127 +338,18 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
     hideAvatarWindowMaskIfNeeded();
   }
 
-  void onVideoModelDownloaded(bool success) override {
-    VLSettingLog("onVideoModelDownloaded success:%d", success ? 1 : 0);
-    reloadCollectionView();
-    if (!success) return;
-    auto tile = selectedPhotorealisticAvatar();
-    if (!tile) return;
-    if (!tile->dataReady()) {
-      VLSettingLog("video model ready but avatar data not ready, defer apply");
-      return;
-    }
-    applyPhotorealisticAvatarPassively(tile);
-  }
+  // Ended downloads (VLVirtualEffectsHumanAvatarSection+Downloads.h).
+  void onVideoModelDownloaded(bool success) override;
   std::shared_ptr<Model> selectedPhotorealisticAvatar() const {
     for (const auto& item : dataSource_)
       if (item->itemType() == kVLVEAvatarRealistic && item->isSelected()) return item;
     return nullptr;
   }
-  void applyPhotorealisticAvatarPassively(const std::shared_ptr<Model>& tile) {
-    if (!isPackageInstalled()) VLSettingLog("avatar plugins not installed, start download");
-    auto weak = weakSelf();
-    std::weak_ptr<Model> weakTile = tile;
-    std::weak_ptr<VLContentCollectionView> weakView = this->collectionView();
-    // This path always has the page's window as parent.
-    checkPackage(collectionWindow(), true,
-                 [weak, weakTile] {
-                   auto self = weak.lock();
-                   auto item = weakTile.lock();
-                   if (self && item) self->save3DAvatarSettingPassivelyWithModel(item);
-                 },
-                 [weak, weakView] {
-                   if (auto self = weak.lock()) self->reloadData();
-                   if (auto view = weakView.lock()) view->reloadData();
-                 });
-  }
+  void applyPhotorealisticAvatarPassively(const std::shared_ptr<Model>& tile);
 
-  void onCustom3DAvatarAllElementsInAvatarDownloaded(const NSNotification& note) {
-    VLSettingLog("%s", note.userInfo.dump().c_str());
-    auto type = number(note, "type"), index = number(note, "index");
-    bool result = number(note, "result") != 0;
-    std::shared_ptr<Model> found;
-    for (const auto& item : dataSource_)
-      if (item->type() == type && item->index() == index) {
-        found = item;
-        break;
-      }
-    if (!result) {
-      VLSettingLog("result = %d", 0);
-      auto manager = this->manager();
-      if (found && found->isSelected() && manager)
-        manager->reloadDataIfNeed();
-      else
-        reloadCollectionView();
-      return;
-    }
-    if (!found || !found->isSelected()) {
-      VLSettingLog("downloadedModel=%s, downloadedModel.isSelected=%d", found ? found->name().c_str() : "(null)",
-                   found && found->isSelected() ? 1 : 0);
-      reloadCollectionView();
-      return;
-    }
-    if (found->itemType() == kVLVEAvatarRealistic && !Realistic::shared()->isVideoModelDownloaded()) {
-      VLSettingLog("AI avatar data ready but video model not ready, defer apply");
-      reloadCollectionView();
-      return;
-    }
-    auto weak = weakSelf();
-    std::weak_ptr<Model> weakTile = found;
-    std::weak_ptr<VLContentCollectionView> weakView = this->collectionView();
-    checkPackage(promptParent(), false,
-                 [weak, weakTile] {
-                   auto self = weak.lock();
-                   auto item = weakTile.lock();
-                   if (self && item) self->saveHumanAvatarSettingWithItem(item);
-                 },
-                 [weak, weakView] {
-                   if (auto self = weak.lock()) self->reloadData();
-                   if (auto view = weakView.lock()) view->reloadData();
-                 });
-  }
+  void onCustom3DAvatarAllElementsInAvatarDownloaded(const NSNotification& note);
 
-  void onCustom3DAvatarAllElementsInDefaultComponentDownloaded(const NSNotification& note) {
-    VLSettingLog("%s", note.userInfo.dump().c_str());
-    if (auto missing = Backend::customAvatarBackendMissing()) {
-      VLSettingLog("%s", missing);
-      return;
-    }
-    auto window = collectionWindow();
-    if (!window || !window->isVisible()) {
-      VLSettingLog("window not visible");
-      return;
-    }
-    reloadCollectionView();
-    if (number(note, "result") == 0) {
-      VLSettingLog("result = %d", 0);
-      return;
-    }
-    auto manager = this->manager();
-    bool p = realisticAvailable();
-    bool c = manager && manager->isCustom3DAvatarEnabled();
-    if (p && c) {
-      if (manager->isCartoonAvatarReachedLimit() && Realistic::shared()->isRealisticAvatarReachedLimit()) {
-        VLSettingLog("AvatarsCount limit");
-        return;
-      }
-    } else if (c) {
-      if (manager->isCartoonAvatarReachedLimit()) {
-        VLSettingLog("cartoonAvatarReachedLimit");
-        return;
-      }
-    } else if (p) {
-      if (VLSettingHelper::isInMeeting()) {
-        VLSettingLog("isInMeeting");
-        return;
-      }
-      if (Realistic::shared()->isRealisticAvatarReachedLimit()) {
-        VLSettingLog("realisticAvatarReachedLimit");
-        return;
-      }
-    }
-    showHumanAvatarWindow({-1, -1});
-  }
+  void onCustom3DAvatarAllElementsInDefaultComponentDownloaded(const NSNotification& note);
 
   bool get3DAvatarSettingPersist() { return Backend::settingPersist(); }
   void onToggleApplyAllFutureMettings(NSButton& sender) { Backend::setSettingPersist(sender.state() == 1); }
@@ -488,30 +387,9 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
   }
   static std::int64_t number(const NSNotification& note, const char* key) { return VLVEAvatarNoteNumber(note, key); }
   static bool isPackageInstalled() { return VLVEAvatarPackageInstalled(); }
-  // Components 4 and 6: go on at once when installed, else through the
-  // avatar package prompt; only result 1 goes on.
   static void checkPackage(const std::shared_ptr<NSWindow>& parent, bool videoModelPath,
                            std::function<void()> onInstalled, std::function<void()> onFailed) {
-    if (isPackageInstalled()) {
-      onInstalled();
-      return;
-    }
-    auto prompts = VLRouterCenter::shared().singletonForProtocol<VLDownloadViewMgrProtocol>();
-    auto prompt = prompts ? prompts->dialogueForType(VLDownloadDialogueTypeAvatar) : nullptr;
-    if (!prompt) return;
-    prompt->downloadInWindow(parent, nullptr,
-                             [videoModelPath, onInstalled = std::move(onInstalled),
-                              onFailed = std::move(onFailed)](VLDownloadResult result, NSErrorPtr) {
-                               auto code = static_cast<unsigned long>(result);
-                               if (videoModelPath)
-                                 VLSettingLog("download plugin result:%lu", code);
-                               else
-                                 VLSettingLog("download plugin result = %lu", code);
-                               if (result == VLDownloadResultSucceeded)
-                                 onInstalled();
-                               else
-                                 onFailed();
-                             });
+    vl_avatar_section::checkPackage(parent, videoModelPath, std::move(onInstalled), std::move(onFailed));
   }
 
   std::vector<std::shared_ptr<Model>> dataSource_;
@@ -520,3 +398,5 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
   bool animalAvatarEnable_ = false;
   std::weak_ptr<NSView> maskHostView_;
 };
+
+#include "VirtualEffects/Model/VLVirtualEffectsHumanAvatarSection+Downloads.h"
