@@ -52,14 +52,8 @@ class VLVirtualEffectsAnimalAvatarSection : public Base {
   template <class Section>
   static std::shared_ptr<Section> make(const std::shared_ptr<VLContentCollectionView>& collectionView) {
     auto section = std::make_shared<Section>(collectionView);
-    std::weak_ptr<Section> weak = section;
-    auto& center = NSNotificationCenter::defaultCenter();
-    center.addObserver(section.get(), kDataDownloaded, nullptr, [weak](const NSNotification& note) {
-      if (auto self = weak.lock()) self->onFaceMakeupDataDownloaded(note);
-    });
-    center.addObserver(section.get(), kThumbDownloaded, nullptr, [weak](const NSNotification& note) {
-      if (auto self = weak.lock()) self->onFaceMakeupThumbDownloaded(note);
-    });
+    VLVEAvatarObserveNote(section, kDataDownloaded, &Section::onFaceMakeupDataDownloaded);
+    VLVEAvatarObserveNote(section, kThumbDownloaded, &Section::onFaceMakeupThumbDownloaded);
     return section;
   }
 
@@ -68,22 +62,13 @@ class VLVirtualEffectsAnimalAvatarSection : public Base {
   void setHumanAvatarEnable(bool on) { humanAvatarEnable_ = on; }
 
   bool enable() override {
-    if (Backend::hostJoinToken().empty() && !Backend::isSignedIn()) return false;
-    auto manager = this->manager();
-    if (!manager || !manager->canSupport3DAvatarEffect()) return false;
-    return manager->isAnimal3DAvatarEnabled();
+    auto manager = VLVEAvatarSupportingManager<Backend>();
+    return manager && manager->isAnimal3DAvatarEnabled();
   }
 
   void reloadData() override {
     dataSource_.clear();
-    if (!humanAvatarEnable_) {
-      auto none = std::make_shared<Model>();
-      none->setItemType(kVLVEAvatarNone);
-      none->setName(localizedString("LN_None_75803"));
-      none->setIndex(-1);
-      none->setIsSelected(none->isEffective());
-      dataSource_.push_back(none);
-    }
+    if (!humanAvatarEnable_) dataSource_.push_back(VLVEAvatarNoneTile<Model>());
     for (const void* record : Backend::animalAvatarRecords()) {
       auto item = Model::initWithFaceMakeupItem(record);
       if (!item) continue;
@@ -101,10 +86,7 @@ class VLVirtualEffectsAnimalAvatarSection : public Base {
     auto item = itemAt(indexPath);
     if (!item) return tile;
     tile->setModel(item);
-    std::string value = localizedString("LN_VirtualAvatars_326342") + ", " + item->name();
-    if (item->showDisable()) value += ", " + localizedString("LN_Accessibility_Role_Dimmed_342105");
-    tile->setVlAccessibilityValue(value);
-    tile->setVlAccessibilityPosition(std::to_string(indexPath.item + 1) + " of " + std::to_string(numberOfItems()));
+    VLVEAvatarDescribeTile(*tile, *item, indexPath, numberOfItems());
     return tile;
   }
 
@@ -115,13 +97,7 @@ class VLVirtualEffectsAnimalAvatarSection : public Base {
     if (humanAvatarEnable_) view->titleLabel()->setAccessibilityLabel("animal avatars");
     return view;
   }
-  std::shared_ptr<typename Backend::SwitchView> footer() {
-    std::weak_ptr<VLVirtualEffectsAnimalAvatarSection> weak = selfPtr();
-    return VLVEAvatarKeepSwitchFooter<typename Backend::SwitchView>(
-        Backend::kSwitchViewClass, get3DAvatarSettingPersist(), [weak](NSButton& sender) {
-          if (auto self = weak.lock()) self->onToggleApplyAllFutureMettings(sender);
-        });
-  }
+  std::shared_ptr<typename Backend::SwitchView> footer() { return VLVEAvatarKeepSwitchFooter<Backend>(selfPtr()); }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
     if (kind == NSCollectionElementKindSectionHeader) return header();
     if (kind == NSCollectionElementKindSectionFooter) return footer();
@@ -148,9 +124,7 @@ class VLVirtualEffectsAnimalAvatarSection : public Base {
     if (!selected) return;
     auto item = itemAt(indexPath);
     if (!item) return;
-    if (auto manager = this->manager())
-      manager->trackVESettingInteractionWithName(kTrackAvatarChosen, item->name().empty() ? "custom" : item->name());
-    for (const auto& other : dataSource_) other->setIsSelected(other == item);
+    VLVEAvatarMarkChosen(this->manager(), dataSource_, item, kTrackAvatarChosen);
     // Applied once the data arrives.
     if (!item->dataReady()) {
       item->startDownloadData();
@@ -240,10 +214,7 @@ class VLVirtualEffectsAnimalAvatarSection : public Base {
       if (item->type() == type && item->index() == index) return item;
     return nullptr;
   }
-  std::shared_ptr<Model> itemAt(const NSIndexPath& indexPath) const {
-    if (indexPath.item < 0 || indexPath.item >= static_cast<std::int64_t>(dataSource_.size())) return nullptr;
-    return dataSource_[static_cast<std::size_t>(indexPath.item)];
-  }
+  std::shared_ptr<Model> itemAt(const NSIndexPath& indexPath) const { return VLVEAvatarItemAt(dataSource_, indexPath); }
   void reloadCollectionView() {
     if (auto view = this->collectionView()) view->reloadData();
   }

@@ -4,13 +4,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AppKit/NSButton.h"
+#include "AppKit/NSIndexPath.h"
 #include "Download/VLDownloadTypes.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
 
 // What the cartoon and animal avatar sections build and ask alike.
@@ -32,19 +36,75 @@ inline bool VLVEAvatarPackageInstalled() {
          downloads->isInstalledForType(VLDownloadTypeNebulon);
 }
 
-// The keep-for-all-future-meetings footer: the switch shows on and tells
-// toggled of each click.
-template <class SwitchView>
-std::shared_ptr<SwitchView> VLVEAvatarKeepSwitchFooter(const std::string& identifier, bool on,
-                                                       std::function<void(NSButton&)> toggled) {
-  auto view = VLVirtualEffectsSwitchView::make<SwitchView>();
-  view->setIdentifier(identifier);
+// Calls handler on the section for each note named while the section lives.
+template <class Section, class Handler>
+void VLVEAvatarObserveNote(const std::shared_ptr<Section>& section, const char* name, Handler handler) {
+  std::weak_ptr<Section> weak = section;
+  NSNotificationCenter::defaultCenter().addObserver(section.get(), name, nullptr,
+                                                    [weak, handler](const NSNotification& note) {
+                                                      if (auto self = weak.lock()) ((*self).*handler)(note);
+                                                    });
+}
+
+// The avatar manager, while signed in (or joining from a host page) on a
+// device that draws 3D avatars; else null.
+template <class Backend>
+std::shared_ptr<typename Backend::Manager> VLVEAvatarSupportingManager() {
+  if (Backend::hostJoinToken().empty() && !Backend::isSignedIn()) return nullptr;
+  auto manager = VLRouterCenter::shared().singletonForProtocol<typename Backend::Manager>();
+  if (!manager || !manager->canSupport3DAvatarEffect()) return nullptr;
+  return manager;
+}
+
+template <class Model>
+std::shared_ptr<Model> VLVEAvatarNoneTile() {
+  auto none = std::make_shared<Model>();
+  none->setItemType(kVLVEAvatarNone);
+  none->setName(localizedString("LN_None_75803"));
+  none->setIndex(-1);
+  none->setIsSelected(none->isEffective());
+  return none;
+}
+
+template <class Model>
+std::shared_ptr<Model> VLVEAvatarItemAt(const std::vector<std::shared_ptr<Model>>& items, const NSIndexPath& indexPath) {
+  if (indexPath.item < 0 || indexPath.item >= static_cast<std::int64_t>(items.size())) return nullptr;
+  return items[static_cast<std::size_t>(indexPath.item)];
+}
+
+// What a screen reader says of a tile; extra goes before the dimmed mark.
+template <class Tile, class Model>
+void VLVEAvatarDescribeTile(Tile& tile, const Model& item, const NSIndexPath& indexPath, std::int64_t count,
+                            const std::string& extra = {}) {
+  std::string value = localizedString("LN_VirtualAvatars_326342") + ", " + item.name() + extra;
+  if (item.showDisable()) value += ", " + localizedString("LN_Accessibility_Role_Dimmed_342105");
+  tile.setVlAccessibilityValue(value);
+  tile.setVlAccessibilityPosition(std::to_string(indexPath.item + 1) + " of " + std::to_string(count));
+}
+
+// Reports the pick and makes it the only chosen tile.
+template <class Manager, class Model>
+void VLVEAvatarMarkChosen(const std::shared_ptr<Manager>& manager, const std::vector<std::shared_ptr<Model>>& items,
+                          const std::shared_ptr<Model>& item, std::int32_t trackName) {
+  if (manager) manager->trackVESettingInteractionWithName(trackName, item->name().empty() ? "custom" : item->name());
+  for (const auto& other : items) other->setIsSelected(other == item);
+}
+
+// The keep-for-all-future-meetings footer: the switch shows the kept
+// setting and hands each click to the section.
+template <class Backend, class Section>
+std::shared_ptr<typename Backend::SwitchView> VLVEAvatarKeepSwitchFooter(const std::shared_ptr<Section>& section) {
+  auto view = VLVirtualEffectsSwitchView::make<typename Backend::SwitchView>();
+  view->setIdentifier(Backend::kSwitchViewClass);
   view->reset();
   view->titleButton()->setTitle(localizedString("LN_Setting_Turn_On_Avatar_480748"));
   auto& toggle = view->roundSwitch();
   toggle->setAccessibilityLabel(localizedString("LN_Setting_Turn_On_Avatar_480748"));
-  toggle->setState(on ? 1 : 0);
-  toggle->setAction([toggled = std::move(toggled)](NSControl& sender) { toggled(static_cast<NSButton&>(sender)); });
+  toggle->setState(section->get3DAvatarSettingPersist() ? 1 : 0);
+  std::weak_ptr<Section> weak = section;
+  toggle->setAction([weak](NSControl& sender) {
+    if (auto self = weak.lock()) self->onToggleApplyAllFutureMettings(static_cast<NSButton&>(sender));
+  });
   view->setNeedHelpIcon(false);
   return view;
 }

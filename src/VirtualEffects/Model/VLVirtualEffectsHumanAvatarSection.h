@@ -73,14 +73,9 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
     auto& router = VLRouterCenter::shared();
     router.template registerTartget<VLVideoEventProtocol>(section);
     router.template registerTartget<typename Backend::RealisticProtocol>(section);
-    std::weak_ptr<Section> weak = section;
-    auto& center = NSNotificationCenter::defaultCenter();
-    center.addObserver(section.get(), kAvatarDownloaded, nullptr, [weak](const NSNotification& note) {
-      if (auto self = weak.lock()) self->onCustom3DAvatarAllElementsInAvatarDownloaded(note);
-    });
-    center.addObserver(section.get(), kDefaultPartsDownloaded, nullptr, [weak](const NSNotification& note) {
-      if (auto self = weak.lock()) self->onCustom3DAvatarAllElementsInDefaultComponentDownloaded(note);
-    });
+    VLVEAvatarObserveNote(section, kAvatarDownloaded, &Section::onCustom3DAvatarAllElementsInAvatarDownloaded);
+    VLVEAvatarObserveNote(section, kDefaultPartsDownloaded,
+                          &Section::onCustom3DAvatarAllElementsInDefaultComponentDownloaded);
     return section;
   }
 
@@ -94,20 +89,13 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
   const std::shared_ptr<Editor>& humanAvatarMgrIfAny() const { return editor_; }
 
   bool enable() override {
-    if (Backend::hostJoinToken().empty() && !Backend::isSignedIn()) return false;
-    auto manager = this->manager();
-    if (!manager || !manager->canSupport3DAvatarEffect()) return false;
-    return realisticAvailable() || manager->isCustom3DAvatarEnabled();
+    auto manager = VLVEAvatarSupportingManager<Backend>();
+    return manager && (realisticAvailable() || manager->isCustom3DAvatarEnabled());
   }
 
   void reloadData() override {
     dataSource_.clear();
-    auto none = std::make_shared<Model>();
-    none->setItemType(kVLVEAvatarNone);
-    none->setName(localizedString("LN_None_75803"));
-    none->setIndex(-1);
-    none->setIsSelected(none->isEffective());
-    dataSource_.push_back(none);
+    dataSource_.push_back(VLVEAvatarNoneTile<Model>());
     if (!Backend::prepareList()) return;
     auto create = std::make_shared<Model>();
     create->setItemType(kVLVEAvatarCreate);
@@ -178,11 +166,8 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
     tile->setDelegate(std::static_pointer_cast<typename Tile::Delegate>(selfPtr()));
     tile->setModel(item);
     tile->setScene(this->scene());
-    std::string value = localizedString("LN_VirtualAvatars_326342") + ", " + item->name();
-    if (item->itemType() == kVLVEAvatarCreate) value += ", Try new custom avatars for meetings";
-    if (item->showDisable()) value += ", " + localizedString("LN_Accessibility_Role_Dimmed_342105");
-    tile->setVlAccessibilityValue(value);
-    tile->setVlAccessibilityPosition(std::to_string(indexPath.item + 1) + " of " + std::to_string(numberOfItems()));
+    VLVEAvatarDescribeTile(*tile, *item, indexPath, numberOfItems(),
+                           item->itemType() == kVLVEAvatarCreate ? ", Try new custom avatars for meetings" : "");
     return tile;
   }
 
@@ -192,13 +177,7 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
     if (animalAvatarEnable_) view->titleLabel()->setAccessibilityLabel("human avatars");
     return view;
   }
-  std::shared_ptr<typename Backend::SwitchView> footer() {
-    std::weak_ptr<VLVirtualEffectsHumanAvatarSection> weak = selfPtr();
-    return VLVEAvatarKeepSwitchFooter<typename Backend::SwitchView>(
-        Backend::kSwitchViewClass, get3DAvatarSettingPersist(), [weak](NSButton& sender) {
-          if (auto self = weak.lock()) self->onToggleApplyAllFutureMettings(sender);
-        });
-  }
+  std::shared_ptr<typename Backend::SwitchView> footer() { return VLVEAvatarKeepSwitchFooter<Backend>(selfPtr()); }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
     if (kind == NSCollectionElementKindSectionHeader) return header();
     if (kind == NSCollectionElementKindSectionFooter && !animalAvatarEnable_) return footer();
@@ -233,9 +212,7 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
     if (!selected) return;
     auto item = itemAt(indexPath);
     if (!item) return;
-    if (auto manager = this->manager())
-      manager->trackVESettingInteractionWithName(kTrackAvatarChosen, item->name().empty() ? "custom" : item->name());
-    for (const auto& other : dataSource_) other->setIsSelected(other == item);
+    VLVEAvatarMarkChosen(this->manager(), dataSource_, item, kTrackAvatarChosen);
     if (!item->dataReady()) {
       VLSettingLog("data not Ready ");
       item->startDownloadData();
@@ -364,10 +341,7 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
     return std::dynamic_pointer_cast<VLVirtualEffectsHumanAvatarSection>(static_cast<Base*>(this)->shared_from_this());
   }
   std::weak_ptr<VLVirtualEffectsHumanAvatarSection> weakSelf() { return selfPtr(); }
-  std::shared_ptr<Model> itemAt(const NSIndexPath& indexPath) const {
-    if (indexPath.item < 0 || indexPath.item >= static_cast<std::int64_t>(dataSource_.size())) return nullptr;
-    return dataSource_[static_cast<std::size_t>(indexPath.item)];
-  }
+  std::shared_ptr<Model> itemAt(const NSIndexPath& indexPath) const { return VLVEAvatarItemAt(dataSource_, indexPath); }
   void reloadCollectionView() {
     if (auto view = this->collectionView()) view->reloadData();
   }
