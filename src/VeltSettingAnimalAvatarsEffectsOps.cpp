@@ -5,6 +5,7 @@
 // would and answer it again.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -27,16 +28,9 @@ nlohmann::json describe(Section& section) {
     const auto& item = section.dataSource()[i];
     auto tile = std::dynamic_pointer_cast<typename Section::Tile>(
         section.itemForRepresentedObjectAtIndexPath({0, static_cast<std::int64_t>(i)}));
-    tiles.push_back({{"kind", item->itemType() == kVLVEAvatarNone ? "none" : "animal"},
-                     {"name", item->name()},
-                     {"selected", item->isSelected()},
-                     {"effective", item->isEffective()},
-                     {"lastUsed", item->showIcon()},
-                     {"dataReady", item->dataReady()},
-                     {"downloading", item->showDownload()},
-                     {"disabled", item->showDisable()},
-                     {"tip", item->disableTip()},
-                     {"reads", tile ? tile->vlAccessibilityValue() : std::string()}});
+    auto described = VeltSettingDescribeAvatarTile(*item, item->itemType() == kVLVEAvatarNone ? "none" : "animal");
+    described["reads"] = tile ? tile->vlAccessibilityValue() : std::string();
+    tiles.push_back(std::move(described));
   }
   auto header = section.header();
   return {{"enabled", section.enable()},

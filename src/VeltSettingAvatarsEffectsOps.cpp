@@ -34,16 +34,9 @@ nlohmann::json describe(VLVirtualEffectsPage& page, Section& section) {
   nlohmann::json tiles = nlohmann::json::array();
   for (const auto& item : section.dataSource()) {
     auto kind = item->itemType();
-    tiles.push_back({{"kind", kind >= 0 && kind < 6 ? kKinds[kind] : "?"},
-                     {"name", item->name()},
-                     {"selected", item->isSelected()},
-                     {"effective", item->isEffective()},
-                     {"lastUsed", item->showIcon()},
-                     {"dataReady", item->dataReady()},
-                     {"downloading", item->showDownload()},
-                     {"disabled", item->showDisable()},
-                     {"tip", item->disableTip()},
-                     {"editable", item->canEdit()}});
+    auto described = VeltSettingDescribeAvatarTile(*item, kind >= 0 && kind < 6 ? kKinds[kind] : "?");
+    described["editable"] = item->canEdit();
+    tiles.push_back(std::move(described));
   }
   nlohmann::json footer = nullptr;
   if (!section.animalAvatarEnable()) footer = {{"on", section.get3DAvatarSettingPersist()}};

@@ -54,3 +54,17 @@ void VeltSettingFlipEffectsSwitch(Section& section) {
   footer->roundSwitch()->setState(footer->roundSwitch()->state() == 1 ? 0 : 1);
   footer->roundSwitch()->performClick();
 }
+
+// What an avatar tile shows; kind names the tile to the caller.
+template <class Item>
+nlohmann::json VeltSettingDescribeAvatarTile(const Item& item, const char* kind) {
+  return {{"kind", kind},
+          {"name", item.name()},
+          {"selected", item.isSelected()},
+          {"effective", item.isEffective()},
+          {"lastUsed", item.showIcon()},
+          {"dataReady", item.dataReady()},
+          {"downloading", item.showDownload()},
+          {"disabled", item.showDisable()},
+          {"tip", item.disableTip()}};
+}
