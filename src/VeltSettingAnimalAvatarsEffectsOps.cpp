@@ -5,31 +5,20 @@
 // would and answer it again.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "Starling/VLContentSupplementaryView.h"
 #include "VeltSettingEffectsHook.h"
-#include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
-#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
+#include "VeltSettingEffectsSectionOps.h"
 
 namespace {
 
-std::shared_ptr<VLVirtualEffectsPage> shownPage(VLVirtualEffectsMgrCore& m) {
-  if (auto page = m.pageForScene(VLVirtualEffectsMgrCore::kSceneWindow)) return page;
-  auto pages = m.pages();
-  return pages.empty() ? nullptr : pages.begin()->second;
-}
-
 template <class F>
 nlohmann::json withAnimals(VLVirtualEffectsMgrCore& m, F&& work) {
-  auto page = shownPage(m);
-  if (auto meeting = std::dynamic_pointer_cast<VLVirtualEffectsViewController>(page))
-    return work(*meeting->animalAvatarSection());
-  if (auto main = std::dynamic_pointer_cast<VLSTVirtualEffectsViewController>(page))
-    return work(*main->animalAvatarSection());
-  return {{"error", "no effects page"}};
+  return VeltSettingWithShownEffectsSection(
+      m, [](auto& page) { return page.animalAvatarSection(); }, [&](auto&, auto& section) { return work(section); });
 }
 
 template <class Section>
@@ -39,16 +28,9 @@ nlohmann::json describe(Section& section) {
     const auto& item = section.dataSource()[i];
     auto tile = std::dynamic_pointer_cast<typename Section::Tile>(
         section.itemForRepresentedObjectAtIndexPath({0, static_cast<std::int64_t>(i)}));
-    tiles.push_back({{"kind", item->itemType() == kVLVEAvatarNone ? "none" : "animal"},
-                     {"name", item->name()},
-                     {"selected", item->isSelected()},
-                     {"effective", item->isEffective()},
-                     {"lastUsed", item->showIcon()},
-                     {"dataReady", item->dataReady()},
-                     {"downloading", item->showDownload()},
-                     {"disabled", item->showDisable()},
-                     {"tip", item->disableTip()},
-                     {"reads", tile ? tile->vlAccessibilityValue() : std::string()}});
+    auto described = VeltSettingDescribeAvatarTile(*item, item->itemType() == kVLVEAvatarNone ? "none" : "animal");
+    described["reads"] = tile ? tile->vlAccessibilityValue() : std::string();
+    tiles.push_back(std::move(described));
   }
   auto header = section.header();
   return {{"enabled", section.enable()},
@@ -68,24 +50,17 @@ const bool kAnimalAvatarOps =
         "animal-avatars-click",
         [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
           return withAnimals(m, [&](auto& s) -> nlohmann::json {
-            auto wanted = request.value("name", std::string());
-            for (std::size_t i = 0; i < s.dataSource().size(); ++i) {
-              if (s.dataSource()[i]->name() != wanted) continue;
-              auto at = NSIndexPath::indexPathForItem(static_cast<std::int64_t>(i), 0);
-              bool selected = s.shouldChangeVLSelect(true, at);
-              if (selected) s.changeVLSelected(true, at);
-              auto answer = describe(s);
-              answer["refused"] = !selected;
-              return answer;
-            }
-            return {{"error", "no such animal avatar"}};
+            auto i = VeltSettingEffectsTileNamed(s, request.value("name", std::string()));
+            if (i < 0) return {{"error", "no such animal avatar"}};
+            bool selected = VeltSettingClickEffectsTile(s, i);
+            auto answer = describe(s);
+            answer["refused"] = !selected;
+            return answer;
           });
         }) &&
     VeltSettingRegisterEffectsOp("animal-avatars-switch", [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) {
       return withAnimals(m, [](auto& s) {
-        auto footer = s.footer();
-        footer->roundSwitch()->setState(footer->roundSwitch()->state() == 1 ? 0 : 1);
-        footer->roundSwitch()->performClick();
+        VeltSettingFlipEffectsSwitch(s);
         return describe(s);
       });
     });

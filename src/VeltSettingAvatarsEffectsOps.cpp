@@ -5,33 +5,22 @@
 // "avatars-editor-close" act as the user would and answer it again.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "VeltSettingEffectsHook.h"
-#include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
-#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
+#include "VeltSettingEffectsSectionOps.h"
 
 namespace {
 
 const char* const kKinds[] = {"none", "create", "animal", "cartoon", "realistic", "banner"};
 
-std::shared_ptr<VLVirtualEffectsPage> shownPage(VLVirtualEffectsMgrCore& m) {
-  if (auto page = m.pageForScene(VLVirtualEffectsMgrCore::kSceneWindow)) return page;
-  auto pages = m.pages();
-  return pages.empty() ? nullptr : pages.begin()->second;
-}
-
 // Works on the page and its avatars section, whichever copy the page is.
 template <class F>
 nlohmann::json withAvatars(VLVirtualEffectsMgrCore& m, F&& work) {
-  auto page = shownPage(m);
-  if (auto meeting = std::dynamic_pointer_cast<VLVirtualEffectsViewController>(page))
-    return work(*meeting, *meeting->humanAvatarSection());
-  if (auto main = std::dynamic_pointer_cast<VLSTVirtualEffectsViewController>(page))
-    return work(*main, *main->humanAvatarSection());
-  return {{"error", "no effects page"}};
+  return VeltSettingWithShownEffectsSection(m, [](auto& page) { return page.humanAvatarSection(); },
+                                            std::forward<F>(work));
 }
 
 bool showsSignInTile(VLVirtualEffectsPage& page) {
@@ -45,16 +34,9 @@ nlohmann::json describe(VLVirtualEffectsPage& page, Section& section) {
   nlohmann::json tiles = nlohmann::json::array();
   for (const auto& item : section.dataSource()) {
     auto kind = item->itemType();
-    tiles.push_back({{"kind", kind >= 0 && kind < 6 ? kKinds[kind] : "?"},
-                     {"name", item->name()},
-                     {"selected", item->isSelected()},
-                     {"effective", item->isEffective()},
-                     {"lastUsed", item->showIcon()},
-                     {"dataReady", item->dataReady()},
-                     {"downloading", item->showDownload()},
-                     {"disabled", item->showDisable()},
-                     {"tip", item->disableTip()},
-                     {"editable", item->canEdit()}});
+    auto described = VeltSettingDescribeAvatarTile(*item, kind >= 0 && kind < 6 ? kKinds[kind] : "?");
+    described["editable"] = item->canEdit();
+    tiles.push_back(std::move(described));
   }
   nlohmann::json footer = nullptr;
   if (!section.animalAvatarEnable()) footer = {{"on", section.get3DAvatarSettingPersist()}};
@@ -71,13 +53,6 @@ nlohmann::json describe(VLVirtualEffectsPage& page, Section& section) {
           {"mask", section.avatarWindowMaskView() != nullptr}};
 }
 
-template <class Section>
-std::int64_t indexOf(Section& section, const std::string& name) {
-  for (std::size_t i = 0; i < section.dataSource().size(); ++i)
-    if (section.dataSource()[i]->name() == name) return static_cast<std::int64_t>(i);
-  return -1;
-}
-
 const bool kAvatarOps =
     VeltSettingRegisterEffectsOp("avatars",
                                  [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) {
@@ -87,11 +62,9 @@ const bool kAvatarOps =
         "avatars-click",
         [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
           return withAvatars(m, [&](auto& page, auto& s) -> nlohmann::json {
-            auto i = indexOf(s, request.value("name", std::string()));
+            auto i = VeltSettingEffectsTileNamed(s, request.value("name", std::string()));
             if (i < 0) return {{"error", "no such avatar"}};
-            auto at = NSIndexPath::indexPathForItem(i, 0);
-            bool selected = s.shouldChangeVLSelect(true, at);
-            if (selected) s.changeVLSelected(true, at);
+            bool selected = VeltSettingClickEffectsTile(s, i);
             auto answer = describe(page, s);
             answer["refused"] = !selected;
             return answer;
@@ -101,7 +74,7 @@ const bool kAvatarOps =
         "avatars-edit",
         [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
           return withAvatars(m, [&](auto& page, auto& s) -> nlohmann::json {
-            auto i = indexOf(s, request.value("name", std::string()));
+            auto i = VeltSettingEffectsTileNamed(s, request.value("name", std::string()));
             if (i < 0) return {{"error", "no such avatar"}};
             using Tile = typename std::decay_t<decltype(s)>::Tile;
             auto tile = std::dynamic_pointer_cast<Tile>(s.itemForRepresentedObjectAtIndexPath({i, 0}));
@@ -114,9 +87,7 @@ const bool kAvatarOps =
                                  [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) {
                                    return withAvatars(m, [](auto& page, auto& s) -> nlohmann::json {
                                      if (s.animalAvatarEnable()) return {{"error", "no switch in that section"}};
-                                     auto footer = s.footer();
-                                     footer->roundSwitch()->setState(footer->roundSwitch()->state() == 1 ? 0 : 1);
-                                     footer->roundSwitch()->performClick();
+                                     VeltSettingFlipEffectsSwitch(s);
                                      return describe(page, s);
                                    });
                                  }) &&

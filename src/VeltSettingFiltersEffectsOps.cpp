@@ -22,27 +22,15 @@
 #include "Kestrel/VLAlertPanel.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltSettingEffectsHook.h"
-#include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
-#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
+#include "VeltSettingEffectsSectionOps.h"
 
 namespace {
-
-std::shared_ptr<VLVirtualEffectsPage> shownPage(VLVirtualEffectsMgrCore& m) {
-  if (auto page = m.pageForScene(VLVirtualEffectsMgrCore::kSceneWindow)) return page;
-  auto pages = m.pages();
-  return pages.empty() ? nullptr : pages.begin()->second;
-}
 
 // Works on the section of whichever copy the page is.
 template <class F>
 nlohmann::json withFilterSection(VLVirtualEffectsMgrCore& m, F&& work) {
-  auto page = shownPage(m);
-  if (auto meeting = std::dynamic_pointer_cast<VLVirtualEffectsViewController>(page))
-    return work(*meeting->filterSection());
-  if (auto main = std::dynamic_pointer_cast<VLSTVirtualEffectsViewController>(page))
-    return work(*main->filterSection());
-  return {{"error", "no effects page"}};
+  return VeltSettingWithShownEffectsSection(
+      m, [](auto& page) { return page.filterSection(); }, [&](auto&, auto& section) { return work(section); });
 }
 
 template <class Section>
@@ -151,37 +139,30 @@ nlohmann::json effectsEvents(VLVirtualEffectsMgrCore&, const nlohmann::json& req
 const bool kFilterOps =
     VeltSettingRegisterEffectsOp("filters",
                                  [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-                                   if (auto page = shownPage(m); page && request.value("reload", false))
+                                   if (auto page = VeltSettingShownEffectsPage(m); page && request.value("reload", false))
                                      page->reloadData();
                                    return withFilterSection(m, [](auto& s) { return describeFilters(s); });
                                  }) &&
     VeltSettingRegisterEffectsOp(
         "filters-click",
         [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-          auto wanted = request.value("name", std::string());
           return withFilterSection(m, [&](auto& s) -> nlohmann::json {
-            for (std::size_t i = 0; i < s.dataSource().size(); ++i) {
-              if (s.dataSource()[i]->name() != wanted) continue;
-              auto at = NSIndexPath::indexPathForItem(static_cast<std::int64_t>(i), 0);
-              if (!s.shouldChangeVLSelect(true, at)) return {{"refused", true}};
-              s.changeVLSelected(true, at);
-              return describeFilters(s);
-            }
-            return {{"error", "no such filter"}};
+            auto i = VeltSettingEffectsTileNamed(s, request.value("name", std::string()));
+            if (i < 0) return {{"error", "no such filter"}};
+            if (!VeltSettingClickEffectsTile(s, i)) return {{"refused", true}};
+            return describeFilters(s);
           });
         }) &&
     VeltSettingRegisterEffectsOp("filters-switch",
                                  [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) {
                                    return withFilterSection(m, [](auto& s) {
-                                     auto footer = s.footer();
-                                     footer->roundSwitch()->setState(footer->roundSwitch()->state() == 1 ? 0 : 1);
-                                     footer->roundSwitch()->performClick();
+                                     VeltSettingFlipEffectsSwitch(s);
                                      return describeFilters(s);
                                    });
                                  }) &&
     VeltSettingRegisterEffectsOp("filters-remove",
                                  [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) -> nlohmann::json {
-                                   auto page = shownPage(m);
+                                   auto page = VeltSettingShownEffectsPage(m);
                                    if (!page) return {{"error", "no effects page"}};
                                    if (page->sections().empty()) page->reloadData();
                                    return withFilterSection(

@@ -8,9 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
-#include "Foundation/NSRunLoop.h"
+#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
@@ -21,26 +20,10 @@ std::ostream& out() { return VeltHostProcess::out(); }
 // The face-makeup list of animal avatars in a meeting.
 constexpr std::int32_t kAnimalList = 5;
 
-void settle() {
-  for (int i = 0; i < 2; ++i) {
-    ps_controls::drainServiceThread();
-    DispatchWaitForPoolIdle();
-    NSRunLoop::mainRunLoop().runUntilIdle();
-  }
-}
-
-nlohmann::json animals(const nlohmann::json& request) {
-  auto answer = nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
-  settle();
-  return answer;
-}
+nlohmann::json animals(const nlohmann::json& request) { return VeltHostAskEffectsSettled(request); }
 
 bool print(const nlohmann::json& answer) {
-  if (answer.contains("error")) {
-    out() << "  " << answer["error"].get<std::string>() << "\n";
-    return false;
-  }
-  if (answer.value("refused", false)) out() << "  the tile refused the click\n";
+  if (!VeltHostPrintEffectsRefusal(answer)) return false;
   out() << "  Animal avatars " << (answer["enabled"].get<bool>() ? "shown" : "hidden") << ", header ";
   if (!answer["header"].get<std::string>().empty())
     out() << "\"" << answer["header"].get<std::string>() << "\"";
@@ -49,22 +32,13 @@ bool print(const nlohmann::json& answer) {
   out() << " " << answer["headerHeight"] << " high, keep for all future meetings "
         << (answer["keepForAllMeetings"].get<bool>() ? "on" : "off") << "\n";
   for (const auto& t : answer["tiles"]) {
-    out() << "    " << t["kind"].get<std::string>() << " \"" << t["name"].get<std::string>() << "\"";
-    for (const char* flag : {"selected", "effective", "lastUsed", "downloading", "disabled"})
-      if (t[flag].get<bool>()) out() << " " << (std::string(flag) == "effective" ? "applied" : flag);
-    if (!t["dataReady"].get<bool>()) out() << " data-missing";
-    if (t["disabled"].get<bool>() && !t["tip"].get<std::string>().empty())
-      out() << " tip \"" << t["tip"].get<std::string>() << "\"";
+    VeltHostPrintAvatarTile(t, std::initializer_list<const char*>{"selected", "effective", "lastUsed", "downloading", "disabled"});
     out() << " reads \"" << t["reads"].get<std::string>() << "\"\n";
   }
   return true;
 }
 
-bool actThenPrint(const nlohmann::json& request) {
-  auto acted = animals(request);
-  if (acted.contains("error")) return print(acted);
-  return print(animals({{"op", "animal-avatars"}}));
-}
+bool actThenPrint(const nlohmann::json& request) { return VeltHostActThenPrintEffects(request, "animal-avatars", print); }
 
 }  // namespace
 
@@ -82,13 +56,9 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::anima
           std::vector<BskFaceMakeupItem> meeting;
           std::vector<ps::PSAnimal3dAvatarItem> main;
           for (const auto& offer : a) {
-            auto first = offer.find(':'), second = offer.find(':', first == std::string::npos ? first : first + 1);
-            long type, index;
-            if (second == std::string::npos || !toInt(offer.substr(0, first), type) ||
-                !toInt(offer.substr(first + 1, second - first - 1), index))
-              return false;
-            auto t = static_cast<std::int32_t>(type), i = static_cast<std::int32_t>(index);
-            auto name = offer.substr(second + 1);
+            std::int32_t t, i;
+            std::string name;
+            if (!VeltHostReadOffer(offer, t, i, name)) return false;
             meeting.push_back({t, i, "", name, ""});
             main.push_back({{t, i}, 0, "", 0, name});
           }
@@ -107,7 +77,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::anima
             egret_controls::finishFaceMakeupDownload(kAnimalList, t, i, r);
           else
             ps_controls::finishAvatarDownload({t, i}, 0, r);
-          settle();
+          VeltHostSettleEffects();
           return printAnimalAvatars();
         }}},
   };

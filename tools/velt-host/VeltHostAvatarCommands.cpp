@@ -10,9 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "App/PTAppControls.h"
-#include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
-#include "Foundation/NSRunLoop.h"
+#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
@@ -23,38 +22,18 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 
-void settle() {
-  for (int i = 0; i < 2; ++i) {
-    ps_controls::drainServiceThread();
-    DispatchWaitForPoolIdle();
-    NSRunLoop::mainRunLoop().runUntilIdle();
-  }
-}
-
-nlohmann::json avatars(const nlohmann::json& request) {
-  auto answer = nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
-  settle();
-  return answer;
-}
+nlohmann::json avatars(const nlohmann::json& request) { return VeltHostAskEffectsSettled(request); }
 
 bool print(const nlohmann::json& answer) {
-  if (answer.contains("error")) {
-    out() << "  " << answer["error"].get<std::string>() << "\n";
-    return false;
-  }
-  if (answer.value("refused", false)) out() << "  the tile refused the click\n";
+  if (!VeltHostPrintEffectsRefusal(answer)) return false;
   if (answer["signInTile"].get<bool>()) out() << "  Avatars: the sign-in tile\n";
   out() << "  Avatars " << (answer["enabled"].get<bool>() ? "shown" : "hidden");
   if (answer["keepForAllMeetings"].is_object())
     out() << ", keep for all future meetings " << (answer["keepForAllMeetings"]["on"].get<bool>() ? "on" : "off");
   out() << "\n";
   for (const auto& t : answer["tiles"]) {
-    out() << "    " << t["kind"].get<std::string>() << " \"" << t["name"].get<std::string>() << "\"";
-    for (const char* flag : {"selected", "effective", "lastUsed", "downloading", "disabled", "editable"})
-      if (t[flag].get<bool>()) out() << " " << (std::string(flag) == "effective" ? "applied" : flag);
-    if (!t["dataReady"].get<bool>()) out() << " data-missing";
-    if (t["disabled"].get<bool>() && !t["tip"].get<std::string>().empty())
-      out() << " tip \"" << t["tip"].get<std::string>() << "\"";
+    VeltHostPrintAvatarTile(
+        t, std::initializer_list<const char*>{"selected", "effective", "lastUsed", "downloading", "disabled", "editable"});
     out() << "\n";
   }
   const auto& editor = answer["editor"];
@@ -65,11 +44,7 @@ bool print(const nlohmann::json& answer) {
   return true;
 }
 
-bool pageThenAvatars(const nlohmann::json& request) {
-  auto acted = avatars(request);
-  if (acted.contains("error")) return print(acted);
-  return print(avatars({{"op", "avatars"}}));
-}
+bool pageThenAvatars(const nlohmann::json& request) { return VeltHostActThenPrintEffects(request, "avatars", print); }
 
 bool yesNo(const std::string& word, bool& on) {
   if (word != "yes" && word != "no") return false;
@@ -173,7 +148,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
             egret_controls::finishCustomAvatarDownload(t, i, r);
           else
             ps_controls::finishAvatarDownload({t, i}, 1, r);
-          settle();
+          VeltHostSettleEffects();
           return printAvatars();
         }}},
       {"default-parts-downloaded",
@@ -185,7 +160,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
             egret_controls::finishDefaultComponentDownload(static_cast<std::int32_t>(result));
           else
             ps_controls::finishDefaultComponentDownload(static_cast<std::int32_t>(result));
-          settle();
+          VeltHostSettleEffects();
           return printAvatars();
         }}},
       {"video-model-downloaded",
@@ -200,7 +175,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
             ps_controls::fireSinks<ps::IPSVideoConfigSink>(
                 [ok](ps::IPSVideoConfigSink& sink) { sink.OnVideoModelDownloaded(1, "3dgs_avatar", ok ? 1 : 0); });
           }
-          settle();
+          VeltHostSettleEffects();
           return printAvatars();
         }}},
   };

@@ -12,6 +12,7 @@
 
 #include "Egret/Controls.h"
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
@@ -155,14 +156,11 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::filte
           std::vector<BskFaceMakeupItem> meeting;
           std::vector<ps::PSVideoFilterItem> main;
           for (const auto& offer : a) {
-            auto first = offer.find(':'), second = offer.find(':', first == std::string::npos ? first : first + 1);
-            long type, index;
-            if (second == std::string::npos || !VeltHostScript::toInt(offer.substr(0, first), type) ||
-                !VeltHostScript::toInt(offer.substr(first + 1, second - first - 1), index))
-              return false;
-            auto name = offer.substr(second + 1);
-            meeting.push_back({static_cast<std::int32_t>(type), static_cast<std::int32_t>(index), "", name, ""});
-            main.push_back({static_cast<std::int32_t>(type), static_cast<std::int32_t>(index), "", name, ""});
+            std::int32_t type, index;
+            std::string name;
+            if (!VeltHostReadOffer(offer, type, index, name)) return false;
+            meeting.push_back({type, index, "", name, ""});
+            main.push_back({type, index, "", name, ""});
           }
           egret_controls::setFaceMakeupItems(1, meeting);
           ps_controls::setVideoFilters(main);
