@@ -23,6 +23,7 @@
 #include "ps/Controls.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
+#include "CopyNames.h"
 
 namespace {
 
@@ -167,14 +168,7 @@ class AnimalAvatarSectionTest : public VeltModuleTest {
   std::shared_ptr<typename Copy::Section> section;
 };
 using Copies = ::testing::Types<Meeting, Main>;
-class CopyNames {
- public:
-  template <class T>
-  static std::string GetName(int) {
-    return std::is_same_v<T, Main> ? "Main" : "Meeting";
-  }
-};
-TYPED_TEST_SUITE(AnimalAvatarSectionTest, Copies, CopyNames);
+TYPED_TEST_SUITE(AnimalAvatarSectionTest, Copies, CopyNames<Main>);
 
 TYPED_TEST(AnimalAvatarSectionTest, ShownWithAccessAvatarSupportAndAnimalsAllowed) {
   struct Case {

@@ -13,6 +13,7 @@
 #include "ps/Controls.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "support/VeltModuleTest.h"
+#include "CopyNames.h"
 
 namespace {
 
@@ -138,14 +139,7 @@ class AvatarModelTest : public VeltModuleTest {
   }
 };
 using Copies = ::testing::Types<Meeting, Main>;
-class CopyNames {
- public:
-  template <class T>
-  static std::string GetName(int) {
-    return std::is_same_v<T, Main> ? "Main" : "Meeting";
-  }
-};
-TYPED_TEST_SUITE(AvatarModelTest, Copies, CopyNames);
+TYPED_TEST_SUITE(AvatarModelTest, Copies, CopyNames<Main>);
 
 TYPED_TEST(AvatarModelTest, RecordsMakeTilesOfTheirKind) {
   using Model = typename TypeParam::Model;

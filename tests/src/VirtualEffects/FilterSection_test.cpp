@@ -22,6 +22,7 @@
 #include "ps/IPSVideoFilterConfig.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
+#include "CopyNames.h"
 
 namespace {
 using IDs = std::vector<std::pair<std::int32_t, std::int32_t>>;
@@ -148,14 +149,7 @@ class FilterSectionTest : public VeltModuleTest {
   std::shared_ptr<typename Copy::Section> section;
 };
 using Copies = ::testing::Types<Meeting, Main>;
-class CopyNames {
- public:
-  template <class T>
-  static std::string GetName(int) {
-    return std::is_same_v<T, Main> ? "Main" : "Meeting";
-  }
-};
-TYPED_TEST_SUITE(FilterSectionTest, Copies, CopyNames);
+TYPED_TEST_SUITE(FilterSectionTest, Copies, CopyNames<Main>);
 
 TYPED_TEST(FilterSectionTest, ListsNoneThenTheBackendsFiltersSelectingTheApplied) {
   TypeParam::setFilters({{1, 5, "Warm"}, {3, 1000001, ""}, {3, 1000000, "Edge"}, {3, 2000001, "Far"}, {1, 7, "Cool"}});

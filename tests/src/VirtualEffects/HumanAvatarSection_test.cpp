@@ -21,6 +21,7 @@
 #include "ps/Controls.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "support/VeltModuleTest.h"
+#include "CopyNames.h"
 
 namespace {
 
@@ -194,14 +195,7 @@ class HumanAvatarSectionTest : public VeltModuleTest {
   std::shared_ptr<typename Copy::Section> section;
 };
 using Copies = ::testing::Types<Meeting, Main>;
-class CopyNames {
- public:
-  template <class T>
-  static std::string GetName(int) {
-    return std::is_same_v<T, Main> ? "Main" : "Meeting";
-  }
-};
-TYPED_TEST_SUITE(HumanAvatarSectionTest, Copies, CopyNames);
+TYPED_TEST_SUITE(HumanAvatarSectionTest, Copies, CopyNames<Main>);
 
 TYPED_TEST(HumanAvatarSectionTest, ShownWithAccessAvatarSupportAndAKindOfAvatarAllowed) {
   struct Case {

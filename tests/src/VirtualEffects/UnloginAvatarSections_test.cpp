@@ -11,6 +11,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
 #include "ps/Controls.h"
 #include "support/VeltModuleTest.h"
+#include "CopyNames.h"
 
 namespace {
 
@@ -48,14 +49,7 @@ class UnloginAvatarSectionTest : public VeltModuleTest {
       std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {400, 400}});
 };
 using Copies = ::testing::Types<Meeting, Main>;
-class CopyNames {
- public:
-  template <class T>
-  static std::string GetName(int) {
-    return std::is_same_v<T, Main> ? "Main" : "Meeting";
-  }
-};
-TYPED_TEST_SUITE(UnloginAvatarSectionTest, Copies, CopyNames);
+TYPED_TEST_SUITE(UnloginAvatarSectionTest, Copies, CopyNames<Main>);
 
 TYPED_TEST(UnloginAvatarSectionTest, ShownOnlyToASignedOutMainMeetingThatCanRenderAvatars) {
   auto section = std::make_shared<typename TypeParam::Section>(this->view);
