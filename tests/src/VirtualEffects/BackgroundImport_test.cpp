@@ -28,7 +28,7 @@
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
 #include "BackgroundSeeds.h"
-#include "EffectsManagers.h"
+#include "EffectsFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -153,18 +153,13 @@ TEST(BackgroundFileTypeTest, ImagesByTheTypeRegistry) {
 
 
 // Files handed in by in-meeting apps, in either process.
-class VappBackgroundTest : public VeltModuleTest, public ::testing::WithParamInterface<bool> {
+class VappBackgroundTest : public EffectsBothCopiesTest {
  protected:
   void SetUp() override {
-    VeltModuleTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(EffectsBothCopiesTest::SetUp());
     NSSetHomeDirectoryForTesting((env.tempDirectory() / "home").string());
-    ps_controls::installSimulatedService();
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-    egret_controls::setMeetingPresent(true);
     app_controls::installVappConf();
   }
-  bool isMain() const { return GetParam(); }
-  VLVirtualEffectsMgrCore& mgr() { return effectsManagerOfCopy(isMain()); }
   std::string file(const std::string& name, const std::string& text = "x") {
     auto path = (env.tempDirectory() / name).string();
     std::ofstream(path) << text;
@@ -310,7 +305,6 @@ TEST_P(VappBackgroundTest, RequestsWaitForTheComponentAndAreAnsweredOnce) {
   EXPECT_EQ(Calls(all.end() - 2, all.end()), (Calls{"OnVirtualBackgroundSet 1 ev4", "OnVirtualBackgroundSet 0 ev5"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCopies, VappBackgroundTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Main" : "Meeting"; });
+INSTANTIATE_TEST_SUITE_P(BothCopies, VappBackgroundTest, ::testing::Values(false, true), copyParamName);
 
 }  // namespace

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "support/VeltHostRun.h"
-#include "tools/velt-host/ExpectInOrder.h"
+#include "tools/velt-host/VeltHostScripts.h"
 
 namespace {
 const char* kCatalogue = R"({
@@ -17,8 +16,7 @@ const char* kCatalogue = R"({
 // the service's device reports and who hears them, and a switch by another
 // module, over a catalogue of the test's own.
 TEST(VeltHostDeviceTest, AudioPageDeviceReportsAndSwitching) {
-  VeltHostRun run = runVeltHostScript(
-      "init\nstartup\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
       "show 4 audiomicrophonemodes\n"
       "state audio\n"
       "panel\n"
@@ -30,7 +28,7 @@ TEST(VeltHostDeviceTest, AudioPageDeviceReportsAndSwitching) {
       "switch speaker spk-a Speaker A\n"
       "close\n"
       "state audio\n"
-      "switch phone x y\n",
+      "switch phone x y\n"),
       {{"VELT_DEVICE_CATALOGUE", kCatalogue}});
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the last command fails
@@ -61,8 +59,8 @@ TEST(VeltHostDeviceTest, AudioPageDeviceReportsAndSwitching) {
 // The input-channel dialog as the Audio page shows it: the stored mask's
 // ticks, a change, the banner, Save's mask read back on the next opening.
 TEST(VeltHostDeviceTest, InputChannelDialogSavesTheTickedChannels) {
-  VeltHostRun run = runVeltHostScript(
-      "init\nstartup\nshow 4\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
+      "show 4\n"
       "mic-channels mic-b 4 5\n"
       "click inputChannels\ndialog\n"
       "select-all\nselect-all\n"
@@ -70,7 +68,7 @@ TEST(VeltHostDeviceTest, InputChannelDialogSavesTheTickedChannels) {
       "save\n"
       "click inputChannels\ndialog\n"
       "cancel\n"
-      "dialog\n",
+      "dialog\n"),
       {{"VELT_DEVICE_CATALOGUE", R"({"microphones": [{"id": "mic-b", "name": "Mic B", "channels": 1}]})"}});
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // no dialog is left to print
@@ -93,8 +91,8 @@ TEST(VeltHostDeviceTest, InputChannelDialogSavesTheTickedChannels) {
 // The voice-print dialog: the level meter, a recording counting down, the
 // analysis, a failed verdict's tip, another try and a successful one closing it.
 TEST(VeltHostDeviceTest, VoicePrintDialogRecordsAndTakesTheVerdict) {
-  VeltHostRun run = runVeltHostScript(
-      "init\nstartup\nshow 4\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
+      "show 4\n"
       "click recordVoicePrint\ndialog\n"
       "level 7\n"
       "record\n"
@@ -102,7 +100,7 @@ TEST(VeltHostDeviceTest, VoicePrintDialogRecordsAndTakesTheVerdict) {
       "record\n"
       "verdict no\n"
       "record\nrecord\n"
-      "verdict yes\n");
+      "verdict yes\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   expectInOrder(run.output,
@@ -126,8 +124,8 @@ TEST(VeltHostDeviceTest, VoicePrintDialogRecordsAndTakesTheVerdict) {
 // high suppression, the host's call-status and policy events, the channel
 // dialog from a meeting's page, and a deletion prompt.
 TEST(VeltHostAudioTest, TheControllerShowsWhatEachControlDid) {
-  VeltHostRun run = runVeltHostScript(
-      "init\nstartup\nshow 4\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
+      "show 4\n"
       "audio-flags unified=1 ftu=1 agreed=0\n"
       "click personalizedVoiceIsolation\n"
       "alert\n"
@@ -142,7 +140,7 @@ TEST(VeltHostAudioTest, TheControllerShowsWhatEachControlDid) {
       "click inputChannels from-meeting\n"
       "click deleteAutoVoicePrint\n"
       "alert-click LN_Delete_Voiceprint_631613\n"
-      "alert-escape\n");
+      "alert-escape\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // no alert is left for the last Escape
   expectInOrder(run.output,
@@ -171,8 +169,7 @@ TEST(VeltHostAudioTest, TheControllerShowsWhatEachControlDid) {
 // the current meeting's host with audio joined (confirmed after an Escape),
 // Return removing the last host, and Cancel.
 TEST(VeltHostDeviceTest, UnmutePrivacyDialogRemovesHostsWithAConfirmationForTheCurrentOne) {
-  VeltHostRun run = runVeltHostScript(
-      "init\nstartup\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
       "unmute-hosts h1:Ann h2:Bo\n"
       "active-host h1\n"
       "show-type 11\n"
@@ -188,7 +185,7 @@ TEST(VeltHostDeviceTest, UnmutePrivacyDialogRemovesHostsWithAConfirmationForTheC
       "key return\n"
       "unmute\n"
       "unmute-cancel\n"
-      "unmute\n");
+      "unmute\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // no dialog is left to print
   expectInOrder(run.output,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/VeltHostRun.h"
+#include "tools/velt-host/VeltHostScripts.h"
 
 namespace {
 
@@ -10,9 +10,7 @@ namespace {
 // by someone else brings it, the start resumes, the service answers the
 // start and the provisioning check, and log-out releases the manager.
 TEST(VeltHostEncryptTest, AStartWaitsForTheBundleAndLogOutReleasesTheManager) {
-  VeltHostRun run = runVeltHostScript(
-      "init\n"
-      "startup\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
       "kb-bundle missing\n"
       "e2ee-voicemail on\n"
       "e2ee-config 4 1\n"
@@ -24,7 +22,7 @@ TEST(VeltHostEncryptTest, AStartWaitsForTheBundleAndLogOutReleasesTheManager) {
       "e2ee-config 4 1\n"
       "kb-calls\n"
       "signout\n"
-      "e2ee\n");
+      "e2ee\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
@@ -44,16 +42,14 @@ TEST(VeltHostEncryptTest, AStartWaitsForTheBundleAndLogOutReleasesTheManager) {
 }
 
 TEST(VeltHostEncryptTest, EscrowLoadHeldAnswersAndTheAccountPage) {
-  VeltHostRun run = runVeltHostScript(
-      "init\n"
-      "startup\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
       "kb-bundle in-app\n"
       "e2ee-start 0 0 escrow\n"
       "kb-calls\n"
       "e2ee-voicemail off\n"
       "kb-service hold\n"
       "kb-answer VLEncryptRequestID_9 ok\n"
-      "notification-click\n");
+      "notification-click\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the last two have nothing to act on
   const char* expected[] = {
@@ -74,11 +70,8 @@ namespace {
 // them: windows on the main application, the decryption alert answered,
 // download toasts and their folder, the sign-out.
 TEST(VeltHostEncryptTest, NoticesPromptsToastsAndTheAlert) {
-  VeltHostRun run = runVeltHostScript(
-      "init\n"
-      "startup\n"
-      "kb-bundle in-app\n"
-      "e2ee-voicemail on\n"
+  VeltHostRun run = runVeltHostScript(afterEncryptionReady(
+      "",
       "kb-notify changed\n"
       "e2ee-windows\n"
       "kb-notify dismiss 99\n"
@@ -96,7 +89,7 @@ TEST(VeltHostEncryptTest, NoticesPromptsToastsAndTheAlert) {
       "toasts\n"
       "toast-action 1\n"
       "escrow-voicemail url\n"
-      "kb-notify logout someone\n");
+      "kb-notify logout someone\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
@@ -125,18 +118,14 @@ TEST(VeltHostEncryptTest, NoticesPromptsToastsAndTheAlert) {
 namespace {
 
 TEST(VeltHostEncryptTest, TheOutlineOpensTogglesAndWalks) {
-  VeltHostRun run = runVeltHostScript(
-      "init\n"
-      "startup\n"
-      "kb-account reviews.json\n"
-      "kb-bundle in-app\n"
-      "e2ee-voicemail on\n"
+  VeltHostRun run = runVeltHostScript(afterEncryptionReady(
+      "reviews.json",
       "e2ee-outline 2\n"
       "e2ee-outline-tick 2\n"
       "e2ee-outline-click 1\n"
       "e2ee-outline-key down\n"
       "e2ee-outline-key space\n"
-      "e2ee-outline-tick 1\n");
+      "e2ee-outline-tick 1\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the last tick has no check box
   const char* expected[] = {
@@ -158,9 +147,7 @@ TEST(VeltHostEncryptTest, TheOutlineOpensTogglesAndWalks) {
 // confirm, then a typed and pasted key. Only lengths of the key show, in the
 // state and in the log lines.
 TEST(VeltHostEncryptTest, TheKeyPanelShowsOnlyLengthsOfTheKey) {
-  auto run = runVeltHostScript(
-      "init\n"
-      "startup\n"
+  auto run = runVeltHostScript(afterStartUp(
       "key-panel show\n"
       "key-generated\n"
       "key-copy\n"
@@ -172,7 +159,7 @@ TEST(VeltHostEncryptTest, TheKeyPanelShowsOnlyLengthsOfTheKey) {
       "key-paste 7 VWVWQZQZ\n"
       "key-confirm\n"
       "key-cancel\n"
-      "key-cancel\n");
+      "key-cancel\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the last Cancel has no panel
   const char* expected[] = {

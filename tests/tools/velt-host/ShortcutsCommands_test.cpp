@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "support/VeltHostRun.h"
+#include "tools/velt-host/VeltHostScripts.h"
 
 // The Keyboard Shortcuts page as its user works it: a combination another
 // entry has is kept and marked, a bare arrow is refused, the global box and
 // the restore button, a group toggled from the keyboard.
 TEST(VeltHostShortcutsTest, RecordGlobaliseRestoreAndToggle) {
-  VeltHostRun run = runVeltHostScript(
-      "init\n"
-      "startup\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
       "shortcuts\n"
       "show 12\n"
       "record mute-audio cmd+shift+v\n"
@@ -21,7 +19,7 @@ TEST(VeltHostShortcutsTest, RecordGlobaliseRestoreAndToggle) {
       "click-row 1\n"
       "key down\n"
       "key space\n"
-      "shortcuts\n");
+      "shortcuts\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the first listing comes before the page shows
   const char* expected[] = {

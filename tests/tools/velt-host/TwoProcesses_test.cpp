@@ -18,11 +18,9 @@
 #include <vector>
 
 #include "Foundation/NSBundle.h"
-#include "Foundation/NSPropertyListSerialization.h"
-#include "Merlin/VLCodeSignature.h"
 #include "support/ComponentServer.h"
 #include "support/ZipWriter.h"
-#include "tools/velt-host/ExpectInOrder.h"
+#include "tools/velt-host/VeltHostScripts.h"
 
 extern char** environ;
 
@@ -135,15 +133,7 @@ bool runToEnd(std::vector<HostProcess*> processes, std::chrono::seconds limit,
 
 class TwoProcessesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/velt-2p-XXXXXX";  // short: socket paths are limited to 107 bytes
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void SetUp() override { ASSERT_TRUE(dir_.made()); }
   // A main velt-host and a meeting velt-host (child 7) on one socket, each
   // running its script to the end.
   struct Pair {
@@ -165,7 +155,7 @@ class TwoProcessesTest : public ::testing::Test {
     EXPECT_TRUE(runToEnd({pair.main.get(), pair.meeting.get()}, std::chrono::seconds(100))) << pair.outputs();
     return pair;
   }
-  std::filesystem::path dir_;
+  ScratchFolder dir_{"velt-2p"};
 };
 
 }  // namespace
@@ -173,22 +163,19 @@ class TwoProcessesTest : public ::testing::Test {
 // The main process and a meeting process, each a real velt-host, talk over
 // the bus socket. Each step waits for the other side, so no timing is assumed.
 TEST_F(TwoProcessesTest, MeetingOpensAndClosesSettingsInTheMainProcessAndHearsItsVisibility) {
-  auto pair = runMainAndMeeting("init\n"
-                                "startup\n"
-                                "await-window visible 30\n"
-                                "window\n"
-                                "publish fromPT test/main-saw-window\n"
-                                "await-window hidden 30\n"
-                                "window\n"
-                                "await-peers 0 30\n",
-                                "init\n"
-                                "startup\n"
-                                "await-peers 1 30\n"
-                                "publish toPT setting/show-with-tab-id {\"tabID\": 4}\n"
-                                "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
-                                "await-bus 30 test/main-saw-window\n"
-                                "url setting closeAudioTab\n"
-                                "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": false}\n");
+  auto pair = runMainAndMeeting(
+      afterStartUp("await-window visible 30\n"
+                   "window\n"
+                   "publish fromPT test/main-saw-window\n"
+                   "await-window hidden 30\n"
+                   "window\n"
+                   "await-peers 0 30\n"),
+      afterStartUp("await-peers 1 30\n"
+                   "publish toPT setting/show-with-tab-id {\"tabID\": 4}\n"
+                   "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
+                   "await-bus 30 test/main-saw-window\n"
+                   "url setting closeAudioTab\n"
+                   "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": false}\n"));
   const HostProcess& main = *pair.main;
   const HostProcess& meeting = *pair.meeting;
   SCOPED_TRACE(pair.outputs());
@@ -211,24 +198,21 @@ TEST_F(TwoProcessesTest, MeetingOpensAndClosesSettingsInTheMainProcessAndHearsIt
 // controller's relays and requests cross the real bus to the main velt-host,
 // and the channel dialog floats on the meeting's panel.
 TEST_F(TwoProcessesTest, AMeetingsAudioPageRelaysItsEventsToTheMainProcess) {
-  auto pair = runMainAndMeeting("init\n"
-                                "startup\n"
-                                "await-peers 1 30\n"
-                                "await-window visible 30\n"
-                                "window\n"
-                                "await-peers 0 30\n",
-                                "init\n"
-                                "startup\n"
-                                "await-peers 1 30\n"
-                                "meeting-page open\n"
-                                "click audioDeviceChanged from-meeting\n"
-                                "click headsetControl from-meeting\n"
-                                "click inputChannels from-meeting\n"
-                                "dialog\n"
-                                "click accountSettings from-meeting\n"
-                                "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
-                                "meeting-page close\n"
-                                "dialog\n");
+  auto pair = runMainAndMeeting(
+      afterStartUp("await-peers 1 30\n"
+                   "await-window visible 30\n"
+                   "window\n"
+                   "await-peers 0 30\n"),
+      afterStartUp("await-peers 1 30\n"
+                   "meeting-page open\n"
+                   "click audioDeviceChanged from-meeting\n"
+                   "click headsetControl from-meeting\n"
+                   "click inputChannels from-meeting\n"
+                   "dialog\n"
+                   "click accountSettings from-meeting\n"
+                   "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
+                   "meeting-page close\n"
+                   "dialog\n"));
   const HostProcess& main = *pair.main;
   const HostProcess& meeting = *pair.meeting;
   SCOPED_TRACE(pair.outputs());
@@ -256,26 +240,24 @@ TEST_F(TwoProcessesTest, AMeetingsAudioPageRelaysItsEventsToTheMainProcess) {
 TEST_F(TwoProcessesTest, HostEventCommandsOpenAndCloseSettings) {
   const std::string host = (executableDirectory() / "velt-host").string();
   writeFile(dir_ / "alone.txt",
-            "init\n"
-            "startup\n"
-            "url setting show-with-tab-id {\"tabID\": 4}\n"
-            "window\n"
-            "sleep\n"
-            "window\n"
-            "url setting show\n"
-            "terminate\n"
-            "window\n"
-            "url setting show\n"
-            "login\n"
-            "window\n"
-            "url setting show\n"
-            "logout\n"
-            "window\n"
-            "menu-click 1\n"
-            "window\n"
-            "menu-click 29\n"
-            "publish toPT setting/close\n"
-            "window\n");
+            afterStartUp("url setting show-with-tab-id {\"tabID\": 4}\n"
+                         "window\n"
+                         "sleep\n"
+                         "window\n"
+                         "url setting show\n"
+                         "terminate\n"
+                         "window\n"
+                         "url setting show\n"
+                         "login\n"
+                         "window\n"
+                         "url setting show\n"
+                         "logout\n"
+                         "window\n"
+                         "menu-click 1\n"
+                         "window\n"
+                         "menu-click 29\n"
+                         "publish toPT setting/close\n"
+                         "window\n"));
   HostProcess alone({host, "--script", (dir_ / "alone.txt").string()});
   ASSERT_TRUE(alone.started());
   ASSERT_TRUE(runToEnd({&alone}, std::chrono::seconds(60))) << alone.output;
@@ -334,18 +316,10 @@ TEST_F(TwoProcessesTest, AMainWaitingAtItsPromptHearsEveryCallOfAMeetingThatPubl
 TEST_F(TwoProcessesTest, TwoMeetingProcessesShareOneDownloadOfTheMainProcess) {
   const std::string host = (executableDirectory() / "velt-host").string();
   const std::string socket = (dir_ / "bus.sock").string();
-  auto keys = *VLCodeSignature::generateKeyPair();
-  auto bundle = dir_ / "build/CodeSnippet.bundle";
-  writeFile(bundle / "Versions/A/Resources/Info.plist",
-            NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "2.0"}}));
-  writeFile(bundle / "Versions/A/snippet", std::string(300000, 's'));
-  ASSERT_TRUE(VLCodeSignature::signBundle(bundle, keys.privateKeyPem));
   ComponentServer server;
-  server.serve("/product-5.zip", makeZip(zipEntriesOfFolder(dir_ / "build", "")));
-  writeFile(dir_ / "key.pem", keys.publicKeyPem);
+  ASSERT_TRUE(serveCodeSnippet(server, dir_.path()));
 
-  writeFile(dir_ / "main.txt", "application-support " + (dir_ / "support").string() + "\n" +
-                                   "signing-key " + (dir_ / "key.pem").string() + "\n" +
+  writeFile(dir_ / "main.txt", applicationSupportLine(dir_ / "support") + signingKeyLine(dir_ / "key.pem") +
                                    "await-peers 2 30\n"
                                    "await-calls 2 30 download/start-download\n"
                                    "answer-checks " + server.baseURL() + " 2.0\n"

@@ -2,26 +2,14 @@
 
 #include <string>
 
-#include "support/VeltHostRun.h"
-
-namespace {
-// Runs a lone velt-host over the script; answers its output, and whether it
-// exited with 0.
-std::string runScript(const std::string& script, bool& exitedCleanly) {
-  VeltHostRun run = runVeltHostScript(script);
-  exitedCleanly = run.exitedCleanly;
-  return run.output;
-}
-}  // namespace
+#include "tools/velt-host/VeltHostScripts.h"
 
 // The side bar as a user works it: page types, keys and clicks, each printing
 // the row selected and the hover mark (rows from 1; General, Video & Effects,
 // Audio, ... in priority order).
 TEST(VeltHostWindowTest, PageTypesKeysAndClicksPrintTheSideBar) {
   bool clean = false;
-  const std::string output = runScript(
-      "init\n"
-      "startup\n"
+  const std::string output = runScript(afterStartUp(
       "show-type 2 {\"kVLSettingAnchorKey\": \"camera\"}\n"
       "key up\n"
       "key up\n"
@@ -30,7 +18,7 @@ TEST(VeltHostWindowTest, PageTypesKeysAndClicksPrintTheSideBar) {
       "tree\n"
       "key left\n"
       "key escape\n"
-      "show-type 3\n",
+      "show-type 3\n"),
       clean);
   SCOPED_TRACE(output);
   EXPECT_TRUE(clean);
@@ -52,14 +40,12 @@ TEST(VeltHostWindowTest, PageTypesKeysAndClicksPrintTheSideBar) {
 
 TEST(VeltHostWindowTest, WindowCommandsNeedTheWindowOnScreen) {
   bool clean = true;
-  const std::string output = runScript(
-      "init\n"
-      "startup\n"
+  const std::string output = runScript(afterStartUp(
       "key down\n"
       "select 1\n"
       "show 1\n"
       "select 99\n"
-      "show-type 1 {not json\n",
+      "show-type 1 {not json\n"),
       clean);
   SCOPED_TRACE(output);
   EXPECT_FALSE(clean);
@@ -71,16 +57,14 @@ TEST(VeltHostWindowTest, WindowCommandsNeedTheWindowOnScreen) {
 
 TEST(VeltHostWindowTest, StatePrintsADataModelActivatedByEachShow) {
   bool clean = false;
-  const std::string output = runScript(
-      "init\n"
-      "startup\n"
+  const std::string output = runScript(afterStartUp(
       "state CGeneralSettingDataModel\n"
       "show 1\n"
       "close\n"
       "show 1\n"
       "state CGeneralSettingDataModel\n"
       "state CStatisticsDataModel\n"
-      "state Nothing\n",
+      "state Nothing\n"),
       clean);
   SCOPED_TRACE(output);
   EXPECT_TRUE(clean);
