@@ -29,7 +29,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::module().settingsService(request.dump().c_str()));
+  return nlohmann::json::parse(VeltHostProcess::hooks().settingsService(request.dump().c_str()));
 }
 
 std::string joined(const std::vector<std::string>& words, std::size_t from) {
@@ -128,7 +128,7 @@ bool printAudioState() {
 
 // The shown page's panel; every built one while no page shows.
 bool printPanels() {
-  auto shown = nlohmann::json::parse(VeltHostProcess::module().tabsRequest(R"({"op": "shown-page"})"));
+  auto shown = nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(R"({"op": "shown-page"})"));
   if (shown.value("native", false)) {
     out() << "  the shown page is native\n";
     return true;
@@ -257,7 +257,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                    if (a.size() != 1) return false;
                    if (a[0] == "audio") return printAudioState();
                    if (a[0] == "recording")
-                     out() << "  " << VeltHostProcess::module().describe("recording") << "\n";
+                     out() << "  " << VeltHostProcess::hooks().describe("recording") << "\n";
                    if (auto* model = curlew_controls::dataModelNamed(curlew_controls::dataModelClassName(a[0]))) {
                      auto described = model->describe();
                      auto states = described.value("states", nlohmann::json::object());

@@ -24,7 +24,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json effects(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
+  return nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
 }
 
 bool failed(const nlohmann::json& answer) {

@@ -20,7 +20,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
 
 bool printPage(const nlohmann::json& request) {
-  auto answer = nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
+  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
   if (answer.contains("error")) {
     out() << "  " << answer["error"].get<std::string>() << "\n";
     return false;

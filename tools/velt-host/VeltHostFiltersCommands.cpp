@@ -29,7 +29,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 
 nlohmann::json effects(const nlohmann::json& request) {
-  auto answer = nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
+  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
 }

@@ -19,6 +19,7 @@ struct State {
   VeltHostProcess::Kind kind = VeltHostProcess::Kind::Alone;
   std::ostream* out = &std::cout;
   const VeltSettingEntryPoints* module = nullptr;
+  const VeltHostHooks* hooks = nullptr;
   std::shared_ptr<VLXProcSocketTransport> transport;
   std::vector<std::pair<std::shared_ptr<VLXProcEventBus>, VLXProcEventBus::Token>> subscriptions;
   std::vector<VeltHostProcess::Received> received;
@@ -90,10 +91,11 @@ void listen(const std::shared_ptr<VLXProcEventBus>& bus) {
 }
 }  // namespace
 
-bool VeltHostProcess::start(const Options& options, const VeltSettingEntryPoints& module, std::ostream& out,
-                            std::string* error) {
+bool VeltHostProcess::start(const Options& options, const VeltSettingEntryPoints& module, const VeltHostHooks& hooks,
+                            std::ostream& out, std::string* error) {
   auto& s = state();
   s.module = &module;
+  s.hooks = &hooks;
   s.kind = options.kind;
   s.out = &out;
   if (options.kind == Kind::Alone) {
@@ -137,6 +139,7 @@ void VeltHostProcess::stop() {
 VeltHostProcess::Kind VeltHostProcess::kind() { return state().kind; }
 std::ostream& VeltHostProcess::out() { return *state().out; }
 const VeltSettingEntryPoints& VeltHostProcess::module() { return *state().module; }
+const VeltHostHooks& VeltHostProcess::hooks() { return *state().hooks; }
 std::shared_ptr<VLXProcSocketTransport> VeltHostProcess::transport() { return state().transport; }
 const std::vector<VeltHostProcess::Received>& VeltHostProcess::received() { return state().received; }
 

@@ -20,6 +20,7 @@
 #include "Plover/PolicyStore.h"
 #include "Starling/Controls.h"
 #include "Starling/VLRouterCenter.h"
+#include "VeltHostProcess.h"
 
 namespace {
 std::vector<std::string> split(const std::string& line) {
@@ -42,6 +43,7 @@ VeltHostScript* gScript = nullptr;
 struct VeltHostCommands {
   static std::ostream& out() { return gScript->out_; }
   static const VeltSettingEntryPoints& module() { return gScript->module_; }
+  static const VeltHostHooks& hooks() { return VeltHostProcess::hooks(); }
 };
 
 VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out) : module_(module), out_(out) {
@@ -171,12 +173,12 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                    return true;
                  }}},
       {"tree", {"tree", "prints the Settings window's view tree", [](auto&) {
-                  std::string tree = nlohmann::json::parse(C::module().describe("tree"));
+                  std::string tree = nlohmann::json::parse(C::hooks().describe("tree"));
                   C::out() << tree;
                   return true;
                 }}},
       {"window", {"window", "prints the window controller's state", [](auto&) {
-                    C::out() << C::module().describe("window") << "\n";
+                    C::out() << C::hooks().describe("window") << "\n";
                     return true;
                   }}},
       {"search", {"search <text>", "types the text into the search field; prints the results shown", [](auto& a) {
@@ -195,7 +197,7 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                   auto scrolls = dunlin_controls::scrollRequests().size();
                   if (!curlew_controls::pickSearchResult(static_cast<std::size_t>(n - 1))) return false;
                   NSRunLoop::mainRunLoop().runUntilIdle();
-                  auto window = nlohmann::json::parse(C::module().describe("window"));
+                  auto window = nlohmann::json::parse(C::hooks().describe("window"));
                   C::out() << "  selected tab " << window.value("selectedTabID", 0L) << "\n";
                   if (printScrollsSince(scrolls) == 0) C::out() << "  no scroll\n";
                   return true;
@@ -225,7 +227,7 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
 }
 
 void VeltHostScript::printSearch() {
-  auto search = nlohmann::json::parse(module_.describe("search"));
+  auto search = nlohmann::json::parse(VeltHostProcess::hooks().describe("search"));
   if (search.is_null()) return;
   if (!search["pageShown"].get<bool>()) {
     out_ << "  side bar shown, no search\n";
@@ -241,7 +243,7 @@ void VeltHostScript::printSearch() {
 }
 
 void VeltHostScript::printTabs() {
-  auto tabs = nlohmann::json::parse(module_.describe("tabs"));
+  auto tabs = nlohmann::json::parse(VeltHostProcess::hooks().describe("tabs"));
   for (const auto& tab : tabs) {
     std::string visible = tab["visible"].is_null() ? "nil" : (tab["visible"].get<bool>() ? "visible" : "hidden");
     out_ << "  " << tab["priority"].get<long>() << "  tab " << tab["tabID"].get<long>() << "  "

@@ -25,7 +25,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 
 nlohmann::json effects(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
+  return nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
 }
 bool failed(const nlohmann::json& answer) {
   if (!answer.contains("error")) return false;

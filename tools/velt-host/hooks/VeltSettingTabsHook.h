@@ -11,6 +11,6 @@
 // next call.
 const char* VeltSettingTabsRequest(const char* requestJSON);
 
-// Each tab's file adds its own operations, at load time.
+// Each page's file adds its own operations when the hooks library loads.
 using VeltSettingTabsOp = std::function<nlohmann::json(const nlohmann::json& request)>;
 bool VeltSettingRegisterTabsOp(const std::string& op, VeltSettingTabsOp handler);

@@ -11,11 +11,6 @@ namespace {
 nlohmann::json handle(const nlohmann::json& request) {
   auto mgr = VLSettingAudioShareMgr::shared();
   auto op = request.value("op", std::string());
-  if (op == "install") return {{"result", mgr->installAudioDevice()}, {"pluginsFolder", mgr->getAudioDevicePluginFile()}};
-  if (op == "status")
-    return {{"installed", mgr->isAudioDeviceInstalled()},
-            {"running", mgr->isCoreAudioRunning()},
-            {"justKilled", mgr->isCoreAudioJustKilled()}};
   if (op == "processes") {
     auto pid = mgr->getCoreAudioProcessID();
     return {{"processes", mgr->getProcessList()}, {"soundServer", pid ? nlohmann::json(*pid) : nlohmann::json()}};

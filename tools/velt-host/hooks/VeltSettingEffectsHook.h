@@ -22,8 +22,8 @@ class VLVirtualEffectsMgrCore;
 // lives until the next call.
 const char* VeltSettingEffectsRequest(const char* requestJSON);
 
-// Each section's file adds its own operations, at load time; they are asked
-// after the ones above, with this process's manager.
+// Each section's file adds its own operations when the hooks library loads;
+// they are asked after the ones above, with this process's manager.
 using VeltSettingEffectsOp =
     std::function<nlohmann::json(VLVirtualEffectsMgrCore& manager, const nlohmann::json& request)>;
 bool VeltSettingRegisterEffectsOp(const std::string& op, VeltSettingEffectsOp handler);
