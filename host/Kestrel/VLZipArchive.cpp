@@ -119,15 +119,40 @@ bool checkEntries(zip_t* archive, const std::string& path, std::uint64_t expFile
   return true;
 }
 
-// Every link under the folder resolves inside it.
-bool linksInside(const fs::path& destination, const std::vector<fs::path>& links, const std::string& path) {
+// A link's target is read against the link's own folder, so one whose
+// target does not exist yet is judged too. Both the plain reading and the one
+// through links already on disk must stay inside.
+bool linkStaysInside(const fs::path& root, const fs::path& link) {
   std::error_code ec;
+  auto target = fs::read_symlink(link, ec);
+  if (ec || target.empty() || target.is_absolute()) return false;
+  auto joined = link.parent_path() / target;
+  if (!within(root, joined.lexically_normal())) return false;
+  auto resolved = fs::weakly_canonical(joined, ec);
+  return !ec && within(root, resolved);
+}
+
+bool linksInside(const fs::path& root, const std::vector<fs::path>& links, const std::string& path) {
   for (const auto& link : links) {
-    auto resolved = fs::weakly_canonical(link, ec);
-    if (ec || !within(destination, resolved))
-      return refuse(path, "link \"" + link.lexically_relative(destination).string() + "\" points outside the folder");
+    if (!linkStaysInside(root, link))
+      return refuse(path, "link \"" + link.lexically_relative(root).string() + "\" points outside the folder");
   }
   return true;
+}
+
+// Every link at or under start resolves inside root.
+bool linksUnderInside(const fs::path& start, const fs::path& root, const std::string& path) {
+  std::error_code ec;
+  std::vector<fs::path> links;
+  if (fs::is_symlink(fs::symlink_status(start, ec))) {
+    links.push_back(start);
+  } else {
+    for (fs::recursive_directory_iterator it(start, ec), end; !ec && it != end; it.increment(ec)) {
+      if (it->is_symlink(ec)) links.push_back(it->path());
+    }
+  }
+  if (ec) return refuse(path, "unreadable folder: " + ec.message());
+  return linksInside(root, links, path);
 }
 
 }  // namespace
@@ -142,12 +167,18 @@ bool VLZipArchive::linksStayInside(const std::string& folder) {
   std::error_code ec;
   fs::path destination = fs::weakly_canonical(fs::absolute(folder, ec), ec);
   if (ec) return refuse(folder, "no folder");
-  std::vector<fs::path> links;
-  for (fs::recursive_directory_iterator it(destination, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_symlink(ec)) links.push_back(it->path());
-  }
-  if (ec) return refuse(folder, "unreadable folder: " + ec.message());
-  return linksInside(destination, links, folder);
+  return linksUnderInside(destination, destination, folder);
+}
+
+bool VLZipArchive::linksStayInside(const std::string& folder, const std::string& root) {
+  std::error_code ec;
+  fs::path inside = fs::weakly_canonical(fs::absolute(root, ec), ec);
+  if (ec) return refuse(root, "no folder");
+  // The folder's own name is kept as it is: it may itself be a link.
+  fs::path start = fs::absolute(folder, ec);
+  if (!ec) start = fs::weakly_canonical(start.parent_path(), ec) / start.filename();
+  if (ec || !within(inside, start)) return refuse(folder, "not inside " + VLLogger::rotatePIINSString(root));
+  return linksUnderInside(start, inside, folder);
 }
 
 bool VLZipArchive::unzipFileAtPath(const std::string& path, const std::string& toDestDir, std::uint64_t expFileCount,

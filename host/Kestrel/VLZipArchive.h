@@ -25,8 +25,12 @@ class VLZipArchive {
   // The entry names, count and declared sizes within the bounds above, for
   // a caller that unpacks with another tool.
   static bool checkArchiveAtPath(const std::string& path, VLZipArchiveDelegate* delegate);
-  // Every link under the folder resolves inside it.
+  // Every link under the folder resolves inside it, read against the link's
+  // own folder whether or not its target exists.
   static bool linksStayInside(const std::string& folder);
+  // The same for links under a folder (or the folder itself, when it is a
+  // link), which must resolve inside root, a folder that holds it.
+  static bool linksStayInside(const std::string& folder, const std::string& root);
 
   // Host setting: the limits every archive is held to.
   static void setLimits(std::uint64_t maxUnpackedBytes, std::uint64_t maxEntries);

@@ -12,6 +12,7 @@
 #include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLSettingHelper.h"
 #include "Kestrel/VLDownloader.h"
+#include "Kestrel/VLZipArchive.h"
 #include "Merlin/VLLogger.h"
 #include "Plover/AppContext.h"
 #include "Starling/VLRouterCenter.h"
@@ -265,8 +266,15 @@ void VLDownloadObject::installArchive(const std::string& archive, const std::str
     });
     for (const auto& name : self->relatedFiles()) {
       auto file = (fs::path(unzipFolder) / name).string();
+      auto installed = (fs::path(destination) / fs::path(file).filename()).string();
       if (!self->copyFile(file, destination)) {
         info("copy file failed file path: " + file + " destFolder: " + destination);
+        ok = false;
+      } else if (!VLZipArchive::linksStayInside(installed, destination)) {
+        // One folder shallower than where it was unpacked, a relative link
+        // can lead elsewhere.
+        info("installed file has a link outside " + destination + ", removed: " + installed);
+        self->deleteFile(installed);
         ok = false;
       }
     }

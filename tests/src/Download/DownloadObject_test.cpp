@@ -113,6 +113,9 @@ TEST_F(DownloadObjectTest, EveryFailureEndsOnceAndLeavesTheInstalledCopy) {
        },
        "entries, more than"},
       {"not an archive", [](ComponentServer& s) { s.serve("/c.zip", "garbage"); }, "not a readable archive"},
+      {"a link to nothing outside",
+       [&](ComponentServer& s) { s.serve("/c.zip", makeZip({{"Comp.bundle/pw", "../../../../../../../../gone", true}})); },
+       "points outside the folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,6 +136,39 @@ TEST_F(DownloadObjectTest, EveryFailureEndsOnceAndLeavesTheInstalledCopy) {
     EXPECT_FALSE(fs::exists(env_.tempDirectory() / "evil"));
     EXPECT_FALSE(fs::exists(plugins() / ".tmp"));
   }
+}
+
+// A link is judged where it was unpacked and again where it is installed,
+// one folder shallower; a link that stays inside is kept even when its
+// target is not there.
+TEST_F(DownloadObjectTest, LinksOfAnInstalledPackageStayInTheInstallFolder) {
+  auto package = [&](const std::string& version, const std::string& target) {
+    auto folder = env_.tempDirectory() / "linked";
+    fs::remove_all(folder);
+    buildComponent(folder, version);
+    fs::create_symlink(target, folder / "Comp.bundle/link");
+    EXPECT_TRUE(VLCodeSignature::signBundle(folder / "Comp.bundle", keys_.privateKeyPem));
+    return makeZip(zipEntriesOfFolder(folder, ""));
+  };
+  auto run = [&](const std::string& version, const std::string& target) {
+    server_.serve("/c.zip", package(version, target));
+    Requester r;
+    object_->downloadWithProgress(r.progressBlock(), r.completionBlock());
+    answer(version, server_.url("/c.zip"));
+    EXPECT_TRUE(waitFinished(r));
+    env_.runUntilIdle();
+    return r.results.empty() ? VLDownloadResultCancelled : r.results[0].first;
+  };
+
+  EXPECT_EQ(run("2.0.0", "Contents/PlugIns/later"), VLDownloadResultSucceeded);
+  EXPECT_EQ(fs::read_symlink(installed() / "Comp.bundle/link"), "Contents/PlugIns/later");
+
+  // Inside ".tmp/c" where it is unpacked; in the install folder it climbs out.
+  EXPECT_EQ(run("3.0.0", "../../c/Comp.bundle/Contents"), VLDownloadResultFailed);
+  EXPECT_TRUE(env_.logContains("installed file has a link outside " + installed().string() + ", removed: " +
+                               (installed() / "Comp.bundle").string()));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(installed() / "Comp.bundle")));
+  EXPECT_FALSE(fs::exists(plugins() / ".tmp"));
 }
 
 TEST_F(DownloadObjectTest, RefusedOrImpossibleUpdateChecksFinishAtOnce) {
