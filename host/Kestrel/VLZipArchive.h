@@ -8,8 +8,9 @@
 // Unpacks zip archives (libzip). Every entry stays inside the destination:
 // absolute names, ".." parts, writes through links and links that resolve
 // outside are refused, as are archives over the entry-count or size limits
-// (a host setting). A refused or broken archive answers NO with the reason
-// logged; what was already written stays for the caller to remove.
+// (a host setting). An entry that unpacks to more than it declares is
+// corrupt. A refused or broken archive answers NO with the reason logged;
+// what was already written stays for the caller to remove.
 class VLZipArchive {
  public:
   static constexpr std::uint64_t kDefaultMaxUnpackedBytes = 4ULL << 30;

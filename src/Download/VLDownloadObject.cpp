@@ -249,6 +249,8 @@ void VLDownloadObject::installArchive(const std::string& archive, const std::str
     if (!self) return;
     bool ok = self->unzipWithZipFilePath(archive, unzipFolder);
     self->deleteFile(archive);
+    // A refused archive leaves nothing of itself behind.
+    if (!ok) self->deleteFile(unzipFolder);
     onMain([&] { self->unzipFinishedWithSuccess(ok); });
     if (!ok) {
       // A cancel meanwhile has already answered everybody; the failure

@@ -27,13 +27,15 @@ TEST_F(ZipArchiveTest, UnpacksFoldersFilesLinksAndModes) {
                                {"Comp.bundle/Contents/Info.plist", "<plist/>"},
                                {"Comp.bundle/Contents/MacOS/comp", "#!", false, true},
                                {"Comp.bundle/Current", "Contents", true},
-                               {"Comp.bundle/Later", "Contents/PlugIns/none", true}}));
+                               {"Comp.bundle/Later", "Contents/PlugIns/none", true},
+                               {"Comp.bundle/Contents/Notes", std::string(70000, 'n'), false, false, 0, true}}));
   ASSERT_TRUE(VLZipArchive::unzipFileAtPath(path, out(), 0, 0, nullptr, false));
   EXPECT_EQ(readFile(out() / "Comp.bundle/Contents/Info.plist"), "<plist/>");
   EXPECT_TRUE((fs::status(out() / "Comp.bundle/Contents/MacOS/comp").permissions() & fs::perms::owner_exec) !=
               fs::perms::none);
   EXPECT_EQ(fs::read_symlink(out() / "Comp.bundle/Current"), "Contents");
   EXPECT_EQ(fs::read_symlink(out() / "Comp.bundle/Later"), "Contents/PlugIns/none");  // inside, not there yet
+  EXPECT_EQ(readFile(out() / "Comp.bundle/Contents/Notes"), std::string(70000, 'n'));
 }
 
 TEST_F(ZipArchiveTest, RefusesWhatWouldLeaveTheFolderOrBreakTheLimits) {
@@ -79,6 +81,16 @@ TEST_F(ZipArchiveTest, BrokenArchivesFail) {
     EXPECT_FALSE(VLZipArchive::unzipFileAtPath(archive(bytes), out(), 0, 0, nullptr, false));
   }
   EXPECT_FALSE(VLZipArchive::unzipFileAtPath(env_.tempDirectory() / "none.zip", out(), 0, 0, nullptr, false));
+}
+
+// The entry is stopped one byte past what it declares, long before it has
+// inflated to its real size.
+TEST_F(ZipArchiveTest, AnEntryLargerThanItDeclaresIsCorrupt) {
+  auto bytes = makeZip({{"a", "small"}, {"big", std::string(4 << 20, 'x'), false, false, 1000, true}});
+  ASSERT_LT(bytes.size(), 10000u);
+  EXPECT_FALSE(VLZipArchive::unzipFileAtPath(archive(bytes), out(), 0, 0, nullptr, false));
+  EXPECT_TRUE(env_.logContains("corrupt entry \"big\": larger than its declared 1000 bytes"));
+  EXPECT_LE(fs::file_size(out() / "big"), 1000u);
 }
 
 TEST_F(ZipArchiveTest, ArchiveCheckAndLinkCheckForAnotherUnpacker) {

@@ -113,6 +113,12 @@ TEST_F(DownloadObjectTest, EveryFailureEndsOnceAndLeavesTheInstalledCopy) {
        },
        "entries, more than"},
       {"not an archive", [](ComponentServer& s) { s.serve("/c.zip", "garbage"); }, "not a readable archive"},
+      {"an entry larger than it declares",
+       [&](ComponentServer& s) {
+         s.serve("/c.zip", makeZip({{"Comp.bundle/Contents/MacOS/bin", std::string(4 << 20, 'b'), false, false, 1000,
+                                     true}}));
+       },
+       "larger than its declared 1000 bytes"},
       {"a link to nothing outside",
        [&](ComponentServer& s) { s.serve("/c.zip", makeZip({{"Comp.bundle/pw", "../../../../../../../../gone", true}})); },
        "points outside the folder"},
