@@ -262,6 +262,15 @@ void VLDownloadObject::installArchive(const std::string& archive, const std::str
       return;
     }
     if (!self->isInProgress()) return;
+    // A package that fails its signature must not replace a good copy.
+    if (self->verifiesPackageBeforeInstall() && !self->isStagedCodeSignValid(unzipFolder)) {
+      self->deleteFile(unzipFolder);
+      onMain([&] {
+        self->logFailure("type: " + self->typeText() + ", signature of the downloaded package not valid");
+        if (self->isInProgress()) self->downloadFinishedWithResult(VLDownloadResultFailed, nullptr);
+      });
+      return;
+    }
     onMain([&] {
       self->setStage(VLDownloadStageCopying);
       self->copyStart();

@@ -88,10 +88,19 @@ TEST_F(DownloadObjectTest, EveryFailureEndsOnceAndLeavesTheInstalledCopy) {
   buildComponent(installed(), "1.0.0");
   auto before = readFile(installed() / "Comp.bundle/Contents/MacOS/bin");
   auto good = componentZip("2.0.0");
+  // The signed component of 2.0.0, changed before it is packed.
+  auto changed = [&](const std::function<void(const fs::path&)>& change) {
+    auto folder = env_.tempDirectory() / "changed";
+    fs::remove_all(folder);
+    buildComponent(folder, "2.0.0");
+    change(folder);
+    return makeZip(zipEntriesOfFolder(folder, ""));
+  };
+  auto otherKeys = *VLCodeSignature::generateKeyPair();
   struct Case {
     const char* name;
     std::function<void(ComponentServer&)> arrange;
-    const char* logged;
+    std::string logged;
   };
   std::vector<Case> cases = {
       {"not found", [](ComponentServer&) {}, "HTTP status 404"},
@@ -122,6 +131,27 @@ TEST_F(DownloadObjectTest, EveryFailureEndsOnceAndLeavesTheInstalledCopy) {
       {"a link to nothing outside",
        [&](ComponentServer& s) { s.serve("/c.zip", makeZip({{"Comp.bundle/pw", "../../../../../../../../gone", true}})); },
        "points outside the folder"},
+      {"signed with another key",
+       [&](ComponentServer& s) {
+         s.serve("/c.zip", changed([&](const fs::path& folder) {
+           for (const auto& name : kFiles) VLCodeSignature::signBundle(folder / name, otherKeys.privateKeyPem);
+         }));
+       },
+       "type: 1, signature of the downloaded package not valid"},
+      {"unsigned",
+       [&](ComponentServer& s) {
+         s.serve("/c.zip", changed([](const fs::path& folder) {
+           for (const auto& name : kFiles) fs::remove_all(folder / name / "_CodeSignature");
+         }));
+       },
+       "verify code sign failed path: " + (plugins() / ".tmp/c/Extra.bundle").string()},
+      {"changed after signing",
+       [&](ComponentServer& s) {
+         s.serve("/c.zip", changed([](const fs::path& folder) {
+           writeFile(folder / "Lib.bundle/Contents/MacOS/bin", "Lib.bundle 2.0.0 and more");
+         }));
+       },
+       "verify code sign failed path: " + (plugins() / ".tmp/c/Lib.bundle").string()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,6 +172,7 @@ TEST_F(DownloadObjectTest, EveryFailureEndsOnceAndLeavesTheInstalledCopy) {
     EXPECT_FALSE(fs::exists(env_.tempDirectory() / "evil"));
     EXPECT_FALSE(fs::exists(plugins() / ".tmp"));
   }
+  EXPECT_EQ(signedFolder(*object_), installed().string());
 }
 
 // A link is judged where it was unpacked and again where it is installed,

@@ -65,7 +65,9 @@ TEST(VeltHostDownloadTest, SpeechModelsAreFetchedByName) {
   ComponentServer server;
   server.serve("/en.zip", makeZip(zipEntriesOfFolder(env.tempDirectory() / "build", "")));
   auto support = env.tempDirectory() / "support";
+  writeFile(env.tempDirectory() / "key.pem", keys.publicKeyPem);
   VeltHostRun run = runVeltHostScript("application-support " + support.string() + "\n" +
+                                      "signing-key " + (env.tempDirectory() / "key.pem").string() + "\n" +
                                       "component-server " + server.baseURL() + "\n" +
                                       "speech-models en fr\n");
   SCOPED_TRACE(run.output);
@@ -109,13 +111,17 @@ TEST(VeltHostDownloadTest, PromptPanelsShowAndTheirButtonsWork) {
 }
 
 // Language packs are checked by resource name and fetched by the host's web
-// service; a language nobody serves ends failed. The Inter font comes from
-// the configured address once velt-host has one, after which it registers.
+// service; a language nobody serves ends failed. The Inter font, unsigned,
+// comes from the configured address once velt-host has one, after which it
+// registers.
 TEST(VeltHostDownloadTest, LanguagePacksAndTheInterFont) {
   TaskEnvironment env;
   ComponentServer server;
+  auto keys = *VLCodeSignature::generateKeyPair();
   writeFile(env.tempDirectory() / "de/i18n_de.bundle/Contents/Info.plist",
             NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "1.0.0"}}));
+  ASSERT_TRUE(VLCodeSignature::signBundle(env.tempDirectory() / "de/i18n_de.bundle", keys.privateKeyPem));
+  writeFile(env.tempDirectory() / "key.pem", keys.publicKeyPem);
   server.serve("/i18n_de.zip", makeZip(zipEntriesOfFolder(env.tempDirectory() / "de", "")));
   const fs::path fonts = "/usr/share/fonts/truetype/dejavu";
   server.serve("/interfont.zip",
@@ -123,6 +129,7 @@ TEST(VeltHostDownloadTest, LanguagePacksAndTheInterFont) {
                         {"interfont.bundle/Contents/Resources/inter_italic.ttf", readFile(fonts / "DejaVuSans-Bold.ttf")}}));
   auto support = env.tempDirectory() / "support";
   VeltHostRun run = runVeltHostScript("application-support " + support.string() + "\n" +
+                                      "signing-key " + (env.tempDirectory() / "key.pem").string() + "\n" +
                                       "component-server " + server.baseURL() + "\n" +
                                       "preferred-languages pt-BR\n"
                                       "language-pack de\n"
