@@ -51,7 +51,8 @@ TEST(VeltHostDownloadTest, SpeechModelsAreFetchedByName) {
   ComponentServer server;
   serveZipOf(server, "/en.zip", dir / "build");
   auto support = dir / "support";
-  VeltHostRun run = runVeltHostScript(applicationSupportLine(support) + componentServerLine(server) +
+  VeltHostRun run = runVeltHostScript(applicationSupportLine(support) + signingKeyLine(dir / "key.pem") +
+                                      componentServerLine(server) +
                                       "speech-models en fr\n");
   SCOPED_TRACE(run.output);
   EXPECT_NE(run.output.find("  model finished: result 1 reason 0\n"), std::string::npos);
@@ -94,19 +95,22 @@ TEST(VeltHostDownloadTest, PromptPanelsShowAndTheirButtonsWork) {
 }
 
 // Language packs are checked by resource name and fetched by the host's web
-// service; a language nobody serves ends failed. The Inter font comes from
-// the configured address once velt-host has one, after which it registers.
+// service; a language nobody serves ends failed. The Inter font, unsigned,
+// comes from the configured address once velt-host has one, after which it
+// registers.
 TEST(VeltHostDownloadTest, LanguagePacksAndTheInterFont) {
   ScratchFolder dir;
   ComponentServer server;
   writeBundleVersion(dir / "de/i18n_de.bundle/Contents/Info.plist", "1.0.0");
+  ASSERT_TRUE(signWithNewKey(dir / "de/i18n_de.bundle", dir / "key.pem"));
   serveZipOf(server, "/i18n_de.zip", dir / "de");
   const fs::path fonts = "/usr/share/fonts/truetype/dejavu";
   server.serve("/interfont.zip",
                makeZip({{"interfont.bundle/Contents/Resources/inter.ttf", readFile(fonts / "DejaVuSans.ttf")},
                         {"interfont.bundle/Contents/Resources/inter_italic.ttf", readFile(fonts / "DejaVuSans-Bold.ttf")}}));
   auto support = dir / "support";
-  VeltHostRun run = runVeltHostScript(applicationSupportLine(support) + componentServerLine(server) +
+  VeltHostRun run = runVeltHostScript(applicationSupportLine(support) + signingKeyLine(dir / "key.pem") +
+                                      componentServerLine(server) +
                                       "preferred-languages pt-BR\n"
                                       "language-pack de\n"
                                       "language-pack fr\n"
