@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIOSource.h"
+#include "support/HostileImages.h"
+#include "support/MemoryCeiling.h"
 #include "support/TaskEnvironment.h"
 
 namespace {
@@ -140,4 +143,55 @@ TEST(ImageIOTest, ThumbnailsUseTheEmbeddedOneOrAScaledDecode) {
   ASSERT_TRUE(fromImage);
   EXPECT_EQ(fromImage->width, 224u);
   EXPECT_TRUE(near(fromImage->pixelAt(10, 80), 0x0000C8FF, 16));
+}
+
+// Headers from outside may claim any size: nothing is allocated for a file
+// over the decoding budget, and a JPEG that a caller may have smaller
+// decodes at the first scale that fits before its data runs out.
+TEST(ImageIOTest, FilesClaimingTooManyPixelsReadAsDamagedWithinASmallMemoryBudget) {
+  TaskEnvironment env;
+  auto dir = env.tempDirectory();
+  hostile_images::writeJPEGClaiming(dir / "60000.jpg", 60000, 60000);
+  hostile_images::writeJPEGClaiming(dir / "30000.jpg", 30000, 30000);
+  hostile_images::writeJPEGClaiming(dir / "20000.jpg", 20000, 20000);
+  hostile_images::writePNGClaiming(dir / "header.png", 30000, 30000);
+  hostile_images::writePNGBomb(dir / "bomb.png", 20000);
+  EXPECT_LT(std::filesystem::file_size(dir / "60000.jpg"), 1000u);
+  EXPECT_LT(std::filesystem::file_size(dir / "header.png"), 100u);
+  EXPECT_LT(std::filesystem::file_size(dir / "bomb.png"), 500'000u);
+
+  velt_testing::expectWithinMemory(
+      [&] {
+        bool allDamaged = true;
+        auto expectNothing = [&](const char* name, const char* call, bool answered) {
+          if (!answered) return;
+          std::fprintf(stderr, "%s: %s answered an image\n", name, call);
+          allDamaged = false;
+        };
+        struct Shrunk {
+          const char* name;
+          unsigned denominator;  // the first that fits; 1 for a PNG, which cannot shrink
+        };
+        for (auto file : {Shrunk{"60000.jpg", 8}, Shrunk{"30000.jpg", 4}, Shrunk{"20000.jpg", 2},
+                          Shrunk{"header.png", 1}, Shrunk{"bomb.png", 1}}) {
+          auto path = (dir / file.name).string();
+          expectNothing(file.name, "ReadFile", ImageIOReadFile(path).has_value());
+          for (bool always : {false, true})
+            expectNothing(file.name, "CreateThumbnailAtPath",
+                          ImageIOCreateThumbnailAtPath(path, {224, always, true}).has_value());
+          auto source = ImageIOSource::createWithPath(path);
+          if (!source) {
+            std::fprintf(stderr, "%s: the header did not read\n", file.name);
+            allDamaged = false;
+            continue;
+          }
+          expectNothing(file.name, "createImage", source->createImage(1, true).has_value());
+          if (source->decodedDenominator() != file.denominator) {
+            std::fprintf(stderr, "%s: decoded at 1/%u\n", file.name, source->decodedDenominator());
+            allDamaged = false;
+          }
+        }
+        return allDamaged;
+      },
+      kImageIOMaxDecodedBytes + (64u << 20), 32u << 20);
 }
