@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstdio>
 // After <cstdio>: jpeglib needs FILE and size_t declared first.
 #include <jpeglib.h>
@@ -25,32 +26,56 @@ bool ImageIOWritePNG(const ImageIOBitmap& bitmap, const std::string& path) {
   return png_image_write_to_file(&image, path.c_str(), 0, bitmap.rgba.data(), 0, nullptr) != 0;
 }
 
+namespace {
+
+struct JPEGWriteErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+};
+
+// libjpeg's own error_exit ends the process (on a full disk, say): jump
+// back out instead.
+[[noreturn]] void onWriteError(j_common_ptr info) {
+  std::longjmp(static_cast<JPEGWriteErrors*>(info->client_data)->jump, 1);
+}
+
+bool compress(jpeg_compress_struct& info, JPEGWriteErrors& errors, const ImageIOBitmap& bitmap, std::FILE* file,
+              int quality) {
+  if (setjmp(errors.jump)) return false;
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = bitmap.width;
+  info.image_height = bitmap.height;
+  // The RGBA rows as they are: the encoder skips the alpha byte itself.
+  info.input_components = 4;
+  info.in_color_space = JCS_EXT_RGBA;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, std::clamp(quality, 0, 100), TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    // libjpeg's row type is not const; the encoder only reads it.
+    JSAMPROW rows[1] = {
+        const_cast<JSAMPLE*>(&bitmap.rgba[static_cast<std::size_t>(info.next_scanline) * bitmap.width * 4])};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  return true;
+}
+
+}  // namespace
+
 bool ImageIOWriteJPEG(const ImageIOBitmap& bitmap, const std::string& path, int quality) {
   if (bitmap.isEmpty() || bitmap.rgba.size() < static_cast<std::size_t>(bitmap.width) * bitmap.height * 4) return false;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return false;
   jpeg_compress_struct info{};
-  jpeg_error_mgr error{};
-  info.err = jpeg_std_error(&error);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = bitmap.width;
-  info.image_height = bitmap.height;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, std::clamp(quality, 0, 100), TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<std::size_t>(bitmap.width) * 3);
-  while (info.next_scanline < info.image_height) {
-    const std::uint8_t* source = &bitmap.rgba[static_cast<std::size_t>(info.next_scanline) * bitmap.width * 4];
-    for (std::uint32_t x = 0; x < bitmap.width; ++x) std::copy_n(source + x * 4, 3, &row[x * 3]);
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
+  JPEGWriteErrors errors{};
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = onWriteError;
+  info.client_data = &errors;
+  bool written = compress(info, errors, bitmap, file, quality);
   jpeg_destroy_compress(&info);
-  return std::fclose(file) == 0;
+  return std::fclose(file) == 0 && written;
 }
 
 ImageIOBitmap ImageIOThumbnail(const ImageIOBitmap& bitmap, std::uint32_t maxPixelSize) {

@@ -90,6 +90,10 @@ TEST(ImageIOTest, MissingOtherOrDamagedFilesReadAsNothing) {
     EXPECT_FALSE(ImageIOReadFile((dir / name).string())) << name;
   EXPECT_FALSE(ImageIOWritePNG(ImageIOBitmap{}, (dir / "empty.png").string()));
   EXPECT_FALSE(ImageIOWriteJPEG(good, (dir / "no-such-folder" / "x.jpg").string(), 80));
+  // An encoder error (here: wider than a JPEG can be) is a failed write, not
+  // the end of the process.
+  ImageIOBitmap wide{70000, 1, std::vector<std::uint8_t>(70000 * 4, 255)};
+  EXPECT_FALSE(ImageIOWriteJPEG(wide, (dir / "wide.jpg").string(), 80));
 }
 
 TEST(ImageIOTest, OrientationsTurnThePixelsUpright) {
