@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ImageIO/ImageIO.h"
+#include "ImageIO/ImageIODraw.h"
 #include "ImageIO/ImageIOSource.h"
 #include "support/HostileImages.h"
 #include "support/MemoryCeiling.h"
@@ -198,4 +199,22 @@ TEST(ImageIOTest, FilesClaimingTooManyPixelsReadAsDamagedWithinASmallMemoryBudge
         return allDamaged;
       },
       kImageIOMaxDecodedBytes + (64u << 20), 32u << 20);
+}
+
+TEST(ImageIOTest, DrawingARectInterpolatesEachChannelInItsPlace) {
+  // Two pixels, every channel different.
+  ImageIOBitmap pair{2, 1, {10, 20, 30, 40, 110, 120, 230, 250}};
+  // At its own size the image comes back as it is.
+  EXPECT_EQ(ImageIODrawRect(pair, {0, 0, 2, 1}, 2, 1).rgba, pair.rgba);
+  // Four times wider: the ends keep the pixels, the middle is their average.
+  auto wide = ImageIODrawRect(pair, {0, 0, 2, 1}, 8, 1);
+  EXPECT_EQ(wide.pixelAt(0, 0), 0x0A141E28u);
+  EXPECT_EQ(wide.pixelAt(7, 0), 0x6E78E6FAu);
+  std::vector<int> middle;
+  for (int c = 0; c < 4; ++c) middle.push_back((wide.rgba[3 * 4 + c] + wide.rgba[4 * 4 + c]) / 2);
+  EXPECT_EQ(middle, (std::vector<int>{60, 70, 130, 145}));
+  // A source rectangle: the right half of a blue | red image is red throughout.
+  auto right = ImageIODrawRect(halves(400, 100), {200, 0, 200, 100}, 160, 90);
+  for (std::uint32_t x : {0u, 80u, 159u}) EXPECT_EQ(right.pixelAt(x, 45), 0xDC0000FFu) << x;
+  EXPECT_TRUE(ImageIODrawRect(ImageIOBitmap{}, {0, 0, 1, 1}, 4, 4).isEmpty());
 }
