@@ -16,7 +16,7 @@
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountCtrlAPI.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/VLNotificationManager.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUserNotification.h"
@@ -282,7 +282,7 @@ void VLEncryptIdentifyMgr::showNotification(const std::string& title, const std:
 
 bool VLEncryptIdentifyMgr::vlDidActiveNotification(const std::shared_ptr<VLUserNotification>& notification) {
   (void)notification;
-  VLSettingMgr::shared()->showWithTabID(kTabIDMyAccount);
+  if (auto settings = VLRouterCenter::shared().singletonForProtocol<IVLSettingWindow>()) settings->showWithTabID(kTabIDMyAccount);
   if (auto page = accountCtrl()) page->showEncryptSetting();
   return true;
 }

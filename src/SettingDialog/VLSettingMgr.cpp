@@ -58,7 +58,8 @@ VLSettingMgr::~VLSettingMgr() {
 }
 
 void VLSettingMgr::loadRouterable() {
-  VLRouterCenter::shared().registerProtocolsForClass<IVLSettingMgr>(VLClass<VLSettingMgr>{});
+  // Managers that open or toast on the window reach it through its seam.
+  VLRouterCenter::shared().registerProtocolsForClass<IVLSettingMgr, IVLSettingWindow>(VLClass<VLSettingMgr>{});
 }
 
 namespace {

@@ -47,7 +47,6 @@ enum : VLSettingPanelType {
   VLSettingPanelTypeStatistic = 12,
 };
 
-using VLSettingPageType = std::int32_t;
 enum : VLSettingPageType {
   VLSettingPageTypeGeneral = 0,
   VLSettingPageTypeAudio = 1,

@@ -4,6 +4,8 @@
 
 // Names a tab of the Settings window; 0 means no tab.
 using VLSettingTabID = std::int64_t;
+// Names a page for showSettingWithType (the page table's VLSettingPageType* constants).
+using VLSettingPageType = std::int32_t;
 
 enum : VLSettingTabID {
   VLSettingTabIDNone = 0,

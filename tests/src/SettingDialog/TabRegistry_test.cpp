@@ -254,10 +254,11 @@ TEST_F(RegistryTest, VisibilityRulesOfTheHostKeys) {
 }
 
 TEST_F(RegistryTest, MeetingTabOffersItsUnmuteViewAndAppsToThePage) {
+  auto settings = VLSettingMgr::shared();  // the process's window, which the tabs are handed
   auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingMeetingTab>();
   // The dialog is the tab's own: it shows with or without a page.
   tab->showUnmuteAudioPrivacyView();
-  EXPECT_EQ(VLSettingMgr::shared()->alertView(), VLSettingMeetingTab::shared()->unmuteAudioPrivacyViewCtrl()->view());
+  EXPECT_EQ(settings->alertView(), VLSettingMeetingTab::shared()->unmuteAudioPrivacyViewCtrl()->view());
 
   VLSettingMeetingTab::shared()->createItem();
   // A page that is not on screen keeps the data model's list as it is.
