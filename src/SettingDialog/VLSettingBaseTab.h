@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Foundation/NSObject.h"
-#include "SettingDialog/IVLSettingBaseTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingTabInfo.h"
 

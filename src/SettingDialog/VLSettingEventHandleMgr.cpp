@@ -12,7 +12,7 @@
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLSingleton.h"
 #include "Plover/CStringT.h"
-#include "SettingDialog/IVLSettingBaseTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
 #include "SettingDialog/IVLSettingWindow.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingSearchViewController.h"

@@ -17,7 +17,7 @@
 #include "Osprey/IVLMiniTabsMgr.h"
 #include "Osprey/IVLPTRouterCenter.h"
 #include "Setting/Audio/VLDeviceStatusHelper.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/VLSettingItemMainView.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingPageTable.h"

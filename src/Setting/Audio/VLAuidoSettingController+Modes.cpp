@@ -9,7 +9,7 @@
 #include "Helper/VLSettingLog.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Plover/ProcessType.h"
-#include "Setting/Audio/IVLSettingAudioTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingAudioTab.h"
 #include "Setting/Audio/VLAuidoSettingController+Internal.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
 #include "SettingDialog/IVLSettingWindow.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "App/SimulatedHost.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingTabInfo.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"

@@ -10,7 +10,7 @@
 #include "Curlew/VUIClientMgr.h"
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Foundation/NSNotificationCenter.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "SettingDialog/DunlinImplemented/Accessibility/IVLSettingAccessibilityTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingAccessibilityTab.h"
 #include "SettingDialog/DunlinImplemented/Accessibility/VLSettingAccessibilityViewController.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "SettingDialog/DunlinImplemented/Share/IVLSettingShareTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingShareTab.h"
 #include "SettingDialog/DunlinImplemented/Share/VLSettingShareViewController.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "SettingDialog/DunlinImplemented/Shortcuts/IVLSettingShortcutTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingShortcutTab.h"
 #include "SettingDialog/NativePages/Shortcuts/VLSettingShortcutsViewController.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 

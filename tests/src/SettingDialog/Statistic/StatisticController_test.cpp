@@ -15,7 +15,7 @@
 #include "Kestrel/VLXProcEventBus.h"
 #include "Mach/MachThreads.h"
 #include "Plover/CStringT.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/SettingItemProtocol/Statistic/VLStatisticSettingController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "Starling/VLRouterCenter.h"

@@ -7,7 +7,7 @@
 
 #include "App/PTAppControls.h"
 #include "Osprey/Controls.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 #include "SettingDialog/VLSettingItemMainView.h"
