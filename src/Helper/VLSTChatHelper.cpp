@@ -581,5 +581,6 @@ void VLSTChatHelper::onDropThread(bool on) {
       CHiveChatSettingDataModel::GetInstance()->dropThread.Set(isDropThread(), true);
     }
   });
-  if (auto settings = VLRouterCenter::shared().singletonForProtocol<IVLSettingWindow>()) settings->setAlertView(alert->view());
+  if (auto settings = VLRouterCenter::shared().singletonForProtocol<IVLSettingWindow>())
+    settings->setAlertView(alert->view());
 }

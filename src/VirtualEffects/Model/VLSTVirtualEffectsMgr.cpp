@@ -98,7 +98,8 @@ void VLSTVirtualEffectsMgr::applyAvatarFromToast(std::int32_t type, std::int32_t
   config.avatarId = {type, index};
   if (auto manager = VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>())
     manager->save3DAvatarSetting(&config);
-  if (auto settings = VLRouterCenter::shared().singletonForProtocol<IVLSettingWindow>()) settings->showSettingWithType(VLSettingPageTypeAvatar, nullptr);
+  if (auto settings = VLRouterCenter::shared().singletonForProtocol<IVLSettingWindow>())
+    settings->showSettingWithType(VLSettingPageTypeAvatar, nullptr);
 }
 
 bool VLSTVirtualEffectsMgr::isDeepfakeEffectsDisabled() {

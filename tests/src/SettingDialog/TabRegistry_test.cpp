@@ -16,7 +16,6 @@
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
 #include "Setting/Audio/VLUnmuteAudioPrivacyViewController.h"
 #include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsTab.h"
-#include "SettingDialog/DunlinImplemented/Share/VLSettingShareTab.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 #include "SettingDialog/IVLVUISettingMgr.h"
 #include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
@@ -123,6 +122,7 @@ TEST_F(RegistryTest, RegisteringTwiceLoadsNothingAndMissingIconsRefuse) {
   general->unregister();
   general->registerTab();
   EXPECT_FALSE(general->isRegistered());
+  EXPECT_TRUE(env.logContains("error: page General is missing its image iconSettingsGeneral_s.svg"));
 }
 
 TEST_F(RegistryTest, ReplaceByIdAndUnregisterRemovesWhateverHoldsTheId) {
@@ -289,7 +289,7 @@ TEST_F(RegistryTest, TabEventsGoToTheItemControllerOfTheTabsOwnID) {
   EXPECT_EQ(mgr->asked, (std::vector<VLSettingTabID>{8, 13, 11}));
 
   // Without a record the tab has no id to ask with.
-  VLSettingShareTab::shared()->unregister();
+  router.singletonForProtocol<IVLSettingShareTab>()->unregister();
   router.singletonForProtocol<IVLSettingShareTab>()->onSettingUIEvent(&event);
   EXPECT_EQ(share->events.size(), 1u);
   EXPECT_EQ(mgr->asked.size(), 3u);

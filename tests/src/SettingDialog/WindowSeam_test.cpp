@@ -27,7 +27,9 @@ class FakeWindow : public IVLSettingWindow {
     return true;
   }
   std::shared_ptr<PVLToastCoordinator> toastCoordinator() override { return toasts; }
-  void showWithTabID(VLSettingTabID tabID, const std::string&) override { asked.push_back("tab " + std::to_string(tabID)); }
+  void showWithTabID(VLSettingTabID tabID, const std::string&) override {
+    asked.push_back("tab " + std::to_string(tabID));
+  }
   std::shared_ptr<VLSettingItemViewController> selected;
   bool visible = false;
   std::vector<bool> reloads;
