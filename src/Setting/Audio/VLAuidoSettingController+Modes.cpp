@@ -90,7 +90,8 @@ void VLAuidoSettingController::onAudioProfileChanged() {
     auto settings = settingWindow();
     if (auto window = settings ? settings->panel() : nullptr) {
       if (voicePrintVewCtrl_ && window->alertView() == voicePrintVewCtrl_->view()) voicePrintVewCtrl_->cancelAndClose();
-      if (personalizedVoicePrivicy_ && window->alertWindow() == personalizedVoicePrivicy_) window->setAlertWindow(nullptr);
+      if (personalizedVoicePrivicy_ && window->alertWindow() == personalizedVoicePrivicy_)
+        window->setAlertWindow(nullptr);
     }
   }
   if (personalizedVoicePrivicy_ && personalizedVoicePrivicy_->isVisible()) personalizedVoicePrivicy_->close();
