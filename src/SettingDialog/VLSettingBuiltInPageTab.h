@@ -15,33 +15,26 @@ struct VLSettingPage;
 // page of class Page and is reached through Protocol. It registers with its
 // row of the page table, which its row's load hands it; a Page with a static
 // isVisible() gives it its visibility rule. A page other code never names
-// keeps the default protocol and is reached through its row alone.
+// keeps the default protocol and the router keys its tab by the tab's class.
 template <class Page, class Protocol = IVLSettingBuiltInTab>
 class VLSettingBuiltInPageTab : public VLSettingPageTab<Page>, public Protocol {
  public:
-  static constexpr bool kHasOwnProtocol = !std::is_same_v<Protocol, IVLSettingBuiltInTab>;
+  using RouterKey =
+      std::conditional_t<std::is_same_v<Protocol, IVLSettingBuiltInTab>, VLSettingBuiltInPageTab, Protocol>;
 
   static std::shared_ptr<VLSettingBuiltInPageTab> shared() { return VLSingleton<VLSettingBuiltInPageTab>::shared(); }
 
-  // The row's load: remembers the row and binds the tab's protocol.
+  // The row's load: remembers the row and binds the tab in the router.
   static void load(const VLSettingPage& row) {
     row_ = &row;
-    if constexpr (kHasOwnProtocol)
-      VLRouterCenter::shared().registerProtocolsForClass<Protocol>(VLClass<VLSettingBuiltInPageTab>{});
+    VLRouterCenter::shared().registerProtocolsForClass<RouterKey>(VLClass<VLSettingBuiltInPageTab>{});
   }
-  // The row's tab: the router's singleton of the protocol, or the tab's own.
+  // The row's tab, from the router.
   static std::shared_ptr<IVLSettingBaseTab> instance() {
-    if constexpr (kHasOwnProtocol)
-      return VLRouterCenter::shared().singletonForProtocol<Protocol>();
-    else
-      return shared();
+    return VLRouterCenter::shared().singletonForProtocol<RouterKey>();
   }
   static void registerAtStartUp() {
-    if constexpr (kHasOwnProtocol) {
-      if (auto tab = VLRouterCenter::shared().singletonForProtocol<Protocol>()) tab->registerTab();
-    } else {
-      shared()->registerTab();
-    }
+    if (auto tab = VLRouterCenter::shared().singletonForProtocol<RouterKey>()) tab->registerTab();
   }
 
   void registerTab() override {
