@@ -16,7 +16,7 @@
 #include "Osprey/IVLPTRouterCenter.h"
 #include "Osprey/VQMainWindowProtocol.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountCtrlAPI.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLAlertWindowHost.h"
 #include "Starling/VLPlainWindow.h"
@@ -342,7 +342,11 @@ void VLEncryptIdentifyMgr::showToastInfo(const std::string& text, std::int64_t t
     toast->setAutoDisappear(true);
     toast->setRemainDuration(kInfoToastSeconds);
   }
-  auto coordinator = isInSetting ? VLSettingMgr::shared()->toastCoordinator() : mainWindowToasts();
+  std::shared_ptr<PVLToastCoordinator> coordinator;
+  if (!isInSetting)
+    coordinator = mainWindowToasts();
+  else if (auto settings = VLRouterCenter::shared().singletonForProtocol<IVLSettingWindow>())
+    coordinator = settings->toastCoordinator();
   if (coordinator) coordinator->addToast(toast);
 }
 

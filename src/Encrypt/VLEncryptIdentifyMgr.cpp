@@ -16,7 +16,7 @@
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountCtrlAPI.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/VLNotificationManager.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUserNotification.h"
@@ -31,7 +31,6 @@ constexpr std::uint64_t kDownloadTypeComponents = 3;
 constexpr std::uint64_t kDownloadResultSucceeded = 1;
 constexpr std::uint64_t kDownloadReasonAlreadyNewest = 2;
 constexpr const char* kCryptoBundleName = "vPTKBCrypto.bundle";
-constexpr std::int64_t kTabIDMyAccount = 14;
 constexpr std::uint64_t kVoicemailEncryptionMask = 0x100000;  // bit 20 of the second option word
 
 // Released and made again across log-outs, so not a function-local static.
@@ -282,7 +281,8 @@ void VLEncryptIdentifyMgr::showNotification(const std::string& title, const std:
 
 bool VLEncryptIdentifyMgr::vlDidActiveNotification(const std::shared_ptr<VLUserNotification>& notification) {
   (void)notification;
-  VLSettingMgr::shared()->showWithTabID(kTabIDMyAccount);
+  if (auto settings = VLRouterCenter::shared().singletonForProtocol<IVLSettingWindow>())
+    settings->showWithTabID(VLSettingTabIDAccount);
   if (auto page = accountCtrl()) page->showEncryptSetting();
   return true;
 }

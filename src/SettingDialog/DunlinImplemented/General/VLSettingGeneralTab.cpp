@@ -26,7 +26,7 @@
 #include "Osprey/IVLPTRouterCenter.h"
 #include "Plover/PolicyStore.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLSpeecher.h"
@@ -118,10 +118,14 @@ void VLSettingGeneralTab::onSettingUIEvent(VUIClientSettingEventParam* eventPara
   auto& router = VLRouterCenter::shared();
   switch (eventParam->eventId) {
     case kEventClearAppsData:
-      if (auto vapp = router.singletonForProtocol<VLVappPTProtocol>()) vapp->clearAppDataBtnClick(VLSettingMgr::shared()->window());
+      if (auto vapp = router.singletonForProtocol<VLVappPTProtocol>()) {
+        auto settings = settingWindow();
+        vapp->clearAppDataBtnClick(settings ? settings->window() : nullptr);
+      }
       break;
     case kEventResetNavigationBar: {
-      if (auto toasts = VLSettingMgr::shared()->toastCoordinator()) {
+      auto settings = settingWindow();
+      if (auto toasts = settings ? settings->toastCoordinator() : nullptr) {
         auto toast = VLToast::toastWithType(VLToastTypeConfirmation, localizedString("LN_VUIST_Navigation_Bar_Reset_819462"));
         toast->setAutoDisappear(true);  // a temporary toast
         toasts->addToast(toast);

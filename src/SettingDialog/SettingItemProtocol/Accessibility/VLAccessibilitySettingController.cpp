@@ -11,7 +11,7 @@
 #include "Kestrel/VLXProcEventBus.h"
 #include "Merlin/VLLogger.h"
 #include "SettingDialog/VLSettingDataModelActivation.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLToast.h"
@@ -94,7 +94,8 @@ void VLAccessibilitySettingController::onSettingUIEvent(VUIClientSettingEventPar
     case kAlertsRestored: {
       VLChatUILogEmpty();
       auto toast = VLToast::temporaryToastWithType(VLToastTypeConfirmation, localizedString(kAlertsRestoredKey));
-      if (auto coordinator = VLSettingMgr::shared()->toastCoordinator()) coordinator->addToast(toast);
+      if (auto settings = settingWindow())
+        if (auto coordinator = settings->toastCoordinator()) coordinator->addToast(toast);
       break;
     }
     default:

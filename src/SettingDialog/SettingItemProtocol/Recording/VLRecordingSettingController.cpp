@@ -9,7 +9,7 @@
 #include "Plover/CStringT.h"
 #include "SettingDialog/DunlinImplemented/Recording/VLCloudRecordingGate.h"
 #include "SettingDialog/VLSettingDataModelActivation.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLUtil.h"
@@ -105,7 +105,8 @@ void VLRecordingSettingController::showRecordOpenPanel(bool inMeeting) {
     recordOpenPanel_->setTitle(localizedString("Choose a new location..."));
     recordOpenPanel_->prompt = localizedString("Choose");
   }
-  std::shared_ptr<NSWindow> parent = inMeeting ? nullptr : VLSettingMgr::shared()->window();
+  auto settings = inMeeting ? nullptr : settingWindow();
+  std::shared_ptr<NSWindow> parent = settings ? settings->window() : nullptr;
   auto weak = weakSelf(this);
   recordOpenPanel_->beginSheetModalForWindow(parent, [weak](long response) {
     auto self = weak.lock();

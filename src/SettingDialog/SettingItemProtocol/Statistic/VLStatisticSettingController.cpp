@@ -19,7 +19,7 @@
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
 #include "Plover/CStringT.h"
 #include "SettingDialog/DunlinImplemented/Statistic/VLSettingStatisticPhoneHelper.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {
@@ -120,7 +120,8 @@ void VLStatisticSettingController::handleEvent(VUIClientSettingEventParam& param
 
 std::shared_ptr<NSWindow> VLStatisticSettingController::vl_window() {
   if (currentEventFromMeeting_) return nullptr;
-  return VLSettingMgr::shared()->window();
+  auto settings = settingWindow();
+  return settings ? settings->window() : nullptr;
 }
 
 void VLStatisticSettingController::onCopyTxtClicked(const std::string& text) {
