@@ -12,6 +12,7 @@
 #include "Encrypt/Panel/VLEncryptAlertCtrl.h"
 #include "Encrypt/VLEncryptServiceSink.h"
 #include "Encrypt/VLEncryptStoreData.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSTChatHelper.h"
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
@@ -74,6 +75,7 @@ std::shared_ptr<VLEncryptIdentifyMgr> VLEncryptIdentifyMgr::shared() {
 }
 
 void VLEncryptIdentifyMgr::releaseInstance() {
+  VL_CHECK_MAIN_THREAD();
   std::shared_ptr<VLEncryptIdentifyMgr> released;
   {
     std::lock_guard lock(gInstanceMutex);
@@ -99,6 +101,7 @@ void VLEncryptIdentifyMgr::init() {
 }
 
 void VLEncryptIdentifyMgr::loadBundleAndInitKBService(std::int32_t reason, std::int32_t flag, bool isLoadForEscrow) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("reason:%d flag:%d, loadStatus:%d, isLoadForEscrow:%d", reason, flag, bundleLoadStatus_,
                isLoadForEscrow);
   bundleLoadStatus_ = kBundleChecking;
@@ -152,6 +155,7 @@ void VLEncryptIdentifyMgr::onBundleChecked(const std::string& path, std::int32_t
 }
 
 std::int32_t VLEncryptIdentifyMgr::configKBService(std::int32_t reason, std::int32_t flag) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("reason:%d flag:%d", reason, flag);
   initFlag_ = flag;
   initReason_ = reason;
@@ -162,6 +166,7 @@ std::int32_t VLEncryptIdentifyMgr::configKBService(std::int32_t reason, std::int
 }
 
 std::int32_t VLEncryptIdentifyMgr::realInitKBService(std::int32_t reason, std::int32_t flag) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("reason:%d flag:%d isInitSuccess:%d isIniting:%d", reason, flag, isInitSuccess_, isIniting_);
   if (serviceSink_ && isInitSuccess_) return kInitRunning;
   if (isIniting_) return kInitUnderWay;
@@ -196,28 +201,39 @@ std::int32_t VLEncryptIdentifyMgr::realInitKBService(std::int32_t reason, std::i
 }
 
 void VLEncryptIdentifyMgr::onKBServiceFinishInit(bool success, bool isFirstDevice) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("success:%d isFirstDevice:%d", success, isFirstDevice);
   onFinishInit();
 }
 
-void VLEncryptIdentifyMgr::onFinishInit() { isIniting_ = false; }
+void VLEncryptIdentifyMgr::onFinishInit() {
+  VL_CHECK_MAIN_THREAD();
+  isIniting_ = false;
+}
 
 void VLEncryptIdentifyMgr::launchEscrowService() {
+  VL_CHECK_MAIN_THREAD();
   if (auto* api = ptAppApi()) api->LaunchEscrowService();
 }
 
 VlPTKbCryptoNS::IVlKbService* VLEncryptIdentifyMgr::getKbService() {
+  VL_CHECK_MAIN_THREAD();
   auto* api = ptAppApi();
   return api ? api->GetKbService() : nullptr;
 }
 
-IPBXDataService* VLEncryptIdentifyMgr::getDataService() { return VLSettingHelper::PBXDataService(); }
+IPBXDataService* VLEncryptIdentifyMgr::getDataService() {
+  VL_CHECK_MAIN_THREAD();
+  return VLSettingHelper::PBXDataService();
+}
 
 void VLEncryptIdentifyMgr::removeSink() {
+  VL_CHECK_MAIN_THREAD();
   if (auto* service = getKbService()) service->RemoveSink(serviceSink_.get());
 }
 
 void VLEncryptIdentifyMgr::cleanUp() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("%s", "");
   VLRouterCenter::shared().unregisterTartget<VLOndemandStatusProtocol>(this);
   if (serviceSink_) {
@@ -239,13 +255,18 @@ void VLEncryptIdentifyMgr::cleanUp() {
   }
 }
 
-void VLEncryptIdentifyMgr::onLoadingPTKBCrypto() { loadBundleAndInitKBService(0, 0, true); }
+void VLEncryptIdentifyMgr::onLoadingPTKBCrypto() {
+  VL_CHECK_MAIN_THREAD();
+  loadBundleAndInitKBService(0, 0, true);
+}
 
 void VLEncryptIdentifyMgr::onKeyServerSigchainAlreadyEnabled(std::int64_t reason) {
+  VL_CHECK_MAIN_THREAD();
   configKBService(static_cast<std::int32_t>(reason));
 }
 
 void VLEncryptIdentifyMgr::onVoicemailEncryptionChanged() {
+  VL_CHECK_MAIN_THREAD();
   if (isVoicemailEncryptionEnable())
     configKBService(kReasonVoicemailChanged);
   else
@@ -253,18 +274,21 @@ void VLEncryptIdentifyMgr::onVoicemailEncryptionChanged() {
 }
 
 void VLEncryptIdentifyMgr::onEncryptOptionClose(std::int32_t reason) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("reason:%d", reason);
   if (isVoicemailEncryptionEnable() || isEmailEncryptionEnable()) return;
   if (auto page = accountCtrl()) page->hideEncryptEntranceButton();
 }
 
 bool VLEncryptIdentifyMgr::isVoicemailEncryptionEnable() {
+  VL_CHECK_MAIN_THREAD();
   auto* data = getDataService();
   if (!data) return false;
   return (data->GetAccountOptions().words[1] & kVoicemailEncryptionMask) != 0;
 }
 
 std::string VLEncryptIdentifyMgr::getEncryptEnabledModuleStr() {
+  VL_CHECK_MAIN_THREAD();
   bool voicemail = isVoicemailEncryptionEnable(), email = isEmailEncryptionEnable();
   if (voicemail && email) return localizedString("LN_Emali_Voicemail_386882");
   if (voicemail) return localizedString("LN_Voicemail_386882");
@@ -272,6 +296,7 @@ std::string VLEncryptIdentifyMgr::getEncryptEnabledModuleStr() {
 }
 
 void VLEncryptIdentifyMgr::showNotification(const std::string& title, const std::string& content) {
+  VL_CHECK_MAIN_THREAD();
   auto notification = std::make_shared<VLUserNotification>();
   notification->setTitle(title);
   notification->setInformativeText(content);
@@ -281,6 +306,7 @@ void VLEncryptIdentifyMgr::showNotification(const std::string& title, const std:
 }
 
 bool VLEncryptIdentifyMgr::vlDidActiveNotification(const std::shared_ptr<VLUserNotification>& notification) {
+  VL_CHECK_MAIN_THREAD();
   (void)notification;
   VLSettingMgr::shared()->showWithTabID(kTabIDMyAccount);
   if (auto page = accountCtrl()) page->showEncryptSetting();
@@ -289,6 +315,7 @@ bool VLEncryptIdentifyMgr::vlDidActiveNotification(const std::shared_ptr<VLUserN
 
 void VLEncryptIdentifyMgr::downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
                                                     const std::shared_ptr<NSError>& error) {
+  VL_CHECK_MAIN_THREAD();
   (void)error;
   if (type != kDownloadTypeComponents || result != kDownloadResultSucceeded || reason == kDownloadReasonAlreadyNewest)
     return;
@@ -302,6 +329,7 @@ void VLEncryptIdentifyMgr::downloadFinishedWithType(std::uint64_t type, std::uin
 
 void VLEncryptIdentifyMgr::storeSeqno(std::int64_t seqno, const std::vector<std::string>& deviceIds,
                                       bool isInSetting, const std::string& key) {
+  VL_CHECK_MAIN_THREAD();
   if (key.empty()) return;
   auto data = std::make_shared<VLEncryptStoreData>();
   data->setSeqno(seqno);
@@ -311,25 +339,31 @@ void VLEncryptIdentifyMgr::storeSeqno(std::int64_t seqno, const std::vector<std:
 }
 
 void VLEncryptIdentifyMgr::storeIsInSetting(bool isInSetting, const std::string& key) {
+  VL_CHECK_MAIN_THREAD();
   storeSeqno(0, {}, isInSetting, key);
 }
 
 std::shared_ptr<VLEncryptStoreData> VLEncryptIdentifyMgr::dataForKey(const std::string& key) const {
+  VL_CHECK_MAIN_THREAD();
   auto it = reqDic_.find(key);
   return it == reqDic_.end() ? nullptr : it->second;
 }
 
 void VLEncryptIdentifyMgr::removeStoreDataForKey(const std::string& key) {
+  VL_CHECK_MAIN_THREAD();
   if (!key.empty()) reqDic_.erase(key);
 }
 
 // Requests.
 
 std::string VLEncryptIdentifyMgr::getRequestID() {
+  VL_CHECK_MAIN_THREAD();
   return NSStringWithFormat("VLEncryptRequestID_%ld", static_cast<long>(++gRequestCounter));
 }
 
-void VLEncryptIdentifyMgr::resetRequestCounterForTesting() { gRequestCounter = 0; }
+void VLEncryptIdentifyMgr::resetRequestCounterForTesting() {
+  gRequestCounter = 0;
+}
 
 namespace {
 // A request that carries only its id: nothing is sent, and no id used, without the service.
@@ -344,20 +378,24 @@ std::string sendIdOnly(VLEncryptIdentifyMgr& mgr, Send&& send) {
 }  // namespace
 
 std::string VLEncryptIdentifyMgr::ensureDeviceIsProvisioned() {
+  VL_CHECK_MAIN_THREAD();
   return sendIdOnly(*this, [](auto& service, const auto& id) { service.EnsureDeviceIsProvisioned(id); });
 }
 
 std::string VLEncryptIdentifyMgr::provisionFirstDevice() {
+  VL_CHECK_MAIN_THREAD();
   return sendIdOnly(*this, [](auto& service, const auto& id) { service.ProvisionFirstDevice(id); });
 }
 
 std::string VLEncryptIdentifyMgr::getIdentityAndDevices() {
+  VL_CHECK_MAIN_THREAD();
   return sendIdOnly(*this, [](auto& service, const auto& id) { service.GetIdentityAndDevices(id); });
 }
 
 std::string VLEncryptIdentifyMgr::reviewIdentityAndDevices(std::uint64_t seqno,
                                                            const std::vector<std::string>& deviceIds,
                                                            bool accessLossAck, bool isInSetting) {
+  VL_CHECK_MAIN_THREAD();
   auto* service = getKbService();
   if (!service) return {};
   auto id = getRequestID();
@@ -379,6 +417,7 @@ std::string VLEncryptIdentifyMgr::reviewIdentityAndDevices(std::uint64_t seqno,
 }
 
 std::string VLEncryptIdentifyMgr::generateBackupKey(bool isInSetting) {
+  VL_CHECK_MAIN_THREAD();
   auto* service = getKbService();
   if (!service) return {};
   auto id = getRequestID();
@@ -390,6 +429,7 @@ std::string VLEncryptIdentifyMgr::generateBackupKey(bool isInSetting) {
 std::string VLEncryptIdentifyMgr::approveFromBackupKey(const std::string& key, std::uint64_t seqno,
                                                        const std::vector<std::string>& deviceIds,
                                                        bool accessLossAck, bool isInSetting) {
+  VL_CHECK_MAIN_THREAD();
   if (key.empty()) return {};
   auto* service = getKbService();
   if (!service) return {};
@@ -402,6 +442,7 @@ std::string VLEncryptIdentifyMgr::approveFromBackupKey(const std::string& key, s
 }
 
 std::string VLEncryptIdentifyMgr::getDevicesToReviewForBackupKey(const std::string& key, bool isInSetting) {
+  VL_CHECK_MAIN_THREAD();
   if (key.empty()) return {};
   auto* service = getKbService();
   if (!service) return {};
@@ -417,6 +458,7 @@ std::string VLEncryptIdentifyMgr::getDevicesToReviewForBackupKey(const std::stri
 
 std::string VLEncryptIdentifyMgr::revokeDevices(std::uint64_t seqno, const std::vector<std::string>& deviceIds,
                                                 bool accessLossAck, bool isInSetting) {
+  VL_CHECK_MAIN_THREAD();
   auto* service = getKbService();
   if (!service) return {};
   auto id = getRequestID();
@@ -426,6 +468,12 @@ std::string VLEncryptIdentifyMgr::revokeDevices(std::uint64_t seqno, const std::
   return id;
 }
 
-void VLEncryptIdentifyMgr::requestActivityData() { activityReqId_ = getIdentityAndDevices(); }
+void VLEncryptIdentifyMgr::requestActivityData() {
+  VL_CHECK_MAIN_THREAD();
+  activityReqId_ = getIdentityAndDevices();
+}
 
-void VLEncryptIdentifyMgr::requestViewDevicesData() { viewDevicesReqId_ = getIdentityAndDevices(); }
+void VLEncryptIdentifyMgr::requestViewDevicesData() {
+  VL_CHECK_MAIN_THREAD();
+  viewDevicesReqId_ = getIdentityAndDevices();
+}
