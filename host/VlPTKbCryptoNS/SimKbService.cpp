@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Dispatch/Dispatch.h"
+#include "Foundation/VLThreadCheck.h"
 #include "VlPTKbCryptoNS/Controls.h"
 #include "VlPTKbCryptoNS/IVlKbEscrowEventSink.h"
 #include "VlPTKbCryptoNS/IVlKbEscrowService.h"
@@ -78,7 +79,9 @@ void loadDefaultAccount(State& s) {
   s.account.load(account, nullptr);
 }
 
+// Every control and service call goes through here, so one check covers them.
 State& state() {
+  VL_CHECK_MAIN_THREAD();
   static State* s = [] {
     auto* created = new State();
     loadDefaultAccount(*created);
