@@ -1,7 +1,5 @@
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 
-#include <mutex>
-
 #include "App/INBPTAppAPI.h"
 #include "App/IPTPhoneService.h"
 #include "App/IVLPTHelper.h"
@@ -16,6 +14,7 @@
 #include "Helper/VLSTChatHelper.h"
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountCtrlAPI.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "Starling/VLNotificationManager.h"
@@ -34,10 +33,6 @@ constexpr std::uint64_t kDownloadReasonAlreadyNewest = 2;
 constexpr const char* kCryptoBundleName = "vPTKBCrypto.bundle";
 constexpr std::int64_t kTabIDMyAccount = 14;
 constexpr std::uint64_t kVoicemailEncryptionMask = 0x100000;  // bit 20 of the second option word
-
-// Released and made again across log-outs, so not a function-local static.
-std::mutex gInstanceMutex;
-std::shared_ptr<VLEncryptIdentifyMgr> gInstance;
 
 // Process-wide, so that ids never repeat across log-outs.
 std::int64_t gRequestCounter = 0;
@@ -68,19 +63,14 @@ Bsk::CStringT<char> toCString(const std::string& text) { return Bsk::CStringT<ch
 
 }  // namespace
 
+// Released and made again across log-outs.
 std::shared_ptr<VLEncryptIdentifyMgr> VLEncryptIdentifyMgr::shared() {
-  std::lock_guard lock(gInstanceMutex);
-  if (!gInstance) gInstance = create();
-  return gInstance;
+  return VLSingleton<VLEncryptIdentifyMgr>::shared([] { return create(); });
 }
 
 void VLEncryptIdentifyMgr::releaseInstance() {
   VL_CHECK_MAIN_THREAD();
-  std::shared_ptr<VLEncryptIdentifyMgr> released;
-  {
-    std::lock_guard lock(gInstanceMutex);
-    released = std::move(gInstance);
-  }
+  auto released = VLSingleton<VLEncryptIdentifyMgr>::release();
   VLSettingLog("[VLEncryptIdentifyMgr] releaseInstance");
   if (!released) return;
   released->cleanUp();
