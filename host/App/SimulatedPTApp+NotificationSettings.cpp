@@ -1,4 +1,5 @@
 #include "App/SimulatedPTApp+Internal.h"
+#include "Foundation/VLKitShared.h"
 #include "Foundation/VLThreadCheck.h"
 
 using namespace vl_ptapp;
@@ -65,7 +66,4 @@ class SimNotificationSettingMgr : public NotificationSettingMgr {
 
 }  // namespace
 
-NotificationSettingMgr* vl_ptapp::notificationSettingMgr() {
-  static auto* mgr = new SimNotificationSettingMgr();
-  return mgr;
-}
+NotificationSettingMgr* vl_ptapp::notificationSettingMgr() { return VLKitShared<SimNotificationSettingMgr>().get(); }
