@@ -7,18 +7,15 @@
 #include <vector>
 
 #include "ps/IPSVideo3dAvatarConfig.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
 
 // Avatar lists a test sets, the selection per scene read back, and the
 // avatars whose data is ready or downloading.
-class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
+class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVideo3dAvatarConfigSink> {
  public:
-  explicit SimVideo3dAvatarConfig(SimState& state) : state_(state), sinks_("IPSVideo3dAvatarConfig", state) {}
-  void AddSink(IPSVideo3dAvatarConfigSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSVideo3dAvatarConfigSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSVideo3dAvatarConfigSink>& sinks() { return sinks_; }
+  explicit SimVideo3dAvatarConfig(SimState& state) : SimInterface("IPSVideo3dAvatarConfig", state) {}
 
   int NeedPromptBiometricDisclaimer() override {
     return static_cast<int>(state_.answer("NeedPromptBiometricDisclaimer", 0));
@@ -70,8 +67,7 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
   }
   void DownloadDefaultComponent() override { state_.call("DownloadDefaultComponent"); }
   std::uint32_t GetElementCategory(std::int32_t elementType) override {
-    state_.call("GetElementCategory", elementType);
-    return static_cast<std::uint32_t>(state_.answer("GetElementCategory", 0));
+    return state_.fact<std::uint32_t>("GetElementCategory", 0, elementType);
   }
   int IsAutoApply3dAvatar() override { return static_cast<int>(state_.answer("IsAutoApply3dAvatar", 0)); }
   int Is3dAvatarSettingPersist(PSScene scene, bool mandatory) override {
@@ -134,8 +130,6 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
     std::lock_guard lock(mutex_);
     return set.count({id.type, id.index}) ? 1 : 0;
   }
-  SimState& state_;
-  SimSinkSet<IPSVideo3dAvatarConfigSink> sinks_;
   std::mutex mutex_;
   std::vector<PSCustom3dAvatarItem> custom_;
   std::vector<PSAnimal3dAvatarItem> animals_;

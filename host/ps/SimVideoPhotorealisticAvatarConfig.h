@@ -4,20 +4,17 @@
 #include <vector>
 
 #include "ps/IPSVideoPhotorealisticAvatarConfig.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
 
-class SimVideoPhotorealisticAvatarConfig : public IPSVideoPhotorealisticAvatarConfig {
+class SimVideoPhotorealisticAvatarConfig
+    : public SimInterface<IPSVideoPhotorealisticAvatarConfig, IPSVideoPhotorealisticAvatarConfigSink> {
  public:
   explicit SimVideoPhotorealisticAvatarConfig(SimState& state)
-      : state_(state), sinks_("IPSVideoPhotorealisticAvatarConfig", state) {}
-  void AddSink(IPSVideoPhotorealisticAvatarConfigSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSVideoPhotorealisticAvatarConfigSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSVideoPhotorealisticAvatarConfigSink>& sinks() { return sinks_; }
+      : SimInterface("IPSVideoPhotorealisticAvatarConfig", state) {}
   int IsPhotorealisticAvatar(const AvatarId& id) override {
-    state_.call("IsPhotorealisticAvatar", id.type, id.index);
-    return static_cast<int>(state_.answer("IsPhotorealisticAvatar", 0));
+    return state_.fact("IsPhotorealisticAvatar", 0, id.type, id.index);
   }
   std::uint32_t GetPhotorealisticAvatarCount() override {
     std::lock_guard lock(mutex_);
@@ -45,14 +42,9 @@ class SimVideoPhotorealisticAvatarConfig : public IPSVideoPhotorealisticAvatarCo
   }
 
  private:
-  int asked(const char* query, const AvatarId& id) {
-    state_.call(query, id.type, id.index);
-    return static_cast<int>(state_.answer(query, 0));
-  }
-  SimState& state_;
+  int asked(const char* query, const AvatarId& id) { return state_.fact(query, 0, id.type, id.index); }
   std::mutex mutex_;
   std::vector<PSPhotorealisticAvatarItem> avatars_;
-  SimSinkSet<IPSVideoPhotorealisticAvatarConfigSink> sinks_;
 };
 
 }  // namespace ps
