@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <utility>
 
 // The kits' one idiom for a process-wide object: `return *VLKitShared<Foo>();`
@@ -22,9 +23,21 @@ struct VLKitSharedAccess {
   }
 };
 
+namespace vl_kit_shared {
+// Keyed by type and tag alone, so later calls with other arguments find the same object.
+template <class T, class Tag>
+struct Slot {
+  static inline std::once_flag made;
+  static inline const std::shared_ptr<T>* object = nullptr;
+};
+}  // namespace vl_kit_shared
+
 template <class T, class Tag, class... Args>
 const std::shared_ptr<T>& VLKitShared(Args&&... args) {
-  // No deleter: the holder is never destroyed, and a class may keep its destructor private.
-  static auto* object = new std::shared_ptr<T>(VLKitSharedAccess::make<T>(std::forward<Args>(args)...), [](T*) {});
-  return *object;
+  using Slot = vl_kit_shared::Slot<T, Tag>;
+  std::call_once(Slot::made, [&] {
+    // No deleter: the holder is never destroyed, and a class may keep its destructor private.
+    Slot::object = new std::shared_ptr<T>(VLKitSharedAccess::make<T>(std::forward<Args>(args)...), [](T*) {});
+  });
+  return *Slot::object;
 }
