@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -8,6 +7,8 @@
 
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "ps/SimInterface.h"
+#include "ps/SimListedItems.h"
+#include "ps/SimSceneValues.h"
 
 namespace ps {
 
@@ -22,31 +23,17 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
   }
   void AgreeBiometricDisclaimer() override { state_.call("AgreeBiometricDisclaimer"); }
   void DisagreeBiometricDisclaimer() override { state_.call("DisagreeBiometricDisclaimer"); }
-  std::uint32_t GetCustom3dAvatarCount() override {
-    std::lock_guard lock(mutex_);
-    return static_cast<std::uint32_t>(custom_.size());
-  }
-  const PSCustom3dAvatarItem* GetCustom3dAvatarAt(std::uint32_t index) override {
-    std::lock_guard lock(mutex_);
-    return index < custom_.size() ? &custom_[index] : nullptr;
-  }
-  std::uint32_t GetAnimal3dAvatarCount() override {
-    std::lock_guard lock(mutex_);
-    return static_cast<std::uint32_t>(animals_.size());
-  }
-  const PSAnimal3dAvatarItem* GetAnimal3dAvatarAt(std::uint32_t index) override {
-    std::lock_guard lock(mutex_);
-    return index < animals_.size() ? &animals_[index] : nullptr;
-  }
+  std::uint32_t GetCustom3dAvatarCount() override { return custom_.count(); }
+  const PSCustom3dAvatarItem* GetCustom3dAvatarAt(std::uint32_t index) override { return custom_.at(index); }
+  std::uint32_t GetAnimal3dAvatarCount() override { return animals_.count(); }
+  const PSAnimal3dAvatarItem* GetAnimal3dAvatarAt(std::uint32_t index) override { return animals_.at(index); }
   PS3dAvatarConfig Get3dAvatarConfig(PSScene scene, bool* mandatory) override {
     state_.call("Get3dAvatarConfig", scene, mandatory != nullptr);
-    std::lock_guard lock(mutex_);
-    return selected_[scene];
+    return selected_.get(scene);
   }
   void Set3dAvatarConfig(PSScene scene, const PS3dAvatarConfig& config) override {
     state_.call("Set3dAvatarConfig", scene, config.avatarId.type, config.avatarId.index);
-    std::lock_guard lock(mutex_);
-    selected_[scene] = config;
+    selected_.set(scene, config);
   }
   int Is3dAvatarDataReady(const AvatarId& id) override { return has(ready_, id); }
   int IsDownloading3dAvatar(const AvatarId& id) override { return has(downloading_, id); }
@@ -83,14 +70,10 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
 
   // Test side.
   void setAvatars(std::vector<PSCustom3dAvatarItem> custom, std::vector<PSAnimal3dAvatarItem> animals) {
-    std::lock_guard lock(mutex_);
-    custom_ = std::move(custom);
-    animals_ = std::move(animals);
+    custom_.set(std::move(custom), {});
+    animals_.set(std::move(animals), {});
   }
-  void setAnimals(std::vector<PSAnimal3dAvatarItem> animals) {
-    std::lock_guard lock(mutex_);
-    animals_ = std::move(animals);
-  }
+  void setAnimals(std::vector<PSAnimal3dAvatarItem> animals) { animals_.set(std::move(animals), {}); }
   void setLastUsed(const PS3dAvatarConfig& config) {
     std::lock_guard lock(mutex_);
     lastUsed_ = config;
@@ -105,20 +88,14 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
     downloading_.erase({id.type, id.index});
     if (status == 1) ready_.insert({id.type, id.index});
   }
-  PS3dAvatarConfig selected(PSScene scene) {
-    std::lock_guard lock(mutex_);
-    return selected_[scene];
-  }
-  void setSelected(PSScene scene, const PS3dAvatarConfig& config) {
-    std::lock_guard lock(mutex_);
-    selected_[scene] = config;
-  }
+  PS3dAvatarConfig selected(PSScene scene) { return selected_.get(scene); }
+  void setSelected(PSScene scene, const PS3dAvatarConfig& config) { selected_.set(scene, config); }
   void reset() {
     sinks_.clear();
-    std::lock_guard lock(mutex_);
     custom_.clear();
     animals_.clear();
     selected_.clear();
+    std::lock_guard lock(mutex_);
     lastUsed_ = {};
     ready_.clear();
     downloading_.clear();
@@ -130,10 +107,10 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
     std::lock_guard lock(mutex_);
     return set.count({id.type, id.index}) ? 1 : 0;
   }
+  SimListedItems<PSCustom3dAvatarItem> custom_;
+  SimListedItems<PSAnimal3dAvatarItem> animals_;
+  SimSceneRecords<PS3dAvatarConfig> selected_;
   std::mutex mutex_;
-  std::vector<PSCustom3dAvatarItem> custom_;
-  std::vector<PSAnimal3dAvatarItem> animals_;
-  std::map<PSScene, PS3dAvatarConfig> selected_;
   PS3dAvatarConfig lastUsed_;
   std::set<std::pair<std::int32_t, std::int32_t>> ready_;
   std::set<std::pair<std::int32_t, std::int32_t>> downloading_;

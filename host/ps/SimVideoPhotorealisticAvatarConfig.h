@@ -1,10 +1,10 @@
 #pragma once
 
-#include <mutex>
 #include <vector>
 
 #include "ps/IPSVideoPhotorealisticAvatarConfig.h"
 #include "ps/SimInterface.h"
+#include "ps/SimListedItems.h"
 
 namespace ps {
 
@@ -16,13 +16,9 @@ class SimVideoPhotorealisticAvatarConfig
   int IsPhotorealisticAvatar(const AvatarId& id) override {
     return state_.fact("IsPhotorealisticAvatar", 0, id.type, id.index);
   }
-  std::uint32_t GetPhotorealisticAvatarCount() override {
-    std::lock_guard lock(mutex_);
-    return static_cast<std::uint32_t>(avatars_.size());
-  }
+  std::uint32_t GetPhotorealisticAvatarCount() override { return avatars_.count(); }
   const PSPhotorealisticAvatarItem* GetPhotorealisticAvatarAt(std::uint32_t index) override {
-    std::lock_guard lock(mutex_);
-    return index < avatars_.size() ? &avatars_[index] : nullptr;
+    return avatars_.at(index);
   }
   int IsPhotorealisticAvatarDataReady(const AvatarId& id) override { return asked("IsPhotorealisticAvatarDataReady", id); }
   int IsDownloadingPhotorealisticAvatar(const AvatarId& id) override {
@@ -31,20 +27,15 @@ class SimVideoPhotorealisticAvatarConfig
   int DownloadPhotorealisticAvatar(const AvatarId& id) override { return asked("DownloadPhotorealisticAvatar", id); }
 
   // Test side.
-  void setAvatars(std::vector<PSPhotorealisticAvatarItem> avatars) {
-    std::lock_guard lock(mutex_);
-    avatars_ = std::move(avatars);
-  }
+  void setAvatars(std::vector<PSPhotorealisticAvatarItem> avatars) { avatars_.set(std::move(avatars), {}); }
   void reset() {
     sinks_.clear();
-    std::lock_guard lock(mutex_);
     avatars_.clear();
   }
 
  private:
   int asked(const char* query, const AvatarId& id) { return state_.fact(query, 0, id.type, id.index); }
-  std::mutex mutex_;
-  std::vector<PSPhotorealisticAvatarItem> avatars_;
+  SimListedItems<PSPhotorealisticAvatarItem> avatars_;
 };
 
 }  // namespace ps
