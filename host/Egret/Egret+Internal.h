@@ -17,6 +17,7 @@
 #include "Egret/BskDeviceInfo.h"
 #include "Egret/BskVideoEffects.h"
 #include "Egret/Controls.h"
+#include "Foundation/VLKitShared.h"
 #include "Plover/CStringT.h"
 
 namespace vl_egret {
@@ -100,10 +101,7 @@ ConfState& state();
 
 // The simulated interface when the meeting hands it out, else none.
 template <class I, class Sim>
-I* handOut(const char* name) {
-  static Sim* sim = new Sim();
-  return state().isPresent(name) ? sim : nullptr;
-}
+I* handOut(const char* name) { return state().isPresent(name) ? VLKitShared<Sim>().get() : nullptr; }
 
 std::vector<device_catalogue::Device> catalogueList(const std::string& kind);
 // The catalogue's devices of a kind as the meeting lists them, the held one selected.

@@ -1,31 +1,24 @@
 #pragma once
 
-#include <mutex>
 #include <vector>
 
 #include "ps/IPSVideoPhotorealisticAvatarConfig.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
+#include "ps/SimListedItems.h"
 
 namespace ps {
 
-class SimVideoPhotorealisticAvatarConfig : public IPSVideoPhotorealisticAvatarConfig {
+class SimVideoPhotorealisticAvatarConfig
+    : public SimInterface<IPSVideoPhotorealisticAvatarConfig, IPSVideoPhotorealisticAvatarConfigSink> {
  public:
   explicit SimVideoPhotorealisticAvatarConfig(SimState& state)
-      : state_(state), sinks_("IPSVideoPhotorealisticAvatarConfig", state) {}
-  void AddSink(IPSVideoPhotorealisticAvatarConfigSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSVideoPhotorealisticAvatarConfigSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSVideoPhotorealisticAvatarConfigSink>& sinks() { return sinks_; }
+      : SimInterface("IPSVideoPhotorealisticAvatarConfig", state) {}
   int IsPhotorealisticAvatar(const AvatarId& id) override {
-    state_.call("IsPhotorealisticAvatar", id.type, id.index);
-    return static_cast<int>(state_.answer("IsPhotorealisticAvatar", 0));
+    return state_.fact("IsPhotorealisticAvatar", 0, id.type, id.index);
   }
-  std::uint32_t GetPhotorealisticAvatarCount() override {
-    std::lock_guard lock(mutex_);
-    return static_cast<std::uint32_t>(avatars_.size());
-  }
+  std::uint32_t GetPhotorealisticAvatarCount() override { return avatars_.count(); }
   const PSPhotorealisticAvatarItem* GetPhotorealisticAvatarAt(std::uint32_t index) override {
-    std::lock_guard lock(mutex_);
-    return index < avatars_.size() ? &avatars_[index] : nullptr;
+    return avatars_.at(index);
   }
   int IsPhotorealisticAvatarDataReady(const AvatarId& id) override { return asked("IsPhotorealisticAvatarDataReady", id); }
   int IsDownloadingPhotorealisticAvatar(const AvatarId& id) override {
@@ -34,25 +27,15 @@ class SimVideoPhotorealisticAvatarConfig : public IPSVideoPhotorealisticAvatarCo
   int DownloadPhotorealisticAvatar(const AvatarId& id) override { return asked("DownloadPhotorealisticAvatar", id); }
 
   // Test side.
-  void setAvatars(std::vector<PSPhotorealisticAvatarItem> avatars) {
-    std::lock_guard lock(mutex_);
-    avatars_ = std::move(avatars);
-  }
+  void setAvatars(std::vector<PSPhotorealisticAvatarItem> avatars) { avatars_.set(std::move(avatars), {}); }
   void reset() {
     sinks_.clear();
-    std::lock_guard lock(mutex_);
     avatars_.clear();
   }
 
  private:
-  int asked(const char* query, const AvatarId& id) {
-    state_.call(query, id.type, id.index);
-    return static_cast<int>(state_.answer(query, 0));
-  }
-  SimState& state_;
-  std::mutex mutex_;
-  std::vector<PSPhotorealisticAvatarItem> avatars_;
-  SimSinkSet<IPSVideoPhotorealisticAvatarConfigSink> sinks_;
+  int asked(const char* query, const AvatarId& id) { return state_.fact(query, 0, id.type, id.index); }
+  SimListedItems<PSPhotorealisticAvatarItem> avatars_;
 };
 
 }  // namespace ps
