@@ -98,6 +98,50 @@ TEST_F(XProcSocketTransportTest, ACallWithAReplyGetsTheMainProcessesAnswerOrTheL
   bus->unsubscribe(responder);
 }
 
+// A call answered from its subscriber, between two transports of this
+// process: each leg costs the loop one poll, which finds the frame readable,
+// and the answer leaves from the subscriber without waiting for the loop.
+TEST_F(XProcSocketTransportTest, EachLegOfAnExchangeCostsTheLoopOnePoll) {
+  auto main = startMain();
+  auto meeting = startMeeting("3");
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "3") && meeting->isConnected(); }));
+  auto answering = VLXProcEventBus::fromPTBus()->subscribe(
+      "test/ping", [&](const std::string&, const nlohmann::json& payload, const std::string&) {
+        meeting->send("toPT", "test/pong", payload);
+      });
+  auto& loop = NSRunLoop::mainRunLoop();
+  for (int i = 1; i <= 3; ++i) {
+    std::size_t before = loop.waitCount();
+    main->send("fromPT", "test/ping", {{"i", i}});
+    ASSERT_TRUE(waitFor([&] { return toMain_.calls.size() == static_cast<std::size_t>(i); }));
+    EXPECT_EQ(loop.waitCount() - before, 2u);
+    EXPECT_EQ(toMain_.calls.back().payload, (nlohmann::json{{"i", i}}));
+  }
+  VLXProcEventBus::fromPTBus()->unsubscribe(answering);
+}
+
+// Frames are read as the socket delivers them, whole or in parts.
+TEST_F(XProcSocketTransportTest, CallsCutAnywhereInTheStreamArriveWholeAndInOrder) {
+  auto main = startMain();
+  std::size_t idle = main->bufferedBytes();
+  std::string stream = hello("4") + callFrame("toPT", "test/first", "4") + callFrame("toPT", "test/second", "4");
+  for (std::size_t cut = 1; cut < stream.size(); ++cut) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    toMain_.calls.clear();
+    RawPeer peer(socketPath());
+    ASSERT_TRUE(peer.connected());
+    peer.write(stream.substr(0, cut));
+    NSRunLoop::mainRunLoop().runUntilIdle();  // accepts
+    NSRunLoop::mainRunLoop().runUntilIdle();  // reads the first part
+    peer.write(stream.substr(cut));
+    ASSERT_TRUE(waitFor([&] { return toMain_.calls.size() == 2; }));
+    EXPECT_EQ(toMain_.calls[0].path, "test/first");
+    EXPECT_EQ(toMain_.calls[1].path, "test/second");
+  }
+  ASSERT_TRUE(waitFor([&] { return main->connectedChildIds().empty(); }));
+  EXPECT_EQ(main->bufferedBytes(), idle);
+}
+
 TEST_F(XProcSocketTransportTest, CallsCrossToASpawnedMeetingProcessAndBack) {
   auto main = startMain();
   VLXProcEventBus::setTransport(main);
