@@ -45,7 +45,7 @@ std::shared_ptr<VLConfSession> VLConfSession::currentSession() {
 }
 std::shared_ptr<VLConfSession> VLConfSession::defaultSession() {
   static auto* session = new std::shared_ptr<VLConfSession>(std::make_shared<VLConfSession>());
-  return *session;
+  return state().defaultSessionPresent ? *session : nullptr;
 }
 std::shared_ptr<VLConfHelper> VLConfSession::vlConfHelper() const {
   static auto* helper = new std::shared_ptr<VLConfHelper>(std::make_shared<VLConfHelper>());

@@ -12,9 +12,9 @@ IBskVideoAPI* videoApi() {
   auto helper = session ? session->vlConfHelper() : nullptr;
   return helper ? helper->getConfInstVideoApi() : nullptr;
 }
-IBskPhotorealisticAvatarAPI* avatarData() {
+IBskVideoPhotorealisticAvatarDataMgr* avatarData() {
   auto* api = videoApi();
-  return api ? api->GetPhotorealisticAvatarAPI() : nullptr;
+  return api ? api->GetPhotorealisticAvatarDataMgr() : nullptr;
 }
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Egret/BskVideoEffects.h"
+#include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
 #include "Foundation/NSObject.h"
 
 // The meeting process's facade over the conference's photorealistic avatars.
