@@ -19,6 +19,7 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSObject.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 #include "Heron/Controls.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTheme.h"
@@ -27,10 +28,7 @@
 
 using namespace vl_ptapp;
 
-State& vl_ptapp::state() {
-  static State* s = new State();
-  return *s;
-}
+State& vl_ptapp::state() { return *VLKitShared<State>(); }
 
 bool vl_ptapp::present(PTAppSource source) {
   std::lock_guard lock(state().presenceMutex);
@@ -194,10 +192,7 @@ class SimPTUIHelper : public NSObject, public IVLPTUIHelper {
   void restartTheApplication() override { ++state().restarts; }
 };
 
-std::shared_ptr<SimPTHelper> ptHelper() {
-  static auto* helper = new std::shared_ptr<SimPTHelper>(std::make_shared<SimPTHelper>());
-  return *helper;
-}
+std::shared_ptr<SimPTHelper> ptHelper() { return VLKitShared<SimPTHelper>(); }
 
 constexpr const char* kPTAppModule = "com.veltus.module.PTApp";
 constexpr const char* kPTAppApiInterface = "veltus.class.INBPTAppAPI";

@@ -18,6 +18,7 @@
 #include "Egret/BskVideoEffects.h"
 #include "Egret/Controls.h"
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
+#include "Foundation/VLKitShared.h"
 #include "Plover/CStringT.h"
 
 namespace vl_egret {
@@ -101,10 +102,7 @@ ConfState& state();
 
 // The simulated interface when the meeting hands it out, else none.
 template <class I, class Sim>
-I* handOut(const char* name) {
-  static Sim* sim = new Sim();
-  return state().isPresent(name) ? sim : nullptr;
-}
+I* handOut(const char* name) { return state().isPresent(name) ? VLKitShared<Sim>().get() : nullptr; }
 
 std::vector<device_catalogue::Device> catalogueList(const std::string& kind);
 // The catalogue's devices of a kind as the meeting lists them, the held one selected.

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -10,7 +11,8 @@
 #include "Egret/EgretRealisticAvatars.h"
 #include "Egret/RealisticAvatarControls.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
-#include "ImageIO/ImageIODecode.h"
+#include "Foundation/VLKitShared.h"
+#include "ImageIO/ImageIO.h"
 #include "Plover/RealisticAvatarStore.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -38,14 +40,8 @@ struct RealisticState {
   RealisticPhotoCompliance compliance;
   std::map<void*, ImageIOBitmap> windowPictures;
 };
-RealisticState& realistic() {
-  static auto* s = new RealisticState();
-  return *s;
-}
-Store& store() {
-  static auto* s = new Store();
-  return *s;
-}
+RealisticState& realistic() { return *VLKitShared<RealisticState>(); }
+Store& store() { return *VLKitShared<Store>(); }
 
 // A picture handed to the meeting is the photo's bitmap: its pixel size.
 std::string pictureSize(const void* picture) {
@@ -53,14 +49,15 @@ std::string pictureSize(const void* picture) {
   auto size = static_cast<const NSBitmapImageRep*>(picture)->size();
   return std::to_string(static_cast<long>(size.width)) + "x" + std::to_string(static_cast<long>(size.height));
 }
-// What the photo file holds, as the meeting reads it.
+// What the photo file holds, as the service reads it: PNG and JPEG tell
+// themselves apart by their first byte.
 std::string describeImageFile(const std::string& path) {
-  auto bytes = ImageIOReadBytes(path);
-  if (!bytes) return "missing";
-  auto bitmap = ImageIODecodeBytes(*bytes, 0);
+  auto bitmap = ImageIOReadFile(path);
   if (!bitmap) return "unreadable";
-  return std::string(ImageIOIsJPEG(*bytes) ? "jpeg " : "png ") + std::to_string(bitmap->width) + "x" +
-         std::to_string(bitmap->height);
+  char first = 0;
+  std::ifstream(path, std::ios::binary).read(&first, 1);
+  return std::string(static_cast<unsigned char>(first) == 0xFF ? "jpeg " : "png ") + std::to_string(bitmap->width) +
+         "x" + std::to_string(bitmap->height);
 }
 int answered(const std::string& query, std::int64_t fallback) {
   return static_cast<int>(state().answer(query, fallback));

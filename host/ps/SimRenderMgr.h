@@ -11,7 +11,7 @@
 #include "ImageIO/ImageIOBitmap.h"
 
 #include "ps/IPSRenderMgr.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
 
@@ -63,12 +63,9 @@ class SimRender : public IPSRender {
 };
 
 // Renders by view, numbered from 1 in the order they were made.
-class SimRenderMgr : public IPSRenderMgr {
+class SimRenderMgr : public SimInterface<IPSRenderMgr, IPSRenderMgrSink> {
  public:
-  explicit SimRenderMgr(SimState& state) : state_(state), sinks_("IPSRenderMgr", state) {}
-  void AddSink(IPSRenderMgrSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSRenderMgrSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSRenderMgrSink>& sinks() { return sinks_; }
+  explicit SimRenderMgr(SimState& state) : SimInterface("IPSRenderMgr", state) {}
 
   void SetVideoWindowRenderType(std::int32_t type) override { state_.call("SetVideoWindowRenderType", type); }
   IPSRender* CreateVideoWindowRender(void* view) override {
@@ -118,8 +115,6 @@ class SimRenderMgr : public IPSRenderMgr {
   }
 
  private:
-  SimState& state_;
-  SimSinkSet<IPSRenderMgrSink> sinks_;
   std::mutex mutex_;
   std::map<void*, std::unique_ptr<SimRender>> renders_;
   std::int32_t lastID_ = 0;

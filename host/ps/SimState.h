@@ -91,6 +91,13 @@ class SimState {
     auto it = answers_.find(query);
     return it == answers_.end() ? fallback : it->second;
   }
+  // A method that answers one fact records its call and answers the fact's
+  // seeded answer, under the method's name: IsConfigReady 1 -> answer("IsConfigReady", 1).
+  template <class R = int, class... Args>
+  R fact(const std::string& name, std::int64_t fallback, const Args&... args) {
+    call(name, args...);
+    return static_cast<R>(answer(name, fallback));
+  }
   void setAnswer(const std::string& query, std::int64_t value) {
     std::lock_guard lock(mutex_);
     answers_[query] = value;

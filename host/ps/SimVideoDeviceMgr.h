@@ -10,7 +10,7 @@
 
 #include "Plover/RealisticAvatarSeed.h"
 #include "ps/IPSVideoDeviceMgr.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
 
@@ -103,12 +103,9 @@ class SimVideoDeviceController : public IPSVideoDeviceController {
 
 // Cameras that tests plug in and unplug (the service then tells its sinks on
 // its thread). The first listed camera is the one every scene uses.
-class SimVideoDeviceMgr : public IPSVideoDeviceMgr {
+class SimVideoDeviceMgr : public SimInterface<IPSVideoDeviceMgr, IPSVideoDeviceMgrSink> {
  public:
-  explicit SimVideoDeviceMgr(SimState& state) : state_(state), sinks_("IPSVideoDeviceMgr", state) {}
-  void AddSink(IPSVideoDeviceMgrSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSVideoDeviceMgrSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSVideoDeviceMgrSink>& sinks() { return sinks_; }
+  explicit SimVideoDeviceMgr(SimState& state) : SimInterface("IPSVideoDeviceMgr", state) {}
 
   void GetDeviceList(std::vector<PSVideoDevice>& devices) override {
     state_.call("GetDeviceList");
@@ -181,8 +178,6 @@ class SimVideoDeviceMgr : public IPSVideoDeviceMgr {
     return slot.get();
   }
 
-  SimState& state_;
-  SimSinkSet<IPSVideoDeviceMgrSink> sinks_;
   std::mutex mutex_;
   std::vector<PSVideoDevice> cameras_;
   std::map<std::string, std::unique_ptr<SimVideoDeviceController>> controllers_;

@@ -1,18 +1,21 @@
 #include "ps/SimVideoPhotorealisticAvatarConfig.h"
 
-#include "ImageIO/ImageIODecode.h"
+#include <fstream>
+
+#include "ImageIO/ImageIO.h"
 
 namespace ps {
 
 namespace {
-// What the photo file holds, as the service reads it.
+// What the photo file holds, as the service reads it: PNG and JPEG tell
+// themselves apart by their first byte.
 std::string describeImageFile(const std::string& path) {
-  auto bytes = ImageIOReadBytes(path);
-  if (!bytes) return "missing";
-  auto bitmap = ImageIODecodeBytes(*bytes, 0);
+  auto bitmap = ImageIOReadFile(path);
   if (!bitmap) return "unreadable";
-  return std::string(ImageIOIsJPEG(*bytes) ? "jpeg " : "png ") + std::to_string(bitmap->width) + "x" +
-         std::to_string(bitmap->height);
+  char first = 0;
+  std::ifstream(path, std::ios::binary).read(&first, 1);
+  return std::string(static_cast<unsigned char>(first) == 0xFF ? "jpeg " : "png ") + std::to_string(bitmap->width) +
+         "x" + std::to_string(bitmap->height);
 }
 using Download = RealisticAvatarSeed::Download;
 }  // namespace
@@ -49,13 +52,11 @@ int SimVideoPhotorealisticAvatarConfig::GeneratePhotorealisticAvatar(AvatarId* a
 }
 
 std::int32_t SimVideoPhotorealisticAvatarConfig::GetImageModerationStatus() {
-  state_.call("GetImageModerationStatus");
-  return static_cast<std::int32_t>(state_.answer("GetImageModerationStatus", store_.moderation()));
+  return state_.fact<std::int32_t>("GetImageModerationStatus", store_.moderation());
 }
 
 std::int32_t SimVideoPhotorealisticAvatarConfig::GetElementCount(std::int32_t category) {
-  state_.call("GetElementCount", category);
-  return static_cast<std::int32_t>(state_.answer("GetElementCount", store_.elementCount(category)));
+  return state_.fact<std::int32_t>("GetElementCount", store_.elementCount(category), category);
 }
 
 const velt_data::PhotorealisticAvatarElement_s* SimVideoPhotorealisticAvatarConfig::GetElementById(
@@ -65,14 +66,12 @@ const velt_data::PhotorealisticAvatarElement_s* SimVideoPhotorealisticAvatarConf
 }
 
 int SimVideoPhotorealisticAvatarConfig::IsGarmentPreviewDownloaded(const velt_data::Custom3DAvatarElementId& id) {
-  state_.call("IsGarmentPreviewDownloaded", id.type, id.index);
-  return static_cast<int>(state_.answer("IsGarmentPreviewDownloaded", store_.previewState(id) == Download::Downloaded));
+  return state_.fact("IsGarmentPreviewDownloaded", store_.previewState(id) == Download::Downloaded, id.type, id.index);
 }
 
 int SimVideoPhotorealisticAvatarConfig::IsGarmentPreviewDownloading(const velt_data::Custom3DAvatarElementId& id) {
-  state_.call("IsGarmentPreviewDownloading", id.type, id.index);
-  return static_cast<int>(
-      state_.answer("IsGarmentPreviewDownloading", store_.previewState(id) == Download::Downloading));
+  return state_.fact("IsGarmentPreviewDownloading", store_.previewState(id) == Download::Downloading, id.type,
+                     id.index);
 }
 
 void SimVideoPhotorealisticAvatarConfig::DownloadGarmentPreview(const velt_data::Custom3DAvatarElementId& id) {

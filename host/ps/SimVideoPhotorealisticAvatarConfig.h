@@ -5,14 +5,15 @@
 
 #include "Plover/RealisticAvatarStore.h"
 #include "ps/IPSVideoPhotorealisticAvatarConfig.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
 
 // The user's photorealistic avatars and the garments as a seed gives them.
 // Every request is recorded; each answers what the state says unless a test
 // seeded another answer under the request's name.
-class SimVideoPhotorealisticAvatarConfig : public IPSVideoPhotorealisticAvatarConfig {
+class SimVideoPhotorealisticAvatarConfig
+    : public SimInterface<IPSVideoPhotorealisticAvatarConfig, IPSVideoPhotorealisticAvatarConfigSink> {
  public:
   struct StoreTraits {
     using Avatar = PSPhotorealisticAvatarItem;
@@ -23,10 +24,7 @@ class SimVideoPhotorealisticAvatarConfig : public IPSVideoPhotorealisticAvatarCo
   using Store = RealisticAvatarStore<StoreTraits>;
 
   explicit SimVideoPhotorealisticAvatarConfig(SimState& state)
-      : state_(state), sinks_("IPSVideoPhotorealisticAvatarConfig", state) {}
-  void AddSink(IPSVideoPhotorealisticAvatarConfigSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSVideoPhotorealisticAvatarConfigSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSVideoPhotorealisticAvatarConfigSink>& sinks() { return sinks_; }
+      : SimInterface("IPSVideoPhotorealisticAvatarConfig", state) {}
 
   int IsPhotorealisticAvatar(const AvatarId& id) override { return asked("IsPhotorealisticAvatar", id); }
   std::int32_t GetPhotorealisticAvatarCount() override;
@@ -63,14 +61,9 @@ class SimVideoPhotorealisticAvatarConfig : public IPSVideoPhotorealisticAvatarCo
   }
 
  private:
-  int asked(const char* query, const AvatarId& id) {
-    state_.call(query, id.type, id.index);
-    return static_cast<int>(state_.answer(query, 0));
-  }
+  int asked(const char* query, const AvatarId& id) { return state_.fact(query, 0, id.type, id.index); }
 
-  SimState& state_;
   Store store_;
-  SimSinkSet<IPSVideoPhotorealisticAvatarConfigSink> sinks_;
 };
 
 }  // namespace ps

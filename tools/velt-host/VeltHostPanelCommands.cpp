@@ -14,7 +14,7 @@
 #include "AppKit/NSOpenPanel.h"
 #include "Curlew/CSettingRecordingsDataModel.h"
 #include "Foundation/NSProcessInfo.h"
-#include "SettingDialog/DunlinImplemented/Recording/IVLSettingRecordingTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingRecordingTab.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"

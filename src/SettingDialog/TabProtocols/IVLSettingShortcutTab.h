@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingDialog/IVLSettingBaseTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
 
 class IVLSettingShortcutTab : public virtual IVLSettingBaseTab {
  public:

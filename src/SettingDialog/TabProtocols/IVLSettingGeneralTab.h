@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingDialog/IVLSettingBaseTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
 
 class IVLSettingGeneralTab : public virtual IVLSettingBaseTab {
  public:

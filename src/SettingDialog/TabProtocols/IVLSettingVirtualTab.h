@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "SettingDialog/IVLSettingBaseTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
 
 class IVLSettingVirtualTab : public virtual IVLSettingBaseTab {
  public:
