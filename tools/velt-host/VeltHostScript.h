@@ -102,6 +102,8 @@ class VeltHostScript {
   static bool clickAvatar(const std::string& name);
   static bool switchAvatars();
   static std::vector<std::pair<std::string, Entry>> animalAvatarCommands();
+  // The realistic-avatar facade and its host facts (VeltHostRealisticAvatarCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> realisticAvatarCommands();
   static bool printAnimalAvatars();
   static bool clickAnimalAvatar(const std::string& name);
   static bool switchAnimalAvatars();
