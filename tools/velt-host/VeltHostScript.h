@@ -119,6 +119,9 @@ class VeltHostScript {
  public:
   // The apps platform and the personal wallpapers over velt-host's catalogue.
   static void installMeetingHost();
+  // The host's string table: the keys the module fills with arguments keep
+  // their placeholders (VeltHostStringTable.cpp).
+  static void loadStringTable();
 
  private:
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);

@@ -73,16 +73,16 @@ TEST(VeltHostDeviceTest, InputChannelDialogSavesTheTickedChannels) {
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // no dialog is left to print
   expectInOrder(run.output,
-                {"> click inputChannels\n", "  dialog: input channels on the Settings window\n", "> dialog\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112\n"
+                {"> click inputChannels\n", "  dialog: input channels on the Settings window\n", "> dialog\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112 mic-b\n"
                  "    [ ] LN_Audio_Channel_1_397112\n    [x] LN_Audio_Channel_2_397112\n"
                  "    [ ] LN_Audio_Channel_3_397112\n    [x] LN_Audio_Channel_4_397112\n"
                  "  counter: 2/4\n  select all: Select All\n  save: disabled\n  banner: hidden\n",
                  "  counter: 4/4\n  select all: LN_Audio_Clear_Selection_397112\n  save: enabled\n",
                  "  counter: 0/4\n  select all: Select All\n  save: disabled\n"
-                 "  banner: LN_Audio_At_Least_One_Channel_Use_397112\n",
+                 "  banner: LN_Audio_At_Least_One_Channel_Use_397112 mic-b\n",
                  "> tick 3\n", "  counter: 1/4\n", "  banner: hidden\n",
                  "> save\n  dialog closed\n",
-                 "> click inputChannels\n", "> dialog\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112\n"
+                 "> click inputChannels\n", "> dialog\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112 mic-b\n"
                  "    [ ] LN_Audio_Channel_1_397112\n    [ ] LN_Audio_Channel_2_397112\n"
                  "    [x] LN_Audio_Channel_3_397112\n    [ ] LN_Audio_Channel_4_397112\n",
                  "> cancel\n  dialog closed\n", "> dialog\n  no dialog is shown\n"});
