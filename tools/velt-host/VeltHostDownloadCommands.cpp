@@ -246,7 +246,10 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
         [](auto& a) {
           if (a.size() != 1) return false;
           std::ifstream in(a[0]);
-          if (!in) return false;
+          if (!in) {
+            out() << "  cannot read " << a[0] << "\n";
+            return false;
+          }
           std::stringstream pem;
           pem << in.rdbuf();
           VQBundleHelper::setVeltCodeSignPublicKey(pem.str());

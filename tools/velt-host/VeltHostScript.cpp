@@ -38,6 +38,29 @@ bool toBool(const std::string& text, bool& value) {
 }
 
 VeltHostScript* gScript = nullptr;
+
+// Passes everything on to the stream's own buffer and counts it.
+class CountingBuffer : public std::streambuf {
+ public:
+  explicit CountingBuffer(std::streambuf* inner) : inner_(inner) {}
+  std::size_t count() const { return count_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    ++count_;
+    return inner_->sputc(traits_type::to_char_type(c));
+  }
+  std::streamsize xsputn(const char* text, std::streamsize n) override {
+    count_ += static_cast<std::size_t>(n);
+    return inner_->sputn(text, n);
+  }
+  int sync() override { return inner_->pubsync(); }
+
+ private:
+  std::streambuf* inner_;
+  std::size_t count_ = 0;
+};
 }  // namespace
 
 struct VeltHostCommands {
@@ -46,7 +69,9 @@ struct VeltHostCommands {
   static const VeltHostHooks& hooks() { return VeltHostProcess::hooks(); }
 };
 
-VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out) : module_(module), out_(out) {
+VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out)
+    : module_(module), out_(out), counter_(std::make_unique<CountingBuffer>(out.rdbuf())) {
+  original_ = out_.rdbuf(counter_.get());
   // Commands come from many files and the first of a name wins: a second
   // one would be dead without a word.
   std::set<std::string> names;
@@ -56,6 +81,8 @@ VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostrea
       std::abort();
     }
 }
+
+VeltHostScript::~VeltHostScript() { out_.rdbuf(original_); }
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withBusCommands(
     std::vector<std::pair<std::string, Entry>> commands) {
@@ -195,7 +222,11 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                   long n;
                   if (a.size() != 1 || !toInt(a[0], n) || n < 1) return false;
                   auto scrolls = dunlin_controls::scrollRequests().size();
-                  if (!curlew_controls::pickSearchResult(static_cast<std::size_t>(n - 1))) return false;
+                  if (!curlew_controls::pickSearchResult(static_cast<std::size_t>(n - 1))) {
+                    C::out() << "  no result " << n << ": the search shows " << curlew_controls::searchResults().size()
+                             << "\n";
+                    return false;
+                  }
                   NSRunLoop::mainRunLoop().runUntilIdle();
                   auto window = nlohmann::json::parse(C::hooks().describe("window"));
                   C::out() << "  selected tab " << window.value("selectedTabID", 0L) << "\n";
@@ -259,10 +290,13 @@ bool VeltHostScript::runLine(const std::string& line) {
     if (name != words[0]) continue;
     out_ << "> " << line << "\n";
     std::vector<std::string> args(words.begin() + 1, words.end());
+    auto& counter = static_cast<CountingBuffer&>(*counter_);
+    const auto printedBefore = counter.count();
     bool ok = entry.command(args);
+    const bool saidWhy = counter.count() > printedBefore;
     NSRunLoop::mainRunLoop().runUntilIdle();
     for (const auto& logLine : VLLogSink::shared().takeCapturedLines()) out_ << "  log: " << logLine << "\n";
-    if (!ok) out_ << "usage: " << entry.usage << "\n";
+    if (!ok && !saidWhy) out_ << "usage: " << entry.usage << "\n";
     return ok;
   }
   out_ << "unknown command: " << words[0] << " (see --help)\n";

@@ -3,6 +3,8 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,13 @@
 class VeltHostScript {
  public:
   VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out);
+  ~VeltHostScript();
+  VeltHostScript(const VeltHostScript&) = delete;
+  VeltHostScript& operator=(const VeltHostScript&) = delete;
 
-  // Answers NO when a command failed; the script goes on after a failure.
+  // Answers NO when a command failed; the script goes on after a failure. A
+  // failed command that printed nothing was given the wrong words and is
+  // followed by its usage line; one that could not act says why itself.
   bool run(std::istream& in);
   bool runLine(const std::string& line);
   static std::string help();
@@ -130,5 +137,8 @@ class VeltHostScript {
 
   const VeltSettingEntryPoints& module_;
   std::ostream& out_;
+  // Between the stream and its buffer: counts what commands print.
+  std::unique_ptr<std::streambuf> counter_;
+  std::streambuf* original_ = nullptr;
   friend struct VeltHostCommands;
 };
