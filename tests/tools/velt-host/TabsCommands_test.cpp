@@ -82,3 +82,22 @@ TEST(VeltHostTabsTest, GeneralDeepLinkAndTheChatModulesOtherSettings) {
       "> chat blocked-users\n  done: true\n  blocked-users panel shown\n",
   });
 }
+
+// What a page writes, the main application reads back: the user's dark
+// appearance, and the chat's idle minutes (policy 481).
+TEST(VeltHostTabsTest, TheMainApplicationReadsBackWhatThePagesWrote) {
+  VeltHostRun run = runVeltHostScript(afterStartUp(
+      "signin Ada L\n"
+      "show 1\n"
+      "click appearance 2\n"
+      "state general\n"
+      "chat idle-minutes 30\n"
+      "chat idle-minutes\n"));
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  expectInOrder(run.output, {
+      "> state general\n", "    lightAppearance: false\n",
+      "> chat idle-minutes 30\n  minutesOfChangeStatus: 30\n",
+      "> chat idle-minutes\n  minutesOfChangeStatus: 30\n",
+  });
+}
