@@ -38,6 +38,8 @@ bool toBool(const std::string& text, bool& value) {
 }
 
 VeltHostScript* gScript = nullptr;
+// The module hears the host's log-out only once started up.
+bool gStartedUp = false;
 
 // Passes everything on to the stream's own buffer and counts it.
 class CountingBuffer : public std::streambuf {
@@ -126,6 +128,7 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                 }}},
       {"startup", {"startup", "the host calls startUp on the Settings window controller", [](auto&) {
                      C::module().startUp();
+                     gStartedUp = true;
                      return true;
                    }}},
       {"language", {"language <id>", "sets the user-interface language identifier (1..17)", [](auto& a) {
@@ -152,7 +155,11 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                     app_controls::signIn(a[0], a[1]);
                     return true;
                   }}},
-      {"signout", {"signout", "signs the user out; the module hears the log-out", [](auto&) {
+      {"signout", {"signout", "signs the user out; the module hears the log-out (after startup)", [](auto&) {
+                     if (!gStartedUp) {
+                       C::out() << "  the module was not started (startup): nothing would hear the log-out\n";
+                       return false;
+                     }
                      app_controls::signOut();
                      auto logout = VLRouterCenter::shared().posterForProtocol<VLLoginProtocol>();
                      logout.post([](VLLoginProtocol& t) { t.willLogout(); });

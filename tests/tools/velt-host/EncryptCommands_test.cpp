@@ -41,6 +41,17 @@ TEST(VeltHostEncryptTest, AStartWaitsForTheBundleAndLogOutReleasesTheManager) {
   for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
 }
 
+// Before start-up nothing of the module hears a log-out, so velt-host says
+// so rather than leave the encryption manager alive without a word.
+TEST(VeltHostEncryptTest, ASignOutBeforeStartUpSaysTheModuleWasNotStarted) {
+  VeltHostRun run = runVeltHostScript("init\nsignin Ada L\nsignout\nstartup\nsignout\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);
+  expectInOrder(run.output, {"> signout\n  the module was not started (startup): nothing would hear the log-out\n"
+                             "> startup\n",
+                             "> signout\n", "[VLEncryptIdentifyMgr] releaseInstance"});
+}
+
 TEST(VeltHostEncryptTest, EscrowLoadHeldAnswersAndTheAccountPage) {
   VeltHostRun run = runVeltHostScript(afterStartUp(
       "kb-bundle in-app\n"
