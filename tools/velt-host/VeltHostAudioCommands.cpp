@@ -344,7 +344,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                         return a.empty() && actOnDialog("select-all");
                       }}},
       {"save", {"save", "presses the dialog's Save", [](auto& a) { return a.empty() && actOnDialog("save"); }}},
-      {"cancel", {"cancel", "presses the dialog's Cancel", [](auto& a) { return a.empty() && actOnDialog("cancel"); }}},
+      {"cancel", {"cancel", "presses Cancel on the dialog shown (input channels or voice print)",
+                  [](auto& a) { return a.empty() && actOnDialog("cancel"); }}},
       {"channel-key", {"channel-key <tab|shift-tab>", "presses Tab or Shift-Tab in the channel list", [](auto& a) {
                          return a.size() == 1 && (a[0] == "tab" || a[0] == "shift-tab") && actOnDialog(a[0]);
                        }}},

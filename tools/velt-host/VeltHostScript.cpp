@@ -12,6 +12,7 @@
 #include "App/SimulatedHost.h"
 #include "Curlew/Controls.h"
 #include "Dunlin/Controls.h"
+#include "Foundation/Clock.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
 #include "Merlin/VLLogSink.h"
@@ -244,15 +245,34 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                   for (auto& r : app_controls::mainMenu()->registrations()) C::out() << "  menu item " << r.item << "\n";
                   return true;
                 }}},
-      {"advance", {"advance <seconds>", "runs the main loop for that much time", [](auto& a) {
+      {"clock", {"clock virtual", "the main run loop runs on a virtual clock from here on (a script's first line): "
+                                  "only advance moves it",
+                 [](auto& a) {
+                   if (a.size() != 1 || a[0] != "virtual") return false;
+                   auto& loop = NSRunLoop::mainRunLoop();
+                   if (loop.clock().isVirtual()) return true;
+                   // From the real clock's time, so what is already due later stays due then.
+                   auto clock = std::make_shared<VirtualClock>();
+                   clock->set(loop.now());
+                   loop.setClock(clock);
+                   return true;
+                 }}},
+      {"advance", {"advance <seconds>",
+                   "runs the main loop for that much time; on the virtual clock at once, firing what falls due in order",
+                   [](auto& a) {
                      double seconds;
                      try {
-                       seconds = std::stod(a.at(0));
+                       std::size_t used = 0;
+                       seconds = std::stod(a.at(0), &used);
+                       if (used != a[0].size() || a.size() != 1 || !(seconds >= 0)) return false;
                      } catch (...) {
                        return false;
                      }
                      auto& loop = NSRunLoop::mainRunLoop();
-                     loop.runUntil([] { return false; }, TimeDeltaFromSeconds(seconds));
+                     if (loop.clock().isVirtual())
+                       loop.advanceBy(TimeDeltaFromSeconds(seconds));
+                     else
+                       loop.runUntil([] { return false; }, TimeDeltaFromSeconds(seconds));
                      return true;
                    }}},
       {"echo", {"echo <text>", "prints the text", [](auto& a) {
