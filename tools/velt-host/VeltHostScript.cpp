@@ -422,6 +422,28 @@ std::size_t VeltHostScript::printScrollsSince(std::size_t from) {
   return requests.size() > from ? requests.size() - from : 0;
 }
 
+std::string VeltHostScript::joinedName(const std::vector<std::string>& words, std::size_t from) {
+  std::string name;
+  for (auto i = from; i < words.size(); ++i) name += (i > from ? " " : "") + words[i];
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+  return name;
+}
+
+std::string VeltHostScript::leadingName(const std::vector<std::string>& words, std::size_t& rest) {
+  rest = words.empty() ? 0 : 1;
+  if (words.empty() || words[0].empty() || words[0][0] != '"') return words.empty() ? std::string() : words[0];
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const auto& w = words[i];
+    if (w.back() == '"' && (i > 0 || w.size() > 1)) {
+      rest = i + 1;
+      std::vector<std::string> quoted(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(i + 1));
+      return joinedName(quoted);
+    }
+  }
+  rest = words.size();
+  return {};
+}
+
 bool VeltHostScript::toInt(const std::string& text, long& value) {
   try {
     std::size_t used = 0;

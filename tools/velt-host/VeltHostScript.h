@@ -28,6 +28,12 @@ class VeltHostScript {
   static const char* tour();
   // A whole word as a number; NO for anything else.
   static bool toInt(const std::string& text, long& value);
+  // Names of sections and tiles may have spaces: the words from `from` on,
+  // joined, double quotes around them taken off; and the first name of the
+  // words (a run in double quotes, else one word), `rest` being where the
+  // words after it begin (empty for an unclosed quote).
+  static std::string joinedName(const std::vector<std::string>& words, std::size_t from = 0);
+  static std::string leadingName(const std::vector<std::string>& words, std::size_t& rest);
   // Prints the panel scrolls made after the first `from`; answers how many.
   static std::size_t printScrollsSince(std::size_t from);
 
@@ -114,10 +120,10 @@ class VeltHostScript {
   static bool switchAnimalAvatars();
   // The studio rows, for the page-wide commands (VeltHostStudioCommands.cpp):
   // the page's sections with colours and sliders; a click on a row's tile by
-  // name or position (the row's name may have spaces).
+  // name or position.
   static bool printStudioPage(const std::vector<std::string>& args);
   static bool isStudioRow(const std::string& firstWord);
-  static bool clickStudio(const std::vector<std::string>& args);
+  static bool clickStudio(const std::string& section, const std::string& tile);
   // The test wizard's page (VeltHostWizardCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> wizardCommands();
   // The personal wallpaper window and the apps platform's posts (VeltHostMeetingCommands.cpp).
