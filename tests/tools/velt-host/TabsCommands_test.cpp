@@ -101,3 +101,18 @@ TEST(VeltHostTabsTest, TheMainApplicationReadsBackWhatThePagesWrote) {
       "> chat idle-minutes\n  minutesOfChangeStatus: 30\n",
   });
 }
+
+// The Video & Effects page's view tree says which section the effects page
+// shows and which search hit it highlights.
+TEST(VeltHostTabsTest, TheVideoPagesTreeSaysWhichSectionAndHitItShows) {
+  VeltHostRun run = runVeltHostScript(afterStartUp(
+      "show 3\ntree\n"
+      "show-type 7\ntree\n"
+      "search mirror\npick 1\ntree\n"));
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  const std::string page = "VLVirtualEffectsPageView (0, 0, 480, 628) ";
+  expectInOrder(run.output, {"> show 3\n", page + "section=none hit=none\n",
+                             "> show-type 7\n", page + "section=\"Backgrounds\" hit=none\n",
+                             "> pick 1\n", page + "section=\"Video\" hit=\"setting.item.Mirror my video\"\n"});
+}
