@@ -315,6 +315,9 @@ bool VeltHostScript::runLine(const std::string& line) {
   gScript = this;
   for (const auto& [name, entry] : table()) {
     if (name != words[0]) continue;
+    // What reached the main queue since the last command runs first, so a
+    // command prints what a user would see by now.
+    NSRunLoop::mainRunLoop().runUntilIdle();
     out_ << "> " << line << "\n";
     std::vector<std::string> args(words.begin() + 1, words.end());
     auto& counter = static_cast<CountingBuffer&>(*counter_);

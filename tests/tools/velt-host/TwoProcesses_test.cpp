@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,7 +134,19 @@ bool runToEnd(std::vector<HostProcess*> processes, std::chrono::seconds limit,
 
 class TwoProcessesTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(dir_.made()); }
+  // The test's processes share user defaults of their own, as a user's
+  // processes do, apart from other runs'.
+  void SetUp() override {
+    ASSERT_TRUE(dir_.made());
+    if (const char* config = std::getenv("XDG_CONFIG_HOME")) savedConfig_ = config;
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+  }
+  void TearDown() override {
+    if (savedConfig_)
+      ::setenv("XDG_CONFIG_HOME", savedConfig_->c_str(), 1);
+    else
+      ::unsetenv("XDG_CONFIG_HOME");
+  }
   // A main velt-host and a meeting velt-host (child 7) on one socket, each
   // running its script to the end.
   struct Pair {
@@ -156,6 +169,7 @@ class TwoProcessesTest : public ::testing::Test {
     return pair;
   }
   ScratchFolder dir_{"velt-2p"};
+  std::optional<std::string> savedConfig_;
 };
 
 }  // namespace
