@@ -291,6 +291,22 @@ TEST_F(DownloadObjectTest, SignatureCheckOfTheInstalledCopies) {
   EXPECT_TRUE(checked.empty());
 }
 
+// A component that links the application's libraries is not installed
+// while the application has no frameworks to link, and the log says why.
+TEST_F(DownloadObjectTest, LinkingTheApplicationsLibrariesNeedsItsFrameworksAndLogsWhyNot) {
+  class LinkingComponent : public TestComponent {
+    bool needLinkLibs() override { return true; }
+  };
+  auto object = std::make_shared<LinkingComponent>();
+  buildComponent(installed(), "2.0.0");
+  EXPECT_EQ(object->bundlePath(), "");
+  EXPECT_TRUE(env_.logContains("linkLibsIfNeeded cannot list " + (app() / "Contents/Frameworks").string()));
+
+  fs::create_directories(app() / "Contents/Frameworks/Base.framework");
+  EXPECT_EQ(object->bundlePath(), installed().string());
+  EXPECT_TRUE(fs::is_symlink(installed() / "Base.framework"));
+}
+
 TEST_F(DownloadObjectTest, ASignatureCheckThatNeverAnswersFailsAfterTenSeconds) {
   buildComponent(installed(), "2.0.0");
   VQBundleHelper::setCodeSignCheckForTesting([](const std::string&, bool, std::function<void(bool)>) {});
