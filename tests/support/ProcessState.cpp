@@ -23,7 +23,9 @@
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSLocale.h"
 #include "Foundation/NSProcessInfo.h"
+#include "AppKit/CGWarpMouseCursorPosition.h"
 #include "AppKit/NSApplication.h"
+#include "AppKit/NSScreen.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
@@ -152,6 +154,8 @@ void resetProcessState() {
   NSUserDefaults::resetForTesting();
   NSApplication::shared().setVoiceOverRunningForTesting(false);
   NSApplication::shared().resetActivationsForTesting();
+  NSScreen::resetForTesting();
+  CGResetWarpsForTesting();
   restoreEnvironment();
 
   // The load-time bindings, as the library's initializer made them.
