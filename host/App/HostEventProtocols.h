@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "App/VLOndemandHostRecords.h"
+#include "Foundation/NSNotificationCenter.h"
 #include "Plover/CStringT.h"
 
 // Router event protocols of the host. Every method is optional.
@@ -17,6 +18,13 @@ class VLLoginProtocol {
   virtual void willLogout() {}
   virtual void didLogout() {}
   virtual void loginWindowDidShow() {}
+};
+
+// The application's own events.
+class VLAppProtocol {
+ public:
+  virtual ~VLAppProtocol() = default;
+  virtual void applicationWillTerminate(const NSNotification& notification) { (void)notification; }
 };
 
 class VLMeetingProtocol {

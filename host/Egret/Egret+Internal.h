@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "Egret/Controls.h"
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
 #include "Foundation/VLKitShared.h"
+#include "ImageIO/ImageIOBitmap.h"
 #include "Plover/CStringT.h"
 
 namespace vl_egret {
@@ -26,6 +28,22 @@ namespace vl_egret {
 inline constexpr std::int64_t kDefaultPlaybackMilliseconds = 3000;
 inline constexpr const char* kFirstDrawingAppearance = "NSAppearanceNameDarkAqua";
 
+// A view as calls name it, "view1" for the first one seen; a session's calls
+// end with the session.
+std::string viewName(const void* view);
+struct ViewRef {
+  const void* view;
+};
+struct SessionRef {
+  std::uint32_t number;
+};
+inline void appendArgument(std::string& call, ViewRef ref) { call += " " + viewName(ref.view); }
+inline void appendArgument(std::string& call, SessionRef ref) { call += " in session " + std::to_string(ref.number); }
+inline void appendArgument(std::string& call, float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, " %g", static_cast<double>(value));
+  call += text;
+}
 inline void appendArgument(std::string& call, const Bsk::CStringT<char>& text) { call += " \"" + text.str() + "\""; }
 inline void appendArgument(std::string& call, const std::string& text) { call += " \"" + text + "\""; }
 template <class T>
@@ -81,6 +99,18 @@ struct ConfState {
   std::set<std::string> vbReady, vbDownloading, vbFailed;
   std::map<std::string, std::string> vbSHA256;  // path -> digest
   int vbAdded = 0;
+  // Sessions: the current one's number, and whether sessions hand out their helper.
+  std::uint32_t currentSession = 1;
+  bool helperPresent = true;
+  std::map<const void*, int> viewNumbers;
+  // Previews by view: the camera shown, and whether it runs (started, not stopped).
+  struct Preview {
+    std::string cameraID;
+    bool running = false;
+  };
+  std::map<const void*, Preview> previews;
+  std::map<const void*, std::uint32_t> viewRotations;
+  std::map<std::string, ImageIOBitmap> cameraFrames;  // the picture each camera shows
 
   bool isPresent(const std::string& name) {
     std::lock_guard lock(mutex);
