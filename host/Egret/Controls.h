@@ -138,9 +138,12 @@ std::vector<std::string> previewViews();
 // The picture a camera shows, read from a PNG or JPEG file; a preview's
 // render samples it stretched over its view. NO when the file does not decode.
 bool setCameraFrame(const std::string& cameraID, const std::string& imagePath);
+// A picture of the kit's own (data/<name>), for a host without one.
+std::string cameraFrameFixture(const std::string& name);
 // A view's quarter turns as the meeting reports them, and the rotation
 // stored for a camera (none: never stored).
 void setViewRotation(const void* view, std::uint32_t rotation);
+std::uint32_t viewRotation(const void* view);
 std::optional<std::int32_t> cameraRotation(const std::string& cameraID);
 // The stored background as the meeting holds it now.
 BskVideoBkgndSetting backgroundSetting();

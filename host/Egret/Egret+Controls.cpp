@@ -79,6 +79,12 @@ void setViewRotation(const void* view, std::uint32_t rotation) {
   std::lock_guard lock(state().mutex);
   state().viewRotations[view] = rotation;
 }
+std::uint32_t viewRotation(const void* view) {
+  std::lock_guard lock(state().mutex);
+  auto it = state().viewRotations.find(view);
+  return it == state().viewRotations.end() ? 0 : it->second;
+}
+std::string cameraFrameFixture(const std::string& name) { return std::string(EGRET_SOURCE_DATA_DIR) + "/" + name; }
 std::optional<std::int32_t> cameraRotation(const std::string& cameraID) {
   std::lock_guard lock(state().mutex);
   auto it = state().rotations.find(cameraID);

@@ -111,6 +111,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : encryptOutlineCommands()) commands.push_back(std::move(command));
   for (auto& command : tabsCommands()) commands.push_back(std::move(command));
   for (auto& command : effectsCommands()) commands.push_back(std::move(command));
+  for (auto& command : previewCommands()) commands.push_back(std::move(command));
   for (auto& command : studioCommands()) commands.push_back(std::move(command));
   for (auto& command : effectsPageCommands()) commands.push_back(std::move(command));
   for (auto& command : avatarCommands()) commands.push_back(std::move(command));
@@ -352,6 +353,23 @@ std::string VeltHostScript::help() {
 }
 
 const char* VeltHostScript::tour() {
+  // A meeting process on its own (--process meeting --alone) tours its camera preview.
+  if (VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting)
+    return R"(# A meeting process loads the module; the meeting runs with the user's camera on.
+init
+startup
+echo -- the meeting opens the Background & Effects window: its preview starts
+effects-window show
+preview
+echo -- the camera shows the user in front of a green screen
+camera-frame built-in-camera camera-frame.png
+echo -- the user turns the picture a quarter, twice
+preview-click rotate
+preview-click rotate
+echo -- the user picks the key colour from the green behind them
+preview-click color
+preview-mouse 20 20
+)";
   return R"(# The host loads the module (its load-time registrations have run), then starts it.
 echo -- a German-language host starts the module
 language 7

@@ -97,6 +97,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> tabsCommands();
   // The effects manager: its window, pages, answers and the camera start (VeltHostEffectsCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> effectsCommands();
+  // The effects page's camera preview, camera pictures, status and switch (VeltHostPreviewCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> previewCommands();
   // The effects page's sections by name and the studio effects (VeltHostStudioCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> studioCommands();
   static std::vector<std::pair<std::string, Entry>> effectsPageCommands();

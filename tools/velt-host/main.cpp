@@ -29,12 +29,12 @@ std::filesystem::path executableDirectory() { return NSBundle::executablePath().
 
 void usage(std::ostream& out) {
   out << "usage: velt-host [--tour | --script FILE] [--module PATH] [--log FILE] [--verbose]\n"
-         "                 [--process main|meeting] [--socket PATH] [--child-id ID] [--devices FILE]\n"
+         "                 [--process main|meeting [--alone]] [--socket PATH] [--child-id ID] [--devices FILE]\n"
          "Loads libVeltSetting.so, then velt-host's developer hooks (libVeltHostHooks.so),\n"
          "and runs host commands from FILE, the built-in tour, or standard input. With\n"
          "--process it plays the main process (listening on the bus socket) or a meeting\n"
-         "process (connecting to a running main velt-host); without, the bus stays in\n"
-         "this process.\n\n"
+         "process (connecting to a running main velt-host, or with --alone none); without,\n"
+         "the bus stays in this process.\n\n"
       << VeltHostScript::help();
 }
 // Runs the commands typed at standard input as they come, with the main loop
@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       process.kind = kind == "main" ? VeltHostProcess::Kind::Main : VeltHostProcess::Kind::Meeting;
+    } else if (arg == "--alone") {
+      process.alone = true;
     } else if (arg == "--socket") {
       process.socketPath = next();
     } else if (arg == "--child-id") {
@@ -139,6 +141,11 @@ int main(int argc, char** argv) {
   if (process.kind == VeltHostProcess::Kind::Meeting) {
     egret_controls::setConfUIPresent(true);
     egret_controls::setMeetingPresent(true);
+    egret_controls::setAnswer("IsVideoDeviceRunning", 1);  // the user's camera is on
+    app_controls::installMeetingWindowHooks();
+  } else if (process.alone) {
+    usage(std::cerr);
+    return 2;
   }
 
   void* handle = ::dlopen(modulePath.c_str(), RTLD_NOW | RTLD_GLOBAL);

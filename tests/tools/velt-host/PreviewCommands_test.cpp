@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/velt-host/VeltHostScripts.h"
+
+namespace {
+
+void expectInOrder(const std::string& output, std::initializer_list<const char*> fragments) {
+  std::size_t at = 0;
+  for (const char* fragment : fragments) {
+    auto found = output.find(fragment, at);
+    EXPECT_NE(found, std::string::npos) << fragment;
+    if (found != std::string::npos) at = found + 1;
+  }
+}
+
+// The lone meeting's tour: the preview starts with the window, turns twice,
+// and a click on the green behind the user makes it the key colour.
+TEST(VeltHostPreviewTest, TheMeetingTourPicksTheGreenScreen) {
+  VeltHostRun run = runVeltHostScript("", {}, "--process meeting --alone --tour");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  expectInOrder(run.output, {"> preview\n  meeting told: StartPreviewDevice view1 1 0 in session 1\n",
+                             "  camera built-in-camera shows a 64 x 36 picture\n",
+                             "  meeting told: SaveCameraRotation \"built-in-camera\" 1 in session 1\n",
+                             "  rotation 180 degrees, label \"LN_Rotate90_24559, current 180°\"\n",
+                             "> preview-click color\n", "  picking yes, cursor crosshair, monitors 1\n",
+                             "> preview-mouse 20 20\n", "  meeting told: GetPickColor view1 20 250\n",
+                             "  meeting told: setVideoPickColorEnabled 0\n",
+                             "key colour 40 200 70 255, keyed by colour\n", "  picking no, cursor arrow, monitors 0\n"});
+}
+
+// Moving the pointer away keeps picking; a click elsewhere cancels it and
+// keeps the key colour; the host's camera statuses and its quitting stop
+// and start the preview.
+TEST(VeltHostPreviewTest, PointerStatusesAndQuitting) {
+  bool clean = false;
+  auto output = runMeetingScript(
+      "effects-window show\n"
+      "camera-frame built-in-camera /no/such/picture.png\n"
+      "preview-click color\n"
+      "preview-mouse 600 10 move\n"
+      "preview-mouse -20 10\n"
+      "camera-status 0\n"
+      "camera-status 26\n"
+      "camera-status 1\n"
+      "terminate\n"
+      "preview\n",
+      clean);
+  SCOPED_TRACE(output);
+  EXPECT_FALSE(clean);  // the missing picture
+  expectInOrder(output, {"  /no/such/picture.png is no image\n", "> preview-mouse 600 10 move\n",
+                         "  picking yes, cursor crosshair, monitors 1\n", "> preview-mouse -20 10\n",
+                         "  meeting told: setVideoPickColorEnabled 0\n", "key colour 0 0 0 0, smart keying\n",
+                         "  picking no, cursor arrow, monitors 0\n", "> camera-status 0\n",
+                         "  meeting told: ReleaseView view1 in session 1\n  preview idle", "> camera-status 26\n  preview idle",
+                         "> camera-status 1\n  meeting told: StartPreviewDevice view1 1 0 in session 1\n  preview previewing",
+                         "> terminate\n", "-[VLVideoPreviewController applicationWillTerminate:]",
+                         "> preview\n  preview idle"});
+}
+
+// The camera switch goes to the meeting in a meeting process and to the
+// settings service in the main one.
+TEST(VeltHostPreviewTest, TheCameraSwitchTakesTheProcesssRoad) {
+  bool clean = false;
+  auto meeting = runMeetingScript("camera-switch front Front Camera\ncamera-switch built-in-camera\n", clean);
+  SCOPED_TRACE(meeting);
+  EXPECT_TRUE(clean);
+  expectInOrder(meeting, {"  meeting told: SelectCamera \"front\" \"Front Camera\"\n",
+                          "deviceId = built-in-camera, deviceName = (null)", "Camera device name is unavailable"});
+  auto main = runScript("camera-switch built-in-camera ignored\ncamera-switch nope\npreview\n", clean);
+  SCOPED_TRACE(main);
+  EXPECT_FALSE(clean);  // no preview in the main process
+  expectInOrder(main, {"  service told: SetDefaultVideoDevice 1 \"built-in-camera\" \"Built-in Camera\" \"\"\n",
+                       "Camera device is invalid", "> preview\n  no preview in the main process\n"});
+  EXPECT_EQ(main.find("meeting told"), std::string::npos);
+}
+}  // namespace
