@@ -23,7 +23,7 @@
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSLocale.h"
 #include "Foundation/NSProcessInfo.h"
-#include "AppKit/CGWarpMouseCursorPosition.h"
+#include "CoreGraphics/CGWarpMouseCursorPosition.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSScreen.h"
 #include "Foundation/NSPathUtilities.h"

@@ -2,7 +2,7 @@
 
 // Pick mode of VLVirtualEffectsVideoPreviewCore; included by its header.
 
-#include "AppKit/CGWarpMouseCursorPosition.h"
+#include "CoreGraphics/CGWarpMouseCursorPosition.h"
 #include "AppKit/NSCursor.h"
 #include "AppKit/NSScreen.h"
 #include "AppKit/NSWindow.h"

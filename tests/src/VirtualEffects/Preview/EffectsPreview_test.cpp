@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "App/SimulatedHost.h"
-#include "AppKit/CGWarpMouseCursorPosition.h"
+#include "CoreGraphics/CGWarpMouseCursorPosition.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSColor.h"
 #include "AppKit/NSCursor.h"

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "AppKit/NSGeometry.h"
-
 // Display coordinates: the origin at the primary screen's top left.
-using CGPoint = NSPoint;
+struct CGPoint {
+  double x = 0;
+  double y = 0;
+  bool operator==(const CGPoint&) const = default;
+};
 using CGError = std::int32_t;
 
 // Moves the pointer; headless, the point is recorded.

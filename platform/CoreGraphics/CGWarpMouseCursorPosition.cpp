@@ -1,4 +1,4 @@
-#include "AppKit/CGWarpMouseCursorPosition.h"
+#include "CoreGraphics/CGWarpMouseCursorPosition.h"
 
 #include <mutex>
 
