@@ -90,6 +90,7 @@ TEST(VeltHostWindowTest, AStoppedCommandSaysWhyAndOnlyWrongWordsGetTheUsage) {
       "show-type 11\n"
       "unmute-remove\n"
       "alert-escape\n"
+      "alert-click OK\n"
       "download-panel-click download\n"
       "verdict yes\n"
       "unmute-select first\n"
@@ -101,6 +102,7 @@ TEST(VeltHostWindowTest, AStoppedCommandSaysWhyAndOnlyWrongWordsGetTheUsage) {
   const char* expected[] = {
       "> pick 3\n  no result 3: the search shows 0\n> show-type 11\n",
       "> unmute-remove\n  Remove is disabled\n> alert-escape\n  no alert is shown\n"
+      "> alert-click OK\n  no alert is shown\n"
       "> download-panel-click download\n  no prompt panel was shown\n"
       "> verdict yes\n  no voice-print dialog is shown\n",
       "> unmute-select first\nusage: unmute-select <row>\n> alert-escape now\nusage: alert-escape\n> echo end\n",
