@@ -341,8 +341,9 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     state().call("GetCurrentCameraId");
     return current();
   }
-  int SelectCamera(const Bsk::CStringT<char>& deviceID, const Bsk::CStringT<char>& deviceName) override {
-    state().call("SelectCamera", deviceID, deviceName);
+  int SelectCamera(const Bsk::CStringT<char>& deviceID, int flag1, const Bsk::CStringT<char>& deviceName,
+                   const Bsk::CStringT<char>& alias, int flag2, int flag3) override {
+    state().call("SelectCamera", deviceID, flag1, deviceName, alias, flag2, flag3);
     if (!device_catalogue::find(device_catalogue::current(), "camera", deviceID.str())) return 0;
     std::lock_guard lock(state().mutex);
     state().selected["camera"] = deviceID.str();

@@ -26,7 +26,9 @@ class IBskVideoAPI {
   virtual void GetDefaultCameraId(Bsk::CStringT<char>& deviceID) = 0;
   // The camera in use; empty for none.
   virtual Bsk::CStringT<char> GetCurrentCameraId() = 0;
-  virtual int SelectCamera(const Bsk::CStringT<char>& deviceID, const Bsk::CStringT<char>& deviceName) = 0;
+  // The flags are the meeting's own; the alias may be empty.
+  virtual int SelectCamera(const Bsk::CStringT<char>& deviceID, int flag1, const Bsk::CStringT<char>& deviceName,
+                           const Bsk::CStringT<char>& alias, int flag2, int flag3) = 0;
 
   // What the machine can do: 1 when supported.
   virtual int CanSupportBlurVirtualBackground(std::int32_t option) = 0;

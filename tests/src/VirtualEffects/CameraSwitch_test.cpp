@@ -54,7 +54,7 @@ TEST_F(CameraSwitchTest, InAMeetingItSelectsOnTheVideoInterfaceUnlessRefused) {
   switcher->changeCameraDeviceId("c2", "Side");
   EXPECT_EQ(egret_controls::selectedDevice("camera"), "c2");
   auto calls = egret_controls::calls();
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "SelectCamera \"c2\" \"Side\""), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "SelectCamera \"c2\" 1 \"Side\" \"\" 1 1"), calls.end());
   egret_controls::clearCalls();
   switcher->changeCameraDeviceId("c2", "Side");
   EXPECT_TRUE(env.logContains("Camera device is already selected"));

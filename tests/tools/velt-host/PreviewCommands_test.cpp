@@ -63,12 +63,20 @@ TEST(VeltHostPreviewTest, PointerStatusesAndQuitting) {
 // The camera switch goes to the meeting in a meeting process and to the
 // settings service in the main one.
 TEST(VeltHostPreviewTest, TheCameraSwitchTakesTheProcesssRoad) {
-  bool clean = false;
-  auto meeting = runMeetingScript("camera-switch front Front Camera\ncamera-switch built-in-camera\n", clean);
+  const std::string cameras =
+      R"({"cameras": [{"id": "built-in-camera", "name": "Built-in Camera"}, {"id": "front", "name": "Front Camera"}]})";
+  VeltHostRun run = runVeltHostScript(
+      "camera-switch front Front Camera\ndevices\ncamera-switch front Front Camera\ncamera-switch built-in-camera\n",
+      {{"VELT_DEVICE_CATALOGUE", cameras}}, "--process meeting --alone");
+  const auto& meeting = run.output;
   SCOPED_TRACE(meeting);
-  EXPECT_TRUE(clean);
-  expectInOrder(meeting, {"  meeting told: SelectCamera \"front\" \"Front Camera\"\n",
-                          "deviceId = built-in-camera, deviceName = (null)", "Camera device name is unavailable"});
+  EXPECT_TRUE(run.exitedCleanly);
+  expectInOrder(meeting, {"  meeting told: SelectCamera \"front\" 1 \"Front Camera\" \"\" 1 1\n",
+                          "    front \"Front Camera\" [meeting]\n", "> camera-switch front Front Camera\n",
+                          "Camera device is already selected", "deviceId = built-in-camera, deviceName = (null)",
+                          "Camera device name is unavailable"});
+  EXPECT_EQ(meeting.find("meeting told: SelectCamera", meeting.find("> devices")), std::string::npos);
+  bool clean = false;
   auto main = runScript("camera-switch built-in-camera ignored\ncamera-switch nope\npreview\n", clean);
   SCOPED_TRACE(main);
   EXPECT_FALSE(clean);  // no preview in the main process
