@@ -39,9 +39,13 @@ struct SessionRef {
 };
 inline void appendArgument(std::string& call, ViewRef ref) { call += " " + viewName(ref.view); }
 inline void appendArgument(std::string& call, SessionRef ref) { call += " in session " + std::to_string(ref.number); }
-inline void appendArgument(std::string& call, float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, " %g", static_cast<double>(value));
+// A point in a view, as short as its numbers allow ("30 80").
+struct PointRef {
+  float x, y;
+};
+inline void appendArgument(std::string& call, PointRef point) {
+  char text[64];
+  std::snprintf(text, sizeof text, " %g %g", static_cast<double>(point.x), static_cast<double>(point.y));
   call += text;
 }
 inline void appendArgument(std::string& call, const Bsk::CStringT<char>& text) { call += " \"" + text.str() + "\""; }

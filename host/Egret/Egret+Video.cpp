@@ -49,9 +49,10 @@ class SimulatedRenderObject : public IBskRenderObject {
   IBskVideoDeviceController* GetVideoDeviceController() override {
     return record_.cameraID ? &controller_ : nullptr;
   }
+  const std::optional<std::string>& cameraID() const { return record_.cameraID; }
   // The camera's frame stretched over the view.
   void GetPickColor(std::uint8_t* rgba, float x, float y) override {
-    state().call("GetPickColor", ViewRef{record_.view}, x, y);
+    state().call("GetPickColor", ViewRef{record_.view}, PointRef{x, y});
     auto* view = static_cast<NSView*>(record_.view);
     NSSize size = view ? view->bounds().size : NSSize{};
     std::lock_guard lock(state().mutex);
@@ -188,8 +189,10 @@ class SimulatedVideoAPI : public IBskVideoAPI {
       if (state().renders[i].view == view) return renderObject(i);
     auto preview = state().previews.find(view);
     if (preview == state().previews.end()) return nullptr;
+    // Kept while it shows the same camera, so what was handed out stays valid.
     auto& object = previewObjects_[view];
-    object = std::make_unique<SimulatedRenderObject>(egret_controls::RenderObject{view, true, 0, preview->second.cameraID});
+    if (!object || object->cameraID() != preview->second.cameraID)
+      object = std::make_unique<SimulatedRenderObject>(egret_controls::RenderObject{view, true, 0, preview->second.cameraID});
     return object.get();
   }
   IBskVideoDeviceController* GetCurrentVideoDeviceController() override {

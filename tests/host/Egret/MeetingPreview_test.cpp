@@ -59,7 +59,9 @@ TEST_F(MeetingPreviewTest, APreviewRunsFromItsStartToItsStopAndShowsTheCameraInU
   EXPECT_EQ(egret_controls::previewViews(), Calls{"view1"});
   EXPECT_EQ(video->GetCameraDeviceIdByView(&view).str(), "cam");
   EXPECT_EQ(video->GetCameraDeviceIdByView(&other).str(), "");
-  ASSERT_NE(video->GetRenderObjectByView(&view), nullptr);
+  auto* render = video->GetRenderObjectByView(&view);
+  ASSERT_NE(render, nullptr);
+  EXPECT_EQ(video->GetRenderObjectByView(&view), render);  // the one handed out stays valid
   video->StopPreviewDevice(&view, 0, 1, 1);
   EXPECT_TRUE(egret_controls::previewViews().empty());
   video->ReleaseView(&view);
