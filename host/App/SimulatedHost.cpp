@@ -10,6 +10,7 @@
 #include <atomic>
 #include "App/PhoneHostControls.h"
 
+#include "App/AccountHostControls.h"
 #include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
 #include "App/NotificationHostControls.h"
@@ -168,6 +169,7 @@ void installSimulatedHost() {
   installSimulatedPTApp();
   installSimulatedAudioHost();
   installSimulatedNotificationHost();
+  installSimulatedAccountHost();
 }
 
 void resetSimulatedHost() {
@@ -179,6 +181,7 @@ void resetSimulatedHost() {
   resetSimulatedPTApp();
   resetNotificationHost();
   resetPhoneHost();
+  resetAccountHost();
 }
 
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }

@@ -22,7 +22,7 @@ void VLSettingAccountTab::registerTab() {
 }
 
 void VLSettingAccountTab::refreshNewDeviceList() {
-  if (auto* api = VLSettingHelper::ptAppApi()) api->RefreshDataItems({"UserDeviceList"});
+  if (auto* api = VLSettingHelper::ptAppApi()) api->RefreshDataItems("", "UserDeviceList");
 }
 
 IPTAccountProfile* GetAccountProfile(const CPTServicePtr<IPTAccountService>& accountService) {
