@@ -17,6 +17,8 @@ class VLSettingMgrSinkTest : public FacadeTest {};
 class FakeAccountTab : public VLSettingBaseTab, public IVLSettingAccountTab {
  public:
   void registerTab() override {}
+  void updateTrail(bool) override {}
+  void updateUserButton() override {}
   void refreshNewDeviceList() override { ++refreshes; }
   int refreshes = 0;
 };
