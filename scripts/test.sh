@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+scripts/check-main-thread.sh
 jobs=${VELT_JOBS:-$(nproc)}
 started=$SECONDS
 phase_started=$SECONDS

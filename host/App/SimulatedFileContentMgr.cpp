@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "App/IFileContentMgr.h"
+#include "Foundation/VLKitShared.h"
 
 namespace {
 
@@ -10,10 +11,7 @@ struct State {
   std::vector<std::string> paths;
 };
 
-State& state() {
-  static auto* s = new State();
-  return *s;
-}
+State& state() { return *VLKitShared<State>(); }
 
 class SimFileContentMgr : public IFileContentMgr {
  public:
@@ -26,9 +24,8 @@ class SimFileContentMgr : public IFileContentMgr {
 }  // namespace
 
 IFileContentMgr* GetFileContentMgrBySessoinId(const char*) {
-  static auto* manager = new SimFileContentMgr();
   std::lock_guard lock(state().mutex);
-  return state().present ? manager : nullptr;
+  return state().present ? VLKitShared<SimFileContentMgr>().get() : nullptr;
 }
 
 namespace app_controls {

@@ -1,13 +1,11 @@
 #include "Kestrel/VLURLInvocationCenter.h"
 
+#include "Foundation/VLKitShared.h"
 #include "Kestrel/VLXProcEventBus.h"
 
 const char* const VLURLInvocationModuleNamePT = "PT";
 
-VLURLInvocationCenter& VLURLInvocationCenter::shared() {
-  static VLURLInvocationCenter* center = new VLURLInvocationCenter();
-  return *center;
-}
+VLURLInvocationCenter& VLURLInvocationCenter::shared() { return *VLKitShared<VLURLInvocationCenter>(); }
 
 void VLURLInvocationCenter::registerHandlerClass(VLURLHandlerClass handler) {
   std::string featurePath = handler.requestInfo.value("featurePath", "");

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Foundation/VLKitShared.h"
 #include "Osprey/Controls.h"
 
 namespace {
@@ -13,10 +14,7 @@ struct AecState {
   std::map<std::pair<std::string, std::string>, bool> recommendations;
   std::vector<std::pair<std::string, std::string>> calls;
 };
-AecState& aec() {
-  static auto* s = new AecState();
-  return *s;
-}
+AecState& aec() { return *VLKitShared<AecState>(); }
 }  // namespace
 
 extern "C" int VVHost_GetRecommendAecOption(const char* micID, const char* spkID, bool* enableAEC) {

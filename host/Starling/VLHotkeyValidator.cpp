@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Foundation/VLKitShared.h"
 #include "Starling/VLHotkeyConfiguration.h"
 
 namespace {
@@ -27,10 +28,7 @@ bool fail(NSErrorPtr* error, long code) {
 }
 }  // namespace
 
-VLHotkeyValidator& VLHotkeyValidator::sharedValidator() {
-  static VLHotkeyValidator validator;
-  return validator;
-}
+VLHotkeyValidator& VLHotkeyValidator::sharedValidator() { return *VLKitShared<VLHotkeyValidator>(); }
 
 bool VLHotkeyValidator::isAvailableHotkeyCombo(const VLHotkeyCombo& combo, const std::string& identifier, bool global,
                                                NSErrorPtr* error) const {

@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
   ps_controls::installSimulatedService();
   ps_controls::useDeviceCatalogue();
   VeltHostScript::installMeetingHost();
+  VeltHostScript::loadStringTable();
   // The main application's own router: its main window, coach marks and home tab.
   osprey_controls::installMainRouter(true);
   // A meeting process runs its meeting: its window and conference interfaces.
