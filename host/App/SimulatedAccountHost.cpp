@@ -9,6 +9,7 @@
 #include "App/VLMessengerUISinkProtocol.h"
 #include "App/VLPTSmartRecognitionProtocol.h"
 #include "Foundation/NSObject.h"
+#include "Foundation/VLKitShared.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {
@@ -58,10 +59,7 @@ struct AccountHost {
   std::shared_ptr<SimBuddyService> buddies = std::make_shared<SimBuddyService>();
   std::shared_ptr<HostListener> listener = std::make_shared<HostListener>();
 };
-AccountHost& host() {
-  static auto* h = new AccountHost();
-  return *h;
-}
+AccountHost& host() { return *VLKitShared<AccountHost>(); }
 
 }  // namespace
 

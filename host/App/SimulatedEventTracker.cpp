@@ -2,6 +2,7 @@
 
 #include "App/EventTrackerControls.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 
 namespace {
 constexpr std::int32_t kKeptCategory = 25;
@@ -12,10 +13,7 @@ struct Records {
   std::vector<VAIKEventInfo_s> aiEvents;
   std::vector<VGeneralEventInfo_s> generalEvents;
 };
-Records& records() {
-  static auto* r = new Records();
-  return *r;
-}
+Records& records() { return *VLKitShared<Records>(); }
 
 template <class T>
 void keep(std::vector<T>& list, const T* info) {
@@ -48,8 +46,7 @@ std::vector<T> copy(const std::vector<T>& list) {
 
 namespace app_controls {
 IPTEventTrackerService* simulatedEventTrackerService() {
-  static auto* service = new SimEventTrackerService();
-  return service;
+  return VLKitShared<SimEventTrackerService>().get();
 }
 std::vector<VNoticeInteractInfo_s> trackedNoticeInteractions() { return copy(records().notices); }
 std::vector<VAIKEventInfo_s> trackedAIEvents() { return copy(records().aiEvents); }

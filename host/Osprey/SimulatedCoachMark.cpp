@@ -5,6 +5,7 @@
 
 #include "Foundation/NSObject.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 #include "Osprey/CoachMarkControls.h"
 #include "Osprey/IVLHomeTab.h"
 #include "Osprey/VLCoachMarkProtocol.h"
@@ -102,10 +103,7 @@ struct Simulation {
 };
 // Swapped whole on reset; callers hold what they were handed.
 std::mutex gMutex;
-Simulation& simulation() {
-  static auto* s = new Simulation();
-  return *s;
-}
+Simulation& simulation() { return *VLKitShared<Simulation>(); }
 std::shared_ptr<SimCoachMarkService> coachMarks() {
   std::lock_guard lock(gMutex);
   return simulation().coachMarks;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "Foundation/VLKitShared.h"
+
 namespace {
 // "6.6.10" -> {6, 6, 10}; none for anything but dot-separated digits.
 std::optional<std::vector<std::uint64_t>> parts(const char* text) {
@@ -47,10 +49,7 @@ int Bsk::IsCurrentVersionValid(const char* minVersion, const char* maxVersion) {
   return compare(*low, *current) <= 0 && compare(*current, *high) < 0 ? 1 : 0;
 }
 
-ClientVersionStore& ClientVersionStore::shared() {
-  static auto* store = new ClientVersionStore();
-  return *store;
-}
+ClientVersionStore& ClientVersionStore::shared() { return *VLKitShared<ClientVersionStore>(); }
 
 std::string ClientVersionStore::version() const {
   std::lock_guard lock(mutex_);

@@ -19,6 +19,7 @@ class ClientVersionStore {
   void setVersion(std::string version);
 
  private:
+  friend struct VLKitSharedAccess;
   ClientVersionStore() = default;
   mutable std::mutex mutex_;
   std::string version_ = kFirstVersion;
