@@ -5,8 +5,8 @@
 #include "tools/velt-host/VeltHostScripts.h"
 
 // My Account as the host and the user work it: the smart-recognition flags,
-// the badge, the three buttons, the coach-mark timer, the contact change,
-// picture editing at login, and the row the SDK host hides.
+// the page's tree, the badge, the three buttons, the coach-mark timer, both
+// contact changes, picture editing at login, and the row the SDK host hides.
 TEST(VeltHostAccountTest, FlagsButtonsHostEventsAndTheRow) {
   VeltHostRun run = runVeltHostScript(afterStartUp(
       "account web-service yes\n"
@@ -16,6 +16,7 @@ TEST(VeltHostAccountTest, FlagsButtonsHostEventsAndTheRow) {
       "sr-fact isVHSNTForVoiceEnabled yes\n"
       "sr-flags\n"
       "show 14\n"
+      "tree\n"
       "my-account\n"
       "click viewMyProfileButton\n"
       "click updateAccountButton\n"
@@ -24,6 +25,7 @@ TEST(VeltHostAccountTest, FlagsButtonsHostEventsAndTheRow) {
       "coach-mark-timer SmartRecognitionToast\n"
       "account presence 3\n"
       "contact-changed self\n"
+      "contact-changed list\n"
       "account change-picture yes\n"
       "account import-photos no\n"
       "login\n"
@@ -38,6 +40,8 @@ TEST(VeltHostAccountTest, FlagsButtonsHostEventsAndTheRow) {
       "  isSmartRecognitionEnable: yes\n",
       "  showVoiceBanner: yes\n  showVideoBaner: no\n  coachMarkTip: \"LN_Use_Exit_Voice_Desc_740471\"\n"
       "  isCoachMarkAvailable: no\n",
+      "page=\"LN_VUIST_My_Account_819462\"\n        NSImageView (0, 0, 0, 0) hidden\n"
+      "        PVLButton (0, 0, 126, 24) title=\"Update to PRO\"",
       "> my-account\n  tab: registered, visible, trail 1\n  edit picture: allowed\n",
       "  page: appeared yes\n",
       "    targets: audio status 2, meeting 3, messenger 1, sink 2; device-list observers 0\n",
@@ -47,6 +51,8 @@ TEST(VeltHostAccountTest, FlagsButtonsHostEventsAndTheRow) {
       "> coach-mark-timer SmartRecognitionToast\n  coach-mark timers posted: 1\n",
       "> contact-changed self\n  bus fromPT: meeting/join-meeting/myself-buddy-update\n"
       "  host: profile pages 1, upgrades 1, advanced features 1, session refreshes 0, home avatar 1, buddy updates 1,",
+      "> contact-changed list\n  host: profile pages 1, upgrades 1, advanced features 1, session refreshes 0, home avatar 2, "
+      "buddy updates 1,",
       "IsChangePictureEnabled: 1, IsImportPhotosFromDeviceEnable: 0",
       "  edit picture: disabled\n",
       "  1300  tab 14  LN_VUIST_My_Account_819462  (hidden)\n",
