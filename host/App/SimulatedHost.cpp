@@ -12,6 +12,7 @@
 #include <atomic>
 #include "App/PhoneHostControls.h"
 
+#include "App/AccountHostControls.h"
 #include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
 #include "App/NotificationHostControls.h"
@@ -191,6 +192,7 @@ void installSimulatedHost() {
   installSimulatedPTApp();
   installSimulatedAudioHost();
   installSimulatedNotificationHost();
+  installSimulatedAccountHost();
 }
 
 void resetSimulatedHost() {
@@ -202,6 +204,7 @@ void resetSimulatedHost() {
   resetSimulatedPTApp();
   resetNotificationHost();
   resetPhoneHost();
+  resetAccountHost();
 }
 
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }

@@ -29,7 +29,7 @@ struct Recordings {
   std::mutex mutex;
   std::vector<IPTAppWebServiceSink*> sinks;
   int registerCount = 0;
-  std::vector<std::vector<std::string>> refreshes;
+  std::vector<std::pair<std::string, std::string>> refreshes;
   std::vector<std::pair<std::vector<std::string>, std::string>> webRequests;
   std::vector<std::pair<std::int32_t, std::string>> navWebs;
   std::vector<std::array<std::string, 7>> phoneLogs;
@@ -63,6 +63,7 @@ T* ifPresent(PTAppSource source, T* object) {
 IPTServiceMgr* serviceMgr();
 std::shared_ptr<IPTService> accountService();
 std::shared_ptr<IPTService> confService();
+std::shared_ptr<IPTService> webService();
 NotificationSettingMgr* notificationSettingMgr();
 
 }  // namespace vl_ptapp

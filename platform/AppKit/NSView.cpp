@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "AppKit/NSClipView.h"
 #include "AppKit/NSScrollView.h"
 #include "AppKit/NSWindow.h"
 
@@ -88,6 +89,12 @@ std::shared_ptr<NSScrollView> NSView::enclosingScrollView() const {
   for (auto v = superview(); v; v = v->superview())
     if (auto scroll = std::dynamic_pointer_cast<NSScrollView>(v)) return scroll;
   return nullptr;
+}
+
+void NSView::scrollPoint(NSPoint point) {
+  auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
+  if (!clip) return;
+  clip->scrollToPoint({point.x + frame_.origin.x, point.y + frame_.origin.y});
 }
 
 std::shared_ptr<NSResponder> NSView::nextResponder() const {

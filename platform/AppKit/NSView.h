@@ -59,6 +59,9 @@ class NSView : public NSResponder {
   bool isDescendantOf(const NSView* view) const;
   std::shared_ptr<NSWindow> window() const;
   std::shared_ptr<NSScrollView> enclosingScrollView() const;
+  // Scrolls the clip view that holds this view so the point, in this view's
+  // coordinates, comes to its origin; nothing outside a scroll view.
+  void scrollPoint(NSPoint point);
   std::shared_ptr<NSResponder> nextResponder() const override;
 
   bool isHidden() const { return hidden_; }

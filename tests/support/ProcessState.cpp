@@ -1,6 +1,7 @@
 #include "support/ProcessState.h"
 #include "Darwin/Controls.h"
 #include "Kestrel/VLAuthentication.h"
+#include "Kestrel/VLEditAvatarPanel.h"
 
 #include <cstdlib>
 #include <map>
@@ -146,6 +147,7 @@ void resetProcessState() {
   NSProcessInfo::resetForTesting();
   VQBundleHelper::resetForTesting();
   VLAuthentication::sharedInstance().resetForTesting();
+  VLEditAvatarPanel::resetForTesting();
   darwin_controls::reset();
   mach_controls::reset();
   sc_controls::reset();

@@ -119,6 +119,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : realisticAvatarCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptWindowCommands()) commands.push_back(std::move(command));
   for (auto& command : meetingCommands()) commands.push_back(std::move(command));
+  for (auto& command : accountCommands()) commands.push_back(std::move(command));
   return commands;
 }
 
@@ -175,7 +176,9 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                      app_controls::setInMeeting(in);
                      return true;
                    }}},
-      {"account", {"account <paid> <can-upgrade> <web-service>", "sets account facts (yes|no each)", [](auto& a) {
+      {"account", {"account <paid> <can-upgrade> <web-service> | account <field> <value>",
+                   "sets account facts (yes|no each), or one main-application fact by name", [](auto& a) {
+                     if (a.size() >= 2 && a[0] != "yes" && a[0] != "no") return setAccountField(a);
                      bool paid, upgrade, web;
                      if (a.size() != 3 || !toBool(a[0], paid) || !toBool(a[1], upgrade) || !toBool(a[2], web))
                        return false;

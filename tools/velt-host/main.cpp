@@ -21,6 +21,7 @@
 #include "VeltHostScript.h"
 #include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Egret/Controls.h"
+#include "Osprey/Controls.h"
 #include "ps/Controls.h"
 #include "ps/PSTypes.h"
 
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
   ps_controls::useDeviceCatalogue();
   VeltHostScript::installMeetingHost();
   VeltHostScript::loadStringTable();
+  // The main application's own router: its main window, coach marks and home tab.
+  osprey_controls::installMainRouter(true);
   // A meeting process runs its meeting: its window and conference interfaces.
   if (process.kind == VeltHostProcess::Kind::Meeting) {
     egret_controls::setConfUIPresent(true);
