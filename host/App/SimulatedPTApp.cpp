@@ -21,6 +21,7 @@
 #include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 #include "Heron/Controls.h"
+#include "Plover/PolicyStore.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTheme.h"
 #include "VlPTKbCryptoNS/SimulatedKbHost.h"
@@ -97,7 +98,13 @@ class SimSettingHelper : public INBPTSettingHelper {
     if (text.size() > 1) std::fill(text.begin() + 1, text.end(), '*');
     return text;
   }
-  std::int32_t GetGoIdleInMinutes() override { return facts().goIdleInMinutes; }
+  // The minutes the chat page writes to the policy store read back.
+  std::int32_t GetGoIdleInMinutes() override {
+    constexpr vpref::vPolicyId kGoIdleMinutesPolicy = 481;
+    std::int32_t minutes = facts().goIdleInMinutes;
+    Bsk::QueryInt32PolicyValueFromMemory(kGoIdleMinutesPolicy, minutes);
+    return minutes;
+  }
 };
 
 class SimAppAPI : public INBPTAppAPI {
@@ -234,7 +241,12 @@ void applyRouterPresence(PTAppSource source) {
 
 bool VQApplication::isRunAsStandaloneMeeting() { return facts().runAsStandaloneMeeting; }
 bool VQApplication::isRunAsVeltApp() { return facts().runAsVeltApp; }
-bool VQApplication::isDarkMode() { return facts().darkMode; }
+bool VQApplication::isDarkMode() {
+  constexpr long kLight = 1, kDark = 2;
+  if (facts().supportUserAppearance && facts().userAppearance == kDark) return true;
+  if (facts().supportUserAppearance && facts().userAppearance == kLight) return false;
+  return facts().darkMode;
+}
 bool VQApplication::vl_isMultiProcessMeetingEnabled() { return facts().multiProcessMeetingEnabled; }
 bool VQApplication::isSupportUserAppearance() { return facts().supportUserAppearance; }
 long VQApplication::userAppearance() { return facts().userAppearance; }

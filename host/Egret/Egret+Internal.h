@@ -17,6 +17,7 @@
 #include "Egret/BskDeviceInfo.h"
 #include "Egret/BskVideoEffects.h"
 #include "Egret/Controls.h"
+#include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
 #include "Foundation/VLKitShared.h"
 #include "Plover/CStringT.h"
 
@@ -44,6 +45,7 @@ struct ConfState {
   std::atomic<bool> locked{false};
   std::atomic<bool> ptLogin{false};
   std::atomic<int> switchThemeDisabled{0};
+  std::atomic<bool> defaultSessionPresent{true};
 
   std::mutex mutex;
   std::set<std::string> present;
@@ -75,7 +77,6 @@ struct ConfState {
   std::vector<BskCustom3DAvatarItem> customAvatars;
   std::set<std::pair<std::int32_t, std::int32_t>> avatarReady, avatarDownloading;
   Bsk3DAvatarSetting lastUsedAvatar;
-  std::vector<BskPhotorealisticAvatarItem> photorealistic;
   std::vector<velt_data::ConfVideoBackgroundItem_s> backgrounds;
   std::set<std::string> vbReady, vbDownloading, vbFailed;
   std::map<std::string, std::string> vbSHA256;  // path -> digest
@@ -110,7 +111,7 @@ void fillList(const std::string& kind, std::vector<BskDeviceInfo*>& out);
 // The video interface's sub-interfaces, each handed out on its own.
 IBskVideoSettingAPI* videoSettingAPI();
 IBskCustomAvatarDataAPI* customAvatarDataAPI();
-IBskPhotorealisticAvatarAPI* photorealisticAvatarAPI();
+IBskVideoPhotorealisticAvatarDataMgr* photorealisticAvatarDataMgr();
 IBskFaceMakeupDataAPI* faceMakeupDataAPI();
 
 // The appearance the meeting window's theme draws in.

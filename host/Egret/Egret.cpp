@@ -41,7 +41,7 @@ std::shared_ptr<VLConfSession> VLConfSession::currentSession() {
   return state().isPresent("VLConfSession") ? VLKitShared<VLConfSession, struct CurrentSession>() : nullptr;
 }
 std::shared_ptr<VLConfSession> VLConfSession::defaultSession() {
-  return VLKitShared<VLConfSession, struct DefaultSession>();
+  return state().defaultSessionPresent ? VLKitShared<VLConfSession, struct DefaultSession>() : nullptr;
 }
 std::shared_ptr<VLConfHelper> VLConfSession::vlConfHelper() const { return VLKitShared<VLConfHelper>(); }
 

@@ -5,6 +5,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+
+#include "CoreGraphics/CGImage.h"
+#include "ImageIO/ImageIOBitmap.h"
 
 #include "ps/IPSRenderMgr.h"
 #include "ps/SimInterface.h"
@@ -33,6 +37,19 @@ class SimRender : public IPSRender {
   void* GetView() override { return view_; }
   int IsVideoSourceActive() override { return sourceActive_ ? 1 : 0; }
   void setVideoSourceActive(bool active) { sourceActive_ = active; }
+  // The picture a test gave the render, as a new image; 0 without one. A
+  // refusal hands out nothing.
+  int Snapshot(void** picture) override {
+    state_.call("Render Snapshot", id_);
+    std::lock_guard lock(snapshotMutex_);
+    auto answer = static_cast<int>(state_.answer("Snapshot", snapshot_.has_value()));
+    if (answer == 1 && snapshot_ && picture) *picture = CGImageCreateWithBitmap(*snapshot_);
+    return answer;
+  }
+  void setSnapshot(std::optional<ImageIOBitmap> picture) {
+    std::lock_guard lock(snapshotMutex_);
+    snapshot_ = std::move(picture);
+  }
 
  private:
   SimState& state_;
@@ -41,6 +58,8 @@ class SimRender : public IPSRender {
   std::atomic<bool> sourceActive_{false};
   std::atomic<bool> picking_{false};
   PickColor picked_;
+  std::mutex snapshotMutex_;
+  std::optional<ImageIOBitmap> snapshot_;
 };
 
 // Renders by view, numbered from 1 in the order they were made.
@@ -57,6 +76,7 @@ class SimRenderMgr : public SimInterface<IPSRenderMgr, IPSRenderMgrSink> {
     return render.get();
   }
   IPSRender* GetVideoWindowRender(void* view) override {
+    if (!state_.isAvailable("IPSRender")) return nullptr;
     std::lock_guard lock(mutex_);
     auto it = renders_.find(view);
     return it == renders_.end() ? nullptr : it->second.get();
@@ -82,7 +102,11 @@ class SimRenderMgr : public SimInterface<IPSRenderMgr, IPSRenderMgrSink> {
     return std::next(byID.begin(), index)->second;
   }
 
-  SimRender* renderOf(void* view) { return static_cast<SimRender*>(GetVideoWindowRender(view)); }
+  SimRender* renderOf(void* view) {
+    std::lock_guard lock(mutex_);
+    auto it = renders_.find(view);
+    return it == renders_.end() ? nullptr : it->second.get();
+  }
   void reset() {
     sinks_.clear();
     std::lock_guard lock(mutex_);

@@ -48,6 +48,12 @@ class SimState {
     auto it = interfaces_.find(name);
     return it == interfaces_.end() ? nullptr : static_cast<I*>(it->second);
   }
+  // For interfaces handed out by another (a camera's controller, a view's
+  // render) that are not registered: NO while made unavailable.
+  bool isAvailable(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    return unavailable_.count(name) == 0;
+  }
   bool knows(const std::string& name) const {
     std::lock_guard lock(mutex_);
     return interfaces_.count(name) != 0;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "ps/IPSVideoConfig.h"
@@ -148,7 +149,39 @@ class SimVideoConfig : public SimInterface<IPSVideoConfig, IPSVideoConfigSink> {
   // Seeded with setAnswer("IsShowUserNameEnabled", ...); off at first.
   int IsShowUserNameEnabled(PSScene scene, bool*) override { return state_.fact("IsShowUserNameEnabled", 0, scene); }
 
+  // Another maker's virtual cameras are those seeded ("IsThirdPartyVirtualCamera" answers otherwise).
+  int IsThirdPartyVirtualCamera(const Bsk::CStringT<char>& deviceID) override {
+    state_.call("IsThirdPartyVirtualCamera", deviceID);
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(state_.answer("IsThirdPartyVirtualCamera", virtualCameras_.count(deviceID.str())));
+  }
+  void EnablePhotoAvatarCreateMode(bool enable) override {
+    state_.call("EnablePhotoAvatarCreateMode", enable);
+    std::lock_guard lock(mutex_);
+    createMode_ = enable;
+  }
+  void SetPreviewPhotorealisticAvatarConfig(const PS3dAvatarConfig& config) override {
+    state_.call("SetPreviewPhotorealisticAvatarConfig", config.avatarId.type, config.avatarId.index);
+    std::lock_guard lock(mutex_);
+    preview_ = config;
+  }
+
   // Test and velt-host side.
+  void setVirtualCamera(const std::string& deviceID, bool virtualCamera) {
+    std::lock_guard lock(mutex_);
+    if (virtualCamera)
+      virtualCameras_.insert(deviceID);
+    else
+      virtualCameras_.erase(deviceID);
+  }
+  bool photoAvatarCreateMode() {
+    std::lock_guard lock(mutex_);
+    return createMode_;
+  }
+  PS3dAvatarConfig previewAvatar() {
+    std::lock_guard lock(mutex_);
+    return preview_;
+  }
   void setOriginalRatio(PSScene scene, bool on) { values_.set("EnableOriginalRatio", scene, on); }
   void setMandatory(const std::string& setter, PSScene scene, bool mandatory) {
     values_.setMandatory(setter, scene, mandatory);
@@ -160,6 +193,9 @@ class SimVideoConfig : public SimInterface<IPSVideoConfig, IPSVideoConfigSink> {
     cameras_.clear();
     std::lock_guard lock(mutex_);
     rotations_.clear();
+    virtualCameras_.clear();
+    createMode_ = false;
+    preview_ = {};
   }
 
  private:
@@ -169,6 +205,9 @@ class SimVideoConfig : public SimInterface<IPSVideoConfig, IPSVideoConfigSink> {
   SimSceneRecords<PSRecordLayout> layouts_;
   SimSceneRecords<Bsk::CStringT<char>> cameras_;
   std::map<std::string, std::int32_t> rotations_;
+  std::set<std::string> virtualCameras_;
+  bool createMode_ = false;
+  PS3dAvatarConfig preview_;
 };
 
 }  // namespace ps

@@ -289,6 +289,12 @@ void VLDownloadObject::installArchive(const std::string& archive, const std::str
         ok = false;
       }
     }
+    // A component that links the application's libraries is usable only
+    // once they are linked: its files alone are no success.
+    if (ok && !self->linkLibsIfNeeded()) {
+      info("type: " + self->typeText() + ", installed but its libraries could not be linked");
+      ok = false;
+    }
     self->deleteFile(unzipFolder);
     onMain([&] {
       self->copyFinishedWithSuccess(ok);

@@ -87,7 +87,9 @@ bool clickWindowAlert(const std::string& title) {
   nlohmann::json request = {{"op", "alertClick"}, {"button", title == "Confirm" ? "confirm" : title == "Cancel" ? "cancel" : title}};
   auto answer = nlohmann::json::parse(VeltHostProcess::hooks().e2eeOutline(request.dump().c_str()));
   if (!answer.contains("error")) return true;
-  out() << "  " << answer["error"].get<std::string>() << "\n";
+  // Last in the chain of alerts: with no encryption window either, no alert is up at all.
+  auto error = answer["error"].get<std::string>();
+  out() << "  " << (error == "no encryption window shown" ? std::string("no alert is shown") : error) << "\n";
   return false;
 }
 

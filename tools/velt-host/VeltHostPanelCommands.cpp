@@ -85,6 +85,10 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::panel
                         if (a.size() >= 2 && a[0] == "choose")
                           return panel->chooseFilesForTesting({a.begin() + 1, a.end()});
                         if (a.size() != 1) return false;
+                        if (a[0] == "ok" && !panel->isOKButtonEnabled()) {
+                          out() << "  OK is disabled\n";
+                          return false;
+                        }
                         if (a[0] == "ok") return panel->pressOKForTesting();
                         if (a[0] == "cancel") return panel->pressCancelForTesting();
                         return false;

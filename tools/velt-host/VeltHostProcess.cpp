@@ -12,6 +12,7 @@
 #include "Kestrel/VLXProcEventBus.h"
 #include "Kestrel/VLXProcEventPoster.h"
 #include "Plover/ProcessType.h"
+#include "XProcSocket/VLXProcSocketTransport+Internal.h"
 #include "XProcSocket/VLXProcSocketTransport.h"
 
 namespace {
@@ -76,15 +77,26 @@ class PrintingTransport : public VLXProcTransport {
   std::map<unsigned long long, unsigned> stages_;
 };
 
+// Bytes outside printable ASCII escaped as the transport's log does, the
+// whole path kept: scripts wait for paths by name.
+std::string escapedPath(const std::string& path) {
+  std::string out;
+  for (std::size_t from = 0; from < path.size(); from += vl_xproc::kMaxLoggedPeerText)
+    out += vl_xproc::loggable(path.substr(from, vl_xproc::kMaxLoggedPeerText));
+  return out;
+}
+
 void listen(const std::shared_ptr<VLXProcEventBus>& bus) {
   std::string busName = bus->name();
   auto token = bus->subscribe("", [busName](const std::string& path, const nlohmann::json& payload,
                                             const std::string& sender) {
     vl_recordBounded(state().received, VeltHostProcess::Received{busName, path, payload, sender});
     auto& out = *state().out;
-    out << "  bus " << busName << ": " << path;
+    // The path and the sender are a peer's choice: printed as the transport
+    // logs them, so neither forges a line (the sender is also cut short).
+    out << "  bus " << busName << ": " << escapedPath(path);
     if (!payload.is_null()) out << " " << payload.dump();
-    if (!sender.empty()) out << " (from meeting process " << sender << ")";
+    if (!sender.empty()) out << " (from meeting process " << vl_xproc::loggable(sender) << ")";
     out << std::endl;  // seen at once, also while velt-host waits at its prompt
   });
   state().subscriptions.emplace_back(bus, token);

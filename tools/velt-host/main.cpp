@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
   ps_controls::installSimulatedService();
   ps_controls::useDeviceCatalogue();
   VeltHostScript::installMeetingHost();
+  VeltHostScript::loadStringTable();
   // A meeting process runs its meeting: its window and conference interfaces.
   if (process.kind == VeltHostProcess::Kind::Meeting) {
     egret_controls::setConfUIPresent(true);

@@ -291,6 +291,48 @@ TEST_F(DownloadObjectTest, SignatureCheckOfTheInstalledCopies) {
   EXPECT_TRUE(checked.empty());
 }
 
+// A component that links the application's libraries is not installed
+// while the application has no frameworks to link, and the log says why.
+TEST_F(DownloadObjectTest, LinkingTheApplicationsLibrariesNeedsItsFrameworksAndLogsWhyNot) {
+  class LinkingComponent : public TestComponent {
+    bool needLinkLibs() override { return true; }
+  };
+  auto object = std::make_shared<LinkingComponent>();
+  buildComponent(installed(), "2.0.0");
+  EXPECT_EQ(object->bundlePath(), "");
+  EXPECT_TRUE(env_.logContains("linkLibsIfNeeded cannot list " + (app() / "Contents/Frameworks").string()));
+
+  fs::create_directories(app() / "Contents/Frameworks/Base.framework");
+  EXPECT_EQ(object->bundlePath(), installed().string());
+  EXPECT_TRUE(fs::is_symlink(installed() / "Base.framework"));
+}
+
+// Its download ends failed while the libraries cannot be linked: the files
+// are there, the component is not usable.
+TEST_F(DownloadObjectTest, ADownloadOfALinkingComponentFailsWhenItsLibrariesCannotBeLinked) {
+  class LinkingComponent : public TestComponent {
+    bool needLinkLibs() override { return true; }
+  };
+  auto object = std::make_shared<LinkingComponent>();
+  app_controls::setUpdateReplyReceiver([object](const app_controls::UpdateReply& reply) {
+    if (reply.requestId == object->downloadRequestId())
+      object->updateIfNeededWithVersion(reply.latestVersion, reply.downloadURL);
+  });
+  server_.serve("/c/comp.zip", componentZip("2.0.0"));
+  for (bool frameworks : {false, true}) {
+    SCOPED_TRACE(frameworks ? "with the application's frameworks" : "without them");
+    if (frameworks) fs::create_directories(app() / "Contents/Frameworks/Base.framework");
+    Requester requester;
+    object->downloadWithProgress(requester.progressBlock(), requester.completionBlock());
+    answer("2.0.0", server_.url("/c/comp.zip"));
+    ASSERT_TRUE(waitFinished(requester));
+    EXPECT_EQ(requester.results[0].first, frameworks ? VLDownloadResultSucceeded : VLDownloadResultFailed);
+    EXPECT_EQ(object->isInstalled(), frameworks);
+    fs::remove_all(installed());
+  }
+  EXPECT_TRUE(env_.logContains("installed but its libraries could not be linked"));
+}
+
 TEST_F(DownloadObjectTest, ASignatureCheckThatNeverAnswersFailsAfterTenSeconds) {
   buildComponent(installed(), "2.0.0");
   VQBundleHelper::setCodeSignCheckForTesting([](const std::string&, bool, std::function<void(bool)>) {});

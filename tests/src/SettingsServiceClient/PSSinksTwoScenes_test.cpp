@@ -140,7 +140,7 @@ TEST_F(TwoScenesSinksTest, EachCallbackReachesItsTargetsOnceWithTwoScenesSetUp) 
       {"audio devices", fire<ps::IPSAudioDeviceMgrSink>([](auto& s) { s.OnPoorQualityAlert(); }), {"poor quality"}},
       {"video config", fire<ps::IPSVideoConfigSink>([](auto& s) { s.OnDeviceHDEnabledStatusChanged(1, 1, false); }),
        {"adapter hd", "hd"}},
-      {"video devices", fire<ps::IPSVideoDeviceMgrSink>([](auto& s) { s.OnBioInfoVerifyInternalError("cam", {-4}); }),
+      {"video devices", fire<ps::IPSVideoDeviceMgrSink>([](auto& s) { s.OnBioInfoVerifyInternalError("cam", {nullptr, -4}); }),
        {"adapter verify error", "verify error -4"}},
       {"filters", fire<ps::IPSVideoFilterConfigSink>([](auto& s) { s.OnFilterListChanged(); }),
        {"adapter filter list"}},

@@ -229,7 +229,7 @@ TEST_F(EffectsAdapterTest, EveryCallbackIsDeliveredOnTheMainThread) {
        },
        {"bioStatus 4"}},
       {"bio error", [](auto& a) {
-         ps::PSBioInfoVerifyErrorInfo info{12};
+         ps::PSBioInfoVerifyErrorInfo info{nullptr, 12};
          a.OnBioInfoVerifyInternalError(text("cam"), &info);
        },
        {"bioError 12"}},

@@ -73,25 +73,26 @@ TEST(VeltHostDeviceTest, InputChannelDialogSavesTheTickedChannels) {
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // no dialog is left to print
   expectInOrder(run.output,
-                {"> click inputChannels\n", "  dialog: input channels on the Settings window\n", "> dialog\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112\n"
+                {"> click inputChannels\n", "  dialog: input channels on the Settings window\n", "> dialog\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112 mic-b\n"
                  "    [ ] LN_Audio_Channel_1_397112\n    [x] LN_Audio_Channel_2_397112\n"
                  "    [ ] LN_Audio_Channel_3_397112\n    [x] LN_Audio_Channel_4_397112\n"
                  "  counter: 2/4\n  select all: Select All\n  save: disabled\n  banner: hidden\n",
                  "  counter: 4/4\n  select all: LN_Audio_Clear_Selection_397112\n  save: enabled\n",
                  "  counter: 0/4\n  select all: Select All\n  save: disabled\n"
-                 "  banner: LN_Audio_At_Least_One_Channel_Use_397112\n",
+                 "  banner: LN_Audio_At_Least_One_Channel_Use_397112 mic-b\n",
                  "> tick 3\n", "  counter: 1/4\n", "  banner: hidden\n",
                  "> save\n  dialog closed\n",
-                 "> click inputChannels\n", "> dialog\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112\n"
+                 "> click inputChannels\n", "> dialog\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112 mic-b\n"
                  "    [ ] LN_Audio_Channel_1_397112\n    [ ] LN_Audio_Channel_2_397112\n"
                  "    [x] LN_Audio_Channel_3_397112\n    [ ] LN_Audio_Channel_4_397112\n",
                  "> cancel\n  dialog closed\n", "> dialog\n  no dialog is shown\n"});
 }
 
-// The voice-print dialog: the level meter, a recording counting down, the
-// analysis, a failed verdict's tip, another try and a successful one closing it.
+// The voice-print dialog on the virtual clock: the level meter, a recording
+// counting down, the analysis, a failed verdict's tip, a recording that runs
+// its minute out, Cancel closing the dialog; then another try that succeeds.
 TEST(VeltHostDeviceTest, VoicePrintDialogRecordsAndTakesTheVerdict) {
-  VeltHostRun run = runVeltHostScript(afterStartUp(
+  VeltHostRun run = runVeltHostScript("clock virtual\n" + afterStartUp(
       "show 4\n"
       "click recordVoicePrint\ndialog\n"
       "level 7\n"
@@ -99,23 +100,29 @@ TEST(VeltHostDeviceTest, VoicePrintDialogRecordsAndTakesTheVerdict) {
       "advance 2\ndialog\n"
       "record\n"
       "verdict no\n"
+      "record\n"
+      "advance 60\ndialog\n"
+      "cancel\ndialog\n"
+      "click recordVoicePrint\n"
       "record\nrecord\n"
       "verdict yes\n"));
   SCOPED_TRACE(run.output);
-  EXPECT_TRUE(run.exitedCleanly);
+  EXPECT_FALSE(run.exitedCleanly);  // no dialog is left to print after Cancel
   expectInOrder(run.output,
                 {"> click recordVoicePrint\n", "  dialog: voice print on the Settings window\n", "> dialog\n  state: 0\n  record: LN_Start_Recording_608899\n  tip: none\n  meter: 0\n"
                  "  service calls:\n    StopMicRecord 1\n    StopRecordVoicePrint 1\n    StartMicRecord 1 1 1\n",
                  "> level 7\n", "  meter: 7\n",
                  "> record\n  state: 1\n  record: Stop Recording\n",
                  "    StartRecordVoicePrint 1\n",
-                 // The real clock runs the countdown: a tick or two has gone.
-                 "> dialog\n  state: 1\n  record: LN_Stop_Recording_CountDown_5",
+                 "> dialog\n  state: 1\n  record: LN_Stop_Recording_CountDown_58_631613\n",
                  "> record\n  state: 2\n  record: LN_Start_Recording_608899\n"
                  "  tip: LN_Voice_Print_Record_Analyse_631613 / LN_Voice_Print_Record_Analyse_Info_631613\n",
                  "    PlayVoicePrint\n",
                  "> verdict no\n  state: 0\n  record: LN_Start_Recording_608899\n"
                  "  tip: LN_New_Voiceprint_Needed_631613 / LN_Voiceprint_Failed_631613\n",
+                 // The minute runs out: the recording goes to its analysis by itself.
+                 "> advance 60\n", "> dialog\n  state: 2\n", "    PlayVoicePrint\n",
+                 "> cancel\n  dialog closed\n", "> dialog\n  no dialog is shown\n",
                  "> verdict yes\n  dialog closed\n"});
 }
 
@@ -172,8 +179,8 @@ TEST(VeltHostDeviceTest, UnmutePrivacyDialogRemovesHostsWithAConfirmationForTheC
   VeltHostRun run = runVeltHostScript(afterStartUp(
       "unmute-hosts h1:Ann h2:Bo\n"
       "active-host h1\n"
-      "show-type 11\n"
-      "publish toPT xproc-value/meeting/audio/joined {\"value\": true}\n"
+      "unmute-open\n"
+      "audio-joined yes\n"
       "unmute-hover 1\n"
       "unmute-select 0\n"
       "unmute-remove\n"

@@ -40,6 +40,35 @@ TEST(VeltHostDownloadTest, DownloadsAComponentAndPrintsItsState) {
   EXPECT_TRUE(fs::exists(support / "Plugins/Frameworks/CodeSnippet.bundle/Versions/A/snippet"));
 }
 
+// The clips recorder (type 16, product 21) links the application's
+// libraries: velt-host's application has frameworks to link, so it installs.
+TEST(VeltHostDownloadTest, AComponentThatLinksTheApplicationsLibrariesInstalls) {
+  ScratchFolder dir;
+  ComponentServer server;
+  auto bundle = dir / "build/VeltClips.bundle";
+  writeBundleVersion(bundle / "Contents/Info.plist", "2.0");
+  ASSERT_TRUE(signWithNewKey(bundle, dir / "key.pem"));
+  serveZipOf(server, "/product-21.zip", dir / "build");
+  auto support = dir / "support";
+  VeltHostRun run = runVeltHostScript(applicationSupportLine(support) + signingKeyLine(dir / "key.pem") +
+                                      componentServerLine(server) + "offer-version 21 2.0\ndownload 16\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  expectIn(run.output, "  finished: result 1 reason 0\n  files in " + (support / "Plugins/Frameworks").string() + "\n");
+  EXPECT_TRUE(fs::is_symlink(support / "Plugins/Frameworks/Base.framework"));
+}
+
+// Without a component server nothing answers a language pack's or a speech
+// model's check: velt-host says so at once rather than wait.
+TEST(VeltHostDownloadTest, LanguagePacksAndSpeechModelsNeedAComponentServer) {
+  ScratchFolder dir;
+  VeltHostRun run = runVeltHostScript(applicationSupportLine(dir / "support") + "language-pack de\nspeech-models en\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);
+  const std::string noServer = "  no component server is set (component-server <url>): nothing would answer the checks\n";
+  expectInOrder(run.output, {"> language-pack de\n" + noServer, "> speech-models en\n" + noServer});
+}
+
 // A speech model named by the host is checked by name, fetched by the host's
 // web service from the local server and installed; a model the server lacks
 // ends failed.

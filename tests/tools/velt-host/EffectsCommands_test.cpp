@@ -76,12 +76,12 @@ TEST(VeltHostEffectsTest, AddingAnImageFromThePage) {
                                       "effects-answer IsAddVirtualBkgndEnabled 1\n"
                                       "effects-answer IsSupportSmartVirtualBackground 1\n"
                                       "effects-page\n"
-                                      "effects-click backgrounds Add\n"
+                                      "effects-click Backgrounds Add\n"
                                       "open-panel choose " + path.string() + "\n"
                                       "effects-page\n");
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
-  EXPECT_NE(run.output.find("  section backgrounds \"LN_Backgrounds_770243\", footer 40.0\n"
+  EXPECT_NE(run.output.find("  section Backgrounds \"LN_Backgrounds_770243\", footer 40.0\n"
                             "    none \"LN_None_75803\" selected (1 of 2)\n"),
             std::string::npos);
   auto stem = path.stem().string();

@@ -41,6 +41,17 @@ TEST(VeltHostEncryptTest, AStartWaitsForTheBundleAndLogOutReleasesTheManager) {
   for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
 }
 
+// Before start-up nothing of the module hears a log-out, so velt-host says
+// so rather than leave the encryption manager alive without a word.
+TEST(VeltHostEncryptTest, ASignOutBeforeStartUpSaysTheModuleWasNotStarted) {
+  VeltHostRun run = runVeltHostScript("init\nsignin Ada L\nsignout\nstartup\nsignout\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);
+  expectInOrder(run.output, {"> signout\n  the module was not started (startup): nothing would hear the log-out\n"
+                             "> startup\n",
+                             "> signout\n", "[VLEncryptIdentifyMgr] releaseInstance"});
+}
+
 TEST(VeltHostEncryptTest, EscrowLoadHeldAnswersAndTheAccountPage) {
   VeltHostRun run = runVeltHostScript(afterStartUp(
       "kb-bundle in-app\n"
@@ -171,16 +182,16 @@ TEST(VeltHostEncryptTest, TheKeyPanelShowsOnlyLengthsOfTheKey) {
       "  groups 4 4 4 4 4 4 4 4 (lengths); focus none; complete; pasteboard empty\n",
       "> key-copy\n", "pasteboard 39 characters\n> key-confirm\n",
       "  cancel hidden, confirm shown loading, copy shown\n",
-      "> key-panel input\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194\n"
+      "> key-panel input\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194 LN_Email_386882\n"
       "  cancel [Cancel], confirm [Next] disabled, copy hidden\n"
       "  groups 0 0 0 0 0 0 0 0 (lengths); focus none; incomplete; pasteboard 39 characters\n",
       "  groups 4 4 0 0 0 0 0 0 (lengths); focus 3; incomplete;",
       // A paste is dealt out without its spaces; other separators count.
-      "> key-state\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194\n"
+      "> key-state\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194 LN_Email_386882\n"
       "  cancel [Cancel], confirm [Next] disabled, copy hidden\n"
       "  groups 4 4 4 4 4 4 0 0 (lengths); focus 7; incomplete;",
       "  cancel [Cancel], confirm [Next], copy hidden\n  groups 4 4 4 4 4 4 4 4 (lengths); focus 8; complete;",
-      "> key-confirm\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194\n"
+      "> key-confirm\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194 LN_Email_386882\n"
       "  cancel [Cancel], confirm shown loading, copy hidden\n",
       "> key-cancel\n  no key panel\n> key-cancel\n  no key panel shown\n",
   };

@@ -70,11 +70,11 @@ TEST(VeltHostEncryptWindowTest, ProvisionReviewAndEnterAKey) {
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
-      "> e2ee-window\n  window shown, type 1: LN_Devices_Activity_506188 — LN_Provision_First_Detail_577194\n"
+      "> e2ee-window\n  window shown, type 1: LN_Devices_Activity_506188 — LN_Provision_First_Detail_577194 LN_Voicemail_386882 LN_Devices_SignOn_577194 LN_Voicemail_386882\n"
       "  buttons [Save]\n",
       "> e2ee-click save\n  window closed, type 1:",
       "  phone module: this device is provisioned\n",
-      "> alert\n  LN_Remove_Devices_content_506188\n  [Cancel]\n  [Confirm]\n",
+      "> alert\n  LN_Remove_Devices_content_506188 1\n  [Cancel]\n  [Confirm]\n",
       "> e2ee-open-settings\n  window shown, type 0: LN_Devices_Activity_506188 — LN_Devices_Activity_Detail_577194\n",
       "groups 4 4 4 4 4 4 4 4 (lengths); focus 8; complete;",
       "> e2ee-click save\n  window shown, type 0:",

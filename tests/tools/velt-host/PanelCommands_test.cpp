@@ -31,7 +31,7 @@ TEST(VeltHostPanelTest, EachPageServesItsControlsAndHostCalls) {
       "signin Ada L\nphone-system cloud-pbx active\n"
       "show 13\nclick report-window\ncall-summary " + summary + "\nstate statistics\n"
       "show 7\nclick choose\nopen-panel folder " + folder + "\nopen-panel ok\nclick keep-temp-files yes\n"
-      "state recording\n"
+      "state recording\nshow 13\nshow 7\nstate recording\n"
       "os-version 14.1\nsdk-memory 6074 yes\nshow 8\nstate share\n"
       "show 11\nclick chat-display-size 3\nclick caption-font-size 24\nclick restore-alerts\ntoasts\n"
       "click chat-display-size big\n"));
@@ -44,8 +44,12 @@ TEST(VeltHostPanelTest, EachPageServesItsControlsAndHostCalls) {
   expectIn(out, "\"timerRunning\":true");
   expectIn(out, "> show 7\n  bus toPT: pt/command-hub/close-report-window\n");
   expectIn(out, "  in " + folder + "; message \"\"; OK enabled\n");
-  expectIn(out, "\"transcoderSuite\":\"velt.recording.transcoder\"");
-  expectIn(out, "    keepUnconvertedFiles: true\n");
+  // The click stores the choice at once; the page reads it into its model
+  // when it next appears (the click itself writes no model state).
+  expectInOrder(out, {"> click keep-temp-files yes\n", "> state recording\n",
+                      "{\"keepTempFiles\":true,\"transcoderSuite\":\"velt.recording.transcoder\"}",
+                      "    keepUnconvertedFiles: false\n", "> show 7\n", "> state recording\n",
+                      "    keepUnconvertedFiles: true\n"});
   expectIn(out, "    localStoragePath: \"" + folder + "\"\n");
   expectIn(out, "    learnMoreVisible: false\n");
   expectIn(out, "    useSystemPickerVisible: false\n");

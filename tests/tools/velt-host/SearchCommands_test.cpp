@@ -67,5 +67,5 @@ TEST(VeltHostSearchTest, SearchNeedsTheWindowAndPickAResult) {
   EXPECT_FALSE(clean);
   EXPECT_NE(output.find("> search mute\n  no search field on screen: show Settings first\n"), std::string::npos);
   EXPECT_NE(output.find("  0 results for \"nothing-like-this\"\n"), std::string::npos);
-  EXPECT_NE(output.find("> pick 1\nusage: pick <n>\n"), std::string::npos);
+  EXPECT_NE(output.find("> pick 1\n  no result 1: the search shows 0\n"), std::string::npos);
 }

@@ -27,7 +27,8 @@ TEST(VeltHostShortcutsTest, RecordGlobaliseRestoreAndToggle) {
       "> record mute-audio cmd+shift+v\n  1   [open] LN_Hotkey_Group_Meeting_41839\n"
       "  2   ! on-off-audio \"LN_Hotkey_Mute_Audio_123974\" Shift+Cmd+V conflict global [ ]\n",
       "  6   ! on-off-video \"LN_Hotkey_Start_Video_123974\" Shift+Cmd+V global [ ]\n",
-      "  error line: \"LN_Settings_Hotkey_Error_Used_By_Velt_41839\"\n  not recorded\n",
+      // The conflict names the clashing combination.
+      "  error line: \"LN_Settings_Hotkey_Error_Used_By_Velt_41839 ⇧⌘V\"\n  not recorded\n",
       "> global on-off-audio on\n  1   [open] LN_Hotkey_Group_Meeting_41839\n"
       "  2   ! on-off-audio \"LN_Hotkey_Mute_Audio_123974\" Shift+Cmd+V conflict global [x]\n",
       "> restore\n  1   [open] LN_Hotkey_Group_Meeting_41839\n"

@@ -82,3 +82,37 @@ TEST(VeltHostTabsTest, GeneralDeepLinkAndTheChatModulesOtherSettings) {
       "> chat blocked-users\n  done: true\n  blocked-users panel shown\n",
   });
 }
+
+// What a page writes, the main application reads back: the user's dark
+// appearance, and the chat's idle minutes (policy 481).
+TEST(VeltHostTabsTest, TheMainApplicationReadsBackWhatThePagesWrote) {
+  VeltHostRun run = runVeltHostScript(afterStartUp(
+      "signin Ada L\n"
+      "show 1\n"
+      "click appearance 2\n"
+      "state general\n"
+      "chat idle-minutes 30\n"
+      "chat idle-minutes\n"));
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  expectInOrder(run.output, {
+      "> state general\n", "    lightAppearance: false\n",
+      "> chat idle-minutes 30\n  minutesOfChangeStatus: 30\n",
+      "> chat idle-minutes\n  minutesOfChangeStatus: 30\n",
+  });
+}
+
+// The Video & Effects page's view tree says which section the effects page
+// shows and which search hit it highlights.
+TEST(VeltHostTabsTest, TheVideoPagesTreeSaysWhichSectionAndHitItShows) {
+  VeltHostRun run = runVeltHostScript(afterStartUp(
+      "show 3\ntree\n"
+      "show-type 7\ntree\n"
+      "search mirror\npick 1\ntree\n"));
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  const std::string page = "VLVirtualEffectsPageView (0, 0, 480, 628) ";
+  expectInOrder(run.output, {"> show 3\n", page + "section=none hit=none\n",
+                             "> show-type 7\n", page + "section=\"Backgrounds\" hit=none\n",
+                             "> pick 1\n", page + "section=\"Video\" hit=\"setting.item.Mirror my video\"\n"});
+}

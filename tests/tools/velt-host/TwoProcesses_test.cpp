@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,7 +134,19 @@ bool runToEnd(std::vector<HostProcess*> processes, std::chrono::seconds limit,
 
 class TwoProcessesTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(dir_.made()); }
+  // The test's processes share user defaults of their own, as a user's
+  // processes do, apart from other runs'.
+  void SetUp() override {
+    ASSERT_TRUE(dir_.made());
+    if (const char* config = std::getenv("XDG_CONFIG_HOME")) savedConfig_ = config;
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+  }
+  void TearDown() override {
+    if (savedConfig_)
+      ::setenv("XDG_CONFIG_HOME", savedConfig_->c_str(), 1);
+    else
+      ::unsetenv("XDG_CONFIG_HOME");
+  }
   // A main velt-host and a meeting velt-host (child 7) on one socket, each
   // running its script to the end.
   struct Pair {
@@ -156,6 +169,7 @@ class TwoProcessesTest : public ::testing::Test {
     return pair;
   }
   ScratchFolder dir_{"velt-2p"};
+  std::optional<std::string> savedConfig_;
 };
 
 }  // namespace
@@ -364,4 +378,28 @@ TEST_F(TwoProcessesTest, TwoMeetingProcessesShareOneDownloadOfTheMainProcess) {
   }
   EXPECT_NE(second.output.find("  finished: result 0 reason 0 (main process rejected the download request)\n"),
             std::string::npos);
+}
+
+// A meeting process names itself with a newline and a long tail: the main
+// velt-host prints the sender escaped and cut, so no line is forged or huge.
+TEST_F(TwoProcessesTest, APeersChosenSenderIsPrintedEscapedAndCutShort) {
+  const std::string host = (executableDirectory() / "velt-host").string();
+  const std::string socket = (dir_ / "bus.sock").string();
+  const std::string childId = "7\n  bus toPT: forged" + std::string(100000, 'x');
+  writeFile(dir_ / "main.txt", "await-bus 30 test/hostile\nawait-peers 0 30\n");
+  writeFile(dir_ / "meeting.txt", "await-peers 1 30\npublish toPT test/hostile\n");
+  HostProcess main({host, "--process", "main", "--socket", socket, "--script", (dir_ / "main.txt").string()});
+  HostProcess meeting({host, "--process", "meeting", "--socket", socket, "--child-id", childId, "--script",
+                       (dir_ / "meeting.txt").string()});
+  ASSERT_TRUE(main.started() && meeting.started());
+  ASSERT_TRUE(runToEnd({&main, &meeting}, std::chrono::seconds(60))) << main.output.substr(0, 2000);
+  SCOPED_TRACE(main.output.substr(0, 2000));
+  EXPECT_TRUE(main.exitedCleanly());
+  expectIn(main.output, "  bus toPT: test/hostile (from meeting process 7\\x0a  bus toPT: forgedxxx");
+  expectIn(main.output, "xxx...(" + std::to_string(childId.size()) + " bytes))\n");
+  std::istringstream lines(main.output);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_NE(line.rfind("  bus toPT: forged", 0), 0u) << line;
+    EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
+  }
 }

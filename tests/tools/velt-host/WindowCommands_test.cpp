@@ -67,7 +67,7 @@ TEST(VeltHostWindowTest, StatePrintsADataModelActivatedByEachShow) {
       "state Nothing\n"),
       clean);
   SCOPED_TRACE(output);
-  EXPECT_TRUE(clean);
+  EXPECT_FALSE(clean);  // there is no data model Nothing
   const char* expected[] = {
       "> state CGeneralSettingDataModel\n  {\"initialized\":false,\"initializes\":0,\"model\":\"CGeneralSettingDataModel\","
       "\"refreshes\":0}\n",
@@ -77,6 +77,35 @@ TEST(VeltHostWindowTest, StatePrintsADataModelActivatedByEachShow) {
       "> state CStatisticsDataModel\n  {\"bandLimitUpdates\":0,\"initialized\":false,\"initializes\":0,"
       "\"model\":\"CStatisticsDataModel\",\"refreshes\":0,",
       "> state Nothing\n  no data model Nothing\n",
+  };
+  for (const char* block : expected) EXPECT_NE(output.find(block), std::string::npos) << block;
+}
+
+// A command the page's state stops says why and no more; only wrong words
+// get the usage line.
+TEST(VeltHostWindowTest, AStoppedCommandSaysWhyAndOnlyWrongWordsGetTheUsage) {
+  bool clean = true;
+  const std::string output = runScript(afterStartUp(
+      "pick 3\n"
+      "show-type 11\n"
+      "unmute-remove\n"
+      "alert-escape\n"
+      "alert-click OK\n"
+      "download-panel-click download\n"
+      "verdict yes\n"
+      "unmute-select first\n"
+      "alert-escape now\n"
+      "echo end\n"),
+      clean);
+  SCOPED_TRACE(output);
+  EXPECT_FALSE(clean);
+  const char* expected[] = {
+      "> pick 3\n  no result 3: the search shows 0\n> show-type 11\n",
+      "> unmute-remove\n  Remove is disabled\n> alert-escape\n  no alert is shown\n"
+      "> alert-click OK\n  no alert is shown\n"
+      "> download-panel-click download\n  no prompt panel was shown\n"
+      "> verdict yes\n  no voice-print dialog is shown\n",
+      "> unmute-select first\nusage: unmute-select <row>\n> alert-escape now\nusage: alert-escape\n> echo end\n",
   };
   for (const char* block : expected) EXPECT_NE(output.find(block), std::string::npos) << block;
 }

@@ -49,26 +49,6 @@ bool withBackgrounds(VLVirtualEffectsPage& page, F&& call) {
   return false;
 }
 
-// Sections by what they show: "video", "appearance", "backgrounds", a
-// category's key, "backgrounds-web", "avatars", "animal-avatars", "avatars-sign-in",
-// "studio-head", "studio-footer".
-std::string sectionName(VLVirtualEffectsSection& section) {
-  auto name = dynamic_cast<NSObject&>(section).className();
-  for (const char* prefix : {"VLSTVirtualEffectsCollection", "VLVECollection"})
-    if (name.rfind(prefix, 0) == 0) name = name.substr(std::string(prefix).size());
-  if (auto* meeting = dynamic_cast<VLVECollectionVBCategorySectionViewModel*>(&section)) return meeting->category();
-  if (auto* main = dynamic_cast<VLSTVirtualEffectsCollectionVBCategorySectionViewModel*>(&section)) return main->category();
-  static const std::pair<const char*, const char*> kNames[] = {
-      {"VideoSettingViewModel", "video"},       {"AppearanceViewModel", "appearance"},
-      {"VBViewModel", "backgrounds"},           {"VBWebSettingViewModel", "backgrounds-web"},
-      {"StudioEffectsHeadViewModel", "studio-head"}, {"StudioEffectsFooterViewModel", "studio-footer"},
-      {"HumanAvatarViewModel", "avatars"},      {"UnloginAvatarViewModel", "avatars-sign-in"},
-      {"AnimalAvatarViewModel", "animal-avatars"}};
-  for (const auto& [cls, shown] : kNames)
-    if (name == cls) return shown;
-  return name;
-}
-
 nlohmann::json describeSwitch(const std::shared_ptr<NSView>& view) {
   auto footer = std::dynamic_pointer_cast<VLVirtualEffectsSwitchView>(view);
   if (!footer) return nullptr;
@@ -103,7 +83,7 @@ nlohmann::json describe(VLVirtualEffectsPage& page) {
                        {"position", tile->vlAccessibilityPosition()}});
     }
     sections.push_back(
-        {{"section", sectionName(section)},
+        {{"section", VeltSettingEffectsSectionName(section)},
          {"header", header ? header->title() : std::string()},
          {"tiles", tiles},
          {"footer", page.referenceSizeForFooterInSection(i).height},
@@ -126,8 +106,9 @@ void settle() {
 
 // The section by its printed name, or its index.
 std::int64_t sectionIndex(VLVirtualEffectsPage& page, const std::string& wanted) {
+  if (auto named = VeltSettingEffectsSectionNamed(page, wanted); named >= 0) return named;
   for (std::int64_t i = 0; i < page.numberOfSections(); ++i)
-    if (sectionName(*page.sections()[static_cast<std::size_t>(i)]) == wanted || std::to_string(i) == wanted) return i;
+    if (std::to_string(i) == wanted) return i;
   return -1;
 }
 

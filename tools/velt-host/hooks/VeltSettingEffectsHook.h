@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 class VLVirtualEffectsMgrCore;
+class VLVirtualEffectsPage;
+class VLVirtualEffectsSection;
 
 // Developer hook for the simulated host: the effects manager of this
 // process, as JSON requests and answers. {"op": "window", "action":
@@ -27,3 +30,9 @@ const char* VeltSettingEffectsRequest(const char* requestJSON);
 using VeltSettingEffectsOp =
     std::function<nlohmann::json(VLVirtualEffectsMgrCore& manager, const nlohmann::json& request)>;
 bool VeltSettingRegisterEffectsOp(const std::string& op, VeltSettingEffectsOp handler);
+
+// A section of the page by the name a user reads on it ("Backgrounds",
+// "Animal avatars", a category's title), as the operations print and find
+// it (VeltSettingEffectsSectionNames.cpp); -1 when the page has none of it.
+std::string VeltSettingEffectsSectionName(VLVirtualEffectsSection& section);
+std::int64_t VeltSettingEffectsSectionNamed(VLVirtualEffectsPage& page, const std::string& name);

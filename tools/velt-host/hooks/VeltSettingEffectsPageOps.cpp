@@ -3,6 +3,7 @@
 // first with "reload" when it has none), "click"
 // clicks a tile as the collection view does, "slider" moves a footer's slider.
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,13 +30,6 @@ std::shared_ptr<VLVirtualEffectsPage> pageFor(VLVirtualEffectsMgrCore& manager, 
   return pages.empty() ? nullptr : pages.begin()->second;
 }
 
-std::int64_t sectionNamed(VLVirtualEffectsPage& page, const std::string& name) {
-  const auto& sections = page.sections();
-  for (std::size_t i = 0; i < sections.size(); ++i)
-    if (sections[i]->sectionName() == name) return static_cast<std::int64_t>(i);
-  return -1;
-}
-
 std::shared_ptr<NSSlider> footerSlider(VLVirtualEffectsPage& page, std::int64_t section) {
   auto footer = page.collectionView()->supplementaryView(NSCollectionElementKindSectionFooter, section);
   auto opacity = std::dynamic_pointer_cast<VLStudioEffectOpacityView>(footer);
@@ -44,7 +38,7 @@ std::shared_ptr<NSSlider> footerSlider(VLVirtualEffectsPage& page, std::int64_t 
 
 nlohmann::json describeSection(VLVirtualEffectsPage& page, std::int64_t section) {
   auto view = page.collectionView();
-  nlohmann::json out = {{"name", page.sections()[static_cast<std::size_t>(section)]->sectionName()}};
+  nlohmann::json out = {{"name", VeltSettingEffectsSectionName(*page.sections()[static_cast<std::size_t>(section)])}};
   if (auto header = std::dynamic_pointer_cast<VLContentSupplementaryView>(
           view->supplementaryView(NSCollectionElementKindSectionHeader, section)))
     out["header"] = header->title();
@@ -72,7 +66,7 @@ nlohmann::json describePage(VLVirtualEffectsMgrCore& manager, const nlohmann::js
 nlohmann::json click(VLVirtualEffectsMgrCore& manager, const nlohmann::json& request) {
   auto page = pageFor(manager, request);
   if (!page) return {{"error", "no page"}};
-  auto section = sectionNamed(*page, request.value("section", std::string()));
+  auto section = VeltSettingEffectsSectionNamed(*page, request.value("section", std::string()));
   if (section < 0) return {{"error", "no such section"}};
   // A tile by its name, or by its position from 1.
   auto wanted = request.value("tile", std::string());
@@ -93,10 +87,15 @@ nlohmann::json click(VLVirtualEffectsMgrCore& manager, const nlohmann::json& req
 nlohmann::json slide(VLVirtualEffectsMgrCore& manager, const nlohmann::json& request) {
   auto page = pageFor(manager, request);
   if (!page) return {{"error", "no page"}};
-  auto section = sectionNamed(*page, request.value("section", std::string()));
+  auto section = VeltSettingEffectsSectionNamed(*page, request.value("section", std::string()));
   auto slider = section < 0 ? nullptr : footerSlider(*page, section);
   if (!slider) return {{"error", "no slider"}};
-  slider->moveToForTesting(request.value("value", 0));
+  // A user's hand cannot take the slider past its ends.
+  auto value = request.value("value", 0.0);
+  if (value < slider->minValue() || value > slider->maxValue())
+    return {{"error", "the slider goes from " + std::to_string(std::lround(slider->minValue())) + " to " +
+                          std::to_string(std::lround(slider->maxValue()))}};
+  slider->moveToForTesting(value);
   return {{"value", slider->integerValue()}};
 }
 

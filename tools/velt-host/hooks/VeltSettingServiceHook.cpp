@@ -164,7 +164,14 @@ nlohmann::json describeChannelsDialog() {
           {"banner", banner->isHidden() ? nlohmann::json(nullptr) : nlohmann::json(banner->cannotSaveText()->stringValue())}};
 }
 
+bool voicePrintShown();
+
 nlohmann::json actOnChannelsDialog(const std::string& action, long row) {
+  // Cancel is the one button the two dialogs share.
+  if (action == "cancel" && voicePrintShown()) {
+    voicePrintDialog()->cancelBtn()->performClick();
+    return {{"done", action}};
+  }
   auto dialog = channelsDialog();
   if (!dialog || !dialogShown(dialog->view())) return {{"error", "no dialog is shown"}};
   if (action == "tick") {
