@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "Foundation/NSJSONPayload.h"
@@ -62,6 +64,37 @@ void readEveryWay(const nlohmann::json& payload) {
     if (value.is_object()) readEveryWay(value);
   }
 }
+
+// Members handed over one by one, each read whole, as text or not at all by
+// turns, take and refuse what the parser does, and come as the object holds
+// them.
+void readMembersEveryWay(std::string_view text, const std::optional<nlohmann::json>& payload) {
+  json built = json::object();
+  std::size_t index = 0;
+  bool read = NSJSONSerialization::readObjectMembers(
+      text, [&](std::string_view key, NSJSONSerialization::MemberValue& value) {
+        switch (index++ % 3) {
+          case 0:
+            value.read(built[std::string(key)]);
+            break;
+          case 1: {
+            std::string into = "left over";
+            if (value.readString(into))
+              built[std::string(key)] = into;
+            else
+              built.erase(std::string(key));  // its value is not known here
+            break;
+          }
+          default:
+            built.erase(std::string(key));
+            break;
+        }
+      });
+  if (read != (payload && payload->is_object())) __builtin_trap();
+  if (!read) return;
+  for (const auto& [key, value] : built.items())
+    if (!same(value, payload->at(key))) __builtin_trap();
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,5 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   depth(library) <= NSJSONSerialization::kMaxDepth;
   if (payload.has_value() != expected || (payload && !same(*payload, library))) __builtin_trap();
   if (payload) readEveryWay(*payload);
+  readMembersEveryWay(text, payload);
   return 0;
 }

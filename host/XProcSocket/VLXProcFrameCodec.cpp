@@ -177,71 +177,72 @@ VLXProcFrameCodec::Decoded VLXProcFrameCodec::decode(std::string_view buffer) {
 }
 
 std::optional<VLXProcFrame> VLXProcFrameCodec::decodeBody(std::string_view body, std::string* error) {
-  // The envelope's members are taken as they are read, without building the
-  // object around the payload; a repeated key counts last, as it would there.
+  // The envelope's members are read straight into the frame as they come,
+  // without building the object around the payload; a repeated key counts
+  // last, as it would there.
   struct Fields {
-    std::optional<std::string> kind, sender, bus, path;
-    std::optional<nlohmann::json> callId, payload;
+    VLXProcFrame frame;
+    std::string kind;
+    bool hasKind = false, hasSender = false, hasBus = false, hasPath = false, hasPayload = false;
+    nlohmann::json callId;
+    bool hasCallId = false;
   } fields;
-  auto text = [](nlohmann::json& value) -> std::optional<std::string> {
-    if (!value.is_string()) return std::nullopt;
-    return std::move(value.get_ref<std::string&>());
-  };
   std::string parseError;
   bool read = NSJSONSerialization::readObjectMembers(
       body,
-      [&](std::string&& name, nlohmann::json&& value) {
-        std::string_view key = name;
-        if (key == "kind")
-          fields.kind = text(value);
-        else if (key == "sender")
-          fields.sender = text(value);
-        else if (key == "bus")
-          fields.bus = text(value);
-        else if (key == "path")
-          fields.path = text(value);
-        else if (key == "callId")
-          fields.callId = std::move(value);
-        else if (key == "payload")
-          fields.payload = std::move(value);
+      [&fields](std::string_view key, NSJSONSerialization::MemberValue& value) {
+        auto& frame = fields.frame;
+        if (key == "kind") {
+          fields.hasKind = value.readString(fields.kind);
+        } else if (key == "sender") {
+          fields.hasSender = value.readString(frame.sender);
+        } else if (key == "bus") {
+          fields.hasBus = value.readString(frame.busName);
+        } else if (key == "path") {
+          fields.hasPath = value.readString(frame.path);
+        } else if (key == "callId") {
+          value.read(fields.callId);
+          fields.hasCallId = true;
+        } else if (key == "payload") {
+          value.read(frame.payload);
+          fields.hasPayload = true;
+        }
       },
       &parseError);
   if (!read) return fail(error, "malformed frame: " + parseError);
 
-  VLXProcFrame frame;
-  if (fields.kind == "hello")
+  auto& frame = fields.frame;
+  if (fields.hasKind && fields.kind == "hello")
     frame.kind = VLXProcFrame::Kind::Hello;
-  else if (fields.kind == "call")
+  else if (fields.hasKind && fields.kind == "call")
     frame.kind = VLXProcFrame::Kind::Call;
-  else if (fields.kind == "reply")
+  else if (fields.hasKind && fields.kind == "reply")
     frame.kind = VLXProcFrame::Kind::Reply;
   else
     return fail(error, "unknown frame kind");
 
-  if (!fields.sender) return fail(error, "frame without sender");
-  frame.sender = std::move(*fields.sender);
+  if (!fields.hasSender) return fail(error, "frame without sender");
   if (frame.kind == VLXProcFrame::Kind::Hello) {
     if (frame.sender.empty()) return fail(error, "hello without child id");
-    return frame;
+    return VLXProcFrame{frame.kind, {}, {}, nullptr, std::move(frame.sender)};
   }
 
-  if (const auto& callId = fields.callId) {
-    if (!callId->is_number_unsigned() || callId->get<std::uint64_t>() == 0) return fail(error, "bad call id");
-    frame.callId = callId->get<std::uint64_t>();
+  if (fields.hasCallId) {
+    const auto& callId = fields.callId;
+    if (!callId.is_number_unsigned() || callId.get<std::uint64_t>() == 0) return fail(error, "bad call id");
+    frame.callId = callId.get<std::uint64_t>();
   }
   if (frame.kind == VLXProcFrame::Kind::Reply) {
     if (frame.callId == 0) return fail(error, "reply without call id");
-    if (!fields.payload) return fail(error, "reply without payload");
-    frame.payload = std::move(*fields.payload);
-    return frame;
+    if (!fields.hasPayload) return fail(error, "reply without payload");
+    frame.busName.clear();
+    frame.path.clear();
+    return std::move(frame);
   }
 
-  if (!fields.bus) return fail(error, "call without bus");
-  if (!isKnownBus(*fields.bus)) return fail(error, "unknown bus name");
-  if (!fields.path || fields.path->empty()) return fail(error, "call without path");
-  if (!fields.payload) return fail(error, "call without payload");
-  frame.busName = std::move(*fields.bus);
-  frame.path = std::move(*fields.path);
-  frame.payload = std::move(*fields.payload);
-  return frame;
+  if (!fields.hasBus) return fail(error, "call without bus");
+  if (!isKnownBus(frame.busName)) return fail(error, "unknown bus name");
+  if (!fields.hasPath || frame.path.empty()) return fail(error, "call without path");
+  if (!fields.hasPayload) return fail(error, "call without payload");
+  return std::move(frame);
 }

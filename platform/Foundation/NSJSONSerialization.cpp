@@ -32,19 +32,43 @@ class Reader {
       if (value(other) && finish()) error = "not an object";
       return false;
     }
-    // One value for every member, so text taken out of it leaves its
-    // storage for the next.
-    json item;
-    return members([&](std::string&& key) {
-      if (!value(item)) return false;
-      member(std::move(key), std::move(item));
-      return true;
+    // What the block does not read is read here, into one value for all.
+    json skipped;
+    return members([&](std::string_view key) {
+      MemberCursor cursor(*this);
+      member(key, cursor);
+      if (!cursor.used) cursor.ok = value(skipped);
+      return cursor.ok;
     }) && finish();
   }
 
   std::string error;
 
  private:
+  // One member's value, read as the block asks.
+  struct MemberCursor final : NSJSONSerialization::MemberValue {
+    explicit MemberCursor(Reader& reader) : reader(reader) {}
+    bool readString(std::string& into) override {
+      if (used) return false;
+      used = true;
+      if (reader.p_ != reader.end_ && *reader.p_ == '"') {
+        into.clear();
+        return ok = reader.string(into);
+      }
+      json other;
+      ok = reader.value(other);
+      return false;
+    }
+    void read(json& into) override {
+      if (used) return;
+      used = true;
+      ok = reader.value(into);
+    }
+    Reader& reader;
+    bool used = false;
+    bool ok = true;
+  };
+
   static unsigned char byte(char c) { return static_cast<unsigned char>(c); }
 
   bool fail() {
@@ -113,7 +137,8 @@ class Reader {
     return false;
   }
 
-  // The members of an object, `take(key)` reading each one's value.
+  // The members of an object, `take(key)` reading each one's value. A key
+  // without escapes is seen in the text itself, without a copy.
   template <typename Take>
   bool members(Take&& take) {
     if (!enter()) return false;
@@ -124,15 +149,16 @@ class Reader {
       --depth_;
       return true;
     }
+    std::string decoded;
     for (;;) {
       if (p_ == end_ || *p_ != '"') return fail();
-      std::string key;
-      if (!string(key)) return false;
+      std::string_view key;
+      if (!keyText(key, decoded)) return false;
       skipSpace();
       if (p_ == end_ || *p_ != ':') return fail();
       ++p_;
       skipSpace();
-      if (!take(std::move(key))) return false;
+      if (!take(key)) return false;
       skipSpace();
       if (p_ == end_) return fail();
       if (*p_ == '}') break;
@@ -145,16 +171,33 @@ class Reader {
     return true;
   }
 
+  bool keyText(std::string_view& key, std::string& decoded) {
+    const char* run = p_ + 1;
+    const char* q = run;
+    while (q != end_ && kPlain[byte(*q)]) ++q;
+    if (q != end_ && *q == '"') {
+      key = std::string_view(run, static_cast<std::size_t>(q - run));
+      p_ = q + 1;
+      return true;
+    }
+    decoded.clear();
+    if (!string(decoded)) return false;
+    key = decoded;
+    return true;
+  }
+
   bool object(json& out) {
     out = json::object();
     auto& members = *out.get_ptr<json::object_t*>();
-    return this->members([&](std::string&& key) {
+    return this->members([&](std::string_view key) {
       // Keys usually come sorted, as this system writes them.
       json* slot;
       if (members.empty() || members.rbegin()->first < key) {
-        slot = &members.emplace_hint(members.end(), std::move(key), nullptr)->second;
+        slot = &members.emplace_hint(members.end(), key, nullptr)->second;
       } else {
-        slot = &members[std::move(key)];
+        auto it = members.find(key);
+        if (it == members.end()) it = members.emplace(key, nullptr).first;
+        slot = &it->second;
         *slot = nullptr;
       }
       return value(*slot);

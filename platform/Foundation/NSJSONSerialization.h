@@ -22,9 +22,21 @@ class NSJSONSerialization {
   // The same checks for text that must hold an object, whose members are
   // handed over one by one, in order, instead of building it (a repeated key
   // comes again: the last one counts, as in a built object; the object is
-  // the first level of nesting). NO with a reason when the text is refused
-  // ("not an object" for another value); members handed over by then are to
-  // be discarded.
-  using MemberBlock = std::function<void(std::string&& key, nlohmann::json&& value)>;
+  // the first level of nesting). The block reads the member's value, at most
+  // once, through what it is handed; a value it leaves is checked and
+  // skipped. The key is valid during the call only. NO with a reason when
+  // the text is refused ("not an object" for another value); members handed
+  // over by then are to be discarded.
+  class MemberValue {
+   public:
+    // The value as text; NO for a value of another kind, which is skipped.
+    virtual bool readString(std::string& into) = 0;
+    // The value, of whatever kind.
+    virtual void read(nlohmann::json& into) = 0;
+
+   protected:
+    ~MemberValue() = default;
+  };
+  using MemberBlock = std::function<void(std::string_view key, MemberValue& value)>;
   static bool readObjectMembers(std::string_view data, const MemberBlock& member, std::string* error = nullptr);
 };

@@ -144,7 +144,11 @@ TEST(JSONTest, ReadsWhatTheLibrarysStrictParserReads) {
 
 TEST(JSONTest, AnObjectsMembersComeOneByOneUnderTheSameChecks) {
   std::vector<std::pair<std::string, json>> members;
-  auto take = [&](std::string&& key, json&& value) { members.emplace_back(std::move(key), std::move(value)); };
+  auto take = [&](std::string_view key, NSJSONSerialization::MemberValue& value) {
+    json read;
+    value.read(read);
+    members.emplace_back(std::string(key), std::move(read));
+  };
   ASSERT_TRUE(NSJSONSerialization::readObjectMembers("\xEF\xBB\xBF { \"b\":1, \"a\":[2], \"b\":\"x\" } ", take));
   EXPECT_EQ(members, (std::vector<std::pair<std::string, json>>{{"b", 1}, {"a", {2}}, {"b", "x"}}));
   EXPECT_TRUE(NSJSONSerialization::readObjectMembers("{}", take));
@@ -173,4 +177,20 @@ TEST(JSONTest, AnObjectsMembersComeOneByOneUnderTheSameChecks) {
   members.clear();
   EXPECT_TRUE(NSJSONSerialization::readObjectMembers(R"({"a":)" + nested(63) + "}", take));
   EXPECT_EQ(members.size(), 1u);
+
+  // A value read as text is text only; one the block leaves is still checked.
+  std::vector<std::string> texts;
+  auto asText = [&](std::string_view key, NSJSONSerialization::MemberValue& value) {
+    std::string text = "untouched";
+    texts.push_back(std::string(key) + "=" + (value.readString(text) ? text : "not text, " + text));
+  };
+  ASSERT_TRUE(NSJSONSerialization::readObjectMembers(R"({"a":"x\u00e9","b":[1,"y"],"c\"d":7,"e":""})", asText));
+  EXPECT_EQ(texts, (std::vector<std::string>{"a=x\xc3\xa9", "b=not text, untouched", "c\"d=not text, untouched", "e="}));
+  auto leave = [](std::string_view, NSJSONSerialization::MemberValue&) {};
+  EXPECT_TRUE(NSJSONSerialization::readObjectMembers(R"({"a":{"b":[1,2]},"c":"d"})", leave));
+  for (const char* text : {R"({"a":[1,]})", R"({"a":"\x"})", R"({"a":01})", R"({"a":{"b":}})"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(NSJSONSerialization::readObjectMembers(text, leave));
+    EXPECT_FALSE(NSJSONSerialization::readObjectMembers(text, asText));
+  }
 }
