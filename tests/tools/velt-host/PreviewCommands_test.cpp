@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "ImageIO/ImageIO.h"
 
 #include "tools/velt-host/VeltHostScripts.h"
 
@@ -79,9 +82,59 @@ TEST(VeltHostPreviewTest, TheCameraSwitchTakesTheProcesssRoad) {
   bool clean = false;
   auto main = runScript("camera-switch built-in-camera ignored\ncamera-switch nope\npreview\n", clean);
   SCOPED_TRACE(main);
-  EXPECT_FALSE(clean);  // no preview in the main process
+  EXPECT_FALSE(clean);  // the preview needs the effects window
   expectInOrder(main, {"  service told: SetDefaultVideoDevice 1 \"built-in-camera\" \"Built-in Camera\" \"\"\n",
-                       "Camera device is invalid", "> preview\n  no preview in the main process\n"});
+                       "Camera device is invalid", "> preview\n  no effects window on screen\n"});
   EXPECT_EQ(main.find("meeting told"), std::string::npos);
+}
+
+// The main process's preview: the service draws it, a rotate click turns
+// the camera it shows and the service keeps the turn, and a click on the
+// green behind the user, in the camera's real picture, becomes scene 1's key
+// colour, shown in the swatch; the meeting processes hear of picking on the
+// bus. Cameras plugged out and in stop and start it.
+TEST(VeltHostPreviewTest, TheMainProcessPicksTheGreenScreenFromTheServicesPicture) {
+  ScratchFolder dir;
+  auto beach = (dir / "beach.png").string();
+  ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{32, 18, std::vector<std::uint8_t>(32 * 18 * 4, 60)}, beach));
+  bool clean = false;
+  auto output = runScript(afterStartUp("effects-answer IsVideoVirtualBkgndEnabled 1\n"
+                                       "avatar-applied no\n"
+                                       "vapp-vb " + beach + " Beach ev1\n"
+                                       "effects-window show\n"
+                                       "preview\n"
+                                       "camera-frame built-in-camera camera-frame.png\n"
+                                       "preview-click rotate\n"
+                                       "preview-click rotate\n"
+                                       "preview-click color\n"
+                                       "preview-mouse 600 10 move\n"
+                                       "preview-mouse 20 20\n"
+                                       "unplug-camera built-in-camera\n"
+                                       "plug-camera built-in-camera Built-in Camera\n"
+                                       "unplug-camera nope\n"),
+                          clean);
+  SCOPED_TRACE(output);
+  EXPECT_FALSE(clean);  // the unknown camera
+  // The image stays, keyed by the colour picked.
+  auto written = "  service told: SetVBConfig 1 1 \"" + beach + "\" 0 40 200 70 255\n";
+  expectInOrder(output, {"> preview\n", "  service told: CreateVideoWindowRender 1\n",
+                         "  service told: StartPreview 1 1 14 \"\" 0 0\n  preview previewing, frame (", ", render bound\n",
+                         "  rotation 0 degrees of camera \"built-in-camera\"",
+                         "> preview-click rotate\n  service told: ApplyRotationAction built-in-camera 1\n",
+                         "  service told: SetVideoCameraRotationAction \"built-in-camera\" 1\n",
+                         "  rotation 180 degrees of camera \"built-in-camera\", label \"LN_Rotate90_24559, current 180°\"\n",
+                         "> preview-click color\n", "  picking yes, cursor crosshair, monitors 1\n",
+                         "  bus fromPT: meeting/video/set-pick-color-enabled {\"enabled\":true}\n",
+                         "> preview-mouse 600 10 move\n", "  picking yes, cursor crosshair, monitors 1\n",
+                         "> preview-mouse 20 20\n", "  service told: Render GetPickColor 1 0 20.000000 250.000000\n",
+                         written.c_str(),
+                         "  strip shown, swatch #28C846, key colour 40 200 70 255, keyed by colour\n",
+                         "  picking no, cursor arrow, monitors 0\n",
+                         "  bus fromPT: meeting/video/set-pick-color-enabled {\"enabled\":false}\n",
+                         "> unplug-camera built-in-camera\n  camera built-in-camera unplugged\n",
+                         "  service told: StopPreview 1\n  service told: ReleaseVideoWindowRender 1\n  preview idle",
+                         "> plug-camera built-in-camera Built-in Camera\n", "  service told: CreateVideoWindowRender 2\n",
+                         "  preview previewing", "> unplug-camera nope\n  no such camera\n"});
+  EXPECT_EQ(output.find("meeting told"), std::string::npos);
 }
 }  // namespace
