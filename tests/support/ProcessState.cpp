@@ -1,3 +1,4 @@
+#include "Kestrel/VLPopoverManager.h"
 #include "support/ProcessState.h"
 #include "Darwin/Controls.h"
 #include "Kestrel/VLAuthentication.h"
@@ -138,6 +139,7 @@ void resetProcessState() {
   tern_controls::reset();
   starling_controls::reset();
   NSColorPanel::resetForTesting();
+  VLPopoverManager::resetForTesting();
   NSSetHomeDirectoryForTesting(std::nullopt);
   plover_controls::reset();
   wren_controls::resetThreads();
@@ -153,6 +155,7 @@ void resetProcessState() {
   NSWorkspace::sharedWorkspace().clearRecordsForTesting();
   NSUserDefaults::resetForTesting();
   NSApplication::shared().setVoiceOverRunningForTesting(false);
+  NSApplication::shared().setFullKeyboardAccessEnabledForTesting(false);
   NSApplication::shared().resetActivationsForTesting();
   NSScreen::resetForTesting();
   CGResetWarpsForTesting();
