@@ -1,7 +1,6 @@
 // The camera preview of the Background & Effects page and the camera switch,
 // as operations of the effects hook: {"op": "preview"} answers the preview
-// on the stand-alone window's page (placed at its top on first use, as the
-// page will place it); "preview-click" (control "rotate" or "color") clicks
+// at the top of the stand-alone window's page; "preview-click" (control "rotate" or "color") clicks
 // a button of it; "preview-mouse" (x, y in the preview, "move") presses the
 // mouse there, or only moves the pointer; "camera-switch" (id, name)
 // switches the camera as the Video tile does. Meeting process only: the
@@ -31,15 +30,7 @@
 
 namespace {
 
-// The page's preview is 0.5625 of its width high.
-constexpr double kPreviewAspect = 0.5625;
-
-std::shared_ptr<VLVEVideoPreviewController>& previewSlot() {
-  static auto* preview = new std::shared_ptr<VLVEVideoPreviewController>();
-  return *preview;
-}
-
-// The preview on the window's page, shown there on first use.
+// The preview at the top of the window's page.
 std::shared_ptr<VLVEVideoPreviewController> shownPreview(VLVirtualEffectsMgrCore& manager, std::string& error) {
   if (!VLSettingHelper::isConfProcess()) {
     error = "no preview in the main process";
@@ -51,19 +42,7 @@ std::shared_ptr<VLVEVideoPreviewController> shownPreview(VLVirtualEffectsMgrCore
     error = "no effects window on screen";
     return nullptr;
   }
-  auto& preview = previewSlot();
-  if (!preview) preview = std::make_shared<VLVEVideoPreviewController>();
-  auto host = page->view();
-  auto root = preview->view();
-  if (root->superview() != host) {
-    auto width = host->bounds().size.width;
-    auto height = width * kPreviewAspect;
-    preview->viewAppear([&] {
-      root->setFrame({{0, host->bounds().size.height - height}, {width, height}});
-      host->addSubview(root);
-    });
-  }
-  return preview;
+  return std::dynamic_pointer_cast<VLVEVideoPreviewController>(page->videoPreviewController());
 }
 
 std::string hex(const std::optional<NSColor>& colour) {
