@@ -29,7 +29,7 @@ void printRect(const char* what, const nlohmann::json& r) {
   out() << what << " (" << r[0] << ", " << r[1] << ", " << r[2] << ", " << r[3] << ")";
 }
 
-bool printTabs(const nlohmann::json& answer) {
+bool printStrip(const nlohmann::json& answer) {
   if (failed(answer)) return false;
   out() << "  tabs of the scene-" << answer["scene"] << " page:\n";
   for (const auto& t : answer["tabs"]) {
@@ -73,14 +73,14 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
         [](auto& a) {
           long scene = 2;
           if (a.size() > 1 || (a.size() == 1 && !toInt(a[0], scene))) return false;
-          return printTabs(effects({{"op", "tabs"}, {"scene", scene}}));
+          return printStrip(effects({{"op", "tabs"}, {"scene", scene}}));
         }}},
       {"effects-tab",
        {"effects-tab <title|tag>", "clicks a tab of the window's page as the user does; the list scrolls to it",
         [](auto& a) {
           auto tab = joinedName(a);
           if (tab.empty()) return false;
-          if (!printTabs(effects({{"op", "tab-click"}, {"tab", tab}}))) return false;
+          if (!printStrip(effects({{"op", "tab-click"}, {"tab", tab}}))) return false;
           return printEffectsFrames(2);
         }}},
       {"effects-scroll",
@@ -96,7 +96,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
           if (!a.empty()) return false;
           if (failed(effects({{"op", "embed"}}))) return false;
           NSRunLoop::mainRunLoop().runUntilIdle();
-          return printTabs(effects({{"op", "tabs"}, {"scene", 3}})) && printEffectsFrames(3);
+          return printStrip(effects({{"op", "tabs"}, {"scene", 3}})) && printEffectsFrames(3);
         }}},
   };
 }

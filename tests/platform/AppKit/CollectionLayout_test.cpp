@@ -48,7 +48,7 @@ struct Grid : NSCollectionViewDataSource, NSCollectionViewDelegateFlowLayout {
 
 struct Fixture {
   std::shared_ptr<Grid> grid = std::make_shared<Grid>();
-  std::shared_ptr<NSScrollView> scroll = std::make_shared<NSScrollView>(NSRect{{0, 0}, {320, 200}});
+  std::shared_ptr<NSScrollView> scroll = std::make_shared<NSScrollView>(NSRect{{0, 0}, {320, 100}});
   std::shared_ptr<NSCollectionView> view = std::make_shared<NSCollectionView>(NSRect{{0, 0}, {320, 200}});
   std::shared_ptr<NSCollectionViewFlowLayout> layout = std::make_shared<NSCollectionViewFlowLayout>();
   Fixture(std::vector<int> counts, std::vector<double> footers) {
@@ -100,7 +100,7 @@ TEST(CollectionLayoutTest, ClipViewKeepsTheListWithinItsEndsAndPostsBoundsChange
   struct {
     NSPoint asked;
     double y;
-  } cases[] = {{{0, 50}, 50}, {{0, 500}, 22}, {{0, -8}, 0}, {{30, 10}, 10}};
+  } cases[] = {{{0, 50}, 50}, {{0, 500}, 122}, {{0, -8}, 0}, {{30, 10}, 10}};
   for (const auto& c : cases) {
     f.scroll->scrollClipViewToPoint(clip, c.asked);
     EXPECT_EQ(clip->bounds().origin, (NSPoint{0, c.y})) << c.asked.y;
@@ -109,10 +109,10 @@ TEST(CollectionLayoutTest, ClipViewKeepsTheListWithinItsEndsAndPostsBoundsChange
   f.scroll->scrollClipViewToPoint(clip, {0, 10});  // no movement, no post
   EXPECT_EQ(posts, 4);
   NSNotificationCenter::defaultCenter().removeObserver(&posts);
-  // The visible part: the second section's header and item and the first one's footer.
-  f.scroll->scrollClipViewToPoint(clip, {0, 22});
+  // The visible part, 80 to 180: the first section's last row and the second's item.
+  f.scroll->scrollClipViewToPoint(clip, {0, 80});
   auto shown = f.view->visibleItems();
-  ASSERT_EQ(shown.size(), 4u);
+  ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown.back(), f.view->itemAtIndexPath({1, 0}));
 }
 

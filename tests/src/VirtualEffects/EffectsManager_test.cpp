@@ -235,15 +235,16 @@ TEST_P(EffectsManagerTest, VideoNoteRemovesTheThumbnailErrorPathFirst) {
 TEST_P(EffectsManagerTest, FilterThumbnailsReloadOnlyForFilters) {
   mgr().showVirtualEffectsWindow();
   auto page = mgr().pageForScene(2);
+  auto shown = page->reloadCount();  // the page reloads as it appears
   auto& center = NSNotificationCenter::defaultCenter();
   center.postNotificationName("kVLFaceMakeupThumbDownloaded", nullptr, {{"type", -1}, {"index", -1}, {"cate", 2}});
-  EXPECT_EQ(page->reloadCount(), 0);
+  EXPECT_EQ(page->reloadCount(), shown);
   center.postNotificationName("kVLFaceMakeupThumbDownloaded", nullptr, {{"type", -1}, {"index", -1}, {"cate", 1}});
-  EXPECT_EQ(page->reloadCount(), 1);
+  EXPECT_EQ(page->reloadCount(), shown + 1);
   if (!isMain()) {
     egret_controls::setInterfacePresent("IBskFaceMakeupDataAPI", false);
     center.postNotificationName("kVLFaceMakeupThumbDownloaded", nullptr, {{"cate", 1}});
-    EXPECT_EQ(page->reloadCount(), 1);
+    EXPECT_EQ(page->reloadCount(), shown + 1);
   }
 }
 

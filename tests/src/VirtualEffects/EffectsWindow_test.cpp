@@ -49,7 +49,7 @@ TEST_F(EffectsWindowTest, APanelThatFloatsOnEverySpaceWithItsTitleAndCloseButton
   EXPECT_TRUE(content->vlBackgroundColor());
   EXPECT_EQ(window->titleLabel()->stringValue(), "LN_SettingVBTab_173114");
   EXPECT_EQ(window->titleLabel()->textColor(), StarlingColor::vlPriTextColor());
-  EXPECT_EQ(window->titleLabel()->font().size, fontWithTypograph(3, false).size);
+  EXPECT_EQ(window->titleLabel()->font(), fontWithTypograph(3, false));
   EXPECT_EQ(window->closeButton()->accessibilityLabel(), "Close background & effects window");
   ASSERT_TRUE(window->closeButton()->image());
   EXPECT_EQ(window->closeButton()->image()->name(), "Setting_Close");

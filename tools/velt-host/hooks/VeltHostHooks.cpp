@@ -39,7 +39,8 @@ int pressKey(int keyCode, unsigned long long modifierFlags) {
     (slot && slot->isVisible() ? slot : mgr->window())->sendKeyDown(code, modifierFlags);
     return 1;
   }
-  if (!key || !key->isVisible()) return 0;
+  // The host's own windows are not the module's to press keys in.
+  if (!key || !key->isVisible() || !key->isKeyWindow() || key->title().empty()) return 0;
   key->sendKeyDown(code, modifierFlags);
   return 2;
 }

@@ -19,6 +19,7 @@
 #include "Egret/VLConfSession.h"
 #include "Helper/VLSettingHelper.h"
 #include "Starling/NSEventMonitoringCenter.h"
+#include "Starling/VLConstraintMaker.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltSettingEffectsHook.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
@@ -42,6 +43,8 @@ std::shared_ptr<VLVEVideoPreviewController> shownPreview(VLVirtualEffectsMgrCore
     error = "no effects window on screen";
     return nullptr;
   }
+  // Frames and points are the constraints' once laid out, as on screen.
+  vl_layoutConstraints(window->contentView());
   return std::dynamic_pointer_cast<VLVEVideoPreviewController>(page->videoPreviewController());
 }
 
