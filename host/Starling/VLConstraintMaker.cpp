@@ -118,7 +118,9 @@ void collect(const std::shared_ptr<NSView>& view, std::vector<std::shared_ptr<NS
 }
 }  // namespace
 
-void vl_layoutConstraints(const std::shared_ptr<NSView>& root) {
+void vl_layoutConstraints(const std::shared_ptr<NSView>& root) { vl_layoutConstraints(root, nullptr); }
+
+void vl_layoutConstraints(const std::shared_ptr<NSView>& root, std::vector<NSLayoutConstraint>* unevaluated) {
   if (!root) return;
   std::vector<std::shared_ptr<NSView>> views;
   std::vector<NSLayoutConstraint> constraints;
@@ -165,6 +167,18 @@ void vl_layoutConstraints(const std::shared_ptr<NSView>& root) {
           progress = true;
         }
       }
+      // Known on the first side only: the second follows (view.top = other.top + 8 gives other.top).
+      for (const auto& c : constraints) {
+        if (c.relation != NSLayoutConstraint::Relation::Equal || c.multiplier == 0) continue;
+        auto first = c.firstItem.lock();
+        auto second = c.secondItem.lock();
+        if (!first || !second || second->translatesAutoresizingMaskIntoConstraints()) continue;
+        auto known = slot(boxes[first.get()], c.firstAttribute);
+        auto& source = slot(boxes[second.get()], c.secondAttribute);
+        if (!known || source) continue;
+        source = (*known - c.constant) / c.multiplier;
+        progress = true;
+      }
       for (auto& [view, box] : boxes) progress |= box.x.derive() | box.y.derive();
     }
   };
@@ -179,21 +193,32 @@ void vl_layoutConstraints(const std::shared_ptr<NSView>& root) {
     if (!box.y.complete() && !box.y.size) box.y.size = size->height;
   }
   solveEqualities();
+  // Bounds after the equalities: an "at most" value above its limit, or an
+  // "at least" one below it, moves the constrained side (or the size) to it.
   for (const auto& c : constraints) {
-    if (c.relation != NSLayoutConstraint::Relation::LessOrEqual) continue;
+    if (c.relation == NSLayoutConstraint::Relation::Equal) continue;
     auto first = c.firstItem.lock();
     auto second = c.secondItem.lock();
-    if (!first || !second) continue;
+    if (!first || first->translatesAutoresizingMaskIntoConstraints()) continue;
     auto& box = boxes[first.get()];
-    auto bound = slot(boxes[second.get()], c.secondAttribute);
+    std::optional<double> bound;
+    if (second) {
+      if (auto b = slot(boxes[second.get()], c.secondAttribute)) bound = *b * c.multiplier + c.constant;
+    } else if (c.firstAttribute == Attribute::Width || c.firstAttribute == Attribute::Height) {
+      bound = c.constant;
+    }
     auto& value = slot(box, c.firstAttribute);
-    if (!bound || !value || *value <= *bound * c.multiplier + c.constant) continue;
+    if (!bound || !value) continue;
+    bool atMost = c.relation == NSLayoutConstraint::Relation::LessOrEqual;
+    if (atMost ? *value <= *bound : *value >= *bound) continue;
     Axis& axis = horizontal(c.firstAttribute) ? box.x : box.y;
-    double limit = *bound * c.multiplier + c.constant;
+    double limit = *bound;
     if (&value == &axis.max && axis.min)
       axis.size = limit - *axis.min;
     else if (&value == &axis.size)
       axis.size = limit;
+    else if (&value == &axis.min && axis.max && !atMost)
+      axis.min = limit, axis.size = *axis.max - limit;
     else
       continue;
     axis.max = *axis.min + *axis.size;
@@ -206,5 +231,15 @@ void vl_layoutConstraints(const std::shared_ptr<NSView>& root) {
     const auto& pb = boxes[parent.get()];
     if (!box.x.complete() || !box.y.complete() || !pb.x.complete() || !pb.y.complete()) continue;
     v->setFrame({{*box.x.min - *pb.x.min, *box.y.min - *pb.y.min}, {*box.x.size, *box.y.size}});
+  }
+  if (!unevaluated) return;
+  for (const auto& c : constraints) {
+    auto first = c.firstItem.lock();
+    if (!first || first->translatesAutoresizingMaskIntoConstraints()) continue;
+    auto& box = boxes[first.get()];
+    bool placed = box.x.complete() && box.y.complete();
+    auto second = c.secondItem.lock();
+    bool sideKnown = !second || slot(boxes[second.get()], c.secondAttribute).has_value();
+    if (!placed || !sideKnown) unevaluated->push_back(c);
   }
 }

@@ -1,3 +1,4 @@
+#include "Kestrel/VLPopoverManager.h"
 #include "support/ProcessState.h"
 #include "Darwin/Controls.h"
 #include "Kestrel/VLAuthentication.h"
@@ -139,6 +140,7 @@ void resetProcessState() {
   tern_controls::reset();
   starling_controls::reset();
   NSColorPanel::resetForTesting();
+  VLPopoverManager::resetForTesting();
   NSSetHomeDirectoryForTesting(std::nullopt);
   plover_controls::reset();
   wren_controls::resetThreads();
@@ -155,6 +157,7 @@ void resetProcessState() {
   NSWorkspace::sharedWorkspace().clearRecordsForTesting();
   NSUserDefaults::resetForTesting();
   NSApplication::shared().setVoiceOverRunningForTesting(false);
+  NSApplication::shared().setFullKeyboardAccessEnabledForTesting(false);
   NSApplication::shared().resetActivationsForTesting();
   NSScreen::resetForTesting();
   CGResetWarpsForTesting();
