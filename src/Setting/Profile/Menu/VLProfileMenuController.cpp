@@ -18,6 +18,7 @@
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
 #include "Setting/Profile/Menu/VLStatusMessageLimit.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
+#include "Starling/VLButton.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTextField.h"
 #include "Starling/VLUtil.h"
@@ -80,6 +81,17 @@ void VLProfileMenuController::initViews() {
   statusMessageField_->setPlaceholderString(localizedString("LN_Set_Status_Message_460683"));
   container->addSubview(statusMessageField_);
   viewUserInfo_ = std::make_shared<VLProfileMenuUserInfoView>(NSRect{{0, 0}, {251, 110}});
+  imgUser_ = std::make_shared<NSImageView>(NSRect{{0, 0}, {40, 40}});
+  imgTailMark_ = std::make_shared<NSImageView>(NSRect{{0, 0}, {16, 16}});
+  txtName_ = NSTextField::labelWithString("");
+  txtPronoun_ = NSTextField::labelWithString("");
+  txtEmail_ = NSTextField::labelWithString("");
+  for (const std::shared_ptr<NSView>& view : std::initializer_list<std::shared_ptr<NSView>>{
+           txtName_, txtPronoun_, imgUser_, txtEmail_, imgTailMark_})
+    viewUserInfo_->addSubview(view);
+  emailClickButton_ = std::make_shared<VLButton>();
+  emailClickButton_->setTitle("");
+  viewUserInfo_->addSubview(emailClickButton_);
   viewUpgrade_ = std::make_shared<VLBaseView>(NSRect{{0, 0}, {251, 110}});
 }
 
@@ -98,6 +110,7 @@ void VLProfileMenuController::wireViews() {
 std::shared_ptr<VLHMenu> VLProfileMenuController::updatedMenu() {
   receiveCallItem_.reset();
   std::vector<std::shared_ptr<VLHMenuItem>> items;
+  layoutViewUserInfo();
   auto header = VLHMenuItem::itemWithCustomView(viewUserInfo_);
   viewUserInfo_->setEnclosingMenu(profileMenu_);
   items.push_back(header);
@@ -143,7 +156,10 @@ void VLProfileMenuController::close() {
 
 bool VLProfileMenuController::shown() const { return profileMenu_ && profileMenu_->shown(); }
 
-void VLProfileMenuController::setImgUserAvatar(std::shared_ptr<NSImage> image) { avatar_ = std::move(image); }
+void VLProfileMenuController::setImgUserAvatar(std::shared_ptr<NSImage> image) {
+  avatar_ = image;
+  imgUser_->setImage(std::move(image));
+}
 
 std::shared_ptr<VLHMenu> VLProfileMenuController::switchAccountInfoMenu() {
   if (!switchAccountInfoMenu_) {

@@ -14,6 +14,9 @@
 #include "Starling/VLHMenu.h"
 
 class NSImage;
+class NSImageView;
+class NSTextField;
+class VLButton;
 class NSControl;
 class VLBaseView;
 class VLProfileMenuUserInfoView;
@@ -92,6 +95,15 @@ class VLProfileMenuController : public NSObject,
   static void trackProfileMenuEventWithName(std::int32_t name, std::int32_t location, std::int32_t eventType);
   static bool isCurrentCanUpgrade();
 
+  // Places the avatar and the centred texts; the row grows with the e-mail.
+  void layoutViewUserInfo();
+  std::shared_ptr<NSTextField> txtUserInfoName() const { return txtName_; }
+  std::shared_ptr<NSTextField> txtUserPronoun() const { return txtPronoun_; }
+  std::shared_ptr<NSTextField> txtUserEmail() const { return txtEmail_; }
+  std::shared_ptr<NSImageView> imgUser() const { return imgUser_; }
+  std::shared_ptr<NSImageView> imgTailMark() const { return imgTailMark_; }
+  std::shared_ptr<VLButton> emailClickButton() const { return emailClickButton_; }
+
   std::shared_ptr<VLHMenu> profileMenu() const { return profileMenu_; }
   std::shared_ptr<VLHMenu> switchAccountInfoMenu();
   std::shared_ptr<VLProfileMenuUserInfoView> viewUserInfo() const { return viewUserInfo_; }
@@ -118,6 +130,9 @@ class VLProfileMenuController : public NSObject,
   std::shared_ptr<VLProfileMenuUserInfoView> viewUserInfo_;
   std::shared_ptr<NSView> statusMessageView_;
   std::shared_ptr<VLStatusMessageField> statusMessageField_;
+  std::shared_ptr<NSTextField> txtName_, txtPronoun_, txtEmail_;
+  std::shared_ptr<NSImageView> imgUser_, imgTailMark_;
+  std::shared_ptr<VLButton> emailClickButton_;
   std::shared_ptr<VLBaseView> viewUpgrade_;
   std::shared_ptr<VLHMenuItem> receiveCallItem_;
   std::shared_ptr<NSImage> avatar_, presenceImage_;
