@@ -9,7 +9,7 @@ class NSView;
 class NSImage;
 
 // Router protocol by which the host's main window drives the profile menu
-// opened from the user's avatar. Main thread only.
+// opened from the user's avatar; the host calls it on the main thread.
 class IVLProfileMenuController {
  public:
   virtual ~IVLProfileMenuController() = default;
