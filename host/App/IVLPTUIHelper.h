@@ -1,9 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 // Router singleton: the main application's user-interface helper.
 class IVLPTUIHelper {
  public:
   virtual ~IVLPTUIHelper() = default;
   virtual bool isInMeeting() = 0;
   virtual void restartTheApplication() {}
+  // Where the user works today: 1 office, 2 remote, 0 none.
+  virtual bool setUserWorkLocation(std::int64_t location, std::string* requestId) {
+    (void)location, (void)requestId;
+    return false;
+  }
 };

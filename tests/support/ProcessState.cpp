@@ -2,6 +2,7 @@
 #include "support/ProcessState.h"
 #include "Darwin/Controls.h"
 #include "Kestrel/VLAuthentication.h"
+#include "Kestrel/VLClientV2EventTracker.h"
 #include "Kestrel/VLEditAvatarPanel.h"
 
 #include <cstdlib>
@@ -150,6 +151,7 @@ void resetProcessState() {
   VQBundleHelper::resetForTesting();
   VLAuthentication::sharedInstance().resetForTesting();
   VLEditAvatarPanel::resetForTesting();
+  VLClientV2EventTracker::resetForTesting();
   darwin_controls::reset();
   mach_controls::reset();
   sc_controls::reset();

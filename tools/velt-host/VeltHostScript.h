@@ -140,6 +140,8 @@ class VeltHostScript {
   // page button by its property name.
   static std::vector<std::pair<std::string, Entry>> accountCommands();
   static bool setAccountField(const std::vector<std::string>& args);
+  // The profile menu at the avatar (VeltHostProfileMenuCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> profileMenuCommands();
   static bool clickAccountControl(const std::string& name);
 
  public:
