@@ -8,6 +8,7 @@
 #include "App/VLDeviceHelperProtocol.h"
 #include "App/VLMTSettingProtocol.h"
 #include "App/VLVappConfProtocol.h"
+#include "App/VappHostControls.h"
 
 #include <atomic>
 #include "App/PhoneHostControls.h"
@@ -89,6 +90,10 @@ std::vector<nlohmann::json> RecordingEventTracker::events() {
   return events_;
 }
 
+// The conference's apps interface (SimulatedVappHelper.cpp); null while the facts say none.
+class IVappConfAPI;
+IVappConfAPI* SimulatedVappConfAPIInstance();
+
 namespace {
 std::mutex gMeetingHostMutex;
 std::vector<std::string>& meetingHostRecord() {
@@ -129,6 +134,8 @@ class RecordingVappConf : public NSObject, public VLVappConfProtocol {
   void OnVirtualBackgroundSet(std::uint64_t result, const std::string& eventID) override {
     recordMeetingHostCall("OnVirtualBackgroundSet " + std::to_string(result) + " " + eventID);
   }
+  bool respondsToGetConfVappAPI() const override { return app_controls::vappAppIdFacts().confAnswersVappAPI; }
+  IVappConfAPI* getConfVappAPI() override { return SimulatedVappConfAPIInstance(); }
 };
 }  // namespace
 
@@ -198,6 +205,7 @@ void installSimulatedHost() {
 
 void resetSimulatedHost() {
   host() = Host();
+  resetVappWebViews();
   {
     std::lock_guard lock(gMeetingHostMutex);
     meetingHostRecord().clear();

@@ -63,6 +63,7 @@ void VLAlertPanel::resetAlert() {
   messageText_.clear();
   attributedMessage_.reset();
   informationText_.reset();
+  informationRuns_.clear();
   setAccessibilityLabel({});
 }
 

@@ -9,6 +9,7 @@
 #include "AppKit/NSAttributedString.h"
 #include "AppKit/NSButton.h"
 #include "AppKit/NSGeometry.h"
+#include "AppKit/NSMutableAttributedString.h"
 #include "AppKit/NSPanel.h"
 #include "AppKit/NSView.h"
 
@@ -73,8 +74,17 @@ class VLAlertPanel : public NSPanel {
     attributedMessage_ = std::move(text);
   }
   const std::optional<NSAttributedString>& attributedInfomationText() const { return informationText_; }
-  void setAttributedInfomationText(NSAttributedString text) { informationText_ = std::move(text); }
+  void setAttributedInfomationText(NSAttributedString text) {
+    informationText_ = std::move(text);
+    informationRuns_.clear();
+  }
   void setInfomationText(const std::string& text) { informationText_ = NSAttributedString(text, NSStringAttributes{}); }
+  // Rich information text: its runs (fonts, links, underline colours) read back.
+  void setAttributedInfomationText(const NSMutableAttributedString& text) {
+    informationText_ = NSAttributedString(text.string(), NSStringAttributes{});
+    informationRuns_ = text.runs();
+  }
+  const std::vector<NSMutableAttributedString::Run>& informationRuns() const { return informationRuns_; }
 
   // Moves the panel so its frame's centre is the point.
   void setFrameCenter(NSPoint center);
@@ -111,6 +121,7 @@ class VLAlertPanel : public NSPanel {
   std::string titleText_;
   std::string messageText_;
   std::optional<NSAttributedString> informationText_;
+  std::vector<NSMutableAttributedString::Run> informationRuns_;
   std::optional<NSAttributedString> attributedMessage_;
   bool movable_ = false;
   int relayouts_ = 0;

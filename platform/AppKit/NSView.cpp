@@ -57,11 +57,14 @@ void NSView::resizeWithOldSuperviewSize(NSSize oldSize) {
 void NSView::addSubview(const std::shared_ptr<NSView>& view) {
   if (!view || view.get() == this) return;
   view->removeFromSuperview();
+  view->viewWillMoveToSuperview(this);
   view->superview_ = weakSelf(this);
   subviews_.push_back(view);
 }
 
-void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, const std::shared_ptr<NSView>& relativeTo) {
+void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, const std::shared_ptr<NSView>& sibling) {
+  // A copy: the sibling may be named by an element of the list that grows here.
+  auto relativeTo = sibling;
   addSubview(view);
   auto at = std::find(subviews_.begin(), subviews_.end(), relativeTo);
   if (!view || view.get() == this || at == subviews_.end()) return;
@@ -72,8 +75,9 @@ void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, con
 
 void NSView::removeFromSuperview() {
   auto parent = superview_.lock();
-  superview_.reset();
   if (!parent) return;
+  viewWillMoveToSuperview(nullptr);
+  superview_.reset();
   auto& list = parent->subviews_;
   list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& v) { return v.get() == this; }), list.end());
 }

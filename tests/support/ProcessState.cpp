@@ -16,6 +16,7 @@
 #include "AppKit/NSColorPanel.h"
 #include "App/SimulatedHost.h"
 #include "App/VappHostControls.h"
+#include "Avocet/Controls.h"
 #include "CoreText/CTFontManager.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Curlew/Controls.h"
@@ -27,6 +28,7 @@
 #include "Foundation/NSLocale.h"
 #include "Foundation/NSProcessInfo.h"
 #include "CoreGraphics/CGWarpMouseCursorPosition.h"
+#include "AppKit/NSAccessibilityNotification.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSScreen.h"
 #include "Foundation/NSPathUtilities.h"
@@ -128,6 +130,7 @@ void resetProcessState() {
   VLXProcEventBus::fromPTBus()->resetForTesting();
   app_controls::resetSimulatedHost();
   app_controls::uninstallVappPlatform();
+  avocet_controls::reset();
   ps_controls::resetForTesting();
   heron_controls::reset();
   curlew_controls::reset();
@@ -162,6 +165,7 @@ void resetProcessState() {
   NSApplication::shared().setFullKeyboardAccessEnabledForTesting(false);
   NSApplication::shared().resetActivationsForTesting();
   NSScreen::resetForTesting();
+  NSAccessibilityResetNotificationsForTesting();
   CGResetWarpsForTesting();
   restoreEnvironment();
 
