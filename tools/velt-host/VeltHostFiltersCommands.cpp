@@ -53,6 +53,8 @@ void printFilters(const nlohmann::json& filters) {
 void printAlerts(const nlohmann::json& alerts) {
   bool any = false;
   for (const auto& [name, alert] : alerts.items()) {
+    if (!alert.is_null() && alert.contains("keying"))
+      out() << "  backgrounds keyed " << alert["keying"].get<std::string>() << "\n";
     if (alert.is_null() || !alert["visible"].get<bool>()) continue;
     out() << "  alert " << name << ": " << alert["message"].get<std::string>() << " " << alert["buttons"].dump()
           << "\n";

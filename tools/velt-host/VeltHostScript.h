@@ -104,6 +104,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> effectsPageCommands();
   // The effects page's tab strip, scrolling and frames, the host's page (VeltHostEffectsTabsCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> effectsTabsCommands();
+  // The effects page's search entries, green-screen flag and create-background flow (VeltHostCreateBackgroundCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> createBackgroundCommands();
   static bool printEffectsFrames(long scene);
   // The Filters section, the effects alerts and the service's effects callbacks (VeltHostFiltersCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> filtersCommands();

@@ -125,6 +125,7 @@ void VLAIImageWebViewController::startWaitingForAppId() {
   if (!appIdTimer_) appIdTimer_ = std::make_unique<VLTimer>(kAppIdInterval);
   appIdTimer_->removeTimerWithTarget(this);
   log("startWaitingForAppId", "Start waiting for the AI image app id");
+  appIdFires_ = 0;
   auto weak = weakSelf(this);
   appIdTimer_->addTimer(this, kAppIdTimerName, kAppIdInterval, kAppIdChecks, [weak](std::uint64_t fire, bool* stop) {
     auto self = weak.lock();
@@ -132,6 +133,7 @@ void VLAIImageWebViewController::startWaitingForAppId() {
       *stop = true;
       return;
     }
+    self->appIdFires_ = fire;
     self->appId_ = lookUpAppId(self->appType_).value_or(std::string());
     if (!self->appId_.empty()) {
       *stop = true;

@@ -75,6 +75,8 @@ class VLAIImageWebViewController : public VLBaseViewController, public VLUnifyWe
   const std::shared_ptr<NSProgressIndicator>& loadIndicator();
   const std::shared_ptr<VLErrorView>& errorView();
   bool hasAppIdTimer() const { return appIdTimer_ != nullptr; }
+  // The fires of the current wait so far.
+  std::uint64_t appIdFireCount() const { return appIdFires_; }
   const std::shared_ptr<VLAppWebViewInstance>& vAppWebView() const { return vAppWebView_; }
   const std::shared_ptr<VLVAppWebViewConfiguration>& config() const { return config_; }
 
@@ -92,6 +94,7 @@ class VLAIImageWebViewController : public VLBaseViewController, public VLUnifyWe
   std::shared_ptr<NSProgressIndicator> loadIndicator_;
   std::shared_ptr<VLErrorView> errorView_;
   std::unique_ptr<VLTimer> appIdTimer_;
+  std::uint64_t appIdFires_ = 0;
   std::shared_ptr<VLAppWebViewInstance> vAppWebView_;
   std::shared_ptr<VLVAppWebViewConfiguration> config_;
 };
