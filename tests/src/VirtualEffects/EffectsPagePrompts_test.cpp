@@ -179,3 +179,14 @@ TEST_F(EffectsPromptsTest, TheDownloadPromptOffersTheFirstKindAndItsEndSwitchesE
   again.finish({VLDownloadResultSucceeded});
   EXPECT_EQ(egret_controls::backgroundSetting().bkg_type_, 3);
 }
+
+// With only a lip colour chosen, the studio effects' prompt.
+TEST_F(EffectsPromptsTest, ALipColourAloneAsksForTheStudioEffectsPrompt) {
+  answer({{"CanSupportFaceMakeup", 1}, {"IsStudioEffectsEnabled", 1}, {"IsFaceMakeupEnabled", 1}});
+  egret_controls::setFaceMakeupItems(4, {{4, 7, "", "Lip", ""}});
+  egret_controls::setFaceMakeupDataReady(4, 7, true);
+  egret_controls::setStudioEffectSetting(BskStudioEffectSettingData{0, 4, 7, 0, 0x192FE2, 30});
+  downloads.ondemand->missing = {VLDownloadTypePinhole};
+  open(1);
+  EXPECT_EQ(downloads.panels->asked, (std::vector<VLDownloadDialogueType>{VLDownloadDialogueTypeStudioEffects}));
+}

@@ -55,4 +55,31 @@ TEST(VeltHostCreateBackgroundTest, QuestionSearchAndTheCreateFlow) {
   EXPECT_EQ(run.output.find("velt-host-token"), std::string::npos) << "a header's value is never printed";
 }
 
+// A filter applied while the component was there; missing now, the page
+// offers its prompt on appearing, and a cancel switches the filter off.
+TEST(VeltHostCreateBackgroundTest, ACancelledComponentPromptSwitchesTheEffectOff) {
+  VeltHostRun run = runVeltHostScript(
+      "filters-allowed yes\n"
+      "filters-offer 1:5:Warm\n"
+      "effects-window show\n"
+      "effects-click Filters Warm\n"
+      "filter-downloaded 1 5 1\n"
+      "effects-window close\n"
+      "component 4 missing\n"
+      "effects-window show\n"
+      "download-panel-state 3\n"
+      "download-panel-click cancel\n"
+      "effects-page\n",
+      {}, "--process meeting --alone");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  const char* expected[] = {
+      "> download-panel-state 3\n  panel: visible yes",
+      "information \"LN_DownloadFiltersPackage_173114\"",
+      "> download-panel-click cancel\n",
+      "  Filters shown, apply to all meetings off\n    \"LN_None_75803\" selected applied\n    \"Warm\"\n",
+  };
+  for (const char* fragment : expected) EXPECT_NE(run.output.find(fragment), std::string::npos) << fragment;
+}
+
 }  // namespace
