@@ -190,3 +190,24 @@ TEST_F(EffectsPromptsTest, ALipColourAloneAsksForTheStudioEffectsPrompt) {
   open(1);
   EXPECT_EQ(downloads.panels->asked, (std::vector<VLDownloadDialogueType>{VLDownloadDialogueTypeStudioEffects}));
 }
+
+// Installed, the sections are not asked at all.
+TEST_F(EffectsPromptsTest, AnInstalledComponentAsksNoSection) {
+  struct Counting : VLVirtualEffectsViewController {
+    std::optional<VLDownloadDialogueType> pinholePromptKind() override {
+      ++asked;
+      return VLVirtualEffectsViewController::pinholePromptKind();
+    }
+    int asked = 0;
+  };
+  auto counting = std::make_shared<Counting>();
+  counting->setScene(1);
+  counting->view();
+  counting->reloadData();
+  VLDownloadDialogueType kind = 0;
+  EXPECT_FALSE(counting->needDownloadPinhole(kind));
+  EXPECT_EQ(counting->asked, 0);
+  downloads.ondemand->missing = {VLDownloadTypePinhole};
+  counting->needDownloadPinhole(kind);
+  EXPECT_EQ(counting->asked, 1);
+}
