@@ -6,9 +6,26 @@
 #include "AppKit/NSScrollView.h"
 #include "AppKit/NSWindow.h"
 
+namespace {
+// Changes made after a moment carry a larger number than it.
+std::uint64_t gLayoutMoment = 1;
+}  // namespace
+
+std::uint64_t NSView::takeLayoutMoment() { return gLayoutMoment++; }
+
+void NSView::noteLayoutChange() {
+  for (NSView* v = this; v && v->layoutChange_ != gLayoutMoment; v = v->parent_) v->layoutChange_ = gLayoutMoment;
+}
+
+NSView::~NSView() {
+  for (auto& view : subviews_) view->parent_ = nullptr;
+}
+
 void NSView::setFrame(NSRect frame) {
+  if (frame == frame_) return;
   NSSize old = frame_.size;
   frame_ = frame;
+  noteLayoutChange();
   if (old != frame.size) resizeSubviewsWithOldSize(old);
 }
 
@@ -48,7 +65,9 @@ void NSView::addSubview(const std::shared_ptr<NSView>& view) {
   if (!view || view.get() == this) return;
   view->removeFromSuperview();
   view->superview_ = weakSelf(this);
+  view->parent_ = this;
   subviews_.push_back(view);
+  noteLayoutChange();
 }
 
 void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, const std::shared_ptr<NSView>& relativeTo) {
@@ -63,9 +82,11 @@ void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, con
 void NSView::removeFromSuperview() {
   auto parent = superview_.lock();
   superview_.reset();
+  parent_ = nullptr;
   if (!parent) return;
   auto& list = parent->subviews_;
   list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& v) { return v.get() == this; }), list.end());
+  parent->noteLayoutChange();
 }
 
 bool NSView::isDescendantOf(const NSView* view) const {
@@ -105,9 +126,11 @@ void NSView::display() {
 }
 
 void NSView::removeConstraintsOf(const NSView* view) {
-  constraints_.erase(std::remove_if(constraints_.begin(), constraints_.end(),
-                                    [view](const NSLayoutConstraint& c) { return c.firstItem.lock().get() == view; }),
-                     constraints_.end());
+  auto end = std::remove_if(constraints_.begin(), constraints_.end(),
+                            [view](const NSLayoutConstraint& c) { return c.firstItem.lock().get() == view; });
+  if (end == constraints_.end()) return;
+  constraints_.erase(end, constraints_.end());
+  noteLayoutChange();
 }
 
 NSPoint NSView::convertPointFromWindow(NSPoint point) const {
