@@ -111,10 +111,10 @@ void VLSettingShortcutsViewController::updateHotkey() {
   // The General group is filled but, like the others, not shown.
   for (const auto& id : VLShortcutGeneralEntries())
     nodes[3]->appendChildNode(NSTreeNode::treeNodeWithRepresentedString(id));
-  std::map<std::string, std::string> labels;
+  // The labels are read afresh into the entries the map has: its ids are
+  // the table's, which never change.
   for (const auto& label : VLShortcutLabels())
-    labels[label.identifier] = label.localised ? localizedString(label.labelKey) : label.labelKey;
-  hotkeyInfo_ = std::move(labels);
+    hotkeyInfo_[label.identifier] = label.localised ? localizedString(label.labelKey) : label.labelKey;
 }
 
 bool VLSettingShortcutsViewController::isGroupNode(const std::shared_ptr<NSObject>& item) const {
