@@ -1,13 +1,14 @@
 #include <mutex>
 
 #include "App/IFileContentMgr.h"
+#include "Foundation/RecordLimit.h"
 
 namespace {
 
 struct State {
   std::mutex mutex;
   bool present = true;
-  std::vector<std::string> paths;
+  VLRecord<std::string> paths;
 };
 
 State& state() {

@@ -87,8 +87,8 @@ std::vector<nlohmann::json> RecordingEventTracker::events() {
 
 namespace {
 std::mutex gMeetingHostMutex;
-std::vector<std::string>& meetingHostRecord() {
-  static auto* calls = new std::vector<std::string>();
+VLRecord<std::string>& meetingHostRecord() {
+  static auto* calls = new VLRecord<std::string>();
   return *calls;
 }
 void recordMeetingHostCall(std::string call) {

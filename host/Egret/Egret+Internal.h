@@ -17,6 +17,7 @@
 #include "Egret/BskDeviceInfo.h"
 #include "Egret/BskVideoEffects.h"
 #include "Egret/Controls.h"
+#include "Foundation/RecordLimit.h"
 #include "Plover/CStringT.h"
 
 namespace vl_egret {
@@ -55,7 +56,7 @@ struct ConfState {
   std::int32_t micMode = 1;
   std::uint32_t nextHandle = 1;
   std::set<std::uint32_t> playing;
-  std::vector<std::string> calls;
+  VLRecord<std::string> calls;
   // The records the last list calls handed out, alive until the next one.
   std::map<std::string, std::vector<BskDeviceInfo>> lists;
   std::uint64_t generation = 0;  // a reset ends every sound that is still due

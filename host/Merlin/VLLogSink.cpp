@@ -61,9 +61,7 @@ std::vector<std::string> VLLogSink::capturedLines() {
 
 std::vector<std::string> VLLogSink::takeCapturedLines() {
   std::lock_guard lock(mutex_);
-  std::vector<std::string> lines;
-  lines.swap(captured_);
-  return lines;
+  return captured_.take();
 }
 
 bool VLLogSink::contains(const std::string& fragment) {

@@ -5,13 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "Foundation/RecordLimit.h"
 #include "Osprey/Controls.h"
 
 namespace {
 struct AecState {
   std::mutex mutex;
   std::map<std::pair<std::string, std::string>, bool> recommendations;
-  std::vector<std::pair<std::string, std::string>> calls;
+  VLRecord<std::pair<std::string, std::string>> calls;
 };
 AecState& aec() {
   static auto* s = new AecState();
