@@ -14,9 +14,8 @@ VLLogSink& VLLogSink::shared() {
   return *sink;
 }
 
-void VLLogSink::write(const std::string& line) {
+void VLLogSink::write(std::string line) {
   std::lock_guard lock(mutex_);
-  if (capturing_) vl_recordBounded(captured_, line);
   if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
   if (fd_ >= 0) {
     std::string text = line + '\n';
@@ -28,6 +27,7 @@ void VLLogSink::write(const std::string& line) {
       done += static_cast<std::size_t>(n);
     }
   }
+  if (capturing_) vl_recordBounded(captured_, std::move(line));
 }
 
 void VLLogSink::setFilePath(const std::filesystem::path& path) {

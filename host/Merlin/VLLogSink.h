@@ -16,7 +16,7 @@ class VLLogSink {
  public:
   static VLLogSink& shared();
 
-  void write(const std::string& line);
+  void write(std::string line);
   void setFilePath(const std::filesystem::path& path);
   void setEchoToStderr(bool echo);
 

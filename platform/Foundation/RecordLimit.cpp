@@ -14,6 +14,8 @@ std::size_t vl_recordedTotal() {
   return total > 0 ? static_cast<std::size_t>(total) : 0;
 }
 
-void vl_countRecorded(std::ptrdiff_t change) {
-  if (change != 0) recorded().fetch_add(change, std::memory_order_relaxed);
+std::size_t vl_countRecorded(std::ptrdiff_t change) {
+  auto before = change != 0 ? recorded().fetch_add(change, std::memory_order_relaxed)
+                            : recorded().load(std::memory_order_relaxed);
+  return before > 0 ? static_cast<std::size_t>(before) : 0;
 }

@@ -14,8 +14,9 @@ constexpr std::size_t kMaxRecordedTotal = 100000;
 
 // The entries every record of the process holds now.
 std::size_t vl_recordedTotal();
-// Records count what they hold into the total.
-void vl_countRecorded(std::ptrdiff_t change);
+// Records count what they hold into the total; the answer is the total
+// before the change.
+std::size_t vl_countRecorded(std::ptrdiff_t change);
 
 // One stand-in's record: its entries in order, oldest first. It reads and is
 // added to as the list of its entries; adding past a limit drops the older
@@ -47,13 +48,13 @@ class VLRecord {
 
   template <class... Args>
   void add(Args&&... args) {
-    if (!items_.empty() && (items_.size() >= kMaxRecorded || vl_recordedTotal() >= kMaxRecordedTotal)) {
+    const std::size_t totalBefore = vl_countRecorded(1);
+    if (!items_.empty() && (items_.size() >= kMaxRecorded || totalBefore >= kMaxRecordedTotal)) {
       const std::size_t dropped = items_.size() > 1 ? items_.size() / 2 : 1;
       items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(dropped));
       vl_countRecorded(-static_cast<std::ptrdiff_t>(dropped));
     }
     items_.emplace_back(std::forward<Args>(args)...);
-    vl_countRecorded(1);
   }
   // As a list is added to.
   void push_back(T entry) { add(std::move(entry)); }
