@@ -1,6 +1,7 @@
 #include "AppKit/NSView.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 #include "AppKit/NSScrollView.h"
@@ -8,13 +9,14 @@
 
 namespace {
 // Changes made after a moment carry a larger number than it.
-std::uint64_t gLayoutMoment = 1;
+std::atomic<std::uint64_t> gLayoutMoment{1};
 }  // namespace
 
-std::uint64_t NSView::takeLayoutMoment() { return gLayoutMoment++; }
+std::uint64_t NSView::takeLayoutMoment() { return gLayoutMoment.fetch_add(1, std::memory_order_relaxed); }
 
 void NSView::noteLayoutChange() {
-  for (NSView* v = this; v && v->layoutChange_ != gLayoutMoment; v = v->parent_) v->layoutChange_ = gLayoutMoment;
+  const auto now = gLayoutMoment.load(std::memory_order_relaxed);
+  for (NSView* v = this; v && v->layoutChange_ != now; v = v->parent_) v->layoutChange_ = now;
 }
 
 NSView::~NSView() {

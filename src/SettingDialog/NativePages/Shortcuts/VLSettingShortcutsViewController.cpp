@@ -112,9 +112,14 @@ void VLSettingShortcutsViewController::updateHotkey() {
   for (const auto& id : VLShortcutGeneralEntries())
     nodes[3]->appendChildNode(NSTreeNode::treeNodeWithRepresentedString(id));
   // The labels are read afresh into the entries the map has: its ids are
-  // the table's, which never change.
-  for (const auto& label : VLShortcutLabels())
-    hotkeyInfo_[label.identifier] = label.localised ? localizedString(label.labelKey) : label.labelKey;
+  // the table's, which never change, so each label's entry is found once.
+  const auto& table = VLShortcutLabels();
+  if (labelSlots_.size() != table.size()) {
+    labelSlots_.clear();
+    for (const auto& label : table) labelSlots_.push_back(&hotkeyInfo_[label.identifier]);
+  }
+  for (std::size_t i = 0; i < table.size(); ++i)
+    *labelSlots_[i] = table[i].localised ? localizedString(table[i].labelKey) : table[i].labelKey;
 }
 
 bool VLSettingShortcutsViewController::isGroupNode(const std::shared_ptr<NSObject>& item) const {
