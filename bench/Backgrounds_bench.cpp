@@ -1,7 +1,13 @@
 // The Backgrounds part: a tile's thumbnail from a camera-sized JPEG, the
-// size check of that image, the background list over many records, and a
-// reload of the Backgrounds sections with many categories.
+// size check of that image and of one already within the limits, the
+// readers beside plain libjpeg-turbo on the same files, the background list
+// over many records, and a reload of the Backgrounds sections with many
+// categories.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+// After <cstdio>: jpeglib needs FILE and size_t declared first.
+#include <jpeglib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +19,7 @@
 #include "Egret/Controls.h"
 #include "Foundation/NSPathUtilities.h"
 #include "ImageIO/ImageIO.h"
+#include "ImageIO/ImageIOSource.h"
 #include "Starling/NSImage+VLThumbnail.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
@@ -22,15 +29,86 @@
 
 namespace {
 
-std::string cameraPhoto(const std::filesystem::path& dir) {
-  auto path = (dir / "camera.jpg").string();
+// A busy picture (no two neighbours alike), so decoding costs what a photo's would.
+std::string photoOfSize(const std::filesystem::path& dir, std::uint32_t width, std::uint32_t height) {
+  auto path = (dir / ("photo-" + std::to_string(width) + ".jpg")).string();
   if (!std::filesystem::exists(path)) {
-    ImageIOBitmap photo{4000, 3000, std::vector<std::uint8_t>(std::size_t{4000} * 3000 * 4)};
+    ImageIOBitmap photo{width, height, std::vector<std::uint8_t>(std::size_t{width} * height * 4)};
     for (std::size_t i = 0; i < photo.rgba.size(); ++i) photo.rgba[i] = static_cast<std::uint8_t>(i * 7 % 251);
     ImageIOWriteJPEG(photo, path, 85);
   }
   return path;
 }
+std::string cameraPhoto(const std::filesystem::path& dir) { return photoOfSize(dir, 4000, 3000); }
+std::string fullHDPhoto(const std::filesystem::path& dir) { return photoOfSize(dir, 1920, 1080); }
+
+// Plain libjpeg-turbo, as a program of its own would use it: a stdio
+// source, its default RGB rows read one at a time into one buffer.
+struct PlainJPEG {
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr errors{};
+  std::FILE* file;
+  explicit PlainJPEG(const std::string& path) : file(std::fopen(path.c_str(), "rb")) {
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_read_header(&info, TRUE);
+  }
+  ~PlainJPEG() {
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+  }
+  std::size_t decode(unsigned denominator) {
+    info.scale_num = 1;
+    info.scale_denom = denominator;
+    jpeg_start_decompress(&info);
+    std::size_t stride = std::size_t{info.output_width} * info.output_components;
+    std::unique_ptr<JSAMPLE[]> pixels(new JSAMPLE[stride * info.output_height]);
+    while (info.output_scanline < info.output_height) {
+      JSAMPROW row = pixels.get() + info.output_scanline * stride;
+      jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    benchmark::DoNotOptimize(pixels.get());
+    return stride * info.output_height;
+  }
+};
+
+void BM_PlainHeader(benchmark::State& state) {
+  TaskEnvironment env;
+  auto photo = fullHDPhoto(env.tempDirectory());
+  for (auto _ : state) {
+    PlainJPEG plain(photo);
+    benchmark::DoNotOptimize(plain.info.image_width);
+  }
+}
+BENCHMARK(BM_PlainHeader)->Unit(benchmark::kMicrosecond);
+
+// What the size check reads to learn the size: the header, as the import opens it.
+void BM_SourceHeader(benchmark::State& state) {
+  TaskEnvironment env;
+  auto photo = fullHDPhoto(env.tempDirectory());
+  for (auto _ : state) {
+    auto source = ImageIOSource::createWithPath(photo);
+    benchmark::DoNotOptimize(source->width());
+  }
+}
+BENCHMARK(BM_SourceHeader)->Unit(benchmark::kMicrosecond);
+
+// The camera photo decoded whole, at a half and at an eighth.
+void BM_PlainDecode(benchmark::State& state) {
+  TaskEnvironment env;
+  auto photo = cameraPhoto(env.tempDirectory());
+  for (auto _ : state) benchmark::DoNotOptimize(PlainJPEG(photo).decode(static_cast<unsigned>(state.range(0))));
+}
+BENCHMARK(BM_PlainDecode)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void BM_FullDecode(benchmark::State& state) {
+  TaskEnvironment env;
+  auto photo = cameraPhoto(env.tempDirectory());
+  for (auto _ : state) benchmark::DoNotOptimize(ImageIOReadFile(photo));
+}
+BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond);
 
 void BM_TileThumbnail(benchmark::State& state) {
   TaskEnvironment env;
@@ -50,6 +128,25 @@ void BM_SizeCheckToFullHD(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SizeCheckToFullHD)->Unit(benchmark::kMillisecond);
+
+// An image already within 1920 x 1080: its header, and the decode its thumbnail needs.
+void BM_SizeCheckWithinLimits(benchmark::State& state) {
+  TaskEnvironment env;
+  NSSetHomeDirectoryForTesting((env.tempDirectory() / "home").string());
+  auto photo = fullHDPhoto(env.tempDirectory());
+  for (auto _ : state) {
+    std::shared_ptr<NSImage> thumbnail;
+    benchmark::DoNotOptimize(VLVirtualEffectsImageImport::checkAndResolveSizeImage(photo, &thumbnail, "bench"));
+  }
+}
+BENCHMARK(BM_SizeCheckWithinLimits)->Unit(benchmark::kMillisecond);
+
+void BM_PlainThumbnailDecode(benchmark::State& state) {
+  TaskEnvironment env;
+  auto photo = fullHDPhoto(env.tempDirectory());
+  for (auto _ : state) benchmark::DoNotOptimize(PlainJPEG(photo).decode(8));
+}
+BENCHMARK(BM_PlainThumbnailDecode)->Unit(benchmark::kMillisecond);
 
 // Meeting records over real files, in categories of 20 when asked.
 void seed(const std::filesystem::path& dir, int count, int perCategory) {

@@ -1,6 +1,7 @@
-// Installing a 50 MB component from a local server: the module's whole
-// download (transfer, unpacking off the main thread, copying) against the
-// plain tools, curl -o and unzip, on the same archive in the same run.
+// Installing a 50 MB signed component from a local server: the module's
+// whole download (transfer, unpacking off the main thread, the signature
+// check, copying) against the plain tools, curl -o and unzip, on the same
+// archive in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "Download/VLDownloadObject.h"
 #include "Foundation/NSPropertyListSerialization.h"
 #include "Foundation/NSRunLoop.h"
+#include "Merlin/VLCodeSignature.h"
 #include "Merlin/VQBundleHelper.h"
 #include "support/ComponentServer.h"
 #include "support/TaskEnvironment.h"
@@ -43,12 +45,15 @@ struct Setup {
     writeFile(root / "Velt.app/Contents/Resources/VeltModules.plist",
               NSPropertyListSerialization::dataWithPropertyList(
                   {{"OnDemandModules", {{"Bench", {{"files", {"Bench.bundle"}}}}}}}));
-    std::vector<ZipEntry> entries;
     std::string chunk(kComponentBytes / kFileCount, '\0');
     for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>((i * 2654435761u) >> 13);
-    for (std::size_t f = 0; f < kFileCount; ++f)
-      entries.push_back({"Bench.bundle/Contents/part" + std::to_string(f), chunk});
-    server.serve("/bench.zip", makeZip(entries));
+    auto bundle = root / "build/Bench.bundle";
+    for (std::size_t f = 0; f < kFileCount; ++f) writeFile(bundle / ("Contents/part" + std::to_string(f)), chunk);
+    auto keys = *VLCodeSignature::generateKeyPair();
+    VLCodeSignature::signBundle(bundle, keys.privateKeyPem);
+    VQBundleHelper::setVeltCodeSignPublicKey(keys.publicKeyPem);
+    server.serve("/bench.zip", makeZip(zipEntriesOfFolder(root / "build", "")));
+    fs::remove_all(root / "build");
     app_controls::setComponentServer(server.baseURL());
     app_controls::setUpdateReplyReceiver([this](const app_controls::UpdateReply&) {
       object->updateIfNeededWithVersion("2.0", server.url("/bench.zip"));

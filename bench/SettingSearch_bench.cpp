@@ -36,7 +36,7 @@ static void BM_SearchKeystroke(benchmark::State& state) {
   app_controls::installSimulatedPTApp();
   auto mgr = VLSettingMgr::shared();
   mgr->startUp();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   curlew_controls::engine().simulatedSearch().setCatalogue(bigCatalogue(static_cast<int>(state.range(0))));
   NSRunLoop::mainRunLoop().runUntilIdle();
   auto field = mgr->searchField();

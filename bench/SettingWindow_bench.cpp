@@ -50,7 +50,7 @@ static void BM_FirstShow(benchmark::State& state) {
     state.PauseTiming();
     auto fresh = std::make_shared<VLSettingMgr>();
     state.ResumeTiming();
-    fresh->showWithTabID(1);
+    fresh->showWithTabID(VLSettingTabIDGeneral);
     drainMainQueue();
     state.PauseTiming();
     fresh.reset();
@@ -62,10 +62,10 @@ BENCHMARK(BM_FirstShow);
 
 static void BM_ReShowOpenWindow(benchmark::State& state) {
   auto mgr = startedMgr();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   drainMainQueue();
   for (auto _ : state) {
-    mgr->showWithTabID(1);
+    mgr->showWithTabID(VLSettingTabIDGeneral);
     drainMainQueue();
   }
   mgr->close();
@@ -77,13 +77,13 @@ BENCHMARK(BM_ReShowOpenWindow);
 // leave alive (0 when closing releases everything opening made).
 static void BM_OpenCloseCycle(benchmark::State& state) {
   auto mgr = startedMgr();
-  mgr->showWithTabID(4);
+  mgr->showWithTabID(VLSettingTabIDAudio);
   mgr->close();
   drainMainQueue();
   const long before = NSObject::liveObjectCountForTesting();
   std::int64_t cycles = 0;
   for (auto _ : state) {
-    mgr->showWithTabID(4);
+    mgr->showWithTabID(VLSettingTabIDAudio);
     mgr->close();
     drainMainQueue();
     ++cycles;
@@ -95,7 +95,7 @@ BENCHMARK(BM_OpenCloseCycle);
 
 static void BM_SwitchTabs(benchmark::State& state) {
   auto mgr = startedMgr();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   auto table = mgr->leftTableView();
   std::int64_t row = 0;
   for (auto _ : state) {
@@ -112,7 +112,7 @@ BENCHMARK(BM_SwitchTabs);
 // builds it now (the panels of the last iteration are dropped first).
 static void BM_SearchStartLoadsEveryPanel(benchmark::State& state) {
   auto mgr = startedMgr();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   auto registry = VLSettingTabRegisterCenter::shared();
   for (auto _ : state) {
     state.PauseTiming();

@@ -4,12 +4,15 @@
 
 #include "App/SimulatedHost.h"
 #include "Foundation/NSUserDefaults.h"
-#include "SettingDialog/DunlinImplemented/Shortcuts/VLSettingShortcutsTab.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHotkeyOutlineView.h"
 #include "SettingDialog/NativePages/Shortcuts/VLSettingShortcutsViewController.h"
+#include "SettingDialog/TabProtocols/IVLSettingShortcutTab.h"
+#include "SettingDialog/VLSettingBuiltInPageTab.h"
 #include "support/TaskEnvironment.h"
 
 namespace {
+
+using VLSettingShortcutsTab = VLSettingBuiltInPageTab<VLSettingShortcutsViewController, IVLSettingShortcutTab>;
 
 void BM_ShortcutsPageAppear(benchmark::State& state) {
   TaskEnvironment env;

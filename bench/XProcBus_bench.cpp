@@ -119,7 +119,11 @@ static void BM_BusRoundTripBesideRawPingPong(benchmark::State& state) {
 
   using Clock = std::chrono::steady_clock;
   Clock::duration rawTotal{}, busTotal{};
+  std::size_t busWaits = 0;
   std::string reply(frame.size(), '\0');
+  // Built once, as the raw side's bytes are: what is timed is the bus, not
+  // the making of a JSON value.
+  const nlohmann::json ping = {{"n", 1}};
   for (auto _ : state) {
     auto start = Clock::now();
     if (!writeAll(pair[0], frame.data(), frame.size()) || !readExactly(pair[0], reply.data(), reply.size())) {
@@ -128,12 +132,14 @@ static void BM_BusRoundTripBesideRawPingPong(benchmark::State& state) {
     }
     auto middle = Clock::now();
     int expected = pongs + 1;
-    VLXProcEventBus::fromPTBus()->publishCallToPath("bench/ping", {{"n", 1}});
+    std::size_t waitsBefore = loop.waitCount();
+    VLXProcEventBus::fromPTBus()->publishCallToPath("bench/ping", ping);
     if (!loop.runUntil([&] { return pongs == expected; }, std::chrono::seconds(10))) {
       state.SkipWithError("no pong");
       break;
     }
     auto end = Clock::now();
+    busWaits += loop.waitCount() - waitsBefore;
     rawTotal += middle - start;
     busTotal += end - middle;
     loop.runUntilIdle();
@@ -145,6 +151,9 @@ static void BM_BusRoundTripBesideRawPingPong(benchmark::State& state) {
     state.counters["raw_us"] = rawMicros;
     state.counters["bus_us"] = busMicros;
     state.counters["ratio"] = rawMicros > 0 ? busMicros / rawMicros : 0;
+    // The main loop's polls per round trip: one, for the answer, when no leg
+    // costs an extra wait.
+    state.counters["waits_per_trip"] = static_cast<double>(busWaits) / iterations;
   }
 
   VLXProcEventBus::toPTBus()->unsubscribe(token);

@@ -16,7 +16,7 @@ void VLModuleRunLoads() {
   // Classes first, then categories, as the runtime loads them.
   VLSettingMgr::load();
   for (const auto& page : VLSettingPages())
-    if (page.load) page.load();
+    if (page.load) page.load(page);
   VLVUISettingMgr::load();
   VLAudioSettingMgr::load();
   VLDownloadXProcMainAdapter::load();

@@ -46,6 +46,8 @@ struct PTAppFacts {
   bool runAsStandaloneMeeting = false;
   bool runAsVeltApp = true;
   bool multiProcessMeetingEnabled = false;
+  // The system's appearance; the user's choice (userAppearance 1 light,
+  // 2 dark) goes before it, as the application's appearance does.
   bool darkMode = false;
   bool supportUserAppearance = true;
   long userAppearance = 0;
@@ -99,6 +101,7 @@ struct PTAppFacts {
   std::int32_t chatOptionValue = 0;
   std::int32_t chatTabRestricted = 0;
   std::int32_t newChatDropdown = 0;
+  // Until the user's setting (policy 481) is written.
   std::int32_t goIdleInMinutes = 0;
   std::string myStatus;
   bool memlogQuickPaste = false;

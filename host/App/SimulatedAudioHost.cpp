@@ -10,6 +10,7 @@
 #include "App/VLSipCallProtocol.h"
 #include "Foundation/NSObject.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace app_controls {
@@ -36,10 +37,7 @@ class Records {
  private:
   std::mutex mutex_;
 };
-Records& records() {
-  static auto* r = new Records();
-  return *r;
-}
+Records& records() { return *VLKitShared<Records>(); }
 
 class RecordingCallingModule : public NSObject, public VLSipCallProtocol {
  public:
@@ -94,19 +92,10 @@ class SimulatedHIDControl : public NSObject, public VVHostHIDControlProtocol {
   }
 };
 
-std::shared_ptr<SimulatedHIDControl> hidControl() {
-  static auto* h = new std::shared_ptr<SimulatedHIDControl>(std::make_shared<SimulatedHIDControl>());
-  return *h;
-}
+std::shared_ptr<SimulatedHIDControl> hidControl() { return VLKitShared<SimulatedHIDControl>(); }
 
-std::shared_ptr<RecordingCallingModule> callingModule() {
-  static auto* m = new std::shared_ptr<RecordingCallingModule>(std::make_shared<RecordingCallingModule>());
-  return *m;
-}
-std::shared_ptr<RecordingAudioHelper> audioHelper() {
-  static auto* h = new std::shared_ptr<RecordingAudioHelper>(std::make_shared<RecordingAudioHelper>());
-  return *h;
-}
+std::shared_ptr<RecordingCallingModule> callingModule() { return VLKitShared<RecordingCallingModule>(); }
+std::shared_ptr<RecordingAudioHelper> audioHelper() { return VLKitShared<RecordingAudioHelper>(); }
 }  // namespace
 
 void installSimulatedAudioHost() {

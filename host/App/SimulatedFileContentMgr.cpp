@@ -2,6 +2,7 @@
 
 #include "App/IFileContentMgr.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 
 namespace {
 
@@ -11,10 +12,7 @@ struct State {
   VLRecord<std::string> paths;
 };
 
-State& state() {
-  static auto* s = new State();
-  return *s;
-}
+State& state() { return *VLKitShared<State>(); }
 
 class SimFileContentMgr : public IFileContentMgr {
  public:
@@ -27,9 +25,8 @@ class SimFileContentMgr : public IFileContentMgr {
 }  // namespace
 
 IFileContentMgr* GetFileContentMgrBySessoinId(const char*) {
-  static auto* manager = new SimFileContentMgr();
   std::lock_guard lock(state().mutex);
-  return state().present ? manager : nullptr;
+  return state().present ? VLKitShared<SimFileContentMgr>().get() : nullptr;
 }
 
 namespace app_controls {

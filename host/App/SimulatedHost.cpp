@@ -15,6 +15,7 @@
 #include "App/NotificationHostControls.h"
 #include "App/PTAppControls.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 #include "Starling/VLRouterCenter.h"
 
 void RecordingMainMenuMgr::registerDelegate(const std::weak_ptr<VQMainMenuItemDelegate>& delegate,
@@ -155,10 +156,7 @@ struct Host {
   std::shared_ptr<SimulatedTranslationManager> translation = std::make_shared<SimulatedTranslationManager>();
   std::shared_ptr<SimulatedBuddyProfileCard> profileCard = std::make_shared<SimulatedBuddyProfileCard>();
 };
-Host& host() {
-  static Host* h = new Host();
-  return *h;
-}
+Host& host() { return *VLKitShared<Host>(); }
 }  // namespace
 
 void installSimulatedHost() {

@@ -10,6 +10,7 @@
 #include "AppKit/NSWindow.h"
 #include "Foundation/NSObject.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace app_controls {
@@ -23,10 +24,7 @@ struct NotificationHost {
   std::vector<ChatSessionFact> sessions;
   std::atomic<int> contactCentre{0};
 };
-NotificationHost& host() {
-  static auto* h = new NotificationHost();
-  return *h;
-}
+NotificationHost& host() { return *VLKitShared<NotificationHost>(); }
 
 void record(std::string call) {
   std::lock_guard lock(host().mutex);
@@ -115,14 +113,8 @@ class SimContactCentre : public NSObject, public VCCNotifitionSettingProtocol {
   void onCCMessageNotifySettingChanged() override { ++host().contactCentre; }
 };
 
-std::shared_ptr<SimNotificationHelper> helper() {
-  static auto* h = new std::shared_ptr<SimNotificationHelper>(std::make_shared<SimNotificationHelper>());
-  return *h;
-}
-std::shared_ptr<SimContactCentre> contactCentre() {
-  static auto* c = new std::shared_ptr<SimContactCentre>(std::make_shared<SimContactCentre>());
-  return *c;
-}
+std::shared_ptr<SimNotificationHelper> helper() { return VLKitShared<SimNotificationHelper>(); }
+std::shared_ptr<SimContactCentre> contactCentre() { return VLKitShared<SimContactCentre>(); }
 
 }  // namespace
 

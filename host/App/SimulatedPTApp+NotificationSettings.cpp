@@ -1,4 +1,6 @@
 #include "App/SimulatedPTApp+Internal.h"
+#include "Foundation/VLKitShared.h"
+#include "Foundation/VLThreadCheck.h"
 
 using namespace vl_ptapp;
 
@@ -8,6 +10,7 @@ namespace {
 class SimNotificationSettingMgr : public NotificationSettingMgr {
  public:
   std::int32_t GetOption(NotificationSettingOption& option) override {
+    VL_CHECK_MAIN_THREAD();
     auto& store = state().notify;
     auto it = store.options.find(option.type);
     if (store.queriesFail || it == store.options.end()) return 0;
@@ -20,11 +23,13 @@ class SimNotificationSettingMgr : public NotificationSettingMgr {
     return 1;
   }
   std::int32_t SetSidebarOption(std::int32_t& type, std::int32_t& value) override {
+    VL_CHECK_MAIN_THREAD();
     auto& store = state().notify;
     if (store.sidebarWriteResult) store.sidebar[type].value = value;
     return store.sidebarWriteResult;
   }
   std::int32_t GetSidebarOption(std::int32_t& type, std::int32_t& mandatory) override {
+    VL_CHECK_MAIN_THREAD();
     auto& sidebar = state().notify.sidebar;
     auto it = sidebar.find(type);
     if (it == sidebar.end()) return 0;
@@ -32,21 +37,28 @@ class SimNotificationSettingMgr : public NotificationSettingMgr {
     return it->second.value;
   }
   std::int32_t SetHintLine(std::int32_t mode) override {
+    VL_CHECK_MAIN_THREAD();
     if (mode != 1 && mode != 2) return 0;
     state().notify.options[3].hintLineMode = mode;
     return 1;
   }
-  void SetPrivateUnreadBadge(bool show) override { state().notify.options[5].privateUnreadBadge = show; }
+  void SetPrivateUnreadBadge(bool show) override {
+    VL_CHECK_MAIN_THREAD();
+    state().notify.options[5].privateUnreadBadge = show;
+  }
   std::int32_t SetCMCUnreadCount(bool show) override {
+    VL_CHECK_MAIN_THREAD();
     state().notify.options[6].cmcUnreadCount = show;
     return 1;
   }
   std::int32_t GetInCallMute(std::int32_t& value, std::int32_t) override {
+    VL_CHECK_MAIN_THREAD();
     if (state().notify.inCallMuteReadFails) return 0;
     value = state().notify.inCallMute;
     return 1;
   }
   std::int32_t SetInCallMute(std::int32_t& value) override {
+    VL_CHECK_MAIN_THREAD();
     state().notify.inCallMute = value;
     return 1;
   }
@@ -54,7 +66,4 @@ class SimNotificationSettingMgr : public NotificationSettingMgr {
 
 }  // namespace
 
-NotificationSettingMgr* vl_ptapp::notificationSettingMgr() {
-  static auto* mgr = new SimNotificationSettingMgr();
-  return mgr;
-}
+NotificationSettingMgr* vl_ptapp::notificationSettingMgr() { return VLKitShared<SimNotificationSettingMgr>().get(); }

@@ -8,6 +8,7 @@
 #include "App/PhoneHostControls.h"
 #include "App/SimulatedPTApp+Internal.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 #include "Plover/FeatureToggle.h"
 
 using namespace vl_ptapp;
@@ -154,10 +155,7 @@ struct Services {
   std::shared_ptr<IPTService> sdkService = std::make_shared<SimService>(23, &sdk, PTAppSource::SDKCustomize);
 };
 
-Services& services() {
-  static Services* s = new Services();
-  return *s;
-}
+Services& services() { return *VLKitShared<Services>(); }
 
 class SimServiceMgr : public IPTServiceMgr {
  public:
@@ -176,9 +174,6 @@ class SimServiceMgr : public IPTServiceMgr {
 
 }  // namespace
 
-IPTServiceMgr* vl_ptapp::serviceMgr() {
-  static auto* mgr = new SimServiceMgr();
-  return mgr;
-}
+IPTServiceMgr* vl_ptapp::serviceMgr() { return VLKitShared<SimServiceMgr>().get(); }
 std::shared_ptr<IPTService> vl_ptapp::accountService() { return services().account; }
 std::shared_ptr<IPTService> vl_ptapp::confService() { return services().confService; }

@@ -19,7 +19,9 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSObject.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 #include "Heron/Controls.h"
+#include "Plover/PolicyStore.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTheme.h"
 #include "VlPTKbCryptoNS/SimulatedKbHost.h"
@@ -27,10 +29,7 @@
 
 using namespace vl_ptapp;
 
-State& vl_ptapp::state() {
-  static State* s = new State();
-  return *s;
-}
+State& vl_ptapp::state() { return *VLKitShared<State>(); }
 
 bool vl_ptapp::present(PTAppSource source) {
   std::lock_guard lock(state().presenceMutex);
@@ -99,7 +98,13 @@ class SimSettingHelper : public INBPTSettingHelper {
     if (text.size() > 1) std::fill(text.begin() + 1, text.end(), '*');
     return text;
   }
-  std::int32_t GetGoIdleInMinutes() override { return facts().goIdleInMinutes; }
+  // The minutes the chat page writes to the policy store read back.
+  std::int32_t GetGoIdleInMinutes() override {
+    constexpr vpref::vPolicyId kGoIdleMinutesPolicy = 481;
+    std::int32_t minutes = facts().goIdleInMinutes;
+    Bsk::QueryInt32PolicyValueFromMemory(kGoIdleMinutesPolicy, minutes);
+    return minutes;
+  }
 };
 
 class SimAppAPI : public INBPTAppAPI {
@@ -194,10 +199,7 @@ class SimPTUIHelper : public NSObject, public IVLPTUIHelper {
   void restartTheApplication() override { ++state().restarts; }
 };
 
-std::shared_ptr<SimPTHelper> ptHelper() {
-  static auto* helper = new std::shared_ptr<SimPTHelper>(std::make_shared<SimPTHelper>());
-  return *helper;
-}
+std::shared_ptr<SimPTHelper> ptHelper() { return VLKitShared<SimPTHelper>(); }
 
 constexpr const char* kPTAppModule = "com.veltus.module.PTApp";
 constexpr const char* kPTAppApiInterface = "veltus.class.INBPTAppAPI";
@@ -239,7 +241,12 @@ void applyRouterPresence(PTAppSource source) {
 
 bool VQApplication::isRunAsStandaloneMeeting() { return facts().runAsStandaloneMeeting; }
 bool VQApplication::isRunAsVeltApp() { return facts().runAsVeltApp; }
-bool VQApplication::isDarkMode() { return facts().darkMode; }
+bool VQApplication::isDarkMode() {
+  constexpr long kLight = 1, kDark = 2;
+  if (facts().supportUserAppearance && facts().userAppearance == kDark) return true;
+  if (facts().supportUserAppearance && facts().userAppearance == kLight) return false;
+  return facts().darkMode;
+}
 bool VQApplication::vl_isMultiProcessMeetingEnabled() { return facts().multiProcessMeetingEnabled; }
 bool VQApplication::isSupportUserAppearance() { return facts().supportUserAppearance; }
 long VQApplication::userAppearance() { return facts().userAppearance; }

@@ -12,6 +12,7 @@
 #include "App/VLSipCallProtocol.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/VLKitShared.h"
 
 namespace app_controls {
 namespace {
@@ -69,10 +70,7 @@ struct PhoneState {
   int vendorCheck = 0, sipCheck = 0;
   std::atomic<int> requests{0};
 };
-PhoneState& phone() {
-  static auto* s = new PhoneState();
-  return *s;
-}
+PhoneState& phone() { return *VLKitShared<PhoneState>(); }
 
 bool present(PhoneCallSource source) {
   std::lock_guard lock(phone().mutex);
@@ -108,18 +106,9 @@ class SimIntegrationModule : public IPhoneIntegrationModule {
   SimCallServiceAPI api_;
 };
 
-SimPBXCallModule& pbxModule() {
-  static auto* m = new SimPBXCallModule();
-  return *m;
-}
-SimIntegrationModule& vendorModule() {
-  static auto* m = new SimIntegrationModule();
-  return *m;
-}
-SimIntegrationModule& sipModule() {
-  static auto* m = new SimIntegrationModule();
-  return *m;
-}
+SimPBXCallModule& pbxModule() { return *VLKitShared<SimPBXCallModule>(); }
+SimIntegrationModule& vendorModule() { return *VLKitShared<SimIntegrationModule, struct VendorModule>(); }
+SimIntegrationModule& sipModule() { return *VLKitShared<SimIntegrationModule, struct SipModule>(); }
 }  // namespace
 
 CallingModuleFacts& callingModuleFacts() { return phone().facts; }

@@ -7,6 +7,7 @@
 #include "App/VappHostControls.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace fs = std::filesystem;
@@ -27,10 +28,7 @@ struct Platform {
   std::shared_ptr<SimulatedVappPlatform> platform;
   app_controls::VappPlatformFacts facts;
 };
-Platform& state() {
-  static Platform p;
-  return p;
-}
+Platform& state() { return *VLKitShared<Platform>(); }
 }  // namespace
 
 SimulatedVappPlatform::SimulatedVappPlatform(fs::path home) : home_(std::move(home)) {}

@@ -13,6 +13,7 @@
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 #include "Starling/VLRouterCenter.h"
 
 using Str = Bsk::CStringT<char>;
@@ -43,10 +44,7 @@ struct WebServiceState {
   std::string ringtoneVersion, ringtoneURL;
 };
 
-WebServiceState& webState() {
-  static auto* s = new WebServiceState();
-  return *s;
-}
+WebServiceState& webState() { return *VLKitShared<WebServiceState>(); }
 
 constexpr std::uint32_t kFileArrived = 0;
 constexpr std::uint32_t kFileFailed = 1;
@@ -274,10 +272,7 @@ void setRingtoneOffer(const std::string& version, const std::string& url) {
   webState().ringtoneURL = url;
 }
 
-INBWebServiceAPI* simulatedWebService() {
-  static auto* service = new SimWebService();
-  return service;
-}
+INBWebServiceAPI* simulatedWebService() { return VLKitShared<SimWebService>().get(); }
 
 void resetSimulatedWebService() {
   std::lock_guard lock(webState().mutex);

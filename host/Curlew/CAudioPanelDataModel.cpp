@@ -1,9 +1,8 @@
 #include "Curlew/CAudioPanelDataModel.h"
 
-CAudioPanelDataModel* CAudioPanelDataModel::GetInstance() {
-  static auto* model = new CAudioPanelDataModel();
-  return model;
-}
+#include "Foundation/VLKitShared.h"
+
+CAudioPanelDataModel* CAudioPanelDataModel::GetInstance() { return VLKitShared<CAudioPanelDataModel>().get(); }
 
 bool CAudioPanelDataModel::AdvancedMode() {
   std::lock_guard lock(mutex_);

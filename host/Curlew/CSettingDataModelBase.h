@@ -10,6 +10,7 @@
 #include "Curlew/CVUISettingDataModel.h"
 #include "Curlew/VuiAny.h"
 #include "Dunlin/State.h"
+#include "Foundation/VLKitShared.h"
 
 namespace vui {
 // Numbers, truth values and texts as themselves; records as null.
@@ -77,7 +78,4 @@ class CSettingDataModelBase : public CVUISettingDataModel {
 // The singleton of a model class, never destroyed: the panels keep using it
 // until the process ends.
 template <class Model>
-Model* CSettingDataModelInstance() {
-  static auto* model = new Model();
-  return model;
-}
+Model* CSettingDataModelInstance() { return VLKitShared<Model>().get(); }

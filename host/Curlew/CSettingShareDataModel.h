@@ -4,6 +4,7 @@
 
 #include "Curlew/CSettingDataModelBase.h"
 #include "Dunlin/State.h"
+#include "Foundation/VLThreadCheck.h"
 
 // The data model of the Share Screen panel. Main thread only.
 class CSettingShareDataModel : public CSettingDataModelBase {
@@ -16,7 +17,10 @@ class CSettingShareDataModel : public CSettingDataModelBase {
   static CSettingShareDataModel* GetInstance() { return CSettingDataModelInstance<CSettingShareDataModel>(); }
   std::string name() const override { return "CSettingShareDataModel"; }
 
-  void SetUseSystemPickerVisible(bool visible) { useSystemPickerVisible.Set(visible, true); }
+  void SetUseSystemPickerVisible(bool visible) {
+    VL_CHECK_MAIN_THREAD();
+    useSystemPickerVisible.Set(visible, true);
+  }
 
   vui::State<bool> useSystemPickerVisible;
   vui::State<bool> advancedMode;

@@ -1,6 +1,7 @@
 #include "Curlew/CStatisticsDataModel.h"
 
 #include "Foundation/NSTimer.h"
+#include "Foundation/VLThreadCheck.h"
 
 void to_json(nlohmann::json& json, const PhoneNodeData& node) {
   json = {{"callID", node.callID},
@@ -47,6 +48,7 @@ void CStatisticsDataModel::declareBlock(const std::string& prefix, const CStatis
 }
 
 void CStatisticsDataModel::ToggleTimer(bool on) {
+  VL_CHECK_MAIN_THREAD();
   if (!on) {
     if (!timer_) return;
     timer_->invalidate();
@@ -59,14 +61,19 @@ void CStatisticsDataModel::ToggleTimer(bool on) {
   timer_ = NSTimer::scheduledTimerWithTimeInterval(kRefreshInterval, true, [this](NSTimer&) { ++timerRefreshes_; });
 }
 
-bool CStatisticsDataModel::isTimerRunning() const { return timer_ != nullptr; }
+bool CStatisticsDataModel::isTimerRunning() const {
+  VL_CHECK_MAIN_THREAD();
+  return timer_ != nullptr;
+}
 
 void CStatisticsDataModel::UpdateBandLimitInfo() {
+  VL_CHECK_MAIN_THREAD();
   ++bandLimitUpdates_;
   if (!NSThread::isMainThread()) ++bandLimitOffMain_;
 }
 
 nlohmann::json CStatisticsDataModel::describe() const {
+  VL_CHECK_MAIN_THREAD();
   auto out = CSettingDataModelBase::describe();
   out["timerRunning"] = isTimerRunning();
   out["timerStarts"] = timerStarts_;
@@ -77,6 +84,7 @@ nlohmann::json CStatisticsDataModel::describe() const {
 }
 
 void CStatisticsDataModel::resetForTesting() {
+  VL_CHECK_MAIN_THREAD();
   CSettingDataModelBase::resetForTesting();
   if (timer_) timer_->invalidate();
   timer_.reset();

@@ -21,6 +21,7 @@
 #include "Curlew/SettingPanelSearch.h"
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 
 namespace {
 std::atomic<bool> gLoaded{true};
@@ -275,10 +276,7 @@ void reset() {
   engine().resetForTesting();
   for (auto* model : dataModels()) model->resetForTesting();
 }
-VUIClientMgr& engine() {
-  static VUIClientMgr* mgr = new VUIClientMgr();
-  return *mgr;
-}
+VUIClientMgr& engine() { return *VLKitShared<VUIClientMgr>(); }
 
 bool deliverEvent(VUIClientSettingEventParam& param) {
   auto* handler = engine().installedHandler();

@@ -4,6 +4,7 @@
 
 #include "Dunlin/Controls.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 
 namespace {
 struct Records {
@@ -15,10 +16,7 @@ struct Records {
   VLRecord<dunlin_controls::HostViewBuild> hostViews;
 };
 
-Records& records() {
-  static Records* r = new Records();
-  return *r;
-}
+Records& records() { return *VLKitShared<Records>(); }
 
 class RecordingEnvironment : public vui::Environment {
  public:
@@ -41,10 +39,7 @@ class RecordingEnvironment : public vui::Environment {
   }
 };
 
-RecordingEnvironment& recording() {
-  static RecordingEnvironment* environment = new RecordingEnvironment();
-  return *environment;
-}
+RecordingEnvironment& recording() { return *VLKitShared<RecordingEnvironment>(); }
 }  // namespace
 
 namespace vui {

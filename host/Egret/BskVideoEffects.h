@@ -68,28 +68,6 @@ class IBskCustomAvatarDataAPI {
   virtual int DownloadDefaultComponent(std::int32_t option) = 0;
 };
 
-// One of the user's photorealistic avatars; status 10 is ready.
-struct BskPhotorealisticAvatarItem {
-  std::int32_t type = -1;
-  std::int32_t index = -1;
-  std::int32_t status = 0;
-  Bsk::CStringT<char> thumbPath = {};
-};
-
-// The photorealistic avatars the meeting keeps.
-class IBskPhotorealisticAvatarAPI {
- public:
-  virtual ~IBskPhotorealisticAvatarAPI() = default;
-  // Non-zero when avatars of the type are photorealistic.
-  virtual int IsPhotorealisticAvatarType(std::int32_t type) = 0;
-  virtual std::int32_t GetAvatarCount() = 0;
-  // Null past the end.
-  virtual const BskPhotorealisticAvatarItem* GetAvatarAt(std::int32_t index) = 0;
-  virtual int IsAvatarDataReady(const AvatarId& avatarID) = 0;
-  virtual int IsDownloadingAvatar(const AvatarId& avatarID) = 0;
-  virtual int DownloadAvatar(const AvatarId& avatarID) = 0;
-};
-
 
 // An applied filter by kind and index.
 struct BskFaceMakeupID {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Egret/BskVideoEffects.h"
+#include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
 
 namespace egret_controls {
 // The meeting context: present or not, and its answers.
@@ -29,8 +30,10 @@ void setDrawingAppearance(const std::string& name);
 void setMeetingPresent(bool present);
 // One interface by its class name: "IBskAudioAPI", "IBskVideoAPI",
 // "IBskConfAPI", "IBskConfContext", "IBskConfInst", "IBskConfInstContext", "IBskVideoSettingAPI",
-// "IBskCustomAvatarDataAPI", "IBskPhotorealisticAvatarAPI", "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI", and "VLConfSession" for
-// the current session (the default session and its instance stay).
+// "IBskCustomAvatarDataAPI", "IBskVideoPhotorealisticAvatarDataMgr", "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI", and "VLConfSession" for
+// the current session (the default session and its instance stay);
+// "VLConfSession.default" takes the default session away, which
+// setMeetingPresent leaves as it is.
 void setInterfacePresent(const std::string& className, bool present);
 // The answer of a query without state of its own, by its name
 // ("IsSoundChoiceOn", "StartRecording", "IsTestResultReportWanted").

@@ -45,37 +45,8 @@ class SimulatedCustomAvatarDataAPI : public IBskCustomAvatarDataAPI {
   }
 };
 
-class SimulatedPhotorealisticAvatarAPI : public IBskPhotorealisticAvatarAPI {
- public:
-  int IsPhotorealisticAvatarType(std::int32_t type) override {
-    state().call("IsPhotorealisticAvatarType", type);
-    return static_cast<int>(state().answer("IsPhotorealisticAvatarType", 0));
-  }
-  std::int32_t GetAvatarCount() override {
-    std::lock_guard lock(state().mutex);
-    return static_cast<std::int32_t>(state().photorealistic.size());
-  }
-  const BskPhotorealisticAvatarItem* GetAvatarAt(std::int32_t index) override {
-    std::lock_guard lock(state().mutex);
-    if (index < 0 || static_cast<std::size_t>(index) >= state().photorealistic.size()) return nullptr;
-    return &state().photorealistic[static_cast<std::size_t>(index)];
-  }
-  int IsAvatarDataReady(const AvatarId& id) override { return asked("IsAvatarDataReady", id); }
-  int IsDownloadingAvatar(const AvatarId& id) override { return asked("IsDownloadingAvatar", id); }
-  int DownloadAvatar(const AvatarId& id) override { return asked("DownloadAvatar", id); }
-
- private:
-  int asked(const std::string& query, const AvatarId& id) {
-    state().call(query, id.type, id.index);
-    return static_cast<int>(state().answer(query, 0));
-  }
-};
-
 }  // namespace
 
 IBskCustomAvatarDataAPI* vl_egret::customAvatarDataAPI() {
   return handOut<IBskCustomAvatarDataAPI, SimulatedCustomAvatarDataAPI>("IBskCustomAvatarDataAPI");
-}
-IBskPhotorealisticAvatarAPI* vl_egret::photorealisticAvatarAPI() {
-  return handOut<IBskPhotorealisticAvatarAPI, SimulatedPhotorealisticAvatarAPI>("IBskPhotorealisticAvatarAPI");
 }

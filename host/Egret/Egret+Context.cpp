@@ -88,15 +88,14 @@ class SimulatedConfAPI : public IBskConfAPI {
 }  // namespace
 
 IBskConfContext* VLConfHelper::getConfContext() {
-  static SimulatedConfContext* context = new SimulatedConfContext();
-  return state().contextPresent ? context : nullptr;
+  return state().contextPresent ? VLKitShared<SimulatedConfContext, struct ConfContext>().get() : nullptr;
 }
 IBskConfAPI* VLConfHelper::getConfApi() { return handOut<IBskConfAPI, SimulatedConfAPI>("IBskConfAPI"); }
 IBskConfInst* VLConfHelper::getConfInst() const { return handOut<IBskConfInst, SimulatedConfInst>("IBskConfInst"); }
 // The instance context answers from the same simulated meeting as the context.
 IBskConfContext* VLConfHelper::getConfInstContext() const {
-  static SimulatedConfContext* context = new SimulatedConfContext();
-  return state().isPresent("IBskConfInstContext") ? context : nullptr;
+  return state().isPresent("IBskConfInstContext") ? VLKitShared<SimulatedConfContext, struct InstContext>().get()
+                                                  : nullptr;
 }
 bool VLConfHelper::isDeepfakeEffectsDisabled() const {
   state().call("isDeepfakeEffectsDisabled");

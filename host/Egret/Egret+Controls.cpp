@@ -1,12 +1,13 @@
 #include "Dispatch/Dispatch.h"
 #include "Egret/Egret+Internal.h"
 #include "Egret/EgretAvatars.h"
+#include "Egret/EgretRealisticAvatars.h"
 #include "Foundation/NSNotificationCenter.h"
 
 namespace {
 const char* const kInterfaces[] = {"IBskAudioAPI",        "IBskVideoAPI",         "IBskConfAPI",
                                    "IBskConfInst",        "VLConfSession",        "IBskConfInstContext",
-                                   "IBskVideoSettingAPI", "IBskCustomAvatarDataAPI", "IBskPhotorealisticAvatarAPI",
+                                   "IBskVideoSettingAPI", "IBskCustomAvatarDataAPI", "IBskVideoPhotorealisticAvatarDataMgr",
                                    "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI"};
 }  // namespace
 
@@ -29,6 +30,10 @@ void setMeetingPresent(bool present) {
 }
 void setInterfacePresent(const std::string& className, bool present) {
   if (className == "IBskConfContext") return setConfContextPresent(present);
+  if (className == "VLConfSession.default") {
+    state().defaultSessionPresent = present;
+    return;
+  }
   std::lock_guard lock(state().mutex);
   if (present)
     state().present.insert(className);
@@ -107,10 +112,6 @@ void finishVirtualBackgroundDownload(const std::string& path, std::int32_t resul
     state().vbFailed.insert(path);
   }
 }
-void setPhotorealisticAvatars(std::vector<BskPhotorealisticAvatarItem> avatars) {
-  std::lock_guard lock(state().mutex);
-  state().photorealistic = std::move(avatars);
-}
 void setAppliedFaceMakeups(std::vector<BskFaceMakeupID> ids) {
   std::lock_guard lock(state().mutex);
   state().appliedFilters = std::move(ids);
@@ -176,6 +177,7 @@ void clearCalls() {
 void reset() {
   resetCaptionFonts();
   egret_avatars::reset();
+  egret_realistic::reset();
   auto& s = state();
   s.contextPresent = false;
   s.webEnableAutoHide = 0;
@@ -184,6 +186,7 @@ void reset() {
   s.locked = false;
   s.ptLogin = false;
   s.switchThemeDisabled = 0;
+  s.defaultSessionPresent = true;
   drawingAppearanceName() = kFirstDrawingAppearance;
   std::lock_guard lock(s.mutex);
   s.present.clear();
@@ -215,7 +218,6 @@ void reset() {
   s.avatarReady.clear();
   s.avatarDownloading.clear();
   s.lastUsedAvatar = {};
-  s.photorealistic.clear();
   s.backgrounds.clear();
   s.vbReady.clear();
   s.vbDownloading.clear();

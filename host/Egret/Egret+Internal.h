@@ -17,7 +17,9 @@
 #include "Egret/BskDeviceInfo.h"
 #include "Egret/BskVideoEffects.h"
 #include "Egret/Controls.h"
+#include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 #include "Plover/CStringT.h"
 
 namespace vl_egret {
@@ -44,6 +46,7 @@ struct ConfState {
   std::atomic<bool> locked{false};
   std::atomic<bool> ptLogin{false};
   std::atomic<int> switchThemeDisabled{0};
+  std::atomic<bool> defaultSessionPresent{true};
 
   std::mutex mutex;
   std::set<std::string> present;
@@ -75,7 +78,6 @@ struct ConfState {
   std::vector<BskCustom3DAvatarItem> customAvatars;
   std::set<std::pair<std::int32_t, std::int32_t>> avatarReady, avatarDownloading;
   Bsk3DAvatarSetting lastUsedAvatar;
-  std::vector<BskPhotorealisticAvatarItem> photorealistic;
   std::vector<velt_data::ConfVideoBackgroundItem_s> backgrounds;
   std::set<std::string> vbReady, vbDownloading, vbFailed;
   std::map<std::string, std::string> vbSHA256;  // path -> digest
@@ -101,10 +103,7 @@ ConfState& state();
 
 // The simulated interface when the meeting hands it out, else none.
 template <class I, class Sim>
-I* handOut(const char* name) {
-  static Sim* sim = new Sim();
-  return state().isPresent(name) ? sim : nullptr;
-}
+I* handOut(const char* name) { return state().isPresent(name) ? VLKitShared<Sim>().get() : nullptr; }
 
 std::vector<device_catalogue::Device> catalogueList(const std::string& kind);
 // The catalogue's devices of a kind as the meeting lists them, the held one selected.
@@ -113,7 +112,7 @@ void fillList(const std::string& kind, std::vector<BskDeviceInfo*>& out);
 // The video interface's sub-interfaces, each handed out on its own.
 IBskVideoSettingAPI* videoSettingAPI();
 IBskCustomAvatarDataAPI* customAvatarDataAPI();
-IBskPhotorealisticAvatarAPI* photorealisticAvatarAPI();
+IBskVideoPhotorealisticAvatarDataMgr* photorealisticAvatarDataMgr();
 IBskFaceMakeupDataAPI* faceMakeupDataAPI();
 
 // The appearance the meeting window's theme draws in.

@@ -2,6 +2,7 @@
 
 #include "Egret/Egret+Internal.h"
 #include "Egret/EgretAvatars.h"
+#include "Egret/EgretRealisticAvatars.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
 
@@ -115,8 +116,8 @@ class SimulatedVideoAPI : public IBskVideoAPI {
   IBskCustomAvatarDataAPI* GetCustomAvatarDataAPI() override {
     return customAvatarDataAPI();
   }
-  IBskPhotorealisticAvatarAPI* GetPhotorealisticAvatarAPI() override {
-    return photorealisticAvatarAPI();
+  IBskVideoPhotorealisticAvatarDataMgr* GetPhotorealisticAvatarDataMgr() override {
+    return photorealisticAvatarDataMgr();
   }
   IBskFaceMakeupDataAPI* GetFaceMakeupDataAPI() override {
     return faceMakeupDataAPI();
@@ -166,6 +167,33 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     return model("IsVideoModelDownloading", name);
   }
   int DownloadVideoModel(const Bsk::CStringT<char>& name) override { return model("DownloadVideoModel", name); }
+  int IsPhotorealisticAvatarEffectOpened() override { return egret_realistic::isEffectOpened(); }
+  void EnablePhotoAvatarCreateMode(bool enable) override { egret_realistic::enableCreateMode(enable); }
+  void SetPreviewPhotorealisticAvatarSetting(const Bsk3DAvatarSetting& setting) override {
+    egret_realistic::setPreviewSetting(setting);
+  }
+  int IsThirdPartyVirtualCamera(const Bsk::CStringT<char>& deviceID) override {
+    return egret_realistic::isThirdPartyVirtualCamera(deviceID);
+  }
+  int EnableBioInfoVerify(const tag_NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& request,
+                          const Bsk::CStringT<char>& deviceID) override {
+    return egret_realistic::verify("EnableBioInfoVerify", &request, deviceID);
+  }
+  int UpdateBioInfoVerifyMode(const tag_NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& request,
+                              const Bsk::CStringT<char>& deviceID) override {
+    return egret_realistic::verify("UpdateBioInfoVerifyMode", &request, deviceID);
+  }
+  int DisableBioInfoVerify(const Bsk::CStringT<char>& deviceID) override {
+    return egret_realistic::verify("DisableBioInfoVerify", nullptr, deviceID);
+  }
+  int GeneratePhotoComplianceInfo(void* picture, const tag_NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT* area,
+                                  std::int32_t* status,
+                                  tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_FACE_STATUS* faceStatus) override {
+    return egret_realistic::photoCompliance(picture, area, status, faceStatus);
+  }
+  int GetWindowPicture(void* windowHandle, void** picture) override {
+    return egret_realistic::windowPicture(windowHandle, picture);
+  }
 
   int NeedPromptBiometricDisclaimer() override { return static_cast<int>(state().answer("NeedPromptBiometricDisclaimer", 0)); }
   void AgreeBiometricDisclaimer() override { state().call("AgreeBiometricDisclaimer"); }

@@ -4,13 +4,11 @@
 #include "Egret/VLConfSession.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VQConfHelper.h"
+#include "Foundation/VLKitShared.h"
 
 namespace vl_egret {
 
-ConfState& state() {
-  static ConfState* s = new ConfState();
-  return *s;
-}
+ConfState& state() { return *VLKitShared<ConfState>(); }
 
 std::vector<device_catalogue::Device> catalogueList(const std::string& kind) {
   auto catalogue = device_catalogue::current();
@@ -40,21 +38,13 @@ void fillList(const std::string& kind, std::vector<BskDeviceInfo*>& out) {
 using vl_egret::state;
 
 std::shared_ptr<VLConfSession> VLConfSession::currentSession() {
-  static auto* session = new std::shared_ptr<VLConfSession>(std::make_shared<VLConfSession>());
-  return state().isPresent("VLConfSession") ? *session : nullptr;
+  return state().isPresent("VLConfSession") ? VLKitShared<VLConfSession, struct CurrentSession>() : nullptr;
 }
 std::shared_ptr<VLConfSession> VLConfSession::defaultSession() {
-  static auto* session = new std::shared_ptr<VLConfSession>(std::make_shared<VLConfSession>());
-  return *session;
+  return state().defaultSessionPresent ? VLKitShared<VLConfSession, struct DefaultSession>() : nullptr;
 }
-std::shared_ptr<VLConfHelper> VLConfSession::vlConfHelper() const {
-  static auto* helper = new std::shared_ptr<VLConfHelper>(std::make_shared<VLConfHelper>());
-  return *helper;
-}
+std::shared_ptr<VLConfHelper> VLConfSession::vlConfHelper() const { return VLKitShared<VLConfHelper>(); }
 
-std::shared_ptr<VQConfHelper> VQConfHelper::sharedConfHelper() {
-  static std::shared_ptr<VQConfHelper> helper = std::make_shared<VQConfHelper>();
-  return helper;
-}
+std::shared_ptr<VQConfHelper> VQConfHelper::sharedConfHelper() { return VLKitShared<VQConfHelper>(); }
 
 bool VQConfHelper::isPTLogin() const { return state().ptLogin; }

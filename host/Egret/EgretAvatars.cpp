@@ -11,6 +11,7 @@
 #include "Egret/VLRealisticAvatarProtocol.h"
 #include "Egret/VQConfHelper.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/VLKitShared.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {
@@ -21,10 +22,7 @@ struct AvatarState {
   std::atomic<int> persist{0};
   std::atomic<int> brbCleans{0};
 };
-AvatarState& avatarState() {
-  static auto* s = new AvatarState();
-  return *s;
-}
+AvatarState& avatarState() { return *VLKitShared<AvatarState>(); }
 
 class SimulatedReactionsMgr : public IVLConfReactionsMgr {
  public:
@@ -49,10 +47,7 @@ bool VQConfHelper::IsMultiJoinSubProcess() const { return avatarState().multiJoi
 namespace egret_avatars {
 int settingPersist() { return avatarState().persist; }
 void setSettingPersist(bool persist) { avatarState().persist = persist ? 1 : 0; }
-std::shared_ptr<IVLConfReactionsMgr> reactionsMgr() {
-  static auto* mgr = new std::shared_ptr<IVLConfReactionsMgr>(std::make_shared<SimulatedReactionsMgr>());
-  return *mgr;
-}
+std::shared_ptr<IVLConfReactionsMgr> reactionsMgr() { return VLKitShared<SimulatedReactionsMgr>(); }
 void reset() {
   auto& s = avatarState();
   {

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "Egret/BskBioInfoVerify.h"
 #include "Egret/BskDeviceInfo.h"
 #include "Egret/BskVideoEffects.h"
+#include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
 #include "Plover/CStringT.h"
 
 // The meeting's video interface, as far as the settings use it.
@@ -42,7 +44,7 @@ class IBskVideoAPI {
   // Sub-interfaces; null when the meeting lacks them.
   virtual IBskVideoSettingAPI* GetVideoSettingAPI() = 0;
   virtual IBskCustomAvatarDataAPI* GetCustomAvatarDataAPI() = 0;
-  virtual IBskPhotorealisticAvatarAPI* GetPhotorealisticAvatarAPI() = 0;
+  virtual IBskVideoPhotorealisticAvatarDataMgr* GetPhotorealisticAvatarDataMgr() = 0;
   virtual IBskFaceMakeupDataAPI* GetFaceMakeupDataAPI() = 0;
 
   // Renders in index order, and the one drawing in a view; null when none.
@@ -71,6 +73,28 @@ class IBskVideoAPI {
   virtual int IsVideoModelDownloaded(const Bsk::CStringT<char>& name) = 0;
   virtual int IsVideoModelDownloading(const Bsk::CStringT<char>& name) = 0;
   virtual int DownloadVideoModel(const Bsk::CStringT<char>& name) = 0;
+  // The realistic-avatar effect on the camera picture: 1 while on. The
+  // avatar-creation mode, and the avatar the preview shows (not the user's
+  // stored choice).
+  virtual int IsPhotorealisticAvatarEffectOpened() = 0;
+  virtual void EnablePhotoAvatarCreateMode(bool enable) = 0;
+  virtual void SetPreviewPhotorealisticAvatarSetting(const Bsk3DAvatarSetting& setting) = 0;
+  // 1 when the camera is another maker's virtual camera.
+  virtual int IsThirdPartyVirtualCamera(const Bsk::CStringT<char>& deviceID) = 0;
+  // The likeness check on a camera (an empty id: the one in use), 1 when
+  // accepted; its progress comes as VLRealisticAvatarProtocol events.
+  virtual int EnableBioInfoVerify(const tag_NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& request,
+                                  const Bsk::CStringT<char>& deviceID) = 0;
+  virtual int UpdateBioInfoVerifyMode(const tag_NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& request,
+                                      const Bsk::CStringT<char>& deviceID) = 0;
+  virtual int DisableBioInfoVerify(const Bsk::CStringT<char>& deviceID) = 0;
+  // The face checks of a picture (the photo's bitmap) within the area; 1
+  // when they ran and filled both outputs.
+  virtual int GeneratePhotoComplianceInfo(void* picture, const tag_NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT* area,
+                                          std::int32_t* status,
+                                          tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_FACE_STATUS* faceStatus) = 0;
+  // A picture of a window, a CGImageRef the caller releases; 1 when taken.
+  virtual int GetWindowPicture(void* windowHandle, void** picture) = 0;
 
   // Face-effects consent: non-zero while it must be asked; per filter kind;
   // whether an avatar is selected and applied on its own.

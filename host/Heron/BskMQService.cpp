@@ -1,5 +1,6 @@
 #include "Heron/BskMQService.h"
 
+#include "Foundation/VLKitShared.h"
 #include "Heron/BskMQModule.h"
 #include "Heron/Controls.h"
 
@@ -8,8 +9,7 @@ BskMQService::~BskMQService() = default;
 
 BskMQService& BskMQService::shared() {
   // Never destroyed: modules still hold pointers into it while statics go away.
-  static BskMQService* service = new BskMQService;
-  return *service;
+  return *VLKitShared<BskMQService>();
 }
 
 IBskMQModule* BskMQService::GetModule(const std::string& moduleID) {

@@ -24,6 +24,7 @@ class BskMQService : public IBskMQService {
   void reset();
 
  private:
+  friend struct VLKitSharedAccess;
   BskMQService();
   ~BskMQService() override;
 

@@ -2,12 +2,11 @@
 
 #include <filesystem>
 
+#include "Foundation/VLKitShared.h"
+
 namespace fs = std::filesystem;
 
-VLAuthentication& VLAuthentication::sharedInstance() {
-  static VLAuthentication* instance = new VLAuthentication();
-  return *instance;
-}
+VLAuthentication& VLAuthentication::sharedInstance() { return *VLKitShared<VLAuthentication>(); }
 
 void VLAuthentication::setDelegate(std::weak_ptr<VLAuthenticationDelegate> delegate) {
   std::lock_guard lock(mutex_);

@@ -16,12 +16,13 @@ extern const char* const VLURLInvocationModuleNamePT;
 // selector that serves it (with a trailing colon when it takes the payload)
 // and the call on the handler's shared target. An action that answers (its
 // method returns an object) sets `respond` instead of `perform`; the answer
-// is the reply to a bus call.
+// is the reply to a bus call. It also gets the calling process's child id
+// as the bus knows it ("" for this process), never one a payload names.
 struct VLURLAction {
   std::string actionName;
   std::string selectorName;
   std::function<void(const nlohmann::json& payload)> perform;
-  std::function<nlohmann::json(const nlohmann::json& payload)> respond = nullptr;
+  std::function<nlohmann::json(const nlohmann::json& payload, const std::string& sender)> respond = nullptr;
 };
 
 // What a handler class answers: vl_urlRequestInfo ({"moduleName",
@@ -40,9 +41,10 @@ class VLURLInvocationCenter {
 
   void registerHandlerClass(VLURLHandlerClass handler);
   // Answers whether a handler served the call; the action's answer (null
-  // when it gives none) goes to `reply` when given.
+  // when it gives none) goes to `reply` when given. sender: the child id of
+  // the process that made the call ("" for this one).
   bool invoke(const std::string& moduleName, const std::string& path, const nlohmann::json& payload = nullptr,
-              nlohmann::json* reply = nullptr);
+              nlohmann::json* reply = nullptr, const std::string& sender = "");
   std::vector<VLURLHandlerClass> handlerClasses();
 
   // Test control: forgets the handlers and stops listening on the bus.

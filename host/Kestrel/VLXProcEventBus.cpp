@@ -4,6 +4,7 @@
 
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/VLKitShared.h"
 #include "Kestrel/VLXProcEventNotifications.h"
 #include "Kestrel/VLXProcEventPoster.h"
 
@@ -48,13 +49,11 @@ std::string VLXProcEventNotificationName(int eventId) {
 }
 
 std::shared_ptr<VLXProcEventBus> VLXProcEventBus::toPTBus() {
-  static auto bus = std::make_shared<VLXProcEventBus>("toPT");
-  return bus;
+  return VLKitShared<VLXProcEventBus, struct ToPT>("toPT");
 }
 
 std::shared_ptr<VLXProcEventBus> VLXProcEventBus::fromPTBus() {
-  static auto bus = std::make_shared<VLXProcEventBus>("fromPT");
-  return bus;
+  return VLKitShared<VLXProcEventBus, struct FromPT>("fromPT");
 }
 
 void VLXProcEventBus::setTransport(std::shared_ptr<VLXProcTransport> transport) {

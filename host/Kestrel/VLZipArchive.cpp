@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -113,21 +114,62 @@ bool checkEntries(zip_t* archive, const std::string& path, std::uint64_t expFile
     std::string name = stat.name;
     if (!isConfinedName(name)) return refuse(path, "entry \"" + name + "\" leaves the folder");
     if (maxName > 0 && name.size() > maxName) return refuse(path, "entry name longer than " + std::to_string(maxName));
-    if (stat.valid & ZIP_STAT_SIZE) declared += stat.size;
+    if (!(stat.valid & ZIP_STAT_SIZE)) return refuse(path, "entry \"" + name + "\" declares no size");
+    declared += stat.size;
     if (declared > maxBytes) return refuse(path, "unpacked size over " + std::to_string(maxBytes) + " bytes");
   }
   return true;
 }
 
-// Every link under the folder resolves inside it.
-bool linksInside(const fs::path& destination, const std::vector<fs::path>& links, const std::string& path) {
+// A link's target is read against the link's own folder, so one whose
+// target does not exist yet is judged too. Both the plain reading and the one
+// through links already on disk must stay inside.
+bool linkStaysInside(const fs::path& root, const fs::path& link) {
   std::error_code ec;
+  auto target = fs::read_symlink(link, ec);
+  if (ec || target.empty() || target.is_absolute()) return false;
+  auto joined = link.parent_path() / target;
+  if (!within(root, joined.lexically_normal())) return false;
+  auto resolved = fs::weakly_canonical(joined, ec);
+  return !ec && within(root, resolved);
+}
+
+bool linksInside(const fs::path& root, const std::vector<fs::path>& links, const std::string& path) {
   for (const auto& link : links) {
-    auto resolved = fs::weakly_canonical(link, ec);
-    if (ec || !within(destination, resolved))
-      return refuse(path, "link \"" + link.lexically_relative(destination).string() + "\" points outside the folder");
+    if (!linkStaysInside(root, link))
+      return refuse(path, "link \"" + link.lexically_relative(root).string() + "\" points outside the folder");
   }
   return true;
+}
+
+// Reads an entry's next part, at most one byte past its declared size, so
+// an entry that lies about its size is caught before it inflates further.
+// (done is at most declared.)
+zip_int64_t readPart(zip_file_t* entry, std::vector<char>& buffer, std::size_t most, std::uint64_t declared,
+                     std::uint64_t done) {
+  std::uint64_t left = declared - done;
+  std::uint64_t want = std::min<std::uint64_t>(most, buffer.size());
+  if (left < want) want = left + 1;
+  return zip_fread(entry, buffer.data(), want);
+}
+
+std::string oversized(const std::string& name, std::uint64_t declared) {
+  return "corrupt entry \"" + name + "\": larger than its declared " + std::to_string(declared) + " bytes";
+}
+
+// Every link at or under start resolves inside root.
+bool linksUnderInside(const fs::path& start, const fs::path& root, const std::string& path) {
+  std::error_code ec;
+  std::vector<fs::path> links;
+  if (fs::is_symlink(fs::symlink_status(start, ec))) {
+    links.push_back(start);
+  } else {
+    for (fs::recursive_directory_iterator it(start, ec), end; !ec && it != end; it.increment(ec)) {
+      if (it->is_symlink(ec)) links.push_back(it->path());
+    }
+  }
+  if (ec) return refuse(path, "unreadable folder: " + ec.message());
+  return linksInside(root, links, path);
 }
 
 }  // namespace
@@ -142,12 +184,18 @@ bool VLZipArchive::linksStayInside(const std::string& folder) {
   std::error_code ec;
   fs::path destination = fs::weakly_canonical(fs::absolute(folder, ec), ec);
   if (ec) return refuse(folder, "no folder");
-  std::vector<fs::path> links;
-  for (fs::recursive_directory_iterator it(destination, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_symlink(ec)) links.push_back(it->path());
-  }
-  if (ec) return refuse(folder, "unreadable folder: " + ec.message());
-  return linksInside(destination, links, folder);
+  return linksUnderInside(destination, destination, folder);
+}
+
+bool VLZipArchive::linksStayInside(const std::string& folder, const std::string& root) {
+  std::error_code ec;
+  fs::path inside = fs::weakly_canonical(fs::absolute(root, ec), ec);
+  if (ec) return refuse(root, "no folder");
+  // The folder's own name is kept as it is: it may itself be a link.
+  fs::path start = fs::absolute(folder, ec);
+  if (!ec) start = fs::weakly_canonical(start.parent_path(), ec) / start.filename();
+  if (ec || !within(inside, start)) return refuse(folder, "not inside " + VLLogger::rotatePIINSString(root));
+  return linksUnderInside(start, inside, folder);
 }
 
 bool VLZipArchive::unzipFileAtPath(const std::string& path, const std::string& toDestDir, std::uint64_t expFileCount,
@@ -182,11 +230,15 @@ bool VLZipArchive::unzipFileAtPath(const std::string& path, const std::string& t
     }
     if (!makeRealFolders(destination, relative.parent_path()))
       return refuse(path, "entry \"" + name + "\" goes through a link");
+    zip_stat_t stat;
+    if (zip_stat_index(archive.get(), index, 0, &stat) != 0) return refuse(path, "unreadable entry " + name);
+    const std::uint64_t declared = stat.size;
     std::unique_ptr<zip_file_t, ZipFileClose> entry(zip_fopen_index(archive.get(), index, 0));
     if (!entry) return refuse(path, "cannot read \"" + name + "\": " + zip_strerror(archive.get()));
     mode_t mode = 0;
     if (isUnixLink(archive.get(), index, mode)) {
-      zip_int64_t length = zip_fread(entry.get(), buffer.data(), kMaxLinkTargetLength + 1);
+      zip_int64_t length = readPart(entry.get(), buffer, kMaxLinkTargetLength + 1, declared, 0);
+      if (length > 0 && static_cast<std::uint64_t>(length) > declared) return refuse(path, oversized(name, declared));
       if (length <= 0 || static_cast<std::size_t>(length) > kMaxLinkTargetLength)
         return refuse(path, "link \"" + name + "\" has no usable target");
       std::string linkTarget(buffer.data(), static_cast<std::size_t>(length));
@@ -202,14 +254,20 @@ bool VLZipArchive::unzipFileAtPath(const std::string& path, const std::string& t
     if (fd < 0) return refuse(path, "cannot write \"" + name + "\": " + std::strerror(errno));
     bool ok = true;
     std::string why;
-    for (;;) {
-      zip_int64_t length = zip_fread(entry.get(), buffer.data(), buffer.size());
+    for (std::uint64_t entryBytes = 0;;) {
+      zip_int64_t length = readPart(entry.get(), buffer, buffer.size(), declared, entryBytes);
       if (length < 0) {
         ok = false;
         why = "corrupt entry \"" + name + "\": " + zip_file_strerror(entry.get());
         break;
       }
       if (length == 0) break;
+      entryBytes += static_cast<std::uint64_t>(length);
+      if (entryBytes > declared) {
+        ok = false;
+        why = oversized(name, declared);
+        break;
+      }
       written += static_cast<std::uint64_t>(length);
       if (written > maxBytes) {
         ok = false;

@@ -8,8 +8,9 @@
 // Unpacks zip archives (libzip). Every entry stays inside the destination:
 // absolute names, ".." parts, writes through links and links that resolve
 // outside are refused, as are archives over the entry-count or size limits
-// (a host setting). A refused or broken archive answers NO with the reason
-// logged; what was already written stays for the caller to remove.
+// (a host setting). An entry that unpacks to more than it declares is
+// corrupt. A refused or broken archive answers NO with the reason logged;
+// what was already written stays for the caller to remove.
 class VLZipArchive {
  public:
   static constexpr std::uint64_t kDefaultMaxUnpackedBytes = 4ULL << 30;
@@ -25,8 +26,12 @@ class VLZipArchive {
   // The entry names, count and declared sizes within the bounds above, for
   // a caller that unpacks with another tool.
   static bool checkArchiveAtPath(const std::string& path, VLZipArchiveDelegate* delegate);
-  // Every link under the folder resolves inside it.
+  // Every link under the folder resolves inside it, read against the link's
+  // own folder whether or not its target exists.
   static bool linksStayInside(const std::string& folder);
+  // The same for links under a folder (or the folder itself, when it is a
+  // link), which must resolve inside root, a folder that holds it.
+  static bool linksStayInside(const std::string& folder, const std::string& root);
 
   // Host setting: the limits every archive is held to.
   static void setLimits(std::uint64_t maxUnpackedBytes, std::uint64_t maxEntries);

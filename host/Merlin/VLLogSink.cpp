@@ -8,11 +8,9 @@
 #include <cstdio>
 
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 
-VLLogSink& VLLogSink::shared() {
-  static VLLogSink* sink = new VLLogSink();
-  return *sink;
-}
+VLLogSink& VLLogSink::shared() { return *VLKitShared<VLLogSink>(); }
 
 void VLLogSink::write(std::string line) {
   std::lock_guard lock(mutex_);

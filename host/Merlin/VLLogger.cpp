@@ -1,11 +1,9 @@
 #include "Merlin/VLLogger.h"
 
+#include "Foundation/VLKitShared.h"
 #include "Merlin/VLLogSink.h"
 
-VLLogger* VLLogger::getLogger() {
-  static VLLogger logger;
-  return &logger;
-}
+VLLogger* VLLogger::getLogger() { return VLKitShared<VLLogger>().get(); }
 
 void VLLogger::ts_infoLog(const std::string& message, const std::string& moduleName, const std::string& function,
                           int line) {

@@ -7,6 +7,7 @@
 
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSPropertyListSerialization.h"
+#include "Foundation/VLKitShared.h"
 #include "Merlin/VLCodeSignature.h"
 
 namespace fs = std::filesystem;
@@ -28,10 +29,7 @@ struct Settings {
 };
 
 std::mutex gMutex;
-Settings& settings() {
-  static Settings* s = new Settings();
-  return *s;
-}
+Settings& settings() { return *VLKitShared<Settings>(); }
 
 fs::path defaultApplicationSupport() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "Velt";

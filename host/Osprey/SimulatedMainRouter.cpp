@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "Foundation/NSObject.h"
+#include "Foundation/VLKitShared.h"
 #include "Osprey/Controls.h"
 #include "Osprey/IVLMainTabsMgr.h"
 #include "Osprey/IVLMiniTabsMgr.h"
@@ -22,10 +23,7 @@ struct State {
   std::vector<VLMainTabItem> items;
   bool mainWindowPresent = true;
 };
-State& state() {
-  static State* s = new State();
-  return *s;
-}
+State& state() { return *VLKitShared<State>(); }
 
 class SimMiniTabsMgr : public NSObject, public IVLMiniTabsMgr {
  public:
@@ -67,21 +65,16 @@ class SimMainWindow : public NSObject, public VQMainWindowProtocol {
   std::shared_ptr<PVLToastCoordinator> coordinator_;
 };
 
-std::shared_ptr<SimMainWindow> mainWindow() {
-  static auto* window = new std::shared_ptr<SimMainWindow>(std::make_shared<SimMainWindow>());
-  return *window;
-}
+std::shared_ptr<SimMainWindow> mainWindow() { return VLKitShared<SimMainWindow>(); }
 
 class SimMainRouter : public NSObject, public IVLPTRouterCenter {
  protected:
   std::shared_ptr<void> singletonForType(std::type_index protocol) override {
-    static auto mini = std::make_shared<SimMiniTabsMgr>();
-    static auto main = std::make_shared<SimMainTabsMgr>();
     std::lock_guard lock(state().mutex);
     if (protocol == typeid(IVLMiniTabsMgr) && state().miniPresent)
-      return std::static_pointer_cast<void>(std::shared_ptr<IVLMiniTabsMgr>(mini));
+      return std::static_pointer_cast<void>(std::shared_ptr<IVLMiniTabsMgr>(VLKitShared<SimMiniTabsMgr>()));
     if (protocol == typeid(IVLMainTabsMgr) && state().mainPresent)
-      return std::static_pointer_cast<void>(std::shared_ptr<IVLMainTabsMgr>(main));
+      return std::static_pointer_cast<void>(std::shared_ptr<IVLMainTabsMgr>(VLKitShared<SimMainTabsMgr>()));
     if (protocol == typeid(VQMainWindowProtocol) && state().mainWindowPresent)
       return std::static_pointer_cast<void>(std::shared_ptr<VQMainWindowProtocol>(mainWindow()));
     return nullptr;

@@ -1,9 +1,8 @@
 #include "Osprey/VLTabsRegisterCenter.h"
 
-VLTabsRegisterCenter& VLTabsRegisterCenter::defaultCenter() {
-  static auto* center = new VLTabsRegisterCenter();
-  return *center;
-}
+#include "Foundation/VLKitShared.h"
+
+VLTabsRegisterCenter& VLTabsRegisterCenter::defaultCenter() { return *VLKitShared<VLTabsRegisterCenter>(); }
 
 std::shared_ptr<NSObject> VLTabsRegisterCenter::getTabOfIdentifier(const std::string& identifier) {
   std::lock_guard lock(mutex_);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 #include "Osprey/Controls.h"
 
 namespace {
@@ -14,10 +15,7 @@ struct AecState {
   std::map<std::pair<std::string, std::string>, bool> recommendations;
   VLRecord<std::pair<std::string, std::string>> calls;
 };
-AecState& aec() {
-  static auto* s = new AecState();
-  return *s;
-}
+AecState& aec() { return *VLKitShared<AecState>(); }
 }  // namespace
 
 extern "C" int VVHost_GetRecommendAecOption(const char* micID, const char* spkID, bool* enableAEC) {

@@ -1,5 +1,7 @@
 #include "Plover/AppContext.h"
 
+#include "Foundation/VLKitShared.h"
+
 namespace Bsk {
 INVQAppContext* GetAppContext() {
   auto& store = AppContextStore::shared();
@@ -7,10 +9,7 @@ INVQAppContext* GetAppContext() {
 }
 }  // namespace Bsk
 
-AppContextStore& AppContextStore::shared() {
-  static AppContextStore* store = new AppContextStore();
-  return *store;
-}
+AppContextStore& AppContextStore::shared() { return *VLKitShared<AppContextStore>(); }
 
 int AppContextStore::ExistsItem(const char* section, const char* key) {
   if (!section || !key) return 0;

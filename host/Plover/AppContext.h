@@ -34,6 +34,7 @@ class AppContextStore : public INVQAppContext {
   void clear();
 
  private:
+  friend struct VLKitSharedAccess;
   AppContextStore() = default;
   using Value = std::variant<bool, std::int32_t, std::string>;
   mutable std::mutex mutex_;

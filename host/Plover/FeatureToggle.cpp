@@ -1,5 +1,7 @@
 #include "Plover/FeatureToggle.h"
 
+#include "Foundation/VLKitShared.h"
+
 namespace Bsk {
 bool QueryFeatureToggle(const char* serviceName, const char* toggleName, std::string& value) {
   if (!serviceName || !toggleName) return false;
@@ -7,10 +9,7 @@ bool QueryFeatureToggle(const char* serviceName, const char* toggleName, std::st
 }
 }  // namespace Bsk
 
-FeatureToggleStore& FeatureToggleStore::shared() {
-  static FeatureToggleStore* store = new FeatureToggleStore();
-  return *store;
-}
+FeatureToggleStore& FeatureToggleStore::shared() { return *VLKitShared<FeatureToggleStore>(); }
 
 bool FeatureToggleStore::value(const std::string& serviceName, const std::string& toggleName,
                                std::string& value) const {

@@ -21,6 +21,7 @@ class FeatureToggleStore {
   void clear();
 
  private:
+  friend struct VLKitSharedAccess;
   FeatureToggleStore() = default;
   mutable std::mutex mutex_;
   std::map<std::pair<std::string, std::string>, std::string> values_;

@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+#include "Foundation/VLKitShared.h"
+
 struct PolicyStore::Impl {
   mutable std::mutex mutex;
   std::map<vpref::vPolicyId, std::int32_t> values;
@@ -18,10 +20,7 @@ struct PolicyStore::Impl {
 
 PolicyStore::PolicyStore() : impl_(new Impl) {}
 
-PolicyStore& PolicyStore::shared() {
-  static PolicyStore* store = new PolicyStore();
-  return *store;
-}
+PolicyStore& PolicyStore::shared() { return *VLKitShared<PolicyStore>(); }
 
 std::optional<std::int32_t> PolicyStore::value(vpref::vPolicyId id) const {
   std::lock_guard lock(impl_->mutex);

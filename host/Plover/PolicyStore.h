@@ -54,6 +54,7 @@ class PolicyStore {
   void recordWrite(Write write);
 
  private:
+  friend struct VLKitSharedAccess;
   struct Impl;
   PolicyStore();
   Impl* impl_;

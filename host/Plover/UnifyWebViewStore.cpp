@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Foundation/VLKitShared.h"
 #include "Merlin/VLLogger.h"
 
 namespace {
@@ -52,8 +53,7 @@ Bsk::IUnifyWebViewService* Bsk::GetUnifyWebViewService() {
 UnifyWebViewStore& UnifyWebViewStore::shared() {
   // Never destroyed, so windows can still be closed from other libraries'
   // exit-time clean-up.
-  static auto* store = new UnifyWebViewStore();
-  return *store;
+  return *VLKitShared<UnifyWebViewStore>();
 }
 
 bool UnifyWebViewStore::CreateWebViewWindow(const Bsk::UnifyWebViewWindowConfig& config,

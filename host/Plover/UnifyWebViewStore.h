@@ -46,6 +46,7 @@ class UnifyWebViewStore : public Bsk::IUnifyWebViewService {
   void reset();
 
  private:
+  friend struct VLKitSharedAccess;
   class Window;
   UnifyWebViewStore() = default;
   void close(std::string windowId, const char* by);

@@ -2,15 +2,14 @@
 
 #include <string>
 
+#include "Foundation/VLKitShared.h"
+
 Bsk::IVeltDALManager* Bsk::GetVeltDALManager() {
   auto& store = VeltDALStore::shared();
   return store.isPresent() ? &store : nullptr;
 }
 
-VeltDALStore& VeltDALStore::shared() {
-  static auto* store = new VeltDALStore();
-  return *store;
-}
+VeltDALStore& VeltDALStore::shared() { return *VLKitShared<VeltDALStore>(); }
 
 Bsk::IVeltDALModel* VeltDALStore::GetModel(const char* modelId) {
   std::lock_guard lock(mutex_);

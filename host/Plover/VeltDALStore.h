@@ -19,6 +19,7 @@ class VeltDALStore : public Bsk::IVeltDALManager, public Bsk::IVeltDALUserProfil
   void setAICreditInfo(const AICreditInfo_s& info);
 
  private:
+  friend struct VLKitSharedAccess;
   VeltDALStore() = default;
   mutable std::mutex mutex_;
   bool present_ = true;

@@ -1,9 +1,8 @@
 #include "Plover/WebAppListStore.h"
 
-WebAppListStore& WebAppListStore::shared() {
-  static auto* store = new WebAppListStore();
-  return *store;
-}
+#include "Foundation/VLKitShared.h"
+
+WebAppListStore& WebAppListStore::shared() { return *VLKitShared<WebAppListStore>(); }
 
 bool WebAppListStore::GetInstalledWebApps(std::vector<Bsk::WebAppVersionInfo>& apps) {
   std::lock_guard lock(mutex_);

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "Foundation/VLKitShared.h"
 #include "Starling/Controls.h"
 
 namespace {
@@ -13,10 +14,7 @@ struct AccessState {
   std::map<std::string, AVAuthorizationStatus> status;
   std::map<std::string, std::vector<std::function<void(bool)>>> pending;
 };
-AccessState& state() {
-  static auto* s = new AccessState;
-  return *s;
-}
+AccessState& state() { return *VLKitShared<AccessState>(); }
 }  // namespace
 
 AVAuthorizationStatus vl_authorizationStatusForMediaType(const std::string& mediaType) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "ImageIO/ImageIOBitmap.h"
+
 class NSImage;
 
 // A thumbnail of the PNG or JPEG file, at most maxPixelSize on its longer
@@ -15,3 +17,6 @@ std::shared_ptr<NSImage> vl_thumbnailWithContentsOfURL(const std::string& path, 
 // EXIF orientation when withTransform; nil when the file is no such image.
 std::shared_ptr<NSImage> vl_imageSourceThumbnail(const std::string& path, double maxPixelSize, bool fromImageAlways,
                                                  bool withTransform);
+
+// An image of the file's pixels already decoded, one point per pixel.
+std::shared_ptr<NSImage> vl_imageWithPixels(const std::string& path, ImageIOBitmap bitmap);

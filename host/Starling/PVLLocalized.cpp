@@ -2,11 +2,9 @@
 
 #include "Foundation/NSBundle.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
 
-PVLLocalized& PVLLocalized::shared() {
-  static auto* localized = new PVLLocalized();
-  return *localized;
-}
+PVLLocalized& PVLLocalized::shared() { return *VLKitShared<PVLLocalized>(); }
 
 void PVLLocalized::registerBundle(const std::shared_ptr<NSBundle>& bundle) {
   if (!bundle) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Foundation/VLKitShared.h"
 #include "Starling/NSUserDefaults+VLHotkey.h"
 #include "Starling/VLHotkeyConfiguration+Internal.h"
 
@@ -28,10 +29,7 @@ bool fail(NSErrorPtr* error, long code) {
 }
 }  // namespace
 
-VLHotkeyValidator& VLHotkeyValidator::sharedValidator() {
-  static VLHotkeyValidator validator;
-  return validator;
-}
+VLHotkeyValidator& VLHotkeyValidator::sharedValidator() { return *VLKitShared<VLHotkeyValidator>(); }
 
 bool VLHotkeyValidator::isAvailableHotkeyCombo(const VLHotkeyCombo& combo, const std::string& identifier, bool global,
                                                NSErrorPtr* error) const {

@@ -1,12 +1,10 @@
 #include "Starling/VLNotificationManager.h"
 
+#include "Foundation/VLKitShared.h"
 #include "Starling/VLNotificationProtocol.h"
 #include "Starling/VLUserNotification.h"
 
-VLNotificationManager* VLNotificationManager::sharedInstance() {
-  static auto* manager = new VLNotificationManager();
-  return manager;
-}
+VLNotificationManager* VLNotificationManager::sharedInstance() { return VLKitShared<VLNotificationManager>().get(); }
 
 void VLNotificationManager::deliverNotification(const std::shared_ptr<VLUserNotification>& notification,
                                                 const std::weak_ptr<VLNotificationProtocol>& delegate) {

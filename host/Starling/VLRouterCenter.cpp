@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-VLRouterCenter& VLRouterCenter::shared() {
-  static VLRouterCenter* center = new VLRouterCenter();
-  return *center;
-}
+#include "Foundation/VLKitShared.h"
+
+VLRouterCenter& VLRouterCenter::shared() { return *VLKitShared<VLRouterCenter>(); }
 
 void VLRouterCenter::resetForTesting() {
   std::unordered_map<std::type_index, Binding> old;

@@ -1,6 +1,5 @@
 #include "Starling/VLTheme.h"
 
-std::shared_ptr<VLTheme> VLTheme::classic() {
-  static const auto theme = std::make_shared<VLTheme>(VLThemeNameClassic);
-  return theme;
-}
+#include "Foundation/VLKitShared.h"
+
+std::shared_ptr<VLTheme> VLTheme::classic() { return VLKitShared<VLTheme>(VLThemeNameClassic); }

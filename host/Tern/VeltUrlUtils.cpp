@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "Foundation/VLKitShared.h"
 #include "Tern/Controls.h"
 
 namespace {
@@ -34,10 +35,7 @@ class SimulatedUrlUtils : public IVeltUrlUtils {
 };
 }  // namespace
 
-IVeltUrlUtils* GetVeltUrlUtils() {
-  static SimulatedUrlUtils* utils = new SimulatedUrlUtils();
-  return gPresent ? utils : nullptr;
-}
+IVeltUrlUtils* GetVeltUrlUtils() { return gPresent ? VLKitShared<SimulatedUrlUtils>().get() : nullptr; }
 
 namespace tern_controls {
 void setUrlUtilsPresent(bool present) { gPresent = present; }

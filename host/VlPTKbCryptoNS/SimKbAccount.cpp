@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Foundation/VLThreadCheck.h"
+
 namespace kb_sim {
 
 using namespace VlPTKbCryptoNS;
@@ -59,6 +61,7 @@ bool isLiveDevice(const VlBasicUserDeviceInfo& d) {
 std::filesystem::path defaultAccountFile() { return std::filesystem::path(KB_SOURCE_DATA_DIR) / "account.json"; }
 
 bool SimKbAccount::load(const nlohmann::json& account, std::string* error) {
+  VL_CHECK_MAIN_THREAD();
   if (!account.is_object()) {
     if (error) *error = "the account is not an object";
     return false;
@@ -96,6 +99,7 @@ bool SimKbAccount::load(const nlohmann::json& account, std::string* error) {
 }
 
 std::vector<VlBasicUserDeviceInfo> SimKbAccount::unreviewedDevices() const {
+  VL_CHECK_MAIN_THREAD();
   std::vector<VlBasicUserDeviceInfo> out;
   for (const auto& d : identity_.devices)
     if (!d.reviewed) out.push_back(d);
@@ -125,6 +129,7 @@ void SimKbAccount::remove(const std::vector<std::string>& deviceIds) {
 }
 
 std::int32_t SimKbAccount::review(std::uint64_t seqno, const std::vector<std::string>& deviceIds, bool accessLossAck) {
+  VL_CHECK_MAIN_THREAD();
   if (auto code = checkRemoval(seqno, deviceIds, accessLossAck)) return code;
   for (auto& d : identity_.devices) d.reviewed = true;
   for (auto& a : identity_.accounts) a.reviewed = true;
@@ -134,16 +139,19 @@ std::int32_t SimKbAccount::review(std::uint64_t seqno, const std::vector<std::st
 }
 
 std::int32_t SimKbAccount::revoke(std::uint64_t seqno, const std::vector<std::string>& deviceIds, bool accessLossAck) {
+  VL_CHECK_MAIN_THREAD();
   if (auto code = checkRemoval(seqno, deviceIds, accessLossAck)) return code;
   remove(deviceIds);
   return 0;
 }
 
 std::int32_t SimKbAccount::checkBackupKey(const std::string& key) const {
+  VL_CHECK_MAIN_THREAD();
   return !backupKey_.empty() && key == backupKey_ ? 0 : kWrongBackupKey;
 }
 
 void SimKbAccount::provisionThisDevice() {
+  VL_CHECK_MAIN_THREAD();
   provisionState_ = 0;
   if (!identity_.thisDevice) return;
   auto& self = *identity_.thisDevice;
@@ -157,6 +165,7 @@ void SimKbAccount::provisionThisDevice() {
 }
 
 void SimKbAccount::addBackupKey(const std::string& key) {
+  VL_CHECK_MAIN_THREAD();
   backupKey_ = key;
   VlBasicUserDeviceInfo device;
   device.deviceId = "backup-key-" + std::to_string(identity_.seqno);

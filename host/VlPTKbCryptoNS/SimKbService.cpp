@@ -11,6 +11,8 @@
 
 #include "Dispatch/Dispatch.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLKitShared.h"
+#include "Foundation/VLThreadCheck.h"
 #include "VlPTKbCryptoNS/Controls.h"
 #include "VlPTKbCryptoNS/IVlKbEscrowEventSink.h"
 #include "VlPTKbCryptoNS/IVlKbEscrowService.h"
@@ -59,8 +61,15 @@ struct SinkSet {
   }
 };
 
-struct State {
+kb_sim::SimKbAccount defaultAccount() {
+  std::ifstream in(kb_sim::defaultAccountFile());
   kb_sim::SimKbAccount account;
+  account.load(nlohmann::json::parse(in, nullptr, false), nullptr);
+  return account;
+}
+
+struct State {
+  kb_sim::SimKbAccount account = defaultAccount();
   kb_controls::Answers answers = kb_controls::Answers::Auto;
   std::map<std::string, Held> held;
   std::optional<std::string> generatedKey;
@@ -73,19 +82,10 @@ struct State {
   int starts = 0, escrowLaunches = 0;
 };
 
-void loadDefaultAccount(State& s) {
-  std::ifstream in(kb_sim::defaultAccountFile());
-  auto account = nlohmann::json::parse(in, nullptr, false);
-  s.account.load(account, nullptr);
-}
-
+// Every control and service call goes through here, so one check covers them.
 State& state() {
-  static State* s = [] {
-    auto* created = new State();
-    loadDefaultAccount(*created);
-    return created;
-  }();
-  return *s;
+  VL_CHECK_MAIN_THREAD();
+  return *VLKitShared<State>();
 }
 
 std::string randomKey() {
@@ -320,10 +320,7 @@ class SimService : public IVlKbService {
   SimEscrowService escrow_;
 };
 
-SimService& simService() {
-  static SimService* s = new SimService();
-  return *s;
-}
+SimService& simService() { return *VLKitShared<SimService>(); }
 
 }  // namespace
 
@@ -354,11 +351,7 @@ void launchEscrowService() { ++state().escrowLaunches; }
 
 namespace kb_controls {
 
-void reset() {
-  auto& s = state();
-  s = State();
-  loadDefaultAccount(s);
-}
+void reset() { state() = State(); }
 
 bool loadAccount(const nlohmann::json& account, std::string* error) { return state().account.load(account, error); }
 

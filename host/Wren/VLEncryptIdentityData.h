@@ -16,7 +16,7 @@ class VLEncryptFingerprint;
 
 // The identity and devices of the account, built once from the service's
 // record. Every array is a filter over the record's lists in record order
-// (docs/ARCHITECTURE.md has the table) and hands out the same objects.
+// (docs/subsystems/encryption.md has the table) and hands out the same objects.
 class VLEncryptIdentityData : public NSObject {
  public:
   using Devices = std::vector<std::shared_ptr<VLEncryptDevice>>;

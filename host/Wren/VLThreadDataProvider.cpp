@@ -1,10 +1,9 @@
 #include "Wren/VLThreadDataProvider.h"
 
+#include "Foundation/VLKitShared.h"
+
 namespace {
-wren_controls::ThreadFacts& facts() {
-  static auto* f = new wren_controls::ThreadFacts();
-  return *f;
-}
+wren_controls::ThreadFacts& facts() { return *VLKitShared<wren_controls::ThreadFacts>(); }
 
 class SimThreadDataProvider : public IThreadDataProvider {
  public:
@@ -19,9 +18,8 @@ class SimThreadDataProvider : public IThreadDataProvider {
 }  // namespace
 
 IThreadDataProvider* GetThreadDataProviderBySessionId(const std::optional<std::string>& sessionId) {
-  static SimThreadDataProvider provider;
   if (!sessionId && !facts().defaultPresent) return nullptr;
-  return &provider;
+  return VLKitShared<SimThreadDataProvider>().get();
 }
 
 namespace wren_controls {

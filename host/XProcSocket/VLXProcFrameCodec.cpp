@@ -23,25 +23,76 @@ std::optional<VLXProcFrame> fail(std::string* error, std::string reason) {
   return std::nullopt;
 }
 
+// Text as the library writes it: plain printable ASCII is copied, anything
+// else goes through the library, which replaces bytes that are not UTF-8.
+void appendString(std::string& out, std::string_view text) {
+  bool plain = true;
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7f || byte == '"' || byte == '\\') {
+      plain = false;
+      break;
+    }
+  }
+  if (!plain) {
+    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return;
+  }
+  out.push_back('"');
+  out.append(text);
+  out.push_back('"');
+}
+
 }  // namespace
 
 std::optional<std::string> VLXProcFrameCodec::encode(const VLXProcFrame& frame) {
-  nlohmann::json object = {{"kind", kindName(frame.kind)}, {"sender", frame.sender}};
-  if (frame.kind == VLXProcFrame::Kind::Call) {
-    object["bus"] = frame.busName;
-    object["path"] = frame.path;
-    object["payload"] = frame.payload;
+  return encode(frame.kind, frame.busName, frame.path, frame.payload, frame.sender, frame.callId);
+}
+
+// Written straight out rather than through a JSON object, with the keys in
+// the order the library sorts them, since every call pays for it.
+std::optional<std::string> VLXProcFrameCodec::encode(VLXProcFrame::Kind kind, std::string_view busName,
+                                                     std::string_view path, const nlohmann::json& payload,
+                                                     std::string_view sender, std::uint64_t callId) {
+  bool call = kind == VLXProcFrame::Kind::Call;
+  bool withPayload = call || kind == VLXProcFrame::Kind::Reply;
+  std::string payloadText;
+  if (withPayload) payloadText = payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+
+  std::string out(kHeaderLength, '\0');
+  out.reserve(kHeaderLength + 64 + busName.size() + path.size() + payloadText.size() + sender.size());
+  out.push_back('{');
+  if (call) {
+    out += "\"bus\":";
+    appendString(out, busName);
+    out.push_back(',');
   }
-  if (frame.kind == VLXProcFrame::Kind::Reply) object["payload"] = frame.payload;
-  if (frame.kind != VLXProcFrame::Kind::Hello && frame.callId != 0) object["callId"] = frame.callId;
-  // Replace rather than throw on strings that are not UTF-8.
-  std::string body = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (body.size() > kMaxFrameLength) return std::nullopt;
-  auto length = static_cast<std::uint32_t>(body.size());
-  std::string out;
-  out.reserve(kHeaderLength + body.size());
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((length >> shift) & 0xff));
-  out += body;
+  if (kind != VLXProcFrame::Kind::Hello && callId != 0) {
+    out += "\"callId\":";
+    out += std::to_string(callId);
+    out.push_back(',');
+  }
+  out += "\"kind\":\"";
+  out += kindName(kind);
+  out += "\",";
+  if (call) {
+    out += "\"path\":";
+    appendString(out, path);
+    out.push_back(',');
+  }
+  if (withPayload) {
+    out += "\"payload\":";
+    out += payloadText;
+    out.push_back(',');
+  }
+  out += "\"sender\":";
+  appendString(out, sender);
+  out.push_back('}');
+
+  std::size_t length = out.size() - kHeaderLength;
+  if (length > kMaxFrameLength) return std::nullopt;
+  for (std::size_t i = 0; i < kHeaderLength; ++i)
+    out[i] = static_cast<char>((length >> (8 * (kHeaderLength - 1 - i))) & 0xff);
   return out;
 }
 

@@ -19,6 +19,10 @@ class VLXProcFrameCodec {
 
   // The encoded frame, or nullopt when its JSON would exceed kMaxFrameLength.
   static std::optional<std::string> encode(const VLXProcFrame& frame);
+  // The same from a frame's parts, so a caller need not copy its payload.
+  static std::optional<std::string> encode(VLXProcFrame::Kind kind, std::string_view busName, std::string_view path,
+                                           const nlohmann::json& payload, std::string_view sender,
+                                           std::uint64_t callId = 0);
 
   struct Decoded {
     std::vector<VLXProcFrame> frames;

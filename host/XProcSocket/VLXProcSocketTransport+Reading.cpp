@@ -65,8 +65,12 @@ void VLXProcSocketTransport::readFromLocked(Connection& connection, std::vector<
       connection.closed = true;
       return;
     }
-    connection.in.append(chunk, static_cast<std::size_t>(n));
-    auto decoded = VLXProcFrameCodec::decode(connection.in);
+    // Whole frames are decoded where they were read; only a frame still
+    // arriving is kept.
+    bool direct = connection.in.empty();
+    if (!direct) connection.in.append(chunk, static_cast<std::size_t>(n));
+    std::string_view input = direct ? std::string_view(chunk, static_cast<std::size_t>(n)) : connection.in;
+    auto decoded = VLXProcFrameCodec::decode(input);
     for (const auto& error : decoded.errors)  // one limit per kind of error, not per byte offset
       limitedLogLocked(error.substr(0, error.find_first_of(":0123456789")), error + "; frame dropped");
     for (auto& frame : decoded.frames) {
@@ -78,8 +82,14 @@ void VLXProcSocketTransport::readFromLocked(Connection& connection, std::vector<
       connection.closed = true;
       return;
     }
-    connection.in.erase(0, decoded.consumed);
+    if (direct)
+      connection.in.assign(input.substr(decoded.consumed));
+    else
+      connection.in.erase(0, decoded.consumed);
     releaseIfEmpty(connection.in);
+    // A short read emptied the socket: asking again would only answer EAGAIN,
+    // and the loop's next poll reports whatever comes after.
+    if (static_cast<std::size_t>(n) < sizeof(chunk)) return;
   }
 }
 

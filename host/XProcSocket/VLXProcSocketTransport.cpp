@@ -193,8 +193,8 @@ bool VLXProcSocketTransport::sendFrame(const std::string& busName, const std::st
     return false;
   }
   bool broadcast = role_ == Role::Main;
-  auto bytes = VLXProcFrameCodec::encode({VLXProcFrame::Kind::Call, busName, path, payload,
-                                          broadcast ? "" : childId_, broadcast ? 0 : callId});
+  auto bytes = VLXProcFrameCodec::encode(VLXProcFrame::Kind::Call, busName, path, payload,
+                                         broadcast ? std::string_view() : childId_, broadcast ? 0 : callId);
   if (!bytes) {
     xlog("call to " + loggable(path) + " too large, dropped", __func__, __LINE__);
     return false;
@@ -252,7 +252,7 @@ void VLXProcSocketTransport::deliver(Delivery& d) {
 }
 
 void VLXProcSocketTransport::sendReply(ConnectionID id, std::uint64_t callId, const nlohmann::json& reply) {
-  auto bytes = VLXProcFrameCodec::encode({VLXProcFrame::Kind::Reply, "", "", reply, "", callId});
+  auto bytes = VLXProcFrameCodec::encode(VLXProcFrame::Kind::Reply, "", "", reply, "", callId);
   if (!bytes) {
     xlog("reply to call " + std::to_string(callId) + " too large; answered with nothing", __func__, __LINE__);
     bytes = VLXProcFrameCodec::encode({VLXProcFrame::Kind::Reply, "", "", nullptr, "", callId});

@@ -203,7 +203,7 @@ void setRenderSourceActive(void* view, bool active) {
   if (auto* render = service().renderMgr().renderOf(view)) render->setVideoSourceActive(active);
 }
 void setPhotorealisticAvatars(std::vector<ps::PSPhotorealisticAvatarItem> avatars) {
-  service().videoPhotorealisticAvatarConfig().setAvatars(std::move(avatars));
+  service().videoPhotorealisticAvatarConfig().store().setAvatars(std::move(avatars));
 }
 void setAppliedVideoFilters(std::vector<ps::PSVideoFilterSingleConfig> filters) {
   service().videoFilterConfig().setAppliedFilters(std::move(filters));

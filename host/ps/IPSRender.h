@@ -23,6 +23,8 @@ class IPSRender {
   // The view the render was made for, and 1 while its video source runs.
   virtual void* GetView() = 0;
   virtual int IsVideoSourceActive() = 0;
+  // A picture of what the render shows, a CGImageRef the caller releases; 1 when taken.
+  virtual int Snapshot(void** picture) = 0;
 };
 
 }  // namespace ps

@@ -73,6 +73,13 @@ class IPSVideoConfig {
   virtual void EnableVideoFeature(std::int32_t feature, bool enable) = 0;
   // Non-zero while participants' names show on their videos.
   virtual int IsShowUserNameEnabled(PSScene scene, bool* mandatory) = 0;
+
+  // Photorealistic avatars: 1 when the camera is another maker's virtual
+  // camera; the service's avatar-creation mode; the avatar the camera
+  // preview shows, which is not the user's stored choice.
+  virtual int IsThirdPartyVirtualCamera(const Bsk::CStringT<char>& deviceID) = 0;
+  virtual void EnablePhotoAvatarCreateMode(bool enable) = 0;
+  virtual void SetPreviewPhotorealisticAvatarConfig(const PS3dAvatarConfig& config) = 0;
 };
 
 }  // namespace ps

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "Plover/CStringT.h"
 #include "Plover/ConfVideoBackgroundItem.h"
 #include "Plover/FaceMakeupItem.h"
+#include "Plover/PhotorealisticAvatarElement.h"
 
 // Packed colour of the service: bits 0-7 red, 8-15 green, 16-23 blue,
 // 24-31 alpha.
@@ -97,13 +99,30 @@ struct NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT {
   float height = 0;
 };
 
-// A request to verify the face in front of a camera.
+// A request to verify the face in front of a camera: the movement asked for
+// (0 none, 1 blink, 2 open the mouth, 3 and 4 turn left and right, 5 nod),
+// the area, the reference picture and a flag the callers send as false.
 struct NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY {
   std::int32_t mode = 0;
   NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT faceArea;
   void* context = nullptr;
   bool flag = false;
 };
+static_assert(sizeof(NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY) == 40);
+static_assert(offsetof(NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY, context) == 24);
+static_assert(offsetof(NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY, flag) == 32);
+
+// The face checks of a picture; the service fills all nine, the system reads
+// the first five.
+struct NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_FACE_STATUS {
+  bool no_face = false;
+  bool single_face = false;
+  bool no_face_obstruction = false;
+  bool face_in_rect = false;
+  bool good_face_pose = false;
+  bool more[4] = {};
+};
+static_assert(sizeof(NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_FACE_STATUS) == 9);
 
 struct PSVideoCaptureSize {
   std::uint32_t width = 0;
@@ -123,10 +142,16 @@ struct PSBioInfoVerifyStatusInfo {
   std::int32_t verifyStatus = 0;
   bool faceStatus[9] = {};
 };
+static_assert(sizeof(PSBioInfoVerifyStatusInfo) == 24);
+static_assert(offsetof(PSBioInfoVerifyStatusInfo, verifyStatus) == 8);
+static_assert(offsetof(PSBioInfoVerifyStatusInfo, faceStatus) == 12);
 
 struct PSBioInfoVerifyErrorInfo {
+  void* context = nullptr;
   std::int32_t errorCode = 0;
 };
+static_assert(sizeof(PSBioInfoVerifyErrorInfo) == 16);
+static_assert(offsetof(PSBioInfoVerifyErrorInfo, errorCode) == 8);
 
 // An avatar by kind and number; {-1, -1} is no avatar.
 struct AvatarId {
@@ -161,10 +186,8 @@ struct PSAnimal3dAvatarItem {
   Bsk::CStringT<char> name;
 };
 
-struct PS3dAvatarElement {
-  std::int32_t type = 0;
-  std::int32_t index = 0;
-};
+// An element by kind and number: the records of both processes share it.
+using PS3dAvatarElement = velt_data::Custom3DAvatarElementId;
 
 // The green-screen colour as picked from the preview, channels 0 to 255.
 struct PSColor {

@@ -5,13 +5,13 @@
 #include "ps/IPSMediaAgent.h"
 #include "ps/IPSSmartRecognitionAgent.h"
 #include "ps/IPSWebAgentAPI.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
 
-class SimApp : public IPSApp {
+class SimApp : public SimInterface<IPSApp, IPSAppSink> {
  public:
-  explicit SimApp(SimState& state) : state_(state), sinks_("IPSApp", state) {}
+  explicit SimApp(SimState& state) : SimInterface("IPSApp", state) {}
 
   IPSMediaAgent* GetMediaAgent() override { return state_.get<IPSMediaAgent>("IPSMediaAgent"); }
   IPSContext* GetContext() override { return state_.get<IPSContext>("IPSContext"); }
@@ -19,8 +19,6 @@ class SimApp : public IPSApp {
   IPSSmartRecognitionAgent* GetSmartRecognitionAgent() override {
     return state_.get<IPSSmartRecognitionAgent>("IPSSmartRecognitionAgent");
   }
-  void AddSink(IPSAppSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSAppSink* sink) override { sinks_.remove(sink); }
   void SetNeedSmartRecognitionPopup(std::int32_t type, bool popup) override {
     state_.record("SetNeedSmartRecognitionPopup " + std::to_string(type) + " " + std::to_string(popup));
   }
@@ -30,12 +28,6 @@ class SimApp : public IPSApp {
   }
   void RequestReuseSntRecording() override { state_.record("RequestReuseSntRecording"); }
   void RequestReuseSmartRecording() override { state_.record("RequestReuseSmartRecording"); }
-
-  SimSinkSet<IPSAppSink>& sinks() { return sinks_; }
-
- private:
-  SimState& state_;
-  SimSinkSet<IPSAppSink> sinks_;
 };
 
 }  // namespace ps

@@ -14,7 +14,7 @@
 #include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Dispatch/Dispatch.h"
 #include "ps/IPSAudioDeviceMgr.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
 
@@ -22,12 +22,9 @@ namespace ps {
 // service then tells its sinks on its thread). The first listed device is
 // the system's default and works unless another one was picked with
 // setWorkingMicrophone. Requests answer their seeded answer (1 by default).
-class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
+class SimAudioDeviceMgr : public SimInterface<IPSAudioDeviceMgr, IPSAudioDeviceMgrSink> {
  public:
-  explicit SimAudioDeviceMgr(SimState& state) : state_(state), sinks_("IPSAudioDeviceMgr", state) {}
-  void AddSink(IPSAudioDeviceMgrSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSAudioDeviceMgrSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSAudioDeviceMgrSink>& sinks() { return sinks_; }
+  explicit SimAudioDeviceMgr(SimState& state) : SimInterface("IPSAudioDeviceMgr", state) {}
 
   void GetMicList(std::vector<PSAudioDevice>& devices) override {
     state_.call("GetMicList");
@@ -138,8 +135,7 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
     if (duration) *duration = static_cast<std::uint32_t>(state_.answer("QueryVoiceDuration", 0));
   }
   std::uint32_t QueryVoiceDuration(PSScene scene) override {
-    state_.call("QueryVoiceDuration", scene);
-    return static_cast<std::uint32_t>(state_.answer("QueryVoiceDuration", 0));
+    return state_.fact<std::uint32_t>("QueryVoiceDuration", 0, scene);
   }
 
   std::int32_t GetSystemAudioPermissionStatus() override { return request("GetSystemAudioPermissionStatus"); }
@@ -243,8 +239,7 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
  private:
   template <class... Args>
   int request(const std::string& name, const Args&... args) {
-    state_.call(name, args...);
-    return static_cast<int>(state_.answer(name, kDefaultAnswers.count(name) ? kDefaultAnswers.at(name) : 1));
+    return state_.fact(name, kDefaultAnswers.count(name) ? kDefaultAnswers.at(name) : 1, args...);
   }
   PSAudioDevice working(const std::vector<PSAudioDevice>& list, const std::string& picked) {
     std::lock_guard lock(mutex_);
@@ -300,8 +295,6 @@ class SimAudioDeviceMgr : public IPSAudioDeviceMgr {
       {"GetMicrophonePermissionStatus", 0},
   };
 
-  SimState& state_;
-  SimSinkSet<IPSAudioDeviceMgrSink> sinks_;
   std::mutex mutex_;
   std::vector<PSAudioDevice> mics_;
   std::vector<PSAudioDevice> speakers_;

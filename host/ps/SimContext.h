@@ -9,7 +9,7 @@
 
 #include "App/INBUserProfile.h"
 #include "ps/IPSContext.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
 
@@ -36,19 +36,15 @@ class SimUserProfile : public INBUserProfile {
 // Feature states and capability-like answers come from the seeded answers
 // (SimState::setAnswer, keyed by the query's name); marks, user flags, the
 // allowed-unmute hosts and the profile are state that reads back.
-class SimContext : public IPSContext, public IPSMeetingUIConfig, public IPSDeepfakeConfig {
+class SimContext : public SimInterface<IPSContext, IPSContextSink>,
+                   public IPSMeetingUIConfig,
+                   public IPSDeepfakeConfig {
  public:
-  explicit SimContext(SimState& state) : state_(state), sinks_("IPSContext", state) {}
-  void AddSink(IPSContextSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSContextSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSContextSink>& sinks() { return sinks_; }
+  explicit SimContext(SimState& state) : SimInterface("IPSContext", state) {}
 
   int IsWebEnableAutoHideInterfaces() override { return webEnableAutoHide_; }
   // Answers "GetFeatureFlags", "IsCloudRecordingEnabled", "IsCloudRecordingStorageHidden".
-  std::uint64_t GetFeatureFlags() override {
-    state_.call("GetFeatureFlags");
-    return static_cast<std::uint64_t>(state_.answer("GetFeatureFlags", 0));
-  }
+  std::uint64_t GetFeatureFlags() override { return state_.fact<std::uint64_t>("GetFeatureFlags", 0); }
   std::int32_t IsCloudRecordingEnabled() override { return query("IsCloudRecordingEnabled"); }
   std::int32_t IsCloudRecordingStorageHidden() override { return query("IsCloudRecordingStorageHidden"); }
   // Answers "IsFeatureEnabled <feature>".
@@ -107,10 +103,7 @@ class SimContext : public IPSContext, public IPSMeetingUIConfig, public IPSDeepf
   }
   int IsVideoEffectsDisabled() override { return query("IsVideoEffectsDisabled"); }
   // Asks until told otherwise.
-  int IsAskBeforeRemovingAppFilter() override {
-    state_.call("IsAskBeforeRemovingAppFilter");
-    return static_cast<int>(state_.answer("IsAskBeforeRemovingAppFilter", 1));
-  }
+  int IsAskBeforeRemovingAppFilter() override { return state_.fact("IsAskBeforeRemovingAppFilter", 1); }
   void SetAskBeforeRemovingAppFilter(bool ask) override {
     state_.call("SetAskBeforeRemovingAppFilter", ask);
     state_.setAnswer("IsAskBeforeRemovingAppFilter", ask ? 1 : 0);
@@ -205,17 +198,9 @@ class SimContext : public IPSContext, public IPSMeetingUIConfig, public IPSDeepf
   }
 
  private:
-  std::int32_t query(const std::string& name, PSScene scene) {
-    state_.call(name, scene);
-    return static_cast<std::int32_t>(state_.answer(name, 0));
-  }
-  std::int32_t query(const std::string& name) {
-    state_.call(name);
-    return static_cast<std::int32_t>(state_.answer(name, 0));
-  }
+  std::int32_t query(const std::string& name, PSScene scene) { return state_.fact<std::int32_t>(name, 0, scene); }
+  std::int32_t query(const std::string& name) { return state_.fact<std::int32_t>(name, 0); }
 
-  SimState& state_;
-  SimSinkSet<IPSContextSink> sinks_;
   std::mutex mutex_;
   std::atomic<int> webEnableAutoHide_{0};
   std::optional<int> checked_;

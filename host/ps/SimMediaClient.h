@@ -49,10 +49,7 @@ class SimMediaClient : public IPSMediaClient {
 
  private:
   template <class... Args>
-  int query(const std::string& name, const Args&... args) {
-    state_.call(name, args...);
-    return static_cast<int>(state_.answer(name, 0));
-  }
+  int query(const std::string& name, const Args&... args) { return state_.fact(name, 0, args...); }
 
   SimState& state_;
   std::atomic<IPSMediaClientDeviceProxy*> deviceProxy_{nullptr};

@@ -5,9 +5,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+
+#include "CoreGraphics/CGImage.h"
+#include "ImageIO/ImageIOBitmap.h"
 
 #include "ps/IPSRenderMgr.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
 
@@ -33,6 +37,19 @@ class SimRender : public IPSRender {
   void* GetView() override { return view_; }
   int IsVideoSourceActive() override { return sourceActive_ ? 1 : 0; }
   void setVideoSourceActive(bool active) { sourceActive_ = active; }
+  // The picture a test gave the render, as a new image; 0 without one. A
+  // refusal hands out nothing.
+  int Snapshot(void** picture) override {
+    state_.call("Render Snapshot", id_);
+    std::lock_guard lock(snapshotMutex_);
+    auto answer = static_cast<int>(state_.answer("Snapshot", snapshot_.has_value()));
+    if (answer == 1 && snapshot_ && picture) *picture = CGImageCreateWithBitmap(*snapshot_);
+    return answer;
+  }
+  void setSnapshot(std::optional<ImageIOBitmap> picture) {
+    std::lock_guard lock(snapshotMutex_);
+    snapshot_ = std::move(picture);
+  }
 
  private:
   SimState& state_;
@@ -41,15 +58,14 @@ class SimRender : public IPSRender {
   std::atomic<bool> sourceActive_{false};
   std::atomic<bool> picking_{false};
   PickColor picked_;
+  std::mutex snapshotMutex_;
+  std::optional<ImageIOBitmap> snapshot_;
 };
 
 // Renders by view, numbered from 1 in the order they were made.
-class SimRenderMgr : public IPSRenderMgr {
+class SimRenderMgr : public SimInterface<IPSRenderMgr, IPSRenderMgrSink> {
  public:
-  explicit SimRenderMgr(SimState& state) : state_(state), sinks_("IPSRenderMgr", state) {}
-  void AddSink(IPSRenderMgrSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSRenderMgrSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSRenderMgrSink>& sinks() { return sinks_; }
+  explicit SimRenderMgr(SimState& state) : SimInterface("IPSRenderMgr", state) {}
 
   void SetVideoWindowRenderType(std::int32_t type) override { state_.call("SetVideoWindowRenderType", type); }
   IPSRender* CreateVideoWindowRender(void* view) override {
@@ -60,6 +76,7 @@ class SimRenderMgr : public IPSRenderMgr {
     return render.get();
   }
   IPSRender* GetVideoWindowRender(void* view) override {
+    if (!state_.isAvailable("IPSRender")) return nullptr;
     std::lock_guard lock(mutex_);
     auto it = renders_.find(view);
     return it == renders_.end() ? nullptr : it->second.get();
@@ -85,7 +102,11 @@ class SimRenderMgr : public IPSRenderMgr {
     return std::next(byID.begin(), index)->second;
   }
 
-  SimRender* renderOf(void* view) { return static_cast<SimRender*>(GetVideoWindowRender(view)); }
+  SimRender* renderOf(void* view) {
+    std::lock_guard lock(mutex_);
+    auto it = renders_.find(view);
+    return it == renders_.end() ? nullptr : it->second.get();
+  }
   void reset() {
     sinks_.clear();
     std::lock_guard lock(mutex_);
@@ -94,8 +115,6 @@ class SimRenderMgr : public IPSRenderMgr {
   }
 
  private:
-  SimState& state_;
-  SimSinkSet<IPSRenderMgrSink> sinks_;
   std::mutex mutex_;
   std::map<void*, std::unique_ptr<SimRender>> renders_;
   std::int32_t lastID_ = 0;

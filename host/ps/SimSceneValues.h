@@ -49,4 +49,36 @@ class SimSceneValues {
   std::map<Key, bool> mandatory_;
 };
 
+// One record per scene that reads back what was written; a scene never
+// written reads as a default record.
+template <class Record>
+class SimSceneRecords {
+ public:
+  Record get(PSScene scene) const {
+    std::lock_guard lock(mutex_);
+    auto it = records_.find(scene);
+    return it == records_.end() ? Record() : it->second;
+  }
+  void set(PSScene scene, Record record) {
+    std::lock_guard lock(mutex_);
+    records_[scene] = std::move(record);
+  }
+  // True when the scene's record changed.
+  bool exchange(PSScene scene, const Record& record) {
+    std::lock_guard lock(mutex_);
+    auto& slot = records_[scene];
+    if (slot == record) return false;
+    slot = record;
+    return true;
+  }
+  void clear() {
+    std::lock_guard lock(mutex_);
+    records_.clear();
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::map<PSScene, Record> records_;
+};
+
 }  // namespace ps

@@ -3,16 +3,13 @@
 #include <atomic>
 
 #include "ps/IPSShareAnnoMgr.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
 
-class SimShareAnnoMgr : public IPSShareAnnoMgr {
+class SimShareAnnoMgr : public SimInterface<IPSShareAnnoMgr, IPSShareAnnoMgrSink> {
  public:
-  explicit SimShareAnnoMgr(SimState& state) : state_(state), sinks_("IPSShareAnnoMgr", state) {}
-  void AddSink(IPSShareAnnoMgrSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSShareAnnoMgrSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSShareAnnoMgrSink>& sinks() { return sinks_; }
+  explicit SimShareAnnoMgr(SimState& state) : SimInterface("IPSShareAnnoMgr", state) {}
   int IsAnnoToolbarShown() override {
     state_.call("IsAnnoToolbarShown");
     return shown_ ? 1 : 0;
@@ -30,8 +27,6 @@ class SimShareAnnoMgr : public IPSShareAnnoMgr {
   }
 
  private:
-  SimState& state_;
-  SimSinkSet<IPSShareAnnoMgrSink> sinks_;
   std::atomic<bool> shown_{false};
 };
 

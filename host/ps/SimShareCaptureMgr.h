@@ -2,17 +2,14 @@
 
 #include "ps/IPSShareAnnoMgr.h"
 #include "ps/IPSShareCaptureMgr.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
 
-class SimShareCaptureMgr : public IPSShareCaptureMgr {
+class SimShareCaptureMgr : public SimInterface<IPSShareCaptureMgr, IPSShareCaptureMgrSink> {
  public:
-  explicit SimShareCaptureMgr(SimState& state) : state_(state), sinks_("IPSShareCaptureMgr", state) {}
+  explicit SimShareCaptureMgr(SimState& state) : SimInterface("IPSShareCaptureMgr", state) {}
   IPSShareAnnoMgr* GetShareAnnoMgr() override { return state_.get<IPSShareAnnoMgr>("IPSShareAnnoMgr"); }
-  void AddSink(IPSShareCaptureMgrSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSShareCaptureMgrSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSShareCaptureMgrSink>& sinks() { return sinks_; }
   void SetMagicWindowFilterOnOff(bool on) override { state_.call("SetMagicWindowFilterOnOff", on); }
   void ChangeShareFilterWindowID(std::uint32_t windowID, bool on) override {
     state_.call("ChangeShareFilterWindowID", windowID, on);
@@ -23,8 +20,6 @@ class SimShareCaptureMgr : public IPSShareCaptureMgr {
   void SetOptimizeForVideoCapture(bool optimize) override { state_.call("SetOptimizeForVideoCapture", optimize); }
 
  private:
-  SimState& state_;
-  SimSinkSet<IPSShareCaptureMgrSink> sinks_;
 };
 
 }  // namespace ps

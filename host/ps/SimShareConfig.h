@@ -12,10 +12,7 @@ namespace ps {
 class SimShareConfig : public IPSShareConfig {
  public:
   explicit SimShareConfig(SimState& state) : state_(state) {}
-  int IsShareDesktopDisabled(PSScene scene) override {
-    state_.call("IsShareDesktopDisabled", scene);
-    return static_cast<int>(state_.answer("IsShareDesktopDisabled", 0));
-  }
+  int IsShareDesktopDisabled(PSScene scene) override { return state_.fact("IsShareDesktopDisabled", 0, scene); }
   std::int32_t GetMultiSelectAppShareTooltip(std::int32_t option, bool* mandatory) override {
     state_.call("GetMultiSelectAppShareTooltip", option, mandatory != nullptr);
     std::lock_guard lock(mutex_);
@@ -37,8 +34,7 @@ class SimShareConfig : public IPSShareConfig {
     desktopTooltip_ = value;
   }
   std::int32_t GetMaxNumberSelectMultiDesktop(PSScene scene) override {
-    state_.call("GetMaxNumberSelectMultiDesktop", scene);
-    return static_cast<std::int32_t>(state_.answer("GetMaxNumberSelectMultiDesktop", 4));
+    return state_.fact<std::int32_t>("GetMaxNumberSelectMultiDesktop", 4, scene);
   }
   void reset() {
     std::lock_guard lock(mutex_);

@@ -49,6 +49,12 @@ class SimState {
     auto it = interfaces_.find(name);
     return it == interfaces_.end() ? nullptr : static_cast<I*>(it->second);
   }
+  // For interfaces handed out by another (a camera's controller, a view's
+  // render) that are not registered: NO while made unavailable.
+  bool isAvailable(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    return unavailable_.count(name) == 0;
+  }
   bool knows(const std::string& name) const {
     std::lock_guard lock(mutex_);
     return interfaces_.count(name) != 0;
@@ -85,6 +91,13 @@ class SimState {
     std::lock_guard lock(mutex_);
     auto it = answers_.find(query);
     return it == answers_.end() ? fallback : it->second;
+  }
+  // A method that answers one fact records its call and answers the fact's
+  // seeded answer, under the method's name: IsConfigReady 1 -> answer("IsConfigReady", 1).
+  template <class R = int, class... Args>
+  R fact(const std::string& name, std::int64_t fallback, const Args&... args) {
+    call(name, args...);
+    return static_cast<R>(answer(name, fallback));
   }
   void setAnswer(const std::string& query, std::int64_t value) {
     std::lock_guard lock(mutex_);

@@ -1,55 +1,39 @@
 #pragma once
 
-#include <map>
 #include <mutex>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "ps/IPSVideo3dAvatarConfig.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
+#include "ps/SimListedItems.h"
+#include "ps/SimSceneValues.h"
 
 namespace ps {
 
 // Avatar lists a test sets, the selection per scene read back, and the
 // avatars whose data is ready or downloading.
-class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
+class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVideo3dAvatarConfigSink> {
  public:
-  explicit SimVideo3dAvatarConfig(SimState& state) : state_(state), sinks_("IPSVideo3dAvatarConfig", state) {}
-  void AddSink(IPSVideo3dAvatarConfigSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSVideo3dAvatarConfigSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSVideo3dAvatarConfigSink>& sinks() { return sinks_; }
+  explicit SimVideo3dAvatarConfig(SimState& state) : SimInterface("IPSVideo3dAvatarConfig", state) {}
 
   int NeedPromptBiometricDisclaimer() override {
     return static_cast<int>(state_.answer("NeedPromptBiometricDisclaimer", 0));
   }
   void AgreeBiometricDisclaimer() override { state_.call("AgreeBiometricDisclaimer"); }
   void DisagreeBiometricDisclaimer() override { state_.call("DisagreeBiometricDisclaimer"); }
-  std::uint32_t GetCustom3dAvatarCount() override {
-    std::lock_guard lock(mutex_);
-    return static_cast<std::uint32_t>(custom_.size());
-  }
-  const PSCustom3dAvatarItem* GetCustom3dAvatarAt(std::uint32_t index) override {
-    std::lock_guard lock(mutex_);
-    return index < custom_.size() ? &custom_[index] : nullptr;
-  }
-  std::uint32_t GetAnimal3dAvatarCount() override {
-    std::lock_guard lock(mutex_);
-    return static_cast<std::uint32_t>(animals_.size());
-  }
-  const PSAnimal3dAvatarItem* GetAnimal3dAvatarAt(std::uint32_t index) override {
-    std::lock_guard lock(mutex_);
-    return index < animals_.size() ? &animals_[index] : nullptr;
-  }
+  std::uint32_t GetCustom3dAvatarCount() override { return custom_.count(); }
+  const PSCustom3dAvatarItem* GetCustom3dAvatarAt(std::uint32_t index) override { return custom_.at(index); }
+  std::uint32_t GetAnimal3dAvatarCount() override { return animals_.count(); }
+  const PSAnimal3dAvatarItem* GetAnimal3dAvatarAt(std::uint32_t index) override { return animals_.at(index); }
   PS3dAvatarConfig Get3dAvatarConfig(PSScene scene, bool* mandatory) override {
     state_.call("Get3dAvatarConfig", scene, mandatory != nullptr);
-    std::lock_guard lock(mutex_);
-    return selected_[scene];
+    return selected_.get(scene);
   }
   void Set3dAvatarConfig(PSScene scene, const PS3dAvatarConfig& config) override {
     state_.call("Set3dAvatarConfig", scene, config.avatarId.type, config.avatarId.index);
-    std::lock_guard lock(mutex_);
-    selected_[scene] = config;
+    selected_.set(scene, config);
   }
   int Is3dAvatarDataReady(const AvatarId& id) override { return has(ready_, id); }
   int IsDownloading3dAvatar(const AvatarId& id) override { return has(downloading_, id); }
@@ -70,8 +54,7 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
   }
   void DownloadDefaultComponent() override { state_.call("DownloadDefaultComponent"); }
   std::uint32_t GetElementCategory(std::int32_t elementType) override {
-    state_.call("GetElementCategory", elementType);
-    return static_cast<std::uint32_t>(state_.answer("GetElementCategory", 0));
+    return state_.fact<std::uint32_t>("GetElementCategory", 0, elementType);
   }
   int IsAutoApply3dAvatar() override { return static_cast<int>(state_.answer("IsAutoApply3dAvatar", 0)); }
   int Is3dAvatarSettingPersist(PSScene scene, bool mandatory) override {
@@ -87,14 +70,10 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
 
   // Test side.
   void setAvatars(std::vector<PSCustom3dAvatarItem> custom, std::vector<PSAnimal3dAvatarItem> animals) {
-    std::lock_guard lock(mutex_);
-    custom_ = std::move(custom);
-    animals_ = std::move(animals);
+    custom_.set(std::move(custom), {});
+    animals_.set(std::move(animals), {});
   }
-  void setAnimals(std::vector<PSAnimal3dAvatarItem> animals) {
-    std::lock_guard lock(mutex_);
-    animals_ = std::move(animals);
-  }
+  void setAnimals(std::vector<PSAnimal3dAvatarItem> animals) { animals_.set(std::move(animals), {}); }
   void setLastUsed(const PS3dAvatarConfig& config) {
     std::lock_guard lock(mutex_);
     lastUsed_ = config;
@@ -109,20 +88,14 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
     downloading_.erase({id.type, id.index});
     if (status == 1) ready_.insert({id.type, id.index});
   }
-  PS3dAvatarConfig selected(PSScene scene) {
-    std::lock_guard lock(mutex_);
-    return selected_[scene];
-  }
-  void setSelected(PSScene scene, const PS3dAvatarConfig& config) {
-    std::lock_guard lock(mutex_);
-    selected_[scene] = config;
-  }
+  PS3dAvatarConfig selected(PSScene scene) { return selected_.get(scene); }
+  void setSelected(PSScene scene, const PS3dAvatarConfig& config) { selected_.set(scene, config); }
   void reset() {
     sinks_.clear();
-    std::lock_guard lock(mutex_);
     custom_.clear();
     animals_.clear();
     selected_.clear();
+    std::lock_guard lock(mutex_);
     lastUsed_ = {};
     ready_.clear();
     downloading_.clear();
@@ -134,12 +107,10 @@ class SimVideo3dAvatarConfig : public IPSVideo3dAvatarConfig {
     std::lock_guard lock(mutex_);
     return set.count({id.type, id.index}) ? 1 : 0;
   }
-  SimState& state_;
-  SimSinkSet<IPSVideo3dAvatarConfigSink> sinks_;
+  SimListedItems<PSCustom3dAvatarItem> custom_;
+  SimListedItems<PSAnimal3dAvatarItem> animals_;
+  SimSceneRecords<PS3dAvatarConfig> selected_;
   std::mutex mutex_;
-  std::vector<PSCustom3dAvatarItem> custom_;
-  std::vector<PSAnimal3dAvatarItem> animals_;
-  std::map<PSScene, PS3dAvatarConfig> selected_;
   PS3dAvatarConfig lastUsed_;
   std::set<std::pair<std::int32_t, std::int32_t>> ready_;
   std::set<std::pair<std::int32_t, std::int32_t>> downloading_;

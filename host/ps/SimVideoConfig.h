@@ -2,20 +2,21 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "ps/IPSVideoConfig.h"
+#include "ps/SimInterface.h"
 #include "ps/SimSceneValues.h"
-#include "ps/SimSinkSet.h"
 
 namespace ps {
 
 // Video settings per scene, the selected camera of each scene and the
 // rotation of each camera, reading back what was written. A newly selected
 // camera is reported to the sinks on the service thread.
-class SimVideoConfig : public IPSVideoConfig {
+class SimVideoConfig : public SimInterface<IPSVideoConfig, IPSVideoConfigSink> {
  public:
-  explicit SimVideoConfig(SimState& state) : state_(state), sinks_("IPSVideoConfig", state), values_(state) {}
+  explicit SimVideoConfig(SimState& state) : SimInterface("IPSVideoConfig", state), values_(state) {}
   IPSVideoBkgndConfig* GetVideoBkgndConfig() override { return state_.get<IPSVideoBkgndConfig>("IPSVideoBkgndConfig"); }
   IPSVideoFilterConfig* GetVideoFilterConfig() override {
     return state_.get<IPSVideoFilterConfig>("IPSVideoFilterConfig");
@@ -35,14 +36,8 @@ class SimVideoConfig : public IPSVideoConfig {
   IPSPersonalWallpaperConfig* GetPersonalWallpaperConfig() override {
     return state_.get<IPSPersonalWallpaperConfig>("IPSPersonalWallpaperConfig");
   }
-  void AddSink(IPSVideoConfigSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSVideoConfigSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSVideoConfigSink>& sinks() { return sinks_; }
 
-  int IsConfigReady(PSScene scene) override {
-    state_.call("IsVideoConfigReady", scene);
-    return static_cast<int>(state_.answer("IsVideoConfigReady", 1));
-  }
+  int IsConfigReady(PSScene scene) override { return state_.fact("IsVideoConfigReady", 1, scene); }
   void EnableMirrorMyVideo(PSScene scene, bool enable) override { values_.set("EnableMirrorMyVideo", scene, enable); }
   int IsMirrorMyVideoEnabled(PSScene scene, bool* mandatory) override {
     return values_.get("IsMirrorMyVideoEnabled", "EnableMirrorMyVideo", scene, mandatory, 0);
@@ -107,18 +102,15 @@ class SimVideoConfig : public IPSVideoConfig {
   }
   PSRecordLayout GetRecordLayout(PSScene scene, bool* mandatory) override {
     state_.call("GetRecordLayout", scene, mandatory != nullptr);
-    std::lock_guard lock(mutex_);
-    return layouts_[scene];
+    return layouts_.get(scene);
   }
   void SetRecordLayout(PSScene scene, const PSRecordLayout& layout) override {
     state_.call("SetRecordLayout", scene, layout.layoutType);
-    std::lock_guard lock(mutex_);
-    layouts_[scene] = layout;
+    layouts_.set(scene, layout);
   }
   Bsk::CStringT<char> GetVideoDefaultDeviceId(PSScene scene, bool* mandatory) override {
     state_.call("GetVideoDefaultDeviceId", scene, mandatory != nullptr);
-    std::lock_guard lock(mutex_);
-    return cameras_[scene];
+    return cameras_.get(scene);
   }
   int SetDefaultVideoDevice(PSScene scene, const Bsk::CStringT<char>& deviceID, const Bsk::CStringT<char>& name,
                             const Bsk::CStringT<char>& extra) override {
@@ -132,11 +124,7 @@ class SimVideoConfig : public IPSVideoConfig {
   }
   // The scene's camera changes; a change reaches the sinks on the service thread.
   void changeDefaultCamera(PSScene scene, const Bsk::CStringT<char>& deviceID) {
-    {
-      std::lock_guard lock(mutex_);
-      if (cameras_[scene] == deviceID) return;
-      cameras_[scene] = deviceID;
-    }
+    if (!cameras_.exchange(scene, deviceID)) return;
     sinks_.fireLater(
         [scene, deviceID](IPSVideoConfigSink* sink) { sink->OnVideoDefaultDeviceIdChanged(scene, deviceID, false); });
   }
@@ -159,12 +147,41 @@ class SimVideoConfig : public IPSVideoConfig {
     values_.set("EnableVideoFeature", feature, enable);
   }
   // Seeded with setAnswer("IsShowUserNameEnabled", ...); off at first.
-  int IsShowUserNameEnabled(PSScene scene, bool*) override {
-    state_.call("IsShowUserNameEnabled", scene);
-    return static_cast<int>(state_.answer("IsShowUserNameEnabled", 0));
+  int IsShowUserNameEnabled(PSScene scene, bool*) override { return state_.fact("IsShowUserNameEnabled", 0, scene); }
+
+  // Another maker's virtual cameras are those seeded ("IsThirdPartyVirtualCamera" answers otherwise).
+  int IsThirdPartyVirtualCamera(const Bsk::CStringT<char>& deviceID) override {
+    state_.call("IsThirdPartyVirtualCamera", deviceID);
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(state_.answer("IsThirdPartyVirtualCamera", virtualCameras_.count(deviceID.str())));
+  }
+  void EnablePhotoAvatarCreateMode(bool enable) override {
+    state_.call("EnablePhotoAvatarCreateMode", enable);
+    std::lock_guard lock(mutex_);
+    createMode_ = enable;
+  }
+  void SetPreviewPhotorealisticAvatarConfig(const PS3dAvatarConfig& config) override {
+    state_.call("SetPreviewPhotorealisticAvatarConfig", config.avatarId.type, config.avatarId.index);
+    std::lock_guard lock(mutex_);
+    preview_ = config;
   }
 
   // Test and velt-host side.
+  void setVirtualCamera(const std::string& deviceID, bool virtualCamera) {
+    std::lock_guard lock(mutex_);
+    if (virtualCamera)
+      virtualCameras_.insert(deviceID);
+    else
+      virtualCameras_.erase(deviceID);
+  }
+  bool photoAvatarCreateMode() {
+    std::lock_guard lock(mutex_);
+    return createMode_;
+  }
+  PS3dAvatarConfig previewAvatar() {
+    std::lock_guard lock(mutex_);
+    return preview_;
+  }
   void setOriginalRatio(PSScene scene, bool on) { values_.set("EnableOriginalRatio", scene, on); }
   void setMandatory(const std::string& setter, PSScene scene, bool mandatory) {
     values_.setMandatory(setter, scene, mandatory);
@@ -172,24 +189,25 @@ class SimVideoConfig : public IPSVideoConfig {
   void reset() {
     sinks_.clear();
     values_.reset();
-    std::lock_guard lock(mutex_);
     layouts_.clear();
     cameras_.clear();
+    std::lock_guard lock(mutex_);
     rotations_.clear();
+    virtualCameras_.clear();
+    createMode_ = false;
+    preview_ = {};
   }
 
  private:
-  int model(const std::string& query, const Bsk::CStringT<char>& name) {
-    state_.call(query, name);
-    return static_cast<int>(state_.answer(query, 0));
-  }
-  SimState& state_;
-  SimSinkSet<IPSVideoConfigSink> sinks_;
+  int model(const std::string& query, const Bsk::CStringT<char>& name) { return state_.fact(query, 0, name); }
   SimSceneValues values_;
   std::mutex mutex_;
-  std::map<PSScene, PSRecordLayout> layouts_;
-  std::map<PSScene, Bsk::CStringT<char>> cameras_;
+  SimSceneRecords<PSRecordLayout> layouts_;
+  SimSceneRecords<Bsk::CStringT<char>> cameras_;
   std::map<std::string, std::int32_t> rotations_;
+  std::set<std::string> virtualCameras_;
+  bool createMode_ = false;
+  PS3dAvatarConfig preview_;
 };
 
 }  // namespace ps

@@ -8,16 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "Plover/RealisticAvatarSeed.h"
 #include "ps/IPSVideoDeviceMgr.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
+
+// What the face checks of a photo find, the same for every camera.
+using SimPhotoCompliance = RealisticPhotoCompliance;
+
+// A picture handed to the service is the photo's bitmap; its pixel size as
+// "640x480", "none" for a null one.
+std::string SimPictureSize(const void* picture);
 
 // One simulated camera: the capture size and quality report a test gives
 // it; every request is recorded and answers its seeded answer (1 by default).
 class SimVideoDeviceController : public IPSVideoDeviceController {
  public:
-  SimVideoDeviceController(SimState& state, std::string deviceID) : state_(state), deviceID_(std::move(deviceID)) {}
+  SimVideoDeviceController(SimState& state, std::string deviceID, std::mutex& complianceMutex,
+                           const SimPhotoCompliance& compliance)
+      : state_(state), deviceID_(std::move(deviceID)), complianceMutex_(complianceMutex), compliance_(compliance) {}
 
   int Is3DAvatarEffectOpened(PSScene scene) override { return request("Is3DAvatarEffectOpened", scene); }
   int GetCaptureSize(PSVideoCaptureSize& size) override {
@@ -26,13 +36,27 @@ class SimVideoDeviceController : public IPSVideoDeviceController {
     return request("GetCaptureSize");
   }
   int ApplyRotationAction(std::int32_t action) override { return request("ApplyRotationAction", action); }
-  void StartBioInfoVerify(const NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& r) override {
-    verify("StartBioInfoVerify", r);
+  int StartBioInfoVerify(const NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& r) override {
+    return verify("StartBioInfoVerify", r);
   }
-  void UpdateBioInfoVerify(const NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& r) override {
-    verify("UpdateBioInfoVerify", r);
+  int UpdateBioInfoVerify(const NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& r) override {
+    return verify("UpdateBioInfoVerify", r);
   }
-  void StopBioInfoVerify() override { state_.call("StopBioInfoVerify " + deviceID_); }
+  int StopBioInfoVerify() override { return request("StopBioInfoVerify"); }
+  int GeneratePhotoComplianceInfo(void* picture, const NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT* area, std::int32_t* status,
+                                  NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_FACE_STATUS* faceStatus) override {
+    NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT r = area ? *area : NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT{};
+    state_.call("GeneratePhotoComplianceInfo " + deviceID_, SimPictureSize(picture), r.x, r.y, r.width, r.height);
+    std::lock_guard lock(complianceMutex_);
+    if (compliance_.result) {
+      if (status) *status = compliance_.result->status;
+      if (faceStatus) {
+        const auto& f = compliance_.result->flags;
+        *faceStatus = {f[0], f[1], f[2], f[3], f[4], {f[5], f[6], f[7], f[8]}};
+      }
+    }
+    return compliance_.answer;
+  }
   int IsBioInfoVerifying() override { return request("IsBioInfoVerifying"); }
   int GetBioInfoVerifyQualityReport(PSBioInfoQualityReport& report) override {
     std::lock_guard lock(mutex_);
@@ -60,13 +84,16 @@ class SimVideoDeviceController : public IPSVideoDeviceController {
     state_.call(name + " " + deviceID_, args...);
     return static_cast<int>(state_.answer(name, 1));
   }
-  void verify(const std::string& name, const NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& r) {
+  int verify(const std::string& name, const NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& r) {
     state_.call(name + " " + deviceID_, r.mode, r.faceArea.x, r.faceArea.y, r.faceArea.width, r.faceArea.height,
-                r.context == nullptr, r.flag);
+                SimPictureSize(r.context), r.flag);
+    return static_cast<int>(state_.answer(name, 1));
   }
 
   SimState& state_;
   std::string deviceID_;
+  std::mutex& complianceMutex_;
+  const SimPhotoCompliance& compliance_;
   std::mutex mutex_;
   PSVideoCaptureSize captureSize_{1280, 720, 30};
   bool reportPresent_ = false;
@@ -76,12 +103,9 @@ class SimVideoDeviceController : public IPSVideoDeviceController {
 
 // Cameras that tests plug in and unplug (the service then tells its sinks on
 // its thread). The first listed camera is the one every scene uses.
-class SimVideoDeviceMgr : public IPSVideoDeviceMgr {
+class SimVideoDeviceMgr : public SimInterface<IPSVideoDeviceMgr, IPSVideoDeviceMgrSink> {
  public:
-  explicit SimVideoDeviceMgr(SimState& state) : state_(state), sinks_("IPSVideoDeviceMgr", state) {}
-  void AddSink(IPSVideoDeviceMgrSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSVideoDeviceMgrSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSVideoDeviceMgrSink>& sinks() { return sinks_; }
+  explicit SimVideoDeviceMgr(SimState& state) : SimInterface("IPSVideoDeviceMgr", state) {}
 
   void GetDeviceList(std::vector<PSVideoDevice>& devices) override {
     state_.call("GetDeviceList");
@@ -126,8 +150,13 @@ class SimVideoDeviceMgr : public IPSVideoDeviceMgr {
     sinks_.fireLater([id](IPSVideoDeviceMgrSink* sink) { sink->OnVideoDeviceRemoved(id); });
     return true;
   }
+  void setPhotoCompliance(SimPhotoCompliance compliance) {
+    std::lock_guard lock(complianceMutex_);
+    compliance_ = std::move(compliance);
+  }
   void reset() {
     sinks_.clear();
+    setPhotoCompliance({});
     std::lock_guard lock(mutex_);
     cameras_.clear();
     // Kept: the module may still hold a controller pointer it read.
@@ -140,19 +169,20 @@ class SimVideoDeviceMgr : public IPSVideoDeviceMgr {
  private:
   // Only listed cameras have a controller.
   SimVideoDeviceController* controllerLocked(const std::string& deviceID) {
+    if (!state_.isAvailable("IPSVideoDeviceController")) return nullptr;
     auto listed = std::any_of(cameras_.begin(), cameras_.end(),
                               [&](const PSVideoDevice& c) { return c.deviceID.str() == deviceID; });
     if (!listed) return nullptr;
     auto& slot = controllers_[deviceID];
-    if (!slot) slot = std::make_unique<SimVideoDeviceController>(state_, deviceID);
+    if (!slot) slot = std::make_unique<SimVideoDeviceController>(state_, deviceID, complianceMutex_, compliance_);
     return slot.get();
   }
 
-  SimState& state_;
-  SimSinkSet<IPSVideoDeviceMgrSink> sinks_;
   std::mutex mutex_;
   std::vector<PSVideoDevice> cameras_;
   std::map<std::string, std::unique_ptr<SimVideoDeviceController>> controllers_;
+  std::mutex complianceMutex_;
+  SimPhotoCompliance compliance_;
 };
 
 }  // namespace ps

@@ -8,18 +8,15 @@
 #include <vector>
 
 #include "ps/IPSVideoFilterConfig.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
 
 // The filter list a test sets, whose data is present or downloading, and
 // the applied list and flag per scene read back.
-class SimVideoFilterConfig : public IPSVideoFilterConfig {
+class SimVideoFilterConfig : public SimInterface<IPSVideoFilterConfig, IPSVideoFilterConfigSink> {
  public:
-  explicit SimVideoFilterConfig(SimState& state) : state_(state), sinks_("IPSVideoFilterConfig", state) {}
-  void AddSink(IPSVideoFilterConfigSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSVideoFilterConfigSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSVideoFilterConfigSink>& sinks() { return sinks_; }
+  explicit SimVideoFilterConfig(SimState& state) : SimInterface("IPSVideoFilterConfig", state) {}
   std::vector<PSVideoFilterSingleConfig> GetAppliedVideoFilters(PSScene scene, std::int32_t option) override {
     state_.call("GetAppliedVideoFilters", scene, option);
     std::lock_guard lock(mutex_);
@@ -102,8 +99,6 @@ class SimVideoFilterConfig : public IPSVideoFilterConfig {
   }
 
  private:
-  SimState& state_;
-  SimSinkSet<IPSVideoFilterConfigSink> sinks_;
   std::mutex mutex_;
   std::map<PSScene, std::vector<PSVideoFilterSingleConfig>> applied_;
   std::vector<PSVideoFilterItem> items_;

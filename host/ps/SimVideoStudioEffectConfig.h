@@ -8,22 +8,18 @@
 #include <vector>
 
 #include "ps/IPSVideoStudioEffectConfig.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
 
 // The studio-effect styles per kind, their data on disk or downloading, and
 // the studio map per scene, read back as written.
-class SimVideoStudioEffectConfig : public IPSVideoStudioEffectConfig {
+class SimVideoStudioEffectConfig : public SimInterface<IPSVideoStudioEffectConfig, IPSVideoStudioEffectConfigSink> {
  public:
-  explicit SimVideoStudioEffectConfig(SimState& state) : state_(state), sinks_("IPSVideoStudioEffectConfig", state) {}
-  void AddSink(IPSVideoStudioEffectConfigSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSVideoStudioEffectConfigSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSVideoStudioEffectConfigSink>& sinks() { return sinks_; }
+  explicit SimVideoStudioEffectConfig(SimState& state) : SimInterface("IPSVideoStudioEffectConfig", state) {}
   // What was written reads back (a seeded answer until then).
   std::int32_t IsStudioEffectSettingPersist(PSScene scene, std::int32_t option) override {
-    state_.call("IsStudioEffectSettingPersist", scene, option);
-    return static_cast<std::int32_t>(state_.answer("IsStudioEffectSettingPersist", 0));
+    return state_.fact<std::int32_t>("IsStudioEffectSettingPersist", 0, scene, option);
   }
   void SetStudioEffectSettingPersist(PSScene scene, bool persist) override {
     state_.call("SetStudioEffectSettingPersist", scene, persist);
@@ -105,8 +101,6 @@ class SimVideoStudioEffectConfig : public IPSVideoStudioEffectConfig {
   }
 
  private:
-  SimState& state_;
-  SimSinkSet<IPSVideoStudioEffectConfigSink> sinks_;
   std::mutex mutex_;
   std::map<PSScene, PSStudioEffectConfig> config_;
   std::map<std::int32_t, std::vector<PSStudioEffectListItem>> lists_;

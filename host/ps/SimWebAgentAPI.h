@@ -5,16 +5,13 @@
 #include <string>
 
 #include "ps/IPSWebAgentAPI.h"
-#include "ps/SimSinkSet.h"
+#include "ps/SimInterface.h"
 
 namespace ps {
 
-class SimWebAgentAPI : public IPSWebAgentAPI {
+class SimWebAgentAPI : public SimInterface<IPSWebAgentAPI, IPSWebAgentSink> {
  public:
-  explicit SimWebAgentAPI(SimState& state) : state_(state), sinks_("IPSWebAgentAPI", state) {}
-  void AddSink(IPSWebAgentSink* sink) override { sinks_.add(sink); }
-  void RemoveSink(IPSWebAgentSink* sink) override { sinks_.remove(sink); }
-  SimSinkSet<IPSWebAgentSink>& sinks() { return sinks_; }
+  explicit SimWebAgentAPI(SimState& state) : SimInterface("IPSWebAgentAPI", state) {}
   void SetLanguageID(const Bsk::CStringT<char>& languageID) override { state_.call("SetLanguageID", languageID); }
   Bsk::CStringT<char> GetShareURL(const Bsk::CStringT<char>& recordingID) override {
     state_.call("GetShareURL", recordingID);
@@ -50,10 +47,8 @@ class SimWebAgentAPI : public IPSWebAgentAPI {
     auto it = texts_.find(name);
     return it == texts_.end() ? std::string() : it->second;
   }
-  SimState& state_;
   std::mutex mutex_;
   std::map<std::string, std::string> texts_;
-  SimSinkSet<IPSWebAgentSink> sinks_;
 };
 
 }  // namespace ps

@@ -1,5 +1,6 @@
 #include "ps/SimulatedService.h"
 
+#include "Foundation/VLKitShared.h"
 #include "ps/SimApp.h"
 #include "ps/SimAudioAgent.h"
 #include "ps/SimAudioConfig.h"
@@ -39,10 +40,7 @@ std::function<void()> clearer(Sim& sim) {
 }
 }  // namespace
 
-SimulatedService& SimulatedService::shared() {
-  static SimulatedService* service = new SimulatedService;
-  return *service;
-}
+SimulatedService& SimulatedService::shared() { return *VLKitShared<SimulatedService>(); }
 
 SimulatedService::SimulatedService()
     : app_(std::make_unique<SimApp>(state_)),

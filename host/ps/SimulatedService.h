@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/VLKitShared.h"
 #include "ps/ServiceThread.h"
 #include "ps/SimState.h"
 
@@ -80,6 +81,7 @@ class SimulatedService {
   SimCanvasMgr& canvasMgr() { return *canvasMgr_; }
 
  private:
+  friend struct ::VLKitSharedAccess;
   SimulatedService();
   ~SimulatedService();
 

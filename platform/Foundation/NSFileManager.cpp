@@ -1,7 +1,11 @@
 #include "Foundation/NSFileManager.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <mutex>
 #include <system_error>
 #include <vector>
@@ -110,4 +114,29 @@ std::uint64_t NSFileManager::availableDiskSpaceAtPath(const std::filesystem::pat
   std::error_code error;
   const auto space = std::filesystem::space(path, error);
   return error ? 0 : static_cast<std::uint64_t>(space.available);
+}
+
+bool NSFileManager::writeAtomically(const std::filesystem::path& path, const std::string& contents) const {
+  // A name no other writer uses: this process's id and a count of its own.
+  static std::atomic<unsigned long> count = 0;
+  std::string temporary = path.string() + "." + std::to_string(::getpid()) + "." + std::to_string(++count) + ".tmp";
+  // The mode a plain new file gets; open applies the process's mask.
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const char* data = contents.data();
+  std::size_t left = contents.size();
+  bool ok = true;
+  while (ok && left > 0) {
+    ssize_t written = ::write(fd, data, left);
+    if (written < 0 && errno == EINTR) continue;
+    ok = written > 0;
+    if (ok) {
+      data += written;
+      left -= static_cast<std::size_t>(written);
+    }
+  }
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
 }

@@ -31,6 +31,10 @@ class NSFileManager {
   // URLsForDirectory:NSDesktopDirectory inDomains:NSUserDomainMask: the
   // user's "$HOME/Desktop", none without a home folder.
   std::vector<std::filesystem::path> desktopDirectoryURLs() const;
+  // writeToFile:atomically:YES. The contents go to a file of a name of its
+  // own beside the target, then replace it, so two writers (two processes)
+  // never share a temporary file and a reader sees the old or the new whole.
+  bool writeAtomically(const std::filesystem::path& path, const std::string& contents) const;
   // Free bytes of the volume that holds the path; 0 when it cannot be read.
   std::uint64_t availableDiskSpaceAtPath(const std::filesystem::path& path) const;
 

@@ -1,5 +1,7 @@
 #include "Foundation/NSPropertyListSerialization.h"
 
+#include "Foundation/NSFileManager.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -297,15 +299,5 @@ std::optional<nlohmann::json> NSPropertyListSerialization::propertyListWithConte
 
 bool NSPropertyListSerialization::writePropertyListToFile(const nlohmann::json& value,
                                                           const std::filesystem::path& path) {
-  auto temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << dataWithPropertyList(value);
-    if (!out.flush()) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  return !ec;
+  return NSFileManager::defaultManager().writeAtomically(path, dataWithPropertyList(value));
 }

@@ -5,6 +5,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <vector>
@@ -120,11 +121,17 @@ void NSRunLoop::unwatchDescriptor(WatchID id) {
 }
 
 bool NSRunLoop::waitForDescriptors(TimeDelta timeout) {
-  std::vector<pollfd> fds;
-  std::vector<WatchID> ids;
+  // Each turn reuses the last one's lists; a wait nested in a handler finds
+  // them taken and makes its own.
+  std::vector<pollfd> fds = std::move(pollFds_);
+  std::vector<WatchID> ids = std::move(pollIds_);
+  fds.clear();
+  ids.clear();
   {
     std::lock_guard lock(mutex_);
     if (!tasks_.empty() || (running_ && stopped_)) timeout = TimeDelta::zero();
+    fds.reserve(watches_.size() + 1);
+    ids.reserve(watches_.size());
     fds.push_back({wakeFd_, POLLIN, 0});
     for (const auto& [id, watch] : watches_) {
       if (watch.events == 0) continue;
@@ -144,8 +151,13 @@ bool NSRunLoop::waitForDescriptors(TimeDelta timeout) {
   {
     std::lock_guard lock(mutex_);
     waiting_ = false;
+    ++waitCount_;
   }
-  if (ready <= 0) return false;  // timed out, or interrupted by a signal
+  if (ready <= 0) {  // timed out, or interrupted by a signal
+    pollFds_ = std::move(fds);
+    pollIds_ = std::move(ids);
+    return false;
+  }
   if (fds[0].revents & POLLIN) {
     std::uint64_t count;
     ssize_t drained = ::read(wakeFd_, &count, sizeof(count));
@@ -165,6 +177,8 @@ bool NSRunLoop::waitForDescriptors(TimeDelta timeout) {
     (*handler)(fds[i].revents);
     ran = true;
   }
+  pollFds_ = std::move(fds);
+  pollIds_ = std::move(ids);
   return ran;
 }
 
@@ -198,16 +212,19 @@ bool NSRunLoop::runOne() {
   return true;
 }
 
-std::size_t NSRunLoop::runUntilIdle() {
-  if (this == &mainRunLoop()) VL_CHECK_MAIN_THREAD();  // only its own thread drives the main loop
+std::size_t NSRunLoop::runReady() {
   std::size_t ran = 0;
   while (runOne()) ++ran;
+  return ran;
+}
+
+std::size_t NSRunLoop::runUntilIdle() {
+  if (this == &mainRunLoop()) VL_CHECK_MAIN_THREAD();  // only its own thread drives the main loop
+  std::size_t ran = runReady();
   // One pass over the descriptors: a hang-up nobody unwatches stays ready,
   // and going round again would never end.
   if (watchCount() == 0 || !waitForDescriptors(TimeDelta::zero())) return ran;
-  ++ran;
-  while (runOne()) ++ran;
-  return ran;
+  return ran + 1 + runReady();
 }
 
 void NSRunLoop::advanceBy(TimeDelta delta) {
@@ -238,7 +255,7 @@ void NSRunLoop::run() {
     running_ = true;
   }
   for (;;) {
-    runUntilIdle();
+    runReady();
     TimeDelta wait = TimeDelta::max();
     {
       std::lock_guard lock(mutex_);
@@ -249,7 +266,9 @@ void NSRunLoop::run() {
       if (!tasks_.empty()) continue;
       if (!timers_.empty()) wait = timers_.begin()->first.first - clock_->now();
     }
-    if (wait.count() > 0) waitForDescriptors(wait);
+    // One poll per turn: it serves what is ready now without sleeping, so a
+    // frame that came in while tasks ran costs no second system call.
+    waitForDescriptors(std::max(wait, TimeDelta::zero()));
   }
 }
 
@@ -257,9 +276,14 @@ bool NSRunLoop::runUntil(const std::function<bool()>& done, TimeDelta timeout) {
   if (this == &mainRunLoop()) VL_CHECK_MAIN_THREAD();
   RealClock real;
   TimeDelta deadline = real.now() + timeout;
+  bool polled = false;
   for (;;) {
-    runUntilIdle();
-    if (done()) return true;
+    runReady();
+    if (done()) {
+      // Callers may count on what was already readable having been read.
+      if (!polled) runUntilIdle();
+      return true;
+    }
     if (real.now() >= deadline) return false;
     // Capped, since the condition may change on another thread without a post.
     TimeDelta wait = std::min<TimeDelta>(deadline - real.now(), std::chrono::milliseconds(20));
@@ -268,7 +292,8 @@ bool NSRunLoop::runUntil(const std::function<bool()>& done, TimeDelta timeout) {
       if (!tasks_.empty()) continue;
       if (!timers_.empty()) wait = std::min(wait, timers_.begin()->first.first - clock_->now());
     }
-    if (wait.count() > 0) waitForDescriptors(wait);
+    waitForDescriptors(std::max(wait, TimeDelta::zero()));
+    polled = true;
   }
 }
 
@@ -298,6 +323,11 @@ void NSRunLoop::discardPendingForTesting() {
     timerDue_.clear();
     performs_.clear();
   }
+}
+
+std::size_t NSRunLoop::waitCount() const {
+  std::lock_guard lock(mutex_);
+  return waitCount_;
 }
 
 std::size_t NSRunLoop::watchCount() const {

@@ -8,8 +8,11 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Foundation/Clock.h"
+
+struct pollfd;
 
 // The main thread's run loop. Main-queue dispatch, delayed work, cancellable
 // performs and timers all go through it and its one clock, and it waits on
@@ -57,7 +60,9 @@ class NSRunLoop {
   // the handlers of the descriptors ready at that moment (once each) and
   // what they posted, without waiting; advanceBy (virtual clock
   // only) moves time forward, firing due timers in time order and draining
-  // the tasks they post. run() waits on the real clock until stop().
+  // the tasks they post. run() waits on the real clock until stop(). A turn
+  // of run() or runUntil() runs what is ready, then polls the descriptors
+  // once, sleeping only when none is ready.
   std::size_t runUntilIdle();
   void advanceBy(TimeDelta delta);
   void run();
@@ -70,6 +75,9 @@ class NSRunLoop {
   // Drops every task, timer and delayed perform not yet run (tests).
   void discardPendingForTesting();
   std::size_t watchCount() const;
+  // Polls of the descriptors so far, each one system call whether or not it
+  // slept (tests and benchmarks count them per exchange).
+  std::size_t waitCount() const;
 
   void setClock(std::shared_ptr<Clock> clock);
   const Clock& clock() const { return *clock_; }
@@ -85,6 +93,7 @@ class NSRunLoop {
     std::shared_ptr<ReadyHandler> handler;
   };
   bool runOne();  // one ready task or due timer; false when none
+  std::size_t runReady();  // runOne until none is left
   // Waits up to `timeout` (zero: not at all) for a descriptor, a post or a
   // wake, and runs the handlers of ready descriptors; true when any ran.
   bool waitForDescriptors(TimeDelta timeout);
@@ -100,6 +109,9 @@ class NSRunLoop {
   std::map<WatchID, Watch> watches_;
   TimerID nextTimer_ = 1;
   WatchID nextWatch_ = 1;
+  std::size_t waitCount_ = 0;
+  std::vector<pollfd> pollFds_;  // loop thread only
+  std::vector<WatchID> pollIds_;
   bool stopped_ = false;
   bool running_ = false;  // inside run()
   std::thread::id thread_;

@@ -1,5 +1,7 @@
 #include "Foundation/NSUserDefaults.h"
 
+#include "Foundation/NSFileManager.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -79,16 +81,7 @@ bool NSUserDefaults::writeLocked() {
   std::error_code ec;
   auto path = filePath();
   std::filesystem::create_directories(path.parent_path(), ec);
-  auto temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    if (!out) return false;
-    out << values_.dump(2);
-    if (!out) return false;
-  }
-  std::filesystem::rename(temp, path, ec);
-  return !ec;
+  return NSFileManager::defaultManager().writeAtomically(path, values_.dump(2));
 }
 
 nlohmann::json NSUserDefaults::objectForKey(const std::string& key) {

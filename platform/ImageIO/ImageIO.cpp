@@ -1,7 +1,5 @@
 #include "ImageIO/ImageIO.h"
 
-#include <atomic>
-
 #include <png.h>
 
 #include <algorithm>
@@ -9,127 +7,14 @@
 #include <cstdio>
 // After <cstdio>: jpeglib needs FILE and size_t declared first.
 #include <jpeglib.h>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <vector>
 
-#include "ImageIO/ImageIODecode.h"
 #include "ImageIO/ImageIOSource.h"
 
-namespace {
-
-std::atomic<std::uint64_t> decodedPixels{0};
-void countDecoded(const ImageIOBitmap& bitmap) {
-  decodedPixels += static_cast<std::uint64_t>(bitmap.width) * bitmap.height;
-}
-
-std::optional<ImageIOBitmap> decodePNG(const std::vector<unsigned char>& bytes) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-  image.format = PNG_FORMAT_RGBA;
-  ImageIOBitmap bitmap{image.width, image.height, std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
-  if (!png_image_finish_read(&image, nullptr, bitmap.rgba.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return std::nullopt;
-  }
-  if (bitmap.isEmpty()) return std::nullopt;
-  countDecoded(bitmap);
-  return bitmap;
-}
-
-// libjpeg reports errors by calling error_exit, which must not return: jump
-// back out of the decoder instead of ending the process.
-struct JPEGError {
-  jpeg_error_mgr manager;
-  std::jmp_buf jump;
-};
-void onJPEGError(j_common_ptr info) { std::longjmp(reinterpret_cast<JPEGError*>(info->err)->jump, 1); }
-// Warnings are counted, not printed: a file that warns is taken as damaged.
-void onJPEGMessage(j_common_ptr) {}
-
-std::optional<ImageIOBitmap> decodeJPEG(const std::vector<unsigned char>& bytes, std::uint32_t coverLongSide) {
-  jpeg_decompress_struct info{};
-  JPEGError error{};
-  info.err = jpeg_std_error(&error.manager);
-  error.manager.error_exit = onJPEGError;
-  error.manager.output_message = onJPEGMessage;
-  // Kept outside the jump's reach: only plain values live between setjmp and longjmp.
-  static thread_local ImageIOBitmap decoded;
-  decoded = ImageIOBitmap{};
-  if (setjmp(error.jump)) {
-    jpeg_destroy_decompress(&info);
-    return std::nullopt;
-  }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_RGB;
-  info.scale_num = 1;
-  info.scale_denom = 1;
-  if (coverLongSide > 0) {
-    std::uint32_t longer = std::max(info.image_width, info.image_height);
-    for (unsigned denom : {8u, 4u, 2u})
-      if ((longer + denom - 1) / denom >= coverLongSide) {
-        info.scale_denom = denom;
-        break;
-      }
-  }
-  jpeg_start_decompress(&info);
-  decoded.width = info.output_width;
-  decoded.height = info.output_height;
-  decoded.rgba.assign(static_cast<std::size_t>(decoded.width) * decoded.height * 4, 255);
-  static thread_local std::vector<unsigned char> row;
-  row.assign(static_cast<std::size_t>(decoded.width) * 3, 0);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW rows[1] = {row.data()};
-    std::uint32_t y = info.output_scanline;
-    jpeg_read_scanlines(&info, rows, 1);
-    for (std::uint32_t x = 0; x < decoded.width; ++x)
-      std::copy_n(&row[x * 3], 3, &decoded.rgba[(static_cast<std::size_t>(y) * decoded.width + x) * 4]);
-  }
-  jpeg_finish_decompress(&info);
-  bool warned = error.manager.num_warnings > 0;
-  jpeg_destroy_decompress(&info);
-  if (warned || decoded.isEmpty()) return std::nullopt;
-  countDecoded(decoded);
-  return std::move(decoded);
-}
-
-}  // namespace
-
-std::optional<std::vector<unsigned char>> ImageIOReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return std::nullopt;
-  auto size = file.tellg();
-  if (size < 0) return std::nullopt;
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-  file.seekg(0);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-  return bytes;
-}
-
-bool ImageIOIsJPEG(const std::vector<unsigned char>& bytes) {
-  return bytes.size() >= 4 && bytes[0] == 0xFF && bytes[1] == 0xD8;
-}
-
-std::optional<ImageIOBitmap> ImageIODecodeBytes(const std::vector<unsigned char>& bytes, std::uint32_t coverLongSide) {
-  if (bytes.size() < 4) return std::nullopt;
-  static const unsigned char kPNG[] = {0x89, 'P', 'N', 'G'};
-  if (std::equal(std::begin(kPNG), std::end(kPNG), bytes.begin())) return decodePNG(bytes);
-  if (ImageIOIsJPEG(bytes)) return decodeJPEG(bytes, coverLongSide);
-  return std::nullopt;
-}
-
 std::optional<ImageIOBitmap> ImageIOReadFile(const std::string& path) {
-  auto bytes = ImageIOReadBytes(path);
-  if (!bytes) return std::nullopt;
-  return ImageIODecodeBytes(*bytes, 0);
+  auto source = ImageIOSource::createWithPath(path);
+  return source ? source->createImage(1, false) : std::nullopt;
 }
-
-std::uint64_t ImageIODecodedPixelCount() { return decodedPixels; }
-void ImageIOResetDecodedPixelCountForTesting() { decodedPixels = 0; }
 
 bool ImageIOWritePNG(const ImageIOBitmap& bitmap, const std::string& path) {
   if (bitmap.isEmpty() || bitmap.rgba.size() < static_cast<std::size_t>(bitmap.width) * bitmap.height * 4) return false;
@@ -141,32 +26,56 @@ bool ImageIOWritePNG(const ImageIOBitmap& bitmap, const std::string& path) {
   return png_image_write_to_file(&image, path.c_str(), 0, bitmap.rgba.data(), 0, nullptr) != 0;
 }
 
+namespace {
+
+struct JPEGWriteErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+};
+
+// libjpeg's own error_exit ends the process (on a full disk, say): jump
+// back out instead.
+[[noreturn]] void onWriteError(j_common_ptr info) {
+  std::longjmp(static_cast<JPEGWriteErrors*>(info->client_data)->jump, 1);
+}
+
+bool compress(jpeg_compress_struct& info, JPEGWriteErrors& errors, const ImageIOBitmap& bitmap, std::FILE* file,
+              int quality) {
+  if (setjmp(errors.jump)) return false;
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = bitmap.width;
+  info.image_height = bitmap.height;
+  // The RGBA rows as they are: the encoder skips the alpha byte itself.
+  info.input_components = 4;
+  info.in_color_space = JCS_EXT_RGBA;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, std::clamp(quality, 0, 100), TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    // libjpeg's row type is not const; the encoder only reads it.
+    JSAMPROW rows[1] = {
+        const_cast<JSAMPLE*>(&bitmap.rgba[static_cast<std::size_t>(info.next_scanline) * bitmap.width * 4])};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  return true;
+}
+
+}  // namespace
+
 bool ImageIOWriteJPEG(const ImageIOBitmap& bitmap, const std::string& path, int quality) {
   if (bitmap.isEmpty() || bitmap.rgba.size() < static_cast<std::size_t>(bitmap.width) * bitmap.height * 4) return false;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return false;
   jpeg_compress_struct info{};
-  jpeg_error_mgr error{};
-  info.err = jpeg_std_error(&error);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = bitmap.width;
-  info.image_height = bitmap.height;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, std::clamp(quality, 0, 100), TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<std::size_t>(bitmap.width) * 3);
-  while (info.next_scanline < info.image_height) {
-    const std::uint8_t* source = &bitmap.rgba[static_cast<std::size_t>(info.next_scanline) * bitmap.width * 4];
-    for (std::uint32_t x = 0; x < bitmap.width; ++x) std::copy_n(source + x * 4, 3, &row[x * 3]);
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
+  JPEGWriteErrors errors{};
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = onWriteError;
+  info.client_data = &errors;
+  bool written = compress(info, errors, bitmap, file, quality);
   jpeg_destroy_compress(&info);
-  return std::fclose(file) == 0;
+  return std::fclose(file) == 0 && written;
 }
 
 ImageIOBitmap ImageIOThumbnail(const ImageIOBitmap& bitmap, std::uint32_t maxPixelSize) {

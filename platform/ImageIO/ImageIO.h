@@ -6,8 +6,14 @@
 
 #include "ImageIO/ImageIOBitmap.h"
 
+// The most one decoded image may take: 100 megapixels of four bytes, counted
+// at the scale it is decoded at. Files come from outside, and their headers
+// may claim any size: a reader refuses a file over it before allocating.
+inline constexpr std::uint64_t kImageIOMaxDecodedBytes = std::uint64_t{100'000'000} * 4;
+
 // Image files in and out: PNG and JPEG, told apart by their first bytes.
-// Reading answers nil for a file that is missing, of another kind or damaged.
+// Reading answers nil for a file that is missing, of another kind or damaged
+// (over kImageIOMaxDecodedBytes at full size counts as damaged).
 std::optional<ImageIOBitmap> ImageIOReadFile(const std::string& path);
 bool ImageIOWritePNG(const ImageIOBitmap& bitmap, const std::string& path);
 // Quality 0 to 100; the alpha is dropped.

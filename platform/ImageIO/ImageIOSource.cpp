@@ -3,9 +3,11 @@
 #include <libexif/exif-data.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "ImageIO/ImageIO.h"
@@ -14,16 +16,12 @@
 namespace {
 
 constexpr int kOrientationUp = 1;
+constexpr unsigned kCoarsestDenominator = 8;
 
 struct ExifDeleter {
   void operator()(ExifData* data) const { exif_data_unref(data); }
 };
 using ExifPtr = std::unique_ptr<ExifData, ExifDeleter>;
-
-ExifPtr exifOf(const std::vector<unsigned char>& bytes) {
-  if (!ImageIOIsJPEG(bytes)) return nullptr;
-  return ExifPtr(exif_data_new_from_data(bytes.data(), static_cast<unsigned int>(bytes.size())));
-}
 
 int orientationOf(ExifData* exif) {
   if (!exif) return kOrientationUp;
@@ -33,11 +31,148 @@ int orientationOf(ExifData* exif) {
   return value >= 1 && value <= 8 ? value : kOrientationUp;
 }
 
+// The coarsest scale whose longer side still reaches longSide (0: full size).
+unsigned coveringLongSide(const ImageIOReader& reader, std::uint32_t longSide) {
+  if (longSide == 0 || !reader.canScale()) return 1;
+  std::uint32_t longer = std::max(reader.width(), reader.height());
+  for (unsigned denominator = kCoarsestDenominator; denominator > 1; denominator /= 2)
+    if (ImageIOScaledSide(longer, denominator) >= longSide) return denominator;
+  return 1;
+}
+
+// Decodes at 1/denominator, or, over the budget there and when the caller
+// can use less, at the next scale that fits.
+std::optional<ImageIOBitmap> decodeWithin(ImageIOReader& reader, unsigned denominator, bool shrinkToFit,
+                                          unsigned* decodedAt) {
+  if (!reader.canScale()) denominator = 1;
+  while (shrinkToFit && reader.canScale() && denominator < kCoarsestDenominator &&
+         !ImageIOFitsBudget(ImageIOScaledSide(reader.width(), denominator),
+                            ImageIOScaledSide(reader.height(), denominator)))
+    denominator *= 2;
+  if (decodedAt) *decodedAt = denominator;
+  return reader.decode(denominator);
+}
+
+// Each k x k block averaged into one pixel (fewer at the right and bottom
+// edges), as a JPEG decoded k times smaller would have it.
+ImageIOBitmap averagedDown(const ImageIOBitmap& in, unsigned k) {
+  ImageIOBitmap out{ImageIOScaledSide(in.width, k), ImageIOScaledSide(in.height, k), {}};
+  out.rgba.resize(std::size_t{out.width} * out.height * 4);
+  const std::size_t stride = std::size_t{in.width} * 4;
+  // The block's rows summed per column first, then the columns per block.
+  std::vector<std::uint32_t> columns(stride);
+  for (std::uint32_t oy = 0; oy < out.height; ++oy) {
+    std::uint32_t y0 = oy * k, y1 = std::min(y0 + k, in.height);
+    std::fill(columns.begin(), columns.end(), 0);
+    for (std::uint32_t y = y0; y < y1; ++y) {
+      const std::uint8_t* row = &in.rgba[y * stride];
+      for (std::size_t i = 0; i < stride; ++i) columns[i] += row[i];
+    }
+    std::uint8_t* to = &out.rgba[std::size_t{oy} * out.width * 4];
+    for (std::uint32_t ox = 0; ox < out.width; ++ox) {
+      std::uint32_t x0 = ox * k, x1 = std::min(x0 + k, in.width);
+      std::uint32_t count = (y1 - y0) * (x1 - x0);
+      // k is a power of two: a whole block divides by shifting.
+      int shift = count == k * k ? std::countr_zero(count) : -1;
+      for (int c = 0; c < 4; ++c) {
+        std::uint32_t sum = count / 2;
+        for (std::uint32_t x = x0; x < x1; ++x) sum += columns[std::size_t{x} * 4 + c];
+        *to++ = static_cast<std::uint8_t>(shift >= 0 ? sum >> shift : sum / count);
+      }
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
+struct ImageIOExif {
+  ExifPtr data;
+};
+
+ImageIOSource::ImageIOSource(std::unique_ptr<ImageIOReader> reader)
+    : reader_(std::move(reader)), width_(reader_->width()), height_(reader_->height()) {}
+
+ImageIOSource::~ImageIOSource() = default;
+
+std::unique_ptr<ImageIOSource> ImageIOSource::createWithPath(const std::string& path) {
+  try {
+    auto reader = ImageIOReader::openFile(ImageIOFile(std::fopen(path.c_str(), "rb")));
+    if (!reader) return nullptr;
+    return std::unique_ptr<ImageIOSource>(new ImageIOSource(std::move(reader)));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+ImageIOExif& ImageIOSource::exif() {
+  if (!exif_) {
+    exif_ = std::make_unique<ImageIOExif>();
+    const auto& block = reader_->exifBlock();
+    if (!block.empty())
+      exif_->data.reset(exif_data_new_from_data(block.data(), static_cast<unsigned int>(block.size())));
+  }
+  return *exif_;
+}
+
+int ImageIOSource::orientation() { return orientationOf(exif().data.get()); }
+
+unsigned ImageIOSource::denominatorAtMost(double factor) const {
+  if (!reader_->canScale()) return 1;
+  for (unsigned denominator = kCoarsestDenominator; denominator > 1; denominator /= 2)
+    if (denominator <= factor) return denominator;
+  return 1;
+}
+
+unsigned ImageIOSource::denominatorCoveringLongSide(std::uint32_t longSide) const {
+  return coveringLongSide(*reader_, longSide);
+}
+
+std::optional<ImageIOBitmap> ImageIOSource::createImage(unsigned denominator, bool shrinkToFit) {
+  return decodeWithin(*reader_, denominator, shrinkToFit, &decodedDenominator_);
+}
+
+std::optional<ImageIOBitmap> ImageIOSource::embeddedThumbnail(const ImageIOThumbnailOptions& options) {
+  ExifData* data = exif().data.get();
+  if (!data || !data->data || data->size == 0) return std::nullopt;
+  auto reader = ImageIOReader::openBytes(data->data, data->size);
+  if (!reader) return std::nullopt;
+  return decodeWithin(*reader, coveringLongSide(*reader, options.maxPixelSize), options.maxPixelSize > 0, nullptr);
+}
+
+ImageIOBitmap ImageIOSource::finishThumbnail(const ImageIOBitmap& decoded, const ImageIOThumbnailOptions& options) {
+  auto thumbnail = ImageIOThumbnail(decoded, options.maxPixelSize);
+  return options.createWithTransform ? ImageIOApplyOrientation(thumbnail, orientation()) : thumbnail;
+}
+
+std::optional<ImageIOBitmap> ImageIOSource::createThumbnail(const ImageIOThumbnailOptions& options) {
+  try {
+    if (!options.createFromImageAlways)
+      if (auto embedded = embeddedThumbnail(options)) return finishThumbnail(*embedded, options);
+    auto decoded = createImage(denominatorCoveringLongSide(options.maxPixelSize), options.maxPixelSize > 0);
+    if (!decoded) return std::nullopt;
+    return finishThumbnail(*decoded, options);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<ImageIOBitmap> ImageIOSource::createThumbnail(const ImageIOThumbnailOptions& options,
+                                                            const ImageIOBitmap& decoded, unsigned denominator) {
+  try {
+    if (!options.createFromImageAlways)
+      if (auto embedded = embeddedThumbnail(options)) return finishThumbnail(*embedded, options);
+    unsigned wanted = denominatorCoveringLongSide(options.maxPixelSize);
+    if (wanted > denominator) return finishThumbnail(averagedDown(decoded, wanted / denominator), options);
+    return finishThumbnail(decoded, options);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
 int ImageIOOrientationAtPath(const std::string& path) {
-  auto bytes = ImageIOReadBytes(path);
-  return bytes ? orientationOf(exifOf(*bytes).get()) : kOrientationUp;
+  auto source = ImageIOSource::createWithPath(path);
+  return source ? source->orientation() : kOrientationUp;
 }
 
 ImageIOBitmap ImageIOApplyOrientation(const ImageIOBitmap& bitmap, int orientation) {
@@ -65,18 +200,8 @@ ImageIOBitmap ImageIOApplyOrientation(const ImageIOBitmap& bitmap, int orientati
 
 std::optional<ImageIOBitmap> ImageIOCreateThumbnailAtPath(const std::string& path,
                                                           const ImageIOThumbnailOptions& options) {
-  auto bytes = ImageIOReadBytes(path);
-  if (!bytes) return std::nullopt;
-  auto exif = exifOf(*bytes);
-  std::optional<ImageIOBitmap> decoded;
-  if (!options.createFromImageAlways && exif && exif->data && exif->size > 0)
-    decoded = ImageIODecodeBytes(std::vector<unsigned char>(exif->data, exif->data + exif->size),
-                                 options.maxPixelSize);
-  if (!decoded) decoded = ImageIODecodeBytes(*bytes, options.maxPixelSize);
-  if (!decoded) return std::nullopt;
-  auto thumbnail = ImageIOThumbnail(*decoded, options.maxPixelSize);
-  if (options.createWithTransform) thumbnail = ImageIOApplyOrientation(thumbnail, orientationOf(exif.get()));
-  return thumbnail;
+  auto source = ImageIOSource::createWithPath(path);
+  return source ? source->createThumbnail(options) : std::nullopt;
 }
 
 namespace {

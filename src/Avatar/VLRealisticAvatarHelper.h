@@ -1,37 +1,26 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
-#include "Egret/BskVideoEffects.h"
+#include "Avatar/VLRAConferenceRoad.h"
+#include "Avatar/VLRealisticAvatarFacade.h"
 #include "Foundation/NSObject.h"
 
-// The meeting process's facade over the conference's photorealistic avatars.
-// Every answer is NO, 0 or null when the interface behind it is missing.
-class VLRealisticAvatarHelper : public NSObject {
- public:
-  // The user has reached the number of photorealistic avatars allowed.
-  static constexpr std::int64_t kAvatarLimit = 9;
-  static constexpr const char* kVideoModelName = "3dgs_avatar";
+class IBskVideoAPI;
+class VLConfSession;
 
+// The meeting process's one door to the meeting's video service for
+// realistic avatars. Stateless: every call looks the service up again, so
+// it follows the meeting's session as it comes and goes.
+class VLRealisticAvatarHelper : public NSObject, public VLRealisticAvatarFacade<VLRAConferenceRoad> {
+ public:
   static std::shared_ptr<VLRealisticAvatarHelper> shared();
 
-  // {-1, -1, 0} without the video interface.
-  Bsk3DAvatarSetting get3DAvatarSetting();
-  // Closed in this build; a test may open it.
-  bool isPhotorealisticAvatarEnabled() const { return enabledForTesting_; }
-  void setPhotorealisticAvatarEnabledForTesting(bool enabled) { enabledForTesting_ = enabled; }
-  bool canDeviceSupportPhotorealisticAvatar();
-  std::int64_t getAvatarsCount();
-  const BskPhotorealisticAvatarItem* getAvatarByIndex(std::int64_t index);
-  bool isRealisticAvatarReachedLimit() { return getAvatarsCount() > kAvatarLimit; }
-  bool isAvatarDataReady(const AvatarId* avatarID);
-  bool isDownloadingAvatar(const AvatarId* avatarID);
-  bool downloadAvatar(const AvatarId* avatarID);
-  bool isVideoModelDownloaded();
-  bool isVideoModelDownloading();
-  bool downloadVideoModel();
-
- private:
-  bool enabledForTesting_ = false;
+  // The default session, asked on every call.
+  std::shared_ptr<VLConfSession> confSession() { return VLRAConferenceRoad::confSession(); }
+  // Logs when the video interface is missing.
+  IBskVideoAPI* getVideoAPI() { return VLRAConferenceRoad::getVideoAPI(); }
+  IBskVideoPhotorealisticAvatarDataMgr* getPhotorealisticAvatarDataMgr() {
+    return VLRAConferenceRoad::getPhotorealisticAvatarDataMgr();
+  }
 };

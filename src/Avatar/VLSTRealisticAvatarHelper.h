@@ -1,35 +1,22 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
+#include "Avatar/VLRealisticAvatarFacade.h"
+#include "Avatar/VLSTRAServiceRoad.h"
 #include "Foundation/NSObject.h"
-#include "ps/PSTypes.h"
 
-// The main process's facade over the settings service's photorealistic
-// avatars (scene 1). Every answer is NO, 0 or null when the interface behind
-// it is missing.
-class VLSTRealisticAvatarHelper : public NSObject {
+// The main process's one door to the settings service (scene 1) for
+// realistic avatars. Stateless: every call fetches its interface again, so
+// a service that comes up later is used at once.
+class VLSTRealisticAvatarHelper : public NSObject, public VLRealisticAvatarFacade<VLSTRAServiceRoad> {
  public:
-  static constexpr std::int64_t kAvatarLimit = 9;
-  static constexpr const char* kVideoModelName = "3dgs_avatar";
-
   static std::shared_ptr<VLSTRealisticAvatarHelper> shared();
 
-  // Closed in this build; a test may open it.
-  bool isPhotorealisticAvatarEnabled() const { return enabledForTesting_; }
-  void setPhotorealisticAvatarEnabledForTesting(bool enabled) { enabledForTesting_ = enabled; }
-  bool canDeviceSupportPhotorealisticAvatar();
-  std::int64_t getAvatarsCount();
-  const ps::PSPhotorealisticAvatarItem* getAvatarByIndex(std::int64_t index);
-  bool isRealisticAvatarReachedLimit() { return getAvatarsCount() > kAvatarLimit; }
-  bool isAvatarDataReady(const ps::AvatarId* avatarID);
-  bool isDownloadingAvatar(const ps::AvatarId* avatarID);
-  bool downloadAvatar(const ps::AvatarId* avatarID);
-  bool isVideoModelDownloaded();
-  bool isVideoModelDownloading();
-  bool downloadVideoModel();
-
- private:
-  bool enabledForTesting_ = false;
+  // Logs when the video configuration is missing.
+  ps::IPSVideoConfig* getVideoConfig() { return VLSTRAServiceRoad::getVideoConfig(); }
+  ps::IPSVideoPhotorealisticAvatarConfig* getPhotorealisticAvatarDataMgr() {
+    return VLSTRAServiceRoad::getPhotorealisticAvatarDataMgr();
+  }
+  ps::IPSVideoDeviceController* defaultDeviceController() { return VLSTRAServiceRoad::defaultDeviceController(); }
 };

@@ -1,9 +1,6 @@
 #include "Download/VLDownloadMgr.h"
 
 #include "Download/ASR/VLLocalAsrTelemetryHelper.h"
-
-#include <mutex>
-
 #include "Download/ASR/VLASRLibraryDownloadObject.h"
 #include "Download/ASR/VLASRModelDownloadObject.h"
 #include "Download/Components/VLCalendarDownloadObject.h"
@@ -25,6 +22,7 @@
 #include "Download/VLDownloadXProcRoute.h"
 #include "Download/VLOndemandProductInfoWrapper.h"
 #include "Foundation/NSString.h"
+#include "Helper/VLSingleton.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -61,29 +59,21 @@ std::shared_ptr<VLDownloadObject> objectForSignatureCheck(VLDownloadMgr& mgr, VL
   return object;
 }
 
-std::shared_ptr<VLDownloadMgr>& sharedSlot() {
-  static auto* slot = new std::shared_ptr<VLDownloadMgr>();
-  return *slot;
-}
-
 }  // namespace
 
 std::shared_ptr<VLDownloadMgr> VLDownloadMgr::shared() {
-  static std::mutex mutex;
-  std::lock_guard lock(mutex);
-  auto& slot = sharedSlot();
-  if (!slot) {
-    slot = std::make_shared<VLDownloadMgr>();
-    VLRouterCenter::shared().registerTartget<VLPTSinkProtocol>(slot);
-  }
-  return slot;
+  return VLSingleton<VLDownloadMgr>::shared([] {
+    auto mgr = std::make_shared<VLDownloadMgr>();
+    VLRouterCenter::shared().registerTartget<VLPTSinkProtocol>(mgr);
+    return mgr;
+  });
 }
 
 void VLDownloadMgr::load() {
   VLRouterCenter::shared().registerProtocolsForClass<VLOndemandProtocol>(VLClass<VLDownloadMgr>{});
 }
 
-void VLDownloadMgr::resetForTesting() { sharedSlot() = nullptr; }
+void VLDownloadMgr::resetForTesting() { VLSingleton<VLDownloadMgr>::release(); }
 
 const std::vector<VLDownloadClassInfo>& VLDownloadMgr::downloadObjectClasses() {
   static const std::vector<VLDownloadClassInfo> table = {

@@ -89,14 +89,23 @@ bool VLDownloadObject::linkLibsIfNeeded() {
   std::vector<std::string> entries;
   for (fs::directory_iterator it(pathForIsInApp(true), ec), end; !ec && it != end; it.increment(ec))
     entries.push_back(it->path().filename().string());
-  if (ec) return false;
+  if (ec) {
+    info(className() + " linkLibsIfNeeded cannot list " + pathForIsInApp(true) + ", error=" + ec.message());
+    return false;
+  }
   return recreateSymbolicLinkForLibs(entries, pathForIsInApp(false));
 }
 
 bool VLDownloadObject::recreateSymbolicLinkForLibs(const std::vector<std::string>& entries, const std::string& inPath) {
-  if (entries.empty() || inPath.empty()) return false;
+  if (entries.empty() || inPath.empty()) {
+    info(className() + " recreateSymbolicLinkForLibs has nothing to link" + (inPath.empty() ? " into" : ""));
+    return false;
+  }
   createDirPathIfNeed(inPath);
-  if (!exists(inPath)) return false;
+  if (!exists(inPath)) {
+    info(className() + " recreateSymbolicLinkForLibs cannot create " + inPath);
+    return false;
+  }
   auto mainPath = pathForIsInApp(true);
   bool ok = true;
   for (const auto& entry : entries) {

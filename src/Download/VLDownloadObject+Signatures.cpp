@@ -61,6 +61,12 @@ void VLDownloadObject::internalIsCodeSignValidForIsInApp(bool isInApp, const std
     completion(std::nullopt);
     return;
   }
+  bool valid = filesValidInFolder(folder, files, !isInApp);
+  completion(valid ? std::optional<std::string>(folder) : std::nullopt);
+}
+
+bool VLDownloadObject::filesValidInFolder(const std::string& folder, const std::vector<std::string>& files,
+                                          bool verifySignatures) {
   // Shared with checks that may answer after the wait gave up.
   auto valid = std::make_shared<std::atomic<bool>>(true);
   auto group = dispatch_group_create();
@@ -70,7 +76,7 @@ void VLDownloadObject::internalIsCodeSignValidForIsInApp(bool isInApp, const std
       *valid = false;
       break;
     }
-    if (isInApp) continue;
+    if (!verifySignatures) continue;
     dispatch_group_enter(group);
     verifyCodeSignWithPath(path, [valid, group, path](bool ok) {
       if (!ok) {
@@ -82,7 +88,11 @@ void VLDownloadObject::internalIsCodeSignValidForIsInApp(bool isInApp, const std
   }
   auto deadline = dispatch_time(DISPATCH_TIME_NOW, static_cast<std::int64_t>(kSignatureCheckTimeoutSeconds * NSEC_PER_SEC));
   if (dispatch_group_wait(group, deadline) != 0) *valid = false;
-  completion(*valid ? std::optional<std::string>(folder) : std::nullopt);
+  return *valid;
+}
+
+bool VLDownloadObject::isStagedCodeSignValid(const std::string& unzipFolder) {
+  return filesValidInFolder(unzipFolder, relatedFiles(), true);
 }
 
 void VLDownloadObject::verifyCodeSignWithPath(const std::string& path, std::function<void(bool valid)> completion) {

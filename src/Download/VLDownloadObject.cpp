@@ -12,6 +12,7 @@
 #include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLSettingHelper.h"
 #include "Kestrel/VLDownloader.h"
+#include "Kestrel/VLZipArchive.h"
 #include "Merlin/VLLogger.h"
 #include "Plover/AppContext.h"
 #include "Starling/VLRouterCenter.h"
@@ -248,6 +249,8 @@ void VLDownloadObject::installArchive(const std::string& archive, const std::str
     if (!self) return;
     bool ok = self->unzipWithZipFilePath(archive, unzipFolder);
     self->deleteFile(archive);
+    // A refused archive leaves nothing of itself behind.
+    if (!ok) self->deleteFile(unzipFolder);
     onMain([&] { self->unzipFinishedWithSuccess(ok); });
     if (!ok) {
       // A cancel meanwhile has already answered everybody; the failure
@@ -259,16 +262,38 @@ void VLDownloadObject::installArchive(const std::string& archive, const std::str
       return;
     }
     if (!self->isInProgress()) return;
+    // A package that fails its signature must not replace a good copy.
+    if (self->verifiesPackageBeforeInstall() && !self->isStagedCodeSignValid(unzipFolder)) {
+      self->deleteFile(unzipFolder);
+      onMain([&] {
+        self->logFailure("type: " + self->typeText() + ", signature of the downloaded package not valid");
+        if (self->isInProgress()) self->downloadFinishedWithResult(VLDownloadResultFailed, nullptr);
+      });
+      return;
+    }
     onMain([&] {
       self->setStage(VLDownloadStageCopying);
       self->copyStart();
     });
     for (const auto& name : self->relatedFiles()) {
       auto file = (fs::path(unzipFolder) / name).string();
+      auto installed = (fs::path(destination) / fs::path(file).filename()).string();
       if (!self->copyFile(file, destination)) {
         info("copy file failed file path: " + file + " destFolder: " + destination);
         ok = false;
+      } else if (!VLZipArchive::linksStayInside(installed, destination)) {
+        // One folder shallower than where it was unpacked, a relative link
+        // can lead elsewhere.
+        info("installed file has a link outside " + destination + ", removed: " + installed);
+        self->deleteFile(installed);
+        ok = false;
       }
+    }
+    // A component that links the application's libraries is usable only
+    // once they are linked: its files alone are no success.
+    if (ok && !self->linkLibsIfNeeded()) {
+      info("type: " + self->typeText() + ", installed but its libraries could not be linked");
+      ok = false;
     }
     self->deleteFile(unzipFolder);
     onMain([&] {

@@ -148,6 +148,9 @@ class VLDownloadObject : public NSObject,
   void internalIsCodeSignValidForIsInApp(bool isInApp, const std::vector<std::string>& files,
                                          const CodeSignCompletion& completion);
   void verifyCodeSignWithPath(const std::string& path, std::function<void(bool valid)> completion);
+  // Whether an unpacked package must pass the same signature check before
+  // it replaces the installed copy (NO: a type installed unsigned).
+  virtual bool verifiesPackageBeforeInstall() { return true; }
 
   // Proxy credentials from the main application's web service.
   bool getProxyName(std::string& name, std::string& password, const std::string& fromURL);
@@ -175,6 +178,10 @@ class VLDownloadObject : public NSObject,
 
  private:
   void installArchive(const std::string& archive, const std::string& unzipFolder, const std::string& destination);
+  // Off the main thread, within the time limit: every file is in the folder
+  // and, when asked, its signature holds.
+  bool filesValidInFolder(const std::string& folder, const std::vector<std::string>& files, bool verifySignatures);
+  bool isStagedCodeSignValid(const std::string& unzipFolder);
   std::string typeText() const;
 
   std::atomic<VLDownloadStage> stage_{VLDownloadStageNone};

@@ -29,20 +29,24 @@ nlohmann::json VLDownloadXProcMainAdapter::vl_urlRequestInfo() {
 void VLDownloadXProcMainAdapter::load() {
   VLURLHandlerClass handler{"VLDownloadXProcMainAdapter", vl_urlRequestInfo(), {}};
   handler.actions.push_back({Route::startDownloadAction, "startDownload:", nullptr,
-                             [](const nlohmann::json& payload) { return vl_urlSharedTarget()->startDownload(payload); }});
+                             [](const nlohmann::json& payload, const std::string& sender) {
+                               return vl_urlSharedTarget()->startDownload(payload, sender);
+                             }});
   handler.actions.push_back({Route::cancelDownloadAction, "cancelDownload:", nullptr,
-                             [](const nlohmann::json& payload) { return vl_urlSharedTarget()->cancelDownload(payload); }});
+                             [](const nlohmann::json& payload, const std::string& sender) {
+                               return vl_urlSharedTarget()->cancelDownload(payload, sender);
+                             }});
   handler.actions.push_back({Route::closeNebulonDialogueAction, "closeNebulonDialogue:",
                              [](const nlohmann::json& payload) { vl_urlSharedTarget()->closeNebulonDialogue(payload); }});
   VLURLInvocationCenter::shared().registerHandlerClass(std::move(handler));
 }
 
-nlohmann::json VLDownloadXProcMainAdapter::startDownload(const nlohmann::json& payload) {
+nlohmann::json VLDownloadXProcMainAdapter::startDownload(const nlohmann::json& payload, const std::string& sender) {
   NSJSONPayload fields(payload);
   auto type = typeOf(fields);
   auto token = fields.string(Route::keyToken);
   if (!type || !token || token->empty()) return false;
-  VLDownloadXProcTypeEntry::Requester requester{fields.string(Route::keyChildId).value_or(""), *token};
+  VLDownloadXProcTypeEntry::Requester requester{sender, *token};
 
   if (auto it = entriesByType_.find(*type); it != entriesByType_.end()) {
     it->second->interested.insert(requester);  // joins the download already running
@@ -75,7 +79,7 @@ nlohmann::json VLDownloadXProcMainAdapter::startDownload(const nlohmann::json& p
   return true;
 }
 
-nlohmann::json VLDownloadXProcMainAdapter::cancelDownload(const nlohmann::json& payload) {
+nlohmann::json VLDownloadXProcMainAdapter::cancelDownload(const nlohmann::json& payload, const std::string& sender) {
   NSJSONPayload fields(payload);
   auto type = typeOf(fields);
   if (!type) return false;
@@ -91,7 +95,7 @@ nlohmann::json VLDownloadXProcMainAdapter::cancelDownload(const nlohmann::json& 
   auto it = entriesByType_.find(*type);
   if (it == entriesByType_.end()) return false;
   auto entry = it->second;
-  VLDownloadXProcTypeEntry::Requester requester{fields.string(Route::keyChildId).value_or(""), *token};
+  VLDownloadXProcTypeEntry::Requester requester{sender, *token};
   if (!entry->interested.erase(requester)) return false;
   if (!entry->interested.empty()) return true;  // the download goes on for the others
 

@@ -50,7 +50,8 @@ class VLDownloadXProcRoute {
                                      const std::string& childId,
                                      std::function<void(bool accepted, const NSErrorPtr& error)> completion);
   // The token is sent only when not empty (none: the whole type). The child
-  // id lets the main process tell one child's token from another's.
+  // id goes along as ever; the main process tells one child's token from
+  // another's by the sender the bus names.
   static void childCancelType(VLDownloadType type, const std::string& token, const std::string& childId,
                               std::function<void(bool accepted)> completion);
 

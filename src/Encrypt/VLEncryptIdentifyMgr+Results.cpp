@@ -12,11 +12,12 @@
 #include "Encrypt/VLEncryptText.h"
 #include "Encrypt/Window/VLEncryptDetailWindowCtrl.h"
 #include "Encrypt/Window/VLEscrowWindowCtrl.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSettingLog.h"
 #include "Osprey/IVLPTRouterCenter.h"
 #include "Osprey/VQMainWindowProtocol.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountCtrlAPI.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLAlertWindowHost.h"
 #include "Starling/VLPlainWindow.h"
@@ -76,6 +77,7 @@ void VLEncryptIdentifyMgr::postDetailEvent(F&& call) {
 
 void VLEncryptIdentifyMgr::onEnsureDeviceIsProvisioned(const std::string& reqId, std::int32_t state,
                                                        const std::shared_ptr<VLEncryptIdentityData>& result) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("requestId:%s, state:%d, data:%s, flag:%d", reqId.c_str(), state,
                result ? result->description().c_str() : "(null)", initFlag_);
   if (state == kStateViewDevices) {
@@ -94,6 +96,7 @@ void VLEncryptIdentifyMgr::onEnsureDeviceIsProvisioned(const std::string& reqId,
 
 void VLEncryptIdentifyMgr::onGetIdentityAndDevices(const std::string& reqId,
                                                    const std::shared_ptr<VLEncryptIdentityData>& result) {
+  VL_CHECK_MAIN_THREAD();
   identityData_ = result;
   auto matches = [&](std::string& field) {
     if (field.empty() || field != reqId) return false;
@@ -120,12 +123,14 @@ void VLEncryptIdentifyMgr::onGetIdentityAndDevices(const std::string& reqId,
 }
 
 void VLEncryptIdentifyMgr::onProvisionFirstDevice(const std::string& reqId, bool result) {
+  VL_CHECK_MAIN_THREAD();
   (void)reqId;
   if (result) showToastInfo(localizedString("LN_New_Device_Toast_386882"), VLToastTypeInformation, false);
 }
 
 void VLEncryptIdentifyMgr::onReviewIdentityAndDevices(const std::string& reqId, bool result,
                                                       VlPTKbCryptoNS::VlKbErrorDesc errorDesc) {
+  VL_CHECK_MAIN_THREAD();
   auto record = dataForKey(reqId);
   bool setting = inSetting(record);
   if (result) {
@@ -139,12 +144,14 @@ void VLEncryptIdentifyMgr::onReviewIdentityAndDevices(const std::string& reqId, 
 
 void VLEncryptIdentifyMgr::onRevokeDevice(const std::string& reqId, bool result,
                                           VlPTKbCryptoNS::VlKbErrorDesc errorDesc) {
+  VL_CHECK_MAIN_THREAD();
   (void)result, (void)errorDesc;
   // Nothing is shown; the record goes so that the store does not grow.
   removeStoreDataForKey(reqId);
 }
 
 void VLEncryptIdentifyMgr::onIdentityOrDeviceChanged() {
+  VL_CHECK_MAIN_THREAD();
   if (isShowNewDevicesTypeWindow()) return;
   changeReqId_ = getIdentityAndDevices();
 }
@@ -152,6 +159,7 @@ void VLEncryptIdentifyMgr::onIdentityOrDeviceChanged() {
 void VLEncryptIdentifyMgr::onGenerateBackupKeyEx(const std::string& reqId,
                                                  const std::shared_ptr<VLEncryptBackupKeyGenerateData>& result,
                                                  VlPTKbCryptoNS::VlKbErrorDesc errorDesc) {
+  VL_CHECK_MAIN_THREAD();
   bool setting = inSetting(dataForKey(reqId));
   std::int64_t code = static_cast<std::int32_t>(errorDesc.errorCode);
   postDetailEvent([&](VLEncryptDetailEventProtocol& w) { w.onAddKeyResult(result, code, setting); });
@@ -161,6 +169,7 @@ void VLEncryptIdentifyMgr::onGenerateBackupKeyEx(const std::string& reqId,
 void VLEncryptIdentifyMgr::onGetDevicesToReviewForBackupKey(const std::string& reqId,
                                                             const std::shared_ptr<VLEncryptBackupKeyShareData>& result,
                                                             VlPTKbCryptoNS::VlKbErrorDesc errorDesc) {
+  VL_CHECK_MAIN_THREAD();
   bool setting = inSetting(dataForKey(reqId));
   std::int64_t code = static_cast<std::int32_t>(errorDesc.errorCode);
   postDetailEvent([&](VLEncryptDetailEventProtocol& w) { w.onGetDevicesToReview(result, code, setting); });
@@ -169,6 +178,7 @@ void VLEncryptIdentifyMgr::onGetDevicesToReviewForBackupKey(const std::string& r
 
 void VLEncryptIdentifyMgr::onApproveFromBackupKey(const std::string& reqId, bool success,
                                                   VlPTKbCryptoNS::VlKbErrorDesc errorDesc) {
+  VL_CHECK_MAIN_THREAD();
   auto record = dataForKey(reqId);
   bool setting = inSetting(record);
   if (success) {
@@ -194,14 +204,17 @@ void VLEncryptIdentifyMgr::onReviewDevicesError(std::int32_t code, const std::sh
 }
 
 void VLEncryptIdentifyMgr::notifyNeedBackupKey() {
+  VL_CHECK_MAIN_THREAD();
   showNotification(localizedString("LN_Generate_Key_386882"), localizedString("LN_Generate_Key_Detail_Noti_386882"));
 }
 
 void VLEncryptIdentifyMgr::notifyDeviceApproved(bool isFromKey) {
+  VL_CHECK_MAIN_THREAD();
   if (isFromKey) showToastInfo(localizedString("LN_Create_key_Access_Toast_386882"), VLToastTypeInformation, false);
 }
 
 void VLEncryptIdentifyMgr::notifyDismissIdentityOrDeviceChanged(std::int64_t seqno) {
+  VL_CHECK_MAIN_THREAD();
   auto dismiss = [seqno](const std::shared_ptr<VLEncryptDetailWindowCtrl>& window, const char* which) {
     if (!window || !window->isShown()) return;
     auto data = window->identityData();
@@ -215,12 +228,14 @@ void VLEncryptIdentifyMgr::notifyDismissIdentityOrDeviceChanged(std::int64_t seq
 }
 
 void VLEncryptIdentifyMgr::notifyShowDeviceAndActivity() {
+  VL_CHECK_MAIN_THREAD();
   if (!windowCtrl()->isShown()) showAllDevices();
 }
 
 // Windows.
 
 std::shared_ptr<VLEncryptDetailWindowCtrl> VLEncryptIdentifyMgr::windowCtrl() {
+  VL_CHECK_MAIN_THREAD();
   if (!windowCtrl_) windowCtrl_ = VLEncryptDetailWindowCtrl::create(false);
   return windowCtrl_;
 }
@@ -229,9 +244,13 @@ bool VLEncryptIdentifyMgr::isWindowShownWithType(VLEncryptWindowType type) {
   return windowCtrl_ && windowCtrl_->isShown() && windowCtrl_->currentType() == type;
 }
 
-bool VLEncryptIdentifyMgr::isShowNewDevicesTypeWindow() { return isWindowShownWithType(VLEncryptWindowTypeNewDevices); }
+bool VLEncryptIdentifyMgr::isShowNewDevicesTypeWindow() {
+  VL_CHECK_MAIN_THREAD();
+  return isWindowShownWithType(VLEncryptWindowTypeNewDevices);
+}
 
 void VLEncryptIdentifyMgr::showWindowWithType(VLEncryptWindowType type) {
+  VL_CHECK_MAIN_THREAD();
   if (isShowNewDevicesTypeWindow()) return;
   auto window = windowCtrl();
   window->setIdentityData(identityData_);
@@ -240,18 +259,24 @@ void VLEncryptIdentifyMgr::showWindowWithType(VLEncryptWindowType type) {
 }
 
 void VLEncryptIdentifyMgr::showAllDevices() {
+  VL_CHECK_MAIN_THREAD();
   identityData_ = nullptr;
   showWindowWithType(VLEncryptWindowTypeAllDevices);
 }
 
-void VLEncryptIdentifyMgr::viewAllDevices() { showWindowWithType(VLEncryptWindowTypeAllDevices); }
+void VLEncryptIdentifyMgr::viewAllDevices() {
+  VL_CHECK_MAIN_THREAD();
+  showWindowWithType(VLEncryptWindowTypeAllDevices);
+}
 
 void VLEncryptIdentifyMgr::showAccountRecoveryWindow(const std::shared_ptr<VLEncryptIdentityData>& data) {
+  VL_CHECK_MAIN_THREAD();
   identityData_ = data;
   showWindowWithType(VLEncryptWindowTypeAccountRecovery);
 }
 
 void VLEncryptIdentifyMgr::showCanDecryptDevices(const std::string& requestId) {
+  VL_CHECK_MAIN_THREAD();
   if (requestId.empty()) return;
   canDecryptReqId_ = requestId;
   identityData_ = nullptr;
@@ -260,6 +285,7 @@ void VLEncryptIdentifyMgr::showCanDecryptDevices(const std::string& requestId) {
 
 void VLEncryptIdentifyMgr::onCanDecryptDevicesResult(const std::vector<std::shared_ptr<VLEncryptDevice>>& devices,
                                                      const std::string& requestId) {
+  VL_CHECK_MAIN_THREAD();
   if (canDecryptReqId_.empty() || canDecryptReqId_ != requestId) return;
   canDecryptReqId_.clear();
   if (!isWindowShownWithType(VLEncryptWindowTypeCanDecrypt)) return;
@@ -270,30 +296,36 @@ void VLEncryptIdentifyMgr::onCanDecryptDevicesResult(const std::vector<std::shar
 }
 
 void VLEncryptIdentifyMgr::closeNewDeviceWindow() {
+  VL_CHECK_MAIN_THREAD();
   if (isShowNewDevicesTypeWindow()) windowCtrl_->close();
 }
 
 void VLEncryptIdentifyMgr::closeViewDeviceWindow() {
+  VL_CHECK_MAIN_THREAD();
   if (isWindowShownWithType(VLEncryptWindowTypeAllDevices)) windowCtrl_->close();
 }
 
 void VLEncryptIdentifyMgr::checkToCloseRecoveryWindow() {
+  VL_CHECK_MAIN_THREAD();
   if (isWindowShownWithType(VLEncryptWindowTypeAccountRecovery)) windowCtrl_->close();
 }
 
 void VLEncryptIdentifyMgr::showUserPromptWindow() {
+  VL_CHECK_MAIN_THREAD();
   std::shared_ptr<NSWindow> related;
   if (escrowServiceMgr_) related = escrowServiceMgr_->windowCtrl()->window();
   showPromptWindow(windowCtrl()->window(), related);
 }
 
 void VLEncryptIdentifyMgr::showEscrowPromptWindow() {
+  VL_CHECK_MAIN_THREAD();
   auto escrowWindow = escrowServiceMgr()->windowCtrl()->window();
   showPromptWindow(escrowWindow, windowCtrl_ ? windowCtrl_->window() : nullptr);
 }
 
 void VLEncryptIdentifyMgr::showPromptWindow(const std::shared_ptr<NSWindow>& window,
                                             const std::shared_ptr<NSWindow>& related) {
+  VL_CHECK_MAIN_THREAD();
   if (!window || isShown(window)) return;
   if (related && isShown(related)) {
     showAlertWindow(window, related);
@@ -304,6 +336,7 @@ void VLEncryptIdentifyMgr::showPromptWindow(const std::shared_ptr<NSWindow>& win
 
 void VLEncryptIdentifyMgr::showAlertWindow(const std::shared_ptr<NSWindow>& window,
                                            const std::shared_ptr<NSWindow>& host) {
+  VL_CHECK_MAIN_THREAD();
   auto* attach = attachmentOf(host);
   if (!attach) return;
   if (auto* nested = attachmentOf(attach->alertWindow())) {
@@ -314,12 +347,14 @@ void VLEncryptIdentifyMgr::showAlertWindow(const std::shared_ptr<NSWindow>& wind
 }
 
 std::shared_ptr<VLEncryptDevice> VLEncryptIdentifyMgr::getEncryptDevice() const {
+  VL_CHECK_MAIN_THREAD();
   return std::make_shared<VLEncryptDevice>();
 }
 
 // Alert.
 
 void VLEncryptIdentifyMgr::showAlertViewWithContent(const std::string& text, std::function<void()> actionConfirm) {
+  VL_CHECK_MAIN_THREAD();
   auto window = responsibleWindow();
   auto* attach = attachmentOf(window);
   if (!attach) return;
@@ -336,17 +371,23 @@ void VLEncryptIdentifyMgr::showAlertViewWithContent(const std::string& text, std
 // Toasts.
 
 void VLEncryptIdentifyMgr::showToastInfo(const std::string& text, std::int64_t toastType, bool isInSetting) {
+  VL_CHECK_MAIN_THREAD();
   if (text.empty()) return;
   auto toast = VLToast::toastWithType(toastType, text);
   if (toastType != VLToastTypeError) {
     toast->setAutoDisappear(true);
     toast->setRemainDuration(kInfoToastSeconds);
   }
-  auto coordinator = isInSetting ? VLSettingMgr::shared()->toastCoordinator() : mainWindowToasts();
+  std::shared_ptr<PVLToastCoordinator> coordinator;
+  if (!isInSetting)
+    coordinator = mainWindowToasts();
+  else if (auto settings = VLRouterCenter::shared().singletonForProtocol<IVLSettingWindow>())
+    coordinator = settings->toastCoordinator();
   if (coordinator) coordinator->addToast(toast);
 }
 
 void VLEncryptIdentifyMgr::showViewDevicesToast() {
+  VL_CHECK_MAIN_THREAD();
   auto toast = VLToast::toastWithType(VLToastTypeInformation, localizedString("LN_New_Device_Toast_386882"));
   auto count = identityData_ ? identityData_->getAllActiveDevices().size() : 0;
   toast->setActionName(localizedString("LN_View_Devices_Action_386882") + "\uFF08" + std::to_string(count) + "\uFF09");
@@ -374,31 +415,40 @@ std::string VLEncryptIdentifyMgr::getErrorStringByCode(std::int32_t code, bool i
 }
 
 std::string VLEncryptIdentifyMgr::properStringWith(const std::string& key) {
+  VL_CHECK_MAIN_THREAD();
   return VLEncryptTextWithText(localizedString(key), getEncryptEnabledModuleStr());
 }
 
 // Escrow.
 
 std::shared_ptr<VLEscrowServiceMgr> VLEncryptIdentifyMgr::escrowServiceMgr() {
+  VL_CHECK_MAIN_THREAD();
   if (!escrowServiceMgr_) escrowServiceMgr_ = std::make_shared<VLEscrowServiceMgr>();
   return escrowServiceMgr_;
 }
 
-void VLEncryptIdentifyMgr::onEscrowServiceEnabled() { escrowServiceMgr()->onEscrowServiceEnabled(); }
+void VLEncryptIdentifyMgr::onEscrowServiceEnabled() {
+  VL_CHECK_MAIN_THREAD();
+  escrowServiceMgr()->onEscrowServiceEnabled();
+}
 
 void VLEncryptIdentifyMgr::consentPromptAction(const std::shared_ptr<VLEscrowPromptData>& prompt,
                                                const std::shared_ptr<VLEscrowUIActionData>& actionData) {
+  VL_CHECK_MAIN_THREAD();
   escrowServiceMgr()->consentPromptAction(prompt, actionData);
 }
 
 void VLEncryptIdentifyMgr::generateEscrowBackupKey(const std::string& callId) {
+  VL_CHECK_MAIN_THREAD();
   escrowServiceMgr()->generateEscrowBackupKey(callId);
 }
 
 std::shared_ptr<VLEscrowSettingInfoData> VLEncryptIdentifyMgr::getEscrowSettingInfo() {
+  VL_CHECK_MAIN_THREAD();
   return escrowServiceMgr()->getEscrowSettingInfo();
 }
 
 void VLEncryptIdentifyMgr::consentRecoveryAction(const std::vector<std::string>& deviceIds) {
+  VL_CHECK_MAIN_THREAD();
   escrowServiceMgr()->consentRecoveryAction(deviceIds);
 }

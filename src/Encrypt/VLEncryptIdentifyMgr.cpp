@@ -1,7 +1,5 @@
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 
-#include <mutex>
-
 #include "App/INBPTAppAPI.h"
 #include "App/IPTPhoneService.h"
 #include "App/IVLPTHelper.h"
@@ -12,11 +10,13 @@
 #include "Encrypt/Panel/VLEncryptAlertCtrl.h"
 #include "Encrypt/VLEncryptServiceSink.h"
 #include "Encrypt/VLEncryptStoreData.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSTChatHelper.h"
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountCtrlAPI.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/VLNotificationManager.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUserNotification.h"
@@ -31,12 +31,7 @@ constexpr std::uint64_t kDownloadTypeComponents = 3;
 constexpr std::uint64_t kDownloadResultSucceeded = 1;
 constexpr std::uint64_t kDownloadReasonAlreadyNewest = 2;
 constexpr const char* kCryptoBundleName = "vPTKBCrypto.bundle";
-constexpr std::int64_t kTabIDMyAccount = 14;
 constexpr std::uint64_t kVoicemailEncryptionMask = 0x100000;  // bit 20 of the second option word
-
-// Released and made again across log-outs, so not a function-local static.
-std::mutex gInstanceMutex;
-std::shared_ptr<VLEncryptIdentifyMgr> gInstance;
 
 // Process-wide, so that ids never repeat across log-outs.
 std::int64_t gRequestCounter = 0;
@@ -67,18 +62,14 @@ Bsk::CStringT<char> toCString(const std::string& text) { return Bsk::CStringT<ch
 
 }  // namespace
 
+// Released and made again across log-outs.
 std::shared_ptr<VLEncryptIdentifyMgr> VLEncryptIdentifyMgr::shared() {
-  std::lock_guard lock(gInstanceMutex);
-  if (!gInstance) gInstance = create();
-  return gInstance;
+  return VLSingleton<VLEncryptIdentifyMgr>::shared([] { return create(); });
 }
 
 void VLEncryptIdentifyMgr::releaseInstance() {
-  std::shared_ptr<VLEncryptIdentifyMgr> released;
-  {
-    std::lock_guard lock(gInstanceMutex);
-    released = std::move(gInstance);
-  }
+  VL_CHECK_MAIN_THREAD();
+  auto released = VLSingleton<VLEncryptIdentifyMgr>::release();
   VLSettingLog("[VLEncryptIdentifyMgr] releaseInstance");
   if (!released) return;
   released->cleanUp();
@@ -99,6 +90,7 @@ void VLEncryptIdentifyMgr::init() {
 }
 
 void VLEncryptIdentifyMgr::loadBundleAndInitKBService(std::int32_t reason, std::int32_t flag, bool isLoadForEscrow) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("reason:%d flag:%d, loadStatus:%d, isLoadForEscrow:%d", reason, flag, bundleLoadStatus_,
                isLoadForEscrow);
   bundleLoadStatus_ = kBundleChecking;
@@ -152,6 +144,7 @@ void VLEncryptIdentifyMgr::onBundleChecked(const std::string& path, std::int32_t
 }
 
 std::int32_t VLEncryptIdentifyMgr::configKBService(std::int32_t reason, std::int32_t flag) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("reason:%d flag:%d", reason, flag);
   initFlag_ = flag;
   initReason_ = reason;
@@ -162,6 +155,7 @@ std::int32_t VLEncryptIdentifyMgr::configKBService(std::int32_t reason, std::int
 }
 
 std::int32_t VLEncryptIdentifyMgr::realInitKBService(std::int32_t reason, std::int32_t flag) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("reason:%d flag:%d isInitSuccess:%d isIniting:%d", reason, flag, isInitSuccess_, isIniting_);
   if (serviceSink_ && isInitSuccess_) return kInitRunning;
   if (isIniting_) return kInitUnderWay;
@@ -196,28 +190,39 @@ std::int32_t VLEncryptIdentifyMgr::realInitKBService(std::int32_t reason, std::i
 }
 
 void VLEncryptIdentifyMgr::onKBServiceFinishInit(bool success, bool isFirstDevice) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("success:%d isFirstDevice:%d", success, isFirstDevice);
   onFinishInit();
 }
 
-void VLEncryptIdentifyMgr::onFinishInit() { isIniting_ = false; }
+void VLEncryptIdentifyMgr::onFinishInit() {
+  VL_CHECK_MAIN_THREAD();
+  isIniting_ = false;
+}
 
 void VLEncryptIdentifyMgr::launchEscrowService() {
+  VL_CHECK_MAIN_THREAD();
   if (auto* api = ptAppApi()) api->LaunchEscrowService();
 }
 
 VlPTKbCryptoNS::IVlKbService* VLEncryptIdentifyMgr::getKbService() {
+  VL_CHECK_MAIN_THREAD();
   auto* api = ptAppApi();
   return api ? api->GetKbService() : nullptr;
 }
 
-IPBXDataService* VLEncryptIdentifyMgr::getDataService() { return VLSettingHelper::PBXDataService(); }
+IPBXDataService* VLEncryptIdentifyMgr::getDataService() {
+  VL_CHECK_MAIN_THREAD();
+  return VLSettingHelper::PBXDataService();
+}
 
 void VLEncryptIdentifyMgr::removeSink() {
+  VL_CHECK_MAIN_THREAD();
   if (auto* service = getKbService()) service->RemoveSink(serviceSink_.get());
 }
 
 void VLEncryptIdentifyMgr::cleanUp() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("%s", "");
   VLRouterCenter::shared().unregisterTartget<VLOndemandStatusProtocol>(this);
   if (serviceSink_) {
@@ -239,13 +244,18 @@ void VLEncryptIdentifyMgr::cleanUp() {
   }
 }
 
-void VLEncryptIdentifyMgr::onLoadingPTKBCrypto() { loadBundleAndInitKBService(0, 0, true); }
+void VLEncryptIdentifyMgr::onLoadingPTKBCrypto() {
+  VL_CHECK_MAIN_THREAD();
+  loadBundleAndInitKBService(0, 0, true);
+}
 
 void VLEncryptIdentifyMgr::onKeyServerSigchainAlreadyEnabled(std::int64_t reason) {
+  VL_CHECK_MAIN_THREAD();
   configKBService(static_cast<std::int32_t>(reason));
 }
 
 void VLEncryptIdentifyMgr::onVoicemailEncryptionChanged() {
+  VL_CHECK_MAIN_THREAD();
   if (isVoicemailEncryptionEnable())
     configKBService(kReasonVoicemailChanged);
   else
@@ -253,18 +263,21 @@ void VLEncryptIdentifyMgr::onVoicemailEncryptionChanged() {
 }
 
 void VLEncryptIdentifyMgr::onEncryptOptionClose(std::int32_t reason) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("reason:%d", reason);
   if (isVoicemailEncryptionEnable() || isEmailEncryptionEnable()) return;
   if (auto page = accountCtrl()) page->hideEncryptEntranceButton();
 }
 
 bool VLEncryptIdentifyMgr::isVoicemailEncryptionEnable() {
+  VL_CHECK_MAIN_THREAD();
   auto* data = getDataService();
   if (!data) return false;
   return (data->GetAccountOptions().words[1] & kVoicemailEncryptionMask) != 0;
 }
 
 std::string VLEncryptIdentifyMgr::getEncryptEnabledModuleStr() {
+  VL_CHECK_MAIN_THREAD();
   bool voicemail = isVoicemailEncryptionEnable(), email = isEmailEncryptionEnable();
   if (voicemail && email) return localizedString("LN_Emali_Voicemail_386882");
   if (voicemail) return localizedString("LN_Voicemail_386882");
@@ -272,6 +285,7 @@ std::string VLEncryptIdentifyMgr::getEncryptEnabledModuleStr() {
 }
 
 void VLEncryptIdentifyMgr::showNotification(const std::string& title, const std::string& content) {
+  VL_CHECK_MAIN_THREAD();
   auto notification = std::make_shared<VLUserNotification>();
   notification->setTitle(title);
   notification->setInformativeText(content);
@@ -281,14 +295,17 @@ void VLEncryptIdentifyMgr::showNotification(const std::string& title, const std:
 }
 
 bool VLEncryptIdentifyMgr::vlDidActiveNotification(const std::shared_ptr<VLUserNotification>& notification) {
+  VL_CHECK_MAIN_THREAD();
   (void)notification;
-  VLSettingMgr::shared()->showWithTabID(kTabIDMyAccount);
+  if (auto settings = VLRouterCenter::shared().singletonForProtocol<IVLSettingWindow>())
+    settings->showWithTabID(VLSettingTabIDAccount);
   if (auto page = accountCtrl()) page->showEncryptSetting();
   return true;
 }
 
 void VLEncryptIdentifyMgr::downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
                                                     const std::shared_ptr<NSError>& error) {
+  VL_CHECK_MAIN_THREAD();
   (void)error;
   if (type != kDownloadTypeComponents || result != kDownloadResultSucceeded || reason == kDownloadReasonAlreadyNewest)
     return;
@@ -302,6 +319,7 @@ void VLEncryptIdentifyMgr::downloadFinishedWithType(std::uint64_t type, std::uin
 
 void VLEncryptIdentifyMgr::storeSeqno(std::int64_t seqno, const std::vector<std::string>& deviceIds,
                                       bool isInSetting, const std::string& key) {
+  VL_CHECK_MAIN_THREAD();
   if (key.empty()) return;
   auto data = std::make_shared<VLEncryptStoreData>();
   data->setSeqno(seqno);
@@ -311,25 +329,31 @@ void VLEncryptIdentifyMgr::storeSeqno(std::int64_t seqno, const std::vector<std:
 }
 
 void VLEncryptIdentifyMgr::storeIsInSetting(bool isInSetting, const std::string& key) {
+  VL_CHECK_MAIN_THREAD();
   storeSeqno(0, {}, isInSetting, key);
 }
 
 std::shared_ptr<VLEncryptStoreData> VLEncryptIdentifyMgr::dataForKey(const std::string& key) const {
+  VL_CHECK_MAIN_THREAD();
   auto it = reqDic_.find(key);
   return it == reqDic_.end() ? nullptr : it->second;
 }
 
 void VLEncryptIdentifyMgr::removeStoreDataForKey(const std::string& key) {
+  VL_CHECK_MAIN_THREAD();
   if (!key.empty()) reqDic_.erase(key);
 }
 
 // Requests.
 
 std::string VLEncryptIdentifyMgr::getRequestID() {
+  VL_CHECK_MAIN_THREAD();
   return NSStringWithFormat("VLEncryptRequestID_%ld", static_cast<long>(++gRequestCounter));
 }
 
-void VLEncryptIdentifyMgr::resetRequestCounterForTesting() { gRequestCounter = 0; }
+void VLEncryptIdentifyMgr::resetRequestCounterForTesting() {
+  gRequestCounter = 0;
+}
 
 namespace {
 // A request that carries only its id: nothing is sent, and no id used, without the service.
@@ -344,20 +368,24 @@ std::string sendIdOnly(VLEncryptIdentifyMgr& mgr, Send&& send) {
 }  // namespace
 
 std::string VLEncryptIdentifyMgr::ensureDeviceIsProvisioned() {
+  VL_CHECK_MAIN_THREAD();
   return sendIdOnly(*this, [](auto& service, const auto& id) { service.EnsureDeviceIsProvisioned(id); });
 }
 
 std::string VLEncryptIdentifyMgr::provisionFirstDevice() {
+  VL_CHECK_MAIN_THREAD();
   return sendIdOnly(*this, [](auto& service, const auto& id) { service.ProvisionFirstDevice(id); });
 }
 
 std::string VLEncryptIdentifyMgr::getIdentityAndDevices() {
+  VL_CHECK_MAIN_THREAD();
   return sendIdOnly(*this, [](auto& service, const auto& id) { service.GetIdentityAndDevices(id); });
 }
 
 std::string VLEncryptIdentifyMgr::reviewIdentityAndDevices(std::uint64_t seqno,
                                                            const std::vector<std::string>& deviceIds,
                                                            bool accessLossAck, bool isInSetting) {
+  VL_CHECK_MAIN_THREAD();
   auto* service = getKbService();
   if (!service) return {};
   auto id = getRequestID();
@@ -379,6 +407,7 @@ std::string VLEncryptIdentifyMgr::reviewIdentityAndDevices(std::uint64_t seqno,
 }
 
 std::string VLEncryptIdentifyMgr::generateBackupKey(bool isInSetting) {
+  VL_CHECK_MAIN_THREAD();
   auto* service = getKbService();
   if (!service) return {};
   auto id = getRequestID();
@@ -390,6 +419,7 @@ std::string VLEncryptIdentifyMgr::generateBackupKey(bool isInSetting) {
 std::string VLEncryptIdentifyMgr::approveFromBackupKey(const std::string& key, std::uint64_t seqno,
                                                        const std::vector<std::string>& deviceIds,
                                                        bool accessLossAck, bool isInSetting) {
+  VL_CHECK_MAIN_THREAD();
   if (key.empty()) return {};
   auto* service = getKbService();
   if (!service) return {};
@@ -402,6 +432,7 @@ std::string VLEncryptIdentifyMgr::approveFromBackupKey(const std::string& key, s
 }
 
 std::string VLEncryptIdentifyMgr::getDevicesToReviewForBackupKey(const std::string& key, bool isInSetting) {
+  VL_CHECK_MAIN_THREAD();
   if (key.empty()) return {};
   auto* service = getKbService();
   if (!service) return {};
@@ -417,6 +448,7 @@ std::string VLEncryptIdentifyMgr::getDevicesToReviewForBackupKey(const std::stri
 
 std::string VLEncryptIdentifyMgr::revokeDevices(std::uint64_t seqno, const std::vector<std::string>& deviceIds,
                                                 bool accessLossAck, bool isInSetting) {
+  VL_CHECK_MAIN_THREAD();
   auto* service = getKbService();
   if (!service) return {};
   auto id = getRequestID();
@@ -426,6 +458,12 @@ std::string VLEncryptIdentifyMgr::revokeDevices(std::uint64_t seqno, const std::
   return id;
 }
 
-void VLEncryptIdentifyMgr::requestActivityData() { activityReqId_ = getIdentityAndDevices(); }
+void VLEncryptIdentifyMgr::requestActivityData() {
+  VL_CHECK_MAIN_THREAD();
+  activityReqId_ = getIdentityAndDevices();
+}
 
-void VLEncryptIdentifyMgr::requestViewDevicesData() { viewDevicesReqId_ = getIdentityAndDevices(); }
+void VLEncryptIdentifyMgr::requestViewDevicesData() {
+  VL_CHECK_MAIN_THREAD();
+  viewDevicesReqId_ = getIdentityAndDevices();
+}

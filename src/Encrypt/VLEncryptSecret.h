@@ -12,6 +12,8 @@
 // Overwrites secrets (start credentials, backup keys, escrow answers) in
 // place before their memory is given back, so that no copy outlives its use.
 inline void VLEncryptWipe(std::string& text) {
+  // The whole buffer: a string that shrank keeps older characters past its end.
+  text.resize(text.capacity());
   explicit_bzero(text.data(), text.size());
   text.clear();
 }

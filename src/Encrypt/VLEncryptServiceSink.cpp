@@ -3,6 +3,7 @@
 #include "App/VLSipCallProtocol.h"
 #include "Dispatch/Dispatch.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
+#include "Encrypt/VLEncryptSecret.h"
 #include "Foundation/NSString.h"
 #include "Helper/VLSTPTHelper.h"
 #include "Kestrel/VQPTSinkEventHandler.h"
@@ -140,7 +141,11 @@ void VLEncryptServiceSink::OnGenerateBackupKeyEx(const VlKbString& callId,
                                                  const Answer<VlGenerateBackupKeyResult>& result) {
   logAnswerAndError("OnGenerateBackupKeyEx", callId, result);
   std::shared_ptr<VLEncryptBackupKeyGenerateData> data;
-  if (result.isResult) data = fromCopy(result.result, &VLEncryptBackupKeyGenerateData::generateDataBy);
+  if (result.isResult) {
+    VlGenerateBackupKeyResult copy = result.result;
+    VLEncryptWipedOnExit wipe(copy.backupKey);
+    data = VLEncryptBackupKeyGenerateData::generateDataBy(&copy);
+  }
   manager()->onGenerateBackupKeyEx(VL_CString2NSString(callId), data, result.error);
 }
 

@@ -94,6 +94,7 @@ std::string cookieDomainForAddress(const std::string& address) {
 }  // namespace
 
 AICreditInfo_s VLCreditsPopOutWndHelper::currentAICreditInfo() {
+  VL_CHECK_MAIN_THREAD();
   auto* manager = Bsk::GetVeltDALManager();
   if (!manager) return {};
   auto* model = dynamic_cast<Bsk::IVeltDALUserProfileModel*>(manager->GetModel("dal.mode.id.UserProfile"));

@@ -5,7 +5,7 @@
 #include "Helper/VLSTChatHelper.h"
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLTextPlaceholder.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLSpeecher.h"
@@ -109,6 +109,7 @@ void VLSTChatHelper::showChatStorageCleanupToastWithFreedBytes(std::uint64_t byt
   toast->setAutoDisappear(true);
   toast->setRemainDuration(kCleanupToastSeconds);
   toast->setAlwaysShowCloseButton(false);
-  if (auto toasts = VLSettingMgr::shared()->toastCoordinator()) toasts->addToast(toast);
+  if (auto settings = VLRouterCenter::shared().singletonForProtocol<IVLSettingWindow>())
+    if (auto toasts = settings->toastCoordinator()) toasts->addToast(toast);
   VLSpeecher::speakString(information);
 }

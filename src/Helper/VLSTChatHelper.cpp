@@ -24,7 +24,7 @@
 #include "Plover/PolicyStore.h"
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoConfig.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "SettingsServiceClient/VLPSScene.h"
@@ -581,5 +581,6 @@ void VLSTChatHelper::onDropThread(bool on) {
       CHiveChatSettingDataModel::GetInstance()->dropThread.Set(isDropThread(), true);
     }
   });
-  VLSettingMgr::shared()->setAlertView(alert->view());
+  if (auto settings = VLRouterCenter::shared().singletonForProtocol<IVLSettingWindow>())
+    settings->setAlertView(alert->view());
 }

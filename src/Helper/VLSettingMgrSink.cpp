@@ -2,7 +2,7 @@
 
 #include "Helper/VLSTPTHelper.h"
 #include "Helper/VLSingleton.h"
-#include "SettingDialog/DunlinImplemented/Account/IVLSettingAccountTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingAccountTab.h"
 #include "Starling/VLRouterCenter.h"
 
 VLSettingMgrSink* VLSettingMgrSink::ensureCreated() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 // The module's one singleton idiom: `return VLSingleton<VLFoo>::shared();`.
 // The instance is made on first use, from any thread, and the process never
@@ -30,6 +31,20 @@ class VLSingleton {
     }
     return s.instance;
   }
+  // Takes the instance out, so the next use makes a fresh one, and hands it
+  // to the caller, who decides what it does before it goes.
+  static std::shared_ptr<T> release() {
+    std::lock_guard lock(slot().mutex);
+    return std::exchange(slot().instance, nullptr);
+  }
+  // Puts another instance in place until the next reset; none: the next use
+  // makes a fresh one.
+  static void setForTesting(std::shared_ptr<T> instance) {
+    auto& s = slot();
+    std::lock_guard lock(s.mutex);
+    s.instance.swap(instance);
+    if (s.instance) VLRegisterSingletonResetForTesting([] { reset(); });
+  }
 
  private:
   struct Slot {
@@ -40,11 +55,6 @@ class VLSingleton {
     static auto* s = new Slot();  // never destroyed
     return *s;
   }
-  static void reset() {
-    std::shared_ptr<T> old;
-    {
-      std::lock_guard lock(slot().mutex);
-      old.swap(slot().instance);
-    }
-  }
+  // The instance goes outside the lock, in case its teardown asks for it.
+  static void reset() { release(); }
 };

@@ -48,6 +48,11 @@ void VLSettingBaseTab::sync() {
     releaseItem();
 }
 
+std::shared_ptr<IVLSettingWindow> VLSettingBaseTab::settingWindow() const {
+  if (auto window = window_.lock()) return window;
+  return VLSettingTabRegisterCenter::shared()->settingWindow();
+}
+
 bool VLSettingBaseTab::isSelected() {
   VL_CHECK_MAIN_THREAD();
   auto window = settingWindow();

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Foundation/NSObject.h"
-#include "SettingDialog/IVLSettingBaseTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingTabInfo.h"
 
@@ -44,7 +44,8 @@ class VLSettingBaseTab : public NSObject, public virtual IVLSettingBaseTab {
   std::shared_ptr<VLSettingItemViewController> item() const override { return item_; }
   void setItem(std::shared_ptr<VLSettingItemViewController> item) override { item_ = std::move(item); }
   void setSettingWindow(std::weak_ptr<IVLSettingWindow> window) override { window_ = std::move(window); }
-  std::shared_ptr<IVLSettingWindow> settingWindow() const override { return window_.lock(); }
+  // The window handed over; a tab not registered yet asks the registry's.
+  std::shared_ptr<IVLSettingWindow> settingWindow() const override;
 
  private:
   std::shared_ptr<VLSettingTabInfo> info_;

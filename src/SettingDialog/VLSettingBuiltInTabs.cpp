@@ -1,20 +1,39 @@
 #include "SettingDialog/VLSettingBuiltInTabs.h"
 
+#include "Helper/VLSettingLog.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLUtil.h"
 
-void VLSettingRegisterBuiltInTab(VLSettingBaseTab& tab, VLSettingTabID tabID,
+namespace {
+// Said out loud: a page whose icon is missing would otherwise just not show.
+std::shared_ptr<NSImage> pageIcon(const VLSettingPage& row, const char* name) {
+  auto image = name ? resourceSvgImage(name) : nullptr;
+  if (!image)
+    VLSettingLog("[VLSettingRegisterBuiltInTab] error: page %s is missing its image %s.svg; its tab is not registered",
+                 row.name, name ? name : "(none)");
+  return image;
+}
+}  // namespace
+
+void VLSettingRegisterBuiltInTab(VLSettingBaseTab& tab, const VLSettingPage* row,
                                  std::function<bool(VLSettingTabID)> visibilityRule) {
   if (tab.isRegistered()) return;
-  auto* row = VLSettingPageWithTabID(tabID);
-  if (!row || !row->isBuiltIn()) return;
-  auto title = localizedString(row->title);
-  auto normal = resourceSvgImage(row->normalIcon);
-  auto selected = resourceSvgImage(row->selectedIcon);
-  if (!tab.registerWithTabID(row->tabID, title, row->priority, row->recordTabType(), row->searchable,
-                             row->implementedBy, normal, selected))
+  if (!row || !row->isBuiltIn()) {
+    VLSettingLog("[VLSettingRegisterBuiltInTab] error: a tab without a built-in row of the page table");
+    return;
+  }
+  auto normal = pageIcon(*row, row->normalIcon);
+  auto selected = pageIcon(*row, row->selectedIcon);
+  if (!normal || !selected) return;
+  if (!tab.registerWithTabID(row->tabID, localizedString(row->title), row->priority, row->recordTabType(),
+                             row->searchable, row->implementedBy, normal, selected))
     return;
   if (visibilityRule) tab.setVisible(std::nullopt, std::move(visibilityRule), false);
+}
+
+void VLSettingRegisterBuiltInTab(VLSettingBaseTab& tab, VLSettingTabID tabID,
+                                 std::function<bool(VLSettingTabID)> visibilityRule) {
+  VLSettingRegisterBuiltInTab(tab, VLSettingPageWithTabID(tabID), std::move(visibilityRule));
 }

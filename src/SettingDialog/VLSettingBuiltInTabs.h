@@ -1,15 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 
 #include "SettingDialog/VLSettingTabID.h"
 
 class VLSettingBaseTab;
+struct VLSettingPage;
 
 // registerTab of a built-in tab: nothing when already registered; otherwise
-// localises the title, loads both icons, registers with the table's row and
-// installs the visibility rule, if any, without reload. The record is the
-// tab's row of the page table.
+// localises the row's title, loads both icons, registers with the row's
+// record and installs the visibility rule, if any, without reload. A missing
+// icon is logged as an error naming the page and the file, and the tab stays
+// unregistered.
+void VLSettingRegisterBuiltInTab(VLSettingBaseTab& tab, const VLSettingPage* row,
+                                 std::function<bool(VLSettingTabID)> visibilityRule = nullptr);
+// The same with the page table's row of the tab id.
 void VLSettingRegisterBuiltInTab(VLSettingBaseTab& tab, VLSettingTabID tabID,
                                  std::function<bool(VLSettingTabID)> visibilityRule = nullptr);

@@ -12,8 +12,8 @@
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLSingleton.h"
 #include "Plover/CStringT.h"
-#include "SettingDialog/IVLSettingBaseTab.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingSearchViewController.h"
 #include "SettingDialog/VLSettingVuiEvent.h"
@@ -67,7 +67,8 @@ void copyTextToPasteboard(const VUIClientSettingEventParam& param) {
 // borrowed for this call only, so a hop takes a copy.
 void passToSearchPage(const VUIClientSettingEventParam& param) {
   VLDispatchMainAsyncSafe([copy = param]() mutable {
-    if (auto page = VLSettingMgr::shared()->searchViewController()) page->onSettingUIEvent(&copy);
+    auto settings = VLRouterCenter::shared().singletonForProtocol<IVLSettingWindow>();
+    if (auto page = settings ? settings->searchViewController() : nullptr) page->onSettingUIEvent(&copy);
   });
 }
 

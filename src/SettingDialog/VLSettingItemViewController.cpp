@@ -1,6 +1,6 @@
 #include "SettingDialog/VLSettingItemViewController.h"
 
-#include "SettingDialog/IVLSettingBaseTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
 #include "SettingDialog/IVLVUISettingMgr.h"
 #include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
 #include "SettingDialog/VLSettingItemMainView.h"

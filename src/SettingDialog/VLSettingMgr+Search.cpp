@@ -8,7 +8,7 @@
 #include "Foundation/NSString.h"
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingSearchViewController.h"

@@ -17,7 +17,7 @@
 #include "Osprey/IVLMiniTabsMgr.h"
 #include "Osprey/IVLPTRouterCenter.h"
 #include "Setting/Audio/VLDeviceStatusHelper.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/VLSettingItemMainView.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingPageTable.h"
@@ -58,7 +58,8 @@ VLSettingMgr::~VLSettingMgr() {
 }
 
 void VLSettingMgr::loadRouterable() {
-  VLRouterCenter::shared().registerProtocolsForClass<IVLSettingMgr>(VLClass<VLSettingMgr>{});
+  // Managers that open or toast on the window reach it through its seam.
+  VLRouterCenter::shared().registerProtocolsForClass<IVLSettingMgr, IVLSettingWindow>(VLClass<VLSettingMgr>{});
 }
 
 namespace {

@@ -56,7 +56,7 @@ class VLSettingMgr : public NSWindowController,
   static std::shared_ptr<VLSettingMgr> shared();
   // Registers the class as URL-invocation handler.
   static void load();
-  // The routerable category: binds IVLSettingMgr to the class.
+  // The routerable category: binds IVLSettingMgr and IVLSettingWindow to the class.
   static void loadRouterable();
 
   void startUp();
@@ -65,14 +65,18 @@ class VLSettingMgr : public NSWindowController,
   // Showing.
   void show();
   void showWithTabID(VLSettingTabID tabID) { showWithTabID(tabID, {}); }
-  void showWithTabID(VLSettingTabID tabID, const std::string& deeplinkID) { showWindow(nullptr, tabID, deeplinkID); }
+  void showWithTabID(VLSettingTabID tabID, const std::string& deeplinkID) override {
+    showWindow(nullptr, tabID, deeplinkID);
+  }
   void showWindow(NSObject* sender) override { showWindow(sender, 0, {}); }
   void showWindow(NSObject* sender, VLSettingTabID tabID, const std::string& deeplinkID);
-  void showSettingWithType(VLSettingPageType type, const nlohmann::json& context);
+  void showSettingWithType(VLSettingPageType type, const nlohmann::json& context) override;
   void showAccordingToMainTabs();
   void showChatTranslation() override { showWithTabID(VLSettingTabIDChat, "translation"); }
 
   // Window state.
+  std::shared_ptr<NSWindow> window() override { return NSWindowController::window(); }
+  bool isWindowLoaded() const override { return NSWindowController::isWindowLoaded(); }
   bool isWindowLoadedAndVisible() const override;
   void setWindowLevel(long level);
   static long suitableWindowLevel();
@@ -91,13 +95,13 @@ class VLSettingMgr : public NSWindowController,
   void cancelOperation() override { close(); }
   void closeWindowButtonDidClick() { close(); }
   void cleanUp();
-  void setAlertView(std::shared_ptr<NSView> alertView);
-  std::shared_ptr<NSView> alertView() const;
+  void setAlertView(std::shared_ptr<NSView> alertView) override;
+  std::shared_ptr<NSView> alertView() const override;
   std::shared_ptr<PVLToastCoordinator> toastCoordinator() override;
   void onUpgrade();
 
   // Views, for the window's own pages and tests.
-  std::shared_ptr<VLUnsharablePanel> panel();
+  std::shared_ptr<VLUnsharablePanel> panel() override;
   std::shared_ptr<VLSettingWindowContentView> settingContentView() const { return contentView_; }
   std::shared_ptr<NSView> leftView() const { return leftView_; }
   std::shared_ptr<PVLTextInputField> searchField() const { return searchField_; }
@@ -105,7 +109,7 @@ class VLSettingMgr : public NSWindowController,
   std::shared_ptr<VLSettingSideBarTableView> leftTableView() const { return leftTableView_; }
   std::shared_ptr<VLSettingRightScrollView> rightScrollView() const { return rightScrollView_; }
   std::shared_ptr<VLTextBubbleButton> btnUpgrade() const { return btnUpgrade_; }
-  std::shared_ptr<VLSettingSearchViewController> searchViewController() const { return searchViewController_; }
+  std::shared_ptr<VLSettingSearchViewController> searchViewController() const override { return searchViewController_; }
 
   // Selection and page switching.
   bool makeItemSelected(const std::shared_ptr<VLSettingItemViewController>& page);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
 #include "SettingDialog/VLSettingTabID.h"
@@ -47,7 +48,6 @@ enum : VLSettingPanelType {
   VLSettingPanelTypeStatistic = 12,
 };
 
-using VLSettingPageType = std::int32_t;
 enum : VLSettingPageType {
   VLSettingPageTypeGeneral = 0,
   VLSettingPageTypeAudio = 1,
@@ -136,9 +136,12 @@ struct VLSettingList {
 
 // One page the module knows: its identity in every scheme and the functions
 // that load, register and make its tab and item controller. Adding a page is
-// a row here plus the page's own folder.
+// a row in VLSettingPageTable.cpp, the page's own folder and its two icons.
 struct VLSettingPage {
+  // A page other code names has its constant in VLSettingTabID.h; a page
+  // nobody names has its number here alone.
   VLSettingTabID tabID;
+  const char* name;  // names the page in log lines
   // The record a built-in tab registers with; a page a host module
   // registers has no title here.
   const char* title;  // localisation key or text
@@ -163,7 +166,7 @@ struct VLSettingPage {
   bool (*isDisabled)();
   std::int32_t scrollToTopID;  // 0: none
 
-  void (*load)();              // binds the tab's protocol; nil when the host does
+  void (*load)(const VLSettingPage& row);  // binds the tab's protocol; nil when the host does
   void (*registerAtStartUp)(); // nil when the host registers the tab
   std::shared_ptr<IVLSettingBaseTab> (*tab)();
   std::shared_ptr<VLSettingItemController> (*makeController)();
@@ -189,3 +192,5 @@ const VLSettingPage* VLSettingPageRelayingItemType(VLSettingItemType type);
 // The page of a page type and its route, or nil for a type no page serves.
 const VLSettingPage* VLSettingPageWithPageType(VLSettingPageType type, VLSettingPageRoute* route);
 const VLSettingPage* VLSettingPageWithScrollToTopID(std::int32_t id);
+// The tab ids of the pages the registry's start-up registers, in side-bar order.
+std::vector<VLSettingTabID> VLSettingSideBarOrder();

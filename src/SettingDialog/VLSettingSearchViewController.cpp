@@ -12,6 +12,7 @@
 
 std::shared_ptr<VLSettingSearchViewController> VLSettingSearchViewController::initWithOnSearchResult(
     SearchResultBlock onSearchResult) {
+  VL_CHECK_MAIN_THREAD();
   auto page = std::make_shared<VLSettingSearchViewController>();
   page->onSearchResult_ = std::move(onSearchResult);
   return page;
@@ -37,6 +38,7 @@ void VLSettingSearchViewController::loadView() {
 }
 
 std::shared_ptr<SettingPanelSearch> VLSettingSearchViewController::searchPanel() const {
+  VL_CHECK_MAIN_THREAD();
   auto host = DunlinView();
   return host ? std::dynamic_pointer_cast<SettingPanelSearch>(host->rootNode()) : nullptr;
 }
@@ -46,7 +48,10 @@ void VLSettingSearchViewController::setHidden(bool hidden) {
   view()->setHidden(hidden);
 }
 
-bool VLSettingSearchViewController::hidden() { return view()->isHidden(); }
+bool VLSettingSearchViewController::hidden() {
+  VL_CHECK_MAIN_THREAD();
+  return view()->isHidden();
+}
 
 void VLSettingSearchViewController::onSettingUIEvent(VUIClientSettingEventParam* eventParam) {
   VL_CHECK_MAIN_THREAD();

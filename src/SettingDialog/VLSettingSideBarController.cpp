@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "SettingDialog/IVLSettingBaseTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingSideBarCellView.h"
 #include "SettingDialog/VLSettingSideBarRowView.h"

@@ -4,7 +4,12 @@
 
 // Names a tab of the Settings window; 0 means no tab.
 using VLSettingTabID = std::int64_t;
+// Names a page for showSettingWithType (the page table's VLSettingPageType* constants).
+using VLSettingPageType = std::int32_t;
 
+// The tab ids other code names (the host, other modules, the window's own
+// steps). Each page's row in the page table holds its id; a page nobody
+// names has its number there alone.
 enum : VLSettingTabID {
   VLSettingTabIDNone = 0,
   VLSettingTabIDGeneral = 1,

@@ -40,12 +40,14 @@ void VLSettingTabRegisterCenter::unregisterTab(IVLSettingBaseTab* tab) {
 }
 
 bool VLSettingTabRegisterCenter::isRegistered(const IVLSettingBaseTab* tab) const {
+  VL_CHECK_MAIN_THREAD();
   if (!tab || !tab->info() || tab->info()->tabID() == VLSettingTabIDNone) return false;
   auto it = tabMap_.find(tab->info()->tabID());
   return it != tabMap_.end() && it->second.get() == tab;
 }
 
 std::shared_ptr<IVLSettingBaseTab> VLSettingTabRegisterCenter::tabWithTabID(VLSettingTabID tabID) const {
+  VL_CHECK_MAIN_THREAD();
   auto it = tabMap_.find(tabID);
   return it == tabMap_.end() ? nullptr : it->second;
 }
@@ -58,6 +60,7 @@ std::vector<std::shared_ptr<IVLSettingBaseTab>> VLSettingTabRegisterCenter::allT
 
 void VLSettingTabRegisterCenter::enumerateOrderedTabs(
     const std::function<void(const std::shared_ptr<IVLSettingBaseTab>&)>& block) const {
+  VL_CHECK_MAIN_THREAD();
   if (!block) return;
   auto tabs = allTabs();
   std::stable_sort(tabs.begin(), tabs.end(), [](const auto& a, const auto& b) {

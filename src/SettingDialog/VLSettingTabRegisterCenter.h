@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Foundation/NSObject.h"
-#include "SettingDialog/IVLSettingBaseTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
 
 class IVLSettingWindow;
 struct NSNotification;

@@ -15,17 +15,22 @@
 #include "SettingDialog/VLVUISettingProtocol.h"
 #include "Starling/VLRouterCenter.h"
 
+// Not VLSingleton<T>: the router owns the manager, whose release must take the handler out of the engine.
 std::shared_ptr<VLVUISettingMgr> VLVUISettingMgr::shared() {
   // The router runs this outside its lock, so two first look-ups can both get
   // here. A second manager would be dropped by the router, and its release
   // would take the handler out of the engine for the one it kept: while one
   // lives, every call answers it. Held weakly, so releasing it still cleans up.
-  static std::recursive_mutex mutex;
-  static std::weak_ptr<VLVUISettingMgr> live;
-  std::lock_guard lock(mutex);
-  if (auto mgr = live.lock()) return mgr;
+  // Never destroyed, so a call during exit finds them.
+  struct Live {
+    std::recursive_mutex mutex;
+    std::weak_ptr<VLVUISettingMgr> mgr;
+  };
+  static auto* live = new Live();
+  std::lock_guard lock(live->mutex);
+  if (auto mgr = live->mgr.lock()) return mgr;
   auto mgr = std::make_shared<VLVUISettingMgr>();
-  live = mgr;
+  live->mgr = mgr;
   VLSettingEventHandleMgr::shared()->initHandle();
   mgr->initController();
   return mgr;

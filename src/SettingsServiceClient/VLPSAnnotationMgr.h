@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "SettingsServiceClient/VLPSObject.h"
+#include "SettingsServiceClient/VLPSSinkRegistration.h"
 
 class VLPSShareAnnoMgrSink;
 namespace ps {
@@ -26,5 +27,5 @@ class VLPSAnnotationMgr : public VLPSObject {
   void clearAllAnnotation();
 
  private:
-  std::unique_ptr<VLPSShareAnnoMgrSink> sink_;
+  VLPSSharedSinkSlot<VLPSShareAnnoMgrSink> sink_;
 };

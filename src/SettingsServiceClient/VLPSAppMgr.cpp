@@ -16,6 +16,7 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "SettingsServiceClient/VLPSRenderMgr.h"
 #include "SettingsServiceClient/VLPSShareMgr.h"
+#include "SettingsServiceClient/VLPSSinkRegistration.h"
 #include "SettingsServiceClient/VLPSVideoMgr.h"
 #include "SettingsServiceClient/VLPSVirtualBackgroundMgr.h"
 #include "SettingsServiceClient/VLPSWallpaperMgr.h"
@@ -85,8 +86,7 @@ void VLPSAppMgr::registerSink() {
   // Without the root no sub-interface is reachable either; reaching for one
   // would set the service up from inside this call and register twice.
   if (!app) return;
-  sink_ = std::make_unique<VLPSAppSink>();
-  app->AddSink(sink_.get());
+  VLPSAddSink(sink_, app);
   videoMgr()->registerSink();
   audioMgr()->registerSink();
   shareMgr()->registerSink();
@@ -97,10 +97,7 @@ void VLPSAppMgr::registerSink() {
 }
 
 void VLPSAppMgr::unregisterSink() {
-  if (sink_) {
-    if (ps::IPSApp* app = psApp_) app->RemoveSink(sink_.get());
-    sink_.reset();
-  }
+  VLPSRemoveSink(sink_, [this] { return psApp_.load(); });
   videoMgr()->unregisterSink();
   audioMgr()->unregisterSink();
   shareMgr()->unregisterSink();
@@ -118,8 +115,6 @@ void VLPSAppMgr::setMediaDataUtil() {
   agent->SetMediaDataUtil(util.get());
   mediaDataUtil_ = std::move(util);
 }
-
-void VLPSAppMgr::setSink(std::unique_ptr<VLPSAppSink> sink) { sink_ = std::move(sink); }
 
 void VLPSAppMgr::setMediaDataUtil(std::unique_ptr<VLPSMediaDataUtil> mediaDataUtil) {
   mediaDataUtil_ = std::move(mediaDataUtil);

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "SettingsServiceClient/VLPSObject.h"
+#include "SettingsServiceClient/VLPSSinkRegistration.h"
 
 namespace ps {
 class IPSApp;
@@ -58,7 +59,6 @@ class VLPSAppMgr : public VLPSObject {
   ps::IPSApp* psApp() const { return psApp_; }
   void setPsApp(ps::IPSApp* psApp) { psApp_ = psApp; }
   VLPSAppSink* sink() const { return sink_.get(); }
-  void setSink(std::unique_ptr<VLPSAppSink> sink);
   VLPSMediaDataUtil* mediaDataUtil() const { return mediaDataUtil_.get(); }
   void setMediaDataUtil(std::unique_ptr<VLPSMediaDataUtil> mediaDataUtil);
   bool didUninitPSApp() const { return didUninitPSApp_; }
@@ -123,7 +123,7 @@ class VLPSAppMgr : public VLPSObject {
 
   std::atomic<ps::IPSApp*> psApp_{nullptr};
   std::atomic<bool> didUninitPSApp_{false};
-  std::unique_ptr<VLPSAppSink> sink_;
+  VLPSSharedSinkSlot<VLPSAppSink> sink_;
   std::unique_ptr<VLPSMediaDataUtil> mediaDataUtil_;
 
   std::mutex wrappersMutex_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SettingsServiceClient/VLPSObject.h"
+#include "SettingsServiceClient/VLPSSinkRegistration.h"
 #include "ps/PSTypes.h"
 
 class VLPSAvatarItem;
@@ -53,7 +54,7 @@ class VLPSAvatarMgr : public VLPSObject {
   void onCustom3dAvatarDataUpdated(const ps::AvatarId* avatarID);
 
  private:
-  std::unique_ptr<VLPSVideoAvatarConfigSink> sink_;
+  VLPSSharedSinkSlot<VLPSVideoAvatarConfigSink> sink_;
   std::mutex noneItemMutex_;
   std::shared_ptr<VLPSAvatarItem> noneItem_;
 };

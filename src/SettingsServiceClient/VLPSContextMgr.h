@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SettingsServiceClient/VLPSObject.h"
+#include "SettingsServiceClient/VLPSSinkRegistration.h"
 
 class INBUserProfile;
 class VLPSContextSink;
@@ -88,5 +89,5 @@ class VLPSContextMgr : public VLPSObject {
   std::optional<std::string> userID();
 
  private:
-  std::unique_ptr<VLPSContextSink> sink_;
+  VLPSSharedSinkSlot<VLPSContextSink> sink_;
 };

@@ -1,8 +1,8 @@
 #include "SettingsServiceClient/VLPSContextSink.h"
 
 #include "Helper/VLSettingLog.h"
-#include "SettingDialog/DunlinImplemented/Meeting/IVLSettingMeetingTab.h"
-#include "SettingDialog/DunlinImplemented/Statistic/IVLSettingStatisticTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingMeetingTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingStatisticTab.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 #include "SettingsServiceClient/VLPSAvatarStatusProtocol.h"
 #include "SettingsServiceClient/VLPSBroadcast.h"

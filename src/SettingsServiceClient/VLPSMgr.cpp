@@ -3,14 +3,12 @@
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSConversions.h"
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 #include "SettingsServiceClient/VLPSSceneContext.h"
 
-std::shared_ptr<VLPSMgr> VLPSMgr::shared() {
-  // Never destroyed: wrappers reach their app manager through here until the
-  // very end of the process, static destruction included.
-  static auto* instance = new std::shared_ptr<VLPSMgr>(std::make_shared<VLPSMgr>());
-  return *instance;
-}
+// Wrappers reach their app manager through here until the very end of the
+// process, static destruction included, which the singleton outlives.
+std::shared_ptr<VLPSMgr> VLPSMgr::shared() { return VLSingleton<VLPSMgr>::shared(); }
 
 std::shared_ptr<VLPSAppMgr> VLPSMgr::appMgrForScene(VLPSScene scene) {
   return shared()->appMgrForSceneInstance(scene);

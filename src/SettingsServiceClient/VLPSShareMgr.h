@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "SettingsServiceClient/VLPSObject.h"
+#include "SettingsServiceClient/VLPSSinkRegistration.h"
 
 class VLPSShareCaptureMgrSink;
 namespace ps {
@@ -41,5 +42,5 @@ class VLPSShareMgr : public VLPSObject {
   long getMaxNumberSelectMultiDesktop();
 
  private:
-  std::unique_ptr<VLPSShareCaptureMgrSink> sink_;
+  VLPSSharedSinkSlot<VLPSShareCaptureMgrSink> sink_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SettingsServiceClient/VLPSObject.h"
+#include "SettingsServiceClient/VLPSSinkRegistration.h"
 
 class VLPSRecordLayoutModel;
 class VLPSVideoConfigSink;
@@ -93,9 +94,9 @@ class VLPSVideoMgr : public VLPSObject {
   template <class Apply>
   bool withSelectedController(Apply apply);
 
-  std::unique_ptr<VLPSVideoConfigSink> configSink_;
-  std::unique_ptr<VLPSVideoFilterConfigSink> filterConfigSink_;
-  std::unique_ptr<VLPSVideoStudioEffectConfigSink> studioEffectConfigSink_;
-  std::unique_ptr<VLPSVideoPhotorealisticAvatarConfigSink> photorealisticAvatarConfigSink_;
+  VLPSSharedSinkSlot<VLPSVideoConfigSink> configSink_;
+  VLPSSharedSinkSlot<VLPSVideoFilterConfigSink> filterConfigSink_;
+  VLPSSharedSinkSlot<VLPSVideoStudioEffectConfigSink> studioEffectConfigSink_;
+  VLPSSharedSinkSlot<VLPSVideoPhotorealisticAvatarConfigSink> photorealisticAvatarConfigSink_;
   bool registeredSharedDeviceMgrSink_ = false;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SettingsServiceClient/VLPSObject.h"
+#include "SettingsServiceClient/VLPSSinkRegistration.h"
 #include "SettingsServiceClient/VLPSRGBAColor.h"
 #include "ps/PSTypes.h"
 
@@ -49,7 +50,7 @@ class VLPSVirtualBackgroundMgr : public VLPSObject {
   void unregisterSink();
 
  private:
-  std::unique_ptr<VLPSVideoBkgndConfigSink> sink_;
+  VLPSSharedSinkSlot<VLPSVideoBkgndConfigSink> sink_;
   std::mutex itemsMutex_;
   std::shared_ptr<VLPSVirtualBackgroundItem> noneItem_;
   std::shared_ptr<VLPSVirtualBackgroundItem> blurItem_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SettingsServiceClient/VLPSObject.h"
+#include "SettingsServiceClient/VLPSSinkRegistration.h"
 
 class VLPSWallpaperConfigSink;
 class VLPSWallpaperItem;
@@ -36,7 +37,7 @@ class VLPSWallpaperMgr : public VLPSObject {
   void unregisterSink();
 
  private:
-  std::unique_ptr<VLPSWallpaperConfigSink> sink_;
+  VLPSSharedSinkSlot<VLPSWallpaperConfigSink> sink_;
   std::mutex noneItemMutex_;
   std::shared_ptr<VLPSWallpaperItem> noneItem_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SettingsServiceClient/VLPSObject.h"
+#include "SettingsServiceClient/VLPSSinkRegistration.h"
 
 class VLPSWebAgentSink;
 namespace ps {
@@ -39,5 +40,5 @@ class VLPSWebAgentAPIMgr : public VLPSObject {
   void unregisterSink();
 
  private:
-  std::unique_ptr<VLPSWebAgentSink> sink_;
+  VLPSSharedSinkSlot<VLPSWebAgentSink> sink_;
 };

@@ -4,7 +4,8 @@
 #include "App/VQApplication.h"
 #include "Egret/IBskConfContext.h"
 #include "Egret/VLConfHelper.h"
-#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingAccountTab.h"
+#include "Starling/VLRouterCenter.h"
 
 bool VLSTThemeHelper::disableSwitchColorTheme() {
   if (VQApplication::isRunAsStandaloneMeeting()) {
@@ -13,6 +14,7 @@ bool VLSTThemeHelper::disableSwitchColorTheme() {
   }
   auto service = accountService();
   if (isServiceInterfaceMissing(service)) return false;
-  auto* profile = GetAccountProfile(service);
+  auto account = VLRouterCenter::shared().singletonForProtocol<IVLSettingAccountTab>();
+  auto* profile = account ? account->accountProfile(service) : nullptr;
   return profile && profile->IsSwitchThemeDisabled() != 0;
 }

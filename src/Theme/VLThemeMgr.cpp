@@ -1,13 +1,12 @@
 #include "Theme/VLThemeMgr.h"
 
-#include <mutex>
-
 #include "App/VQApplication.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Osprey/VLPTTheme.h"
 #include "Plover/PolicyStore.h"
@@ -86,38 +85,17 @@ std::optional<long> appearanceIn(const nlohmann::json& payload) {
   }
   return std::nullopt;
 }
-
-struct SharedSlot {
-  std::mutex mutex;
-  std::shared_ptr<VLThemeMgr> mgr;
-};
-SharedSlot& sharedSlot() {
-  static auto* slot = new SharedSlot();
-  return *slot;
-}
 }  // namespace
 
 std::shared_ptr<VLThemeMgr> VLThemeMgr::shared() {
-  auto& slot = sharedSlot();
-  std::shared_ptr<VLThemeMgr> created;
-  {
-    std::lock_guard lock(slot.mutex);
-    if (slot.mgr) return slot.mgr;
-    created = std::make_shared<VLThemeMgr>();
-    slot.mgr = created;
-  }
-  created->init();
-  return created;
+  return VLSingleton<VLThemeMgr>::shared([] {
+    auto mgr = std::make_shared<VLThemeMgr>();
+    mgr->init();
+    return mgr;
+  });
 }
 
-void VLThemeMgr::resetForTesting() {
-  std::shared_ptr<VLThemeMgr> old;
-  {
-    auto& slot = sharedSlot();
-    std::lock_guard lock(slot.mutex);
-    old = std::move(slot.mgr);
-  }
-}
+void VLThemeMgr::resetForTesting() { VLSingleton<VLThemeMgr>::release(); }
 
 void VLThemeMgr::init() {
   NSNotificationCenter::defaultCenter().addObserver(

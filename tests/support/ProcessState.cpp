@@ -111,9 +111,10 @@ void resetProcessState() {
   // Out of reach first, so nothing released below sets the service up again.
   VLPSMgr::resetForTesting();
   ps_controls::uninstallSimulatedService();
+  // Its clean-up takes its sinks off the key-backup service, which a plain release would not.
+  VLEncryptIdentifyMgr::releaseInstance();
   VLResetSingletonsForTesting();
   VLCreditsPopOutWndHelper::reset();
-  VLEncryptIdentifyMgr::releaseInstance();
   DispatchWaitForPoolIdle();
   loop.runUntilIdle();
   loop.discardPendingForTesting();

@@ -21,7 +21,9 @@ VeltHostRun runVeltHostScript(const std::string& script, const std::map<std::str
   if (!::mkdtemp(pattern)) return run;
   const std::filesystem::path dir = pattern;
   std::ofstream(dir / "script.txt") << script;
-  std::string environment;
+  // User defaults of the run's own, as a new user's: what another run (or a
+  // run of another worktree under the same user) stored is not read here.
+  std::string environment = "XDG_CONFIG_HOME=" + shellQuoted((dir / "config").string()) + " ";
   for (const auto& [name, content] : files) {
     std::ofstream(dir / name) << content;
     environment += name + "=" + shellQuoted((dir / name).string()) + " ";

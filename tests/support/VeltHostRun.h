@@ -4,7 +4,8 @@
 #include <string>
 
 // Runs a lone velt-host (beside the test program) over a script and answers
-// what it printed, output and errors together. Each entry of `files` is
+// what it printed, output and errors together. Its user defaults start
+// empty and go with the run. Each entry of `files` is
 // written to a file of its own, and the variable it names is set to that
 // file's path for the run.
 struct VeltHostRun {

@@ -1,8 +1,11 @@
 #include "support/ZipWriter.h"
 
+#include <zlib.h>
+
 #include <array>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -13,6 +16,8 @@ constexpr std::uint32_t kCentralHeader = 0x02014b50;
 constexpr std::uint32_t kEndOfCentral = 0x06054b50;
 constexpr std::uint16_t kVersionMadeByUnix = (3 << 8) | 20;
 constexpr std::uint16_t kVersionNeeded = 20;
+constexpr std::uint16_t kStored = 0;
+constexpr std::uint16_t kDeflated = 8;
 constexpr std::uint32_t kLinkMode = 0120777;
 constexpr std::uint32_t kFileMode = 0100644;
 constexpr std::uint32_t kExecutableMode = 0100755;
@@ -33,6 +38,23 @@ std::uint32_t crc32(const std::string& data) {
   return c ^ 0xFFFFFFFFu;
 }
 
+// Raw deflate, as zip entries hold it.
+std::string deflateRaw(const std::string& data) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::runtime_error("deflateInit2");
+  std::string out(deflateBound(&stream, data.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  stream.avail_in = static_cast<uInt>(data.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  int status = deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (status != Z_STREAM_END) throw std::runtime_error("deflate");
+  return out;
+}
+
 void put16(std::string& out, std::uint16_t v) {
   out += static_cast<char>(v & 0xFF);
   out += static_cast<char>(v >> 8);
@@ -50,20 +72,22 @@ std::string makeZip(const std::vector<ZipEntry>& entries) {
   for (const auto& e : entries) {
     auto offset = static_cast<std::uint32_t>(out.size());
     auto crc = crc32(e.content);
-    auto size = static_cast<std::uint32_t>(e.content.size());
-    auto declared = e.declaredSize ? e.declaredSize : size;
+    auto declared = e.declaredSize ? e.declaredSize : static_cast<std::uint32_t>(e.content.size());
+    auto data = e.deflated ? deflateRaw(e.content) : e.content;
+    auto packed = static_cast<std::uint32_t>(data.size());
+    auto method = e.deflated ? kDeflated : kStored;
     put32(out, kLocalHeader);
     put16(out, kVersionNeeded);
     put16(out, 0);  // flags
-    put16(out, 0);  // stored
+    put16(out, method);
     put32(out, 0);  // time, date
     put32(out, crc);
-    put32(out, size);
-    put32(out, size);
+    put32(out, packed);
+    put32(out, declared);
     put16(out, static_cast<std::uint16_t>(e.name.size()));
     put16(out, 0);
     out += e.name;
-    out += e.content;
+    out += data;
 
     bool folder = !e.name.empty() && e.name.back() == '/';
     std::uint32_t mode = e.isLink ? kLinkMode : folder ? kFolderMode : e.isExecutable ? kExecutableMode : kFileMode;
@@ -71,10 +95,10 @@ std::string makeZip(const std::vector<ZipEntry>& entries) {
     put16(central, kVersionMadeByUnix);
     put16(central, kVersionNeeded);
     put16(central, 0);
-    put16(central, 0);
+    put16(central, method);
     put32(central, 0);
     put32(central, crc);
-    put32(central, size);
+    put32(central, packed);
     put32(central, declared);
     put16(central, static_cast<std::uint16_t>(e.name.size()));
     put16(central, 0);  // extra

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-// Writes zip archives (stored entries) with any names, links included, so
-// tests can build both real components and hostile archives.
+// Writes zip archives (stored or deflated entries) with any names, links
+// included, so tests can build both real components and hostile archives.
 struct ZipEntry {
   std::string name;     // "dir/" for a folder
   std::string content;  // for a link: its target
   bool isLink = false;
   bool isExecutable = false;
-  // When set, the size the central directory declares instead of the real one.
+  // When set, the unpacked size both headers declare instead of the real one.
   std::uint32_t declaredSize = 0;
+  bool deflated = false;
 };
 
 std::string makeZip(const std::vector<ZipEntry>& entries);

@@ -29,7 +29,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::module().settingsService(request.dump().c_str()));
+  return nlohmann::json::parse(VeltHostProcess::hooks().settingsService(request.dump().c_str()));
 }
 
 std::string joined(const std::vector<std::string>& words, std::size_t from) {
@@ -128,7 +128,7 @@ bool printAudioState() {
 
 // The shown page's panel; every built one while no page shows.
 bool printPanels() {
-  auto shown = nlohmann::json::parse(VeltHostProcess::module().tabsRequest(R"({"op": "shown-page"})"));
+  auto shown = nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(R"({"op": "shown-page"})"));
   if (shown.value("native", false)) {
     out() << "  the shown page is native\n";
     return true;
@@ -257,16 +257,17 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                    if (a.size() != 1) return false;
                    if (a[0] == "audio") return printAudioState();
                    if (a[0] == "recording")
-                     out() << "  " << VeltHostProcess::module().describe("recording") << "\n";
-                   if (auto* model = curlew_controls::dataModelNamed(curlew_controls::dataModelClassName(a[0]))) {
-                     auto described = model->describe();
-                     auto states = described.value("states", nlohmann::json::object());
-                     described.erase("states");
-                     out() << "  " << described.dump() << "\n";
-                     for (const auto& [name, value] : states.items()) out() << "    " << name << ": " << value.dump() << "\n";
-                   }
-                   else
+                     out() << "  " << VeltHostProcess::hooks().describe("recording") << "\n";
+                   auto* model = curlew_controls::dataModelNamed(curlew_controls::dataModelClassName(a[0]));
+                   if (!model) {
                      out() << "  no data model " << a[0] << "\n";
+                     return false;
+                   }
+                   auto described = model->describe();
+                   auto states = described.value("states", nlohmann::json::object());
+                   described.erase("states");
+                   out() << "  " << described.dump() << "\n";
+                   for (const auto& [name, value] : states.items()) out() << "    " << name << ": " << value.dump() << "\n";
                    return true;
                  }}},
       {"device-event", {"device-event <cmd> <param> <handle>", "the host reports a device command", [](auto& a) {
@@ -311,6 +312,11 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                   }}},
       {"verdict", {"verdict <yes|no>", "the settings service's analysis of the voice print", [](auto& a) {
                      if (a.size() != 1 || (a[0] != "yes" && a[0] != "no")) return false;
+                     auto shown = ask({{"op", "channels-dialog"}});
+                     if (shown.contains("error") || !shown.contains("dialog")) {
+                       out() << "  no voice-print dialog is shown\n";
+                       return false;
+                     }
                      std::int32_t value = a[0] == "yes" ? 1 : 0;
                      ps_controls::fireSinks<ps::IPSAudioDeviceMgrSink>(
                          [value](auto& sink) { sink.OnManualSpkEmbStatusChanged(value); });
@@ -338,7 +344,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                         return a.empty() && actOnDialog("select-all");
                       }}},
       {"save", {"save", "presses the dialog's Save", [](auto& a) { return a.empty() && actOnDialog("save"); }}},
-      {"cancel", {"cancel", "presses the dialog's Cancel", [](auto& a) { return a.empty() && actOnDialog("cancel"); }}},
+      {"cancel", {"cancel", "presses Cancel on the dialog shown (input channels or voice print)",
+                  [](auto& a) { return a.empty() && actOnDialog("cancel"); }}},
       {"channel-key", {"channel-key <tab|shift-tab>", "presses Tab or Shift-Tab in the channel list", [](auto& a) {
                          return a.size() == 1 && (a[0] == "tab" || a[0] == "shift-tab") && actOnDialog(a[0]);
                        }}},

@@ -25,7 +25,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::module().settingsService(request.dump().c_str()));
+  return nlohmann::json::parse(VeltHostProcess::hooks().settingsService(request.dump().c_str()));
 }
 
 bool printError(const nlohmann::json& answer) {

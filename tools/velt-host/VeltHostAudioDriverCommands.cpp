@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,7 @@
 #include "Merlin/VQBundleHelper.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
+#include "VeltSettingEntry.h"
 
 namespace fs = std::filesystem;
 
@@ -28,8 +30,10 @@ constexpr const char* kDriverIdentifier = "com.veltus.VeltAudioDevice";
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
+const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
+
 nlohmann::json ask(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::module().audioShare(request.dump().c_str()));
+  return nlohmann::json::parse(VeltHostProcess::hooks().audioShare(request.dump().c_str()));
 }
 
 fs::path cacheFolder() {
@@ -72,14 +76,14 @@ bool install() {
   prepareOnce();
   auto& auth = VLAuthentication::sharedInstance();
   auto before = auth.stepsForTesting().size();
-  auto answer = ask({{"op", "install"}});
+  auto result = module().installAudioDevice();
   auto steps = auth.stepsForTesting();
   for (auto i = before; i < steps.size(); ++i) {
     out() << "  step:";
     for (const auto& word : steps[i].argv) out() << " \"" << shown(word) << "\"";
     out() << " -> " << steps[i].status << "\n";
   }
-  out() << "  result: " << answer["result"].get<long>() << "\n";
+  out() << "  result: " << result << "\n";
   out() << "  audio plug-ins folder:";
   auto folder = fs::path(darwin::systemRootPath() + "/Library/Audio/Plug-Ins/HAL");
   std::error_code ec;
@@ -94,9 +98,10 @@ bool install() {
 
 bool printStatus() {
   prepareOnce();
-  auto status = ask({{"op", "status"}});
-  for (const char* key : {"installed", "running", "justKilled"})
-    out() << "  " << key << ": " << (status[key].get<bool>() ? "yes" : "no") << "\n";
+  const std::pair<const char*, int> status[] = {{"installed", module().isAudioDeviceInstalled()},
+                                                {"running", module().isCoreAudioRunning()},
+                                                {"justKilled", module().isCoreAudioJustKilled()}};
+  for (const auto& [key, yes] : status) out() << "  " << key << ": " << (yes ? "yes" : "no") << "\n";
   return true;
 }
 

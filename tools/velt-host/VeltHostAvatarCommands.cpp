@@ -128,9 +128,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
       {"avatar-edit",
        {"avatar-edit <name>", "the Edit button of an avatar tile", [](auto& a) {
           if (a.empty()) return false;
-          std::string name;
-          for (std::size_t i = 0; i < a.size(); ++i) name += (i ? " " : "") + a[i];
-          return pageThenAvatars({{"op", "avatars-edit"}, {"name", name}});
+          return pageThenAvatars({{"op", "avatars-edit"}, {"name", joinedName(a)}});
         }}},
       {"editor",
        {"editor close", "closes the avatar editor as the user would", [](auto& a) {

@@ -63,7 +63,7 @@ bool awaitFor(double limit, const std::function<bool()>& done, const std::string
 }
 
 bool windowVisible() {
-  auto state = nlohmann::json::parse(VeltHostProcess::module().describe("window"));
+  auto state = nlohmann::json::parse(VeltHostProcess::hooks().describe("window"));
   return state.value("loadedAndVisible", false);
 }
 

@@ -34,13 +34,16 @@ const std::map<VLDownloadType, const char*> kModuleKeys = {
 };
 const VLDownloadType kTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16, 18};
 
-// The simulated application bundle with the modules list.
+// The simulated application bundle with the modules list, and a framework
+// of its own that the components which link the application's libraries
+// link to.
 struct DownloadApplication {
   fs::path root = VeltHostProcess::scratchFolder("components");
   DownloadApplication() {
     nlohmann::json modules = nlohmann::json::object();
     for (const auto& [type, key] : kModuleKeys) modules[key] = {{"files", {std::string(key) + ".bundle"}}};
     fs::create_directories(root / "Contents/Resources");
+    fs::create_directories(root / "Contents/Frameworks/Base.framework");
     std::ofstream(root / "Contents/Resources/VeltModules.plist")
         << NSPropertyListSerialization::dataWithPropertyList({{"OnDemandModules", modules}});
     std::ofstream(root / "Contents/Info.plist")
@@ -133,7 +136,7 @@ class SpeechModelListener : public VLOndemandStatusProtocol {
 };
 
 bool runSpeechModels(const std::vector<std::string>& names) {
-  if (!manager()) return false;
+  if (!manager() || !componentServerSet()) return false;
   auto listener = std::make_shared<SpeechModelListener>();
   VLRouterCenter::shared().registerTartget<VLOndemandStatusProtocol>(listener);
   std::vector<VLHostOndemandProductInfo> models(names.size());
@@ -200,6 +203,13 @@ std::shared_ptr<VLOndemandProtocol> velt_host_download::manager() {
   return found;
 }
 
+bool velt_host_download::componentServerSet() {
+  // A meeting process's downloads are the main process's to answer.
+  if (VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting || !app_controls::componentServer().empty()) return true;
+  out() << "  no component server is set (component-server <url>): nothing would answer the checks\n";
+  return false;
+}
+
 std::shared_ptr<ComponentPresence> velt_host_download::componentPresence() {
   static std::shared_ptr<ComponentPresence> presence;
   if (!presence) {
@@ -212,7 +222,7 @@ std::shared_ptr<ComponentPresence> velt_host_download::componentPresence() {
 }
 
 nlohmann::json velt_host_download::askComponents(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::module().components(request.dump().c_str()));
+  return nlohmann::json::parse(VeltHostProcess::hooks().components(request.dump().c_str()));
 }
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downloadCommands() {
@@ -246,7 +256,10 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
         [](auto& a) {
           if (a.size() != 1) return false;
           std::ifstream in(a[0]);
-          if (!in) return false;
+          if (!in) {
+            out() << "  cannot read " << a[0] << "\n";
+            return false;
+          }
           std::stringstream pem;
           pem << in.rdbuf();
           VQBundleHelper::setVeltCodeSignPublicKey(pem.str());

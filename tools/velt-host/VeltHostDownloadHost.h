@@ -64,6 +64,10 @@ class ComponentPresence : public VLOndemandProtocol {
   std::shared_ptr<VLOndemandProtocol> real_;
 };
 
+// Whether the web service has a component server to answer checks with (a
+// meeting process asks the main one); says so when not.
+bool componentServerSet();
+
 // Registered in the manager's place on first use.
 std::shared_ptr<ComponentPresence> componentPresence();
 

@@ -42,7 +42,10 @@ bool endHandGesturePrompt(const std::string& how) {
     presence->outcomes[VLDownloadTypePinhole] = how == "success" ? VLDownloadResultSucceeded : VLDownloadResultFailed;
   auto button = std::dynamic_pointer_cast<NSButton>(
       panel->viewWithIdentifier(how == "cancel" ? "kDownloadDialogueCancelButtonId" : "kDownloadDialogueDownloadButtonId"));
-  if (!button) return false;
+  if (!button) {
+    out() << "  the prompt has no " << (how == "cancel" ? "cancel" : "download") << " button\n";
+    return false;
+  }
   button->performClick();
   NSRunLoop::mainRunLoop().runUntilIdle();
   printPanel(*panel);
@@ -75,7 +78,10 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
           if (a.size() != 1 || !toInt(a[0], kind) || kind < 0) return false;
           auto panel = promptPanel(static_cast<VLDownloadDialogueType>(kind));
           auto prompt = std::dynamic_pointer_cast<VLDownloadPanelProtocol>(panel);
-          if (!prompt) return false;
+          if (!prompt) {
+            out() << "  no prompt panel of kind " << kind << "\n";
+            return false;
+          }
           shownPanel() = panel;
           prompt->downloadWithProgress(nullptr, [](VLDownloadResult result, NSErrorPtr error) {
             out() << "  prompt finished: result " << result;
@@ -88,13 +94,19 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
       {"download-panel-click",
        {"download-panel-click <download|cancel>", "clicks a button of the prompt panel and prints it",
         [](auto& a) {
+          if (a.size() != 1 || (a[0] != "download" && a[0] != "cancel")) return false;
           auto panel = shownPanel();
-          if (a.size() != 1 || !panel) return false;
-          auto id = a[0] == "download" ? "kDownloadDialogueDownloadButtonId"
-                    : a[0] == "cancel"  ? "kDownloadDialogueCancelButtonId"
-                                        : "";
+          if (!panel) {
+            out() << "  no prompt panel was shown\n";
+            return false;
+          }
+          auto id = a[0] == "download" ? "kDownloadDialogueDownloadButtonId" : "kDownloadDialogueCancelButtonId";
           auto button = std::dynamic_pointer_cast<NSButton>(panel->viewWithIdentifier(id));
-          if (!button) return false;
+          if (!button || button->isHidden() || !button->isEnabled()) {
+            out() << "  the panel's " << a[0] << " button is " << (button && !button->isHidden() ? "disabled" : "not shown")
+                  << "\n";
+            return false;
+          }
           button->performClick();
           printPanel(*panel);
           return true;
@@ -105,7 +117,10 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
           long kind = 0;
           if (a.size() > 1 || (a.size() == 1 && (!toInt(a[0], kind) || kind < 0))) return false;
           if (a.size() == 1) shownPanel() = promptPanel(static_cast<VLDownloadDialogueType>(kind));
-          if (!shownPanel()) return false;
+          if (!shownPanel()) {
+            out() << "  no prompt panel was shown\n";
+            return false;
+          }
           printPanel(*shownPanel());
           return true;
         }}},

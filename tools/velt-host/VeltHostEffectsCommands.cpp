@@ -24,7 +24,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json effects(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
+  return nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
 }
 
 bool failed(const nlohmann::json& answer) {
@@ -156,9 +156,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
       {"effects-delete",
        {"effects-delete <name>", "deletes the background of that name as its tile's delete button does", [](auto& a) {
           if (a.empty()) return false;
-          std::string name;
-          for (std::size_t i = 0; i < a.size(); ++i) name += (i ? " " : "") + a[i];
-          auto answer = effects({{"op", "delete"}, {"name", name}});
+          nlohmann::json answer = effects({{"op", "delete"}, {"name", joinedName(a)}});
           if (failed(answer)) return false;
           out() << "  " << (answer["removed"].get<bool>() ? "removed" : "not removed") << "\n";
           return true;

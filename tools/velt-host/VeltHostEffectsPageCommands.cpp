@@ -20,7 +20,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
 
 bool printPage(const nlohmann::json& request) {
-  auto answer = nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
+  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
   if (answer.contains("error")) {
     out() << "  " << answer["error"].get<std::string>() << "\n";
     return false;
@@ -30,7 +30,9 @@ bool printPage(const nlohmann::json& request) {
   if (!answer["componentPrompt"].is_null())
     out() << "  the media-processing component is missing: the page offers prompt kind " << answer["componentPrompt"] << "\n";
   for (const auto& s : answer["sections"]) {
-    out() << "  section " << s["section"].get<std::string>();
+    // A name of two words is printed as a script writes it, in quotes.
+    auto name = s["section"].get<std::string>();
+    out() << "  section " << (name.find(' ') == std::string::npos ? name : "\"" + name + "\"");
     if (!s["header"].get<std::string>().empty()) out() << " \"" << s["header"].get<std::string>() << "\"";
     out() << ", footer " << s["footer"] << "\n";
     for (const auto& t : s["tiles"]) {
@@ -55,15 +57,17 @@ bool printPage(const nlohmann::json& request) {
   return true;
 }
 
-std::string joined(const std::vector<std::string>& words, std::size_t from) {
-  std::string text;
-  for (auto i = from; i < words.size(); ++i) text += (i > from ? " " : "") + words[i];
-  return text;
-}
-
 }  // namespace
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effectsPageCommands() {
+  // Each section's own commands click its tiles; the rest are the Backgrounds part's.
+  auto clickTile = [](const std::string& section, const std::string& tile) {
+    if (section == "Animal avatars") return clickAnimalAvatar(tile);
+    if (section == "Filters") return clickFilter(tile);
+    if (section == "Avatars") return clickAvatar(tile);
+    if (isStudioRow(section.substr(0, section.find(' ')))) return clickStudio(section, tile);
+    return printPage({{"op", "backgrounds-click"}, {"section", section}, {"tile", tile}});
+  };
   return {
       {"effects-page",
        {"effects-page [scene]", "prints the Background & Effects page's sections (scene 2, the window, by default), the Filters section and the alerts shown",
@@ -76,26 +80,34 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
                  VeltHostScript::printStudioPage(a);
         }}},
       {"effects-click",
-       {"effects-click <section> <tile>", "clicks a tile of a section as the collection view does (a section name of two words in quotes)", [](auto& a) {
-          if (a.size() >= 3 && a[0] == "\"Animal" && a[1] == "avatars\"") return VeltHostScript::clickAnimalAvatar(joined(a, 2));
+       {"effects-click <section> <tile>",
+        "clicks a tile of a section as the collection view does (a name of two words in double quotes)",
+        [clickTile](auto& a) {
           if (a.size() < 2) return false;
-          if (a[0] == "Filters") return VeltHostScript::clickFilter(joined(a, 1));
-          if (a[0] == "Avatars") return VeltHostScript::clickAvatar(joined(a, 1));
-          if (VeltHostScript::isStudioRow(a[0])) return VeltHostScript::clickStudio(a);
-          return printPage({{"op", "backgrounds-click"}, {"section", a[0]}, {"tile", joined(a, 1)}});
+          std::size_t rest = 0;
+          auto section = leadingName(a, rest);
+          auto tile = joinedName(a, rest);
+          // The studio colour rows also come without quotes ("Eyebrow colours 6").
+          if (a[0].front() != '"' && a.size() >= 3 && a[1] == "colours" && VeltHostScript::isStudioRow(a[0])) {
+            section = a[0] + " " + a[1];
+            tile = joinedName(a, 2);
+          }
+          if (section.empty() || tile.empty()) return false;
+          return clickTile(section, tile);
         }}},
       {"effects-switch",
        {"effects-switch <section>", "flips the switch in a section's footer", [](auto& a) {
-          if (a.size() == 2 && a[0] == "\"Animal" && a[1] == "avatars\"") return VeltHostScript::switchAnimalAvatars();
-          if (a.size() != 1) return false;
-          if (a[0] == "Filters") return VeltHostScript::switchFilters();
-          if (a[0] == "Avatars") return VeltHostScript::switchAvatars();
-          return printPage({{"op", "backgrounds-switch"}, {"section", a[0]}});
+          auto section = joinedName(a);
+          if (section.empty()) return false;
+          if (section == "Animal avatars") return VeltHostScript::switchAnimalAvatars();
+          if (section == "Filters") return VeltHostScript::switchFilters();
+          if (section == "Avatars") return VeltHostScript::switchAvatars();
+          return printPage({{"op", "backgrounds-switch"}, {"section", section}});
         }}},
       {"effects-menu",
        {"effects-menu <item>", "chooses an item of the Backgrounds add menu", [](auto& a) {
           if (a.empty()) return false;
-          return printPage({{"op", "backgrounds-menu"}, {"item", joined(a, 0)}});
+          return printPage({{"op", "backgrounds-menu"}, {"item", joinedName(a)}});
         }}},
       {"effects-answer",
        {"effects-answer <query> <value>", "the backends' answer to a query (IsVideoVirtualBkgndEnabled 1)",

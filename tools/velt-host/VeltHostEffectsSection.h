@@ -26,7 +26,7 @@ inline void VeltHostSettleEffects() {
 }
 
 inline nlohmann::json VeltHostAskEffectsSettled(const nlohmann::json& request) {
-  auto answer = nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
+  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
   VeltHostSettleEffects();
   return answer;
 }

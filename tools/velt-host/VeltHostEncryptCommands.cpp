@@ -108,7 +108,7 @@ using velt_host_encrypt::toNumber;
 namespace {
 
 void printState() {
-  auto state = nlohmann::json::parse(module().describe("e2ee"));
+  auto state = nlohmann::json::parse(VeltHostProcess::hooks().describe("e2ee"));
   if (state.is_null()) return;
   static const char* kStatus[] = {"not loaded", "check under way", "loaded"};
   long status = state["bundleLoadStatus"].get<long>();

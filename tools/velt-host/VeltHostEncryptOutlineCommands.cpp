@@ -18,7 +18,7 @@ using velt_host_encrypt::toNumber;
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
-const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
+const VeltHostHooks& hooks() { return VeltHostProcess::hooks(); }
 
 // Prints the list: groups with their open state, rows with their texts and
 // check boxes, then the unticked devices and the height.
@@ -58,7 +58,7 @@ bool printOutline(const nlohmann::json& state) {
 }
 
 nlohmann::json outlineRequest(const nlohmann::json& request) {
-  return nlohmann::json::parse(module().e2eeOutline(request.dump().c_str()));
+  return nlohmann::json::parse(hooks().e2eeOutline(request.dump().c_str()));
 }
 
 bool rowCommand(const char* op, const std::vector<std::string>& a) {
@@ -72,7 +72,7 @@ bool rowCommand(const char* op, const std::vector<std::string>& a) {
 namespace {
 
 nlohmann::json keyPanelRequest(const nlohmann::json& request) {
-  return nlohmann::json::parse(module().e2eeKeyPanel(request.dump().c_str()));
+  return nlohmann::json::parse(hooks().e2eeKeyPanel(request.dump().c_str()));
 }
 
 std::string buttonText(const nlohmann::json& b) {

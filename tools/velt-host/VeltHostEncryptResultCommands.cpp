@@ -74,7 +74,7 @@ void collectButtons(const std::shared_ptr<NSView>& view, std::vector<std::shared
 
 // The confirmation in the shown encryption window's slot.
 bool printWindowAlert() {
-  auto state = nlohmann::json::parse(module().e2eeOutline(R"({"op":"window"})"));
+  auto state = nlohmann::json::parse(VeltHostProcess::hooks().e2eeOutline(R"({"op":"window"})"));
   if (!state.contains("alert")) {
     out() << "  no alert\n";
     return true;
@@ -85,9 +85,11 @@ bool printWindowAlert() {
 
 bool clickWindowAlert(const std::string& title) {
   nlohmann::json request = {{"op", "alertClick"}, {"button", title == "Confirm" ? "confirm" : title == "Cancel" ? "cancel" : title}};
-  auto answer = nlohmann::json::parse(module().e2eeOutline(request.dump().c_str()));
+  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().e2eeOutline(request.dump().c_str()));
   if (!answer.contains("error")) return true;
-  out() << "  " << answer["error"].get<std::string>() << "\n";
+  // Last in the chain of alerts: with no encryption window either, no alert is up at all.
+  auto error = answer["error"].get<std::string>();
+  out() << "  " << (error == "no encryption window shown" ? std::string("no alert is shown") : error) << "\n";
   return false;
 }
 
@@ -241,7 +243,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                        }}},
       {"e2ee-windows", {"e2ee-windows", "prints which encryption windows are shown, where, with which content", [](auto&) {
                           if (!hasEncryptionEntries()) return false;
-                          auto windows = nlohmann::json::parse(module().describe("e2ee-windows"));
+                          auto windows = nlohmann::json::parse(VeltHostProcess::hooks().describe("e2ee-windows"));
                           for (const char* name : {"detail", "setting", "escrow"}) {
                             const nlohmann::json& w = windows[name];
                             if (w.is_null()) continue;

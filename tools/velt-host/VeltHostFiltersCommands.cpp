@@ -29,7 +29,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 
 nlohmann::json effects(const nlohmann::json& request) {
-  auto answer = nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
+  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
 }
@@ -179,9 +179,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::filte
             words.pop_back();
           }
           if (words.empty() || (dontAsk && answer.empty())) return false;
-          std::string name;
-          for (const auto& w : words) name += (name.empty() ? "" : " ") + w;
-          auto removed = effects({{"op", "filters-remove"}, {"name", name}, {"answer", answer}, {"dontAsk", dontAsk}});
+          auto removed =
+              effects({{"op", "filters-remove"}, {"name", joinedName(words)}, {"answer", answer}, {"dontAsk", dontAsk}});
           if (failed(removed)) return false;
           if (removed.contains("asked")) out() << "  confirmation: " << removed["asked"].get<std::string>() << "\n";
           return printPage();

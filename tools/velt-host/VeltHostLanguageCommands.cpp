@@ -60,6 +60,7 @@ bool runLanguagePack(const std::string& code) {
     out() << "  " << code << " is no supported language\n";
     return false;
   }
+  if (!componentServerSet()) return false;
   auto listener = std::make_shared<TypeListener>(VLDownloadTypeLocalization);
   VLRouterCenter::shared().registerTartget<VLOndemandStatusProtocol>(listener);
   mgr->downloadForType(VLDownloadTypeLocalization, std::make_shared<VLOndemandProductInfoWrapper>(resource));

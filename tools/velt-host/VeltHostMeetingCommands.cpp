@@ -73,7 +73,7 @@ MeetingHome& home() {
 }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  auto answer = nlohmann::json::parse(VeltHostProcess::module().tabsRequest(request.dump().c_str()));
+  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(request.dump().c_str()));
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
 }

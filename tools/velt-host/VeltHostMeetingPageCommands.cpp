@@ -34,7 +34,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::meeti
                           }
                           if (open) meetingPanel() = SettingPanelAudio(false).Build();
                           startAudioRecords();
-                          nlohmann::json answer = nlohmann::json::parse(VeltHostProcess::module().settingsService(
+                          nlohmann::json answer = nlohmann::json::parse(VeltHostProcess::hooks().settingsService(
                               nlohmann::json{{"op", "meeting-page"}, {"enter", open}}.dump().c_str()));
                           if (!open) meetingPanel().reset();
                           if (answer.contains("error")) {

@@ -14,7 +14,7 @@
 #include "AppKit/NSOpenPanel.h"
 #include "Curlew/CSettingRecordingsDataModel.h"
 #include "Foundation/NSProcessInfo.h"
-#include "SettingDialog/DunlinImplemented/Recording/IVLSettingRecordingTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingRecordingTab.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
@@ -85,6 +85,10 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::panel
                         if (a.size() >= 2 && a[0] == "choose")
                           return panel->chooseFilesForTesting({a.begin() + 1, a.end()});
                         if (a.size() != 1) return false;
+                        if (a[0] == "ok" && !panel->isOKButtonEnabled()) {
+                          out() << "  OK is disabled\n";
+                          return false;
+                        }
                         if (a[0] == "ok") return panel->pressOKForTesting();
                         if (a[0] == "cancel") return panel->pressCancelForTesting();
                         return false;

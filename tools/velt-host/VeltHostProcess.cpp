@@ -12,6 +12,7 @@
 #include "Kestrel/VLXProcEventBus.h"
 #include "Kestrel/VLXProcEventPoster.h"
 #include "Plover/ProcessType.h"
+#include "XProcSocket/VLXProcSocketTransport+Internal.h"
 #include "XProcSocket/VLXProcSocketTransport.h"
 
 namespace {
@@ -19,6 +20,7 @@ struct State {
   VeltHostProcess::Kind kind = VeltHostProcess::Kind::Alone;
   std::ostream* out = &std::cout;
   const VeltSettingEntryPoints* module = nullptr;
+  const VeltHostHooks* hooks = nullptr;
   std::shared_ptr<VLXProcSocketTransport> transport;
   std::vector<std::pair<std::shared_ptr<VLXProcEventBus>, VLXProcEventBus::Token>> subscriptions;
   std::vector<VeltHostProcess::Received> received;
@@ -75,25 +77,37 @@ class PrintingTransport : public VLXProcTransport {
   std::map<unsigned long long, unsigned> stages_;
 };
 
+// Bytes outside printable ASCII escaped as the transport's log does, the
+// whole path kept: scripts wait for paths by name.
+std::string escapedPath(const std::string& path) {
+  std::string out;
+  for (std::size_t from = 0; from < path.size(); from += vl_xproc::kMaxLoggedPeerText)
+    out += vl_xproc::loggable(path.substr(from, vl_xproc::kMaxLoggedPeerText));
+  return out;
+}
+
 void listen(const std::shared_ptr<VLXProcEventBus>& bus) {
   std::string busName = bus->name();
   auto token = bus->subscribe("", [busName](const std::string& path, const nlohmann::json& payload,
                                             const std::string& sender) {
     vl_recordBounded(state().received, VeltHostProcess::Received{busName, path, payload, sender});
     auto& out = *state().out;
-    out << "  bus " << busName << ": " << path;
+    // The path and the sender are a peer's choice: printed as the transport
+    // logs them, so neither forges a line (the sender is also cut short).
+    out << "  bus " << busName << ": " << escapedPath(path);
     if (!payload.is_null()) out << " " << payload.dump();
-    if (!sender.empty()) out << " (from meeting process " << sender << ")";
+    if (!sender.empty()) out << " (from meeting process " << vl_xproc::loggable(sender) << ")";
     out << std::endl;  // seen at once, also while velt-host waits at its prompt
   });
   state().subscriptions.emplace_back(bus, token);
 }
 }  // namespace
 
-bool VeltHostProcess::start(const Options& options, const VeltSettingEntryPoints& module, std::ostream& out,
-                            std::string* error) {
+bool VeltHostProcess::start(const Options& options, const VeltSettingEntryPoints& module, const VeltHostHooks& hooks,
+                            std::ostream& out, std::string* error) {
   auto& s = state();
   s.module = &module;
+  s.hooks = &hooks;
   s.kind = options.kind;
   s.out = &out;
   if (options.kind == Kind::Alone) {
@@ -137,6 +151,7 @@ void VeltHostProcess::stop() {
 VeltHostProcess::Kind VeltHostProcess::kind() { return state().kind; }
 std::ostream& VeltHostProcess::out() { return *state().out; }
 const VeltSettingEntryPoints& VeltHostProcess::module() { return *state().module; }
+const VeltHostHooks& VeltHostProcess::hooks() { return *state().hooks; }
 std::shared_ptr<VLXProcSocketTransport> VeltHostProcess::transport() { return state().transport; }
 const std::vector<VeltHostProcess::Received>& VeltHostProcess::received() { return state().received; }
 

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hooks/VeltHostHooks.h"
+
 class VLXProcSocketTransport;
 struct VeltSettingEntryPoints;
 
@@ -32,14 +34,16 @@ class VeltHostProcess {
 
   // Sets the simulated host's process facts, starts the transport and prints
   // the calls this process receives. NO with a reason when the socket fails.
-  static bool start(const Options& options, const VeltSettingEntryPoints& module, std::ostream& out,
-                    std::string* error);
+  static bool start(const Options& options, const VeltSettingEntryPoints& module, const VeltHostHooks& hooks,
+                    std::ostream& out, std::string* error);
   // Takes the transport down (before the process's statics go).
   static void stop();
 
   static Kind kind();
   static std::ostream& out();
   static const VeltSettingEntryPoints& module();
+  // The developer hooks of velt-host's hooks library.
+  static const VeltHostHooks& hooks();
   static std::shared_ptr<VLXProcSocketTransport> transport();
   // The latest calls received, in order (main thread).
   static const std::vector<Received>& received();

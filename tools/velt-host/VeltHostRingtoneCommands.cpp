@@ -111,7 +111,10 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::ringt
         [](auto& a) {
           if (a.size() != 2) return false;
           std::ifstream in(a[1], std::ios::binary);
-          if (!in) return false;
+          if (!in) {
+            out() << "  cannot read " << a[1] << "\n";
+            return false;
+          }
           std::stringstream body;
           body << in.rdbuf();
           app_controls::setRingtoneOffer(a[0], PackageServer::shared().serve(body.str()));

@@ -12,6 +12,7 @@
 #include "App/SimulatedHost.h"
 #include "Curlew/Controls.h"
 #include "Dunlin/Controls.h"
+#include "Foundation/Clock.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
 #include "Merlin/VLLogSink.h"
@@ -20,6 +21,7 @@
 #include "Plover/PolicyStore.h"
 #include "Starling/Controls.h"
 #include "Starling/VLRouterCenter.h"
+#include "VeltHostProcess.h"
 
 namespace {
 std::vector<std::string> split(const std::string& line) {
@@ -37,14 +39,42 @@ bool toBool(const std::string& text, bool& value) {
 }
 
 VeltHostScript* gScript = nullptr;
+// The module hears the host's log-out only once started up.
+bool gStartedUp = false;
+
+// Passes everything on to the stream's own buffer and counts it.
+class CountingBuffer : public std::streambuf {
+ public:
+  explicit CountingBuffer(std::streambuf* inner) : inner_(inner) {}
+  std::size_t count() const { return count_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    ++count_;
+    return inner_->sputc(traits_type::to_char_type(c));
+  }
+  std::streamsize xsputn(const char* text, std::streamsize n) override {
+    count_ += static_cast<std::size_t>(n);
+    return inner_->sputn(text, n);
+  }
+  int sync() override { return inner_->pubsync(); }
+
+ private:
+  std::streambuf* inner_;
+  std::size_t count_ = 0;
+};
 }  // namespace
 
 struct VeltHostCommands {
   static std::ostream& out() { return gScript->out_; }
   static const VeltSettingEntryPoints& module() { return gScript->module_; }
+  static const VeltHostHooks& hooks() { return VeltHostProcess::hooks(); }
 };
 
-VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out) : module_(module), out_(out) {
+VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out)
+    : module_(module), out_(out), counter_(std::make_unique<CountingBuffer>(out.rdbuf())) {
+  original_ = out_.rdbuf(counter_.get());
   // Commands come from many files and the first of a name wins: a second
   // one would be dead without a word.
   std::set<std::string> names;
@@ -54,6 +84,8 @@ VeltHostScript::VeltHostScript(const VeltSettingEntryPoints& module, std::ostrea
       std::abort();
     }
 }
+
+VeltHostScript::~VeltHostScript() { out_.rdbuf(original_); }
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withBusCommands(
     std::vector<std::pair<std::string, Entry>> commands) {
@@ -83,6 +115,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : effectsPageCommands()) commands.push_back(std::move(command));
   for (auto& command : avatarCommands()) commands.push_back(std::move(command));
   for (auto& command : animalAvatarCommands()) commands.push_back(std::move(command));
+  for (auto& command : realisticAvatarCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptWindowCommands()) commands.push_back(std::move(command));
   for (auto& command : meetingCommands()) commands.push_back(std::move(command));
   return commands;
@@ -97,6 +130,7 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                 }}},
       {"startup", {"startup", "the host calls startUp on the Settings window controller", [](auto&) {
                      C::module().startUp();
+                     gStartedUp = true;
                      return true;
                    }}},
       {"language", {"language <id>", "sets the user-interface language identifier (1..17)", [](auto& a) {
@@ -123,7 +157,11 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                     app_controls::signIn(a[0], a[1]);
                     return true;
                   }}},
-      {"signout", {"signout", "signs the user out; the module hears the log-out", [](auto&) {
+      {"signout", {"signout", "signs the user out; the module hears the log-out (after startup)", [](auto&) {
+                     if (!gStartedUp) {
+                       C::out() << "  the module was not started (startup): nothing would hear the log-out\n";
+                       return false;
+                     }
                      app_controls::signOut();
                      auto logout = VLRouterCenter::shared().posterForProtocol<VLLoginProtocol>();
                      logout.post([](VLLoginProtocol& t) { t.willLogout(); });
@@ -171,12 +209,12 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                    return true;
                  }}},
       {"tree", {"tree", "prints the Settings window's view tree", [](auto&) {
-                  std::string tree = nlohmann::json::parse(C::module().describe("tree"));
+                  std::string tree = nlohmann::json::parse(C::hooks().describe("tree"));
                   C::out() << tree;
                   return true;
                 }}},
       {"window", {"window", "prints the window controller's state", [](auto&) {
-                    C::out() << C::module().describe("window") << "\n";
+                    C::out() << C::hooks().describe("window") << "\n";
                     return true;
                   }}},
       {"search", {"search <text>", "types the text into the search field; prints the results shown", [](auto& a) {
@@ -193,9 +231,13 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                   long n;
                   if (a.size() != 1 || !toInt(a[0], n) || n < 1) return false;
                   auto scrolls = dunlin_controls::scrollRequests().size();
-                  if (!curlew_controls::pickSearchResult(static_cast<std::size_t>(n - 1))) return false;
+                  if (!curlew_controls::pickSearchResult(static_cast<std::size_t>(n - 1))) {
+                    C::out() << "  no result " << n << ": the search shows " << curlew_controls::searchResults().size()
+                             << "\n";
+                    return false;
+                  }
                   NSRunLoop::mainRunLoop().runUntilIdle();
-                  auto window = nlohmann::json::parse(C::module().describe("window"));
+                  auto window = nlohmann::json::parse(C::hooks().describe("window"));
                   C::out() << "  selected tab " << window.value("selectedTabID", 0L) << "\n";
                   if (printScrollsSince(scrolls) == 0) C::out() << "  no scroll\n";
                   return true;
@@ -204,15 +246,34 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                   for (auto& r : app_controls::mainMenu()->registrations()) C::out() << "  menu item " << r.item << "\n";
                   return true;
                 }}},
-      {"advance", {"advance <seconds>", "runs the main loop for that much time", [](auto& a) {
+      {"clock", {"clock virtual", "the main run loop runs on a virtual clock from here on (a script's first line): "
+                                  "only advance moves it",
+                 [](auto& a) {
+                   if (a.size() != 1 || a[0] != "virtual") return false;
+                   auto& loop = NSRunLoop::mainRunLoop();
+                   if (loop.clock().isVirtual()) return true;
+                   // From the real clock's time, so what is already due later stays due then.
+                   auto clock = std::make_shared<VirtualClock>();
+                   clock->set(loop.now());
+                   loop.setClock(clock);
+                   return true;
+                 }}},
+      {"advance", {"advance <seconds>",
+                   "runs the main loop for that much time; on the virtual clock at once, firing what falls due in order",
+                   [](auto& a) {
                      double seconds;
                      try {
-                       seconds = std::stod(a.at(0));
+                       std::size_t used = 0;
+                       seconds = std::stod(a.at(0), &used);
+                       if (used != a[0].size() || a.size() != 1 || !(seconds >= 0)) return false;
                      } catch (...) {
                        return false;
                      }
                      auto& loop = NSRunLoop::mainRunLoop();
-                     loop.runUntil([] { return false; }, TimeDeltaFromSeconds(seconds));
+                     if (loop.clock().isVirtual())
+                       loop.advanceBy(TimeDeltaFromSeconds(seconds));
+                     else
+                       loop.runUntil([] { return false; }, TimeDeltaFromSeconds(seconds));
                      return true;
                    }}},
       {"echo", {"echo <text>", "prints the text", [](auto& a) {
@@ -225,7 +286,7 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
 }
 
 void VeltHostScript::printSearch() {
-  auto search = nlohmann::json::parse(module_.describe("search"));
+  auto search = nlohmann::json::parse(VeltHostProcess::hooks().describe("search"));
   if (search.is_null()) return;
   if (!search["pageShown"].get<bool>()) {
     out_ << "  side bar shown, no search\n";
@@ -241,7 +302,7 @@ void VeltHostScript::printSearch() {
 }
 
 void VeltHostScript::printTabs() {
-  auto tabs = nlohmann::json::parse(module_.describe("tabs"));
+  auto tabs = nlohmann::json::parse(VeltHostProcess::hooks().describe("tabs"));
   for (const auto& tab : tabs) {
     std::string visible = tab["visible"].is_null() ? "nil" : (tab["visible"].get<bool>() ? "visible" : "hidden");
     out_ << "  " << tab["priority"].get<long>() << "  tab " << tab["tabID"].get<long>() << "  "
@@ -255,12 +316,18 @@ bool VeltHostScript::runLine(const std::string& line) {
   gScript = this;
   for (const auto& [name, entry] : table()) {
     if (name != words[0]) continue;
+    // What reached the main queue since the last command runs first, so a
+    // command prints what a user would see by now.
+    NSRunLoop::mainRunLoop().runUntilIdle();
     out_ << "> " << line << "\n";
     std::vector<std::string> args(words.begin() + 1, words.end());
+    auto& counter = static_cast<CountingBuffer&>(*counter_);
+    const auto printedBefore = counter.count();
     bool ok = entry.command(args);
+    const bool saidWhy = counter.count() > printedBefore;
     NSRunLoop::mainRunLoop().runUntilIdle();
     for (const auto& logLine : VLLogSink::shared().takeCapturedLines()) out_ << "  log: " << logLine << "\n";
-    if (!ok) out_ << "usage: " << entry.usage << "\n";
+    if (!ok && !saidWhy) out_ << "usage: " << entry.usage << "\n";
     return ok;
   }
   out_ << "unknown command: " << words[0] << " (see --help)\n";
@@ -357,6 +424,28 @@ std::size_t VeltHostScript::printScrollsSince(std::size_t from) {
     VeltHostCommands::out() << "  scroll " << requests[i].scrollView << " to " << requests[i].viewId
                             << (requests[i].highlighted ? ", highlighted" : "") << "\n";
   return requests.size() > from ? requests.size() - from : 0;
+}
+
+std::string VeltHostScript::joinedName(const std::vector<std::string>& words, std::size_t from) {
+  std::string name;
+  for (auto i = from; i < words.size(); ++i) name += (i > from ? " " : "") + words[i];
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+  return name;
+}
+
+std::string VeltHostScript::leadingName(const std::vector<std::string>& words, std::size_t& rest) {
+  rest = words.empty() ? 0 : 1;
+  if (words.empty() || words[0].empty() || words[0][0] != '"') return words.empty() ? std::string() : words[0];
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const auto& w = words[i];
+    if (w.back() == '"' && (i > 0 || w.size() > 1)) {
+      rest = i + 1;
+      std::vector<std::string> quoted(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(i + 1));
+      return joinedName(quoted);
+    }
+  }
+  rest = words.size();
+  return {};
 }
 
 bool VeltHostScript::toInt(const std::string& text, long& value) {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -13,14 +15,25 @@
 class VeltHostScript {
  public:
   VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out);
+  ~VeltHostScript();
+  VeltHostScript(const VeltHostScript&) = delete;
+  VeltHostScript& operator=(const VeltHostScript&) = delete;
 
-  // Answers NO when a command failed; the script goes on after a failure.
+  // Answers NO when a command failed; the script goes on after a failure. A
+  // failed command that printed nothing was given the wrong words and is
+  // followed by its usage line; one that could not act says why itself.
   bool run(std::istream& in);
   bool runLine(const std::string& line);
   static std::string help();
   static const char* tour();
   // A whole word as a number; NO for anything else.
   static bool toInt(const std::string& text, long& value);
+  // Names of sections and tiles may have spaces: the words from `from` on,
+  // joined, double quotes around them taken off; and the first name of the
+  // words (a run in double quotes, else one word), `rest` being where the
+  // words after it begin (empty for an unclosed quote).
+  static std::string joinedName(const std::vector<std::string>& words, std::size_t from = 0);
+  static std::string leadingName(const std::vector<std::string>& words, std::size_t& rest);
   // Prints the panel scrolls made after the first `from`; answers how many.
   static std::size_t printScrollsSince(std::size_t from);
 
@@ -102,15 +115,17 @@ class VeltHostScript {
   static bool clickAvatar(const std::string& name);
   static bool switchAvatars();
   static std::vector<std::pair<std::string, Entry>> animalAvatarCommands();
+  // The realistic-avatar facade and its host facts (VeltHostRealisticAvatarCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> realisticAvatarCommands();
   static bool printAnimalAvatars();
   static bool clickAnimalAvatar(const std::string& name);
   static bool switchAnimalAvatars();
   // The studio rows, for the page-wide commands (VeltHostStudioCommands.cpp):
   // the page's sections with colours and sliders; a click on a row's tile by
-  // name or position (the row's name may have spaces).
+  // name or position.
   static bool printStudioPage(const std::vector<std::string>& args);
   static bool isStudioRow(const std::string& firstWord);
-  static bool clickStudio(const std::vector<std::string>& args);
+  static bool clickStudio(const std::string& section, const std::string& tile);
   // The test wizard's page (VeltHostWizardCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> wizardCommands();
   // The personal wallpaper window and the apps platform's posts (VeltHostMeetingCommands.cpp).
@@ -119,6 +134,9 @@ class VeltHostScript {
  public:
   // The apps platform and the personal wallpapers over velt-host's catalogue.
   static void installMeetingHost();
+  // The host's string table: the keys the module fills with arguments keep
+  // their placeholders (VeltHostStringTable.cpp).
+  static void loadStringTable();
 
  private:
   static std::vector<std::pair<std::string, Entry>> withBusCommands(std::vector<std::pair<std::string, Entry>> commands);
@@ -127,5 +145,8 @@ class VeltHostScript {
 
   const VeltSettingEntryPoints& module_;
   std::ostream& out_;
+  // Between the stream and its buffer: counts what commands print.
+  std::unique_ptr<std::streambuf> counter_;
+  std::streambuf* original_ = nullptr;
   friend struct VeltHostCommands;
 };

@@ -25,20 +25,13 @@ std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 
 nlohmann::json effects(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::module().virtualEffects(request.dump().c_str()));
+  return nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
 }
 bool failed(const nlohmann::json& answer) {
   if (!answer.contains("error")) return false;
   out() << "  " << answer["error"].get<std::string>() << "\n";
   return true;
 }
-// Every word but the last, joined: section names have spaces.
-std::string leading(const std::vector<std::string>& words) {
-  std::string text;
-  for (std::size_t i = 0; i + 1 < words.size(); ++i) text += (i ? " " : "") + words[i];
-  return text;
-}
-
 void printPage(const nlohmann::json& page) {
   out() << "  page scene " << page["scene"] << (page["onScreen"].get<bool>() ? " on screen" : " hidden") << "\n";
   for (const auto& section : page["sections"]) {
@@ -102,9 +95,8 @@ bool VeltHostScript::isStudioRow(const std::string& firstWord) {
   return firstWord == "Eyebrows" || firstWord == "Eyebrow" || firstWord == "Moustache" || firstWord == "Lip";
 }
 
-bool VeltHostScript::clickStudio(const std::vector<std::string>& a) {
-  if (a.size() < 2) return false;
-  auto answer = effects({{"op", "click"}, {"section", leading(a)}, {"tile", a.back()}});
+bool VeltHostScript::clickStudio(const std::string& section, const std::string& tile) {
+  auto answer = effects({{"op", "click"}, {"section", section}, {"tile", tile}});
   if (failed(answer)) return false;
   printColorPanel();
   return true;
@@ -113,10 +105,12 @@ bool VeltHostScript::clickStudio(const std::vector<std::string>& a) {
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::studioCommands() {
   return {
       {"effects-slider",
-       {"effects-slider <section> <0-100>", "moves a section's opacity slider", [](auto& a) {
+       {"effects-slider <section> <0-100>", "moves a section's opacity slider (a value past its ends is refused)",
+        [](auto& a) {
           long value;
           if (a.size() < 2 || !VeltHostScript::toInt(a.back(), value)) return false;
-          return !failed(effects({{"op", "slider"}, {"section", leading(a)}, {"value", value}}));
+          auto section = joinedName(std::vector<std::string>(a.begin(), a.end() - 1));
+          return !failed(effects({{"op", "slider"}, {"section", section}, {"value", value}}));
         }}},
       {"color-panel",
        {"color-panel <pick #RRGGBB|pick pattern|close>",

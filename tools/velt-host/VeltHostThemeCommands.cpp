@@ -46,7 +46,7 @@ bool valueOf(const std::map<std::string, long>& names, const std::string& word, 
 }
 
 void printTheme() {
-  auto t = nlohmann::json::parse(module().describe("theme"));
+  auto t = nlohmann::json::parse(VeltHostProcess::hooks().describe("theme"));
   out() << "  display theme " << t["name"].get<long>() << (t["locked"].get<bool>() ? " (locked)" : " (following)")
         << ", selected " << t["selectedName"].get<long>() << " " << t["selectedStringName"].get<std::string>()
         << (t["switchDisabled"].get<bool>() ? " (switching disabled)" : "") << "\n";
@@ -101,7 +101,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::theme
                         long value;
                         if (a.size() != 1 || !valueOf(kAppearances, a[0], value)) return false;
                         module().applyUserAppearance(value);
-                        const nlohmann::json t = nlohmann::json::parse(module().describe("theme"));
+                        const nlohmann::json t = nlohmann::json::parse(VeltHostProcess::hooks().describe("theme"));
                         out() << "  appearance " << t["appearance"].get<std::string>() << " (user "
                               << t["userAppearance"].get<long>() << ")\n";
                         return true;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "App/PTAppControls.h"
+#include "Kestrel/VLXProcEventBus.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
@@ -16,8 +17,13 @@ namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
+// The host's page type of the dialog, and the value a meeting process
+// publishes while its audio is joined.
+constexpr int kUnmutePrivacyPageType = 11;
+constexpr const char* kAudioJoinedPath = "xproc-value/meeting/audio/joined";
+
 nlohmann::json ask(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::module().settingsService(request.dump().c_str()));
+  return nlohmann::json::parse(VeltHostProcess::hooks().settingsService(request.dump().c_str()));
 }
 
 bool printUnmute(const nlohmann::json& dialog) {
@@ -49,6 +55,19 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::unmut
       {"unmute", {"unmute", "prints the unmute-privacy dialog: rows, No one, Remove and the hover row", [](auto& a) {
                     return a.empty() && printUnmute(ask({{"op", "unmute"}}));
                   }}},
+      {"unmute-open", {"unmute-open", "the host opens the unmute-privacy dialog over Settings (page type 11) and prints it",
+                       [](auto& a) {
+                         if (!a.empty()) return false;
+                         VeltHostProcess::module().showSettingWithType(kUnmutePrivacyPageType, nullptr);
+                         return printUnmute(ask({{"op", "unmute"}}));
+                       }}},
+      {"audio-joined", {"audio-joined <yes|no>",
+                        "the meeting process reports whether its audio is joined (removing the active host then asks first)",
+                        [](auto& a) {
+                          if (a.size() != 1 || (a[0] != "yes" && a[0] != "no")) return false;
+                          VLXProcEventBus::toPTBus()->publishCallToPath(kAudioJoinedPath, {{"value", a[0] == "yes"}});
+                          return true;
+                        }}},
       {"unmute-hosts", {"unmute-hosts [ID:NAME ...]", "the hosts the service lists as allowed to unmute the user",
                         [](auto& a) {
                           std::vector<std::pair<std::string, std::string>> hosts;

@@ -30,7 +30,7 @@ bool keyCodeOf(const std::string& name, long& code) {
 
 // The tab shown and where the hover mark is, rows counted from 1.
 void printSideBar() {
-  auto bar = nlohmann::json::parse(module().describe("sidebar"));
+  auto bar = nlohmann::json::parse(VeltHostProcess::hooks().describe("sidebar"));
   if (bar.is_null()) {
     out() << "  window closed\n";
     return;
@@ -65,7 +65,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::windo
       {"select", {"select <row>", "clicks side-bar row n (from 1); prints the tab shown", [](auto& a) {
                     long row;
                     if (a.size() != 1 || !VeltHostScript::toInt(a[0], row)) return false;
-                    if (!module().clickSideBarRow(row - 1)) {
+                    if (!VeltHostProcess::hooks().clickSideBarRow(row - 1)) {
                       out() << "  no such row on screen\n";
                       return false;
                     }
@@ -75,7 +75,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::windo
       {"key", {"key <down|up|space|return|escape|left|right|code>", "presses a key in the Settings window", [](auto& a) {
                  long code;
                  if (a.size() != 1 || !keyCodeOf(a[0], code)) return false;
-                 if (!module().pressKey(static_cast<int>(code))) {
+                 if (!VeltHostProcess::hooks().pressKey(static_cast<int>(code))) {
                    out() << "  no Settings window on screen\n";
                    return false;
                  }

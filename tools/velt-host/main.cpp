@@ -30,10 +30,11 @@ std::filesystem::path executableDirectory() { return NSBundle::executablePath().
 void usage(std::ostream& out) {
   out << "usage: velt-host [--tour | --script FILE] [--module PATH] [--log FILE] [--verbose]\n"
          "                 [--process main|meeting] [--socket PATH] [--child-id ID] [--devices FILE]\n"
-         "Loads libVeltSetting.so and runs host commands from FILE, the built-in tour,\n"
-         "or standard input. With --process it plays the main process (listening on the\n"
-         "bus socket) or a meeting process (connecting to a running main velt-host);\n"
-         "without, the bus stays in this process.\n\n"
+         "Loads libVeltSetting.so, then velt-host's developer hooks (libVeltHostHooks.so),\n"
+         "and runs host commands from FILE, the built-in tour, or standard input. With\n"
+         "--process it plays the main process (listening on the bus socket) or a meeting\n"
+         "process (connecting to a running main velt-host); without, the bus stays in\n"
+         "this process.\n\n"
       << VeltHostScript::help();
 }
 // Runs the commands typed at standard input as they come, with the main loop
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
   ps_controls::installSimulatedService();
   ps_controls::useDeviceCatalogue();
   VeltHostScript::installMeetingHost();
+  VeltHostScript::loadStringTable();
   // A meeting process runs its meeting: its window and conference interfaces.
   if (process.kind == VeltHostProcess::Kind::Meeting) {
     egret_controls::setConfUIPresent(true);
@@ -153,8 +155,25 @@ int main(int argc, char** argv) {
   }
   std::cout << "loaded " << std::filesystem::path(modulePath).filename().string() << "\n";
 
+  // The developer hooks link the module: loaded after it, they find the copy
+  // already loaded (by its soname, a --module copy too), so the module's
+  // load-time registrations have run once, at the dlopen above.
+  const auto hooksPath = (executableDirectory() / "../lib/libVeltHostHooks.so").string();
+  void* hooksHandle = ::dlopen(hooksPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!hooksHandle) {
+    std::cerr << "velt-host: cannot load " << hooksPath << ": " << ::dlerror() << "\n";
+    return 1;
+  }
+  using GetHooks = const VeltHostHooks* (*)();
+  auto getHooks = reinterpret_cast<GetHooks>(::dlsym(hooksHandle, "VeltHostGetHooks"));
+  const VeltHostHooks* hooks = getHooks ? getHooks() : nullptr;
+  if (!hooks) {
+    std::cerr << "velt-host: " << hooksPath << " has no developer hooks\n";
+    return 1;
+  }
+
   std::string error;
-  if (!VeltHostProcess::start(process, *module, std::cout, &error)) {
+  if (!VeltHostProcess::start(process, *module, *hooks, std::cout, &error)) {
     std::cerr << "velt-host: cannot start the bus: " << error << "\n";
     VeltHostProcess::stop();
     return 1;

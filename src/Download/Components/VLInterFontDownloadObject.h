@@ -36,6 +36,9 @@ class VLInterFontDownloadObject : public VLDownloadObject {
   std::vector<std::string> classRelatedFiles() const override { return {kBundleName}; }
   std::int32_t productType() override { return 33; }
   bool shouldValidateBundleResources() override { return false; }
+  // Font files, registered without a signature check: the package comes
+  // unsigned from the configured address.
+  bool verifiesPackageBeforeInstall() override { return false; }
   bool isInstalled() override { return false; }
   std::string destinationDirectory() override;
   std::string bundlePath() override;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Download/Panel/VLDownloadSkylarkPanel.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSingleton.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
@@ -72,6 +73,7 @@ void VLDownloadPanelMgr::load() {
 }
 
 std::shared_ptr<VLDownloadPanel> VLDownloadPanelMgr::newDialogueForType(VLDownloadDialogueType kind) {
+  VL_CHECK_MAIN_THREAD();
   bool codeSnippet = kind == VLDownloadDialogueTypeCodeSnippet;
   std::shared_ptr<VLDownloadPanel> panel = isSkylarkKind(kind)
                                                ? VLDownloadPanel::create<VLDownloadSkylarkPanel>(false, false)
@@ -88,17 +90,20 @@ std::shared_ptr<VLDownloadPanel> VLDownloadPanelMgr::newDialogueForType(VLDownlo
 }
 
 std::shared_ptr<VLDownloadPanelProtocol> VLDownloadPanelMgr::dialogueForType(VLDownloadDialogueType kind) {
+  VL_CHECK_MAIN_THREAD();
   auto& panel = backupDialogue_[kind];
   if (!panel) panel = newDialogueForType(kind);
   return panel;
 }
 
 std::shared_ptr<VLDownloadPanel> VLDownloadPanelMgr::backupDialogue(VLDownloadDialogueType kind) const {
+  VL_CHECK_MAIN_THREAD();
   auto it = backupDialogue_.find(kind);
   return it == backupDialogue_.end() ? nullptr : it->second;
 }
 
 void VLDownloadPanelMgr::closeDialogueForDownloadType(VLDownloadType type, const std::shared_ptr<NSWindow>& inWindow) {
+  VL_CHECK_MAIN_THREAD();
   std::vector<std::shared_ptr<VLDownloadPanel>> matching;
   for (const auto& [kind, panel] : backupDialogue_) {
     const auto& types = panel->downloadTypes();
@@ -109,5 +114,6 @@ void VLDownloadPanelMgr::closeDialogueForDownloadType(VLDownloadType type, const
 }
 
 void VLDownloadPanelMgr::closeDialogueForType(VLDownloadDialogueType kind) {
+  VL_CHECK_MAIN_THREAD();
   if (auto panel = backupDialogue(kind)) panel->close();
 }

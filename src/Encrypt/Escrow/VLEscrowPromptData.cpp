@@ -1,5 +1,6 @@
 #include "Encrypt/Escrow/VLEscrowPromptData.h"
 
+#include "Encrypt/VLEncryptSecret.h"
 #include "Wren/VLEncryptBackupKeyGenerateData.h"
 #include "Wren/VLEncryptIdentityData.h"
 
@@ -10,8 +11,11 @@ std::shared_ptr<VLEscrowPromptData> VLEscrowPromptData::escrowPromptDataBy(VlPTK
     auto identity = prompt.identityAndDevices;
     data->identityData_ = VLEncryptIdentityData::identityDataBy(&identity);
   }
+  // The key is kept once, in its own object; the copies made on the way are wiped.
+  VLEncryptWipedOnExit wipePrompt(prompt.backupKeyResult.backupKey);
   {
     auto backupKey = prompt.backupKeyResult;
+    VLEncryptWipedOnExit wipe(backupKey.backupKey);
     data->backupKeyData_ = VLEncryptBackupKeyGenerateData::generateDataBy(&backupKey);
   }
   data->setWeb_prompt_request_(prompt.webPromptRequest);

@@ -15,6 +15,7 @@
 #include "Encrypt/VLEncryptText.h"
 #include "Encrypt/Window/VLEscrowWindowCtrl.h"
 #include "Foundation/NSString.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSettingLog.h"
 #include "Merlin/VLLogger.h"
 #include "Osprey/IVLPTRouterCenter.h"
@@ -57,17 +58,20 @@ VLEscrowServiceMgr::VLEscrowServiceMgr() = default;
 VLEscrowServiceMgr::~VLEscrowServiceMgr() = default;
 
 VlPTKbCryptoNS::IVlKbService* VLEscrowServiceMgr::getKbService() {
+  VL_CHECK_MAIN_THREAD();
   auto helper = VLRouterCenter::shared().singletonForProtocol<IVLPTHelper>();
   auto* api = helper ? helper->getPTAppApi() : nullptr;
   return api ? api->GetKbService() : nullptr;
 }
 
 VlPTKbCryptoNS::IVlKbEscrowService* VLEscrowServiceMgr::createOrGetEscrowService() {
+  VL_CHECK_MAIN_THREAD();
   auto* service = getKbService();
   return service ? service->CreateOrGetEscrowService() : nullptr;
 }
 
 void VLEscrowServiceMgr::onEscrowServiceEnabled() {
+  VL_CHECK_MAIN_THREAD();
   VLLogger::getLogger()->ts_infoLog("", "VeltSetting", "-[VLEscrowServiceMgr onEscrowServiceEnabled]", __LINE__);
   auto* escrow = createOrGetEscrowService();
   if (!escrow) return;
@@ -82,6 +86,7 @@ void VLEscrowServiceMgr::onEscrowServiceEnabled() {
 }
 
 void VLEscrowServiceMgr::removeSink() {
+  VL_CHECK_MAIN_THREAD();
   if (!serviceSink_) return;
   auto* escrow = createOrGetEscrowService();
   if (!escrow) return;
@@ -91,22 +96,26 @@ void VLEscrowServiceMgr::removeSink() {
 }
 
 void VLEscrowServiceMgr::cleanUp() {
+  VL_CHECK_MAIN_THREAD();
   VLLogger::getLogger()->infoLog(NSStringWithFormat("%s ", "-[VLEscrowServiceMgr cleanUp]"));
   removeSink();
 }
 
 std::shared_ptr<VLEscrowWindowCtrl> VLEscrowServiceMgr::windowCtrl() {
+  VL_CHECK_MAIN_THREAD();
   if (!windowCtrl_) windowCtrl_ = VLEncryptBaseWindowCtrl::make<VLEscrowWindowCtrl>();
   return windowCtrl_;
 }
 
 void VLEscrowServiceMgr::closeEscrowWindowCtrl() {
+  VL_CHECK_MAIN_THREAD();
   if (windowCtrl_) windowCtrl_->close();
 }
 
 void VLEscrowServiceMgr::displayConsentPrompt(const std::string& callId,
                                               const std::shared_ptr<VLEscrowPromptData>& result,
                                               VlPTKbCryptoNS::VlKbErrorDesc errorDesc) {
+  VL_CHECK_MAIN_THREAD();
   (void)callId;
   auto window = windowCtrl();
   window->setPromptData(result);
@@ -165,6 +174,7 @@ void VLEscrowServiceMgr::handleRecoveryMode(const VlPTKbCryptoNS::VlKbErrorDesc&
 }
 
 void VLEscrowServiceMgr::consentRecoveryAction(const std::vector<std::string>& deviceIds) {
+  VL_CHECK_MAIN_THREAD();
   isCurrentRecovery_ = true;
   std::shared_ptr<VLEscrowUIActionData> action;
   if (!deviceIds.empty()) {
@@ -176,6 +186,7 @@ void VLEscrowServiceMgr::consentRecoveryAction(const std::vector<std::string>& d
 
 void VLEscrowServiceMgr::consentPromptAction(const std::shared_ptr<VLEscrowPromptData>& prompt,
                                              const std::shared_ptr<VLEscrowUIActionData>& actionData) {
+  VL_CHECK_MAIN_THREAD();
   auto* escrow = createOrGetEscrowService();
   if (!escrow) return;
   VlPTKbCryptoNS::VlEscrowUIData data;
@@ -188,6 +199,7 @@ void VLEscrowServiceMgr::consentPromptAction(const std::shared_ptr<VLEscrowPromp
 }
 
 void VLEscrowServiceMgr::generateEscrowBackupKey(const std::string& callId) {
+  VL_CHECK_MAIN_THREAD();
   if (callId.empty()) return;
   auto* escrow = createOrGetEscrowService();
   if (!escrow) return;
@@ -195,6 +207,7 @@ void VLEscrowServiceMgr::generateEscrowBackupKey(const std::string& callId) {
 }
 
 std::shared_ptr<VLEscrowSettingInfoData> VLEscrowServiceMgr::getEscrowSettingInfo() {
+  VL_CHECK_MAIN_THREAD();
   auto helper = VLRouterCenter::shared().singletonForProtocol<IVLPTHelper>();
   if (!helper) return nullptr;
   auto* profile = GetAccountProfile(helper->PTAccountService());
@@ -207,7 +220,10 @@ void VLEscrowServiceMgr::showWindowWithType(VLEncryptWindowType type) {
   VLEncryptIdentifyMgr::shared()->showEscrowPromptWindow();
 }
 
-void VLEscrowServiceMgr::showLoadingWindow() { showWindowWithType(VLEncryptWindowTypeLoading); }
+void VLEscrowServiceMgr::showLoadingWindow() {
+  VL_CHECK_MAIN_THREAD();
+  showWindowWithType(VLEncryptWindowTypeLoading);
+}
 
 void VLEscrowServiceMgr::showAccountRecoveryWindow() {
   auto prompt = windowCtrl()->promptData();
@@ -233,6 +249,7 @@ void VLEscrowServiceMgr::showPrompt(bool show, const std::string& identifier, co
 }
 
 void VLEscrowServiceMgr::showDownloadingPrompt(bool show, const std::string& identifier) {
+  VL_CHECK_MAIN_THREAD();
   std::shared_ptr<VLToast> toast;
   if (show) {
     toast = VLToast::toastWithType(VLToastTypeInformation,
@@ -250,6 +267,7 @@ void VLEscrowServiceMgr::showDownloadingPrompt(bool show, const std::string& ide
 
 void VLEscrowServiceMgr::showDownloadFinishedPrompt(bool show, const std::string& identifier,
                                                     const std::string& saveFolder) {
+  VL_CHECK_MAIN_THREAD();
   std::shared_ptr<VLToast> toast;
   if (show) {
     toast = VLToast::toastWithType(VLToastTypeInformation,
@@ -267,6 +285,7 @@ void VLEscrowServiceMgr::showDownloadFinishedPrompt(bool show, const std::string
 }
 
 void VLEscrowServiceMgr::showDownloadFailedPrompt(bool show, const std::string& identifier, std::int32_t errorCode) {
+  VL_CHECK_MAIN_THREAD();
   std::shared_ptr<VLToast> toast;
   if (show) {
     toast = VLToast::toastWithType(
@@ -280,12 +299,14 @@ void VLEscrowServiceMgr::showDownloadFailedPrompt(bool show, const std::string& 
 }
 
 void VLEscrowServiceMgr::onDownloadingCancel(const std::shared_ptr<VLToast>& toast) {
+  VL_CHECK_MAIN_THREAD();
   if (!toast) return;
   if (auto coordinator = mainWindowToasts()) coordinator->removeToast(toast);
   if (auto* escrow = createOrGetEscrowService()) escrow->CancelDownloadVoicemail(Bsk::CStringT<char>(toast->identifier()));
 }
 
 void VLEscrowServiceMgr::onDownloadFinishedOpenFolder(const std::shared_ptr<VLToast>& toast) {
+  VL_CHECK_MAIN_THREAD();
   if (!toast) return;
   const auto* folder = std::any_cast<std::string>(&toast->context());
   if (!folder) return;

@@ -18,8 +18,11 @@ namespace {
 
 constexpr double kFieldWidth = 80, kFieldHeight = 32, kRowHeight = 34, kRowGap = 6, kSpacing = 8;
 
+// Key texts are sized before they are filled: a buffer outgrown while
+// appending would be given back with part of the key in it.
 std::string withoutSpaces(const std::string& text) {
   std::string out;
+  out.reserve(text.size());
   for (char c : text)
     if (c != ' ') out += c;
   return out;
@@ -84,7 +87,10 @@ void VLEncryptInputView::initSubviews() {
 }
 
 std::string VLEncryptInputView::backupKey() const {
+  std::size_t length = 0;
+  for (const auto& f : fields_) length += f->stringValue().size() + 1;
   std::string key;
+  key.reserve(length);
   for (const auto& f : fields_) {
     if (f->stringValue().empty()) continue;
     if (!key.empty()) key += ' ';

@@ -165,7 +165,11 @@ void VLEscrowWindowCtrl::onAddKeySuccess(const std::shared_ptr<VLEncryptBackupKe
     });
   }
   showSaveLoadingIndicator(false);
-  panel->setBackupKey(data ? data->backupKey() : std::string());
+  // Passed by reference: a copy of the key would be given back unwiped.
+  if (data)
+    panel->setBackupKey(data->backupKey());
+  else
+    panel->setBackupKey({});
   panel->showLoadingIndicator(false);
 }
 

@@ -5,7 +5,7 @@
 #include "Kestrel/VLAlertPanel.h"
 #include "Setting/Audio/VLAuidoSettingController+Internal.h"
 #include "Setting/Audio/VLSelectChannelsViewController.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/NSWindow+VLMeeting.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLPlainPanel.h"
@@ -34,8 +34,8 @@ const std::shared_ptr<VLSelectChannelsViewController>& VLAuidoSettingController:
       if (!self) return;
       if (inMeeting)
         self->alertPanel()->close();
-      else
-        VLSettingMgr::shared()->setAlertView(nullptr);
+      else if (auto settings = self->settingWindow())
+        settings->setAlertView(nullptr);
     });
   }
   return selectChannelViewCtrl_;
@@ -54,13 +54,14 @@ std::weak_ptr<VLAuidoSettingController> VLAuidoSettingController::weakSelf() {
 
 std::shared_ptr<NSWindow> VLAuidoSettingController::vl_window() {
   if (currentEventFromMeeting_) return nullptr;
-  return std::static_pointer_cast<NSWindow>(VLSettingMgr::shared()->panel());
+  auto settings = settingWindow();
+  return settings ? std::static_pointer_cast<NSWindow>(settings->panel()) : nullptr;
 }
 
 void VLAuidoSettingController::showAlertView(const std::shared_ptr<NSView>& view) {
   if (!view) return;
   if (!currentEventFromMeeting_) {
-    VLSettingMgr::shared()->setAlertView(view);
+    if (auto settings = settingWindow()) settings->setAlertView(view);
     return;
   }
   // A meeting's page has no Settings window to host the dialog.
@@ -107,7 +108,8 @@ void VLAuidoSettingController::showAlertWindow(const std::shared_ptr<NSWindow>& 
     window->makeKeyAndOrderFront();
     return;
   }
-  if (auto settings = VLSettingMgr::shared()->panel()) settings->setAlertWindow(window);
+  if (auto settings = settingWindow())
+    if (auto panel = settings->panel()) panel->setAlertWindow(window);
 }
 
 void VLAuidoSettingController::showPanel(const std::string& message, NSAttributedString information, PanelButton first,

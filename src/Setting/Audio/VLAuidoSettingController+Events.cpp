@@ -9,7 +9,7 @@
 #include "Helper/VLMainProcessCall.h"
 #include "Helper/VLSettingLog.h"
 #include "Setting/Audio/VLAuidoSettingController+Internal.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "SettingDialog/VLSettingTabID.h"
 
 using namespace vl_audio_setting;
@@ -62,7 +62,7 @@ void VLAuidoSettingController::showAccountSettingTab() {
     VLPublishToMainProcess("setting/show-with-tab-id", {{"tabID", kMyAccountTab}});
     return;
   }
-  VLSettingMgr::shared()->showWithTabID(kMyAccountTab);
+  if (auto settings = settingWindow()) settings->showWithTabID(kMyAccountTab);
 }
 
 bool VLAuidoSettingController::isHIDEnabledForStandaloneMeeting() {

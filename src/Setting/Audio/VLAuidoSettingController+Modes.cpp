@@ -9,10 +9,10 @@
 #include "Helper/VLSettingLog.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Plover/ProcessType.h"
-#include "Setting/Audio/IVLSettingAudioTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingAudioTab.h"
 #include "Setting/Audio/VLAuidoSettingController+Internal.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSAudioMgr.h"
 #include "SettingsServiceClient/VLPSContextMgr.h"
@@ -87,9 +87,12 @@ void VLAuidoSettingController::onAudioProfileChanged() {
       alertPanel_->close();
     }
   } else if (auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingAudioTab>(); tab && tab->isShowing()) {
-    auto window = VLSettingMgr::shared()->panel();
-    if (voicePrintVewCtrl_ && window->alertView() == voicePrintVewCtrl_->view()) voicePrintVewCtrl_->cancelAndClose();
-    if (personalizedVoicePrivicy_ && window->alertWindow() == personalizedVoicePrivicy_) window->setAlertWindow(nullptr);
+    auto settings = settingWindow();
+    if (auto window = settings ? settings->panel() : nullptr) {
+      if (voicePrintVewCtrl_ && window->alertView() == voicePrintVewCtrl_->view()) voicePrintVewCtrl_->cancelAndClose();
+      if (personalizedVoicePrivicy_ && window->alertWindow() == personalizedVoicePrivicy_)
+        window->setAlertWindow(nullptr);
+    }
   }
   if (personalizedVoicePrivicy_ && personalizedVoicePrivicy_->isVisible()) personalizedVoicePrivicy_->close();
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "App/HostEventProtocols.h"
-#include "Setting/Audio/IVLSettingAudioTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingAudioTab.h"
 #include "Setting/Audio/VLSettingAudioViewController.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 

@@ -5,6 +5,7 @@
 #include "AppKit/NSImageView.h"
 #include "Egret/IBskConfAPI.h"
 #include "Egret/VLConfHelper.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLTextPlaceholder.h"
 #include "Starling/NSImage+VLTint.h"
@@ -35,6 +36,7 @@ int reported(const std::string& name, bool result) { return name.empty() ? kNotT
 }  // namespace
 
 std::shared_ptr<VLWizardResultViewController> VLWizardResultViewController::create() {
+  VL_CHECK_MAIN_THREAD();
   auto page = std::make_shared<VLWizardResultViewController>();
   page->view();
   return page;
@@ -46,6 +48,7 @@ VLWizardResultViewController::~VLWizardResultViewController() {
 }
 
 void VLWizardResultViewController::loadView() {
+  VL_CHECK_MAIN_THREAD();
   VLBaseViewController::loadView();
   view()->setFrame(NSMakeRect(0, 0, 480, 310));
 }
@@ -62,6 +65,7 @@ std::shared_ptr<VLLabel> VLWizardResultViewController::labelWithString(const std
 }
 
 void VLWizardResultViewController::viewDidLoad() {
+  VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewDidLoad();
   auto root = view();
   if (auto base = std::dynamic_pointer_cast<VLBaseView>(root)) base->setVlBackgroundColor(StarlingColor::vlBackground());
@@ -160,6 +164,7 @@ void VLWizardResultViewController::placeSpeakerTitle(double gap) {
 }
 
 std::string VLWizardResultViewController::policyLink() {
+  VL_CHECK_MAIN_THREAD();
   auto* conf = VLConfHelper::getConfApi();
   if (!conf) return {};
   auto link = conf->GetSupportLink();
@@ -206,6 +211,7 @@ void VLWizardResultViewController::markRow(const std::shared_ptr<VLLabel>& label
 }
 
 void VLWizardResultViewController::updateUI() {
+  VL_CHECK_MAIN_THREAD();
   if (!mainTitle_) return;
   bool verdict = speakerResult_ && micResult_;
   cameraLabel_->setStringValue(cameraName_);
@@ -228,10 +234,12 @@ void VLWizardResultViewController::updateUI() {
 }
 
 std::string VLWizardResultViewController::accessibilityLabel() const {
+  VL_CHECK_MAIN_THREAD();
   return mainTitle_ ? mainTitle_->stringValue() : std::string();
 }
 
 void VLWizardResultViewController::onEndBtn(NSControl*) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("%s = %d, %s = %d, %s = %d, isTestMeeting = %d", cameraName_.c_str(), cameraResult_,
                spkName_.c_str(), speakerResult_, micName_.c_str(), micResult_, isTestMeeting_);
   if (auto* conf = VLConfHelper::getConfApi()) {
@@ -248,6 +256,7 @@ void VLWizardResultViewController::onEndBtn(NSControl*) {
 }
 
 void VLWizardResultViewController::resetData() {
+  VL_CHECK_MAIN_THREAD();
   isTestMeeting_ = false;
   cameraName_.clear();
   spkName_.clear();
@@ -256,6 +265,7 @@ void VLWizardResultViewController::resetData() {
 }
 
 void VLWizardResultViewController::cleanUp() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLogEmpty();
   endTstBlock_ = nullptr;
   auto drop = [](auto& control) {

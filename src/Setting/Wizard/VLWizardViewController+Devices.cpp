@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "AppKit/NSMenuItem.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSettingLog.h"
 #include "Setting/Wizard/VLWizardEnvironmentDelegate.h"
 #include "Setting/Wizard/VLWizardMediaBackend.h"
@@ -69,6 +70,7 @@ void VLWizardViewController::initCamera() {
 }
 
 void VLWizardViewController::onCameraSelectedChanged() {
+  VL_CHECK_MAIN_THREAD();
   if (testState_ != TestingCamera || !itemPopUpButton_) return;
   fillCameras("onCameraSelectedChanged");
   updateUI();
@@ -143,6 +145,7 @@ void VLWizardViewController::fillAudioDevices(WizardType kind) {
 }
 
 std::string VLWizardViewController::theSameAsSystemSpkName() {
+  VL_CHECK_MAIN_THREAD();
   auto delegate = envDelegate();
   auto name = delegate ? delegate->getSystemDeviceName(kSystemSpeaker) : std::nullopt;
   systemSpkName_ = localizedString(kSameAsSystem) + (IsEmptyString(name) ? "" : " (" + *name + ")");
@@ -150,6 +153,7 @@ std::string VLWizardViewController::theSameAsSystemSpkName() {
 }
 
 std::string VLWizardViewController::theSameAsSystemMicName() {
+  VL_CHECK_MAIN_THREAD();
   auto delegate = envDelegate();
   auto name = delegate ? delegate->getSystemDeviceName(kSystemMicrophone) : std::nullopt;
   systemMicName_ = localizedString(kSameAsSystem) + (IsEmptyString(name) ? "" : " (" + *name + ")");
@@ -158,6 +162,7 @@ std::string VLWizardViewController::theSameAsSystemMicName() {
 
 std::optional<std::string> VLWizardViewController::getDeviceIDByName(const std::string& name,
                                                                      std::uint64_t mediaType) {
+  VL_CHECK_MAIN_THREAD();
   for (const auto& device : listOf(*mediaBackend(), mediaType))
     if (!device->deviceName.empty() && device->deviceName == name)
       return device->deviceID.empty() ? std::nullopt : std::optional<std::string>(device->deviceID);
@@ -166,6 +171,7 @@ std::optional<std::string> VLWizardViewController::getDeviceIDByName(const std::
 
 std::optional<std::string> VLWizardViewController::getDeviceNameByID(const std::string& deviceID,
                                                                      std::uint64_t mediaType) {
+  VL_CHECK_MAIN_THREAD();
   for (const auto& device : listOf(*mediaBackend(), mediaType))
     if (!device->deviceID.empty() && device->deviceID == deviceID)
       return device->deviceName.empty() ? std::nullopt : std::optional<std::string>(device->deviceName);
@@ -252,6 +258,7 @@ std::vector<std::string> VLWizardViewController::idsOf(const VLWizardMediaBacken
 }
 
 bool VLWizardViewController::isOwnDeviceChange(WizardType kind) {
+  VL_CHECK_MAIN_THREAD();
   auto backend = mediaBackend();
   bool speaker = kind == Speaker;
   const auto& switched = speaker ? switchedSpeaker_ : switchedMic_;

@@ -2,6 +2,7 @@
 // speaks, play it back, record again.
 
 #include "Foundation/NSTimer.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSettingLog.h"
 #include "Setting/Wizard/VLWizardMediaBackend.h"
 #include "Setting/Wizard/VLWizardViewController+Internal.h"
@@ -28,6 +29,7 @@ void VLWizardViewController::stopPlayingSound() {
 // ---- The microphone loop
 
 void VLWizardViewController::micHasVoice(int value) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("%d", value);
   if (value == hasVoice_) return;
   hasVoice_ = value;

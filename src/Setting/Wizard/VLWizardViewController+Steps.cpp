@@ -3,6 +3,7 @@
 // microphone access.
 
 #include "Dispatch/Dispatch.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSettingLog.h"
 #include "Setting/Wizard/VLWizardEnvironmentDelegate.h"
 #include "Setting/Wizard/VLWizardMediaBackend.h"
@@ -17,6 +18,7 @@ void VLWizardViewController::resetCamera() {
 }
 
 void VLWizardViewController::onYesBtn(NSControl*) {
+  VL_CHECK_MAIN_THREAD();
   if (!itemPopUpButton_) return;
   auto title = itemPopUpButton_->titleOfSelectedItem();
   switch (wizardType_) {
@@ -44,6 +46,7 @@ void VLWizardViewController::onYesBtn(NSControl*) {
 }
 
 void VLWizardViewController::onNoBtn(NSControl* sender) {
+  VL_CHECK_MAIN_THREAD();
   if (!itemPopUpButton_) return;
   // A press starts a new search; the page's own re-runs continue it.
   if (sender) searchVisited_.clear();
@@ -92,6 +95,7 @@ void VLWizardViewController::enterAllTriedState() {
 }
 
 void VLWizardViewController::onOtherBtn(NSControl*) {
+  VL_CHECK_MAIN_THREAD();
   if (stopAndShowPhoneBlock_) stopAndShowPhoneBlock_();
 }
 

@@ -3,6 +3,7 @@
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSTimer.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSettingLog.h"
 #include "Heron/DeviceNotifications.h"
 #include "Setting/Wizard/VLWizardBskMediaBackend.h"
@@ -23,6 +24,7 @@
 using vl_wizard::forLog;
 
 std::shared_ptr<VLWizardViewController> VLWizardViewController::create() {
+  VL_CHECK_MAIN_THREAD();
   auto page = std::make_shared<VLWizardViewController>();
   page->view();
   return page;
@@ -34,12 +36,14 @@ VLWizardViewController::~VLWizardViewController() {
 }
 
 void VLWizardViewController::loadView() {
+  VL_CHECK_MAIN_THREAD();
   // Built in code: no nib.
   VLBaseViewController::loadView();
   view()->setFrame(NSMakeRect(0, 0, 480, 310));
 }
 
 void VLWizardViewController::viewDidLoad() {
+  VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewDidLoad();
   if (auto base = std::dynamic_pointer_cast<VLBaseView>(view())) base->setVlBackgroundColor(StarlingColor::vlBackground());
   setup();
@@ -67,6 +71,7 @@ void VLWizardViewController::setup() {
 }
 
 std::shared_ptr<VLWizardMediaBackend> VLWizardViewController::mediaBackend() {
+  VL_CHECK_MAIN_THREAD();
   if (!mediaBackend_) {
     if (mediaBackendType_ == 1)
       mediaBackend_ = std::make_shared<VLWizardPSMediaBackend>();
@@ -77,11 +82,13 @@ std::shared_ptr<VLWizardMediaBackend> VLWizardViewController::mediaBackend() {
 }
 
 void VLWizardViewController::setMediaBackendType(std::uint64_t type) {
+  VL_CHECK_MAIN_THREAD();
   if (type != mediaBackendType_ || !mediaBackend_) mediaBackend_.reset();
   mediaBackendType_ = type;
 }
 
 void VLWizardViewController::cleanUp() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLogEmpty();
   if (observing_) NSNotificationCenter::defaultCenter().removeObserver(this);
   observing_ = false;
@@ -134,11 +141,13 @@ void VLWizardViewController::resetData() {
 }
 
 void VLWizardViewController::startWizard() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLogEmpty();
   beginTestingAt(TestingCamera);
 }
 
 void VLWizardViewController::startAudioWizard() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLogEmpty();
   beginTestingAt(TestingSpeaker);
 }
@@ -156,6 +165,7 @@ void VLWizardViewController::beginTestingAt(std::int64_t firstState) {
 }
 
 void VLWizardViewController::stopWizard() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLogEmpty();
   isInTesting_ = false;
   stopRecrodingMic();
@@ -164,16 +174,19 @@ void VLWizardViewController::stopWizard() {
 }
 
 std::string VLWizardViewController::accessibilityLabel() const {
+  VL_CHECK_MAIN_THREAD();
   return broadcastLabel_ ? broadcastLabel_->stringValue() : std::string();
 }
 
 void VLWizardViewController::updateUI() {
+  VL_CHECK_MAIN_THREAD();
   if (!itemPopUpButton_) return;
   updateUIForTesting();
   updateCountUI();
 }
 
 void VLWizardViewController::cameraChangedWithResult(int result) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("result:%d", result);
   onCameraSelectedChanged();
 }
@@ -182,6 +195,7 @@ void VLWizardViewController::cameraChangedWithResult(int result) {
 // land in another kind's pop-up, or a recording would start under the result page.
 void VLWizardViewController::changeMicByDeviceID(const std::optional<std::string>& deviceID,
                                                  const std::optional<std::string>& deviceName) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("changeMicByDeviceID:%s deviceName:%s", forLog(deviceID), forLog(deviceName));
   if (!isInTesting_ || (testState_ != TestingMic && testState_ != AllMicsTried) || !itemPopUpButton_) return;
   stopPlayRecordedMic();
@@ -192,6 +206,7 @@ void VLWizardViewController::changeMicByDeviceID(const std::optional<std::string
 
 void VLWizardViewController::changeSpeakerByDeviceID(const std::optional<std::string>& deviceID,
                                                      const std::optional<std::string>& deviceName) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("changeSpeakerByDeviceID:%s deviceName:%s", forLog(deviceID), forLog(deviceName));
   if (!isInTesting_ || (testState_ != TestingSpeaker && testState_ != AllSpeakersTried) || !itemPopUpButton_) return;
   stopPlayingSound();
@@ -200,6 +215,7 @@ void VLWizardViewController::changeSpeakerByDeviceID(const std::optional<std::st
 }
 
 void VLWizardViewController::resetMic() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLogEmpty();
   if (!itemPopUpButton_) return;
   micResult_ = false;
@@ -210,6 +226,7 @@ void VLWizardViewController::resetMic() {
 }
 
 void VLWizardViewController::resetSpeakers() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLogEmpty();
   if (!itemPopUpButton_) return;
   speakerResult_ = false;
@@ -219,25 +236,30 @@ void VLWizardViewController::resetSpeakers() {
 }
 
 void VLWizardViewController::testFail() {
+  VL_CHECK_MAIN_THREAD();
   if (stopAndShowPhoneBlock_) stopAndShowPhoneBlock_();
 }
 
 bool VLWizardViewController::cameraResult(std::string* name) const {
+  VL_CHECK_MAIN_THREAD();
   if (name) *name = selectedCameraName_;
   return cameraResult_;
 }
 
 bool VLWizardViewController::speakerResult(std::string* name) const {
+  VL_CHECK_MAIN_THREAD();
   if (name) *name = selectedSpkName_;
   return speakerResult_;
 }
 
 bool VLWizardViewController::micResult(std::string* name) const {
+  VL_CHECK_MAIN_THREAD();
   if (name) *name = selectedMicName_;
   return micResult_;
 }
 
 void VLWizardViewController::speakerPlayingFileEndCallback() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("testState = %ld", static_cast<long>(testState_));
   if (testState_ == TestingSpeaker) {
     if (isPlayingSound_) stopPlayingSound();
@@ -248,9 +270,13 @@ void VLWizardViewController::speakerPlayingFileEndCallback() {
   }
 }
 
-void VLWizardViewController::resetVolumLevel(std::uint32_t level) { setLevel(level); }
+void VLWizardViewController::resetVolumLevel(std::uint32_t level) {
+  VL_CHECK_MAIN_THREAD();
+  setLevel(level);
+}
 
 void VLWizardViewController::resetMicLevel(std::uint32_t level) {
+  VL_CHECK_MAIN_THREAD();
   // The recording's own playback is not the user's voice.
   setLevel(testMicStatus_ == MicPlaying ? 0 : level);
 }

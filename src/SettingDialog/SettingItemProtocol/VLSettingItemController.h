@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "Foundation/NSObject.h"
 
+class IVLSettingWindow;
 struct VUIClientSettingEventParam;
 struct VLSettingVuiEvent;
 
@@ -36,6 +38,11 @@ class VLSettingItemController : public NSObject {
   virtual void refreshModelUI() {}
   // The statistics controller refreshes its bandwidth-limit information.
   virtual void eventBandWidthLimitChanged() {}
+
+  // The Settings window the controller's dialogs and toasts go to. A
+  // controller lives for the process and serves meetings' pages too, so it
+  // takes the window from the router, as managers do; nil when none is bound.
+  std::shared_ptr<IVLSettingWindow> settingWindow() const;
 
  private:
   VLSettingItemType storedType_ = 0;

@@ -7,6 +7,7 @@
 #include "AppKit/NSTextField.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSString.h"
 #include "SettingDialog/Widgets/VLNewFolderPanel.h"
 
 namespace {
@@ -21,13 +22,6 @@ constexpr const char* kDidResize = "NSWindowDidResizeNotification";
 // neither "." nor "..".
 bool isSingleFolderName(const std::string& name) {
   return !name.empty() && name.find_first_of("/:") == std::string::npos && name != "." && name != "..";
-}
-
-std::string trimmed(const std::string& text) {
-  static const char* kBlanks = " \t\n\r\v\f";
-  auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 }  // namespace
 
@@ -153,7 +147,9 @@ void VLOpenPanel::createNewFolderAndSelect(const std::optional<std::string>& nam
 
 bool VLOpenPanel::newFolderPanelCanCreateFolder(VLNewFolderPanel& panel, const std::string& name) {
   (void)panel;
-  std::string checked = trimmed(name);
+  // Every Unicode blank trims as ASCII ones do: ideographic spaces alone are
+  // no name, and no-break spaces around a taken name do not make it new.
+  std::string checked = NSStringByTrimmingWhitespaceAndNewlines(name);
   if (!isSingleFolderName(checked)) return false;
   return !NSFileManager::defaultManager().fileExistsAtPath(directoryURL() / checked);
 }

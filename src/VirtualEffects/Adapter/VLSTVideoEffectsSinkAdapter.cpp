@@ -1,6 +1,5 @@
 #include "VirtualEffects/Adapter/VLSTVideoEffectsSinkAdapter.h"
 
-#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "Helper/VLSTRealisticAvatarProtocol.h"
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
+#include "Helper/VLSingleton.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
@@ -17,12 +17,6 @@
 #include "ps/IPSVideo3dAvatarConfig.h"
 
 namespace {
-std::mutex gMutex;
-std::shared_ptr<VLSTVideoEffectsSinkAdapter>& replacement() {
-  static auto* adapter = new std::shared_ptr<VLSTVideoEffectsSinkAdapter>();
-  return *adapter;
-}
-
 constexpr ps::PSScene kScene = 1;
 const char* const kFaceMakeupDataDownloaded = "kVLFaceMakeupDataDownloaded";
 const char* const kFaceMakeupThumbDownloaded = "kVLFaceMakeupThumbDownloaded";
@@ -90,20 +84,13 @@ void postVideoNote(const Bsk::CStringT<char>& path, const char* key, std::option
 
 std::shared_ptr<VLSTVideoEffectsSinkAdapter> VLSTVideoEffectsSinkAdapter::shared() {
   if (!shouldWork()) return nullptr;
-  {
-    std::lock_guard lock(gMutex);
-    if (replacement()) return replacement();
-  }
-  static auto* adapter =
-      new std::shared_ptr<VLSTVideoEffectsSinkAdapter>(std::make_shared<VLSTVideoEffectsSinkAdapter>());
-  return *adapter;
+  return VLSingleton<VLSTVideoEffectsSinkAdapter>::shared();
 }
 
 bool VLSTVideoEffectsSinkAdapter::shouldWork() { return !VLSettingHelper::isConfProcess(); }
 
 void VLSTVideoEffectsSinkAdapter::setSharedForTesting(std::shared_ptr<VLSTVideoEffectsSinkAdapter> adapter) {
-  std::lock_guard lock(gMutex);
-  replacement() = std::move(adapter);
+  VLSingleton<VLSTVideoEffectsSinkAdapter>::setForTesting(std::move(adapter));
 }
 
 void VLSTVideoEffectsSinkAdapter::On3DAvatarEnabledChanged(ps::PSScene, std::int32_t) { reloadAndSignal(); }

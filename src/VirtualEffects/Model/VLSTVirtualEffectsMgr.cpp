@@ -3,7 +3,8 @@
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLSingleton.h"
 #include "Kestrel/VLXProcValueReceiver.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
+#include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
@@ -97,7 +98,8 @@ void VLSTVirtualEffectsMgr::applyAvatarFromToast(std::int32_t type, std::int32_t
   config.avatarId = {type, index};
   if (auto manager = VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>())
     manager->save3DAvatarSetting(&config);
-  if (auto settings = VLSettingMgr::shared()) settings->showSettingWithType(VLSettingPageTypeAvatar, nullptr);
+  if (auto settings = VLRouterCenter::shared().singletonForProtocol<IVLSettingWindow>())
+    settings->showSettingWithType(VLSettingPageTypeAvatar, nullptr);
 }
 
 bool VLSTVirtualEffectsMgr::isDeepfakeEffectsDisabled() {

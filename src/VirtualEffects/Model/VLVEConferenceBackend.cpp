@@ -162,7 +162,7 @@ bool VLVEConferenceBackend::isSelectedAvatarPhotorealistic() {
   if (!api) return false;
   auto selection = api->Get3DAvatarSetting();
   if (selection.type < 1) return false;
-  auto* store = api->GetPhotorealisticAvatarAPI();
+  auto* store = api->GetPhotorealisticAvatarDataMgr();
   return store && store->IsPhotorealisticAvatarType(selection.type) != 0;
 }
 

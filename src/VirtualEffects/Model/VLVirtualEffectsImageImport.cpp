@@ -14,6 +14,7 @@
 #include "Helper/VLSettingLog.h"
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIODraw.h"
+#include "ImageIO/ImageIOSource.h"
 #include "Merlin/VLLogger+PII.h"
 #include "Plover/BskPaths.h"
 #include "Starling/NSImage+VLThumbnail.h"
@@ -47,18 +48,37 @@ std::optional<std::string> checkAndResolveSizeImage(const std::string& imagePath
     return std::nullopt;
   }
   VLSettingLog("[%s] %s", name, vl_rotatePIINSString(imagePath).c_str());
-  auto decoded = ImageIOReadFile(imagePath);
-  if (!decoded) return std::nullopt;
-  double w = decoded->width, h = decoded->height;
+  // The size from the header; the pixels decoded once, at the coarsest scale
+  // the result still needs, and the thumbnail made from that one decode.
+  auto source = ImageIOSource::createWithPath(imagePath);
+  if (!source) return std::nullopt;
+  double w = source->width(), h = source->height();
   VLSettingLog("[%s] width: %lf, height: %lf", name, w, h);
-  *thumbnail = vl_imageSourceThumbnail(imagePath, kThumbnailPixels, false, true);
-  if (w <= kMaxWidth && h <= kMaxHeight) return std::nullopt;
+  const ImageIOThumbnailOptions thumbnailOptions{static_cast<std::uint32_t>(kThumbnailPixels), false, true};
+  if (w <= kMaxWidth && h <= kMaxHeight) {
+    // Decoded at the thumbnail's scale all the same: a file whose pixels are
+    // damaged is no background, even when its embedded thumbnail is fine.
+    auto decoded = source->createImage(source->denominatorCoveringLongSide(thumbnailOptions.maxPixelSize), true);
+    if (!decoded) return std::nullopt;
+    if (auto small = source->createThumbnail(thumbnailOptions, *decoded, source->decodedDenominator()))
+      *thumbnail = vl_imageWithPixels(imagePath, std::move(*small));
+    return std::nullopt;
+  }
   VLSettingLog("[%s] width > 1920 || height > 1080", name);
   auto crop = cropFor(w, h);
   VLSettingLog("[%s] imagefromRect: {{%g, %g}, {%g, %g}}, imageDesRect: {{0, 0}, {%u, %u}}", name, crop.x, crop.y,
                crop.width, crop.height, crop.targetWidth, crop.targetHeight);
-  auto drawn = ImageIODrawRect(*decoded, {crop.x, crop.y, crop.width, crop.height}, crop.targetWidth,
-                               crop.targetHeight);
+  auto decoded = source->createImage(
+      source->denominatorAtMost(std::min(crop.width / crop.targetWidth, crop.height / crop.targetHeight)), true);
+  if (!decoded) return std::nullopt;
+  unsigned denominator = source->decodedDenominator();
+  if (auto small = source->createThumbnail(thumbnailOptions, *decoded, denominator))
+    *thumbnail = vl_imageWithPixels(imagePath, std::move(*small));
+  // A JPEG decoded at 1/n maps each n x n block of the file to one pixel.
+  const double scale = 1.0 / denominator;
+  auto drawn = ImageIODrawRect(*decoded, {crop.x * scale, crop.y * scale, crop.width * scale, crop.height * scale},
+                               crop.targetWidth, crop.targetHeight);
+  decoded.reset();
   auto folder = Bsk::GetVeltVideoBkgndCustomPath();
   if (!folder.empty()) {
     std::error_code ec;

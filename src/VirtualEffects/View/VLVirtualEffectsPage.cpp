@@ -6,6 +6,7 @@
 #include "Helper/VLOndemandProtocol.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLBaseView.h"
+#include "VirtualEffects/View/VLVirtualEffectsPageView.h"
 
 namespace {
 constexpr NSRect kPageFrame = {{0, 0}, {480, 628}};
@@ -33,8 +34,9 @@ VLVirtualEffectsPage::VLVirtualEffectsPage()
 }
 
 void VLVirtualEffectsPage::loadView() {
-  VLBaseViewController::loadView();
-  auto root = view();
+  auto root = std::make_shared<VLVirtualEffectsPageView>();
+  root->setController(weakSelf(this));
+  setView(root);
   root->setFrame(kPageFrame);
   collectionView_->setAutoresizingMask(NSViewWidthSizable | NSViewHeightSizable);
   root->addSubview(collectionView_);

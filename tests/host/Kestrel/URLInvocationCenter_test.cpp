@@ -44,13 +44,19 @@ TEST(URLInvocationCenterTest, ABusCallIsServedOnceAndNotAfterAReset) {
 }
 
 // An action that answers replies to the bus call that asked; with no action
-// for the path, or one that gives no answer, the reply is null.
+// for the path, or one that gives no answer, the reply is null. It hears
+// which process asked as the bus names it.
 TEST(URLInvocationCenterTest, AnAnsweringActionRepliesToTheCallThatAsked) {
   TaskEnvironment env;
   std::vector<nlohmann::json> calls;
   VLURLHandlerClass answering = handler("Answering", calls);
-  answering.actions.push_back({"count", "count:", nullptr, [](const nlohmann::json& payload) -> nlohmann::json {
+  answering.actions.push_back({"count", "count:", nullptr,
+                               [](const nlohmann::json& payload, const std::string&) -> nlohmann::json {
                                  return payload.value("n", 0) + 1;
+                               }});
+  answering.actions.push_back({"who", "who:", nullptr,
+                               [](const nlohmann::json&, const std::string& sender) -> nlohmann::json {
+                                 return "asked by \"" + sender + "\"";
                                }});
   VLURLInvocationCenter::shared().registerHandlerClass(std::move(answering));
 
@@ -72,4 +78,10 @@ TEST(URLInvocationCenterTest, AnAnsweringActionRepliesToTheCallThatAsked) {
   nlohmann::json direct;
   EXPECT_TRUE(VLURLInvocationCenter::shared().invoke(VLURLInvocationModuleNamePT, "probe/count", {{"n", 1}}, &direct));
   EXPECT_EQ(direct, 2);
+
+  std::vector<nlohmann::json> heard;
+  bus->deliver("probe/who", {{"sender", "someone-else"}}, "child-7", [&](const nlohmann::json& r) { heard.push_back(r); });
+  bus->publishCallToPath("probe/who", nullptr, [&](const nlohmann::json& r, const NSErrorPtr&) { heard.push_back(r); });
+  env.runUntilIdle();
+  EXPECT_EQ(heard, (std::vector<nlohmann::json>{"asked by \"child-7\"", "asked by \"\""}));
 }

@@ -121,3 +121,39 @@ TEST(XProcFrameCodecTest, MalformedBodiesAreDroppedWithAReasonAndDecodingGoesOn)
     EXPECT_FALSE(decoded.broken);
   }
 }
+
+// Frames are written without building a JSON object, but the text is what
+// the library would write for that object, odd strings included.
+TEST(XProcFrameCodecTest, EncodedTextIsTheLibrarysTextOfTheFrame) {
+  using Kind = VLXProcFrame::Kind;
+  const VLXProcFrame frames[] = {
+      {Kind::Hello, "", "", nullptr, "7"},
+      {Kind::Call, "fromPT", "meeting/mute", {{"on", true}, {"name", "Zoë"}}, ""},
+      {Kind::Call, "toPT", "download/start", {{"type", 4}, {"list", {1, 2.5, nullptr}}}, "12", 99},
+      {Kind::Call, "toPT", "a \"quoted\" \\ path\t\x01\x7f", "text", "Zoë"},
+      {Kind::Call, "toPT", std::string("bad \xff\xfe bytes", 12), std::string("\xc3", 1), std::string("\x80", 1)},
+      {Kind::Reply, "", "", nullptr, "", 18446744073709551615u},
+      {Kind::Reply, "", "", {{"answer", "yes"}}, "", 3},
+  };
+  for (const auto& frame : frames) {
+    SCOPED_TRACE(frame.path);
+    nlohmann::json object = {{"kind", frame.kind == Kind::Hello   ? "hello"
+                                      : frame.kind == Kind::Reply ? "reply"
+                                                                  : "call"},
+                             {"sender", frame.sender}};
+    if (frame.kind == Kind::Call) {
+      object["bus"] = frame.busName;
+      object["path"] = frame.path;
+    }
+    if (frame.kind != Kind::Hello) object["payload"] = frame.payload;
+    if (frame.kind != Kind::Hello && frame.callId) object["callId"] = frame.callId;
+    std::string expected = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+
+    auto bytes = VLXProcFrameCodec::encode(frame);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, framed(expected));
+    auto decoded = VLXProcFrameCodec::decode(*bytes);
+    ASSERT_EQ(decoded.frames.size(), 1u);
+    EXPECT_EQ(decoded.frames[0].callId, frame.callId);
+  }
+}

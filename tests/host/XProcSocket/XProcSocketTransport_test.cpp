@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,79 @@ TEST_F(XProcSocketTransportTest, ACallWithAReplyGetsTheMainProcessesAnswerOrTheL
   EXPECT_EQ(replies[2].second->code(), VLXProcEventBus::kErrorConnectionLost);
   bus->unsubscribe(closing);
   bus->unsubscribe(responder);
+}
+
+// Exchanges between two transports of this process: a call its subscriber
+// answers with a call, and a call whose responder's answer goes back as the
+// reply. Each leg costs the loop one poll, which finds the frame readable:
+// the answer leaves from the main thread at once, not on a later turn.
+TEST_F(XProcSocketTransportTest, EachLegOfAnExchangeCostsTheLoopOnePoll) {
+  auto main = startMain();
+  auto meeting = startMeeting("3");
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "3") && meeting->isConnected(); }));
+  VLXProcEventBus::setTransport(meeting);
+  auto toPT = VLXProcEventBus::toPTBus();
+  auto answering = VLXProcEventBus::fromPTBus()->subscribe(
+      "test/ping", [&](const std::string&, const nlohmann::json& payload, const std::string&) {
+        meeting->send("toPT", "test/pong", payload);
+      });
+  auto responding = toPT->respond("test/ask", [](const std::string&, const nlohmann::json& payload,
+                                                 const std::string&) -> nlohmann::json { return payload; });
+  std::vector<nlohmann::json> answers;
+  auto pong = toPT->subscribe("test/pong", [&](const std::string&, const nlohmann::json& payload, const std::string&) {
+    answers.push_back(payload);
+  });
+  struct Exchange {
+    const char* name;
+    std::function<void(const nlohmann::json&)> start;
+  };
+  const Exchange exchanges[] = {
+      {"a call answered by a call", [&](const nlohmann::json& payload) { main->send("fromPT", "test/ping", payload); }},
+      {"a call answered by its reply",
+       [&](const nlohmann::json& payload) {
+         toPT->publishCallToPath("test/ask", payload, [&](const nlohmann::json& reply, const NSErrorPtr&) {
+           answers.push_back(reply);
+         });
+       }},
+  };
+  auto& loop = NSRunLoop::mainRunLoop();
+  for (const auto& exchange : exchanges) {
+    SCOPED_TRACE(exchange.name);
+    for (int i = 1; i <= 2; ++i) {
+      answers.clear();
+      std::size_t before = loop.waitCount();
+      exchange.start({{"i", i}});
+      ASSERT_TRUE(waitFor([&] { return !answers.empty(); }));
+      EXPECT_EQ(loop.waitCount() - before, 2u);
+      ASSERT_EQ(answers.size(), 1u);
+      EXPECT_EQ(answers[0], (nlohmann::json{{"i", i}}));
+    }
+  }
+  toPT->unsubscribe(pong);
+  toPT->unsubscribe(responding);
+  VLXProcEventBus::fromPTBus()->unsubscribe(answering);
+}
+
+// Frames are read as the socket delivers them, whole or in parts.
+TEST_F(XProcSocketTransportTest, CallsCutAnywhereInTheStreamArriveWholeAndInOrder) {
+  auto main = startMain();
+  std::size_t idle = main->bufferedBytes();
+  std::string stream = hello("4") + callFrame("toPT", "test/first", "4") + callFrame("toPT", "test/second", "4");
+  for (std::size_t cut = 1; cut < stream.size(); ++cut) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    toMain_.calls.clear();
+    RawPeer peer(socketPath());
+    ASSERT_TRUE(peer.connected());
+    peer.write(stream.substr(0, cut));
+    NSRunLoop::mainRunLoop().runUntilIdle();  // accepts
+    NSRunLoop::mainRunLoop().runUntilIdle();  // reads the first part
+    peer.write(stream.substr(cut));
+    ASSERT_TRUE(waitFor([&] { return toMain_.calls.size() == 2; }));
+    EXPECT_EQ(toMain_.calls[0].path, "test/first");
+    EXPECT_EQ(toMain_.calls[1].path, "test/second");
+  }
+  ASSERT_TRUE(waitFor([&] { return main->connectedChildIds().empty(); }));
+  EXPECT_EQ(main->bufferedBytes(), idle);
 }
 
 TEST_F(XProcSocketTransportTest, CallsCrossToASpawnedMeetingProcessAndBack) {

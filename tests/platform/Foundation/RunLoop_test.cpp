@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -194,4 +195,52 @@ TEST(RunLoopTest, AWaitingLoopWakesForADescriptorAPostAndAStop) {
   poster.join();
   EXPECT_EQ(order.back(), "posted");
   loop.unwatchDescriptor(idle);
+}
+
+// An exchange as the bus makes it: a readable descriptor's handler posts a
+// task, the task's write makes another descriptor readable, and that one
+// ends the exchange. Each readable descriptor costs the loop one poll, with
+// no extra poll between the task and the next read, whichever way the loop
+// is driven.
+TEST(RunLoopTest, EachDescriptorOfAnExchangeCostsOnePoll) {
+  TaskEnvironment env;
+  auto& loop = NSRunLoop::mainRunLoop();
+  struct Driver {
+    const char* name;
+    bool stopsTheLoop;  // run() until stop(), else runUntil
+  };
+  const Driver drivers[] = {{"run", true}, {"runUntil", false}};
+  for (const auto& driver : drivers) {
+    SCOPED_TRACE(driver.name);
+    Pipe request, answer;
+    bool answered = false;
+    auto asked = loop.watchDescriptor(request.fds[0], POLLIN, [&](short) {
+      request.drain();
+      dispatch_async(dispatch_get_main_queue(), [&] { answer.write("b"); });
+    });
+    auto heard = loop.watchDescriptor(answer.fds[0], POLLIN, [&](short) {
+      answered = answer.drain() == "b";
+      if (driver.stopsTheLoop) loop.stop();
+    });
+    request.write("a");
+    std::size_t before = loop.waitCount();
+    if (driver.stopsTheLoop)
+      loop.run();
+    else
+      ASSERT_TRUE(loop.runUntil([&] { return answered; }, std::chrono::seconds(20)));
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(loop.waitCount() - before, 2u);
+    loop.unwatchDescriptor(asked);
+    loop.unwatchDescriptor(heard);
+  }
+
+  // What is readable when runUntil starts is read even if the condition
+  // already holds.
+  Pipe pipe;
+  std::string heard;
+  auto id = loop.watchDescriptor(pipe.fds[0], POLLIN, [&](short) { heard += pipe.drain(); });
+  pipe.write("c");
+  EXPECT_TRUE(loop.runUntil([] { return true; }, std::chrono::seconds(20)));
+  EXPECT_EQ(heard, "c");
+  loop.unwatchDescriptor(id);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "Foundation/NSUserDefaults.h"
@@ -35,4 +36,25 @@ TEST(UserDefaultsTest, DamagedFileStartsEmptyAndSuiteNameCannotLeaveTheFolder) {
 
   NSUserDefaults sneaky("../../escape");
   EXPECT_EQ(sneaky.filePath().parent_path(), NSUserDefaults::storageDirectory());
+}
+
+// Another writer's temporary file (another process writing the same suite)
+// neither stops a write nor is taken over, and a write leaves no temporary
+// file of its own.
+TEST(UserDefaultsTest, AWriteUsesATemporaryFileOfItsOwn) {
+  TaskEnvironment env;
+  NSUserDefaults store("shared");
+  store.setBool(true, "first");
+  auto foreign = store.filePath();
+  foreign += ".tmp";
+  std::filesystem::create_directory(foreign);
+  store.setInteger(7, "second");
+  NSUserDefaults reloaded("shared");
+  EXPECT_TRUE(reloaded.boolForKey("first"));
+  EXPECT_EQ(reloaded.integerForKey("second"), 7);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(store.filePath().parent_path()))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{store.filePath().filename(), foreign.filename()}));
 }

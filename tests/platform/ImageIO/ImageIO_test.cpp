@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "ImageIO/ImageIO.h"
+#include "ImageIO/ImageIODraw.h"
 #include "ImageIO/ImageIOSource.h"
+#include "support/HostileImages.h"
+#include "support/MemoryCeiling.h"
 #include "support/TaskEnvironment.h"
 
 namespace {
@@ -87,6 +91,10 @@ TEST(ImageIOTest, MissingOtherOrDamagedFilesReadAsNothing) {
     EXPECT_FALSE(ImageIOReadFile((dir / name).string())) << name;
   EXPECT_FALSE(ImageIOWritePNG(ImageIOBitmap{}, (dir / "empty.png").string()));
   EXPECT_FALSE(ImageIOWriteJPEG(good, (dir / "no-such-folder" / "x.jpg").string(), 80));
+  // An encoder error (here: wider than a JPEG can be) is a failed write, not
+  // the end of the process.
+  ImageIOBitmap wide{70000, 1, std::vector<std::uint8_t>(70000 * 4, 255)};
+  EXPECT_FALSE(ImageIOWriteJPEG(wide, (dir / "wide.jpg").string(), 80));
 }
 
 TEST(ImageIOTest, OrientationsTurnThePixelsUpright) {
@@ -140,4 +148,73 @@ TEST(ImageIOTest, ThumbnailsUseTheEmbeddedOneOrAScaledDecode) {
   ASSERT_TRUE(fromImage);
   EXPECT_EQ(fromImage->width, 224u);
   EXPECT_TRUE(near(fromImage->pixelAt(10, 80), 0x0000C8FF, 16));
+}
+
+// Headers from outside may claim any size: nothing is allocated for a file
+// over the decoding budget, and a JPEG that a caller may have smaller
+// decodes at the first scale that fits before its data runs out.
+TEST(ImageIOTest, FilesClaimingTooManyPixelsReadAsDamagedWithinASmallMemoryBudget) {
+  TaskEnvironment env;
+  auto dir = env.tempDirectory();
+  hostile_images::writeJPEGClaiming(dir / "60000.jpg", 60000, 60000);
+  hostile_images::writeJPEGClaiming(dir / "30000.jpg", 30000, 30000);
+  hostile_images::writeJPEGClaiming(dir / "20000.jpg", 20000, 20000);
+  hostile_images::writePNGClaiming(dir / "header.png", 30000, 30000);
+  hostile_images::writePNGBomb(dir / "bomb.png", 20000);
+  EXPECT_LT(std::filesystem::file_size(dir / "60000.jpg"), 1000u);
+  EXPECT_LT(std::filesystem::file_size(dir / "header.png"), 100u);
+  EXPECT_LT(std::filesystem::file_size(dir / "bomb.png"), 500'000u);
+
+  velt_testing::expectWithinMemory(
+      [&] {
+        bool allDamaged = true;
+        auto expectNothing = [&](const char* name, const char* call, bool answered) {
+          if (!answered) return;
+          std::fprintf(stderr, "%s: %s answered an image\n", name, call);
+          allDamaged = false;
+        };
+        struct Shrunk {
+          const char* name;
+          unsigned denominator;  // the first that fits; 1 for a PNG, which cannot shrink
+        };
+        for (auto file : {Shrunk{"60000.jpg", 8}, Shrunk{"30000.jpg", 4}, Shrunk{"20000.jpg", 2},
+                          Shrunk{"header.png", 1}, Shrunk{"bomb.png", 1}}) {
+          auto path = (dir / file.name).string();
+          expectNothing(file.name, "ReadFile", ImageIOReadFile(path).has_value());
+          for (bool always : {false, true})
+            expectNothing(file.name, "CreateThumbnailAtPath",
+                          ImageIOCreateThumbnailAtPath(path, {224, always, true}).has_value());
+          auto source = ImageIOSource::createWithPath(path);
+          if (!source) {
+            std::fprintf(stderr, "%s: the header did not read\n", file.name);
+            allDamaged = false;
+            continue;
+          }
+          expectNothing(file.name, "createImage", source->createImage(1, true).has_value());
+          if (source->decodedDenominator() != file.denominator) {
+            std::fprintf(stderr, "%s: decoded at 1/%u\n", file.name, source->decodedDenominator());
+            allDamaged = false;
+          }
+        }
+        return allDamaged;
+      },
+      kImageIOMaxDecodedBytes + (64u << 20), 32u << 20);
+}
+
+TEST(ImageIOTest, DrawingARectInterpolatesEachChannelInItsPlace) {
+  // Two pixels, every channel different.
+  ImageIOBitmap pair{2, 1, {10, 20, 30, 40, 110, 120, 230, 250}};
+  // At its own size the image comes back as it is.
+  EXPECT_EQ(ImageIODrawRect(pair, {0, 0, 2, 1}, 2, 1).rgba, pair.rgba);
+  // Four times wider: the ends keep the pixels, the middle is their average.
+  auto wide = ImageIODrawRect(pair, {0, 0, 2, 1}, 8, 1);
+  EXPECT_EQ(wide.pixelAt(0, 0), 0x0A141E28u);
+  EXPECT_EQ(wide.pixelAt(7, 0), 0x6E78E6FAu);
+  std::vector<int> middle;
+  for (int c = 0; c < 4; ++c) middle.push_back((wide.rgba[3 * 4 + c] + wide.rgba[4 * 4 + c]) / 2);
+  EXPECT_EQ(middle, (std::vector<int>{60, 70, 130, 145}));
+  // A source rectangle: the right half of a blue | red image is red throughout.
+  auto right = ImageIODrawRect(halves(400, 100), {200, 0, 200, 100}, 160, 90);
+  for (std::uint32_t x : {0u, 80u, 159u}) EXPECT_EQ(right.pixelAt(x, 45), 0xDC0000FFu) << x;
+  EXPECT_TRUE(ImageIODrawRect(ImageIOBitmap{}, {0, 0, 1, 1}, 4, 4).isEmpty());
 }

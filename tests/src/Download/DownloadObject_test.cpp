@@ -88,10 +88,19 @@ TEST_F(DownloadObjectTest, EveryFailureEndsOnceAndLeavesTheInstalledCopy) {
   buildComponent(installed(), "1.0.0");
   auto before = readFile(installed() / "Comp.bundle/Contents/MacOS/bin");
   auto good = componentZip("2.0.0");
+  // The signed component of 2.0.0, changed before it is packed.
+  auto changed = [&](const std::function<void(const fs::path&)>& change) {
+    auto folder = env_.tempDirectory() / "changed";
+    fs::remove_all(folder);
+    buildComponent(folder, "2.0.0");
+    change(folder);
+    return makeZip(zipEntriesOfFolder(folder, ""));
+  };
+  auto otherKeys = *VLCodeSignature::generateKeyPair();
   struct Case {
     const char* name;
     std::function<void(ComponentServer&)> arrange;
-    const char* logged;
+    std::string logged;
   };
   std::vector<Case> cases = {
       {"not found", [](ComponentServer&) {}, "HTTP status 404"},
@@ -113,6 +122,36 @@ TEST_F(DownloadObjectTest, EveryFailureEndsOnceAndLeavesTheInstalledCopy) {
        },
        "entries, more than"},
       {"not an archive", [](ComponentServer& s) { s.serve("/c.zip", "garbage"); }, "not a readable archive"},
+      {"an entry larger than it declares",
+       [&](ComponentServer& s) {
+         s.serve("/c.zip", makeZip({{"Comp.bundle/Contents/MacOS/bin", std::string(4 << 20, 'b'), false, false, 1000,
+                                     true}}));
+       },
+       "larger than its declared 1000 bytes"},
+      {"a link to nothing outside",
+       [&](ComponentServer& s) { s.serve("/c.zip", makeZip({{"Comp.bundle/pw", "../../../../../../../../gone", true}})); },
+       "points outside the folder"},
+      {"signed with another key",
+       [&](ComponentServer& s) {
+         s.serve("/c.zip", changed([&](const fs::path& folder) {
+           for (const auto& name : kFiles) VLCodeSignature::signBundle(folder / name, otherKeys.privateKeyPem);
+         }));
+       },
+       "type: 1, signature of the downloaded package not valid"},
+      {"unsigned",
+       [&](ComponentServer& s) {
+         s.serve("/c.zip", changed([](const fs::path& folder) {
+           for (const auto& name : kFiles) fs::remove_all(folder / name / "_CodeSignature");
+         }));
+       },
+       "verify code sign failed path: " + (plugins() / ".tmp/c/Extra.bundle").string()},
+      {"changed after signing",
+       [&](ComponentServer& s) {
+         s.serve("/c.zip", changed([](const fs::path& folder) {
+           writeFile(folder / "Lib.bundle/Contents/MacOS/bin", "Lib.bundle 2.0.0 and more");
+         }));
+       },
+       "verify code sign failed path: " + (plugins() / ".tmp/c/Lib.bundle").string()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,6 +172,40 @@ TEST_F(DownloadObjectTest, EveryFailureEndsOnceAndLeavesTheInstalledCopy) {
     EXPECT_FALSE(fs::exists(env_.tempDirectory() / "evil"));
     EXPECT_FALSE(fs::exists(plugins() / ".tmp"));
   }
+  EXPECT_EQ(signedFolder(*object_), installed().string());
+}
+
+// A link is judged where it was unpacked and again where it is installed,
+// one folder shallower; a link that stays inside is kept even when its
+// target is not there.
+TEST_F(DownloadObjectTest, LinksOfAnInstalledPackageStayInTheInstallFolder) {
+  auto package = [&](const std::string& version, const std::string& target) {
+    auto folder = env_.tempDirectory() / "linked";
+    fs::remove_all(folder);
+    buildComponent(folder, version);
+    fs::create_symlink(target, folder / "Comp.bundle/link");
+    EXPECT_TRUE(VLCodeSignature::signBundle(folder / "Comp.bundle", keys_.privateKeyPem));
+    return makeZip(zipEntriesOfFolder(folder, ""));
+  };
+  auto run = [&](const std::string& version, const std::string& target) {
+    server_.serve("/c.zip", package(version, target));
+    Requester r;
+    object_->downloadWithProgress(r.progressBlock(), r.completionBlock());
+    answer(version, server_.url("/c.zip"));
+    EXPECT_TRUE(waitFinished(r));
+    env_.runUntilIdle();
+    return r.results.empty() ? VLDownloadResultCancelled : r.results[0].first;
+  };
+
+  EXPECT_EQ(run("2.0.0", "Contents/PlugIns/later"), VLDownloadResultSucceeded);
+  EXPECT_EQ(fs::read_symlink(installed() / "Comp.bundle/link"), "Contents/PlugIns/later");
+
+  // Inside ".tmp/c" where it is unpacked; in the install folder it climbs out.
+  EXPECT_EQ(run("3.0.0", "../../c/Comp.bundle/Contents"), VLDownloadResultFailed);
+  EXPECT_TRUE(env_.logContains("installed file has a link outside " + installed().string() + ", removed: " +
+                               (installed() / "Comp.bundle").string()));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(installed() / "Comp.bundle")));
+  EXPECT_FALSE(fs::exists(plugins() / ".tmp"));
 }
 
 TEST_F(DownloadObjectTest, RefusedOrImpossibleUpdateChecksFinishAtOnce) {
@@ -216,6 +289,48 @@ TEST_F(DownloadObjectTest, SignatureCheckOfTheInstalledCopies) {
   EXPECT_EQ(object_->bundlePath(), inApp);
   EXPECT_EQ(signedFolder(*object_), inApp);
   EXPECT_TRUE(checked.empty());
+}
+
+// A component that links the application's libraries is not installed
+// while the application has no frameworks to link, and the log says why.
+TEST_F(DownloadObjectTest, LinkingTheApplicationsLibrariesNeedsItsFrameworksAndLogsWhyNot) {
+  class LinkingComponent : public TestComponent {
+    bool needLinkLibs() override { return true; }
+  };
+  auto object = std::make_shared<LinkingComponent>();
+  buildComponent(installed(), "2.0.0");
+  EXPECT_EQ(object->bundlePath(), "");
+  EXPECT_TRUE(env_.logContains("linkLibsIfNeeded cannot list " + (app() / "Contents/Frameworks").string()));
+
+  fs::create_directories(app() / "Contents/Frameworks/Base.framework");
+  EXPECT_EQ(object->bundlePath(), installed().string());
+  EXPECT_TRUE(fs::is_symlink(installed() / "Base.framework"));
+}
+
+// Its download ends failed while the libraries cannot be linked: the files
+// are there, the component is not usable.
+TEST_F(DownloadObjectTest, ADownloadOfALinkingComponentFailsWhenItsLibrariesCannotBeLinked) {
+  class LinkingComponent : public TestComponent {
+    bool needLinkLibs() override { return true; }
+  };
+  auto object = std::make_shared<LinkingComponent>();
+  app_controls::setUpdateReplyReceiver([object](const app_controls::UpdateReply& reply) {
+    if (reply.requestId == object->downloadRequestId())
+      object->updateIfNeededWithVersion(reply.latestVersion, reply.downloadURL);
+  });
+  server_.serve("/c/comp.zip", componentZip("2.0.0"));
+  for (bool frameworks : {false, true}) {
+    SCOPED_TRACE(frameworks ? "with the application's frameworks" : "without them");
+    if (frameworks) fs::create_directories(app() / "Contents/Frameworks/Base.framework");
+    Requester requester;
+    object->downloadWithProgress(requester.progressBlock(), requester.completionBlock());
+    answer("2.0.0", server_.url("/c/comp.zip"));
+    ASSERT_TRUE(waitFinished(requester));
+    EXPECT_EQ(requester.results[0].first, frameworks ? VLDownloadResultSucceeded : VLDownloadResultFailed);
+    EXPECT_EQ(object->isInstalled(), frameworks);
+    fs::remove_all(installed());
+  }
+  EXPECT_TRUE(env_.logContains("installed but its libraries could not be linked"));
 }
 
 TEST_F(DownloadObjectTest, ASignatureCheckThatNeverAnswersFailsAfterTenSeconds) {

@@ -93,6 +93,8 @@ struct Caller {
 // bus's notifications.
 class DownloadXProcRouteTest : public ::testing::Test {
  protected:
+  static constexpr const char* kOtherChild = "other-child";
+
   DownloadXProcRouteTest() {
     VLRouterCenter::shared().registerSingletonForProtocol<VLOndemandProtocol>(manager_);
     VLRouterCenter::shared().registerTartget<VLOndemandStatusProtocol>(statuses_);
@@ -103,11 +105,12 @@ class DownloadXProcRouteTest : public ::testing::Test {
     return child_->forwardDownloadType(type, caller.progressBlock(), caller.completionBlock(),
                                        caller.completionWithReasonBlock());
   }
-  // A request of another meeting process, whose tokens come from its own counter.
-  bool otherChildCall(const char* path, json payload) {
+  // A request of another meeting process, whose tokens come from its own
+  // counter, as its connection delivers it; its payload may name any child.
+  bool otherChildCall(const char* path, json payload, const std::string& namedChild = "other-child") {
     std::optional<bool> accepted;
-    payload[Route::keyChildId] = "other-child";
-    VLXProcEventBus::toPTBus()->publishCallToPath(path, payload, [&](const json& reply, const NSErrorPtr&) {
+    payload[Route::keyChildId] = namedChild;
+    VLXProcEventBus::toPTBus()->deliver(path, payload, kOtherChild, [&](const json& reply) {
       accepted = reply.is_boolean() && reply.get<bool>();
     });
     env_.runUntilIdle();
@@ -180,6 +183,30 @@ TEST_F(DownloadXProcRouteTest, CancelsWithdrawOnlyTheirOwnRequestUntilTheLastGoe
   EXPECT_TRUE(manager_->wholeCancels.empty());
   EXPECT_EQ(entries(), 0u);
   EXPECT_EQ(mine.results.size(), 1u);  // the cancelled finish found no holder
+}
+
+// The main side goes by the sender the bus names: a payload naming this
+// child cannot cancel its request, nor join its request as if it were its own.
+TEST_F(DownloadXProcRouteTest, APayloadNamingAnotherChildActsOnlyForItsSender) {
+  Caller mine;
+  std::string token = forward(mine);
+  env_.runUntilIdle();
+  const std::string me = child_->childId();
+
+  EXPECT_FALSE(otherChildCall(Route::cancelDownloadPath, {{"type", 4}, {"token", token}}, me));
+  EXPECT_TRUE(mine.results.empty());
+  EXPECT_EQ(entries(), 1u);
+
+  // Its start under this child's name and token is the other child's own request.
+  EXPECT_TRUE(otherChildCall(Route::startDownloadPath, {{"type", 4}, {"token", token}}, me));
+  child_->forwardCancelType(4, token, nullptr);
+  env_.runUntilIdle();
+  ASSERT_EQ(mine.results.size(), 1u);
+  EXPECT_EQ(mine.results[0].first, VLDownloadResultCancelled);
+  EXPECT_TRUE(manager_->tokenCancels.empty());  // still wanted by the other child
+  EXPECT_TRUE(otherChildCall(Route::cancelDownloadPath, {{"type", 4}, {"token", token}}, me));
+  EXPECT_EQ(manager_->tokenCancels, (std::vector<std::pair<VLDownloadType, std::string>>{{4, "main-token-1"}}));
+  EXPECT_EQ(manager_->requested, (std::vector<VLDownloadType>{4}));
 }
 
 TEST_F(DownloadXProcRouteTest, AStartTheMainProcessRefusesFailsTheCallersWithTheRouteError) {
@@ -290,7 +317,7 @@ TEST_F(DownloadXProcRouteTest, BroadcastsAreReadAsTheirFieldsSay) {
     }
     EXPECT_EQ(statuses_->errors[0], error);
     manager_->requests.clear();
-    VLDownloadXProcMainAdapter::shared()->cancelDownload({{"type", 4}});
+    VLDownloadXProcMainAdapter::shared()->cancelDownload({{"type", 4}}, "");
   }
 
   // A completion for a type nobody here asked for still reaches the listeners;

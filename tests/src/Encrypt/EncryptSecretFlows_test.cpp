@@ -9,8 +9,10 @@
 #include "Wren/VLEncryptBackupKeyGenerateData.h"
 #include "Starling/Controls.h"
 #include "Starling/VLPlainWindow.h"
+#include "Starling/VLTextField.h"
 #include "VlPTKbCryptoNS/IVlKbEscrowEventSink.h"
 #include "src/Encrypt/EncryptFixture.h"
+#include "src/Encrypt/FreedKeyScan.h"
 
 namespace {
 
@@ -58,11 +60,15 @@ class EncryptSecretFlowTest : public EncryptTest {
     ASSERT_TRUE(w.bottomView()->getButtonWithType(type)->isEnabled()) << type;
     w.bottomView()->getButtonWithType(type)->performClick();
   }
-  // Types the key into the panel that is up, as the user would, and confirms it.
-  void typeAndConfirm(VLEncryptBaseWindowCtrl& w) {
+  // Types the key into the panel that is up, as the user would, or pastes
+  // it into the first group, and confirms it.
+  void typeAndConfirm(VLEncryptBaseWindowCtrl& w, bool paste = false) {
     auto panel = w.existingInputKeyViewCtrl();
     ASSERT_NE(panel, nullptr);
-    panel->setBackupKey(kMarker);
+    if (paste)
+      panel->keyInputView()->encryptionFields()[0]->typeTextForTesting(kMarker);
+    else
+      panel->setBackupKey(kMarker);
     printTrees();
     panel->confirmButton()->performClick();
     env.runUntilIdle();
@@ -89,9 +95,11 @@ class EncryptSecretFlowTest : public EncryptTest {
 };
 
 // Add key, enter key and approval, escrow provisioning with its key, and
-// pending approval with a typed key: the key reaches the service, and no
-// log line, printed tree or window keeps it once the windows are closed.
+// pending approval with a pasted key: the key reaches the service, and no
+// log line, printed tree or window keeps it once the windows are closed, nor
+// any block of memory the module gave back.
 TEST_F(EncryptSecretFlowTest, AKeyLeavesNoTraceBehindTheWindows) {
+  FreedKeyScan freed(std::vector<std::string>(std::begin(kGroups), std::end(kGroups)));
   openSettings();
   click(*settings, VLEncryptButtonTypeAdd);
   env.runUntilIdle();
@@ -121,7 +129,7 @@ TEST_F(EncryptSecretFlowTest, AKeyLeavesNoTraceBehindTheWindows) {
 
   prompt(8);
   click(*escrow, VLEncryptButtonTypeEnter);
-  typeAndConfirm(*escrow);
+  typeAndConfirm(*escrow, true);
   auto answers = kb_controls::callsOf("ConsentPromptAction");
   ASSERT_FALSE(answers.empty());
   EXPECT_EQ(answers.back().secrets["backupKey"], kMarker);
@@ -147,6 +155,10 @@ TEST_F(EncryptSecretFlowTest, AKeyLeavesNoTraceBehindTheWindows) {
   EXPECT_FALSE(settings->hasBackupKey());
   auto kept = escrow->promptData()->backupKeyData();
   EXPECT_TRUE(!kept || kept->backupKey().empty());
+  if (FreedKeyScan::available()) {
+    EXPECT_GT(freed.blocksSeen(), 0u);  // the service's own copies: the scan does see the key go
+    EXPECT_EQ(freed.findings(), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -252,7 +252,7 @@ TEST_F(EncryptTest, TheNotificationPlaysASoundByPolicyAndItsClickOpensMyAccount)
   ASSERT_TRUE(VLNotificationManager::sharedInstance()->clickLastForTesting());
   env.runUntilIdle();
   ASSERT_TRUE(settings->isWindowLoadedAndVisible());
-  EXPECT_EQ(settings->selectedItem()->tabID(), 14);
+  EXPECT_EQ(settings->selectedItem()->tabID(), VLSettingTabIDAccount);
   EXPECT_EQ(page->heard, (std::vector<std::string>{"showEncryptSetting"}));
 
   app_controls::setIMRouterInstalled(false);  // no page: the click only shows Settings

@@ -5,7 +5,7 @@
 #include "FacadeTestSupport.h"
 #include "Helper/VLSTPTHelper.h"
 #include "Helper/VLSettingMgrSink.h"
-#include "SettingDialog/DunlinImplemented/Account/IVLSettingAccountTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingAccountTab.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 #include "Starling/VLRouterCenter.h"
 

@@ -88,7 +88,7 @@ TEST_F(GeneralTabTest, ShowingThePageRefreshesTheModelWithEachStatesFlag) {
   facts().loggedIn = true;
   facts().imEnabled = 1;
   facts().chatOptionValue = 2;
-  facts().userAppearance = 2;
+  facts().userAppearance = 1;  // light
   showAssistants();
   facts().hideAssistantOnIdle = 1;
   auto tab = VLSettingGeneralTab::shared();
@@ -107,13 +107,13 @@ TEST_F(GeneralTabTest, ShowingThePageRefreshesTheModelWithEachStatesFlag) {
   EXPECT_EQ(model().sidebarAppearanceEnabled.updatesForTesting().size(), 1u);  // YES, then YES again in light
   EXPECT_FALSE(flagOf(model().sidebarAppearanceEnabled));
   EXPECT_EQ(model().hideOnIdleValue.Get(), 1);
-  EXPECT_EQ(model().appearanceChoice.Get(), 2);
+  EXPECT_EQ(model().appearanceChoice.Get(), 1);
   EXPECT_EQ(model().callsForTesting(),
             (std::vector<std::string>{"SetAppInDarkMode 0", "RefreshEmojiSkinTone", "UpdateVeltAssistant 1"}));
   EXPECT_EQ(dunlin_controls::scrolledToTop(), std::vector<std::string>{"general.scrollView"});
 
-  // Dark: the side bar's appearance row is disabled, with the flag on.
-  facts().darkMode = true;
+  // The user picks dark: the side bar's appearance row is disabled, with the flag on.
+  facts().userAppearance = 2;
   VLSettingGeneralTab::updateColorThemeStatus();
   EXPECT_EQ(model().sidebarAppearanceEnabled.updatesForTesting().back(), (vui::StateUpdate<bool>{false, true, true}));
   EXPECT_FALSE(model().lightAppearance.Get());

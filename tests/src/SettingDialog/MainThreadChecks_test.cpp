@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <thread>
 
+#include "Download/Panel/VLDownloadPanelMgr.h"
+#include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSRunLoop.h"
+#include "Setting/Wizard/VLWizardResultViewController.h"
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
+#include "SettingDialog/SettingItemProtocol/Share/VLShareSettingItemController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 #include "support/TaskEnvironment.h"
@@ -20,6 +25,11 @@ const Entry kEntries[] = {
     {"close", [] { VLSettingMgr::shared()->close(); }},
     {"setTrail", [] { VLSettingGeneralTab::shared()->setTrail(3, false); }},
     {"runUntilIdle", [] { NSRunLoop::mainRunLoop().runUntilIdle(); }},
+    {"isVoicemailEncryptionEnable", [] { VLEncryptIdentifyMgr::shared()->isVoicemailEncryptionEnable(); }},
+    {"backupDialogue",
+     [] { VLDownloadPanelMgr::shared()->backupDialogue(VLDownloadDialogueTypeVirtualBackground); }},
+    {"DunlinAdvanceMode", [] { std::make_shared<VLShareSettingItemController>()->DunlinAdvanceMode(); }},
+    {"create", [] { VLWizardResultViewController::create(); }},
 };
 }  // namespace
 

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "App/SimulatedHost.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingTabInfo.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 #include "SettingDialog/VLVUISettingMgr.h"
+#include "Starling/Controls.h"
 #include "Starling/VLRouterCenter.h"
 #include "VLModuleLoad.h"
 #include "support/TaskEnvironment.h"
@@ -80,6 +82,22 @@ TEST(PageTableTest, TheNumberingSchemesAgree) {
     int relays = 0;
     for (const auto& page : VLSettingPages()) relays += page.relaysEvents && page.itemType == type;
     EXPECT_EQ(relays, type == VLSettingItemTypeVideo ? 0 : 1) << "item type " << type;
+  }
+}
+
+TEST(PageTableTest, EveryBuiltInRowsIconsExistAndItsRowsAreInSideBarOrder) {
+  TaskEnvironment env;
+  const auto images = starling_controls::resourceDirectory() / "images";
+  std::int64_t lastPriority = 0;
+  for (const auto& page : VLSettingPages()) {
+    if (!page.isBuiltIn()) continue;
+    SCOPED_TRACE(page.name);
+    for (const char* icon : {page.normalIcon, page.selectedIcon}) {
+      ASSERT_NE(icon, nullptr);
+      EXPECT_TRUE(std::filesystem::is_regular_file(images / (std::string(icon) + ".svg"))) << icon;
+    }
+    EXPECT_GT(page.priority, lastPriority);
+    lastPriority = page.priority;
   }
 }
 

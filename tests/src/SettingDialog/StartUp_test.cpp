@@ -17,6 +17,7 @@
 #include "SettingDialog/IVLSettingMgr.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingModule.h"
+#include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingTabInfo.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 #include "Starling/Controls.h"
@@ -95,7 +96,7 @@ TEST(StartUpTest, RegistersTabsAndWiresTheHostInOrderWithoutLoadingTheWindow) {
   auto mgr = VLSettingMgr::shared();
   mgr->startUp();
 
-  EXPECT_EQ(sideBarOrder(), (std::vector<VLSettingTabID>{1, 3, 4, 6, 7, 8, 11, 12, 13, 14}));
+  EXPECT_EQ(sideBarOrder(), VLSettingSideBarOrder());
   EXPECT_TRUE(VLNetworkDiagnosticManager::sharedInstance()->isSetUp());
   EXPECT_TRUE(VLDeviceStatusHelper::shared()->isStarted());
 
@@ -132,7 +133,10 @@ TEST(StartUpTest, HiddenRulesAndMissingHostKeepTabsOutOfTheSideBar) {
   });
   // Recording needs the main application's meeting configuration and My
   // Account its web service; the SDK store's absence keeps Video visible.
-  EXPECT_EQ(visible, (std::vector<VLSettingTabID>{1, 3, 4, 6, 8, 11, 12, 13}));
+  auto expected = VLSettingSideBarOrder();
+  std::erase(expected, VLSettingTabIDRecording);
+  std::erase(expected, VLSettingTabIDAccount);
+  EXPECT_EQ(visible, expected);
 }
 
 class LanguageWidthTest : public ::testing::TestWithParam<std::pair<int, double>> {};

@@ -6,7 +6,7 @@
 #include "Curlew/CGeneralSettingDataModel.h"
 #include "Curlew/CSettingDataModelBase.h"
 #include "Curlew/Controls.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/VLSettingDataModelActivation.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 #include "Starling/VLRouterCenter.h"

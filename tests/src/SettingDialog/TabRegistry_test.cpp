@@ -10,17 +10,17 @@
 #include "Curlew/VUIClientMgr.h"
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Foundation/NSNotificationCenter.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
 #include "Setting/Audio/VLUnmuteAudioPrivacyViewController.h"
 #include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsTab.h"
-#include "SettingDialog/DunlinImplemented/Share/VLSettingShareTab.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 #include "SettingDialog/IVLVUISettingMgr.h"
 #include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
 #include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 #include "Starling/Controls.h"
 #include "Starling/StarlingImage.h"
@@ -88,21 +88,21 @@ class FakeVUISettingMgr : public IVLVUISettingMgr {
 
 TEST_F(RegistryTest, SideBarFollowsPriorityWithHostRegisteredTabs) {
   app_controls::ptAppFacts().canAccessWebService = 1;
-  EXPECT_EQ(order(true), (std::vector<VLSettingTabID>{1, 3, 4, 6, 7, 8, 11, 12, 13, 14}));
+  EXPECT_EQ(order(true), VLSettingSideBarOrder());
 
   // The host registers Notifications and Rooms; both stay hidden in this build.
   auto& router = VLRouterCenter::shared();
   router.singletonForProtocol<IVLSettingNotificationTab>()->registerTab();
   router.singletonForProtocol<IVLSettingRoomsTab>()->registerTab();
-  EXPECT_EQ(order(true), (std::vector<VLSettingTabID>{1, 3, 4, 6, 7, 8, 11, 12, 13, 14}));
+  EXPECT_EQ(order(true), VLSettingSideBarOrder());
 
   // Shown, Rooms (950) sorts between Share Screen (700) and Accessibility (1000).
   VLSettingRoomsTab::shared()->setVisible(true, nullptr, false);
   auto ids = order(true);
-  auto rooms = std::find(ids.begin(), ids.end(), 2);
+  auto rooms = std::find(ids.begin(), ids.end(), VLSettingTabIDRooms);
   ASSERT_NE(rooms, ids.end());
-  EXPECT_EQ(*(rooms - 1), 8);
-  EXPECT_EQ(*(rooms + 1), 11);
+  EXPECT_EQ(*(rooms - 1), VLSettingTabIDShare);
+  EXPECT_EQ(*(rooms + 1), VLSettingTabIDAccessibility);
 }
 
 TEST_F(RegistryTest, RegisteringTwiceLoadsNothingAndMissingIconsRefuse) {
@@ -113,36 +113,37 @@ TEST_F(RegistryTest, RegisteringTwiceLoadsNothingAndMissingIconsRefuse) {
 
   auto tab = std::make_shared<FakeTab>();
   starling_controls::setImageMissing("fake_s", true);
-  EXPECT_FALSE(tab->registerWithTabID(9, "Phone", 800, 7, true, 0, resourceSvgImage("iconSettingsGeneral"),
-                                      resourceSvgImage("fake_s")));
+  EXPECT_FALSE(tab->registerWithTabID(VLSettingTabIDPhone, "Phone", 800, 7, true, 0,
+                                      resourceSvgImage("iconSettingsGeneral"), resourceSvgImage("fake_s")));
   EXPECT_EQ(tab->info(), nullptr);
   EXPECT_FALSE(tab->isRegistered());
-  EXPECT_EQ(VLSettingTabRegisterCenter::shared()->tabWithTabID(9), nullptr);
+  EXPECT_EQ(VLSettingTabRegisterCenter::shared()->tabWithTabID(VLSettingTabIDPhone), nullptr);
 
   starling_controls::setImageMissing("iconSettingsGeneral_s", true);
   general->unregister();
   general->registerTab();
   EXPECT_FALSE(general->isRegistered());
+  EXPECT_TRUE(env.logContains("error: page General is missing its image iconSettingsGeneral_s.svg"));
 }
 
 TEST_F(RegistryTest, ReplaceByIdAndUnregisterRemovesWhateverHoldsTheId) {
   auto first = std::make_shared<FakeTab>(), second = std::make_shared<FakeTab>();
   auto icon = resourceSvgImage("iconSettingsGeneral");
-  ASSERT_TRUE(first->registerWithTabID(9, "Phone", 800, 7, true, 0, icon, icon));
-  ASSERT_TRUE(second->registerWithTabID(9, "Phone", 800, 7, true, 0, icon, icon));
+  ASSERT_TRUE(first->registerWithTabID(VLSettingTabIDPhone, "Phone", 800, 7, true, 0, icon, icon));
+  ASSERT_TRUE(second->registerWithTabID(VLSettingTabIDPhone, "Phone", 800, 7, true, 0, icon, icon));
   EXPECT_FALSE(first->isRegistered());
   EXPECT_TRUE(second->isRegistered());
 
   // The replaced tab still knows its id, so its unregister removes the newer one.
   first->unregister();
-  EXPECT_EQ(VLSettingTabRegisterCenter::shared()->tabWithTabID(9), nullptr);
+  EXPECT_EQ(VLSettingTabRegisterCenter::shared()->tabWithTabID(VLSettingTabIDPhone), nullptr);
   EXPECT_EQ(first->info(), nullptr);
 }
 
 TEST_F(RegistryTest, SyncCreatesPagesOfVisibleTabsOnlyAndNilCountsAsInvisible) {
   auto tab = std::make_shared<FakeTab>();
   auto icon = resourceSvgImage("iconSettingsGeneral");
-  ASSERT_TRUE(tab->registerWithTabID(10, "Chat", 900, 9, true, 0, icon, icon));
+  ASSERT_TRUE(tab->registerWithTabID(VLSettingTabIDChat, "Chat", 900, 9, true, 0, icon, icon));
   VLSettingTabRegisterCenter::shared()->syncTabs();
   auto page = tab->settingItem();
   ASSERT_NE(page, nullptr);
@@ -238,8 +239,9 @@ TEST_F(RegistryTest, VisibilityRulesOfTheHostKeys) {
   };
   app_controls::ptAppFacts().canAccessWebService = 1;
   const Case cases[] = {
-      {21, false, 3, true}, {21, true, 3, false}, {20, false, 7, true},
-      {20, true, 7, false}, {19, false, 14, true}, {19, true, 14, false},
+      {21, false, VLSettingTabIDVideo, true},     {21, true, VLSettingTabIDVideo, false},
+      {20, false, VLSettingTabIDRecording, true}, {20, true, VLSettingTabIDRecording, false},
+      {19, false, VLSettingTabIDAccount, true},   {19, true, VLSettingTabIDAccount, false},
   };
   auto registry = VLSettingTabRegisterCenter::shared();
   for (const auto& c : cases) {
@@ -248,16 +250,17 @@ TEST_F(RegistryTest, VisibilityRulesOfTheHostKeys) {
     app_controls::sdkMemory()->removeKey(c.key);
   }
   app_controls::ptAppFacts().hideRecording = true;
-  EXPECT_EQ(registry->tabWithTabID(7)->info()->visible(), false);
+  EXPECT_EQ(registry->tabWithTabID(VLSettingTabIDRecording)->info()->visible(), false);
   app_controls::ptAppFacts().canAccessWebService = 0;
-  EXPECT_EQ(registry->tabWithTabID(14)->info()->visible(), false);
+  EXPECT_EQ(registry->tabWithTabID(VLSettingTabIDAccount)->info()->visible(), false);
 }
 
 TEST_F(RegistryTest, MeetingTabOffersItsUnmuteViewAndAppsToThePage) {
+  auto settings = VLSettingMgr::shared();  // the process's window, which the tabs are handed
   auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingMeetingTab>();
   // The dialog is the tab's own: it shows with or without a page.
   tab->showUnmuteAudioPrivacyView();
-  EXPECT_EQ(VLSettingMgr::shared()->alertView(), VLSettingMeetingTab::shared()->unmuteAudioPrivacyViewCtrl()->view());
+  EXPECT_EQ(settings->alertView(), VLSettingMeetingTab::shared()->unmuteAudioPrivacyViewCtrl()->view());
 
   VLSettingMeetingTab::shared()->createItem();
   // A page that is not on screen keeps the data model's list as it is.
@@ -274,8 +277,8 @@ TEST_F(RegistryTest, TabEventsGoToTheItemControllerOfTheTabsOwnID) {
   auto mgr = std::make_shared<FakeVUISettingMgr>();
   router.registerSingletonForProtocol<IVLVUISettingMgr>(mgr);
   auto share = std::make_shared<RecordingController>(), statistics = std::make_shared<RecordingController>();
-  mgr->controllers[8] = share;
-  mgr->controllers[13] = statistics;
+  mgr->controllers[VLSettingTabIDShare] = share;
+  mgr->controllers[VLSettingTabIDStatistic] = statistics;
 
   // Asked by tab id, not by declarative tab type (Share 6, Statistics 12).
   VUIClientSettingEventParam event{40, {}, {}};
@@ -285,10 +288,11 @@ TEST_F(RegistryTest, TabEventsGoToTheItemControllerOfTheTabsOwnID) {
   EXPECT_EQ(share->events, std::vector<VUIClientSettingEventParam*>{&event});
   EXPECT_EQ(statistics->bandwidthChanges, 1);
   EXPECT_TRUE(statistics->events.empty());
-  EXPECT_EQ(mgr->asked, (std::vector<VLSettingTabID>{8, 13, 11}));
+  EXPECT_EQ(mgr->asked,
+            (std::vector<VLSettingTabID>{VLSettingTabIDShare, VLSettingTabIDStatistic, VLSettingTabIDAccessibility}));
 
   // Without a record the tab has no id to ask with.
-  VLSettingShareTab::shared()->unregister();
+  router.singletonForProtocol<IVLSettingShareTab>()->unregister();
   router.singletonForProtocol<IVLSettingShareTab>()->onSettingUIEvent(&event);
   EXPECT_EQ(share->events.size(), 1u);
   EXPECT_EQ(mgr->asked.size(), 3u);

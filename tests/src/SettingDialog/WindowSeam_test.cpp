@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "App/SimulatedHost.h"
+#include "Curlew/VUIClientSettingEventParam.h"
+#include "Encrypt/VLEncryptIdentifyMgr.h"
+#include "Setting/Audio/VLAuidoSettingController.h"
 #include "SettingDialog/IVLSettingWindow.h"
+#include "SettingDialog/SettingItemProtocol/Accessibility/VLAccessibilitySettingController.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
+#include "Starling/PVLToastCoordinator.h"
 #include "Starling/StarlingImage.h"
+#include "Starling/VLRouterCenter.h"
 #include "support/TaskEnvironment.h"
 
 namespace {
@@ -18,9 +26,15 @@ class FakeWindow : public IVLSettingWindow {
     reloads.push_back(forced);
     return true;
   }
+  std::shared_ptr<PVLToastCoordinator> toastCoordinator() override { return toasts; }
+  void showWithTabID(VLSettingTabID tabID, const std::string&) override {
+    asked.push_back("tab " + std::to_string(tabID));
+  }
   std::shared_ptr<VLSettingItemViewController> selected;
   bool visible = false;
   std::vector<bool> reloads;
+  std::shared_ptr<PVLToastCoordinator> toasts = std::make_shared<PVLToastCoordinator>(std::weak_ptr<NSWindow>());
+  std::vector<std::string> asked;
 };
 
 class PlainPage : public VLSettingItemViewController {};
@@ -73,4 +87,38 @@ TEST(WindowSeamTest, TabsAndPagesAskTheWindowTheyWereHanded) {
   late->setVisible(true, nullptr, true);
   early->unregister();
   late->unregister();
+}
+
+TEST(WindowSeamTest, ItemControllersAndManagersAskTheRoutersWindow) {
+  TaskEnvironment env;
+  app_controls::installSimulatedHost();
+  auto window = std::make_shared<FakeWindow>();
+  VLRouterCenter::shared().registerSingletonForProtocol<IVLSettingWindow>(window);
+
+  struct Case {
+    const char* who;
+    std::function<void()> act;
+    const char* asked;  // nullptr: a toast
+  };
+  const Case cases[] = {
+      {"audio controller", [] { VLAuidoSettingController::create()->showAccountSettingTab(); }, "tab 14"},
+      {"encryption manager", [] { VLEncryptIdentifyMgr::shared()->vlDidActiveNotification(nullptr); }, "tab 14"},
+      {"accessibility controller",
+       [] {
+         VUIClientSettingEventParam alertsRestored{165, {}, {}};
+         std::make_shared<VLAccessibilitySettingController>()->onSettingUIEvent(&alertsRestored);
+       },
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.who);
+    window->asked.clear();
+    window->toasts->removeAllToasts();
+    c.act();
+    if (c.asked) {
+      EXPECT_EQ(window->asked, std::vector<std::string>{c.asked});
+    } else {
+      EXPECT_EQ(window->toasts->toasts().size(), 1u);
+    }
+  }
 }

@@ -203,7 +203,7 @@ TEST_F(VideoMgrTest, VerificationRequestsCarryTheExpectedFaceArea) {
   camera->disableBioInfoVerify();
   EXPECT_TRUE(camera->isBioInfoVerifying());
   EXPECT_EQ(eventsStartingWith("StartBioInfoVerify"),
-            (std::vector<std::string>{"StartBioInfoVerify facetime 3 0.295000 0.058000 0.410000 0.722000 1 0"}));
+            (std::vector<std::string>{"StartBioInfoVerify facetime 3 0.295000 0.058000 0.410000 0.722000 \"none\" 0"}));
   EXPECT_TRUE(env_.logContains("isVerifying: 1"));
 
   // A camera the service no longer lists has no controller.

@@ -150,7 +150,7 @@ TEST_F(VideoSinksTest, VerifyStatusTurnsFaceChecksIntoWarningAndErrorBits) {
     ps_controls::fireSinks<ps::IPSVideoDeviceMgrSink>([&](auto& s) { s.OnBioInfoVerifyStatusChanged("cam", c.info); });
     EXPECT_EQ(heard(), (std::vector<std::string>{"adapter verify cam", c.heard}));
   }
-  ps_controls::fireSinks<ps::IPSVideoDeviceMgrSink>([](auto& s) { s.OnBioInfoVerifyInternalError("", {-4}); });
+  ps_controls::fireSinks<ps::IPSVideoDeviceMgrSink>([](auto& s) { s.OnBioInfoVerifyInternalError("", {nullptr, -4}); });
   EXPECT_EQ(heard(), (std::vector<std::string>{"verify error -4 "}));
 }
 

@@ -23,7 +23,7 @@
 #include "ps/Controls.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
-#include "CopyNames.h"
+#include "EffectsFixture.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ struct Animal {
 };
 
 // How each process's backend is set and read.
-struct Meeting {
+struct Meeting : MeetingAvatarBackend {
   using Section = VLVECollectionAnimalAvatarViewModel;
   using Manager = IVLVirtualEffectsMgr;
   using Page = VLVirtualEffectsViewController;
@@ -45,9 +45,6 @@ struct Meeting {
     for (const char* q : {kSupport, "Is3DAvatarEnabled", "IsAnimal3DAvatarEnabled"}) answer(q, 1);
     signIn(true);
   }
-  static void answer(const std::string& query, std::int64_t value) { egret_controls::setAnswer(query, value); }
-  static constexpr const char* kSupport = "CanSupport3DAvatarEffect";
-  static void signIn(bool on) { egret_controls::setPTLogin(on); }
   static void offer(const std::vector<Animal>& animals) {
     std::vector<BskFaceMakeupItem> items;
     for (const auto& a : animals) items.push_back({a.type, a.index, "", a.name, ""});
@@ -58,24 +55,12 @@ struct Meeting {
   static void finish(std::int32_t type, std::int32_t index, std::int32_t result) {
     egret_controls::finishFaceMakeupDownload(5, type, index, result);
   }
-  static Pair current() {
-    auto setting = VLConfHelper::getVideoApi()->Get3DAvatarSetting();
-    return {setting.type, setting.index};
-  }
-  static std::int32_t currentThird() { return VLConfHelper::getVideoApi()->Get3DAvatarSetting().value; }
   static void seedCurrent(std::int32_t type, std::int32_t index) { egret_controls::set3DAvatarSetting({type, index, 7}); }
-  static int brbCleans() { return egret_controls::brbCleanCount(); }
-  static bool persist() { return egret_controls::avatarSettingPersist(); }
-  static void setPersist(bool on) { egret_controls::setAvatarSettingPersist(on); }
-  static int downloads() {
-    int n = 0;
-    for (const auto& c : egret_controls::calls()) n += c.rfind("DownloadItem", 0) == 0;
-    return n;
-  }
+  static int downloads() { return calls("DownloadItem"); }
   static constexpr std::int32_t kThirdKept = 7;
 };
 
-struct Main {
+struct Main : MainAvatarBackend {
   using Section = VLSTVirtualEffectsCollectionAnimalAvatarViewModel;
   using Manager = IVLSTVirtualEffectsMgr;
   using Page = VLSTVirtualEffectsViewController;
@@ -85,9 +70,6 @@ struct Main {
     for (const char* q : {kSupport, "Is3DAvatarEnabled", "IsAnimal3DAvatarEnabled"}) answer(q, 1);
     signIn(true);
   }
-  static void answer(const std::string& query, std::int64_t value) { ps_controls::setAnswer(query, value); }
-  static constexpr const char* kSupport = "IsSupport3DAvatarEffect";
-  static void signIn(bool on) { app_controls::ptAppFacts().loggedIn = on; }
   static void offer(const std::vector<Animal>& animals) {
     std::vector<ps::PSAnimal3dAvatarItem> items;
     for (const auto& a : animals) items.push_back({{a.type, a.index}, 0, "", 0, a.name});
@@ -99,73 +81,30 @@ struct Main {
     ps_controls::finishAvatarDownload({type, index}, 0, result);
     ps_controls::drainServiceThread();
   }
-  static Pair current() {
-    auto id = ps_controls::currentAvatar();
-    return {id.type, id.index};
-  }
-  static std::int32_t currentThird() { return kThirdKept; }
   static void seedCurrent(std::int32_t type, std::int32_t index) { ps_controls::setCurrentAvatar({type, index}); }
-  static int brbCleans() {
-    int n = 0;
-    for (const auto& call : VLXProcEventBus::fromPTBus()->publishedForTesting())
-      n += call.path == "meeting/reactions/clean-brb-if-needed" && call.payload.is_null();
-    return n;
-  }
-  static bool persist() { return ps_controls::avatarSettingPersist(); }
-  static void setPersist(bool on) { ps_controls::setAvatarSettingPersist(on); }
-  static int downloads() {
-    int n = 0;
-    for (const auto& c : ps_controls::events()) n += c.rfind("Download3dAvatar", 0) == 0;
-    return n;
-  }
+  static int downloads() { return calls("Download3dAvatar"); }
   static constexpr std::int32_t kThirdKept = 0;
 };
 
 template <class Copy>
-class AnimalAvatarSectionTest : public VeltModuleTest {
+class AnimalAvatarSectionTest : public EffectsSectionTest<Copy> {
  protected:
   void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-    Copy::setUp();
+    ASSERT_NO_FATAL_FAILURE(EffectsSectionTest<Copy>::SetUp());
     Copy::offer({{7, 1, "Fox"}, {7, 2, "Owl"}});
-    window = NSWindow::make({{0, 0}, {400, 400}}, NSWindowStyleMaskTitled);
-    window->setContentView(view);
-    window->makeKeyAndOrderFront();
-    section = Copy::Section::make(view);
-    section->setScene(1);
+    this->section = Copy::Section::make(this->view);
+    this->section->setScene(1);
   }
-  std::vector<std::string> names() {
-    std::vector<std::string> out;
-    for (const auto& item : section->dataSource()) out.push_back(item->name() + (item->isSelected() ? "*" : ""));
-    return out;
-  }
-  NSIndexPath at(std::int64_t item) { return NSIndexPath::indexPathForItem(item, 0); }
   void click(const std::string& name) {
-    for (std::size_t i = 0; i < section->dataSource().size(); ++i)
-      if (section->dataSource()[i]->name() == name) {
-        auto path = at(static_cast<std::int64_t>(i));
-        if (section->shouldChangeVLSelect(true, path)) section->changeVLSelected(true, path);
+    const auto& tiles = this->section->dataSource();
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+      if (tiles[i]->name() == name) {
+        EffectsSectionTest<Copy>::click(static_cast<std::int64_t>(i));
         return;
       }
     ADD_FAILURE() << "no tile " << name;
   }
-  void note(std::int64_t cate, std::int64_t result, std::int32_t type, std::int32_t index) {
-    NSNotificationCenter::defaultCenter().postNotificationName(
-        "kVLFaceMakeupDataDownloaded", nullptr, {{"result", result}, {"type", type}, {"index", index}, {"cate", cate}});
-  }
-  void drain() {
-    DispatchWaitForPoolIdle();
-    env.runUntilIdle();
-  }
-  download_doubles::Panel& prompt() { return *downloads.panels->panel(VLDownloadDialogueTypeAvatar); }
-
-  download_doubles::Installed downloads = download_doubles::install();
-  std::shared_ptr<VLContentCollectionView> view =
-      std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {400, 400}});
-  std::shared_ptr<NSWindow> window;
-  std::shared_ptr<typename Copy::Section> section;
+  download_doubles::Panel& prompt() { return *this->downloads.panels->panel(VLDownloadDialogueTypeAvatar); }
 };
 using Copies = ::testing::Types<Meeting, Main>;
 TYPED_TEST_SUITE(AnimalAvatarSectionTest, Copies, CopyNames<Main>);

@@ -13,7 +13,7 @@
 #include "ps/Controls.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "support/VeltModuleTest.h"
-#include "CopyNames.h"
+#include "EffectsFixture.h"
 
 namespace {
 
@@ -115,17 +115,11 @@ struct Main {
 };
 
 template <class Copy>
-class AvatarModelTest : public VeltModuleTest {
+class AvatarModelTest : public EffectsCopyTest<Copy> {
  protected:
-  void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-    Copy::setUp();
-  }
   void TearDown() override {
     Copy::Realistic::shared()->setPhotorealisticAvatarEnabledForTesting(false);
-    VeltModuleTest::TearDown();
+    EffectsCopyTest<Copy>::TearDown();
   }
   static std::shared_ptr<typename Copy::Model> none() {
     auto model = std::make_shared<typename Copy::Model>();

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,9 +27,11 @@
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 #include "ps/Controls.h"
 #include "support/DownloadDoubles.h"
+#include "support/HostileImages.h"
+#include "support/MemoryCeiling.h"
 #include "support/VeltModuleTest.h"
 #include "BackgroundSeeds.h"
-#include "EffectsManagers.h"
+#include "EffectsFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -143,6 +146,55 @@ TEST_F(BackgroundImportTest, PhotosAreScaledForTheAvatarScreens) {
   EXPECT_FALSE(import::resizeImageProportionally(nullptr, 1280, "T"));
 }
 
+// The header gives the size; the pixels are decoded once, at the coarsest
+// scale the crop (or, within the limits, the thumbnail) still needs, and the
+// thumbnail is the one the image source would make.
+TEST_F(BackgroundImportTest, TheSizeCheckDecodesOnceAtTheScaleItNeeds) {
+  struct {
+    std::uint32_t w, h;
+    std::uint64_t decoded;
+  } cases[] = {
+      {1920, 1080, 240 * 135},    // within the limits: the thumbnail's eighth
+      {1921, 1080, 1921 * 1080},  // half of the crop would be under 1920
+      {4000, 3000, 2000 * 1500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    auto path = image(std::to_string(c.w) + ".jpg", c.w, c.h);
+    ImageIOResetDecodedPixelCountForTesting();
+    std::shared_ptr<NSImage> thumbnail;
+    auto copy = import::checkAndResolveSizeImage(path, &thumbnail, "T");
+    EXPECT_EQ(ImageIODecodedPixelCount(), c.decoded);
+    EXPECT_EQ(copy.has_value(), c.w > import::kMaxWidth);
+    ASSERT_TRUE(thumbnail);
+    auto alone = vl_imageSourceThumbnail(path, import::kThumbnailPixels, false, true);
+    EXPECT_EQ(thumbnail->size().width, alone->size().width);
+    EXPECT_EQ(thumbnail->size().height, alone->size().height);
+  }
+}
+
+// Whether handed in by an app or picked through the Add tile, a hostile file
+// is a failed import: no copy, no thumbnail, and next to no memory.
+TEST_F(BackgroundImportTest, ImagesClaimingTooManyPixelsAreAFailedImport) {
+  auto dir = env.tempDirectory();
+  hostile_images::writeJPEGClaiming(dir / "claims.jpg", 60000, 60000);
+  hostile_images::writePNGClaiming(dir / "claims.png", 30000, 30000);
+  hostile_images::writePNGBomb(dir / "bomb.png", 20000);
+  velt_testing::expectWithinMemory(
+      [&] {
+        bool failed = true;
+        for (const char* name : {"claims.jpg", "claims.png", "bomb.png"}) {
+          std::shared_ptr<NSImage> thumbnail;
+          if (import::checkAndResolveSizeImage((dir / name).string(), &thumbnail, "T") || thumbnail) {
+            std::fprintf(stderr, "%s was imported\n", name);
+            failed = false;
+          }
+        }
+        return failed;
+      },
+      kImageIOMaxDecodedBytes + (64u << 20), 32u << 20);
+}
+
 TEST(BackgroundFileTypeTest, ImagesByTheTypeRegistry) {
   EXPECT_TRUE(import::fileIsImageType("JPG"));
   EXPECT_TRUE(import::fileIsImageType("png"));
@@ -153,18 +205,13 @@ TEST(BackgroundFileTypeTest, ImagesByTheTypeRegistry) {
 
 
 // Files handed in by in-meeting apps, in either process.
-class VappBackgroundTest : public VeltModuleTest, public ::testing::WithParamInterface<bool> {
+class VappBackgroundTest : public EffectsBothCopiesTest {
  protected:
   void SetUp() override {
-    VeltModuleTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(EffectsBothCopiesTest::SetUp());
     NSSetHomeDirectoryForTesting((env.tempDirectory() / "home").string());
-    ps_controls::installSimulatedService();
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-    egret_controls::setMeetingPresent(true);
     app_controls::installVappConf();
   }
-  bool isMain() const { return GetParam(); }
-  VLVirtualEffectsMgrCore& mgr() { return effectsManagerOfCopy(isMain()); }
   std::string file(const std::string& name, const std::string& text = "x") {
     auto path = (env.tempDirectory() / name).string();
     std::ofstream(path) << text;
@@ -310,7 +357,6 @@ TEST_P(VappBackgroundTest, RequestsWaitForTheComponentAndAreAnsweredOnce) {
   EXPECT_EQ(Calls(all.end() - 2, all.end()), (Calls{"OnVirtualBackgroundSet 1 ev4", "OnVirtualBackgroundSet 0 ev5"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCopies, VappBackgroundTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Main" : "Meeting"; });
+INSTANTIATE_TEST_SUITE_P(BothCopies, VappBackgroundTest, ::testing::Values(false, true), copyParamName);
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
 #include "BackgroundSeeds.h"
+#include "EffectsFixture.h"
 
 namespace {
 
@@ -55,12 +56,10 @@ class Page : public VLVirtualEffectsVBViewModelActionDelegate {
 
 // One section in a visible key window, over both backends seeded alike.
 template <class Copy>
-class BackgroundSectionTest : public VeltModuleTest {
+class BackgroundSectionTest : public EffectsTest {
  protected:
   void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(EffectsTest::SetUp());
     egret_controls::setMeetingPresent(true);
     answer("IsVideoVirtualBkgndEnabled", "IsVideoVirtualBkgndEnabled", 1);
     answer("CanSupportSmartVirtualBackground", "IsSupportSmartVirtualBackground", 1);
@@ -139,10 +138,6 @@ class BackgroundSectionTest : public VeltModuleTest {
     return std::dynamic_pointer_cast<VLVirtualEffectsSwitchView>(
         section->viewForSupplementaryElementOfKind(NSCollectionElementKindSectionFooter, {0, 0}));
   }
-  void drain() {
-    DispatchWaitForPoolIdle();
-    env.runUntilIdle();
-  }
   download_doubles::Panel& prompt() { return *downloads.panels->panel(VLDownloadDialogueTypeVirtualBackground); }
 
   std::filesystem::path dir;
@@ -155,13 +150,7 @@ class BackgroundSectionTest : public VeltModuleTest {
 };
 
 using Copies = ::testing::Types<MeetingCopy, MainCopy>;
-struct CopyNames {
-  template <class T>
-  static std::string GetName(int) {
-    return T::kMain ? "Main" : "Meeting";
-  }
-};
-TYPED_TEST_SUITE(BackgroundSectionTest, Copies, CopyNames);
+TYPED_TEST_SUITE(BackgroundSectionTest, Copies, CopyNames<MainCopy>);
 
 TYPED_TEST(BackgroundSectionTest, CategoriesGetTheirOwnSectionsAndTheLastHasTheFooter) {
   auto a = this->file("a.jpg"), b = this->file("b.jpg"), c = this->file("c.jpg"), d = this->file("d.jpg"),

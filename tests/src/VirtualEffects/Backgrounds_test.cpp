@@ -30,7 +30,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "support/VeltModuleTest.h"
 #include "BackgroundSeeds.h"
-#include "EffectsManagers.h"
+#include "EffectsFixture.h"
 
 namespace {
 
@@ -57,25 +57,15 @@ class PreviewListener : public VLVideoEventProtocol {
 
 // Both copies over one table: the backend's records, answers and stored
 // background are set through the copy's stand-in.
-class BackgroundsTest : public VeltModuleTest, public ::testing::WithParamInterface<bool> {
+class BackgroundsTest : public EffectsBothCopiesTest {
  protected:
   void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-    egret_controls::setMeetingPresent(true);
+    ASSERT_NO_FATAL_FAILURE(EffectsBothCopiesTest::SetUp());
     app_controls::installMeetingWindowRouter();
     VLXProcEventBus::fromPTBus()->setRecordingPublishedForTesting(true);
     dir = env.tempDirectory();
     answer("CanSupportSmartVirtualBackground", "IsSupportSmartVirtualBackground", 1);
   }
-  // The thumbnail loads run on the pool, their results on the main queue.
-  void drain() {
-    DispatchWaitForPoolIdle();
-    env.runUntilIdle();
-  }
-  bool isMain() const { return GetParam(); }
-  VLVirtualEffectsMgrCore& mgr() { return effectsManagerOfCopy(isMain()); }
   std::string file(const std::string& name) {
     auto path = (dir / name).string();
     std::ofstream(path) << "x";
@@ -447,8 +437,7 @@ TEST_P(BackgroundsTest, TileThumbnailDecodesAnEighthScaleImageUpright) {
   EXPECT_EQ(got[0]->size().height, 224);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCopies, BackgroundsTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Main" : "Meeting"; });
+INSTANTIATE_TEST_SUITE_P(BothCopies, BackgroundsTest, ::testing::Values(false, true), copyParamName);
 
 TEST(MeetingBackgroundsTest, ResetAvatarSwitchesAvatarsOff) {
   TaskEnvironment env;

@@ -16,6 +16,7 @@
 #include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "ps/Controls.h"
 #include "support/VeltModuleTest.h"
+#include "EffectsFixture.h"
 
 namespace {
 using Calls = std::vector<std::string>;
@@ -87,12 +88,10 @@ class Listener : public VLVideoEventProtocol, public VLSTRealisticAvatarProtocol
 using Callback = std::function<void(VLSTVideoEffectsSinkAdapter&)>;
 Bsk::CStringT<char> text(const char* s) { return Bsk::CStringT<char>(s); }
 
-class EffectsAdapterTest : public VeltModuleTest {
+class EffectsAdapterTest : public EffectsTest {
  protected:
   void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(EffectsTest::SetUp());
     VLRouterCenter::shared().registerSingletonForProtocol<IVLSTVirtualEffectsMgr>(manager);
     VLRouterCenter::shared().registerTartget<VLVideoEventProtocol>(listener);
     VLRouterCenter::shared().registerTartget<VLSTRealisticAvatarProtocol>(listener);
@@ -103,7 +102,7 @@ class EffectsAdapterTest : public VeltModuleTest {
   }
   void TearDown() override {
     NSNotificationCenter::defaultCenter().removeObserver(this);
-    VeltModuleTest::TearDown();
+    EffectsTest::TearDown();
   }
   // Plays the callback on the service's thread, as the sinks do; nothing
   // may arrive before the main loop runs.
@@ -230,7 +229,7 @@ TEST_F(EffectsAdapterTest, EveryCallbackIsDeliveredOnTheMainThread) {
        },
        {"bioStatus 4"}},
       {"bio error", [](auto& a) {
-         ps::PSBioInfoVerifyErrorInfo info{12};
+         ps::PSBioInfoVerifyErrorInfo info{nullptr, 12};
          a.OnBioInfoVerifyInternalError(text("cam"), &info);
        },
        {"bioError 12"}},

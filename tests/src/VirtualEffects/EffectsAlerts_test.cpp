@@ -19,7 +19,7 @@
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
-#include "EffectsManagers.h"
+#include "EffectsFixture.h"
 
 namespace {
 
@@ -29,16 +29,8 @@ std::vector<std::string> titles(const VLAlertPanel& panel) {
   return out;
 }
 
-class EffectsAlertsTest : public VeltModuleTest, public ::testing::WithParamInterface<bool> {
+class EffectsAlertsTest : public EffectsBothCopiesTest {
  protected:
-  void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-    egret_controls::setMeetingPresent(true);
-  }
-  bool isMain() const { return GetParam(); }
-  VLVirtualEffectsMgrCore& mgr() { return effectsManagerOfCopy(isMain()); }
   void answer(const std::string& query, std::int64_t value) {
     if (isMain())
       ps_controls::setAnswer(query, value);
@@ -53,16 +45,7 @@ class EffectsAlertsTest : public VeltModuleTest, public ::testing::WithParamInte
       if (call.find("BiometricDisclaimer") != std::string::npos) out.push_back(call);
     return out;
   }
-  // A visible scene-3 page, to count reloads.
-  std::shared_ptr<VLVirtualEffectsPage> visiblePage() {
-    auto page = mgr().newViewControllerWithScene(3);
-    window_ = NSWindow::make({{0, 0}, {600, 600}}, NSWindowStyleMaskTitled);
-    window_->setContentView(page->view());
-    window_->makeKeyAndOrderFront();
-    return page;
-  }
   download_doubles::Installed downloads = download_doubles::install();
-  std::shared_ptr<NSWindow> window_;
 };
 
 TEST_P(EffectsAlertsTest, TwoRequestsShowOnePromptBuiltOnce) {
@@ -84,7 +67,7 @@ TEST_P(EffectsAlertsTest, TwoRequestsShowOnePromptBuiltOnce) {
 
 TEST_P(EffectsAlertsTest, EscapeRefusesAndReloadsAgreeDoesNot) {
   answer("NeedPromptBiometricDisclaimer", 1);
-  auto page = visiblePage();
+  auto page = visiblePage(mgr());  // a scene-3 page, to count reloads
   ASSERT_TRUE(mgr().checkPopFaceLegalAlertIfNeed());
   mgr().avatarLegalAlert()->pressEscapeForTesting();
   EXPECT_FALSE(mgr().avatarLegalAlert()->isVisible());
@@ -191,6 +174,5 @@ TEST_P(EffectsAlertsTest, SignInClosesAllThreeCallEndClosesTwo) {
   EXPECT_FALSE(mgr().videoModelDownloadingAlert()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCopies, EffectsAlertsTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Main" : "Meeting"; });
+INSTANTIATE_TEST_SUITE_P(BothCopies, EffectsAlertsTest, ::testing::Values(false, true), copyParamName);
 }  // namespace

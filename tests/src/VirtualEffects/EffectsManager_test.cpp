@@ -30,7 +30,7 @@
 #include "ps/IPSRenderMgr.h"
 #include "ps/IPSVideoConfig.h"
 #include "support/VeltModuleTest.h"
-#include "EffectsManagers.h"
+#include "EffectsFixture.h"
 
 namespace {
 
@@ -46,18 +46,13 @@ HostedPage host(std::shared_ptr<VLVirtualEffectsPage> page, bool visible) {
   return {std::move(page), std::move(window)};
 }
 
-class EffectsManagerTest : public VeltModuleTest, public ::testing::WithParamInterface<bool> {
+class EffectsManagerTest : public EffectsBothCopiesTest {
  protected:
   void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
+    ASSERT_NO_FATAL_FAILURE(EffectsBothCopiesTest::SetUp());
     ps_controls::setCameras({{"cam", "FaceTime", ""}});
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-    egret_controls::setMeetingPresent(true);
     osprey_controls::installMainRouter(true);
   }
-  bool isMain() const { return GetParam(); }
-  VLVirtualEffectsMgrCore& mgr() { return effectsManagerOfCopy(isMain()); }
   bool isCopysPage(const std::shared_ptr<VLVirtualEffectsPage>& page) const {
     return isMain() ? std::dynamic_pointer_cast<VLSTVirtualEffectsViewController>(page) != nullptr
                     : std::dynamic_pointer_cast<VLVirtualEffectsViewController>(page) != nullptr;
@@ -355,18 +350,10 @@ TEST_P(EffectsManagerTest, TemporaryCancelOnlyLogs) {
   EXPECT_FALSE(mgr().enableSmartVB(true, view));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCopies, EffectsManagerTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Main" : "Meeting"; });
+INSTANTIATE_TEST_SUITE_P(BothCopies, EffectsManagerTest, ::testing::Values(false, true), copyParamName);
 
-class MeetingEffectsManagerTest : public VeltModuleTest {
+class MeetingEffectsManagerTest : public MeetingCopyTest {
  protected:
-  void SetUp() override {
-    VeltModuleTest::SetUp();
-    egret_controls::setMeetingPresent(true);
-  }
-  std::shared_ptr<IVLVirtualEffectsMgr> mgr() {
-    return VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>();
-  }
   VLVirtualEffectsMgrCore& core() { return *dynamic_cast<VLVirtualEffectsMgrCore*>(mgr().get()); }
   std::size_t callCount(const std::string& call) {
     auto calls = egret_controls::calls();
@@ -422,17 +409,8 @@ TEST_F(MeetingEffectsManagerTest, ToastButtonAppliesThenAsksTheMainProcessForThe
   EXPECT_TRUE(published[0].payload["pageType"].is_number_unsigned());
 }
 
-class MainEffectsManagerTest : public VeltModuleTest {
+class MainEffectsManagerTest : public MainCopyTest {
  protected:
-  void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
-    ps_controls::setCameras({{"cam", "FaceTime", ""}});
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-  }
-  std::shared_ptr<IVLSTVirtualEffectsMgr> mgr() {
-    return VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>();
-  }
   bool serviceGot(const std::string& event) {
     auto events = ps_controls::events();
     return std::find(events.begin(), events.end(), event) != events.end();

@@ -20,6 +20,7 @@
 #include "ps/IPSVideoBkgndConfig.h"
 #include "ps/IPSVideoConfig.h"
 #include "support/VeltModuleTest.h"
+#include "EffectsFixture.h"
 
 namespace {
 
@@ -105,14 +106,11 @@ Copy mainCopy() {
           }};
 }
 
-class EffectsQueriesTest : public VeltModuleTest, public ::testing::WithParamInterface<bool> {
+class EffectsQueriesTest : public EffectsBothCopiesTest {
  protected:
   void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
+    ASSERT_NO_FATAL_FAILURE(EffectsBothCopiesTest::SetUp());
     ps_controls::setCameras({{"cam", "FaceTime", ""}});
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-    egret_controls::setMeetingPresent(true);
     copy = GetParam() ? mainCopy() : meetingCopy();
   }
   IVLVirtualEffectsMgrBase& mgr() { return *copy.manager(); }
@@ -262,20 +260,10 @@ TEST_P(EffectsQueriesTest, AppearanceTileHeight) {
   EXPECT_EQ(mgr().calculateVideoSettingHeight(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCopies, EffectsQueriesTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Main" : "Meeting"; });
+INSTANTIATE_TEST_SUITE_P(BothCopies, EffectsQueriesTest, ::testing::Values(false, true), copyParamName);
 
 // Rows where the copies differ.
-class MeetingEffectsTest : public VeltModuleTest {
- protected:
-  void SetUp() override {
-    VeltModuleTest::SetUp();
-    egret_controls::setMeetingPresent(true);
-  }
-  std::shared_ptr<IVLVirtualEffectsMgr> mgr() {
-    return VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>();
-  }
-};
+using MeetingEffectsTest = MeetingCopyTest;
 
 TEST_F(MeetingEffectsTest, CartoonAvatarLimitIsMoreThanTwentyFour) {
   struct {
@@ -358,18 +346,7 @@ TEST_F(MeetingEffectsTest, PhotorealisticAvatarNeedsPolicyTypeAndStore) {
   }
 }
 
-class MainEffectsTest : public VeltModuleTest {
- protected:
-  void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
-    ps_controls::setCameras({{"cam", "FaceTime", ""}});
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-  }
-  std::shared_ptr<IVLSTVirtualEffectsMgr> mgr() {
-    return VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>();
-  }
-};
+using MainEffectsTest = MainCopyTest;
 
 TEST_F(MainEffectsTest, DefaultBackgroundRecord) {
   ps_controls::setInterfaceAvailable("IPSVideoBkgndConfig", false);

@@ -20,6 +20,7 @@
 #include "ps/Controls.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
+#include "EffectsFixture.h"
 
 namespace {
 using Calls = std::vector<std::string>;
@@ -47,12 +48,10 @@ BskFaceMakeupItem filter(std::int32_t type, std::int32_t index, std::string data
   return item;
 }
 
-class FilterApplicationTest : public VeltModuleTest {
+class FilterApplicationTest : public EffectsTest {
  protected:
   void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(EffectsTest::SetUp());
     egret_controls::setMeetingPresent(true);
     egret_controls::setConfContextPresent(true);
     egret_controls::setCurrentCamera("cam");
@@ -69,17 +68,8 @@ class FilterApplicationTest : public VeltModuleTest {
     return *std::dynamic_pointer_cast<VLSTVirtualEffectsMgr>(
         VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>());
   }
-  template <class Manager>
-  std::shared_ptr<VLVirtualEffectsPage> visiblePage(Manager& manager) {
-    auto page = manager.newViewControllerWithScene(3);
-    window_ = NSWindow::make({{0, 0}, {600, 600}}, NSWindowStyleMaskTitled);
-    window_->setContentView(page->view());
-    window_->makeKeyAndOrderFront();
-    return page;
-  }
   download_doubles::Installed downloads = download_doubles::install();
   std::shared_ptr<NSView> preview = std::make_shared<NSView>();
-  std::shared_ptr<NSWindow> window_;
 };
 
 TEST_F(FilterApplicationTest, MeetingPreviewGetsTheFirstStoredFilterOnly) {

@@ -22,7 +22,7 @@
 #include "ps/IPSVideoFilterConfig.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
-#include "CopyNames.h"
+#include "EffectsFixture.h"
 
 namespace {
 using IDs = std::vector<std::pair<std::int32_t, std::int32_t>>;
@@ -115,38 +115,13 @@ struct Main {
 };
 
 template <class Copy>
-class FilterSectionTest : public VeltModuleTest {
+class FilterSectionTest : public EffectsSectionTest<Copy> {
  protected:
   void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-    Copy::setUp();
-    window = NSWindow::make({{0, 0}, {400, 400}}, NSWindowStyleMaskTitled);
-    window->setContentView(view);
-    window->makeKeyAndOrderFront();
-    section = Copy::Section::initWithCollectionView(view);
+    ASSERT_NO_FATAL_FAILURE(EffectsSectionTest<Copy>::SetUp());
+    this->section = Copy::Section::initWithCollectionView(this->view);
   }
-  std::vector<std::string> names() {
-    std::vector<std::string> out;
-    for (const auto& item : section->dataSource()) out.push_back(item->name() + (item->isSelected() ? "*" : ""));
-    return out;
-  }
-  void click(std::int64_t item) {
-    auto at = NSIndexPath::indexPathForItem(item, 0);
-    if (section->shouldChangeVLSelect(true, at)) section->changeVLSelected(true, at);
-  }
-  void note(std::int64_t cate, std::int64_t result, std::int32_t type, std::int32_t index) {
-    NSNotificationCenter::defaultCenter().postNotificationName(
-        "kVLFaceMakeupDataDownloaded", nullptr, {{"result", result}, {"type", type}, {"index", index}, {"cate", cate}});
-  }
-  download_doubles::Panel& prompt() { return *downloads.panels->panel(3); }
-
-  download_doubles::Installed downloads = download_doubles::install();
-  std::shared_ptr<VLContentCollectionView> view =
-      std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {400, 400}});
-  std::shared_ptr<NSWindow> window;
-  std::shared_ptr<typename Copy::Section> section;
+  download_doubles::Panel& prompt() { return *this->downloads.panels->panel(3); }
 };
 using Copies = ::testing::Types<Meeting, Main>;
 TYPED_TEST_SUITE(FilterSectionTest, Copies, CopyNames<Main>);

@@ -16,6 +16,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
 #include "ps/Controls.h"
 #include "support/VeltModuleTest.h"
+#include "EffectsFixture.h"
 
 namespace {
 
@@ -31,17 +32,13 @@ const Query kFilters{"IsFaceMakeupEnabled", "IsVideoFilterEnabled"};
 const Query kStudio{"IsStudioEffectsEnabled", "IsStudioEffectEnabled"};
 const Query kCanLight{"CanSupportPortraitLighting", "IsSupportPortraitLighting"};
 
-class FrameSectionsTest : public VeltModuleTest, public ::testing::WithParamInterface<bool> {
+class FrameSectionsTest : public EffectsBothCopiesTest {
  protected:
   void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-    egret_controls::setMeetingPresent(true);
+    ASSERT_NO_FATAL_FAILURE(EffectsBothCopiesTest::SetUp());
     view = std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {400, 300}});
     view->setCollectionViewLayout(std::make_shared<NSCollectionViewFlowLayout>());
   }
-  bool isMain() const { return GetParam(); }
   void answer(const Query& q, std::int64_t value) {
     if (isMain())
       ps_controls::setAnswer(q.main, value);
@@ -55,11 +52,6 @@ class FrameSectionsTest : public VeltModuleTest, public ::testing::WithParamInte
   std::shared_ptr<VLVirtualEffectsSection> footer() {
     if (isMain()) return std::make_shared<VLSTVirtualEffectsCollectionStudioEffectsFooterViewModel>(view);
     return std::make_shared<VLVECollectionStudioEffectsFooterViewModel>(view);
-  }
-  IVLVirtualEffectsMgrBase& mgr() {
-    auto& router = VLRouterCenter::shared();
-    if (isMain()) return *router.singletonForProtocol<IVLSTVirtualEffectsMgr>();
-    return *router.singletonForProtocol<IVLVirtualEffectsMgr>();
   }
   template <class Meeting, class Main>
   std::shared_ptr<VLVirtualEffectsSection> section() {
@@ -215,7 +207,6 @@ TEST_P(FrameSectionsTest, PortraitLightingAsksForTheComponentOnlyWhereSupported)
   EXPECT_FALSE(appearance->needCheckPinhole());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCopies, FrameSectionsTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Main" : "Meeting"; });
+INSTANTIATE_TEST_SUITE_P(BothCopies, FrameSectionsTest, ::testing::Bool(), copyParamName);
 
 }  // namespace

@@ -21,14 +21,14 @@
 #include "ps/Controls.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "support/VeltModuleTest.h"
-#include "CopyNames.h"
+#include "EffectsFixture.h"
 
 namespace {
 
 using Pair = std::pair<std::int32_t, std::int32_t>;
 
 // How each process's backend is set and read.
-struct Meeting {
+struct Meeting : MeetingAvatarBackend {
   using Section = VLVECollectionHumanAvatarViewModel;
   using Realistic = VLRealisticAvatarHelper;
   using Events = VLRealisticAvatarProtocol;
@@ -40,9 +40,6 @@ struct Meeting {
     answer("IsCustom3DAvatarEnabled", 1);
     signIn(true);
   }
-  static void answer(const std::string& query, std::int64_t value) { egret_controls::setAnswer(query, value); }
-  static constexpr const char* kSupport = "CanSupport3DAvatarEffect";
-  static void signIn(bool on) { egret_controls::setPTLogin(on); }
   // Listed cartoon avatars {1, 1}, {1, 2}, ...; the backend counts extra null ones past them.
   static void cartoons(int listed, int nulls = 0) {
     std::vector<BskCustom3DAvatarItem> items;
@@ -65,26 +62,13 @@ struct Meeting {
     Realistic::shared()->setPhotorealisticAvatarEnabledForTesting(true);
   }
   static void videoModel(bool present) { answer("IsVideoModelDownloaded", present); }
-  static Pair current() {
-    auto setting = VLConfHelper::getVideoApi()->Get3DAvatarSetting();
-    return {setting.type, setting.index};
-  }
-  static std::int32_t currentThird() { return VLConfHelper::getVideoApi()->Get3DAvatarSetting().value; }
   static void seedCurrent(std::int32_t type, std::int32_t index, std::int32_t third) {
     egret_controls::set3DAvatarSetting({type, index, third});
-  }
-  static int brbCleans() { return egret_controls::brbCleanCount(); }
-  static bool persist() { return egret_controls::avatarSettingPersist(); }
-  static void setPersist(bool on) { egret_controls::setAvatarSettingPersist(on); }
-  static int calls(const std::string& prefix) {
-    int n = 0;
-    for (const auto& c : egret_controls::calls()) n += c.rfind(prefix, 0) == 0;
-    return n;
   }
   static constexpr const char* kCartoonDownload = "DownloadCustom3DAvatar";
 };
 
-struct Main {
+struct Main : MainAvatarBackend {
   using Section = VLSTVirtualEffectsCollectionHumanAvatarViewModel;
   using Realistic = VLSTRealisticAvatarHelper;
   using Events = VLSTRealisticAvatarProtocol;
@@ -95,9 +79,6 @@ struct Main {
     answer("IsCustom3DAvatarEnabled", 1);
     signIn(true);
   }
-  static void answer(const std::string& query, std::int64_t value) { ps_controls::setAnswer(query, value); }
-  static constexpr const char* kSupport = "IsSupport3DAvatarEffect";
-  static void signIn(bool on) { app_controls::ptAppFacts().loggedIn = on; }
   static void cartoons(int listed, int nulls = 0) {
     std::vector<ps::PSCustom3dAvatarItem> items;
     for (int i = 1; i <= listed; ++i) items.push_back({{1, i}, 0, ""});
@@ -116,59 +97,32 @@ struct Main {
     Realistic::shared()->setPhotorealisticAvatarEnabledForTesting(true);
   }
   static void videoModel(bool present) { answer("IsVideoModelDownloaded", present); }
-  static Pair current() {
-    auto id = ps_controls::currentAvatar();
-    return {id.type, id.index};
-  }
-  static std::int32_t currentThird() { return 0; }
   static void seedCurrent(std::int32_t type, std::int32_t index, std::int32_t) {
     ps_controls::setCurrentAvatar({type, index});
-  }
-  static int brbCleans() {
-    int n = 0;
-    for (const auto& call : VLXProcEventBus::fromPTBus()->publishedForTesting())
-      n += call.path == "meeting/reactions/clean-brb-if-needed" && call.payload.is_null();
-    return n;
-  }
-  static bool persist() { return ps_controls::avatarSettingPersist(); }
-  static void setPersist(bool on) { ps_controls::setAvatarSettingPersist(on); }
-  static int calls(const std::string& prefix) {
-    int n = 0;
-    for (const auto& c : ps_controls::events()) n += c.rfind(prefix, 0) == 0;
-    return n;
   }
   static constexpr const char* kCartoonDownload = "Download3dAvatar";
 };
 
 template <class Copy>
-class HumanAvatarSectionTest : public VeltModuleTest {
+class HumanAvatarSectionTest : public EffectsSectionTest<Copy> {
  protected:
   void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-    Copy::setUp();
-    window = NSWindow::make({{0, 0}, {400, 400}}, NSWindowStyleMaskTitled);
-    window->setContentView(view);
-    window->makeKeyAndOrderFront();
-    section = Copy::Section::make(view);
-    section->setScene(1);
+    ASSERT_NO_FATAL_FAILURE(EffectsSectionTest<Copy>::SetUp());
+    this->section = Copy::Section::make(this->view);
+    this->section->setScene(1);
   }
   void TearDown() override {
     Copy::Realistic::shared()->setPhotorealisticAvatarEnabledForTesting(false);
-    VeltModuleTest::TearDown();
+    EffectsSectionTest<Copy>::TearDown();
   }
+  // The banner has no name of its own.
   std::vector<std::string> names() {
     std::vector<std::string> out;
-    for (const auto& item : section->dataSource()) {
+    for (const auto& item : this->section->dataSource()) {
       auto name = item->itemType() == kVLVEAvatarBanner ? std::string("banner") : item->name();
       out.push_back(name + (item->isSelected() ? "*" : ""));
     }
     return out;
-  }
-  NSIndexPath at(std::int64_t item) { return NSIndexPath::indexPathForItem(item, 0); }
-  void click(std::int64_t item) {
-    if (section->shouldChangeVLSelect(true, at(item))) section->changeVLSelected(true, at(item));
   }
   void avatarDownloaded(std::int32_t type, std::int32_t index, bool result) {
     NSNotificationCenter::defaultCenter().postNotificationName("kCustom3DAvatarAllElementsInAvatarDownloaded", nullptr,
@@ -183,16 +137,11 @@ class HumanAvatarSectionTest : public VeltModuleTest {
         [success](typename Copy::Events& target) { target.onVideoModelDownloaded(success); });
   }
   download_doubles::Panel* prompt() {
-    auto it = downloads.panels->panels.find(VLDownloadDialogueTypeAvatar);
-    return it == downloads.panels->panels.end() ? nullptr : it->second.get();
+    auto& panels = this->downloads.panels->panels;
+    auto it = panels.find(VLDownloadDialogueTypeAvatar);
+    return it == panels.end() ? nullptr : it->second.get();
   }
-  bool editorShowing() { return section->isHumanAvatarWindowShowing(); }
-
-  download_doubles::Installed downloads = download_doubles::install();
-  std::shared_ptr<VLContentCollectionView> view =
-      std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {400, 400}});
-  std::shared_ptr<NSWindow> window;
-  std::shared_ptr<typename Copy::Section> section;
+  bool editorShowing() { return this->section->isHumanAvatarWindowShowing(); }
 };
 using Copies = ::testing::Types<Meeting, Main>;
 TYPED_TEST_SUITE(HumanAvatarSectionTest, Copies, CopyNames<Main>);

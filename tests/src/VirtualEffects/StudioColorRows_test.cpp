@@ -195,7 +195,7 @@ TEST_P(StudioColorRowsTest, TheOpacitySliderStoresEachValueAndKeepsTheRest) {
   EXPECT_EQ(after->index, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCopies, StudioColorRowsTest, ::testing::Values(false, true), paramName);
+INSTANTIATE_TEST_SUITE_P(BothCopies, StudioColorRowsTest, ::testing::Values(false, true), copyParamName);
 
 // The swatch model: disabled for every swatch while an avatar is applied,
 // with its tip on all but None; deepfake-safe mode first.

@@ -24,7 +24,7 @@
 #include "ps/StudioEffectControls.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
-#include "EffectsManagers.h"
+#include "EffectsFixture.h"
 
 namespace studio_test {
 
@@ -53,15 +53,12 @@ inline std::vector<BskFaceMakeupItem> meetingItems(const std::vector<velt_data::
 }
 
 // Both copies: the parameter is YES for the main process.
-class StudioEffectsTest : public VeltModuleTest, public ::testing::WithParamInterface<bool> {
+class StudioEffectsTest : public EffectsBothCopiesTest {
  protected:
   void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
+    ASSERT_NO_FATAL_FAILURE(EffectsBothCopiesTest::SetUp());
     ps_controls::setCameras({{"cam", "FaceTime", ""}});  // the avatar state is the camera's
     setAvatarOn(false);
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-    egret_controls::setMeetingPresent(true);
     auto doubles = download_doubles::install();
     ondemand = doubles.ondemand;
     prompts = doubles.panels;
@@ -71,9 +68,6 @@ class StudioEffectsTest : public VeltModuleTest, public ::testing::WithParamInte
     egret_controls::setAnswer("IsStudioEffectsEnabled", 1);
     ps_controls::setAnswer("IsStudioEffectEnabled", 1);
   }
-  bool isMain() const { return GetParam(); }
-  VLVirtualEffectsMgrCore& mgr() { return effectsManagerOfCopy(isMain()); }
-
   // The backend's side, in the copy's own numbering.
   void seedStyles(const Numbers& n, std::vector<velt_data::FaceMakeupItem_s> items) {
     if (isMain())
@@ -198,7 +192,5 @@ class StudioEffectsTest : public VeltModuleTest, public ::testing::WithParamInte
   std::shared_ptr<download_doubles::Ondemand> ondemand;
   std::shared_ptr<download_doubles::Panels> prompts;
 };
-
-inline std::string paramName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Main" : "Meeting"; }
 
 }  // namespace studio_test

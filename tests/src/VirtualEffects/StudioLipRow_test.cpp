@@ -172,6 +172,6 @@ TEST_P(StudioLipRowTest, TheSliderShowsWhileALipColourIsAppliedAndNoAvatarIs) {
   EXPECT_EQ(stored(kLip)->color, 0x200ABAu) << "every swatch is disabled";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCopies, StudioLipRowTest, ::testing::Values(false, true), paramName);
+INSTANTIATE_TEST_SUITE_P(BothCopies, StudioLipRowTest, ::testing::Values(false, true), copyParamName);
 
 }  // namespace

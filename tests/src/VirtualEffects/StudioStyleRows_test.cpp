@@ -196,7 +196,7 @@ TEST_P(StudioStyleRowsTest, StylesAreRefusedWhileAnAvatarIsApplied) {
   EXPECT_EQ(t->model()->disableTip(), "LN_Deepfake_Disable_StudioEffects_1161823");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCopies, StudioStyleRowsTest, ::testing::Values(false, true), paramName);
+INSTANTIATE_TEST_SUITE_P(BothCopies, StudioStyleRowsTest, ::testing::Values(false, true), copyParamName);
 
 // The tile model on its own, over the meeting's records.
 class StudioItemModelTest : public VeltModuleTest {};

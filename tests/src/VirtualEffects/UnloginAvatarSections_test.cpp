@@ -11,7 +11,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
 #include "ps/Controls.h"
 #include "support/VeltModuleTest.h"
-#include "CopyNames.h"
+#include "EffectsFixture.h"
 
 namespace {
 
@@ -37,14 +37,8 @@ struct Main {
 };
 
 template <class Copy>
-class UnloginAvatarSectionTest : public VeltModuleTest {
+class UnloginAvatarSectionTest : public EffectsCopyTest<Copy> {
  protected:
-  void SetUp() override {
-    VeltModuleTest::SetUp();
-    ps_controls::installSimulatedService();
-    ASSERT_NE(VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp(), nullptr);
-    Copy::setUp();
-  }
   std::shared_ptr<VLContentCollectionView> view =
       std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {400, 400}});
 };

@@ -21,7 +21,7 @@ TEST(VeltHostAnimalAvatarsTest, PickDownloadApplyAndKeep) {
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
-      "  section avatars \"LN_VirtualAvatars_326342\", footer 0.0\n  section animal-avatars, footer 40.0\n",
+      "  section Avatars \"LN_VirtualAvatars_326342\", footer 0.0\n  section \"Animal avatars\", footer 40.0\n",
       "  Animal avatars shown, header read as \"animal avatars\" 1.0 high, keep for all future meetings off\n"
       "    animal \"Fox\" data-missing reads \"LN_VirtualAvatars_326342, Fox\"\n",
       "> effects-click \"Animal avatars\" Fox\n  Animal avatars shown, header read as \"animal avatars\" 1.0 high, "

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "support/VeltHostRun.h"
+#include "tools/velt-host/VeltHostScripts.h"
 
 // The Audio page's devices as a user works them through the settings
 // service: the lists, a pick, a device plugged and unplugged (each printing
@@ -51,16 +48,14 @@ TEST(VeltHostAudioTest, DevicesAndNoiseSuppressionThroughTheService) {
 // steps and their codes, the files now in the audio plug-ins folder, and the
 // state the host can ask for; a declined prompt changes nothing.
 TEST(VeltHostAudioTest, TheAudioDriverInstallsIntoTheSystemRoot) {
-  auto cache = std::filesystem::temp_directory_path() / ("velt-host-cache-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(cache);
-  ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  ScratchFolder cache("velt-host-cache");
+  ::setenv("XDG_CACHE_HOME", cache.path().c_str(), 1);
   VeltHostRun run = runVeltHostScript(
       "audio-driver status\n"
       "audio-driver install\n"
       "audio-driver status\n"
       "audio-driver decline\n");
   ::unsetenv("XDG_CACHE_HOME");
-  std::filesystem::remove_all(cache);
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   for (const char* block : {

@@ -26,8 +26,8 @@ TEST(VeltHostAvatarsTest, PickDownloadKeepAndEditor) {
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
-      "  section backgrounds-web \"LN_Backgrounds_770243\", footer 0.0\n"
-      "  section avatars \"LN_VirtualAvatars_326342\", footer 40.0\n",
+      "  section Backgrounds \"LN_Backgrounds_770243\", footer 0.0\n"
+      "  section Avatars \"LN_VirtualAvatars_326342\", footer 40.0\n",
       "  Avatars shown, keep for all future meetings off\n    none \"LN_None_75803\" selected applied\n"
       "    create \"LN_Human_Avatar_Create_Your_Avatar_351270\" data-missing\n"
       "    cartoon \"cartoon avatar 1\" editable data-missing\n",
@@ -46,6 +46,6 @@ TEST(VeltHostAvatarsTest, PickDownloadKeepAndEditor) {
   EXPECT_EQ(run.output.substr(closed, run.output.find("\n> ", closed + 1) - closed).find("editor open"), std::string::npos);
   // Without avatars the page has no avatars section.
   auto last = run.output.rfind("> effects-page");
-  EXPECT_EQ(run.output.find("section avatars", last), std::string::npos);
+  EXPECT_EQ(run.output.find("section Avatars", last), std::string::npos);
 }
 }  // namespace

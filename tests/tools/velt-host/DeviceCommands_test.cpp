@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "support/VeltHostRun.h"
-#include "tools/velt-host/ExpectInOrder.h"
+#include "tools/velt-host/VeltHostScripts.h"
 
 namespace {
 const char* kCatalogue = R"({
@@ -17,8 +16,7 @@ const char* kCatalogue = R"({
 // the service's device reports and who hears them, and a switch by another
 // module, over a catalogue of the test's own.
 TEST(VeltHostDeviceTest, AudioPageDeviceReportsAndSwitching) {
-  VeltHostRun run = runVeltHostScript(
-      "init\nstartup\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
       "show 4 audiomicrophonemodes\n"
       "state audio\n"
       "panel\n"
@@ -30,7 +28,7 @@ TEST(VeltHostDeviceTest, AudioPageDeviceReportsAndSwitching) {
       "switch speaker spk-a Speaker A\n"
       "close\n"
       "state audio\n"
-      "switch phone x y\n",
+      "switch phone x y\n"),
       {{"VELT_DEVICE_CATALOGUE", kCatalogue}});
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the last command fails
@@ -61,8 +59,8 @@ TEST(VeltHostDeviceTest, AudioPageDeviceReportsAndSwitching) {
 // The input-channel dialog as the Audio page shows it: the stored mask's
 // ticks, a change, the banner, Save's mask read back on the next opening.
 TEST(VeltHostDeviceTest, InputChannelDialogSavesTheTickedChannels) {
-  VeltHostRun run = runVeltHostScript(
-      "init\nstartup\nshow 4\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
+      "show 4\n"
       "mic-channels mic-b 4 5\n"
       "click inputChannels\ndialog\n"
       "select-all\nselect-all\n"
@@ -70,54 +68,61 @@ TEST(VeltHostDeviceTest, InputChannelDialogSavesTheTickedChannels) {
       "save\n"
       "click inputChannels\ndialog\n"
       "cancel\n"
-      "dialog\n",
+      "dialog\n"),
       {{"VELT_DEVICE_CATALOGUE", R"({"microphones": [{"id": "mic-b", "name": "Mic B", "channels": 1}]})"}});
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // no dialog is left to print
   expectInOrder(run.output,
-                {"> click inputChannels\n", "  dialog: input channels on the Settings window\n", "> dialog\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112\n"
+                {"> click inputChannels\n", "  dialog: input channels on the Settings window\n", "> dialog\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112 mic-b\n"
                  "    [ ] LN_Audio_Channel_1_397112\n    [x] LN_Audio_Channel_2_397112\n"
                  "    [ ] LN_Audio_Channel_3_397112\n    [x] LN_Audio_Channel_4_397112\n"
                  "  counter: 2/4\n  select all: Select All\n  save: disabled\n  banner: hidden\n",
                  "  counter: 4/4\n  select all: LN_Audio_Clear_Selection_397112\n  save: enabled\n",
                  "  counter: 0/4\n  select all: Select All\n  save: disabled\n"
-                 "  banner: LN_Audio_At_Least_One_Channel_Use_397112\n",
+                 "  banner: LN_Audio_At_Least_One_Channel_Use_397112 mic-b\n",
                  "> tick 3\n", "  counter: 1/4\n", "  banner: hidden\n",
                  "> save\n  dialog closed\n",
-                 "> click inputChannels\n", "> dialog\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112\n"
+                 "> click inputChannels\n", "> dialog\n  LN_Audio_Select_Audio_Input_Channels_For_Device_397112 mic-b\n"
                  "    [ ] LN_Audio_Channel_1_397112\n    [ ] LN_Audio_Channel_2_397112\n"
                  "    [x] LN_Audio_Channel_3_397112\n    [ ] LN_Audio_Channel_4_397112\n",
                  "> cancel\n  dialog closed\n", "> dialog\n  no dialog is shown\n"});
 }
 
-// The voice-print dialog: the level meter, a recording counting down, the
-// analysis, a failed verdict's tip, another try and a successful one closing it.
+// The voice-print dialog on the virtual clock: the level meter, a recording
+// counting down, the analysis, a failed verdict's tip, a recording that runs
+// its minute out, Cancel closing the dialog; then another try that succeeds.
 TEST(VeltHostDeviceTest, VoicePrintDialogRecordsAndTakesTheVerdict) {
-  VeltHostRun run = runVeltHostScript(
-      "init\nstartup\nshow 4\n"
+  VeltHostRun run = runVeltHostScript("clock virtual\n" + afterStartUp(
+      "show 4\n"
       "click recordVoicePrint\ndialog\n"
       "level 7\n"
       "record\n"
       "advance 2\ndialog\n"
       "record\n"
       "verdict no\n"
+      "record\n"
+      "advance 60\ndialog\n"
+      "cancel\ndialog\n"
+      "click recordVoicePrint\n"
       "record\nrecord\n"
-      "verdict yes\n");
+      "verdict yes\n"));
   SCOPED_TRACE(run.output);
-  EXPECT_TRUE(run.exitedCleanly);
+  EXPECT_FALSE(run.exitedCleanly);  // no dialog is left to print after Cancel
   expectInOrder(run.output,
                 {"> click recordVoicePrint\n", "  dialog: voice print on the Settings window\n", "> dialog\n  state: 0\n  record: LN_Start_Recording_608899\n  tip: none\n  meter: 0\n"
                  "  service calls:\n    StopMicRecord 1\n    StopRecordVoicePrint 1\n    StartMicRecord 1 1 1\n",
                  "> level 7\n", "  meter: 7\n",
                  "> record\n  state: 1\n  record: Stop Recording\n",
                  "    StartRecordVoicePrint 1\n",
-                 // The real clock runs the countdown: a tick or two has gone.
-                 "> dialog\n  state: 1\n  record: LN_Stop_Recording_CountDown_5",
+                 "> dialog\n  state: 1\n  record: LN_Stop_Recording_CountDown_58_631613\n",
                  "> record\n  state: 2\n  record: LN_Start_Recording_608899\n"
                  "  tip: LN_Voice_Print_Record_Analyse_631613 / LN_Voice_Print_Record_Analyse_Info_631613\n",
                  "    PlayVoicePrint\n",
                  "> verdict no\n  state: 0\n  record: LN_Start_Recording_608899\n"
                  "  tip: LN_New_Voiceprint_Needed_631613 / LN_Voiceprint_Failed_631613\n",
+                 // The minute runs out: the recording goes to its analysis by itself.
+                 "> advance 60\n", "> dialog\n  state: 2\n", "    PlayVoicePrint\n",
+                 "> cancel\n  dialog closed\n", "> dialog\n  no dialog is shown\n",
                  "> verdict yes\n  dialog closed\n"});
 }
 
@@ -126,8 +131,8 @@ TEST(VeltHostDeviceTest, VoicePrintDialogRecordsAndTakesTheVerdict) {
 // high suppression, the host's call-status and policy events, the channel
 // dialog from a meeting's page, and a deletion prompt.
 TEST(VeltHostAudioTest, TheControllerShowsWhatEachControlDid) {
-  VeltHostRun run = runVeltHostScript(
-      "init\nstartup\nshow 4\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
+      "show 4\n"
       "audio-flags unified=1 ftu=1 agreed=0\n"
       "click personalizedVoiceIsolation\n"
       "alert\n"
@@ -142,7 +147,7 @@ TEST(VeltHostAudioTest, TheControllerShowsWhatEachControlDid) {
       "click inputChannels from-meeting\n"
       "click deleteAutoVoicePrint\n"
       "alert-click LN_Delete_Voiceprint_631613\n"
-      "alert-escape\n");
+      "alert-escape\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // no alert is left for the last Escape
   expectInOrder(run.output,
@@ -171,12 +176,11 @@ TEST(VeltHostAudioTest, TheControllerShowsWhatEachControlDid) {
 // the current meeting's host with audio joined (confirmed after an Escape),
 // Return removing the last host, and Cancel.
 TEST(VeltHostDeviceTest, UnmutePrivacyDialogRemovesHostsWithAConfirmationForTheCurrentOne) {
-  VeltHostRun run = runVeltHostScript(
-      "init\nstartup\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
       "unmute-hosts h1:Ann h2:Bo\n"
       "active-host h1\n"
-      "show-type 11\n"
-      "publish toPT xproc-value/meeting/audio/joined {\"value\": true}\n"
+      "unmute-open\n"
+      "audio-joined yes\n"
       "unmute-hover 1\n"
       "unmute-select 0\n"
       "unmute-remove\n"
@@ -188,7 +192,7 @@ TEST(VeltHostDeviceTest, UnmutePrivacyDialogRemovesHostsWithAConfirmationForTheC
       "key return\n"
       "unmute\n"
       "unmute-cancel\n"
-      "unmute\n");
+      "unmute\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // no dialog is left to print
   expectInOrder(run.output,

@@ -3,12 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "Foundation/NSPropertyListSerialization.h"
-#include "Merlin/VLCodeSignature.h"
 #include "support/ComponentServer.h"
-#include "support/TaskEnvironment.h"
-#include "support/VeltHostRun.h"
 #include "support/ZipWriter.h"
+#include "tools/velt-host/VeltHostScripts.h"
 
 namespace fs = std::filesystem;
 
@@ -18,26 +15,17 @@ namespace {
 // downloaded, installed and checked by velt-host; the calendar's archive
 // (product 17) is not on the server.
 TEST(VeltHostDownloadTest, DownloadsAComponentAndPrintsItsState) {
-  TaskEnvironment env;
-  auto keys = *VLCodeSignature::generateKeyPair();
-  auto bundle = env.tempDirectory() / "build/CodeSnippet.bundle";
-  writeFile(bundle / "Versions/A/Resources/Info.plist",
-            NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "2.0"}}));
-  writeFile(bundle / "Versions/A/snippet", std::string(300000, 's'));
-  ASSERT_TRUE(VLCodeSignature::signBundle(bundle, keys.privateKeyPem));
+  ScratchFolder dir;
   ComponentServer server;
-  server.serve("/product-5.zip", makeZip(zipEntriesOfFolder(env.tempDirectory() / "build", "")));
-  auto support = env.tempDirectory() / "support";
-
-  writeFile(env.tempDirectory() / "key.pem", keys.publicKeyPem);
-  VeltHostRun run = runVeltHostScript("application-support " + support.string() + "\n" +
-                              "signing-key " + (env.tempDirectory() / "key.pem").string() + "\n" +
-                              "component-server " + server.baseURL() + "\n" +
-                              "offer-version 5 2.0\n"
-                              "components\n"
-                              "download 1\n"
-                              "download 8\n"
-                              "components\n");
+  ASSERT_TRUE(serveCodeSnippet(server, dir.path()));
+  auto support = dir / "support";
+  VeltHostRun run = runVeltHostScript(applicationSupportLine(support) + signingKeyLine(dir / "key.pem") +
+                                      componentServerLine(server) +
+                                      "offer-version 5 2.0\n"
+                                      "components\n"
+                                      "download 1\n"
+                                      "download 8\n"
+                                      "components\n");
   SCOPED_TRACE(run.output);
   auto installed = (support / "Plugins/Frameworks").string();
   const std::string expected[] = {
@@ -52,21 +40,48 @@ TEST(VeltHostDownloadTest, DownloadsAComponentAndPrintsItsState) {
   EXPECT_TRUE(fs::exists(support / "Plugins/Frameworks/CodeSnippet.bundle/Versions/A/snippet"));
 }
 
+// The clips recorder (type 16, product 21) links the application's
+// libraries: velt-host's application has frameworks to link, so it installs.
+TEST(VeltHostDownloadTest, AComponentThatLinksTheApplicationsLibrariesInstalls) {
+  ScratchFolder dir;
+  ComponentServer server;
+  auto bundle = dir / "build/VeltClips.bundle";
+  writeBundleVersion(bundle / "Contents/Info.plist", "2.0");
+  ASSERT_TRUE(signWithNewKey(bundle, dir / "key.pem"));
+  serveZipOf(server, "/product-21.zip", dir / "build");
+  auto support = dir / "support";
+  VeltHostRun run = runVeltHostScript(applicationSupportLine(support) + signingKeyLine(dir / "key.pem") +
+                                      componentServerLine(server) + "offer-version 21 2.0\ndownload 16\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  expectIn(run.output, "  finished: result 1 reason 0\n  files in " + (support / "Plugins/Frameworks").string() + "\n");
+  EXPECT_TRUE(fs::is_symlink(support / "Plugins/Frameworks/Base.framework"));
+}
+
+// Without a component server nothing answers a language pack's or a speech
+// model's check: velt-host says so at once rather than wait.
+TEST(VeltHostDownloadTest, LanguagePacksAndSpeechModelsNeedAComponentServer) {
+  ScratchFolder dir;
+  VeltHostRun run = runVeltHostScript(applicationSupportLine(dir / "support") + "language-pack de\nspeech-models en\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);
+  const std::string noServer = "  no component server is set (component-server <url>): nothing would answer the checks\n";
+  expectInOrder(run.output, {"> language-pack de\n" + noServer, "> speech-models en\n" + noServer});
+}
+
 // A speech model named by the host is checked by name, fetched by the host's
 // web service from the local server and installed; a model the server lacks
 // ends failed.
 TEST(VeltHostDownloadTest, SpeechModelsAreFetchedByName) {
-  TaskEnvironment env;
-  auto keys = *VLCodeSignature::generateKeyPair();
-  auto bundle = env.tempDirectory() / "build/en.bundle";
-  writeFile(bundle / "Contents/Info.plist",
-            NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "1.0.0"}}));
-  ASSERT_TRUE(VLCodeSignature::signBundle(bundle, keys.privateKeyPem));
+  ScratchFolder dir;
+  auto bundle = dir / "build/en.bundle";
+  writeBundleVersion(bundle / "Contents/Info.plist", "1.0.0");
+  ASSERT_TRUE(signWithNewKey(bundle, dir / "key.pem"));
   ComponentServer server;
-  server.serve("/en.zip", makeZip(zipEntriesOfFolder(env.tempDirectory() / "build", "")));
-  auto support = env.tempDirectory() / "support";
-  VeltHostRun run = runVeltHostScript("application-support " + support.string() + "\n" +
-                                      "component-server " + server.baseURL() + "\n" +
+  serveZipOf(server, "/en.zip", dir / "build");
+  auto support = dir / "support";
+  VeltHostRun run = runVeltHostScript(applicationSupportLine(support) + signingKeyLine(dir / "key.pem") +
+                                      componentServerLine(server) +
                                       "speech-models en fr\n");
   SCOPED_TRACE(run.output);
   EXPECT_NE(run.output.find("  model finished: result 1 reason 0\n"), std::string::npos);
@@ -84,8 +99,8 @@ namespace {
 // shows, Download fails against a server that is not there, Try Again is
 // offered, and Cancel closes it.
 TEST(VeltHostDownloadTest, PromptPanelsShowAndTheirButtonsWork) {
-  TaskEnvironment env;
-  VeltHostRun run = runVeltHostScript("application-support " + (env.tempDirectory() / "support").string() + "\n" +
+  ScratchFolder dir;
+  VeltHostRun run = runVeltHostScript(applicationSupportLine(dir / "support") +
                                       "download-panel 0\n"
                                       "component 1 missing\n"
                                       "download-panel 0\n"
@@ -109,21 +124,22 @@ TEST(VeltHostDownloadTest, PromptPanelsShowAndTheirButtonsWork) {
 }
 
 // Language packs are checked by resource name and fetched by the host's web
-// service; a language nobody serves ends failed. The Inter font comes from
-// the configured address once velt-host has one, after which it registers.
+// service; a language nobody serves ends failed. The Inter font, unsigned,
+// comes from the configured address once velt-host has one, after which it
+// registers.
 TEST(VeltHostDownloadTest, LanguagePacksAndTheInterFont) {
-  TaskEnvironment env;
+  ScratchFolder dir;
   ComponentServer server;
-  writeFile(env.tempDirectory() / "de/i18n_de.bundle/Contents/Info.plist",
-            NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "1.0.0"}}));
-  server.serve("/i18n_de.zip", makeZip(zipEntriesOfFolder(env.tempDirectory() / "de", "")));
+  writeBundleVersion(dir / "de/i18n_de.bundle/Contents/Info.plist", "1.0.0");
+  ASSERT_TRUE(signWithNewKey(dir / "de/i18n_de.bundle", dir / "key.pem"));
+  serveZipOf(server, "/i18n_de.zip", dir / "de");
   const fs::path fonts = "/usr/share/fonts/truetype/dejavu";
   server.serve("/interfont.zip",
                makeZip({{"interfont.bundle/Contents/Resources/inter.ttf", readFile(fonts / "DejaVuSans.ttf")},
                         {"interfont.bundle/Contents/Resources/inter_italic.ttf", readFile(fonts / "DejaVuSans-Bold.ttf")}}));
-  auto support = env.tempDirectory() / "support";
-  VeltHostRun run = runVeltHostScript("application-support " + support.string() + "\n" +
-                                      "component-server " + server.baseURL() + "\n" +
+  auto support = dir / "support";
+  VeltHostRun run = runVeltHostScript(applicationSupportLine(support) + signingKeyLine(dir / "key.pem") +
+                                      componentServerLine(server) +
                                       "preferred-languages pt-BR\n"
                                       "language-pack de\n"
                                       "language-pack fr\n"
@@ -159,22 +175,19 @@ namespace {
 // signed bundle is installed and the panel lists its sounds; without the
 // network a check retries the remembered address at once.
 TEST(VeltHostDownloadTest, RingtoneBundleIsCheckedDownloadedAndListed) {
-  TaskEnvironment env;
-  auto keys = *VLCodeSignature::generateKeyPair();
-  auto bundle = env.tempDirectory() / "build/RingtoneRes.bundle";
-  writeFile(bundle / "Contents/Info.plist", NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "3.0"}}));
+  ScratchFolder dir;
+  auto bundle = dir / "build/RingtoneRes.bundle";
+  writeBundleVersion(bundle / "Contents/Info.plist", "3.0");
   writeFile(bundle / "Contents/Resources/bell.mp3", "bell");
   writeFile(bundle / "Contents/Resources/chime.wav", "chime");
-  ASSERT_TRUE(VLCodeSignature::signBundle(bundle, keys.privateKeyPem));
-  writeFile(env.tempDirectory() / "ringtone.zip", makeZip(zipEntriesOfFolder(env.tempDirectory() / "build", "")));
-  writeFile(env.tempDirectory() / "key.pem", keys.publicKeyPem);
-  auto support = env.tempDirectory() / "support";
-  VeltHostRun run = runVeltHostScript("init\nstartup\napplication-support " + support.string() + "\n" +
-                                      "signing-key " + (env.tempDirectory() / "key.pem").string() + "\n" +
-                                      "ringtones\n"
-                                      "reachability on\n"
-                                      "ringtone-offer 3.0 " + (env.tempDirectory() / "ringtone.zip").string() + "\n" +
-                                      "ringtone-check\n");
+  ASSERT_TRUE(signWithNewKey(bundle, dir / "key.pem"));
+  writeFile(dir / "ringtone.zip", makeZip(zipEntriesOfFolder(dir / "build", "")));
+  auto support = dir / "support";
+  VeltHostRun run = runVeltHostScript(afterStartUp(applicationSupportLine(support) + signingKeyLine(dir / "key.pem") +
+                                                   "ringtones\n"
+                                                   "reachability on\n"
+                                                   "ringtone-offer 3.0 " + (dir / "ringtone.zip").string() + "\n" +
+                                                   "ringtone-check\n"));
   SCOPED_TRACE(run.output);
   auto resources = (support / "Plugins/Frameworks/RingtoneRes.bundle/Contents/Resources").string();
   const std::string expected[] = {

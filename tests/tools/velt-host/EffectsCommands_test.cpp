@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ImageIO/ImageIO.h"
-
-#include "support/VeltHostRun.h"
+#include "tools/velt-host/VeltHostScripts.h"
 
 namespace {
 
@@ -51,14 +48,14 @@ TEST(VeltHostEffectsTest, PublishedImmersiveValueChangesTheAnswer) {
 
 // An app hands in an image, the grid shows it applied, and the user deletes it.
 TEST(VeltHostEffectsTest, AnAppsImageIsAddedShownAndDeleted) {
-  auto path = std::filesystem::temp_directory_path() / ("velt-host-vb-" + std::to_string(::getpid()) + ".png");
+  ScratchFolder dir;
+  auto path = dir / "velt-host-vb.png";
   ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{320, 180, std::vector<std::uint8_t>(320 * 180 * 4, 60)}, path.string()));
   VeltHostRun run = runVeltHostScript("vapp-vb " + path.string() + " Sunset ev1\n"
                                       "vapp-vb /etc/hostname Note ev2\n"
                                       "effects-backgrounds\n"
                                       "effects-delete Sunset\n"
                                       "effects-backgrounds\n");
-  std::filesystem::remove(path);
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   EXPECT_NE(run.output.find("> vapp-vb " + path.string() + " Sunset ev1\n  no answer to the app\n"), std::string::npos);
@@ -71,20 +68,20 @@ TEST(VeltHostEffectsTest, AnAppsImageIsAddedShownAndDeleted) {
 
 // The user adds a picture from disk through the Add tile and sees it applied.
 TEST(VeltHostEffectsTest, AddingAnImageFromThePage) {
-  auto path = std::filesystem::temp_directory_path() / ("velt-host-page-" + std::to_string(::getpid()) + ".png");
+  ScratchFolder dir;
+  auto path = dir / "velt-host-page.png";
   ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{320, 180, std::vector<std::uint8_t>(320 * 180 * 4, 60)}, path.string()));
   VeltHostRun run = runVeltHostScript("effects-answer IsVideoVirtualBkgndEnabled 1\n"
                                       "effects-answer IsAddVirtualBkgndVisible 1\n"
                                       "effects-answer IsAddVirtualBkgndEnabled 1\n"
                                       "effects-answer IsSupportSmartVirtualBackground 1\n"
                                       "effects-page\n"
-                                      "effects-click backgrounds Add\n"
+                                      "effects-click Backgrounds Add\n"
                                       "open-panel choose " + path.string() + "\n"
                                       "effects-page\n");
   SCOPED_TRACE(run.output);
-  std::filesystem::remove(path);
   EXPECT_TRUE(run.exitedCleanly);
-  EXPECT_NE(run.output.find("  section backgrounds \"LN_Backgrounds_770243\", footer 40.0\n"
+  EXPECT_NE(run.output.find("  section Backgrounds \"LN_Backgrounds_770243\", footer 40.0\n"
                             "    none \"LN_None_75803\" selected (1 of 2)\n"),
             std::string::npos);
   auto stem = path.stem().string();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/VeltHostRun.h"
+#include "tools/velt-host/VeltHostScripts.h"
 
 namespace {
 
@@ -10,9 +10,7 @@ namespace {
 // by someone else brings it, the start resumes, the service answers the
 // start and the provisioning check, and log-out releases the manager.
 TEST(VeltHostEncryptTest, AStartWaitsForTheBundleAndLogOutReleasesTheManager) {
-  VeltHostRun run = runVeltHostScript(
-      "init\n"
-      "startup\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
       "kb-bundle missing\n"
       "e2ee-voicemail on\n"
       "e2ee-config 4 1\n"
@@ -24,7 +22,7 @@ TEST(VeltHostEncryptTest, AStartWaitsForTheBundleAndLogOutReleasesTheManager) {
       "e2ee-config 4 1\n"
       "kb-calls\n"
       "signout\n"
-      "e2ee\n");
+      "e2ee\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
@@ -43,17 +41,26 @@ TEST(VeltHostEncryptTest, AStartWaitsForTheBundleAndLogOutReleasesTheManager) {
   for (const char* block : expected) EXPECT_NE(run.output.find(block), std::string::npos) << block;
 }
 
+// Before start-up nothing of the module hears a log-out, so velt-host says
+// so rather than leave the encryption manager alive without a word.
+TEST(VeltHostEncryptTest, ASignOutBeforeStartUpSaysTheModuleWasNotStarted) {
+  VeltHostRun run = runVeltHostScript("init\nsignin Ada L\nsignout\nstartup\nsignout\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);
+  expectInOrder(run.output, {"> signout\n  the module was not started (startup): nothing would hear the log-out\n"
+                             "> startup\n",
+                             "> signout\n", "[VLEncryptIdentifyMgr] releaseInstance"});
+}
+
 TEST(VeltHostEncryptTest, EscrowLoadHeldAnswersAndTheAccountPage) {
-  VeltHostRun run = runVeltHostScript(
-      "init\n"
-      "startup\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
       "kb-bundle in-app\n"
       "e2ee-start 0 0 escrow\n"
       "kb-calls\n"
       "e2ee-voicemail off\n"
       "kb-service hold\n"
       "kb-answer VLEncryptRequestID_9 ok\n"
-      "notification-click\n");
+      "notification-click\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the last two have nothing to act on
   const char* expected[] = {
@@ -74,11 +81,8 @@ namespace {
 // them: windows on the main application, the decryption alert answered,
 // download toasts and their folder, the sign-out.
 TEST(VeltHostEncryptTest, NoticesPromptsToastsAndTheAlert) {
-  VeltHostRun run = runVeltHostScript(
-      "init\n"
-      "startup\n"
-      "kb-bundle in-app\n"
-      "e2ee-voicemail on\n"
+  VeltHostRun run = runVeltHostScript(afterEncryptionReady(
+      "",
       "kb-notify changed\n"
       "e2ee-windows\n"
       "kb-notify dismiss 99\n"
@@ -96,7 +100,7 @@ TEST(VeltHostEncryptTest, NoticesPromptsToastsAndTheAlert) {
       "toasts\n"
       "toast-action 1\n"
       "escrow-voicemail url\n"
-      "kb-notify logout someone\n");
+      "kb-notify logout someone\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
@@ -125,18 +129,14 @@ TEST(VeltHostEncryptTest, NoticesPromptsToastsAndTheAlert) {
 namespace {
 
 TEST(VeltHostEncryptTest, TheOutlineOpensTogglesAndWalks) {
-  VeltHostRun run = runVeltHostScript(
-      "init\n"
-      "startup\n"
-      "kb-account reviews.json\n"
-      "kb-bundle in-app\n"
-      "e2ee-voicemail on\n"
+  VeltHostRun run = runVeltHostScript(afterEncryptionReady(
+      "reviews.json",
       "e2ee-outline 2\n"
       "e2ee-outline-tick 2\n"
       "e2ee-outline-click 1\n"
       "e2ee-outline-key down\n"
       "e2ee-outline-key space\n"
-      "e2ee-outline-tick 1\n");
+      "e2ee-outline-tick 1\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the last tick has no check box
   const char* expected[] = {
@@ -158,9 +158,7 @@ TEST(VeltHostEncryptTest, TheOutlineOpensTogglesAndWalks) {
 // confirm, then a typed and pasted key. Only lengths of the key show, in the
 // state and in the log lines.
 TEST(VeltHostEncryptTest, TheKeyPanelShowsOnlyLengthsOfTheKey) {
-  auto run = runVeltHostScript(
-      "init\n"
-      "startup\n"
+  auto run = runVeltHostScript(afterStartUp(
       "key-panel show\n"
       "key-generated\n"
       "key-copy\n"
@@ -172,7 +170,7 @@ TEST(VeltHostEncryptTest, TheKeyPanelShowsOnlyLengthsOfTheKey) {
       "key-paste 7 VWVWQZQZ\n"
       "key-confirm\n"
       "key-cancel\n"
-      "key-cancel\n");
+      "key-cancel\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the last Cancel has no panel
   const char* expected[] = {
@@ -184,16 +182,16 @@ TEST(VeltHostEncryptTest, TheKeyPanelShowsOnlyLengthsOfTheKey) {
       "  groups 4 4 4 4 4 4 4 4 (lengths); focus none; complete; pasteboard empty\n",
       "> key-copy\n", "pasteboard 39 characters\n> key-confirm\n",
       "  cancel hidden, confirm shown loading, copy shown\n",
-      "> key-panel input\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194\n"
+      "> key-panel input\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194 LN_Email_386882\n"
       "  cancel [Cancel], confirm [Next] disabled, copy hidden\n"
       "  groups 0 0 0 0 0 0 0 0 (lengths); focus none; incomplete; pasteboard 39 characters\n",
       "  groups 4 4 0 0 0 0 0 0 (lengths); focus 3; incomplete;",
       // A paste is dealt out without its spaces; other separators count.
-      "> key-state\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194\n"
+      "> key-state\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194 LN_Email_386882\n"
       "  cancel [Cancel], confirm [Next] disabled, copy hidden\n"
       "  groups 4 4 4 4 4 4 0 0 (lengths); focus 7; incomplete;",
       "  cancel [Cancel], confirm [Next], copy hidden\n  groups 4 4 4 4 4 4 4 4 (lengths); focus 8; complete;",
-      "> key-confirm\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194\n"
+      "> key-confirm\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194 LN_Email_386882\n"
       "  cancel [Cancel], confirm shown loading, copy hidden\n",
       "> key-cancel\n  no key panel\n> key-cancel\n  no key panel shown\n",
   };

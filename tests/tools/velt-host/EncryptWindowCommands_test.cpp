@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/VeltHostRun.h"
+#include "tools/velt-host/VeltHostScripts.h"
 
 namespace {
 
@@ -10,12 +10,8 @@ namespace {
 // unreviewed identity's more-info header offers a key, and Escape closes
 // the window with the panel emptied.
 TEST(VeltHostEncryptWindowTest, TheBaseWindowsBarPanelsAndEscape) {
-  VeltHostRun run = runVeltHostScript(
-      "init\n"
-      "startup\n"
-      "kb-account reviews.json\n"
-      "kb-bundle in-app\n"
-      "e2ee-voicemail on\n"
+  VeltHostRun run = runVeltHostScript(afterEncryptionReady(
+      "reviews.json",
       "e2ee-outline 2\n"
       "e2ee-tick 2\n"
       "e2ee-tick 2\n"
@@ -25,7 +21,7 @@ TEST(VeltHostEncryptWindowTest, TheBaseWindowsBarPanelsAndEscape) {
       "e2ee-tree\n"
       "e2ee-key escape\n"
       "key-state\n"
-      "e2ee-click save\n");
+      "e2ee-click save\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // nothing is left to press Save on
   const char* expected[] = {
@@ -52,12 +48,8 @@ TEST(VeltHostEncryptWindowTest, TheBaseWindowsBarPanelsAndEscape) {
 // approving from a typed backup key. No printed line holds a character
 // group of the key.
 TEST(VeltHostEncryptWindowTest, ProvisionReviewAndEnterAKey) {
-  VeltHostRun run = runVeltHostScript(
-      "init\n"
-      "startup\n"
-      "kb-bundle in-app\n"
-      "kb-account first-device.json\n"
-      "e2ee-voicemail on\n"
+  VeltHostRun run = runVeltHostScript(afterEncryptionReady(
+      "first-device.json",
       "e2ee-window\n"
       "e2ee-click save\n"
       "kb-account reviews.json\n"
@@ -74,15 +66,15 @@ TEST(VeltHostEncryptWindowTest, ProvisionReviewAndEnterAKey) {
       "e2ee-tree settings\n"
       "e2ee-click save\n"
       "e2ee-windows\n"
-      "kb-calls\n");
+      "kb-calls\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
-      "> e2ee-window\n  window shown, type 1: LN_Devices_Activity_506188 — LN_Provision_First_Detail_577194\n"
+      "> e2ee-window\n  window shown, type 1: LN_Devices_Activity_506188 — LN_Provision_First_Detail_577194 LN_Voicemail_386882 LN_Devices_SignOn_577194 LN_Voicemail_386882\n"
       "  buttons [Save]\n",
       "> e2ee-click save\n  window closed, type 1:",
       "  phone module: this device is provisioned\n",
-      "> alert\n  LN_Remove_Devices_content_506188\n  [Cancel]\n  [Confirm]\n",
+      "> alert\n  LN_Remove_Devices_content_506188 1\n  [Cancel]\n  [Confirm]\n",
       "> e2ee-open-settings\n  window shown, type 0: LN_Devices_Activity_506188 — LN_Devices_Activity_Detail_577194\n",
       "groups 4 4 4 4 4 4 4 4 (lengths); focus 8; complete;",
       "> e2ee-click save\n  window shown, type 0:",

@@ -5,25 +5,19 @@
 #include <filesystem>
 #include <string>
 
-#include "support/VeltHostRun.h"
-
-namespace {
-void expectIn(const std::string& output, const std::string& text) {
-  EXPECT_NE(output.find(text), std::string::npos) << text;
-}
-}  // namespace
+#include "tools/velt-host/VeltHostScripts.h"
 
 // The Meetings & Webinars page's host side: the wallpaper window over the
 // service's catalogue, the apps platform's posts and the panel's choices,
 // and the hand-gesture component's prompt.
 TEST(VeltHostMeetingTest, TheWallpaperWindowTheAppsPlatformAndTheHandGesturePrompt) {
-  VeltHostRun run = runVeltHostScript(
-      "init\nstartup\nshow 6\nclick wallpaper\ngallery\ngallery-pick 2\ngallery-layout 0\ngallery-close\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
+      "show 6\nclick wallpaper\ngallery\ngallery-pick 2\ngallery-layout 0\ngallery-close\n"
       "click wallpaper\ngallery\n"
       "apps-event rename polls Voting\napps-event type notes 2\napps-event manage\napps-event limit-tip\n"
       "click autoOpenType 3 polls\nclick keepAppsOpen\napps\n"
       "component 4 missing\nclick handGesture\ndownload-panel cancel\nclick handGesture\ndownload-panel success\n"
-      "state meeting\nclick unmuteHosts\ntree\ngallery-pick 9\n");
+      "state meeting\nclick unmuteHosts\ntree\ngallery-pick 9\n"));
   const auto& out = run.output;
   SCOPED_TRACE(out);
   EXPECT_FALSE(run.exitedCleanly);  // there is no ninth wallpaper
@@ -52,15 +46,13 @@ TEST(VeltHostMeetingTest, TheWallpaperWindowTheAppsPlatformAndTheHandGestureProm
 // run ends: a folder named after the pid once outlived a killed run and broke
 // a later run given the same pid.
 TEST(VeltHostMeetingTest, ARunLeavesNoFilesInTheTemporaryFolder) {
-  char pattern[] = "/tmp/velt-tmpdir-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::filesystem::path tmp = pattern;
-  ::setenv("TMPDIR", pattern, 1);
-  VeltHostRun run = runVeltHostScript("init\nstartup\nshow 6\nclick wallpaper\ngallery\nstudio-styles eyebrows 1\n");
+  ScratchFolder tmp("velt-tmpdir");
+  ASSERT_TRUE(tmp.made());
+  ::setenv("TMPDIR", tmp.path().c_str(), 1);
+  VeltHostRun run = runVeltHostScript(afterStartUp("show 6\nclick wallpaper\ngallery\nstudio-styles eyebrows 1\n"));
   ::unsetenv("TMPDIR");
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   expectIn(run.output, "  1   aurora \"Aurora\" none, image present\n");
-  EXPECT_TRUE(std::filesystem::is_empty(tmp));
-  std::filesystem::remove_all(tmp);
+  EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
 }

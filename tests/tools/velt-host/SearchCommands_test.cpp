@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/VeltHostRun.h"
+#include "tools/velt-host/VeltHostScripts.h"
 
 namespace {
 // A catalogue of its own, so the items that tabs add to the engine's data
@@ -12,31 +12,21 @@ const char* kCatalogue = R"({"tabs": [
   {"kind": 4, "items": [{"id": "meeting.item.joinMuted", "title": "Mute my microphone when joining"},
                         {"id": "meeting.item.unmuteSpace", "title": "Hold space to unmute", "advanced": true}]},
   {"kind": 12, "items": [{"id": "statistics.item.mute", "title": "Muted time"}]}]})";
-
-// Runs a lone velt-host over the script; answers its output, and whether it
-// exited with 0.
-std::string runScript(const std::string& script, bool& exitedCleanly) {
-  VeltHostRun run = runVeltHostScript(script, {{"VELT_CURLEW_CATALOGUE", kCatalogue}});
-  exitedCleanly = run.exitedCleanly;
-  return run.output;
-}
 }  // namespace
 
 // What the search page would show, and where a picked result goes, as the
 // search and pick commands print them.
 TEST(VeltHostSearchTest, SearchPrintsTheResultsAndPickPrintsTheTabAndTheScroll) {
   bool clean = false;
-  const std::string output = runScript(
-      "init\n"
-      "startup\n"
+  const std::string output = runScript(afterStartUp(
       "show 1\n"
       "search mute\n"
       "pick 2\n"
       "pick 3\n"
       "search virtual\n"
       "pick 1\n"
-      "search\n",
-      clean);
+      "search\n"),
+      clean, {{"VELT_CURLEW_CATALOGUE", kCatalogue}});
   SCOPED_TRACE(output);
   EXPECT_TRUE(clean);
   const char* expected[] = {
@@ -67,17 +57,15 @@ TEST(VeltHostSearchTest, SearchPrintsTheResultsAndPickPrintsTheTabAndTheScroll) 
 
 TEST(VeltHostSearchTest, SearchNeedsTheWindowAndPickAResult) {
   bool clean = true;
-  const std::string output = runScript(
-      "init\n"
-      "startup\n"
+  const std::string output = runScript(afterStartUp(
       "search mute\n"
       "show 1\n"
       "search nothing-like-this\n"
-      "pick 1\n",
-      clean);
+      "pick 1\n"),
+      clean, {{"VELT_CURLEW_CATALOGUE", kCatalogue}});
   SCOPED_TRACE(output);
   EXPECT_FALSE(clean);
   EXPECT_NE(output.find("> search mute\n  no search field on screen: show Settings first\n"), std::string::npos);
   EXPECT_NE(output.find("  0 results for \"nothing-like-this\"\n"), std::string::npos);
-  EXPECT_NE(output.find("> pick 1\nusage: pick <n>\n"), std::string::npos);
+  EXPECT_NE(output.find("> pick 1\n  no result 1: the search shows 0\n"), std::string::npos);
 }

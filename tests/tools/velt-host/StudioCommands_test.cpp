@@ -52,3 +52,40 @@ TEST(VeltHostStudioTest, DisabledSwatchesShowTheirTip) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sections go by the names a user reads on the page, the ones of two words
+// in quotes; a slider takes no value past its ends.
+TEST(VeltHostStudioTest, SectionsGoByTheNamesAUserReads) {
+  VeltHostRun run = runVeltHostScript(
+      "studio-effects on\n"
+      "avatar-applied no\n"
+      "studio-styles eyebrows 2\n"
+      "effects-window show\n"
+      "effects-page\n"
+      "effects-click Eyebrows \"eyebrows 2\"\n"
+      "effects-click \"Eyebrow colours\" 3\n"
+      "effects-slider \"Eyebrow colours\" 101\n"
+      "effects-slider \"Eyebrow colours\" 40\n"
+      "effects-switch \"Studio effects footer\"\n"
+      "effects-page\n");
+  SCOPED_TRACE(run.output);
+  EXPECT_FALSE(run.exitedCleanly);  // the slider refused 101
+  const char* expected[] = {
+      "  section Video, footer 0.0\n  section Appearance \"LN_Appearance_643379\", footer 0.0\n",
+      "  section \"Studio effects\" \"LN_StudioEffects_1319141\", footer 0.0\n  section Eyebrows \"LN_Eyebrows_189569\"",
+      "  section \"Studio effects footer\", footer 40.0\n",
+      "  section \"Video\"\n  section \"Appearance\" header \"LN_Appearance_643379\"\n",
+      "> effects-slider \"Eyebrow colours\" 101\n  the slider goes from 0 to 100\n> effects-slider \"Eyebrow colours\" 40\n",
+      "    switch \"LN_Apply_189569\" on yes",
+      "    3 \"eyebrows 2\" selected",
+      "    3 \"LN_Soft_Brown_189569\" #885C51/#885C51@1.00 selected",
+      "    slider 40 \"LN_Eyebrow_Opacity_Acc_189569\"\n",
+  };
+  for (const char* fragment : expected) EXPECT_NE(run.output.find(fragment), std::string::npos) << fragment;
+  EXPECT_EQ(run.output.find("VLStudioEffect"), std::string::npos);
+  EXPECT_EQ(run.output.find("section \"\""), std::string::npos);
+}
+
+}  // namespace

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "support/VeltHostRun.h"
-#include "tools/velt-host/ExpectInOrder.h"
+#include "tools/velt-host/VeltHostScripts.h"
 
 // The host registers Rooms (listed, hidden, no page); the General panel shows
 // its states and the native Video & Effects page says it has no panel.
 TEST(VeltHostTabsTest, RegisteredRoomsIsHiddenAndPanelsShowTheirStates) {
-  VeltHostRun run = runVeltHostScript(
-      "init\nstartup\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
       "register-tab rooms\n"
       "register-tab nothing\n"
       "show 1\n"
@@ -18,7 +16,7 @@ TEST(VeltHostTabsTest, RegisteredRoomsIsHiddenAndPanelsShowTheirStates) {
       "click appearance x\n"
       "state general\n"
       "show 3\n"
-      "panel\n");
+      "panel\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the refused tab and value fail their commands
   expectInOrder(run.output, {
@@ -39,8 +37,7 @@ TEST(VeltHostTabsTest, RegisteredRoomsIsHiddenAndPanelsShowTheirStates) {
 // The chat module works the chat settings; the General page follows the
 // system's appearance and its toggles carry the user's choice.
 TEST(VeltHostTabsTest, ChatOperationsAndTheGeneralPage) {
-  VeltHostRun run = runVeltHostScript(
-      "init\nstartup\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
       "chat bounce 1 1\n"
       "chat tab-count chat 1\n"
       "chat idle-minutes 0\n"
@@ -49,7 +46,7 @@ TEST(VeltHostTabsTest, ChatOperationsAndTheGeneralPage) {
       "system-appearance dark\n"
       "panel\n"
       "click policy45 off\n"
-      "state general\n");
+      "state general\n"));
   SCOPED_TRACE(run.output);
   expectInOrder(run.output, {
       "> chat bounce 1 1\n  indexOfBounce: 1\n  isBounceOn: true\n",
@@ -66,13 +63,12 @@ TEST(VeltHostTabsTest, ChatOperationsAndTheGeneralPage) {
 // The host opens General at a deep link through a page type it does not
 // know; the chat module's translation, drop-thread and blocked-users roads.
 TEST(VeltHostTabsTest, GeneralDeepLinkAndTheChatModulesOtherSettings) {
-  VeltHostRun run = runVeltHostScript(
-      "init\nstartup\n"
+  VeltHostRun run = runVeltHostScript(afterStartUp(
       "show-type 99 {\"kVLSettingAnchorKey\":\"assistant\"}\n"
       "chat translation 1\n"
       "chat drop-thread on cancel\n"
       "chat drop-thread on confirm\n"
-      "chat blocked-users\n");
+      "chat blocked-users\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   expectInOrder(run.output, {
@@ -85,4 +81,38 @@ TEST(VeltHostTabsTest, GeneralDeepLinkAndTheChatModulesOtherSettings) {
       "  restarts: 1\n",
       "> chat blocked-users\n  done: true\n  blocked-users panel shown\n",
   });
+}
+
+// What a page writes, the main application reads back: the user's dark
+// appearance, and the chat's idle minutes (policy 481).
+TEST(VeltHostTabsTest, TheMainApplicationReadsBackWhatThePagesWrote) {
+  VeltHostRun run = runVeltHostScript(afterStartUp(
+      "signin Ada L\n"
+      "show 1\n"
+      "click appearance 2\n"
+      "state general\n"
+      "chat idle-minutes 30\n"
+      "chat idle-minutes\n"));
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  expectInOrder(run.output, {
+      "> state general\n", "    lightAppearance: false\n",
+      "> chat idle-minutes 30\n  minutesOfChangeStatus: 30\n",
+      "> chat idle-minutes\n  minutesOfChangeStatus: 30\n",
+  });
+}
+
+// The Video & Effects page's view tree says which section the effects page
+// shows and which search hit it highlights.
+TEST(VeltHostTabsTest, TheVideoPagesTreeSaysWhichSectionAndHitItShows) {
+  VeltHostRun run = runVeltHostScript(afterStartUp(
+      "show 3\ntree\n"
+      "show-type 7\ntree\n"
+      "search mirror\npick 1\ntree\n"));
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  const std::string page = "VLVirtualEffectsPageView (0, 0, 480, 628) ";
+  expectInOrder(run.output, {"> show 3\n", page + "section=none hit=none\n",
+                             "> show-type 7\n", page + "section=\"Backgrounds\" hit=none\n",
+                             "> pick 1\n", page + "section=\"Video\" hit=\"setting.item.Mirror my video\"\n"});
 }

@@ -13,16 +13,15 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Foundation/NSBundle.h"
-#include "Foundation/NSPropertyListSerialization.h"
-#include "Merlin/VLCodeSignature.h"
 #include "support/ComponentServer.h"
 #include "support/ZipWriter.h"
-#include "tools/velt-host/ExpectInOrder.h"
+#include "tools/velt-host/VeltHostScripts.h"
 
 extern char** environ;
 
@@ -135,14 +134,18 @@ bool runToEnd(std::vector<HostProcess*> processes, std::chrono::seconds limit,
 
 class TwoProcessesTest : public ::testing::Test {
  protected:
+  // The test's processes share user defaults of their own, as a user's
+  // processes do, apart from other runs'.
   void SetUp() override {
-    char pattern[] = "/tmp/velt-2p-XXXXXX";  // short: socket paths are limited to 107 bytes
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    ASSERT_TRUE(dir_.made());
+    if (const char* config = std::getenv("XDG_CONFIG_HOME")) savedConfig_ = config;
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
   }
   void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    if (savedConfig_)
+      ::setenv("XDG_CONFIG_HOME", savedConfig_->c_str(), 1);
+    else
+      ::unsetenv("XDG_CONFIG_HOME");
   }
   // A main velt-host and a meeting velt-host (child 7) on one socket, each
   // running its script to the end.
@@ -165,7 +168,8 @@ class TwoProcessesTest : public ::testing::Test {
     EXPECT_TRUE(runToEnd({pair.main.get(), pair.meeting.get()}, std::chrono::seconds(100))) << pair.outputs();
     return pair;
   }
-  std::filesystem::path dir_;
+  ScratchFolder dir_{"velt-2p"};
+  std::optional<std::string> savedConfig_;
 };
 
 }  // namespace
@@ -173,22 +177,19 @@ class TwoProcessesTest : public ::testing::Test {
 // The main process and a meeting process, each a real velt-host, talk over
 // the bus socket. Each step waits for the other side, so no timing is assumed.
 TEST_F(TwoProcessesTest, MeetingOpensAndClosesSettingsInTheMainProcessAndHearsItsVisibility) {
-  auto pair = runMainAndMeeting("init\n"
-                                "startup\n"
-                                "await-window visible 30\n"
-                                "window\n"
-                                "publish fromPT test/main-saw-window\n"
-                                "await-window hidden 30\n"
-                                "window\n"
-                                "await-peers 0 30\n",
-                                "init\n"
-                                "startup\n"
-                                "await-peers 1 30\n"
-                                "publish toPT setting/show-with-tab-id {\"tabID\": 4}\n"
-                                "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
-                                "await-bus 30 test/main-saw-window\n"
-                                "url setting closeAudioTab\n"
-                                "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": false}\n");
+  auto pair = runMainAndMeeting(
+      afterStartUp("await-window visible 30\n"
+                   "window\n"
+                   "publish fromPT test/main-saw-window\n"
+                   "await-window hidden 30\n"
+                   "window\n"
+                   "await-peers 0 30\n"),
+      afterStartUp("await-peers 1 30\n"
+                   "publish toPT setting/show-with-tab-id {\"tabID\": 4}\n"
+                   "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
+                   "await-bus 30 test/main-saw-window\n"
+                   "url setting closeAudioTab\n"
+                   "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": false}\n"));
   const HostProcess& main = *pair.main;
   const HostProcess& meeting = *pair.meeting;
   SCOPED_TRACE(pair.outputs());
@@ -211,24 +212,21 @@ TEST_F(TwoProcessesTest, MeetingOpensAndClosesSettingsInTheMainProcessAndHearsIt
 // controller's relays and requests cross the real bus to the main velt-host,
 // and the channel dialog floats on the meeting's panel.
 TEST_F(TwoProcessesTest, AMeetingsAudioPageRelaysItsEventsToTheMainProcess) {
-  auto pair = runMainAndMeeting("init\n"
-                                "startup\n"
-                                "await-peers 1 30\n"
-                                "await-window visible 30\n"
-                                "window\n"
-                                "await-peers 0 30\n",
-                                "init\n"
-                                "startup\n"
-                                "await-peers 1 30\n"
-                                "meeting-page open\n"
-                                "click audioDeviceChanged from-meeting\n"
-                                "click headsetControl from-meeting\n"
-                                "click inputChannels from-meeting\n"
-                                "dialog\n"
-                                "click accountSettings from-meeting\n"
-                                "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
-                                "meeting-page close\n"
-                                "dialog\n");
+  auto pair = runMainAndMeeting(
+      afterStartUp("await-peers 1 30\n"
+                   "await-window visible 30\n"
+                   "window\n"
+                   "await-peers 0 30\n"),
+      afterStartUp("await-peers 1 30\n"
+                   "meeting-page open\n"
+                   "click audioDeviceChanged from-meeting\n"
+                   "click headsetControl from-meeting\n"
+                   "click inputChannels from-meeting\n"
+                   "dialog\n"
+                   "click accountSettings from-meeting\n"
+                   "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
+                   "meeting-page close\n"
+                   "dialog\n"));
   const HostProcess& main = *pair.main;
   const HostProcess& meeting = *pair.meeting;
   SCOPED_TRACE(pair.outputs());
@@ -256,26 +254,24 @@ TEST_F(TwoProcessesTest, AMeetingsAudioPageRelaysItsEventsToTheMainProcess) {
 TEST_F(TwoProcessesTest, HostEventCommandsOpenAndCloseSettings) {
   const std::string host = (executableDirectory() / "velt-host").string();
   writeFile(dir_ / "alone.txt",
-            "init\n"
-            "startup\n"
-            "url setting show-with-tab-id {\"tabID\": 4}\n"
-            "window\n"
-            "sleep\n"
-            "window\n"
-            "url setting show\n"
-            "terminate\n"
-            "window\n"
-            "url setting show\n"
-            "login\n"
-            "window\n"
-            "url setting show\n"
-            "logout\n"
-            "window\n"
-            "menu-click 1\n"
-            "window\n"
-            "menu-click 29\n"
-            "publish toPT setting/close\n"
-            "window\n");
+            afterStartUp("url setting show-with-tab-id {\"tabID\": 4}\n"
+                         "window\n"
+                         "sleep\n"
+                         "window\n"
+                         "url setting show\n"
+                         "terminate\n"
+                         "window\n"
+                         "url setting show\n"
+                         "login\n"
+                         "window\n"
+                         "url setting show\n"
+                         "logout\n"
+                         "window\n"
+                         "menu-click 1\n"
+                         "window\n"
+                         "menu-click 29\n"
+                         "publish toPT setting/close\n"
+                         "window\n"));
   HostProcess alone({host, "--script", (dir_ / "alone.txt").string()});
   ASSERT_TRUE(alone.started());
   ASSERT_TRUE(runToEnd({&alone}, std::chrono::seconds(60))) << alone.output;
@@ -334,18 +330,10 @@ TEST_F(TwoProcessesTest, AMainWaitingAtItsPromptHearsEveryCallOfAMeetingThatPubl
 TEST_F(TwoProcessesTest, TwoMeetingProcessesShareOneDownloadOfTheMainProcess) {
   const std::string host = (executableDirectory() / "velt-host").string();
   const std::string socket = (dir_ / "bus.sock").string();
-  auto keys = *VLCodeSignature::generateKeyPair();
-  auto bundle = dir_ / "build/CodeSnippet.bundle";
-  writeFile(bundle / "Versions/A/Resources/Info.plist",
-            NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "2.0"}}));
-  writeFile(bundle / "Versions/A/snippet", std::string(300000, 's'));
-  ASSERT_TRUE(VLCodeSignature::signBundle(bundle, keys.privateKeyPem));
   ComponentServer server;
-  server.serve("/product-5.zip", makeZip(zipEntriesOfFolder(dir_ / "build", "")));
-  writeFile(dir_ / "key.pem", keys.publicKeyPem);
+  ASSERT_TRUE(serveCodeSnippet(server, dir_.path()));
 
-  writeFile(dir_ / "main.txt", "application-support " + (dir_ / "support").string() + "\n" +
-                                   "signing-key " + (dir_ / "key.pem").string() + "\n" +
+  writeFile(dir_ / "main.txt", applicationSupportLine(dir_ / "support") + signingKeyLine(dir_ / "key.pem") +
                                    "await-peers 2 30\n"
                                    "await-calls 2 30 download/start-download\n"
                                    "answer-checks " + server.baseURL() + " 2.0\n"
@@ -390,4 +378,28 @@ TEST_F(TwoProcessesTest, TwoMeetingProcessesShareOneDownloadOfTheMainProcess) {
   }
   EXPECT_NE(second.output.find("  finished: result 0 reason 0 (main process rejected the download request)\n"),
             std::string::npos);
+}
+
+// A meeting process names itself with a newline and a long tail: the main
+// velt-host prints the sender escaped and cut, so no line is forged or huge.
+TEST_F(TwoProcessesTest, APeersChosenSenderIsPrintedEscapedAndCutShort) {
+  const std::string host = (executableDirectory() / "velt-host").string();
+  const std::string socket = (dir_ / "bus.sock").string();
+  const std::string childId = "7\n  bus toPT: forged" + std::string(100000, 'x');
+  writeFile(dir_ / "main.txt", "await-bus 30 test/hostile\nawait-peers 0 30\n");
+  writeFile(dir_ / "meeting.txt", "await-peers 1 30\npublish toPT test/hostile\n");
+  HostProcess main({host, "--process", "main", "--socket", socket, "--script", (dir_ / "main.txt").string()});
+  HostProcess meeting({host, "--process", "meeting", "--socket", socket, "--child-id", childId, "--script",
+                       (dir_ / "meeting.txt").string()});
+  ASSERT_TRUE(main.started() && meeting.started());
+  ASSERT_TRUE(runToEnd({&main, &meeting}, std::chrono::seconds(60))) << main.output.substr(0, 2000);
+  SCOPED_TRACE(main.output.substr(0, 2000));
+  EXPECT_TRUE(main.exitedCleanly());
+  expectIn(main.output, "  bus toPT: test/hostile (from meeting process 7\\x0a  bus toPT: forgedxxx");
+  expectIn(main.output, "xxx...(" + std::to_string(childId.size()) + " bytes))\n");
+  std::istringstream lines(main.output);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_NE(line.rfind("  bus toPT: forged", 0), 0u) << line;
+    EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
+  }
 }

@@ -2,26 +2,14 @@
 
 #include <string>
 
-#include "support/VeltHostRun.h"
-
-namespace {
-// Runs a lone velt-host over the script; answers its output, and whether it
-// exited with 0.
-std::string runScript(const std::string& script, bool& exitedCleanly) {
-  VeltHostRun run = runVeltHostScript(script);
-  exitedCleanly = run.exitedCleanly;
-  return run.output;
-}
-}  // namespace
+#include "tools/velt-host/VeltHostScripts.h"
 
 // The side bar as a user works it: page types, keys and clicks, each printing
 // the row selected and the hover mark (rows from 1; General, Video & Effects,
 // Audio, ... in priority order).
 TEST(VeltHostWindowTest, PageTypesKeysAndClicksPrintTheSideBar) {
   bool clean = false;
-  const std::string output = runScript(
-      "init\n"
-      "startup\n"
+  const std::string output = runScript(afterStartUp(
       "show-type 2 {\"kVLSettingAnchorKey\": \"camera\"}\n"
       "key up\n"
       "key up\n"
@@ -30,7 +18,7 @@ TEST(VeltHostWindowTest, PageTypesKeysAndClicksPrintTheSideBar) {
       "tree\n"
       "key left\n"
       "key escape\n"
-      "show-type 3\n",
+      "show-type 3\n"),
       clean);
   SCOPED_TRACE(output);
   EXPECT_TRUE(clean);
@@ -52,14 +40,12 @@ TEST(VeltHostWindowTest, PageTypesKeysAndClicksPrintTheSideBar) {
 
 TEST(VeltHostWindowTest, WindowCommandsNeedTheWindowOnScreen) {
   bool clean = true;
-  const std::string output = runScript(
-      "init\n"
-      "startup\n"
+  const std::string output = runScript(afterStartUp(
       "key down\n"
       "select 1\n"
       "show 1\n"
       "select 99\n"
-      "show-type 1 {not json\n",
+      "show-type 1 {not json\n"),
       clean);
   SCOPED_TRACE(output);
   EXPECT_FALSE(clean);
@@ -71,19 +57,17 @@ TEST(VeltHostWindowTest, WindowCommandsNeedTheWindowOnScreen) {
 
 TEST(VeltHostWindowTest, StatePrintsADataModelActivatedByEachShow) {
   bool clean = false;
-  const std::string output = runScript(
-      "init\n"
-      "startup\n"
+  const std::string output = runScript(afterStartUp(
       "state CGeneralSettingDataModel\n"
       "show 1\n"
       "close\n"
       "show 1\n"
       "state CGeneralSettingDataModel\n"
       "state CStatisticsDataModel\n"
-      "state Nothing\n",
+      "state Nothing\n"),
       clean);
   SCOPED_TRACE(output);
-  EXPECT_TRUE(clean);
+  EXPECT_FALSE(clean);  // there is no data model Nothing
   const char* expected[] = {
       "> state CGeneralSettingDataModel\n  {\"initialized\":false,\"initializes\":0,\"model\":\"CGeneralSettingDataModel\","
       "\"refreshes\":0}\n",
@@ -93,6 +77,35 @@ TEST(VeltHostWindowTest, StatePrintsADataModelActivatedByEachShow) {
       "> state CStatisticsDataModel\n  {\"bandLimitUpdates\":0,\"initialized\":false,\"initializes\":0,"
       "\"model\":\"CStatisticsDataModel\",\"refreshes\":0,",
       "> state Nothing\n  no data model Nothing\n",
+  };
+  for (const char* block : expected) EXPECT_NE(output.find(block), std::string::npos) << block;
+}
+
+// A command the page's state stops says why and no more; only wrong words
+// get the usage line.
+TEST(VeltHostWindowTest, AStoppedCommandSaysWhyAndOnlyWrongWordsGetTheUsage) {
+  bool clean = true;
+  const std::string output = runScript(afterStartUp(
+      "pick 3\n"
+      "show-type 11\n"
+      "unmute-remove\n"
+      "alert-escape\n"
+      "alert-click OK\n"
+      "download-panel-click download\n"
+      "verdict yes\n"
+      "unmute-select first\n"
+      "alert-escape now\n"
+      "echo end\n"),
+      clean);
+  SCOPED_TRACE(output);
+  EXPECT_FALSE(clean);
+  const char* expected[] = {
+      "> pick 3\n  no result 3: the search shows 0\n> show-type 11\n",
+      "> unmute-remove\n  Remove is disabled\n> alert-escape\n  no alert is shown\n"
+      "> alert-click OK\n  no alert is shown\n"
+      "> download-panel-click download\n  no prompt panel was shown\n"
+      "> verdict yes\n  no voice-print dialog is shown\n",
+      "> unmute-select first\nusage: unmute-select <row>\n> alert-escape now\nusage: alert-escape\n> echo end\n",
   };
   for (const char* block : expected) EXPECT_NE(output.find(block), std::string::npos) << block;
 }

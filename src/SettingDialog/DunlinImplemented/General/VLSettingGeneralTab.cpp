@@ -12,6 +12,7 @@
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSTChatHelper.h"
 #include "Helper/VLSTPTHelper.h"
 #include "Helper/VLSTPhoneHelper.h"
@@ -26,7 +27,7 @@
 #include "Osprey/IVLPTRouterCenter.h"
 #include "Plover/PolicyStore.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLSpeecher.h"
@@ -85,15 +86,20 @@ std::shared_ptr<VLSettingGeneralTab> VLSettingGeneralTab::shared() {
 
 void VLSettingGeneralTab::load() { VLRouterCenter::shared().registerProtocolsForClass<IVLSettingGeneralTab>(VLClass<VLSettingGeneralTab>{}); }
 
-void VLSettingGeneralTab::registerTab() { VLSettingRegisterBuiltInTab(*this, VLSettingTabIDGeneral); }
+void VLSettingGeneralTab::registerTab() {
+  VL_CHECK_MAIN_THREAD();
+  VLSettingRegisterBuiltInTab(*this, VLSettingTabIDGeneral);
+}
 
 void VLSettingGeneralTab::cleanUp() {
+  VL_CHECK_MAIN_THREAD();
   NSNotificationCenter::defaultCenter().removeObserver(this, kAppearanceDidChange);
   stopObserve();
   VLSettingPageTab::cleanUp();
 }
 
 void VLSettingGeneralTab::startObserve() {
+  VL_CHECK_MAIN_THREAD();
   auto self = std::dynamic_pointer_cast<VLSettingGeneralTab>(shared_from_this());
   auto& router = VLRouterCenter::shared();
   router.registerTartget<VLSTPolicyUpdateProtocol>(self);
@@ -104,6 +110,7 @@ void VLSettingGeneralTab::startObserve() {
 }
 
 void VLSettingGeneralTab::stopObserve() {
+  VL_CHECK_MAIN_THREAD();
   auto& router = VLRouterCenter::shared();
   router.unregisterTartget<VLSTPolicyUpdateProtocol>(this);
   router.unregisterTartget<VLSTUserStatusProtocol>(this);
@@ -113,15 +120,20 @@ void VLSettingGeneralTab::stopObserve() {
 }
 
 void VLSettingGeneralTab::onSettingUIEvent(VUIClientSettingEventParam* eventParam) {
+  VL_CHECK_MAIN_THREAD();
   if (!eventParam) return;
   const auto& arg = eventParam->arg1;
   auto& router = VLRouterCenter::shared();
   switch (eventParam->eventId) {
     case kEventClearAppsData:
-      if (auto vapp = router.singletonForProtocol<VLVappPTProtocol>()) vapp->clearAppDataBtnClick(VLSettingMgr::shared()->window());
+      if (auto vapp = router.singletonForProtocol<VLVappPTProtocol>()) {
+        auto settings = settingWindow();
+        vapp->clearAppDataBtnClick(settings ? settings->window() : nullptr);
+      }
       break;
     case kEventResetNavigationBar: {
-      if (auto toasts = VLSettingMgr::shared()->toastCoordinator()) {
+      auto settings = settingWindow();
+      if (auto toasts = settings ? settings->toastCoordinator() : nullptr) {
         auto toast = VLToast::toastWithType(VLToastTypeConfirmation, localizedString("LN_VUIST_Navigation_Bar_Reset_819462"));
         toast->setAutoDisappear(true);  // a temporary toast
         toasts->addToast(toast);
@@ -164,11 +176,13 @@ void VLSettingGeneralTab::onSettingUIEvent(VUIClientSettingEventParam* eventPara
 // Router events.
 
 void VLSettingGeneralTab::policyUpdate(std::int32_t policyId) {
+  VL_CHECK_MAIN_THREAD();
   if (policyId == kPolicySkinTone) model().RefreshEmojiSkinTone();
   model().OnUpdatesPolicyUpdated(policyId);
 }
 
 void VLSettingGeneralTab::onUserVeltAssistantOptionChanged() {
+  VL_CHECK_MAIN_THREAD();
   const bool meeting = isShowVeltAssistantForMeeting();
   const bool phone = isShowVeltAssistantForPhone();
   model().meetingAssistantShown.Set(meeting, false);
@@ -177,11 +191,13 @@ void VLSettingGeneralTab::onUserVeltAssistantOptionChanged() {
 }
 
 void VLSettingGeneralTab::onUserVeltAssistantMeetingOptionChanged() {
+  VL_CHECK_MAIN_THREAD();
   model().meetingAssistantValue.Set(VLSTPhoneHelper::isWebEnableVeltAssistantForMeeting(), false);
   model().meetingAssistantEnabled.Set(!VLSTPhoneHelper::isWebLockedVeltAssistantForMeeting(), false);
 }
 
 void VLSettingGeneralTab::onUserVeltAssistantPhoneOptionChanged() {
+  VL_CHECK_MAIN_THREAD();
   model().phoneAssistantValue.Set(VLSTPhoneHelper::isWebEnableVeltAssistantForPhone(), false);
   const bool unlocked = !VLSTPhoneHelper::isWebLockedVeltAssistantForPhone();
   model().phoneAssistantEnabled.Set(unlocked, false);
@@ -189,12 +205,17 @@ void VLSettingGeneralTab::onUserVeltAssistantPhoneOptionChanged() {
 }
 
 void VLSettingGeneralTab::onUserVeltAssistantPhoneHideOptionChanged() {
+  VL_CHECK_MAIN_THREAD();
   model().hideOnIdleValue.Set(VLSTPhoneHelper::isWebEnableHideVeltPhoneAssistantOnIdle() ? 1 : 0, false);
 }
 
-void VLSettingGeneralTab::onVappEnableStatusChanged(bool) { updateVeltAppsSetting(); }
+void VLSettingGeneralTab::onVappEnableStatusChanged(bool) {
+  VL_CHECK_MAIN_THREAD();
+  updateVeltAppsSetting();
+}
 
 void VLSettingGeneralTab::updateCookieClearDate(const std::string& date) {
+  VL_CHECK_MAIN_THREAD();
   if (date.empty()) return;
   model().cookieClearDateShown.Set(true, false);
   model().cookieClearDate.Set(date, false);
@@ -202,23 +223,30 @@ void VLSettingGeneralTab::updateCookieClearDate(const std::string& date) {
 
 // Class operations.
 
-bool VLSettingGeneralTab::isShowVeltAssistant() { return VLSTPhoneHelper::isWebEnableVeltAssistant(); }
+bool VLSettingGeneralTab::isShowVeltAssistant() {
+  VL_CHECK_MAIN_THREAD();
+  return VLSTPhoneHelper::isWebEnableVeltAssistant();
+}
 
 bool VLSettingGeneralTab::isShowVeltAssistantForMeeting() {
+  VL_CHECK_MAIN_THREAD();
   return isShowVeltAssistant() && VLSTPhoneHelper::isSupportVeltAssistentForMeeting();
 }
 
 bool VLSettingGeneralTab::isShowVeltAssistantForPhone() {
+  VL_CHECK_MAIN_THREAD();
   return isShowVeltAssistant() && VLSTPhoneHelper::isAllowCallForMac() &&
          (VLSTPhoneHelper::isBasicPowerUserEnable() || VLSTPhoneHelper::isPowerUserEnable());
 }
 
 void VLSettingGeneralTab::updateAppearanceStatus() {
+  VL_CHECK_MAIN_THREAD();
   model().userAppearanceSupported.Set(VQApplication::isSupportUserAppearance(), true);
   model().appearanceChoice.Set(choiceForUserAppearance(VQApplication::userAppearance()), false);
 }
 
 void VLSettingGeneralTab::updateColorThemeStatus() {
+  VL_CHECK_MAIN_THREAD();
   if (VQApplication::isSupportUserAppearance()) {
     const bool dark = VQApplication::isDarkMode();
     model().SetAppInDarkMode(dark);
@@ -228,6 +256,7 @@ void VLSettingGeneralTab::updateColorThemeStatus() {
 }
 
 void VLSettingGeneralTab::updateLeftSidebarInitValues() {
+  VL_CHECK_MAIN_THREAD();
   if (VLSettingHelper::isLogin() && VLSTChatHelper::chatEnabled()) {
     model().sidebarAppearanceShown.Set(true, false);
     model().sidebarAppearanceEnabled.Set(true, false);
@@ -238,6 +267,7 @@ void VLSettingGeneralTab::updateLeftSidebarInitValues() {
 }
 
 void VLSettingGeneralTab::updateSidebarAppearance(bool updateFlag) {
+  VL_CHECK_MAIN_THREAD();
   if (!VQApplication::isSupportUserAppearance()) return;
   if (VQApplication::isDarkMode()) {
     model().sidebarAppearanceEnabled.Set(false, true);
@@ -249,14 +279,19 @@ void VLSettingGeneralTab::updateSidebarAppearance(bool updateFlag) {
 }
 
 void VLSettingGeneralTab::updateVeltAppsSetting() {
+  VL_CHECK_MAIN_THREAD();
   auto vapp = VLRouterCenter::shared().singletonForProtocol<VLVappHelperProtocol>();
   if (!vapp) return;
   model().appsEnabled.Set(vapp->getVappEnableState() == 0, false);
 }
 
-void VLSettingGeneralTab::updateEmojiToneSetting() { model().RefreshEmojiSkinTone(); }
+void VLSettingGeneralTab::updateEmojiToneSetting() {
+  VL_CHECK_MAIN_THREAD();
+  model().RefreshEmojiSkinTone();
+}
 
 void VLSettingGeneralTab::updateVeltOrchardSetting() {
+  VL_CHECK_MAIN_THREAD();
   bool value = true;
   Bsk::QueryBooleanPolicyValueFromMemory(kPolicyOrchard, value);
   model().policy45.Set(value, false);
@@ -264,6 +299,7 @@ void VLSettingGeneralTab::updateVeltOrchardSetting() {
 }
 
 void VLSettingGeneralTab::updateVeltAssistantsStatus() {
+  VL_CHECK_MAIN_THREAD();
   const bool meeting = isShowVeltAssistantForMeeting();
   const bool phone = isShowVeltAssistantForPhone();
   model().meetingAssistantShown.Set(meeting, false);
@@ -275,6 +311,7 @@ void VLSettingGeneralTab::updateVeltAssistantsStatus() {
 }
 
 void VLSettingGeneralTab::onAppearanceChanged(long current, long to) {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("onAppearanceChanged from %ld to %ld", current, to);
   if (!VQApplication::isSupportUserAppearance()) return;
   if (VQApplication::isRunAsStandaloneMeeting()) {
@@ -287,6 +324,7 @@ void VLSettingGeneralTab::onAppearanceChanged(long current, long to) {
 }
 
 void VLSettingGeneralTab::onAssistant4MeetingChanged(bool on) {
+  VL_CHECK_MAIN_THREAD();
   if (!isShowVeltAssistantForMeeting() || VLSTPhoneHelper::isWebLockedVeltAssistantForMeeting()) {
     model().meetingAssistantValue.Set(!on, false);  // turns the toggle back
     return;
@@ -295,6 +333,7 @@ void VLSettingGeneralTab::onAssistant4MeetingChanged(bool on) {
 }
 
 void VLSettingGeneralTab::onAssistant4PhoneChanged(bool on) {
+  VL_CHECK_MAIN_THREAD();
   if (!isShowVeltAssistantForPhone() || VLSTPhoneHelper::isWebLockedVeltAssistantForPhone()) {
     model().phoneAssistantValue.Set(!on, false);
     return;
@@ -303,9 +342,11 @@ void VLSettingGeneralTab::onAssistant4PhoneChanged(bool on) {
 }
 
 void VLSettingGeneralTab::onAssistant4PhoneHideChanged(bool on) {
+  VL_CHECK_MAIN_THREAD();
   sendAssistantOption(kAssistantPhoneHide, on, "Phone Hide");
 }
 
 void VLSettingGeneralTab::onManageAISidekick() {
+  VL_CHECK_MAIN_THREAD();
   if (auto aik = VLRouterCenter::shared().singletonForProtocol<VLPTAIKProtocol>()) aik->manageAIKOnboarding();
 }

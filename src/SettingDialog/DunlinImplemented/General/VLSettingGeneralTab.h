@@ -8,7 +8,7 @@
 #include "App/VLVappInstanceEventsProtocol.h"
 #include "Helper/VLSTPolicyUpdateProtocol.h"
 #include "Helper/VLSTUserStatusProtocol.h"
-#include "SettingDialog/DunlinImplemented/General/IVLSettingGeneralTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingGeneralTab.h"
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralViewController.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 

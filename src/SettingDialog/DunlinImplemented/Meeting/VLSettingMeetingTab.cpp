@@ -10,7 +10,7 @@
 #include "Kestrel/VLHotkeyDefines.h"
 #include "Setting/Audio/VLUnmuteAudioPrivacyViewController.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/NSImage+VLLocated.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -68,10 +68,10 @@ void VLSettingMeetingTab::cleanUp() {
   VLRouterCenter::shared().unregisterTartget<VLVappInstanceEventsProtocol>(this);
   closeTapestrySettingWindow();
   // Another tab's alert stays where it is.
-  auto mgr = VLSettingMgr::shared();
-  if (unmuteAudioPrivacyViewCtrl_ && unmuteAudioPrivacyViewCtrl_->isViewLoaded() && mgr->alertView() &&
-      mgr->alertView() == unmuteAudioPrivacyViewCtrl_->view())
-    mgr->setAlertView(nullptr);
+  auto settings = settingWindow();
+  if (settings && unmuteAudioPrivacyViewCtrl_ && unmuteAudioPrivacyViewCtrl_->isViewLoaded() && settings->alertView() &&
+      settings->alertView() == unmuteAudioPrivacyViewCtrl_->view())
+    settings->setAlertView(nullptr);
   openVappFromManageApps_ = false;
   unmuteAudioPrivacyViewCtrl_.reset();
   tapestrySettingViewController_.reset();
@@ -92,7 +92,7 @@ std::shared_ptr<VLUnmuteAudioPrivacyViewController> VLSettingMeetingTab::unmuteA
 }
 
 void VLSettingMeetingTab::showUnmuteAudioPrivacyView() {
-  VLSettingMgr::shared()->setAlertView(unmuteAudioPrivacyViewCtrl()->view());
+  if (auto settings = settingWindow()) settings->setAlertView(unmuteAudioPrivacyViewCtrl()->view());
 }
 
 void VLSettingMeetingTab::allowUnmuteAudioListChange() {
@@ -118,7 +118,7 @@ void VLSettingMeetingTab::onSettingUIEvent(VUIClientSettingEventParam* eventPara
         if (auto apps = platform()) page->updateVeltAppsWithDatas(apps->getInstallAppsList());
       break;
     case kEventGeneral:
-      VLSettingMgr::shared()->showWithTabID(VLSettingTabIDGeneral);
+      if (auto settings = settingWindow()) settings->showWithTabID(VLSettingTabIDGeneral);
       break;
     case kEventPushToTalk:
       // Told whether or not the controller stored a change.
@@ -156,13 +156,13 @@ void VLSettingMeetingTab::keepAppsLimitTipIfNeeded() {
 }
 
 void VLSettingMeetingTab::autoOpenManageBtnClick() {
-  VLSettingMgr::shared()->showWithTabID(VLSettingTabIDMeeting);
+  if (auto settings = settingWindow()) settings->showWithTabID(VLSettingTabIDMeeting);
   openVappFromManageApps_ = true;
   model()->OnManageApps(true);
 }
 
 void VLSettingMeetingTab::openAutoOpenSettings() {
-  VLSettingMgr::shared()->showWithTabID(VLSettingTabIDMeeting);
+  if (auto settings = settingWindow()) settings->showWithTabID(VLSettingTabIDMeeting);
   model()->OnManageApps(false);
 }
 

@@ -9,7 +9,7 @@
 #include "AppKit/NSPanel.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Kestrel/VLTapestrySettingViewController.h"
-#include "SettingDialog/DunlinImplemented/Meeting/IVLSettingMeetingTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingMeetingTab.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingViewController.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 

@@ -21,7 +21,7 @@
 #include "Plover/PolicyStore.h"
 #include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelper.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLToast.h"
@@ -74,9 +74,9 @@ std::shared_ptr<VLSipCallProtocol> callingModule() {
 }
 
 // The settings window the helper's dialogs open over; nil while it was never built.
-std::shared_ptr<NSWindow> settingsWindow() {
-  auto mgr = VLSettingMgr::shared();
-  return mgr->isWindowLoaded() ? mgr->window() : nullptr;
+std::shared_ptr<NSWindow> settingsWindow(const VLSettingNotificationTab& tab) {
+  auto settings = tab.settingWindow();
+  return settings && settings->isWindowLoaded() ? settings->window() : nullptr;
 }
 
 void writePolicy(vpref::vPolicyId id, const vui::any& value) {
@@ -182,9 +182,9 @@ void VLSettingNotificationTab::onIncomingCallRingtoneSettingsChanged() {
 }
 
 void VLSettingNotificationTab::onCallQueueSettingUpdated() {
-  onMain([](VLSettingNotificationTab&) {
+  onMain([](VLSettingNotificationTab& self) {
     auto h = helper();
-    if (h && h->onCallQueueSettingUpdated(settingsWindow())) stopNotiPanelRingtonePlayback();
+    if (h && h->onCallQueueSettingUpdated(settingsWindow(self))) stopNotiPanelRingtonePlayback();
   });
 }
 
@@ -199,9 +199,10 @@ void VLSettingNotificationTab::onReceiveCallSettingUpdated(bool updated) {
 }
 
 void VLSettingNotificationTab::policyUpdate(std::int32_t policyID) {
-  onMain([policyID](VLSettingNotificationTab&) {
+  onMain([policyID](VLSettingNotificationTab& self) {
     VLSettingLog("policy = %d", policyID);
-    if (policyID == kPolicyReloadWhenLoggedOut && !VLSettingHelper::isLogin()) VLSettingMgr::shared()->reloadTabs();
+    if (policyID != kPolicyReloadWhenLoggedOut || VLSettingHelper::isLogin()) return;
+    if (auto settings = self.settingWindow()) settings->reloadTabs(false);
   });
 }
 
@@ -209,7 +210,8 @@ void VLSettingNotificationTab::onRingtoneDownloadDidFailed() {
   onMain([](VLSettingNotificationTab& self) {
     auto page = self.settingItem();
     if (!page || !page->isViewAppeared()) return;
-    auto coordinator = VLSettingMgr::shared()->toastCoordinator();
+    auto settings = self.settingWindow();
+    auto coordinator = settings ? settings->toastCoordinator() : nullptr;
     if (!coordinator || coordinator->fetchToastWithIdentifier(kRingtonesDownloadFailedToast)) return;
     auto toast = VLToast::toastWithType(VLToastTypeWarning,
                                         localizedString("LN_VUIST_Notification_Ringtones_DownloadFailedToast_906212"));
@@ -228,9 +230,10 @@ void VLSettingNotificationTab::onRingtoneDownloadDidFailed() {
 void VLSettingNotificationTab::onSettingUIEvent(VUIClientSettingEventParam* eventParam) {
   if (!eventParam) return;
   const auto& value = eventParam->arg1;
-  auto withHelper = [](void (IVLSettingNotificationHelper::*open)(const std::shared_ptr<NSWindow>&), bool stopFirst) {
+  auto withHelper = [this](void (IVLSettingNotificationHelper::*open)(const std::shared_ptr<NSWindow>&),
+                           bool stopFirst) {
     if (stopFirst) stopNotiPanelRingtonePlayback();
-    if (auto h = helper()) ((*h).*open)(settingsWindow());
+    if (auto h = helper()) ((*h).*open)(settingsWindow(*this));
   };
   switch (eventParam->eventId) {
     case kEventShareLineGroupContacts:

@@ -5,7 +5,7 @@
 
 #include "App/VLSIPCallHelperProtocol.h"
 #include "Helper/VLSTPolicyUpdateProtocol.h"
-#include "SettingDialog/DunlinImplemented/Notification/IVLSettingNotificationTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingNotificationTab.h"
 #include "SettingDialog/DunlinImplemented/Notification/VLSettingNotificationViewController.h"
 #include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelperEvent.h"
 #include "SettingDialog/VLSettingBaseTab.h"

@@ -13,7 +13,7 @@
 #include "SettingDialog/DunlinImplemented/Notification/VLSettingNotificationTab.h"
 #include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelper.h"
 #include "SettingDialog/VLSettingDataModelActivation.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -98,7 +98,8 @@ void VLSettingNotificationViewController::viewWillDisappear() {
   router.unregisterTartget<VLVoiceNotesProtocol>(this);
   Model::GetInstance()->OnUnSelect();
   if (auto h = helper()) h->pageWillDisappear();
-  if (auto coordinator = VLSettingMgr::shared()->toastCoordinator())
+  auto settings = settingMgr();
+  if (auto coordinator = settings ? settings->toastCoordinator() : nullptr)
     if (auto toast = coordinator->fetchToastWithIdentifier(VLSettingNotificationTab::kRingtonesDownloadFailedToast))
       coordinator->removeToast(toast);
 }

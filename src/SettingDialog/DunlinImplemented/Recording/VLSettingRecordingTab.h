@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Curlew/CSettingRecordingsDataModel.h"
-#include "SettingDialog/DunlinImplemented/Recording/IVLSettingRecordingTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingRecordingTab.h"
 #include "SettingDialog/DunlinImplemented/Recording/VLSettingRecordingViewController.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 

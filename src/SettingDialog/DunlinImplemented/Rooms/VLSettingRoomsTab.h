@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "SettingDialog/DunlinImplemented/Rooms/IVLSettingRoomsTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingRoomsTab.h"
 #include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsViewController.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "SettingDialog/DunlinImplemented/Statistic/IVLSettingStatisticTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingStatisticTab.h"
 #include "SettingDialog/DunlinImplemented/Statistic/VLSettingStatisticViewController.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 

@@ -3,7 +3,7 @@
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLSingleton.h"
 #include "SettingDialog/VLSettingBuiltInTabs.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/VLCloseVirtualEffectsWindow.h"
 
@@ -65,7 +65,7 @@ void VLSettingVirtualTab::closeVideoTab() {
   VLSettingLog("closeVideoTab");
   if (isSelected()) {
     VLSettingLog("close vb");
-    VLSettingMgr::shared()->close();
+    if (auto settings = settingWindow()) settings->close();
   }
   VLCloseVirtualEffectsWindowOfProcess();
 }

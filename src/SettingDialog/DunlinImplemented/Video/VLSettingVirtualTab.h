@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "SettingDialog/DunlinImplemented/Video/IVLSettingVirtualTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingVirtualTab.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualViewController.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 

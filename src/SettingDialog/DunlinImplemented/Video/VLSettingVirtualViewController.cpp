@@ -1,5 +1,6 @@
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualViewController.h"
 
+#include "Foundation/VLThreadCheck.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Curlew/CSettingSearchDataInterface.h"
@@ -32,12 +33,14 @@ VLSettingVirtualViewController::VLSettingVirtualViewController() : content_(newS
 VLSettingVirtualViewController::~VLSettingVirtualViewController() { VLRouterCenter::shared().unregisterTartget<VLVideoEventProtocol>(this); }
 
 bool VLSettingVirtualViewController::isVisible() {
+  VL_CHECK_MAIN_THREAD();
   auto store = VLRouterCenter::shared().singletonForProtocol<IVeltSDKMemoryHelper>();
   if (!store || !store->isExistKey(21)) return true;
   return !store->getBoolValueForKey(21);
 }
 
 void VLSettingVirtualViewController::startObservingVideoEvents() {
+  VL_CHECK_MAIN_THREAD();
   if (observing_) return;
   observing_ = true;
   VLRouterCenter::shared().registerTartget<VLVideoEventProtocol>(
@@ -45,6 +48,7 @@ void VLSettingVirtualViewController::startObservingVideoEvents() {
 }
 
 void VLSettingVirtualViewController::viewDidLoad() {
+  VL_CHECK_MAIN_THREAD();
   if (auto page = std::dynamic_pointer_cast<VLBaseView>(view())) page->setVlBackgroundColor(StarlingColor::fillDefault());
   VLSettingLog("viewDidLoad");
   VLSettingItemViewController::viewDidLoad();
@@ -61,63 +65,76 @@ void VLSettingVirtualViewController::viewDidLoad() {
 }
 
 void VLSettingVirtualViewController::viewWillAppear() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("viewWillAppear");
   VLSettingItemViewController::viewWillAppear();
 }
 
 void VLSettingVirtualViewController::viewDidAppear() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("viewDidAppear");
   VLSettingItemViewController::viewDidAppear();
 }
 
 void VLSettingVirtualViewController::viewWillDisappear() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingLog("viewWillDisappear");
   VLSettingItemViewController::viewWillDisappear();
 }
 
 void VLSettingVirtualViewController::cleanUp() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingItemViewController::cleanUp();
   VLRouterCenter::shared().unregisterTartget<VLVideoEventProtocol>(this);
   observing_ = false;
 }
 
 void VLSettingVirtualViewController::showVB() {
+  VL_CHECK_MAIN_THREAD();
   requests_.push_back("showVB");
   if (content_) content_->showVB();
 }
 void VLSettingVirtualViewController::showFilters() {
+  VL_CHECK_MAIN_THREAD();
   requests_.push_back("showFilters");
   if (content_) content_->showFilters();
 }
 void VLSettingVirtualViewController::showAvatar() {
+  VL_CHECK_MAIN_THREAD();
   requests_.push_back("showAvatar");
   if (content_) content_->showAvatar();
 }
 void VLSettingVirtualViewController::showVirtualEffects() {
+  VL_CHECK_MAIN_THREAD();
   requests_.push_back("showVirtualEffects");
   if (content_) content_->showVirtualEffects();
 }
 void VLSettingVirtualViewController::onSearchSelect(const std::string& itemID) {
+  VL_CHECK_MAIN_THREAD();
   requests_.push_back("onSearchSelect:" + itemID);
   if (content_) content_->onSearchSelect(itemID);
 }
 void VLSettingVirtualViewController::stopPreview() {
+  VL_CHECK_MAIN_THREAD();
   requests_.push_back("stopPreview");
   if (content_) content_->stopPreview();
 }
 
 void VLSettingVirtualViewController::userWillSearch() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingItemViewController::userWillSearch();
   if (content_) content_->collectSearchables();
   addSearchablesToVUI();
 }
 
 void VLSettingVirtualViewController::onVirtualBackgroundSettingStatusChanged() {
+  VL_CHECK_MAIN_THREAD();
   if (content_) content_->collectSearchables();
   addSearchablesToVUI();
 }
 
 void VLSettingVirtualViewController::addSearchablesToVUI() {
+  VL_CHECK_MAIN_THREAD();
   auto* search = VLSettingHelper::searchInterface();
   if (!search) return;
   SettingSearchData root{"", "", "", true, {}};

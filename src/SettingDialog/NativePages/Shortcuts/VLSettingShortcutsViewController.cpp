@@ -11,7 +11,7 @@
 #include "Kestrel/VLHotkeyDefines.h"
 #include "Kestrel/VLPopoverManager.h"
 #include "Merlin/VLLogger.h"
-#include "SettingDialog/IVLSettingBaseTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
 #include "SettingDialog/IVLSettingWindow.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHKTableCellView.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHKTableGroupView.h"

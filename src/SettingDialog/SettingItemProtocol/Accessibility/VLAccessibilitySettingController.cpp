@@ -7,11 +7,12 @@
 #include "Egret/VLMTCCHelper.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSString.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLFontManager.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Merlin/VLLogger.h"
 #include "SettingDialog/VLSettingDataModelActivation.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLToast.h"
@@ -51,10 +52,12 @@ VLAccessibilitySettingController::~VLAccessibilitySettingController() {
 }
 
 void VLAccessibilitySettingController::initModule() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingActivateDataModel(CAccessibilitySettingDataModel::GetInstance());
 }
 
 void VLAccessibilitySettingController::setupAccessibility() {
+  VL_CHECK_MAIN_THREAD();
   auto* model = CAccessibilitySettingDataModel::GetInstance();
   model->initiateChatDisplaySize(static_cast<int>(VLFontManager::sharedInstance()->fontSizeRate()));
   model->captionFonts.Set(VLMTCCHelper::fontTypes(), true);
@@ -64,12 +67,14 @@ void VLAccessibilitySettingController::setupAccessibility() {
 }
 
 void VLAccessibilitySettingController::fontSizeChanged() {
+  VL_CHECK_MAIN_THREAD();
   const int index = VLFontManager::indexOfFontSizeRate(VLFontManager::sharedInstance()->fontSizeRate());
   if (index < 0) return;
   CAccessibilitySettingDataModel::GetInstance()->chatDisplaySize.Set(index, false);
 }
 
 void VLAccessibilitySettingController::onSettingUIEvent(VUIClientSettingEventParam* eventParam) {
+  VL_CHECK_MAIN_THREAD();
   if (!eventParam) return;
   switch (eventParam->eventId) {
     case kChatDisplaySize: {
@@ -94,7 +99,8 @@ void VLAccessibilitySettingController::onSettingUIEvent(VUIClientSettingEventPar
     case kAlertsRestored: {
       VLChatUILogEmpty();
       auto toast = VLToast::temporaryToastWithType(VLToastTypeConfirmation, localizedString(kAlertsRestoredKey));
-      if (auto coordinator = VLSettingMgr::shared()->toastCoordinator()) coordinator->addToast(toast);
+      if (auto settings = settingWindow())
+        if (auto coordinator = settings->toastCoordinator()) coordinator->addToast(toast);
       break;
     }
     default:
@@ -105,12 +111,14 @@ void VLAccessibilitySettingController::onSettingUIEvent(VUIClientSettingEventPar
 void VLAccessibilitySettingController::trackSettingInteractionWithName(std::int32_t name, std::int32_t type,
                                                                        const std::string& oldValue,
                                                                        const std::string& newValue) {
+  VL_CHECK_MAIN_THREAD();
   if (auto tracker = VLRouterCenter::shared().classForProtocol<VLCEventTrackerProtocol>())
     tracker->trackSettingInteractionOfCategory(kAccessibilityCategory, subcategoryForName(name), name, type, oldValue,
                                                newValue, nullptr);
 }
 
 void VLAccessibilitySettingController::notifyCaptionFontSizeChanged(std::uint64_t size) {
+  VL_CHECK_MAIN_THREAD();
   NSNotificationCenter::defaultCenter().postNotificationName(kSetting_ClosedCaptionFontSizeChanged, nullptr,
                                                              {{"fontSize", size}});
 }

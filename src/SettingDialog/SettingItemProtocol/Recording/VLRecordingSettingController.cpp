@@ -6,10 +6,11 @@
 #include "Foundation/NSString.h"
 #include "Foundation/NSURL+Volume.h"
 #include "Foundation/NSUserDefaults.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Plover/CStringT.h"
 #include "SettingDialog/DunlinImplemented/Recording/VLCloudRecordingGate.h"
 #include "SettingDialog/VLSettingDataModelActivation.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLUtil.h"
@@ -23,40 +24,54 @@ constexpr std::size_t kMaxChosenURLs = 10;
 }  // namespace
 
 void VLRecordingSettingController::vlViewWillAppear() {
+  VL_CHECK_MAIN_THREAD();
   checkRecordCMRInfo();
   refreshModelUI();
 }
 
 void VLRecordingSettingController::initModule() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingActivateDataModel(CSettingRecordingsDataModel::GetInstance());
   CSettingRecordingsDataModel::GetInstance()->advancedMode.Set(false, true);
 }
 
-void VLRecordingSettingController::unInitModele() { CSettingRecordingsDataModel::GetInstance()->advancedMode.Set(false, true); }
+void VLRecordingSettingController::unInitModele() {
+  VL_CHECK_MAIN_THREAD();
+  CSettingRecordingsDataModel::GetInstance()->advancedMode.Set(false, true);
+}
 
 void VLRecordingSettingController::setVUIAdvanceMode(bool advanced) {
+  VL_CHECK_MAIN_THREAD();
   CSettingRecordingsDataModel::GetInstance()->advancedMode.Set(advanced, true);
 }
 
-bool VLRecordingSettingController::DunlinAdvanceMode() { return CSettingRecordingsDataModel::GetInstance()->advancedMode.Get(); }
+bool VLRecordingSettingController::DunlinAdvanceMode() {
+  VL_CHECK_MAIN_THREAD();
+  return CSettingRecordingsDataModel::GetInstance()->advancedMode.Get();
+}
 
 void VLRecordingSettingController::refreshModelUI() {
+  VL_CHECK_MAIN_THREAD();
   CSettingRecordingsDataModel::GetInstance()->UpdateKeepUnconvertedFiles(isSaveAllRecordTemporalFilesEnabled());
 }
 
 bool VLRecordingSettingController::isSaveAllRecordTemporalFilesEnabled() {
+  VL_CHECK_MAIN_THREAD();
   return VLIsSaveAllRecordTemporalFilesEnabled();
 }
 
 void VLRecordingSettingController::onSettingUIEvent(VUIClientSettingEventParam* eventParam) {
+  VL_CHECK_MAIN_THREAD();
   handleSettingUIEvent(eventParam, false);
 }
 
 void VLRecordingSettingController::onSettingUIEventFromMeeting(VUIClientSettingEventParam* eventParam) {
+  VL_CHECK_MAIN_THREAD();
   handleSettingUIEvent(eventParam, true);
 }
 
 void VLRecordingSettingController::handleSettingUIEvent(VUIClientSettingEventParam* eventParam, bool isInMeeting) {
+  VL_CHECK_MAIN_THREAD();
   if (!eventParam) return;
   switch (eventParam->eventId) {
     case kRevealFolder: {
@@ -78,12 +93,14 @@ void VLRecordingSettingController::handleSettingUIEvent(VUIClientSettingEventPar
 }
 
 void VLRecordingSettingController::enableSaveAllRecordTemporalFiles(bool enabled) {
+  VL_CHECK_MAIN_THREAD();
   auto defaults = NSUserDefaults::suiteNamed(VLRecordingTranscoderSuiteName());
   defaults->setBool(enabled, kSaveAllTempRecordFilesKey);
   defaults->synchronize();
 }
 
 void VLRecordingSettingController::checkRecordCMRInfo() {
+  VL_CHECK_MAIN_THREAD();
   auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
   if (!app) return;
   auto* context = app->ipsContext();
@@ -94,6 +111,7 @@ void VLRecordingSettingController::checkRecordCMRInfo() {
 }
 
 void VLRecordingSettingController::showRecordOpenPanel(bool inMeeting) {
+  VL_CHECK_MAIN_THREAD();
   if (!recordOpenPanel_) {
     recordOpenPanel_ = NSOpenPanel::openPanel();
     recordOpenPanel_->setDelegate(std::weak_ptr<VLRecordingSettingController>(weakSelf(this)));
@@ -105,7 +123,8 @@ void VLRecordingSettingController::showRecordOpenPanel(bool inMeeting) {
     recordOpenPanel_->setTitle(localizedString("Choose a new location..."));
     recordOpenPanel_->prompt = localizedString("Choose");
   }
-  std::shared_ptr<NSWindow> parent = inMeeting ? nullptr : VLSettingMgr::shared()->window();
+  auto settings = inMeeting ? nullptr : settingWindow();
+  std::shared_ptr<NSWindow> parent = settings ? settings->window() : nullptr;
   auto weak = weakSelf(this);
   recordOpenPanel_->beginSheetModalForWindow(parent, [weak](long response) {
     auto self = weak.lock();
@@ -120,6 +139,7 @@ void VLRecordingSettingController::showRecordOpenPanel(bool inMeeting) {
 }
 
 void VLRecordingSettingController::panelDidChangeToDirectoryURL(NSOpenPanel& panel, const std::filesystem::path& url) {
+  VL_CHECK_MAIN_THREAD();
   if (&panel != recordOpenPanel_.get()) return;
   // Not refused: a folder off this machine is only warned about. A failed query clears the warning.
   const auto isLocal = NSURLVolumeIsLocal(url);
@@ -127,6 +147,7 @@ void VLRecordingSettingController::panelDidChangeToDirectoryURL(NSOpenPanel& pan
 }
 
 void VLRecordingSettingController::panelSelectionDidChange(NSOpenPanel& panel) {
+  VL_CHECK_MAIN_THREAD();
   const auto count = panel.URLs().size();
   panel.enableOKButton(count >= 1 && count <= kMaxChosenURLs);
 }

@@ -2,6 +2,7 @@
 
 #include "Curlew/CSettingShareDataModel.h"
 #include "Foundation/NSProcessInfo.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Plover/IVeltSDKMemoryHelper.h"
 #include "SettingDialog/VLSettingDataModelActivation.h"
 #include "Starling/VLRouterCenter.h"
@@ -13,6 +14,7 @@ constexpr NSOperatingSystemVersion kSystemPickerVersion{14, 2, 0};
 }  // namespace
 
 void VLShareSettingItemController::vlViewWillAppear() {
+  VL_CHECK_MAIN_THREAD();
   auto* model = CSettingShareDataModel::GetInstance();
   VLSettingActivateDataModel(model);
   model->SetUseSystemPickerVisible(NSProcessInfo::processInfo().isOperatingSystemAtLeastVersion(kSystemPickerVersion));
@@ -23,7 +25,11 @@ void VLShareSettingItemController::vlViewWillAppear() {
 }
 
 void VLShareSettingItemController::setVUIAdvanceMode(bool advanced) {
+  VL_CHECK_MAIN_THREAD();
   CSettingShareDataModel::GetInstance()->advancedMode.Set(advanced, true);
 }
 
-bool VLShareSettingItemController::DunlinAdvanceMode() { return CSettingShareDataModel::GetInstance()->advancedMode.Get(); }
+bool VLShareSettingItemController::DunlinAdvanceMode() {
+  VL_CHECK_MAIN_THREAD();
+  return CSettingShareDataModel::GetInstance()->advancedMode.Get();
+}

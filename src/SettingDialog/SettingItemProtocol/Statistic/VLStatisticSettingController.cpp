@@ -11,6 +11,7 @@
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSRunLoop.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLMainProcessCall.h"
 #include "Helper/VLSettingLog.h"
 #include "Kestrel/VLXProcEventBus.h"
@@ -19,7 +20,7 @@
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
 #include "Plover/CStringT.h"
 #include "SettingDialog/DunlinImplemented/Statistic/VLSettingStatisticPhoneHelper.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {
@@ -52,6 +53,7 @@ VLStatisticSettingController::~VLStatisticSettingController() {
 }
 
 void VLStatisticSettingController::vlViewWillAppear() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingItemController::vlViewWillAppear();
   phoneHelper_->updateDiagnosticCallSessionSummary();
   CStatisticsDataModel::GetInstance()->UpdateBandLimitInfo();
@@ -61,25 +63,32 @@ void VLStatisticSettingController::vlViewWillAppear() {
 }
 
 void VLStatisticSettingController::vlViewWillDisappear() {
+  VL_CHECK_MAIN_THREAD();
   VLSettingItemController::vlViewWillDisappear();
   publishToMainProcess(kCloseReportWindowPath);
 }
 
 void VLStatisticSettingController::refreshModelUI() {
+  VL_CHECK_MAIN_THREAD();
   CStatisticsDataModel::GetInstance()->UpdateBandLimitInfo();
   phoneHelper_->configPhonePageInfo();
 }
 
-void VLStatisticSettingController::toggleTimer(bool on) { CStatisticsDataModel::GetInstance()->ToggleTimer(on); }
+void VLStatisticSettingController::toggleTimer(bool on) {
+  VL_CHECK_MAIN_THREAD();
+  CStatisticsDataModel::GetInstance()->ToggleTimer(on);
+}
 
 void VLStatisticSettingController::eventBandWidthLimitChanged() { CStatisticsDataModel::GetInstance()->UpdateBandLimitInfo(); }
 
 void VLStatisticSettingController::onSettingUIEvent(VUIClientSettingEventParam* eventParam) {
+  VL_CHECK_MAIN_THREAD();
   if (!eventParam) return;
   handleEvent(*eventParam, bussinessType() == 1);
 }
 
 void VLStatisticSettingController::onSettingUIEventFromMeeting(VUIClientSettingEventParam* eventParam) {
+  VL_CHECK_MAIN_THREAD();
   if (!eventParam) return;
   handleEvent(*eventParam, true);
 }
@@ -119,11 +128,14 @@ void VLStatisticSettingController::handleEvent(VUIClientSettingEventParam& param
 }
 
 std::shared_ptr<NSWindow> VLStatisticSettingController::vl_window() {
+  VL_CHECK_MAIN_THREAD();
   if (currentEventFromMeeting_) return nullptr;
-  return VLSettingMgr::shared()->window();
+  auto settings = settingWindow();
+  return settings ? settings->window() : nullptr;
 }
 
 void VLStatisticSettingController::onCopyTxtClicked(const std::string& text) {
+  VL_CHECK_MAIN_THREAD();
   if (text.empty()) return;
   auto& pasteboard = NSPasteboard::generalPasteboard();
   pasteboard.clearContents();

@@ -45,7 +45,7 @@ TEST_F(AudioTabTest, RegistersItsRecordOnceAndListensForLogIn) {
   tab->registerTab();
   ASSERT_TRUE(info);
   EXPECT_EQ(tab->info(), info);
-  EXPECT_EQ(info->tabID(), 4);
+  EXPECT_EQ(info->tabID(), VLSettingTabIDAudio);
   EXPECT_EQ(info->priority(), 300);
   EXPECT_EQ(info->DunlinTabType(), 2);
   EXPECT_TRUE(info->searchable());
@@ -150,7 +150,7 @@ TEST_F(AudioTabTest, ActivationRunsTheModelsOneTimeSetUpOnlyOnce) {
 TEST_F(AudioTabTest, TheWindowShowsTheAudioPageAtItsDeepLinkAndReleasesItOnClose) {
   auto mgr = VLSettingMgr::shared();
   mgr->startUp();
-  mgr->showWithTabID(4, "audiomicrophonemodes");
+  mgr->showWithTabID(VLSettingTabIDAudio, "audiomicrophonemodes");
   env.runUntilIdle();
   auto shown = std::dynamic_pointer_cast<VLSettingAudioViewController>(mgr->selectedItem());
   ASSERT_TRUE(shown);

@@ -18,8 +18,8 @@
 #include "Plover/Controls.h"
 #include "Plover/WebAppListStore.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
-#include "SettingDialog/IVLSettingChatTab.h"
+#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
+#include "SettingDialog/TabProtocols/IVLSettingChatTab.h"
 #include "SettingDialog/SettingItemProtocol/Accessibility/VLAccessibilitySettingController.h"
 #include "SettingDialog/SettingItemProtocol/Meeting/VLSettingMeetingController.h"
 #include "SettingDialog/SettingItemProtocol/Recording/VLRecordingSettingController.h"
@@ -227,12 +227,12 @@ TEST_F(EventBridgeTest, FirstLookUpInstallsTheHandlerAndTheSixControllersAndRele
     ASSERT_TRUE(mgr->controllerForKey("VUISettingMgr_" + key));
     EXPECT_EQ(mgr->controllerForKey("VUISettingMgr_" + key), events->controllerForKey("VUISettingEventHandle_" + key));
   }
-  EXPECT_EQ(mgr->itemSettingControllerFromTabID(6), mgr->meetingController());
+  EXPECT_EQ(mgr->itemSettingControllerFromTabID(VLSettingTabIDMeeting), mgr->meetingController());
   EXPECT_EQ(mgr->itemSettingControllerFromVUIType(2), mgr->audioController());
   EXPECT_EQ(mgr->itemSettingControllerFromMeetingType(6), mgr->statisticController());
   // Rooms and My Account map to general, which nobody registered.
-  EXPECT_EQ(mgr->itemSettingControllerFromTabID(2), nullptr);
-  EXPECT_EQ(mgr->itemSettingControllerFromTabID(14), nullptr);
+  EXPECT_EQ(mgr->itemSettingControllerFromTabID(VLSettingTabIDRooms), nullptr);
+  EXPECT_EQ(mgr->itemSettingControllerFromTabID(VLSettingTabIDAccount), nullptr);
 
   mgr.reset();
   router.removeSingletonForProtocol<IVLVUISettingMgr>();

@@ -220,10 +220,10 @@ TEST_F(WindowRoutingTest, PublishedActionsAndTheirPayloadFallbacks) {
 }
 
 TEST_F(WindowRoutingTest, CloseAudioTabInTheMainProcessClosesOnlyWhileAudioIsOnScreen) {
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   publish("setting/closeAudioTab");
-  EXPECT_EQ(shownTab(), 1);
-  mgr->showWithTabID(4);
+  EXPECT_EQ(shownTab(), VLSettingTabIDGeneral);
+  mgr->showWithTabID(VLSettingTabIDAudio);
   publish("setting/closeAudioTab");
   EXPECT_FALSE(mgr->isWindowLoadedAndVisible());
 }
@@ -232,7 +232,7 @@ TEST_F(WindowRoutingTest, CloseAudioTabInAStandaloneMeetingIsHandedToTheMainProc
   app_controls::ptAppFacts().runAsStandaloneMeeting = true;
   auto transport = std::make_shared<RecordingTransport>();
   VLXProcEventBus::setTransport(transport);
-  mgr->showWithTabID(4);
+  mgr->showWithTabID(VLSettingTabIDAudio);
   transport->sent.clear();
 
   EXPECT_TRUE(VLURLInvocationCenter::shared().invoke(VLURLInvocationModuleNamePT, "setting/closeAudioTab"));
@@ -241,12 +241,12 @@ TEST_F(WindowRoutingTest, CloseAudioTabInAStandaloneMeetingIsHandedToTheMainProc
   EXPECT_EQ(transport->sent[0].bus, "toPT");
   EXPECT_EQ(transport->sent[0].path, "setting/closeAudioTab");
   EXPECT_TRUE(transport->sent[0].payload.is_null());
-  EXPECT_EQ(shownTab(), 4);  // nothing closes here
+  EXPECT_EQ(shownTab(), VLSettingTabIDAudio);  // nothing closes here
 }
 
 TEST_F(WindowRoutingTest, CloseAudioTabInAStandaloneMeetingWithoutTransportIsDroppedNotLooped) {
   app_controls::ptAppFacts().runAsStandaloneMeeting = true;
-  mgr->showWithTabID(4);
+  mgr->showWithTabID(VLSettingTabIDAudio);
   env.runUntilIdle();
   VLXProcEventBus::toPTBus()->setRecordingPublishedForTesting(true);
   auto before = VLXProcEventBus::toPTBus()->publishedForTesting().size();
@@ -256,20 +256,20 @@ TEST_F(WindowRoutingTest, CloseAudioTabInAStandaloneMeetingWithoutTransportIsDro
   EXPECT_EQ(VLXProcEventBus::toPTBus()->publishedForTesting().size(), before);
   EXPECT_EQ(NSRunLoop::mainRunLoop().pendingTaskCount(), 0u);
   EXPECT_TRUE(env.logContains("setting/closeAudioTab dropped"));
-  EXPECT_EQ(shownTab(), 4);
+  EXPECT_EQ(shownTab(), VLSettingTabIDAudio);
 
   app_controls::ptAppFacts().runAsStandaloneMeeting = false;
   env.runUntilIdle();
 }
 
 TEST_F(WindowRoutingTest, CloseVideoTabClosesSettingsOnlyFromTheVideoTab) {
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   int before = effects->closes;
   publish("setting/closeVideoTab");
-  EXPECT_EQ(shownTab(), 1);
+  EXPECT_EQ(shownTab(), VLSettingTabIDGeneral);
   EXPECT_EQ(effects->closes, before + 1);  // the stand-alone effects window closes in every case
 
-  mgr->showWithTabID(3);
+  mgr->showWithTabID(VLSettingTabIDVideo);
   publish("setting/closeVideoTab");
   EXPECT_FALSE(mgr->isWindowLoadedAndVisible());
 }
@@ -285,7 +285,7 @@ TEST_F(WindowRoutingTest, AudioDeviceEventsReachTheCallingModuleWhenItIsThere) {
 }
 
 TEST_F(WindowRoutingTest, AppsPlatformStateNeedsBothTheEventAndAutoOpen) {
-  mgr->showWithTabID(6);
+  mgr->showWithTabID(VLSettingTabIDMeeting);
   auto page = std::dynamic_pointer_cast<VLSettingMeetingViewController>(VLSettingMeetingTab::shared()->item());
   ASSERT_TRUE(page);
   auto vapp = std::make_shared<FakeVapp>();
@@ -329,7 +329,7 @@ TEST_F(WindowRoutingTest, HostEventsCloseOrRefreshAnOpenWindow) {
   post<VLPTUIEventCenterProtocol>([](VLPTUIEventCenterProtocol& t) { t.chatUIDidLoad(); });
   EXPECT_FALSE(mgr->isWindowLoaded());
 
-  mgr->showWithTabID(4);
+  mgr->showWithTabID(VLSettingTabIDAudio);
   mgr->searchField()->setText("noise");
   post<VLVideoEventProtocol>([](VLVideoEventProtocol& t) { t.onVirtualBackgroundSettingStatusChanged(); });
   EXPECT_EQ(mgr->searchField()->text(), "");
@@ -339,15 +339,15 @@ TEST_F(WindowRoutingTest, HostEventsCloseOrRefreshAnOpenWindow) {
   post<VLPTUIEventCenterProtocol>([](VLPTUIEventCenterProtocol& t) { t.chatUIDidLoad(); });
   std::vector<VLSettingTabID> rows;
   for (auto& page : mgr->settingItems()) rows.push_back(page->tabID());
-  EXPECT_EQ(std::count(rows.begin(), rows.end(), 3), 0);
-  EXPECT_EQ(shownTab(), 4);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), VLSettingTabIDVideo), 0);
+  EXPECT_EQ(shownTab(), VLSettingTabIDAudio);
 
   post<VLPTUIEventCenterProtocol>([](VLPTUIEventCenterProtocol& t) { t.machineDidWake(); });
-  EXPECT_EQ(shownTab(), 4);
+  EXPECT_EQ(shownTab(), VLSettingTabIDAudio);
   post<VLPTUIEventCenterProtocol>([](VLPTUIEventCenterProtocol& t) { t.machineWillSleep(); });
   EXPECT_FALSE(mgr->isWindowLoadedAndVisible());
 
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   post<VLLoginProtocol>([](VLLoginProtocol& t) { t.didLogin(); });
   EXPECT_FALSE(mgr->isWindowLoadedAndVisible());
 }
@@ -355,7 +355,7 @@ TEST_F(WindowRoutingTest, HostEventsCloseOrRefreshAnOpenWindow) {
 TEST_F(WindowRoutingTest, LogOutClosesSettingsBeforeReleasingTheEncryptionManager) {
   auto encrypt = VLEncryptIdentifyMgr::shared();
   meetingWindow->encrypt = encrypt;
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   encrypt.reset();
   post<VLLoginProtocol>([](VLLoginProtocol& t) { t.didLogout(); });
   EXPECT_FALSE(mgr->isWindowLoadedAndVisible());
@@ -374,36 +374,36 @@ TEST_F(WindowRoutingTest, ObserversCloseTheOpenWindowAndLeaveWithIt) {
   };
   EXPECT_EQ(observing(), 0u);
 
-  mgr->showWithTabID(3);
+  mgr->showWithTabID(VLSettingTabIDVideo);
   EXPECT_EQ(observing(), 3u);
   static const char kOtherObject[] = "kParam_Microphone";
   center.postNotificationName(kParam_ConfNotifyPTCloseSetting, kOtherObject);
-  EXPECT_EQ(shownTab(), 3);
+  EXPECT_EQ(shownTab(), VLSettingTabIDVideo);
   center.postNotificationName(kParam_ConfNotifyPTCloseSetting, kParam_CameraControl);
   EXPECT_FALSE(mgr->isWindowLoadedAndVisible());
   EXPECT_EQ(observing(), 0u);
 
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   center.postNotificationName(kParam_ConfNotifyPTCloseSetting, kParam_CameraControl);  // not on the video tab
-  EXPECT_EQ(shownTab(), 1);
+  EXPECT_EQ(shownTab(), VLSettingTabIDGeneral);
   workspace.postNotificationName(NSWorkspaceWillSleepNotification);
   EXPECT_FALSE(mgr->isWindowLoadedAndVisible());
 
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   center.postNotificationName(kNoti_PTProcessShouldTerminate);
   EXPECT_FALSE(mgr->isWindowLoadedAndVisible());
   EXPECT_EQ(observing(), 0u);
 }
 
 TEST_F(WindowRoutingTest, VisibilityGoesOnTheBusWhenMeetingsRunInTheirOwnProcesses) {
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   mgr->close();
   EXPECT_EQ(meetingWindow->heard, (std::vector<bool>{true, false}));
 
   app_controls::ptAppFacts().multiProcessMeetingEnabled = true;
   auto transport = std::make_shared<RecordingTransport>();
   VLXProcEventBus::setTransport(transport);
-  mgr->showWithTabID(4);
+  mgr->showWithTabID(VLSettingTabIDAudio);
   mgr->close();
   EXPECT_EQ(meetingWindow->heard.size(), 2u);
   std::vector<nlohmann::json> sent;
@@ -422,7 +422,7 @@ TEST_F(WindowRoutingTest, MainMenuServesSettingsAndTheAutoHideItem) {
   EXPECT_TRUE(menu->validate(1, &item));
   EXPECT_FALSE(menu->validate(7, &item));
   menu->click(1, &item);
-  EXPECT_EQ(shownTab(), 1);
+  EXPECT_EQ(shownTab(), VLSettingTabIDGeneral);
   auto events = app_controls::tracker()->events();
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back(), (nlohmann::json{{"method", "trackSettingInteractionWithSource"},

@@ -12,10 +12,10 @@
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Dunlin/Controls.h"
 #include "Dunlin/VuiNSView.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
-#include "SettingDialog/IVLSettingChatTab.h"
-#include "SettingDialog/IVLSettingPhoneTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingChatTab.h"
+#include "SettingDialog/TabProtocols/IVLSettingPhoneTab.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 #include "SettingDialog/VLSettingEventHandleMgr.h"
 #include "SettingDialog/VLSettingMgr.h"
@@ -73,7 +73,7 @@ class SearchTest : public VeltModuleTest {
     VLRouterCenter::shared().registerSingletonForProtocol<IVLSTVirtualEffectsMgr>(effectsFake);
     mgr = VLSettingMgr::shared();
     mgr->startUp();
-    mgr->showWithTabID(1);
+    mgr->showWithTabID(VLSettingTabIDGeneral);
     field = mgr->searchField();
   }
   SimulatedSettingSearch& search() { return curlew_controls::engine().simulatedSearch(); }
@@ -260,7 +260,7 @@ TEST_F(SearchTest, ResultKindsRouteToTheirTabAndScrollView) {
   }
   // No route: Statistics (12), chat without its module, phone, Rooms and
   // Notifications (never shown), 8 and negative kinds.
-  mgr->showWithTabID(4);
+  mgr->showWithTabID(VLSettingTabIDAudio);
   dunlin_controls::clearRecords();
   for (auto kind : {12, 9, 7, 10, 3, 8, -1, 40}) pick(result(kind, "none"));
   EXPECT_EQ(selectedTab(), 4);
@@ -283,7 +283,7 @@ TEST_F(SearchTest, ChatResultsFollowTheChatSettingAndSkipPagesThatAreNotPanels) 
   dunlin_controls::clearRecords();
   for (std::int64_t implementedBy : {1, 2}) {
     chat->info()->setImplementedBy(implementedBy);
-    mgr->showWithTabID(1);
+    mgr->showWithTabID(VLSettingTabIDGeneral);
     pick(result(9, "c4"));
     EXPECT_EQ(selectedTab(), 1);
   }

@@ -8,15 +8,19 @@
 
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
-#include "SettingDialog/DunlinImplemented/Shortcuts/VLSettingShortcutsTab.h"
 #include "SettingDialog/IVLSettingWindow.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHKTableCellView.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHKTableGroupView.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHotkeyOutlineView.h"
 #include "SettingDialog/NativePages/Shortcuts/VLSettingShortcutsViewController.h"
+#include "SettingDialog/TabProtocols/IVLSettingShortcutTab.h"
+#include "SettingDialog/VLSettingBuiltInPageTab.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLConstraintMaker.h"
 #include "support/VeltModuleTest.h"
+
+// The Keyboard Shortcuts tab, as the page table makes it.
+using VLSettingShortcutsTab = VLSettingBuiltInPageTab<VLSettingShortcutsViewController, IVLSettingShortcutTab>;
 
 // A window that only keeps toasts.
 class ShortcutsFakeWindow : public IVLSettingWindow {

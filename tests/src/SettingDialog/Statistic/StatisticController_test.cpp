@@ -15,7 +15,7 @@
 #include "Kestrel/VLXProcEventBus.h"
 #include "Mach/MachThreads.h"
 #include "Plover/CStringT.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/SettingItemProtocol/Statistic/VLStatisticSettingController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "Starling/VLRouterCenter.h"
@@ -200,11 +200,11 @@ TEST_F(StatisticControllerTest, ABandwidthChangeFromTheServiceThreadReachesTheMo
 TEST_F(StatisticControllerTest, ShowingThePageAndLeavingItStartsAndStopsTheTimerOnce) {
   auto mgr = VLSettingMgr::shared();
   mgr->startUp();
-  mgr->showWithTabID(13);
+  mgr->showWithTabID(VLSettingTabIDStatistic);
   EXPECT_TRUE(model().isTimerRunning());
   env.fastForwardBySeconds(3.0);
   EXPECT_EQ(model().timerRefreshesForTesting(), 3);
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   EXPECT_FALSE(model().isTimerRunning());
   EXPECT_EQ(model().timerStartsForTesting(), 1);
   EXPECT_EQ(model().timerStopsForTesting(), 1);

@@ -7,7 +7,7 @@
 
 #include "App/PTAppControls.h"
 #include "Osprey/Controls.h"
-#include "SettingDialog/BuiltInTabProtocols.h"
+#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 #include "SettingDialog/VLSettingBaseTab.h"
 #include "SettingDialog/VLSettingItemMainView.h"
@@ -37,7 +37,7 @@ TEST_F(SettingWindowTest, PageTypesReachTheirTabs) {
     mgr->close();
   }
   mgr->showSettingWithType(-1, context);
-  EXPECT_EQ(shownTab(*mgr), 1);
+  EXPECT_EQ(shownTab(*mgr), VLSettingTabIDGeneral);
   mgr->close();
 
   for (VLSettingPageType nothing : {3, 14, 17, 19}) {
@@ -46,7 +46,7 @@ TEST_F(SettingWindowTest, PageTypesReachTheirTabs) {
   }
 
   mgr->showSettingWithType(7, context);
-  EXPECT_EQ(shownTab(*mgr), 3);
+  EXPECT_EQ(shownTab(*mgr), VLSettingTabIDVideo);
   for (VLSettingPageType type : {12, 16, 18}) mgr->showSettingWithType(type, context);
   auto page = VLSettingVirtualTab::shared()->settingItem();
   ASSERT_TRUE(page);
@@ -54,18 +54,18 @@ TEST_F(SettingWindowTest, PageTypesReachTheirTabs) {
   EXPECT_EQ(page->deeplinkID(), "");  // the follow-ups carry no anchor
 
   mgr->showSettingWithType(11, context);
-  EXPECT_EQ(shownTab(*mgr), 6);
+  EXPECT_EQ(shownTab(*mgr), VLSettingTabIDMeeting);
   EXPECT_NE(mgr->alertView(), nullptr);
 
   // 19 acts only on an open window; Notifications is hidden, so General shows.
   mgr->showSettingWithType(19, context);
-  EXPECT_EQ(shownTab(*mgr), 1);
+  EXPECT_EQ(shownTab(*mgr), VLSettingTabIDGeneral);
 }
 
 TEST_F(SettingWindowTest, MainWindowTabChoosesTheTab) {
   auto mgr = start();
   mgr->showAccordingToMainTabs();  // not logged in
-  EXPECT_EQ(shownTab(*mgr), 1);
+  EXPECT_EQ(shownTab(*mgr), VLSettingTabIDGeneral);
   mgr->close();
   app_controls::signIn("Ada", "L");
   osprey_controls::installMainRouter(true);
@@ -74,7 +74,7 @@ TEST_F(SettingWindowTest, MainWindowTabChoosesTheTab) {
   for (const char* id : {"", "Hive Chat", "SMS", "Meetings"}) {
     osprey_controls::setCurrentTabID(id);
     mgr->showAccordingToMainTabs();
-    EXPECT_EQ(shownTab(*mgr), 1) << id;
+    EXPECT_EQ(shownTab(*mgr), VLSettingTabIDGeneral) << id;
     mgr->close();
   }
 }
@@ -85,13 +85,13 @@ TEST_F(SettingWindowTest, MainWindowTabReachesPhoneAndChatWhenTheyAreRegistered)
   using OtherTab = VLSettingPageTab<VLSettingItemViewController>;
   auto phone = std::make_shared<OtherTab>(), chat = std::make_shared<OtherTab>();
   auto icon = resourceSvgImage("iconSettingsGeneral");
-  ASSERT_TRUE(phone->registerWithTabID(9, "Phone", 800, 7, true, 0, icon, icon));
-  ASSERT_TRUE(chat->registerWithTabID(10, "Chat", 900, 9, true, 0, icon, icon));
+  ASSERT_TRUE(phone->registerWithTabID(VLSettingTabIDPhone, "Phone", 800, 7, true, 0, icon, icon));
+  ASSERT_TRUE(chat->registerWithTabID(VLSettingTabIDChat, "Chat", 900, 9, true, 0, icon, icon));
   osprey_controls::installMainRouter(true);
   osprey_controls::setMiniTabsMgrPresent(true);
   osprey_controls::setCurrentTabID("SMS");
   mgr->showAccordingToMainTabs();  // not logged in: the main window's tab is not asked
-  EXPECT_EQ(shownTab(*mgr), 1);
+  EXPECT_EQ(shownTab(*mgr), VLSettingTabIDGeneral);
   mgr->close();
 
   app_controls::signIn("Ada", "L");
@@ -110,7 +110,7 @@ TEST_F(SettingWindowTest, MainWindowTabReachesPhoneAndChatWhenTheyAreRegistered)
 
 TEST_F(SettingWindowTest, RebuildsWhileClosedFollowTheGuard) {
   auto mgr = start();
-  mgr->showWithTabID(4);
+  mgr->showWithTabID(VLSettingTabIDAudio);
   mgr->close();
   // Unforced, tab 0: refused while closed.
   EXPECT_FALSE(mgr->reloadTabs());
@@ -120,18 +120,18 @@ TEST_F(SettingWindowTest, RebuildsWhileClosedFollowTheGuard) {
   // Unforced, the tab now selected: refused while closed.
   EXPECT_FALSE(mgr->reloadTabsWithTabID(shownTab(*mgr), {}, false));
   // Unforced non-zero tab: selectedItem is a page again, but tab 4 differs from it.
-  EXPECT_TRUE(mgr->reloadTabsWithTabID(4, {}, false));
-  EXPECT_EQ(shownTab(*mgr), 4);
-  mgr->showWithTabID(4);
+  EXPECT_TRUE(mgr->reloadTabsWithTabID(VLSettingTabIDAudio, {}, false));
+  EXPECT_EQ(shownTab(*mgr), VLSettingTabIDAudio);
+  mgr->showWithTabID(VLSettingTabIDAudio);
   mgr->close();
   EXPECT_TRUE(mgr->settingItems().empty());
   // With settingItems emptied, selectedItem is nil and a non-zero tab passes.
-  EXPECT_TRUE(mgr->reloadTabsWithTabID(6, {}, false));
+  EXPECT_TRUE(mgr->reloadTabsWithTabID(VLSettingTabIDMeeting, {}, false));
 }
 
 TEST_F(SettingWindowTest, LevelsSelectionAndDeletedPages) {
   auto mgr = start();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   auto w = mgr->window();
   mgr->setWindowLevel(8);
   EXPECT_EQ(w->level(), 8);
@@ -144,7 +144,7 @@ TEST_F(SettingWindowTest, LevelsSelectionAndDeletedPages) {
 
   auto audio = mgr->settingItems()[2];
   EXPECT_TRUE(mgr->makeItemSelected(audio));
-  EXPECT_EQ(shownTab(*mgr), 4);
+  EXPECT_EQ(shownTab(*mgr), VLSettingTabIDAudio);
   for (auto stranger : {std::shared_ptr<VLSettingItemViewController>(), std::make_shared<VLSettingItemViewController>()}) {
     EXPECT_FALSE(mgr->makeItemSelected(stranger));
     EXPECT_EQ(mgr->selectedRow(), 0);
@@ -166,10 +166,10 @@ TEST_F(SettingWindowTest, LevelsSelectionAndDeletedPages) {
 
 TEST_F(SettingWindowTest, PageSwitchMovesTheRightScrollViewAndClearsDeeplinks) {
   auto mgr = start();
-  mgr->showWithTabID(1, "link");
+  mgr->showWithTabID(VLSettingTabIDGeneral, "link");
   auto general = mgr->selectedItem();
   EXPECT_EQ(general->scrollView(), nullptr);
-  mgr->showWithTabID(3);  // native page
+  mgr->showWithTabID(VLSettingTabIDVideo);  // native page
   auto video = mgr->selectedItem();
   EXPECT_EQ(general->deeplinkID(), "");
   EXPECT_EQ(general->view()->superview(), nullptr);
@@ -177,12 +177,12 @@ TEST_F(SettingWindowTest, PageSwitchMovesTheRightScrollViewAndClearsDeeplinks) {
   EXPECT_EQ(mgr->rightScrollView()->documentView(), video->view());
   EXPECT_EQ(video->view()->frame().size, (NSSize{572, 615}));
   EXPECT_EQ(mgr->rightScrollView()->accessibilityLabel(), video->title() + " settings");
-  mgr->showWithTabID(4);  // declarative again
+  mgr->showWithTabID(VLSettingTabIDAudio);  // declarative again
   EXPECT_EQ(mgr->rightScrollView()->superview(), nullptr);
   EXPECT_EQ(mgr->rightScrollView()->documentView(), nullptr);
   // Back to a native page: the right scroll view returns, scrolled to the top.
   mgr->rightScrollView()->scrollToPoint({0, 120});
-  mgr->showWithTabID(12);
+  mgr->showWithTabID(VLSettingTabIDShortcut);
   EXPECT_EQ(mgr->rightScrollView()->superview(), mgr->settingContentView());
   EXPECT_EQ(mgr->rightScrollView()->documentVisibleRect().origin, (NSPoint{0, 0}));
   int before = mgr->window()->keyViewLoopRecalculations();
@@ -192,7 +192,7 @@ TEST_F(SettingWindowTest, PageSwitchMovesTheRightScrollViewAndClearsDeeplinks) {
 
 TEST_F(SettingWindowTest, FindsAStaleMainViewLeftInTheContentView) {
   auto mgr = start();
-  mgr->showWithTabID(4);
+  mgr->showWithTabID(VLSettingTabIDAudio);
   auto audio = mgr->selectedItem();
   // A stale page view on top of the content view wins the first strategy.
   auto strayPage = std::make_shared<VLSettingItemViewController>();
@@ -214,7 +214,7 @@ TEST_F(SettingWindowTest, FindsAStaleMainViewLeftInTheContentView) {
 
   // With a native page on screen, the right scroll view's document wins over
   // any page view in the content view.
-  mgr->showWithTabID(3);
+  mgr->showWithTabID(VLSettingTabIDVideo);
   auto video = mgr->selectedItem();
   auto other = std::make_shared<VLSettingItemViewController>();
   mgr->settingContentView()->addSubview(other->view());
@@ -223,7 +223,7 @@ TEST_F(SettingWindowTest, FindsAStaleMainViewLeftInTheContentView) {
 
 TEST_F(SettingWindowTest, ReloadSendsOneSelectionNotice) {
   auto mgr = start();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   auto table = mgr->leftTableView();
   auto page = mgr->selectedItem();
   // The page on screen is selected again: only a navigate, no take-down.
@@ -231,13 +231,13 @@ TEST_F(SettingWindowTest, ReloadSendsOneSelectionNotice) {
   EXPECT_EQ(page->view()->superview(), mgr->settingContentView());
   // A rebuild for the tab on screen hands it the deep link and leaves it up
   // (a take-down would have cleared the link).
-  EXPECT_TRUE(mgr->reloadTabsWithTabID(1, "again", false));
+  EXPECT_TRUE(mgr->reloadTabsWithTabID(VLSettingTabIDGeneral, "again", false));
   EXPECT_EQ(page->deeplinkID(), "again");
   EXPECT_EQ(page->view()->superview(), mgr->settingContentView());
   EXPECT_TRUE(table->tableViewSelectionDidChangeEnabled());
   // Selecting by the table's own selection drives one switch.
   table->selectRow(2);
-  EXPECT_EQ(shownTab(*mgr), 4);
+  EXPECT_EQ(shownTab(*mgr), VLSettingTabIDAudio);
   EXPECT_EQ(page->view()->superview(), nullptr);
 }
 

@@ -20,7 +20,7 @@
 TEST_F(SettingWindowTest, HoverByKeysAndMouse) {
   VLSpeecher::resetForTesting();
   auto mgr = start();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   auto table = mgr->leftTableView();
   auto hoveredRow = [&] { return table->rowForView(table->latestHoveredRowView().get()); };
 
@@ -32,7 +32,7 @@ TEST_F(SettingWindowTest, HoverByKeysAndMouse) {
   EXPECT_EQ(VLSpeecher::spokenStringsForTesting().back(), mgr->settingItems()[1]->title());
   table->keyDown(NSEvent::keyDown(49));  // space selects the hovered row
   EXPECT_EQ(table->selectedRow(), 1);
-  EXPECT_EQ(shownTab(*mgr), 3);
+  EXPECT_EQ(shownTab(*mgr), VLSettingTabIDVideo);
 
   // Skips a row without a view.
   table->discardRowViewForTesting(2);
@@ -60,7 +60,7 @@ TEST_F(SettingWindowTest, HoverByKeysAndMouse) {
 
 TEST_F(SettingWindowTest, NothingSelectedStartsTheWalkAtRowOne) {
   auto mgr = start();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   auto table = mgr->leftTableView();
   table->setAllowsEmptySelection(true);
   table->deselectAll();
@@ -74,7 +74,7 @@ TEST_F(SettingWindowTest, NothingSelectedStartsTheWalkAtRowOne) {
 
 TEST_F(SettingWindowTest, OtherKeysReachTheTablesOwnHandling) {
   auto mgr = start();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   struct Recorder : NSView {
     void keyDown(const NSEvent& e) override { keys.push_back(e.keyCode); }
     std::vector<int> keys;
@@ -87,7 +87,7 @@ TEST_F(SettingWindowTest, OtherKeysReachTheTablesOwnHandling) {
 
 TEST_F(SettingWindowTest, RowFillsAndCellColours) {
   auto mgr = start();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   auto table = mgr->leftTableView();
   auto row0 = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->rowViewAtRow(0, false));
   auto row1 = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->rowViewAtRow(1, false));
@@ -160,7 +160,8 @@ TEST_F(SettingWindowTest, RowFillsAndCellColours) {
 
 TEST_F(SettingWindowTest, CellBadgeAndAccessibility) {
   starling_controls::setSystemMajorVersion(10);
-  auto info = VLSettingTabInfo::tabInfoWithTabID(4, "Audio", 300, 2, true, 0, std::make_shared<NSImage>("n", NSSize{}),
+  auto info = VLSettingTabInfo::tabInfoWithTabID(VLSettingTabIDAudio, "Audio", 300, 2, true, 0,
+                                                 std::make_shared<NSImage>("n", NSSize{}),
                                                  std::make_shared<NSImage>("s", NSSize{}));
   auto cell = VLSettingSideBarCellView::initWithFrame({});
   EXPECT_FALSE(cell->badgeView()->isHidden());

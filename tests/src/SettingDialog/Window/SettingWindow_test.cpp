@@ -28,7 +28,7 @@ TEST_F(SettingWindowTest, FramesFollowTheLanguageExtraWidth) {
     starling_controls::setLanguageIdentifier(c.language);
     auto mgr = std::make_shared<VLSettingMgr>();
     mgr->startUp();
-    mgr->showWithTabID(1);
+    mgr->showWithTabID(VLSettingTabIDGeneral);
     auto w = mgr->window();
     EXPECT_EQ(w->frame().size, (NSSize{800 + c.e, 660}));
     EXPECT_EQ(w->minSize(), (NSSize{800 + c.e, 660}));
@@ -53,10 +53,10 @@ TEST_F(SettingWindowTest, FramesFollowTheLanguageExtraWidth) {
 TEST_F(SettingWindowTest, ShowSequenceRunsAppearStepsOnceAndActivationEveryTime) {
   auto mgr = start();
   EXPECT_FALSE(mgr->isWindowLoaded());
-  mgr->showWithTabID(4);
+  mgr->showWithTabID(VLSettingTabIDAudio);
   EXPECT_TRUE(mgr->isWindowLoadedAndVisible());
-  EXPECT_EQ(shownTab(*mgr), 4);
-  EXPECT_EQ(rows(*mgr), (std::vector<VLSettingTabID>{1, 3, 4, 6, 7, 8, 11, 12, 13, 14}));
+  EXPECT_EQ(shownTab(*mgr), VLSettingTabIDAudio);
+  EXPECT_EQ(rows(*mgr), VLSettingSideBarOrder());
   EXPECT_EQ(mgr->window()->firstResponder(), mgr->leftTableView());
   EXPECT_EQ(app_controls::webServiceRegisterCount(), 1);
   EXPECT_EQ(effects->closes, 1);
@@ -66,18 +66,18 @@ TEST_F(SettingWindowTest, ShowSequenceRunsAppearStepsOnceAndActivationEveryTime)
 
   // show on an open window keeps the tab and runs only the activation.
   mgr->show();
-  EXPECT_EQ(shownTab(*mgr), 4);
+  EXPECT_EQ(shownTab(*mgr), VLSettingTabIDAudio);
   EXPECT_EQ(effects->closes, 2);
   EXPECT_EQ(env.logCount("setting window visible = 1"), 1u);
   mgr->close();
   mgr->show();
-  EXPECT_EQ(shownTab(*mgr), 1);
+  EXPECT_EQ(shownTab(*mgr), VLSettingTabIDGeneral);
   EXPECT_EQ(app_controls::webServiceRegisterCount(), 1);  // created once per process
 }
 
 TEST_F(SettingWindowTest, CloseReleasesEveryPageAndTracksOnce) {
   auto mgr = start();
-  mgr->showWithTabID(3);
+  mgr->showWithTabID(VLSettingTabIDVideo);
   auto page = mgr->selectedItem();
   ASSERT_TRUE(page);
   EXPECT_EQ(page->scrollView(), mgr->rightScrollView());
@@ -101,7 +101,7 @@ TEST_F(SettingWindowTest, CloseReleasesEveryPageAndTracksOnce) {
 TEST_F(SettingWindowTest, OcclusionCheckRaisesAHiddenWindowAfterHalfASecond) {
   starling_controls::setFloatingWindowLevel(5);
   auto mgr = start();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   auto panel = mgr->panel();
   panel->setAlertView(std::make_shared<NSView>());
   int fronts = panel->orderFrontCount();
@@ -143,7 +143,7 @@ TEST_F(SettingWindowTest, OcclusionCheckRaisesAHiddenWindowAfterHalfASecond) {
 TEST_F(SettingWindowTest, UpgradeButtonPlacementAndTracking) {
   app_controls::setAccountFacts(false, true, true);
   auto mgr = start();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   auto button = mgr->btnUpgrade();
   ASSERT_TRUE(button);
   EXPECT_EQ(button->title(), "LN_Upgrade_Now_41323");
@@ -204,7 +204,7 @@ TEST_F(SettingWindowTest, ContentViewTitleAndDivider) {
 
 TEST_F(SettingWindowTest, ATallerWindowKeepsTheSearchFieldAboveTheSideBar) {
   auto mgr = start();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   auto w = mgr->window();
   w->setFrame(NSMakeRect(0, 0, 800, 760));
   // The left view is not flipped: the field keeps its distance to the top.
@@ -217,11 +217,11 @@ TEST_F(SettingWindowTest, ATallerWindowKeepsTheSearchFieldAboveTheSideBar) {
 
 TEST_F(SettingWindowTest, AMinimisedWindowShownAgainFloatsAgain) {
   auto mgr = start();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   auto w = mgr->window();
   w->miniaturize();
   ASSERT_EQ(w->level(), 0);
-  mgr->showWithTabID(4);
+  mgr->showWithTabID(VLSettingTabIDAudio);
   EXPECT_FALSE(w->isMiniaturized());
   EXPECT_EQ(w->level(), 3);
   // Ordered front by any other road, it floats as well.

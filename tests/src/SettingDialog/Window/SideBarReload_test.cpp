@@ -73,7 +73,7 @@ TEST_F(SideBarReloadTest, ReloadTellsTheDelegateOnceAfterSelecting) {
 TEST_F(SideBarReloadTest, SameTrailLeavesTheOpenSideBarAlone) {
   auto mgr = VLSettingMgr::shared();
   mgr->startUp();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   auto tab = VLSettingGeneralTab::shared();
   auto table = mgr->leftTableView();
   auto rowView = table->rowViewAtRow(0, false);
@@ -97,7 +97,7 @@ TEST_F(SideBarReloadTest, SameTrailLeavesTheOpenSideBarAlone) {
 
 TEST_F(SideBarReloadTest, ReleasedControllerLeavesNothingBehind) {
   auto mgr = std::make_shared<VLSettingMgr>();
-  mgr->showWithTabID(1);
+  mgr->showWithTabID(VLSettingTabIDGeneral);
   ASSERT_TRUE(mgr->isWindowLoadedAndVisible());
   auto window = mgr->window();
   auto right = mgr->rightScrollView();

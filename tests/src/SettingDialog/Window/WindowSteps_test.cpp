@@ -26,6 +26,8 @@
 #include "support/VeltModuleTest.h"
 
 namespace {
+// The probe tab's id, one no page of the table uses.
+constexpr VLSettingTabID kProbeTabID = 20;
 using Log = std::vector<std::string>;
 Log gLog;
 
@@ -128,7 +130,8 @@ class WindowStepsTest : public VeltModuleTest {
     router.registerClassForProtocol<VLCEventTrackerProtocol>(std::make_shared<ProbeTracker>());
     mgr()->startUp();
     // Last in the side bar, declarative.
-    ASSERT_TRUE(probe->registerWithTabID(20, "Probe", 100000, 13, false, 0, resourceSvgImage("iconSettingsGeneral"),
+    ASSERT_TRUE(probe->registerWithTabID(kProbeTabID, "Probe", 100000, 13, false, 0,
+                                         resourceSvgImage("iconSettingsGeneral"),
                                          resourceSvgImage("iconSettingsGeneral_s")));
   }
   std::shared_ptr<ProbeTab> probe = std::make_shared<ProbeTab>();
@@ -137,7 +140,7 @@ class WindowStepsTest : public VeltModuleTest {
 
 TEST_F(WindowStepsTest, ShowActivateAndCloseRunTheirStepsInOrder) {
   auto m = mgr();
-  m->showWithTabID(20);
+  m->showWithTabID(kProbeTabID);
   EXPECT_EQ(gLog, (Log{
                       "visible 1, observers 1, pages 0, search page 0",
                       "willAppear",
@@ -175,7 +178,7 @@ TEST_F(WindowStepsTest, ShowActivateAndCloseRunTheirStepsInOrder) {
   // text only after the registry's did-appear.
   gLog.clear();
   m->searchField()->setText("left over");
-  m->showWithTabID(20);
+  m->showWithTabID(kProbeTabID);
   EXPECT_EQ(gLog, (Log{
                       "visible 1, observers 1, pages 0, search page 0",
                       "willAppear",
@@ -190,7 +193,7 @@ TEST_F(WindowStepsTest, ShowActivateAndCloseRunTheirStepsInOrder) {
 
 TEST_F(WindowStepsTest, EscapeInTheSideBarClosesTheWindow) {
   auto m = mgr();
-  m->showWithTabID(1);
+  m->showWithTabID(VLSettingTabIDGeneral);
   ASSERT_EQ(m->window()->firstResponder(), m->leftTableView());
   gLog.clear();
   m->window()->sendKeyDown(53);

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "SettingDialog/IVLSettingBaseTab.h"
-
-class IVLSettingShortcutTab : public virtual IVLSettingBaseTab {
- public:
-  virtual void registerTab() = 0;
-};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "App/CPTServicePtr.h"
+#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
+
+class IPTAccountProfile;
+class IPTAccountService;
+
+class IVLSettingAccountTab : public virtual IVLSettingBaseTab {
+ public:
+  virtual void registerTab() = 0;
+  // Asks the main application to refresh the signed-in sessions.
+  virtual void refreshNewDeviceList() = 0;
+  // The signed-in account's profile of the account service
+  // (GetAccountProfile); nil when the service is absent.
+  virtual IPTAccountProfile* accountProfile(const CPTServicePtr<IPTAccountService>& accountService) {
+    (void)accountService;
+    return nullptr;
+  }
+};

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "ImageIO/ImageIO.h"
+#include "tools/velt-host/VeltHostScripts.h"
+
+namespace {
+
+// The main process's facade: closed until opened, then what the service
+// was seeded with, the model's download refused, accepted and finished, and
+// the default camera taken for another maker's virtual camera.
+TEST(VeltHostRealisticAvatarTest, TheFacadeAnswersWhatTheServiceHolds) {
+  ScratchFolder dir;
+  ASSERT_TRUE(dir.made());
+  auto picture = [&](const char* name) {
+    auto path = (dir / name).string();
+    EXPECT_TRUE(ImageIOWritePNG(ImageIOBitmap{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 90)}, path));
+    return path;
+  };
+  nlohmann::json seed = {
+      {"avatars", {{{"type", 2}, {"index", 1}, {"thumbnail", picture("a.png")}}, {{"type", 2}, {"index", 2}, {"state", 3}}}},
+      {"garments",
+       {{{"type", 7}, {"index", 1}, {"name", "Blazer"}, {"thumbnail", picture("blazer.png")}, {"preview", "downloaded"},
+         {"previewFileId", "pf-7"}, {"previewPath", picture("blazer-preview.png")}},
+        {{"type", 7}, {"index", 2}, {"name", "Hoodie"}, {"thumbnail", picture("hoodie.png")}}}},
+      {"defaultPreview", {{"fileId", "df-1"}, {"path", picture("default.png")}}},
+      {"virtualCameras", {"cam-usb"}}};
+  std::ofstream(dir / "seed.json") << seed.dump();
+  bool clean = false;
+  auto output = runScript("ra-facade\n"
+                          "realistic on\n"
+                          "ra-host device-support yes\n"
+                          "ra-host seed " + (dir / "seed.json").string() + "\n"
+                          "ps-default camera cam-usb\n"
+                          "ra-facade\n"
+                          "ra-facade garments\n"
+                          "ra-model-download\n"
+                          "ra-host model-download yes\n"
+                          "ra-model-download\n"
+                          "effects-window show\n"
+                          "video-model-downloaded yes\n"
+                          "ra-facade\n"
+                          "realistic off\n",
+                          clean);
+  SCOPED_TRACE(output);
+  EXPECT_TRUE(clean);
+  const char* expected[] = {
+      "> ra-facade\n  VLSTRealisticAvatarHelper (main process): enabled no, device support no, video model missing\n"
+      "  avatars 0, under the limit, ready none\n  garments 0, default preview \"\" \n"
+      "  current avatar -1/-1, virtual camera in use no\n",
+      "> realistic on\n  VLSTRealisticAvatarHelper (main process): enabled yes,",
+      "  VLSTRealisticAvatarHelper (main process): enabled yes, device support yes, video model missing\n"
+      "  avatars 2, under the limit, ready 2:1\n  garments 2, default preview \"df-1\" default.png\n"
+      "  current avatar -1/-1, virtual camera in use yes\n",
+      "> ra-facade garments\n    \"Blazer\" thumbnail blazer.png, preview downloaded \"pf-7\" blazer-preview.png\n"
+      "    \"Hoodie\" thumbnail hoodie.png, preview missing \"\" \n",
+      "> ra-model-download\n  video model download refused\n",
+      "[VLSTRealisticAvatarHelper] downloadVideoModel accepted:0\n",
+      "  video model download accepted\n",
+      "[VLSTRealisticAvatarHelper] downloadVideoModel accepted:1\n",
+      "enabled yes, device support yes, video model downloaded\n",
+      "> realistic off\n  VLSTRealisticAvatarHelper (main process): enabled no,",
+  };
+  for (const char* fragment : expected) EXPECT_NE(output.find(fragment), std::string::npos) << fragment;
+  // Files are named, never their folders.
+  EXPECT_EQ(printedWithoutCommands(output).find(dir.path().string()), std::string::npos);
+}
+
+TEST(VeltHostRealisticAvatarTest, ASeedThatCannotBeReadChangesNothing) {
+  ScratchFolder dir;
+  ASSERT_TRUE(dir.made());
+  std::ofstream(dir / "bad.json") << R"({"avatars": [{"type": "two"}]})";
+  bool clean = true;
+  auto output = runScript("ra-host seed " + (dir / "bad.json").string() + "\nra-facade\n", clean);
+  SCOPED_TRACE(output);
+  EXPECT_FALSE(clean);
+  EXPECT_NE(output.find("bad.json not seeded: bad or unknown key \"type\" in \"avatars\"\n"), std::string::npos);
+  EXPECT_NE(output.find("  avatars 0, under the limit, ready none\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// velt-host commands for the realistic-avatar facade of the process velt-host
+// plays: its switch, what it answers, the video model's download, and the
+// host facts behind it.
+
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Egret/Controls.h"
+#include "Egret/RealisticAvatarControls.h"
+#include "VeltHostEffectsSection.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+#include "ps/Controls.h"
+#include "ps/RealisticAvatarControls.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
+
+bool yesNo(const std::string& word, bool& on) {
+  if (word != "yes" && word != "no") return false;
+  on = word == "yes";
+  return true;
+}
+const char* yes(const nlohmann::json& flag) { return flag.get<bool>() ? "yes" : "no"; }
+
+bool printFacade(const nlohmann::json& a) {
+  if (!VeltHostPrintEffectsRefusal(a)) return false;
+  const auto& current = a["current"];
+  out() << "  " << a["facade"].get<std::string>() << " (" << a["copy"].get<std::string>() << " process): enabled "
+        << yes(a["enabled"]) << ", device support " << yes(a["deviceSupport"]) << ", video model "
+        << a["model"].get<std::string>() << "\n"
+        << "  avatars " << a["avatars"] << (a["limitReached"].get<bool>() ? ", limit reached" : ", under the limit")
+        << ", ready";
+  for (const auto& id : a["ready"]) out() << " " << id.get<std::string>();
+  if (a["ready"].empty()) out() << " none";
+  out() << "\n  garments " << a["garments"] << ", default preview \"" << a["defaultPreview"]["fileId"].get<std::string>()
+        << "\" " << a["defaultPreview"]["file"].get<std::string>() << "\n"
+        << "  current avatar " << current[0] << "/" << current[1];
+  if (isMeeting()) out() << " (" << current[2] << ")";
+  out() << ", virtual camera in use " << yes(a["virtualCameraInUse"]) << "\n";
+  return true;
+}
+
+bool printGarments(const nlohmann::json& a) {
+  if (!VeltHostPrintEffectsRefusal(a)) return false;
+  if (a["garments"].empty()) out() << "  no garments\n";
+  for (const auto& g : a["garments"])
+    out() << "    \"" << g["name"].get<std::string>() << "\" thumbnail " << g["thumbnail"].get<std::string>()
+          << ", preview " << g["preview"].get<std::string>() << " \"" << g["config"]["fileId"].get<std::string>()
+          << "\" " << g["config"]["file"].get<std::string>() << "\n";
+  return true;
+}
+
+// The seed form both services read (Plover/RealisticAvatarSeed.h), from a file.
+bool seed(const std::string& path) {
+  std::ifstream file(path);
+  auto json = nlohmann::json::parse(file, nullptr, false);
+  std::string error = "not JSON";
+  bool seeded = !json.is_discarded() && (isMeeting() ? egret_controls::seedRealisticAvatars(json, &error)
+                                                     : ps_controls::seedRealisticAvatars(json, &error));
+  if (!seeded) out() << "  " << path << " not seeded: " << error << "\n";
+  return seeded;
+}
+
+bool hostFact(const std::vector<std::string>& a) {
+  if (a.size() == 2 && a[0] == "seed") return seed(a[1]);
+  bool on = false;
+  if (a.size() == 3 && a[0] == "virtual-camera" && yesNo(a[2], on)) {
+    if (isMeeting())
+      egret_controls::setVirtualCamera(a[1], on);
+    else
+      ps_controls::setVirtualCamera(a[1], on);
+    return true;
+  }
+  if (a.size() == 2 && (a[0] == "device-support" || a[0] == "model-download") && yesNo(a[1], on)) {
+    const char* query = a[0] == "model-download" ? "DownloadVideoModel"
+                        : isMeeting()            ? "CanSupportPhotorealisticAvatar"
+                                                 : "IsSupportPhotorealisticAvatar";
+    if (isMeeting())
+      egret_controls::setAnswer(query, on);
+    else
+      ps_controls::setAnswer(query, on);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::realisticAvatarCommands() {
+  return {
+      {"realistic",
+       {"realistic <on|off>", "opens or closes realistic avatars in this process's facade (closed in this build)",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
+          return printFacade(VeltHostAskEffectsSettled({{"op", "realistic"}, {"on", a[0] == "on"}}));
+        }}},
+      {"ra-facade",
+       {"ra-facade [garments]", "what the realistic-avatar facade of this process answers, or its garments",
+        [](auto& a) {
+          if (a.size() > 1 || (a.size() == 1 && a[0] != "garments")) return false;
+          if (a.empty()) return printFacade(VeltHostAskEffectsSettled({{"op", "ra-facade"}}));
+          return printGarments(VeltHostAskEffectsSettled({{"op", "ra-facade-garments"}}));
+        }}},
+      {"ra-model-download",
+       {"ra-model-download", "the facade asks for the realistic avatars' video model", [](auto& a) {
+          if (!a.empty()) return false;
+          auto answer = VeltHostAskEffectsSettled({{"op", "ra-model-download"}});
+          if (!VeltHostPrintEffectsRefusal(answer)) return false;
+          out() << "  video model download " << (answer["accepted"].get<bool>() ? "accepted" : "refused") << "\n";
+          return true;
+        }}},
+      {"ra-host",
+       {"ra-host <virtual-camera <id> yes|no | device-support yes|no | model-download yes|no | seed <file>>",
+        "whether a camera is another maker's virtual camera, the machine runs realistic avatars, the service "
+        "accepts the video model's download; the service's avatars and garments from a seed file",
+        [](auto& a) { return hostFact(a); }}},
+  };
+}

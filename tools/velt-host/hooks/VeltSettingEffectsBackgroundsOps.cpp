@@ -1,0 +1,211 @@
+// The Background & Effects page's operations of the effects hook for the
+// Backgrounds part: the page of a scene as the user sees and works it.
+// {"op": "backgrounds-page", "scene": N} answers its sections;
+// "backgrounds-click" (section, tile), "backgrounds-switch" (section),
+// "backgrounds-menu" (item), "backgrounds-alert" (button) and
+// "backgrounds-video-note" (kind thumb-ready|thumb-error|play-error, path,
+// code) act and answer the page again.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Dispatch/Dispatch.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSRunLoop.h"
+#include "Helper/VLSettingHelper.h"
+#include "Starling/VLContentSupplementaryView.h"
+#include "VeltSettingEffectsHook.h"
+#include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
+#include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
+#include "VirtualEffects/View/VLVirtualEffectsPage.h"
+#include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
+#include "VirtualEffects/View/VLVirtualEffectsWindowBase.h"
+
+namespace {
+
+constexpr std::int64_t kWindowScene = 2;
+const char* const kKinds[] = {"none", "blur", "image", "video", "add", "create"};
+
+std::shared_ptr<VLVirtualEffectsPage> pageOf(VLVirtualEffectsMgrCore& m, std::int64_t scene) {
+  if (scene == kWindowScene) {
+    if (!m.virtualEffectsWindow() || !m.virtualEffectsWindow()->isVisible()) m.showVirtualEffectsWindow();
+    auto window = m.virtualEffectsWindow();
+    return window ? window->virtualEffectsViewController() : nullptr;
+  }
+  if (auto page = m.pageForScene(scene)) return page;
+  return m.newViewControllerWithScene(scene);
+}
+
+// The Backgrounds section of the page, whichever process it serves.
+template <class F>
+bool withBackgrounds(VLVirtualEffectsPage& page, F&& call) {
+  for (const auto& section : page.sections()) {
+    if (auto meeting = std::dynamic_pointer_cast<VLVECollectionVBViewModel>(section)) return call(*meeting), true;
+    if (auto main = std::dynamic_pointer_cast<VLSTVirtualEffectsCollectionVBViewModel>(section)) return call(*main), true;
+  }
+  return false;
+}
+
+nlohmann::json describeSwitch(const std::shared_ptr<NSView>& view) {
+  auto footer = std::dynamic_pointer_cast<VLVirtualEffectsSwitchView>(view);
+  if (!footer) return nullptr;
+  const auto& s = footer->roundSwitch();
+  const auto& help = footer->helpButton()->helpAttributedString();
+  return {{"title", footer->titleButton()->title()},
+          {"on", s->state() == NSControlStateValueOn},
+          {"enabled", s->enable()},
+          {"toolTip", s->toolTip()},
+          {"help", footer->needHelpIcon() && help ? help->string() : std::string()}};
+}
+
+nlohmann::json describe(VLVirtualEffectsPage& page) {
+  nlohmann::json sections = nlohmann::json::array();
+  for (std::int64_t i = 0; i < page.numberOfSections(); ++i) {
+    auto& section = *page.sections()[static_cast<std::size_t>(i)];
+    auto header = std::dynamic_pointer_cast<VLContentSupplementaryView>(
+        page.viewForSupplementaryElementOfKind(NSCollectionElementKindSectionHeader, {i, 0}));
+    nlohmann::json tiles = nlohmann::json::array();
+    for (std::int64_t item = 0; item < page.numberOfItemsInSection(i); ++item) {
+      auto tile = std::dynamic_pointer_cast<VLVirtualEffectsTileItem>(page.itemForRepresentedObjectAtIndexPath({i, item}));
+      if (!tile || !tile->model()) continue;
+      const auto& model = *tile->model();
+      auto* vb = dynamic_cast<const VLVirtualEffectsVBTile*>(&model);
+      auto kind = vb ? vb->vbItemType() : -1;
+      tiles.push_back({{"name", model.name()},
+                       {"kind", kind >= 0 && kind < 6 ? kKinds[kind] : "?"},
+                       {"selected", model.isSelected()},
+                       {"disabled", model.showDisable()},
+                       {"tip", model.showDisable() ? model.disableTip() : model.descriptionTip()},
+                       {"accessibility", tile->vlAccessibilityValue()},
+                       {"position", tile->vlAccessibilityPosition()}});
+    }
+    sections.push_back(
+        {{"section", VeltSettingEffectsSectionName(section)},
+         {"header", header ? header->title() : std::string()},
+         {"tiles", tiles},
+         {"footer", page.referenceSizeForFooterInSection(i).height},
+         {"switch", describeSwitch(page.viewForSupplementaryElementOfKind(NSCollectionElementKindSectionFooter, {i, 0}))}});
+  }
+  VLDownloadDialogueType prompt = 0;
+  bool offers = page.needDownloadPinhole(prompt);
+  return {{"scene", page.scene()},
+          {"sections", sections},
+          {"createRequests", page.createBackgroundRequestCount()},
+          {"componentPrompt", offers ? nlohmann::json(prompt) : nlohmann::json()}};
+}
+
+void settle() {
+  DispatchWaitForPoolIdle();
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  DispatchWaitForPoolIdle();
+  NSRunLoop::mainRunLoop().runUntilIdle();
+}
+
+// The section by its printed name, or its index.
+std::int64_t sectionIndex(VLVirtualEffectsPage& page, const std::string& wanted) {
+  if (auto named = VeltSettingEffectsSectionNamed(page, wanted); named >= 0) return named;
+  for (std::int64_t i = 0; i < page.numberOfSections(); ++i)
+    if (std::to_string(i) == wanted) return i;
+  return -1;
+}
+
+nlohmann::json withPage(VLVirtualEffectsMgrCore& m, const nlohmann::json& request,
+                        const std::function<nlohmann::json(VLVirtualEffectsPage&)>& act) {
+  auto page = pageOf(m, request.value("scene", kWindowScene));
+  if (!page) return {{"error", "no page"}};
+  if (page->sections().empty()) page->reloadData();
+  auto acted = act(*page);
+  if (acted.contains("error")) return acted;
+  settle();
+  page->reloadData();
+  auto answer = describe(*page);
+  for (auto& [key, value] : acted.items()) answer[key] = value;
+  return answer;
+}
+
+nlohmann::json click(VLVirtualEffectsPage& page, const nlohmann::json& request) {
+  auto at = sectionIndex(page, request.value("section", std::string()));
+  if (at < 0) return {{"error", "no such section"}};
+  auto wanted = request.value("tile", std::string());
+  for (std::int64_t item = 0; item < page.numberOfItemsInSection(at); ++item) {
+    auto tile = std::dynamic_pointer_cast<VLVirtualEffectsTileItem>(page.itemForRepresentedObjectAtIndexPath({at, item}));
+    if (!tile || !tile->model() || tile->model()->name() != wanted) continue;
+    bool selected = page.shouldChangeVLSelect(true, {at, item});
+    if (selected) page.changeVLSelected(true, {at, item});
+    return {{"clicked", selected}};
+  }
+  return {{"error", "no such tile"}};
+}
+
+nlohmann::json toggle(VLVirtualEffectsPage& page, const nlohmann::json& request) {
+  auto at = sectionIndex(page, request.value("section", std::string()));
+  auto footer = std::dynamic_pointer_cast<VLVirtualEffectsSwitchView>(
+      page.viewForSupplementaryElementOfKind(NSCollectionElementKindSectionFooter, {at, 0}));
+  if (at < 0 || !footer) return {{"error", "no switch in that section"}};
+  footer->roundSwitch()->toggleForTesting();
+  return nlohmann::json::object();
+}
+
+const bool kBackgroundsPageOps =
+    VeltSettingRegisterEffectsOp("backgrounds-page",
+                                 [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
+                                   return withPage(m, request, [](auto&) { return nlohmann::json::object(); });
+                                 }) &&
+    VeltSettingRegisterEffectsOp(
+        "backgrounds-click",
+        [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
+          return withPage(m, request, [&](VLVirtualEffectsPage& page) { return click(page, request); });
+        }) &&
+    VeltSettingRegisterEffectsOp(
+        "backgrounds-switch",
+        [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
+          return withPage(m, request, [&](VLVirtualEffectsPage& page) { return toggle(page, request); });
+        }) &&
+    VeltSettingRegisterEffectsOp(
+        "backgrounds-menu",
+        [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
+          return withPage(m, request, [&](VLVirtualEffectsPage& page) {
+            bool chosen = false;
+            withBackgrounds(page, [&](auto& section) {
+              chosen = section.addMenu()->chooseItemForTesting(request.value("item", std::string()));
+            });
+            return chosen ? nlohmann::json::object() : nlohmann::json{{"error", "no such menu item"}};
+          });
+        }) &&
+    VeltSettingRegisterEffectsOp(
+        "backgrounds-alert",
+        [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) -> nlohmann::json {
+          // Asked of every alert button the host presses: open no window for it.
+          auto window = m.virtualEffectsWindow();
+          if (request.value("scene", kWindowScene) == kWindowScene && (!window || !window->isVisible()))
+            return {{"error", "no effects window shown"}};
+          return withPage(m, request, [&](VLVirtualEffectsPage& page) {
+            bool clicked = false;
+            withBackgrounds(page, [&](auto& section) {
+              for (const auto& panel : {section.alertPanel(), section.alertPanelAlready(), section.deletedAlertPanel()})
+                if (!clicked && panel->isVisible()) clicked = panel->pressButtonForTesting(request.value("button", std::string()));
+            });
+            return clicked ? nlohmann::json::object() : nlohmann::json{{"error", "no alert with that button"}};
+          });
+        }) &&
+    VeltSettingRegisterEffectsOp(
+        "backgrounds-video-note",
+        [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
+          return withPage(m, request, [&](VLVirtualEffectsPage&) {
+            auto kind = request.value("kind", std::string());
+            const char* key = kind == "thumb-ready"   ? "kVLVBThumbReady"
+                              : kind == "thumb-error" ? "kVLVBThumbError"
+                              : kind == "play-error"  ? "kVLVBPlayError"
+                                                      : nullptr;
+            if (!key) return nlohmann::json{{"error", "no such note"}};
+            nlohmann::json info{{key, request.value("path", std::string())}};
+            if (kind != "thumb-ready") info["VideoError"] = request.value("code", 0);
+            NSNotificationCenter::defaultCenter().postNotificationName("kVLVBVideoNote", nullptr, info);
+            return nlohmann::json::object();
+          });
+        });
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class VLVirtualEffectsMgrCore;
+class VLVirtualEffectsPage;
+class VLVirtualEffectsSection;
+
+// Developer hook for the simulated host: the effects manager of this
+// process, as JSON requests and answers. {"op": "window", "action":
+// "show"|"close"|"vb"|"filters"|"avatar"|"effects"} calls the manager's show
+// operations and answers the window and its page (no action: only the
+// answer; a tab is chosen later, on the main queue); {"op": "state"} answers
+// the pages by scene and the manager's answers to its queries;
+// {"op": "camera-started", "runType": N} plays the host's camera start on
+// the bound render view and answers the pages' preview updates;
+// {"op": "backgrounds"} answers the Backgrounds grid's tiles; "delete"
+// (name), "host-vb" (action none|blur|last|select, guid), "vapp-vb" (path,
+// name, eventID) and "download-result" (path, result) play the user, the
+// host and the apps platform. The text
+// lives until the next call.
+const char* VeltSettingEffectsRequest(const char* requestJSON);
+
+// Each section's file adds its own operations when the hooks library loads;
+// they are asked after the ones above, with this process's manager.
+using VeltSettingEffectsOp =
+    std::function<nlohmann::json(VLVirtualEffectsMgrCore& manager, const nlohmann::json& request)>;
+bool VeltSettingRegisterEffectsOp(const std::string& op, VeltSettingEffectsOp handler);
+
+// A section of the page by the name a user reads on it ("Backgrounds",
+// "Animal avatars", a category's title), as the operations print and find
+// it (VeltSettingEffectsSectionNames.cpp); -1 when the page has none of it.
+std::string VeltSettingEffectsSectionName(VLVirtualEffectsSection& section);
+std::int64_t VeltSettingEffectsSectionNamed(VLVirtualEffectsPage& page, const std::string& name);
