@@ -12,7 +12,7 @@
 
 VLLogSink& VLLogSink::shared() { return *VLKitShared<VLLogSink>(); }
 
-void VLLogSink::write(std::string line) {
+void VLLogSink::write(const std::string& line) {
   std::lock_guard lock(mutex_);
   if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
   if (fd_ >= 0) {
@@ -25,7 +25,7 @@ void VLLogSink::write(std::string line) {
       done += static_cast<std::size_t>(n);
     }
   }
-  if (capturing_) vl_recordBounded(captured_, std::move(line));
+  if (capturing_) captured_.add(line);
 }
 
 void VLLogSink::setFilePath(const std::filesystem::path& path) {
@@ -54,7 +54,7 @@ void VLLogSink::startCapture() {
 
 std::vector<std::string> VLLogSink::capturedLines() {
   std::lock_guard lock(mutex_);
-  return captured_;
+  return captured_.lines();
 }
 
 std::vector<std::string> VLLogSink::takeCapturedLines() {
@@ -64,7 +64,7 @@ std::vector<std::string> VLLogSink::takeCapturedLines() {
 
 bool VLLogSink::contains(const std::string& fragment) {
   std::lock_guard lock(mutex_);
-  for (const auto& line : captured_)
-    if (line.find(fragment) != std::string::npos) return true;
+  for (std::size_t i = 0; i < captured_.size(); ++i)
+    if (captured_[i].find(fragment) != std::string_view::npos) return true;
   return false;
 }

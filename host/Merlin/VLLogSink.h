@@ -16,7 +16,7 @@ class VLLogSink {
  public:
   static VLLogSink& shared();
 
-  void write(std::string line);
+  void write(const std::string& line);
   void setFilePath(const std::filesystem::path& path);
   void setEchoToStderr(bool echo);
 
@@ -33,5 +33,5 @@ class VLLogSink {
   int fd_ = -1;
   bool echo_ = false;
   bool capturing_ = false;
-  VLRecord<std::string> captured_;
+  VLLineRecord captured_;
 };
