@@ -134,7 +134,7 @@ static void BM_OpenCloseMemory(benchmark::State& state) {
   constexpr int kSettled = 10000, kCycles = 50000;
   auto mgr = startedMgr();
   auto cycle = [&] {
-    mgr->showWithTabID(4);
+    mgr->showWithTabID(VLSettingTabIDAudio);
     mgr->close();
     drainMainQueue();
   };
