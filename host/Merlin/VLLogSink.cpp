@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 
 VLLogSink& VLLogSink::shared() { return *VLKitShared<VLLogSink>(); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Foundation/RecordLimit.h"
+#include "Foundation/VLLineRecord.h"
 
 // The process's log: one line per call, appended to a file when one is set
 // (created readable by this user alone, and kept open), and kept in memory

@@ -7,7 +7,7 @@
 VLRouterCenter& VLRouterCenter::shared() { return *VLKitShared<VLRouterCenter>(); }
 
 void VLRouterCenter::resetForTesting() {
-  std::unordered_map<std::type_index, Binding, ProtocolHash> old;
+  std::unordered_map<std::type_index, Binding> old;
   {
     std::lock_guard lock(mutex_);
     old.swap(bindings_);

@@ -122,20 +122,7 @@ class VLRouterCenter {
   void removeTarget(std::type_index protocol, const void* identity);
   std::vector<std::shared_ptr<void>> targets(std::type_index protocol, const void* object);
 
-  // Protocols are looked up on nearly every call a page makes: they hash by
-  // the first characters of their type's name instead of the whole of it
-  // (equal types still hash alike).
-  struct ProtocolHash {
-    std::size_t operator()(std::type_index protocol) const noexcept {
-      constexpr int kHashedCharacters = 24;
-      const char* name = protocol.name();
-      std::size_t hash = 1469598103934665603ull;
-      for (int i = 0; i < kHashedCharacters && name[i]; ++i)
-        hash = (hash ^ static_cast<unsigned char>(name[i])) * 1099511628211ull;
-      return hash;
-    }
-  };
   std::mutex mutex_;
-  std::unordered_map<std::type_index, Binding, ProtocolHash> bindings_;
-  std::unordered_map<std::type_index, std::vector<Target>, ProtocolHash> targets_;
+  std::unordered_map<std::type_index, Binding> bindings_;
+  std::unordered_map<std::type_index, std::vector<Target>> targets_;
 };
