@@ -11,7 +11,8 @@ void VLLogger::ts_infoLog(const std::string& message, const std::string& moduleN
   const std::string number = std::to_string(line);
   std::string text;
   text.reserve(2 + moduleName.size() + 1 + function.size() + 1 + number.size() + 1 + message.size());
-  text.append("I ").append(moduleName).append(" ").append(function).append(":").append(number).append(" ").append(message);
+  text.append("I ").append(moduleName).append(" ").append(function);
+  text.append(":").append(number).append(" ").append(message);
   VLLogSink::shared().write(text);
 }
 

@@ -49,9 +49,10 @@ TEST(RecordLimitTest, RecordsKeepTheirLatestEntriesWithinTheirLimitAndTheProcess
 // With the total reached, a record that had nothing still keeps its latest
 // entry.
 TEST(RecordLimitTest, ARecordKeepsItsLatestEntryWhenTheTotalIsReached) {
+  // Records the process already holds count too: fill up to the total exactly.
   std::vector<VLRecord<std::size_t>> full(kMaxRecordedTotal / kMaxRecorded);
   for (auto& record : full)
-    for (std::size_t i = 0; i < kMaxRecorded; ++i) record.push_back(i);
+    while (record.size() < kMaxRecorded && vl_recordedTotal() < kMaxRecordedTotal) record.push_back(record.size());
   ASSERT_GE(vl_recordedTotal(), kMaxRecordedTotal);
   VLRecord<std::size_t> late;
   for (std::size_t i = 0; i < 3; ++i) {

@@ -29,9 +29,11 @@ TEST(VLLineRecordTest, KeepsItsLatestLinesWholeWithinTheBounds) {
   EXPECT_EQ(vl_recordedTotal(), before);
 
   {
+    // Records the process already holds count too: fill up to the total exactly.
     std::vector<VLRecord<std::size_t>> full(kMaxRecordedTotal / kMaxRecorded);
     for (auto& record : full)
-      for (std::size_t i = 0; i < kMaxRecorded; ++i) record.push_back(i);
+      while (record.size() < kMaxRecorded && vl_recordedTotal() < kMaxRecordedTotal) record.push_back(record.size());
+    ASSERT_GE(vl_recordedTotal(), kMaxRecordedTotal);
     for (std::size_t i = 0; i < 3; ++i) lines.add(lineOf(i));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], lineOf(2));
