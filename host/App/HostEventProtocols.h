@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "App/VLOndemandHostRecords.h"
+#include "Foundation/NSNotificationCenter.h"
 #include "Plover/CStringT.h"
 
 // Router event protocols of the host. Every method is optional.
@@ -19,12 +20,26 @@ class VLLoginProtocol {
   virtual void loginWindowDidShow() {}
 };
 
+// The application's own events.
+class VLAppProtocol {
+ public:
+  virtual ~VLAppProtocol() = default;
+  virtual void applicationWillTerminate(const NSNotification& notification) { (void)notification; }
+};
+
 class VLMeetingProtocol {
  public:
   virtual ~VLMeetingProtocol() = default;
   virtual void onCallStatusChange(long status) { (void)status; }
   virtual void onMeetingStatusChanged(long status) { (void)status; }
   virtual void willLeaveMeeting() {}
+  // A status command of the conference (318 and 319: the smart-recognition
+  // enrolments), with its parameter. The answer says whether it was taken;
+  // the host still tells every target.
+  virtual bool onConfStatusChanged(std::int32_t cmd, std::int32_t params) {
+    (void)cmd, (void)params;
+    return false;
+  }
 };
 
 class VLPTSinkProtocol {
@@ -45,6 +60,8 @@ class VLPTSinkProtocol {
                                       std::uint32_t result) {
     (void)requestID, (void)localFilePath, (void)result;
   }
+  // The chat's sign-in token was revoked; the host's record is opaque.
+  virtual void onRevokeXmppToken(const void* info, std::uint32_t result) { (void)info, (void)result; }
 };
 
 // The host's reachability reports.

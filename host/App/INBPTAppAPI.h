@@ -38,9 +38,9 @@ class INBPTAppAPI {
   virtual int SignMeOutOfAllDevices() = 0;
   virtual Bsk::CStringT<char> GetVeltDomain(int kind) = 0;
   virtual Bsk::CStringT<char> GetVeltIQHomePageURL() = 0;
-  // Asks the back end to refresh named data items ("UserDeviceList"); the
-  // answer arrives later as the item's update event.
-  virtual void RefreshDataItems(const std::vector<Bsk::CStringT<char>>& items) = 0;
+  // Asks the back end to refresh a data item ("UserDeviceList"); the answer
+  // arrives later as the item's update event.
+  virtual void RefreshDataItems(const Bsk::CStringT<char>& first, const Bsk::CStringT<char>& item) = 0;
 
   // The key-backup service. Loading answers non-zero when the folder's
   // crypto bundle was loaded.

@@ -31,4 +31,9 @@ class INBWebServiceAPI {
   // The proxy settings the system gives for an address.
   virtual bool GetProxySettingsForURL(const char* utf8Url, Bsk::CStringT<char>& userName, Bsk::CStringT<char>& password,
                                       Bsk::CStringT<char>& proxyAddress, std::int32_t& proxyPort) = 0;
+  // The account's web domain; the account pages ask with 0, 0 and 102.
+  virtual Bsk::CStringT<char> GetWebDomain(std::int32_t first, std::int32_t second, std::int32_t kind) = 0;
+  // The signed-in user's web session token, empty when there is none. It is
+  // a secret: callers never log it. issuedAt, when given, is not filled.
+  virtual Bsk::CStringT<char> GetWebSessionToken(std::uint64_t* issuedAt) = 0;
 };

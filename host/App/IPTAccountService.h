@@ -38,4 +38,8 @@ class IPTAccountProfile : public IPTServiceInterface {
   // Which integration carries the account's phone: a vendor's PBX, else SIP.
   virtual int IsVendorPBXIntegrationEnabled() = 0;
   virtual int IsSIPIntegrationEnabled() = 0;
+  // Whether the user may change the profile picture, and import one from
+  // the device.
+  virtual int IsChangePictureEnabled() = 0;
+  virtual int IsImportPhotosFromDeviceEnable() = 0;
 };

@@ -9,6 +9,8 @@ class IVLMTVideoMgr {
  public:
   virtual ~IVLMTVideoMgr() = default;
   virtual void onMyVideoDevideRunStarted(std::int32_t runType) { (void)runType; }
+  // The meeting video's colour picking for the green screen, on or off.
+  virtual void setVideoPickColorEnabled(bool enabled) { (void)enabled; }
 };
 class IVLMTCustomViewMgr {
  public:

@@ -37,6 +37,8 @@ enum class PTAppSource {
   LoginMgr,    // router singleton IVLLoginMgr
   PTUIHelper,  // router singleton IVLPTUIHelper
   NBWebService,  // the API's web service (update checks, proxy settings)
+  RegistryWebService,   // that web service in the registry ("com.Nimbrel.module.WebService")
+  EventTrackerService,  // IVLPTHelper's PTEventTrackerService
 };
 
 struct PTAppFacts {
@@ -57,6 +59,7 @@ struct PTAppFacts {
   // Account profile (account service interface 5).
   int canUpgrade = 0;
   std::string userID;
+  int changePictureEnabled = 0, importPhotosEnabled = 0;
   int paidUser = 0;
   int dlpMeet = 0, dlpChat = 0, dlpApp = 0, dlpSMS = 0;
   int noMeetingLicense = 0;
@@ -74,6 +77,9 @@ struct PTAppFacts {
   int govUser = 0, dodUser = 0;
   std::string webAccessToken;
   std::string webHostAddress;
+  // The API's web service: the account's web domain and the session token.
+  std::string webDomain;
+  std::string webSessionToken;
 
   // API.
   bool useDisplayNameStyle = false;
@@ -152,7 +158,7 @@ std::vector<std::string> assistantOptionUpdates();
 int applicationRestarts();
 
 // Registers IVLPTHelper, IVLLoginMgr and IVLPTUIHelper with the router and
-// the API with the message-queue registry.
+// the API and its web service with the message-queue registry.
 void installSimulatedPTApp();
 PTAppFacts& ptAppFacts();
 void setPTAppSourcePresent(PTAppSource source, bool present);
@@ -168,7 +174,8 @@ void setAccountFacts(bool paidUser, bool canUpgrade, bool canAccessWebService);
 // What the simulated application was asked to do.
 std::vector<IPTAppWebServiceSink*> webServiceSinks();
 int webServiceRegisterCount();
-std::vector<std::vector<std::string>> refreshDataItemsCalls();
+// Both arguments of each data-item refresh.
+std::vector<std::pair<std::string, std::string>> refreshDataItemsCalls();
 // Data requests of the web service: the items and the request id.
 std::vector<std::pair<std::vector<std::string>, std::string>> webDataRequests();
 std::vector<std::pair<std::int32_t, std::string>> navWebCalls();

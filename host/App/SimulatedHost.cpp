@@ -5,11 +5,14 @@
 #include "App/VLTranslationManagerProtocol.h"
 
 #include "App/IVLMTRouterCenter.h"
+#include "App/VLDeviceHelperProtocol.h"
+#include "App/VLMTSettingProtocol.h"
 #include "App/VLVappConfProtocol.h"
 
 #include <atomic>
 #include "App/PhoneHostControls.h"
 
+#include "App/AccountHostControls.h"
 #include "App/AudioHostControls.h"
 #include "App/IVLPTUIMgr.h"
 #include "App/NotificationHostControls.h"
@@ -109,6 +112,9 @@ class RecordingMTVideoMgr : public IVLMTVideoMgr {
   void onMyVideoDevideRunStarted(std::int32_t runType) override {
     recordMeetingHostCall("onMyVideoDevideRunStarted " + std::to_string(runType));
   }
+  void setVideoPickColorEnabled(bool enabled) override {
+    recordMeetingHostCall(std::string("setVideoPickColorEnabled ") + (enabled ? "1" : "0"));
+  }
 };
 class RecordingMTCustomViewMgr : public IVLMTCustomViewMgr {
  public:
@@ -135,6 +141,23 @@ class RecordingVappConf : public NSObject, public VLVappConfProtocol {
 
 namespace app_controls {
 namespace {
+class SimMeetingWindowHooks : public NSObject, public VLMTSettingProtocol {
+ public:
+  bool isImmersiveDisableVB() override { return facts.immersiveDisableVB; }
+  bool isVideoEnableAlphaMask() override { return facts.videoEnableAlphaMask; }
+  bool isVideoCutout() override { return facts.videoCutout; }
+  MeetingWindowFacts facts;
+};
+
+class SimDeviceHelper : public NSObject, public VLDeviceHelperProtocol {
+ public:
+  bool checkVideoDeviceAuthorized() override {
+    ++checks_;
+    return true;
+  }
+  std::atomic<int> checks_{0};
+};
+
 class SimPTUIMgr : public NSObject, public IVLPTUIMgr {
  public:
   SimPTUIMgr() { window_->makeKeyAndOrderFront(); }
@@ -155,6 +178,8 @@ struct Host {
   std::shared_ptr<SimulatedChatUI> chatUI = std::make_shared<SimulatedChatUI>();
   std::shared_ptr<SimulatedTranslationManager> translation = std::make_shared<SimulatedTranslationManager>();
   std::shared_ptr<SimulatedBuddyProfileCard> profileCard = std::make_shared<SimulatedBuddyProfileCard>();
+  std::shared_ptr<SimMeetingWindowHooks> meetingWindow = std::make_shared<SimMeetingWindowHooks>();
+  std::shared_ptr<SimDeviceHelper> deviceHelper = std::make_shared<SimDeviceHelper>();
 };
 Host& host() { return *VLKitShared<Host>(); }
 }  // namespace
@@ -170,9 +195,11 @@ void installSimulatedHost() {
   router.registerSingletonForProtocol<VLChatUIInterfaceProtocol>(host().chatUI);
   router.registerSingletonForProtocol<VLTranslationManagerProtocol>(host().translation);
   router.registerSingletonForProtocol<VLBuddyProfileCardProtocol>(host().profileCard);
+  router.registerClassForProtocol<VLDeviceHelperProtocol>(host().deviceHelper);
   installSimulatedPTApp();
   installSimulatedAudioHost();
   installSimulatedNotificationHost();
+  installSimulatedAccountHost();
 }
 
 void resetSimulatedHost() {
@@ -184,6 +211,7 @@ void resetSimulatedHost() {
   resetSimulatedPTApp();
   resetNotificationHost();
   resetPhoneHost();
+  resetAccountHost();
 }
 
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }
@@ -215,4 +243,16 @@ std::vector<std::string> meetingHostCalls() {
   return meetingHostRecord();
 }
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory() { return host().sdkMemory; }
+
+void installMeetingWindowHooks() {
+  VLRouterCenter::shared().registerSingletonForProtocol<VLMTSettingProtocol>(host().meetingWindow);
+}
+MeetingWindowFacts& meetingWindowFacts() { return host().meetingWindow->facts; }
+int videoAuthorizationChecks() { return host().deviceHelper->checks_; }
+
+void postApplicationWillTerminate() {
+  NSNotification note{"NSApplicationWillTerminateNotification", nullptr, {}};
+  VLRouterCenter::shared().posterForProtocol<VLAppProtocol>().post(
+      [&](VLAppProtocol& target) { target.applicationWillTerminate(note); });
+}
 }  // namespace app_controls

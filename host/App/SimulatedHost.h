@@ -79,6 +79,19 @@ std::shared_ptr<SimulatedBuddyProfileCard> buddyProfileCard();
 void installMeetingWindowRouter();
 void installVappConf();
 std::vector<std::string> meetingHostCalls();
+// The meeting window's hooks (VLMTSettingProtocol), registered on demand,
+// answering these facts.
+struct MeetingWindowFacts {
+  bool immersiveDisableVB = false;
+  bool videoEnableAlphaMask = false;
+  bool videoCutout = false;
+};
+void installMeetingWindowHooks();
+MeetingWindowFacts& meetingWindowFacts();
+// How often the device helper (VLDeviceHelperProtocol) checked camera access.
+int videoAuthorizationChecks();
+// The application is about to terminate: VLAppProtocol's targets hear it.
+void postApplicationWillTerminate();
 std::shared_ptr<VeltSDKMemoryStore> sdkMemory();
 // The IM router, installed by installSimulatedHost; NO takes it out of the
 // main router (nil for every caller), YES puts the same one back.

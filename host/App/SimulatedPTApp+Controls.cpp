@@ -1,3 +1,4 @@
+#include "App/EventTrackerControls.h"
 #include "App/PTAppControls.h"
 #include "App/SimulatedPTApp+Internal.h"
 #include "App/WebServiceControls.h"
@@ -29,6 +30,7 @@ void resetSimulatedPTApp() {
   state().restarts = 0;
   state().notify = NotificationSettingFacts();
   resetSimulatedWebService();
+  resetSimulatedEventTracker();
   {
     std::lock_guard lock(state().presenceMutex);
     state().missing.clear();
@@ -72,7 +74,7 @@ int webServiceRegisterCount() {
   std::lock_guard lock(state().rec.mutex);
   return state().rec.registerCount;
 }
-std::vector<std::vector<std::string>> refreshDataItemsCalls() {
+std::vector<std::pair<std::string, std::string>> refreshDataItemsCalls() {
   std::lock_guard lock(state().rec.mutex);
   return state().rec.refreshes;
 }

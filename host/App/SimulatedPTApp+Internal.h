@@ -30,7 +30,7 @@ struct Recordings {
   std::mutex mutex;
   std::vector<IPTAppWebServiceSink*> sinks;
   int registerCount = 0;
-  VLRecord<std::vector<std::string>> refreshes;
+  VLRecord<std::pair<std::string, std::string>> refreshes;
   VLRecord<std::pair<std::vector<std::string>, std::string>> webRequests;
   VLRecord<std::pair<std::int32_t, std::string>> navWebs;
   VLRecord<std::array<std::string, 7>> phoneLogs;
@@ -64,6 +64,7 @@ T* ifPresent(PTAppSource source, T* object) {
 IPTServiceMgr* serviceMgr();
 std::shared_ptr<IPTService> accountService();
 std::shared_ptr<IPTService> confService();
+std::shared_ptr<IPTService> webService();
 NotificationSettingMgr* notificationSettingMgr();
 
 }  // namespace vl_ptapp

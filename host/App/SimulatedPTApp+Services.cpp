@@ -30,6 +30,8 @@ class SimAccountProfile : public IPTAccountProfile {
   int IsIMEnabled() override { return facts().imEnabled; }
   int IsVendorPBXIntegrationEnabled() override { return app_controls::vendorPBXIntegrationCheck(); }
   int IsSIPIntegrationEnabled() override { return app_controls::sipIntegrationCheck(); }
+  int IsChangePictureEnabled() override { return facts().changePictureEnabled; }
+  int IsImportPhotosFromDeviceEnable() override { return facts().importPhotosEnabled; }
   EscrowSettingInfo_s GetEscrowSettingInfo() override {
     return {facts().escrowEnabled, facts().escrowApprovalContact, facts().escrowRecoveryContact,
             facts().escrowAllowUserBackupKey};
@@ -177,3 +179,4 @@ class SimServiceMgr : public IPTServiceMgr {
 IPTServiceMgr* vl_ptapp::serviceMgr() { return VLKitShared<SimServiceMgr>().get(); }
 std::shared_ptr<IPTService> vl_ptapp::accountService() { return services().account; }
 std::shared_ptr<IPTService> vl_ptapp::confService() { return services().confService; }
+std::shared_ptr<IPTService> vl_ptapp::webService() { return services().webService; }

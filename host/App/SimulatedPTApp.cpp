@@ -6,7 +6,9 @@
 #include "App/INBPTAppAPI.h"
 #include "App/INBPTSettingHelper.h"
 #include "App/INVQPTUserProfile.h"
+#include "App/EventTrackerControls.h"
 #include "App/IPTAccountService.h"
+#include "App/IPTAppWebService.h"
 #include "App/IPTVeltConfService.h"
 #include "App/IVLLoginMgr.h"
 #include "App/IVLPTHelper.h"
@@ -109,6 +111,9 @@ class SimSettingHelper : public INBPTSettingHelper {
 
 class SimAppAPI : public INBPTAppAPI {
  public:
+  SimMessenger* messenger() { return &messenger_; }
+  SimUserProfile* userProfile() { return &profile_; }
+  SimSettingHelper* settingHelper() { return &helper_; }
   IPTServiceMgr* GetServiceMgr() override { return ifPresent(PTAppSource::ServiceMgr, serviceMgr()); }
   IVeltMessenger* GetVeltMessenger() override { return ifPresent(PTAppSource::Messenger, &messenger_); }
   INVQPTUserProfile* GetUserProfile() override { return ifPresent(PTAppSource::UserProfile, &profile_); }
@@ -143,12 +148,10 @@ class SimAppAPI : public INBPTAppAPI {
   Str GetVeltDomain(int kind) override { return kind == 0 ? Str(facts().veltDomain) : Str(); }
   Str GetVeltIQHomePageURL() override { return facts().veltIQHomePageURL; }
   Str GetActiveMeetingHostID() override { return facts().activeMeetingHostID; }
-  void RefreshDataItems(const std::vector<Str>& items) override {
-    std::vector<std::string> names;
-    for (auto& i : items) names.push_back(i.str());
+  void RefreshDataItems(const Str& first, const Str& item) override {
     auto& rec = state().rec;
     std::lock_guard lock(rec.mutex);
-    rec.refreshes.push_back(std::move(names));
+    vl_recordBounded(rec.refreshes, first.str(), item.str());
   }
   std::int32_t LoadKbCryptoBundle(const Str& path) override { return kb_sim::loadCryptoBundle(path.str()); }
   std::int32_t IsKbServiceInitialized() override { return kb_sim::isServiceInitialized(); }
@@ -183,6 +186,20 @@ class SimPTHelper : public NSObject, public IVLPTHelper {
     if (!present(PTAppSource::ConfService)) return {};
     return CPTServicePtr<IPTVeltConfService>(confService());
   }
+  // The same objects the API hands out, missing with the same sources.
+  CPTServicePtr<IPTAppWebService> PTAppWebService() override {
+    if (!present(PTAppSource::WebService)) return {};
+    return CPTServicePtr<IPTAppWebService>(webService());
+  }
+  INBWebServiceAPI* getWebServiceApi() override {
+    return ifPresent(PTAppSource::NBWebService, app_controls::simulatedWebService());
+  }
+  IVeltMessenger* getMessenger() override { return ifPresent(PTAppSource::Messenger, api_.messenger()); }
+  INBPTSettingHelper* getSettingHelper() override { return ifPresent(PTAppSource::SettingHelper, api_.settingHelper()); }
+  INVQPTUserProfile* getUserProfile() override { return ifPresent(PTAppSource::UserProfile, api_.userProfile()); }
+  IPTEventTrackerService* PTEventTrackerService() override {
+    return ifPresent(PTAppSource::EventTrackerService, app_controls::simulatedEventTrackerService());
+  }
 
  private:
   SimAppAPI api_;
@@ -203,6 +220,8 @@ std::shared_ptr<SimPTHelper> ptHelper() { return VLKitShared<SimPTHelper>(); }
 
 constexpr const char* kPTAppModule = "com.veltus.module.PTApp";
 constexpr const char* kPTAppApiInterface = "veltus.class.INBPTAppAPI";
+constexpr const char* kWebServiceModule = "com.Nimbrel.module.WebService";
+constexpr const char* kWebServiceInterface = "veltus.class.INBWebServiceAPI";
 
 void applyRouterPresence(PTAppSource source) {
   auto& router = VLRouterCenter::shared();
@@ -213,6 +232,12 @@ void applyRouterPresence(PTAppSource source) {
         heron_controls::registerInterface(kPTAppModule, kPTAppApiInterface, ptHelper()->api());
       else
         heron_controls::unregisterInterface(kPTAppModule, kPTAppApiInterface);
+      break;
+    case PTAppSource::RegistryWebService:
+      if (on)
+        heron_controls::registerInterface(kWebServiceModule, kWebServiceInterface, app_controls::simulatedWebService());
+      else
+        heron_controls::unregisterInterface(kWebServiceModule, kWebServiceInterface);
       break;
     case PTAppSource::PTHelper:
       if (on)
@@ -273,6 +298,7 @@ namespace app_controls {
 
 void installSimulatedPTApp() {
   applyRouterPresence(PTAppSource::RegistryApi);
+  applyRouterPresence(PTAppSource::RegistryWebService);
   applyRouterPresence(PTAppSource::PTHelper);
   applyRouterPresence(PTAppSource::LoginMgr);
   applyRouterPresence(PTAppSource::PTUIHelper);

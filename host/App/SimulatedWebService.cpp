@@ -9,6 +9,7 @@
 
 #include "App/HostEventProtocols.h"
 #include "App/INBWebServiceAPI.h"
+#include "App/PTAppControls.h"
 #include "App/WebServiceControls.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
@@ -177,6 +178,13 @@ class SimWebService : public INBWebServiceAPI {
     proxyPort = 0;
     return true;
   }
+
+  // Only the account pages' question has an answer.
+  Str GetWebDomain(std::int32_t first, std::int32_t second, std::int32_t kind) override {
+    if (first != 0 || second != 0 || kind != 102) return Str();
+    return app_controls::ptAppFacts().webDomain;
+  }
+  Str GetWebSessionToken(std::uint64_t*) override { return app_controls::ptAppFacts().webSessionToken; }
 };
 
 }  // namespace

@@ -54,6 +54,9 @@ class VLChatUIInterfaceProtocol {
   virtual void setReadReceiptsUserSetting(bool on) = 0;
   // The chat module's sessions, as the notification settings walk them.
   virtual std::vector<std::shared_ptr<VLChatSession>> chatSessions() { return {}; }
+  // The signed-in user's presence code and its sub-status.
+  virtual std::int32_t getMyPresence() { return 0; }
+  virtual std::int32_t getMyPresenceStatus() { return 0; }
 };
 
 // The simulated chat module: its sessions are the folders under a home, each
@@ -77,10 +80,13 @@ class SimulatedChatUI : public VLChatUIInterfaceProtocol {
   void setReadReceiptsUserSetting(bool on) override { readReceipts = on; }
   // The sessions app_controls::setChatSessions gave (SimulatedNotificationHost.cpp).
   std::vector<std::shared_ptr<VLChatSession>> chatSessions() override;
+  std::int32_t getMyPresence() override { return myPresence; }
+  std::int32_t getMyPresenceStatus() override { return myPresenceStatus; }
 
   std::vector<std::string> deletedFolders;
   bool continuousSpellChecking = false, grammarChecking = false, automaticSpellingCorrection = false;
   bool readReceipts = false;
+  std::int32_t myPresence = 0, myPresenceStatus = 0;
 
  private:
   std::vector<std::string> listed_;

@@ -9,4 +9,7 @@ class VLMTSettingProtocol {
   virtual void ptWindowStatusChange(bool isVisible) { (void)isVisible; }
   // YES while the immersive view keeps virtual backgrounds off.
   virtual bool isImmersiveDisableVB() { return false; }
+  // YES while the own video is drawn with an alpha mask, or cut out.
+  virtual bool isVideoEnableAlphaMask() { return false; }
+  virtual bool isVideoCutout() { return false; }
 };

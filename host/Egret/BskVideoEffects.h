@@ -37,6 +37,8 @@ class IBskVideoSettingAPI {
   virtual int IsLowLightEnabled() = 0;
   virtual int IsAutoLowLightEnabled() = 0;
   virtual int IsTouchUpEnabled() = 0;
+  // Non-zero while the own video is mirrored; locked says whether the user may change it.
+  virtual int IsMirrorMyVideoEnabled(bool& locked) = 0;
 };
 
 // An avatar by kind and index; {-1, -1} is none.
@@ -135,6 +137,9 @@ class IBskRenderObject {
   virtual std::int32_t GetRenderKind() = 0;
   virtual void* GetView() = 0;
   virtual IBskVideoDeviceController* GetVideoDeviceController() = 0;
+  // The camera picture's colour (red, green, blue, alpha) at a point of the
+  // view, in points from its top left; left as it was when there is no picture.
+  virtual void GetPickColor(std::uint8_t* rgba, float x, float y) = 0;
 };
 
 // The face-makeup items and their data. Records stay valid until the list

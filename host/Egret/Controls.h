@@ -34,7 +34,12 @@ void setMeetingPresent(bool present);
 // the current session (the default session and its instance stay);
 // "VLConfSession.default" takes the default session away, which
 // setMeetingPresent leaves as it is.
+// "VLConfHelper" is every session's helper (present until told otherwise).
 void setInterfacePresent(const std::string& className, bool present);
+// A new current session, numbered one past the last (the first is 1); the
+// sessions before it keep their interfaces. Answers its number.
+std::uint32_t newCurrentSession();
+std::uint32_t currentSessionNumber();
 // The answer of a query without state of its own, by its name
 // ("IsSoundChoiceOn", "StartRecording", "IsTestResultReportWanted").
 void setAnswer(const std::string& query, std::int64_t value);
@@ -124,6 +129,24 @@ void finishDefaultComponentDownload(std::int32_t result);
 // answer 1) or fails; the meeting tells VLRealisticAvatarProtocol's targets
 // on the main queue.
 void finishVideoModelDownload(bool success);
+// The name calls give a view ("view1" for the first seen).
+std::string viewName(const void* view);
+// The camera previews: started in a view ("StartPreviewDevice" 0 refuses;
+// the view shows the camera in use), stopped, released. The views whose
+// preview runs, by name, in the order first seen.
+std::vector<std::string> previewViews();
+// The picture a camera shows, read from a PNG or JPEG file; a preview's
+// render samples it stretched over its view. NO when the file does not decode.
+bool setCameraFrame(const std::string& cameraID, const std::string& imagePath);
+// A picture of the kit's own (data/<name>), for a host without one.
+std::string cameraFrameFixture(const std::string& name);
+// A view's quarter turns as the meeting reports them, and the rotation
+// stored for a camera (none: never stored).
+void setViewRotation(const void* view, std::uint32_t rotation);
+std::uint32_t viewRotation(const void* view);
+std::optional<std::int32_t> cameraRotation(const std::string& cameraID);
+// The stored background as the meeting holds it now.
+BskVideoBkgndSetting backgroundSetting();
 // Every answer, state and record as at start (the router is left as it is).
 void reset();
 // The caption fonts back to the first list (reset does it too).

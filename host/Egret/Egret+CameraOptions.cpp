@@ -14,6 +14,10 @@ class SimulatedVideoSettingAPI : public IBskVideoSettingAPI {
   int IsLowLightEnabled() override { return get("LowLight"); }
   int IsAutoLowLightEnabled() override { return get("AutoLowLight"); }
   int IsTouchUpEnabled() override { return get("TouchUp"); }
+  int IsMirrorMyVideoEnabled(bool& locked) override {
+    locked = false;
+    return get("MirrorMyVideo");
+  }
 
  private:
   int get(const std::string& option) {

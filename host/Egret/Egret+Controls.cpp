@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "Dispatch/Dispatch.h"
 #include "Egret/Egret+Internal.h"
 #include "Egret/EgretAvatars.h"
 #include "Egret/EgretRealisticAvatars.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "ImageIO/ImageIO.h"
 
 namespace {
 const char* const kInterfaces[] = {"IBskAudioAPI",        "IBskVideoAPI",         "IBskConfAPI",
@@ -35,10 +38,62 @@ void setInterfacePresent(const std::string& className, bool present) {
     return;
   }
   std::lock_guard lock(state().mutex);
+  if (className == "VLConfHelper") {
+    state().helperPresent = present;
+    return;
+  }
   if (present)
     state().present.insert(className);
   else
     state().present.erase(className);
+}
+std::uint32_t newCurrentSession() {
+  std::lock_guard lock(state().mutex);
+  return ++state().currentSession;
+}
+std::uint32_t currentSessionNumber() {
+  std::lock_guard lock(state().mutex);
+  return state().currentSession;
+}
+std::string viewName(const void* view) { return vl_egret::viewName(view); }
+std::vector<std::string> previewViews() {
+  std::vector<std::pair<int, const void*>> running;
+  {
+    std::lock_guard lock(state().mutex);
+    for (const auto& [view, preview] : state().previews)
+      if (preview.running) running.emplace_back(state().viewNumbers[view], view);
+  }
+  std::sort(running.begin(), running.end());
+  std::vector<std::string> names;
+  for (const auto& entry : running) names.push_back(vl_egret::viewName(entry.second));
+  return names;
+}
+bool setCameraFrame(const std::string& cameraID, const std::string& imagePath) {
+  auto bitmap = ImageIOReadFile(imagePath);
+  if (!bitmap || bitmap->isEmpty()) return false;
+  std::lock_guard lock(state().mutex);
+  state().cameraFrames[cameraID] = std::move(*bitmap);
+  return true;
+}
+void setViewRotation(const void* view, std::uint32_t rotation) {
+  std::lock_guard lock(state().mutex);
+  state().viewRotations[view] = rotation;
+}
+std::uint32_t viewRotation(const void* view) {
+  std::lock_guard lock(state().mutex);
+  auto it = state().viewRotations.find(view);
+  return it == state().viewRotations.end() ? 0 : it->second;
+}
+std::string cameraFrameFixture(const std::string& name) { return std::string(EGRET_SOURCE_DATA_DIR) + "/" + name; }
+std::optional<std::int32_t> cameraRotation(const std::string& cameraID) {
+  std::lock_guard lock(state().mutex);
+  auto it = state().rotations.find(cameraID);
+  if (it == state().rotations.end()) return std::nullopt;
+  return it->second;
+}
+BskVideoBkgndSetting backgroundSetting() {
+  std::lock_guard lock(state().mutex);
+  return state().background;
 }
 void setAnswer(const std::string& query, std::int64_t value) {
   std::lock_guard lock(state().mutex);
@@ -224,6 +279,12 @@ void reset() {
   s.vbFailed.clear();
   s.vbSHA256.clear();
   s.vbAdded = 0;
+  s.currentSession = 1;
+  s.helperPresent = true;
+  s.viewNumbers.clear();
+  s.previews.clear();
+  s.viewRotations.clear();
+  s.cameraFrames.clear();
   ++s.generation;
 }
 }  // namespace egret_controls

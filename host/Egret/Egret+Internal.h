@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
 #include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
+#include "ImageIO/ImageIOBitmap.h"
 #include "Plover/CStringT.h"
 
 namespace vl_egret {
@@ -27,6 +29,26 @@ namespace vl_egret {
 inline constexpr std::int64_t kDefaultPlaybackMilliseconds = 3000;
 inline constexpr const char* kFirstDrawingAppearance = "NSAppearanceNameDarkAqua";
 
+// A view as calls name it, "view1" for the first one seen; a session's calls
+// end with the session.
+std::string viewName(const void* view);
+struct ViewRef {
+  const void* view;
+};
+struct SessionRef {
+  std::uint32_t number;
+};
+inline void appendArgument(std::string& call, ViewRef ref) { call += " " + viewName(ref.view); }
+inline void appendArgument(std::string& call, SessionRef ref) { call += " in session " + std::to_string(ref.number); }
+// A point in a view, as short as its numbers allow ("30 80").
+struct PointRef {
+  float x, y;
+};
+inline void appendArgument(std::string& call, PointRef point) {
+  char text[64];
+  std::snprintf(text, sizeof text, " %g %g", static_cast<double>(point.x), static_cast<double>(point.y));
+  call += text;
+}
 inline void appendArgument(std::string& call, const Bsk::CStringT<char>& text) { call += " \"" + text.str() + "\""; }
 inline void appendArgument(std::string& call, const std::string& text) { call += " \"" + text + "\""; }
 template <class T>
@@ -82,6 +104,18 @@ struct ConfState {
   std::set<std::string> vbReady, vbDownloading, vbFailed;
   std::map<std::string, std::string> vbSHA256;  // path -> digest
   int vbAdded = 0;
+  // Sessions: the current one's number, and whether sessions hand out their helper.
+  std::uint32_t currentSession = 1;
+  bool helperPresent = true;
+  std::map<const void*, int> viewNumbers;
+  // Previews by view: the camera shown, and whether it runs (started, not stopped).
+  struct Preview {
+    std::string cameraID;
+    bool running = false;
+  };
+  std::map<const void*, Preview> previews;
+  std::map<const void*, std::uint32_t> viewRotations;
+  std::map<std::string, ImageIOBitmap> cameraFrames;  // the picture each camera shows
 
   bool isPresent(const std::string& name) {
     std::lock_guard lock(mutex);

@@ -27,8 +27,15 @@ class SimulatedMeetingAudioMgr : public IVLMTAudioMgr {
   void releaseAudioFeature(int feature) override { state().call("releaseAudioFeature", feature); }
 };
 
+// Records only what the meeting video is told about colour picking.
+class SimulatedMeetingVideoMgr : public IVLMTVideoMgr {
+ public:
+  void setVideoPickColorEnabled(bool enabled) override { state().call("setVideoPickColorEnabled", enabled); }
+};
+
 class SimulatedMeetingRouter : public NSObject, public IVLMTRouterCenter {
  public:
+  std::shared_ptr<IVLMTVideoMgr> videoMgr() override { return video_; }
   std::shared_ptr<IVLMTThemeMgr> themeMgr() override { return theme_; }
   std::shared_ptr<IVLMTAudioMgr> audioMgr() override { return audio_; }
   std::shared_ptr<IVLConfReactionsMgr> reactionsMgr() override { return egret_avatars::reactionsMgr(); }
@@ -36,6 +43,7 @@ class SimulatedMeetingRouter : public NSObject, public IVLMTRouterCenter {
  private:
   std::shared_ptr<IVLMTThemeMgr> theme_ = std::make_shared<SimulatedThemeMgr>();
   std::shared_ptr<IVLMTAudioMgr> audio_ = std::make_shared<SimulatedMeetingAudioMgr>();
+  std::shared_ptr<IVLMTVideoMgr> video_ = std::make_shared<SimulatedMeetingVideoMgr>();
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "AppKit/NSView.h"
 #include "Egret/Egret+Internal.h"
 #include "Egret/EgretAvatars.h"
 #include "Egret/EgretRealisticAvatars.h"
@@ -46,6 +49,18 @@ class SimulatedRenderObject : public IBskRenderObject {
   IBskVideoDeviceController* GetVideoDeviceController() override {
     return record_.cameraID ? &controller_ : nullptr;
   }
+  const std::optional<std::string>& cameraID() const { return record_.cameraID; }
+  // The camera's frame stretched over the view.
+  void GetPickColor(std::uint8_t* rgba, float x, float y) override {
+    state().call("GetPickColor", ViewRef{record_.view}, PointRef{x, y});
+    auto* view = static_cast<NSView*>(record_.view);
+    NSSize size = view ? view->bounds().size : NSSize{};
+    std::lock_guard lock(state().mutex);
+    auto frame = state().cameraFrames.find(record_.cameraID.value_or(""));
+    if (!rgba || frame == state().cameraFrames.end() || frame->second.isEmpty()) return;
+    auto pixel = frame->second.pixelUnder(x, y, size.width, size.height);
+    for (int i = 0; i < 4; ++i) rgba[i] = static_cast<std::uint8_t>(pixel >> (24 - 8 * i));
+  }
 
  private:
   egret_controls::RenderObject record_;
@@ -54,6 +69,37 @@ class SimulatedRenderObject : public IBskRenderObject {
 
 class SimulatedVideoAPI : public IBskVideoAPI {
  public:
+  explicit SimulatedVideoAPI(std::uint32_t session) : session_(session) {}
+
+  int IsVideoDeviceRunning() override {
+    state().call("IsVideoDeviceRunning", SessionRef{session_});
+    return static_cast<int>(state().answer("IsVideoDeviceRunning", 0));
+  }
+  // Taken unless "StartPreviewDevice" answers 0; the view then shows the camera in use.
+  int StartPreviewDevice(void* view, int flag1, int flag2) override {
+    state().call("StartPreviewDevice", ViewRef{view}, flag1, flag2, SessionRef{session_});
+    auto answer = static_cast<int>(state().answer("StartPreviewDevice", 1));
+    if (answer == 0) return 0;
+    auto camera = current();
+    std::lock_guard lock(state().mutex);
+    state().previews[view] = {camera, true};
+    return answer;
+  }
+  void StopPreviewDevice(void* view, int flag1, int flag2, int flag3) override {
+    state().call("StopPreviewDevice", ViewRef{view}, flag1, flag2, flag3, SessionRef{session_});
+    std::lock_guard lock(state().mutex);
+    auto it = state().previews.find(view);
+    if (it != state().previews.end()) it->second.running = false;
+  }
+  void HandleViewEvent(void* view, int event, int value1, int value2, int value3) override {
+    state().call("HandleViewEvent", ViewRef{view}, event, value1, value2, value3, SessionRef{session_});
+  }
+  void ReleaseView(void* view) override {
+    state().call("ReleaseView", ViewRef{view}, SessionRef{session_});
+    std::lock_guard lock(state().mutex);
+    state().previews.erase(view);
+  }
+
   int CanSupportBlurVirtualBackground(std::int32_t option) override {
     return capability("CanSupportBlurVirtualBackground", option);
   }
@@ -131,11 +177,18 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     std::lock_guard lock(state().mutex);
     return index < state().renders.size() ? renderObject(index) : nullptr;
   }
+  // A listed render first, else the preview in the view.
   IBskRenderObject* GetRenderObjectByView(void* view) override {
     std::lock_guard lock(state().mutex);
     for (std::size_t i = 0; i < state().renders.size(); ++i)
       if (state().renders[i].view == view) return renderObject(i);
-    return nullptr;
+    auto preview = state().previews.find(view);
+    if (preview == state().previews.end()) return nullptr;
+    // Kept while it shows the same camera, so what was handed out stays valid.
+    auto& object = previewObjects_[view];
+    if (!object || object->cameraID() != preview->second.cameraID)
+      object = std::make_unique<SimulatedRenderObject>(egret_controls::RenderObject{view, true, 0, preview->second.cameraID});
+    return object.get();
   }
   IBskVideoDeviceController* GetCurrentVideoDeviceController() override {
     std::lock_guard lock(state().mutex);
@@ -149,9 +202,29 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     auto it = state().rotations.find(deviceID.str());
     return it == state().rotations.end() ? 0 : it->second;
   }
+  void SaveCameraRotation(const Bsk::CStringT<char>& deviceID, std::int32_t rotation) override {
+    state().call("SaveCameraRotation", deviceID, rotation, SessionRef{session_});
+    std::lock_guard lock(state().mutex);
+    state().rotations[deviceID.str()] = rotation;
+  }
+  Bsk::CStringT<char> GetCameraDeviceIdByView(void* view) override {
+    state().call("GetCameraDeviceIdByView", ViewRef{view}, SessionRef{session_});
+    std::lock_guard lock(state().mutex);
+    if (auto it = state().previews.find(view); it != state().previews.end()) return it->second.cameraID;
+    for (const auto& r : state().renders)
+      if (r.view == view) return r.cameraID.value_or("");
+    return {};
+  }
   void ApplyRotation(void* view, std::int32_t rotation) override {
-    (void)view;
     state().call("ApplyRotation", rotation);
+    std::lock_guard lock(state().mutex);
+    state().viewRotations[view] = static_cast<std::uint32_t>(rotation);
+  }
+  std::uint32_t GetViewRotation(void* view) override {
+    state().call("GetViewRotation", ViewRef{view}, SessionRef{session_});
+    std::lock_guard lock(state().mutex);
+    auto it = state().viewRotations.find(view);
+    return it == state().viewRotations.end() ? 0 : it->second;
   }
   void RefreshEffects() override { state().call("RefreshEffects"); }
   int Is3DAvatarSettingPersist(std::int32_t) override { return egret_avatars::settingPersist(); }
@@ -266,8 +339,9 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     state().call("GetCurrentCameraId");
     return current();
   }
-  int SelectCamera(const Bsk::CStringT<char>& deviceID, const Bsk::CStringT<char>& deviceName) override {
-    state().call("SelectCamera", deviceID, deviceName);
+  int SelectCamera(const Bsk::CStringT<char>& deviceID, int flag1, const Bsk::CStringT<char>& deviceName,
+                   const Bsk::CStringT<char>& alias, int flag2, int flag3) override {
+    state().call("SelectCamera", deviceID, flag1, deviceName, alias, flag2, flag3);
     if (!device_catalogue::find(device_catalogue::current(), "camera", deviceID.str())) return 0;
     std::lock_guard lock(state().mutex);
     state().selected["camera"] = deviceID.str();
@@ -301,12 +375,29 @@ class SimulatedVideoAPI : public IBskVideoAPI {
       if (c.id == id) return id;
     return cameras.empty() ? std::string() : cameras.front().id;
   }
+  std::uint32_t session_;
   std::vector<std::unique_ptr<SimulatedRenderObject>> objects_;
+  std::map<const void*, std::unique_ptr<SimulatedRenderObject>> previewObjects_;
   std::uint64_t generation_ = 0;
   std::unique_ptr<SimulatedDeviceController> current_;
 };
 
+// Each session's video interface, made once and kept.
+IBskVideoAPI* videoApiOfSession(std::uint32_t session) {
+  static std::mutex mutex;
+  static auto* made = new std::map<std::uint32_t, SimulatedVideoAPI*>();
+  if (!state().isPresent("IBskVideoAPI")) return nullptr;
+  if (session == 0) {
+    std::lock_guard lock(state().mutex);
+    session = state().currentSession;
+  }
+  std::lock_guard lock(mutex);
+  auto& api = (*made)[session];
+  if (!api) api = new SimulatedVideoAPI(session);
+  return api;
+}
+
 }  // namespace
 
-IBskVideoAPI* VLConfHelper::getVideoApi() { return handOut<IBskVideoAPI, SimulatedVideoAPI>("IBskVideoAPI"); }
-IBskVideoAPI* VLConfHelper::getConfInstVideoApi() const { return getVideoApi(); }
+IBskVideoAPI* VLConfHelper::getVideoApi() { return videoApiOfSession(0); }
+IBskVideoAPI* VLConfHelper::getConfInstVideoApi() const { return videoApiOfSession(session_); }

@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 
 #include "Egret/Egret+Internal.h"
@@ -33,17 +34,50 @@ void fillList(const std::string& kind, std::vector<BskDeviceInfo*>& out) {
   for (auto& r : records) out.push_back(&r);
 }
 
+std::string viewName(const void* view) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  auto [it, added] = s.viewNumbers.try_emplace(view, static_cast<int>(s.viewNumbers.size()) + 1);
+  return "view" + std::to_string(it->second);
+}
+
 }  // namespace vl_egret
 
 using vl_egret::state;
 
+namespace {
+// Sessions and their helpers by number, made once each and kept, as the
+// meeting keeps the objects it handed out.
+template <class T>
+std::shared_ptr<T> numbered(std::uint32_t number) {
+  static std::mutex mutex;
+  static auto* made = new std::map<std::uint32_t, std::shared_ptr<T>>();
+  std::lock_guard lock(mutex);
+  auto& object = (*made)[number];
+  if (!object) object = std::make_shared<T>(number);
+  return object;
+}
+}  // namespace
+
 std::shared_ptr<VLConfSession> VLConfSession::currentSession() {
-  return state().isPresent("VLConfSession") ? VLKitShared<VLConfSession, struct CurrentSession>() : nullptr;
+  if (!state().isPresent("VLConfSession")) return nullptr;
+  std::uint32_t number;
+  {
+    std::lock_guard lock(state().mutex);
+    number = state().currentSession;
+  }
+  return numbered<VLConfSession>(number);
 }
 std::shared_ptr<VLConfSession> VLConfSession::defaultSession() {
-  return state().defaultSessionPresent ? VLKitShared<VLConfSession, struct DefaultSession>() : nullptr;
+  return state().defaultSessionPresent ? numbered<VLConfSession>(0) : nullptr;
 }
-std::shared_ptr<VLConfHelper> VLConfSession::vlConfHelper() const { return VLKitShared<VLConfHelper>(); }
+std::shared_ptr<VLConfHelper> VLConfSession::vlConfHelper() const {
+  {
+    std::lock_guard lock(state().mutex);
+    if (!state().helperPresent) return nullptr;
+  }
+  return numbered<VLConfHelper>(number_);
+}
 
 std::shared_ptr<VQConfHelper> VQConfHelper::sharedConfHelper() { return VLKitShared<VQConfHelper>(); }
 

@@ -8,15 +8,27 @@
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
 #include "Plover/CStringT.h"
 
-// The meeting's video interface, as far as the settings use it.
+// The meeting's video interface, as far as the settings use it. Views are
+// the NSView pointers the caller draws in.
 class IBskVideoAPI {
  public:
   virtual ~IBskVideoAPI() = default;
+  // 1 while the meeting's camera runs.
+  virtual int IsVideoDeviceRunning() = 0;
+  // The camera's picture in a view: non-zero when the start is taken. The
+  // flags, and the event's code and values, are the meeting's own.
+  virtual int StartPreviewDevice(void* view, int flag1, int flag2) = 0;
+  virtual void StopPreviewDevice(void* view, int flag1, int flag2, int flag3) = 0;
+  virtual void HandleViewEvent(void* view, int event, int value1, int value2, int value3) = 0;
+  // Lets go of everything drawn in the view.
+  virtual void ReleaseView(void* view) = 0;
   virtual void GetCameraList(std::vector<BskDeviceInfo*>& devices) = 0;
   virtual void GetDefaultCameraId(Bsk::CStringT<char>& deviceID) = 0;
   // The camera in use; empty for none.
   virtual Bsk::CStringT<char> GetCurrentCameraId() = 0;
-  virtual int SelectCamera(const Bsk::CStringT<char>& deviceID, const Bsk::CStringT<char>& deviceName) = 0;
+  // The flags are the meeting's own; the alias may be empty.
+  virtual int SelectCamera(const Bsk::CStringT<char>& deviceID, int flag1, const Bsk::CStringT<char>& deviceName,
+                           const Bsk::CStringT<char>& alias, int flag2, int flag3) = 0;
 
   // What the machine can do: 1 when supported.
   virtual int CanSupportBlurVirtualBackground(std::int32_t option) = 0;
@@ -55,7 +67,12 @@ class IBskVideoAPI {
   virtual IBskVideoDeviceController* GetCurrentVideoDeviceController() = 0;
   // The rotation the user stored for a camera, applied to a render view.
   virtual std::int32_t GetCameraRotation(const Bsk::CStringT<char>& deviceID) = 0;
+  virtual void SaveCameraRotation(const Bsk::CStringT<char>& deviceID, std::int32_t rotation) = 0;
+  // The camera shown in a view; empty when none.
+  virtual Bsk::CStringT<char> GetCameraDeviceIdByView(void* view) = 0;
   virtual void ApplyRotation(void* view, std::int32_t rotation) = 0;
+  // The quarter turns of a view's picture: 0 to 3 for 0, 90, 180, 270 degrees.
+  virtual std::uint32_t GetViewRotation(void* view) = 0;
   // Applies the stored effects again.
   virtual void RefreshEffects() = 0;
   // Avatars on or off.

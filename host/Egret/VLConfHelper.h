@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class IBskAudioAPI;
 class IBskConfAPI;
 class IBskConfContext;
@@ -11,6 +13,9 @@ class IBskVirtualBkgndAPI;
 // while the simulated meeting lacks it). Fetched anew at each use.
 class VLConfHelper {
  public:
+  // The helper of a session (0: whichever is current).
+  explicit VLConfHelper(std::uint32_t session = 0) : session_(session) {}
+
   static IBskConfContext* getConfContext();
   static IBskAudioAPI* getAudioApi();
   static IBskVideoAPI* getVideoApi();
@@ -24,4 +29,7 @@ class VLConfHelper {
   IBskConfContext* getConfInstContext() const;
   // YES while the meeting disables effects against deepfakes.
   bool isDeepfakeEffectsDisabled() const;
+
+ private:
+  std::uint32_t session_;
 };

@@ -3,10 +3,13 @@
 
 #include "Foundation/NSObject.h"
 #include "Foundation/VLKitShared.h"
+#include "Osprey/CoachMarkControls.h"
 #include "Osprey/Controls.h"
+#include "Osprey/IVLHomeTab.h"
 #include "Osprey/IVLMainTabsMgr.h"
 #include "Osprey/IVLMiniTabsMgr.h"
 #include "Osprey/IVLPTRouterCenter.h"
+#include "Osprey/VLCoachMarkProtocol.h"
 #include "Osprey/VQMainWindowProtocol.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLPlainWindow.h"
@@ -77,6 +80,8 @@ class SimMainRouter : public NSObject, public IVLPTRouterCenter {
       return std::static_pointer_cast<void>(std::shared_ptr<IVLMainTabsMgr>(VLKitShared<SimMainTabsMgr>()));
     if (protocol == typeid(VQMainWindowProtocol) && state().mainWindowPresent)
       return std::static_pointer_cast<void>(std::shared_ptr<VQMainWindowProtocol>(mainWindow()));
+    if (protocol == typeid(VLCoachMarkProtocol)) return osprey_controls::simulatedCoachMarkService();
+    if (protocol == typeid(IVLHomeTab)) return osprey_controls::simulatedHomeTab();
     return nullptr;
   }
 };
@@ -121,6 +126,7 @@ void setArrangedTabItems(const std::vector<VLMainTabItem>& items) {
 }
 void reset() {
   mainWindow()->toastCoordinator()->removeAllToasts();
+  resetCoachMarks();
   std::lock_guard lock(state().mutex);
   auto& s = state();
   s.miniPresent = s.mainPresent = s.mainWindowPresent = true;

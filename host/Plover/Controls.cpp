@@ -1,6 +1,7 @@
 #include "Plover/Controls.h"
 
 #include "Plover/AppContext.h"
+#include "Plover/ClientVersion.h"
 #include "Plover/FeatureToggle.h"
 #include "Plover/ProcessType.h"
 #include "Plover/UnifyWebViewStore.h"
@@ -32,6 +33,7 @@ void setAICreditInfo(const AICreditInfo_s& info) { VeltDALStore::shared().setAIC
 void setWebAppListPresent(bool present) { WebAppListStore::shared().setPresent(present); }
 void setWebAppListDeclines(bool declines) { WebAppListStore::shared().setDeclines(declines); }
 void setWebApps(std::vector<Bsk::WebAppVersionInfo> apps) { WebAppListStore::shared().setApps(std::move(apps)); }
+void setClientVersion(const std::string& version) { ClientVersionStore::shared().setVersion(version); }
 
 void reset() {
   setProcessType(kMainProcessType);
@@ -46,6 +48,7 @@ void reset() {
   setWebAppListDeclines(false);
   setWebApps({});
   UnifyWebViewStore::shared().reset();
+  setClientVersion(ClientVersionStore::kFirstVersion);
   setProcessType(kMainProcessType);
 }
 }  // namespace plover_controls

@@ -26,6 +26,8 @@ void setAICreditInfo(const AICreditInfo_s& info);
 void setWebAppListPresent(bool present);
 void setWebAppListDeclines(bool declines);
 void setWebApps(std::vector<Bsk::WebAppVersionInfo> apps);
+// The client's version that Bsk::IsCurrentVersionValid compares ("6.6.5" at start).
+void setClientVersion(const std::string& version);
 // Every store as at start: empty, present, nothing recorded, the main process.
 void reset();
 }  // namespace plover_controls

@@ -1,4 +1,5 @@
 #include "Starling/Controls.h"
+#include "Starling/NSEventMonitoringCenter.h"
 
 #include "Starling/PVLLocalized.h"
 #include "Starling/VLHotkeyConfiguration.h"
@@ -12,5 +13,6 @@ void reset() {
   VLSpeecher::resetForTesting();
   PVLLocalized::shared().resetForTesting();
   VLHotkeyConfiguration::resetForTesting();
+  NSEventMonitoringCenter::reset();
 }
 }  // namespace starling_controls

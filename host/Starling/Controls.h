@@ -30,7 +30,7 @@ std::size_t answerAccessRequests(const std::string& mediaType, bool granted);
 void resetAuthorization();
 // Every fact as at start: language 1, floating level 3, system 14, no string
 // table, the default resources, nothing missing, nothing spoken, every access
-// authorised, the hot-key defaults of the data file. The router
+// authorised, the hot-key defaults of the data file, no event monitor. The router
 // is left as it is.
 void reset();
 void resetUtil();

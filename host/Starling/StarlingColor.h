@@ -19,6 +19,7 @@ class StarlingColor {
   static NSColor vlSecTextColor() { return NSColor::withToken("vlSecTextColor"); }
   static NSColor vlTertiaryTextColor() { return NSColor::withToken("vlTertiaryTextColor"); }
   static NSColor vlWhiteColor() { return NSColor::withToken("vlWhiteColor"); }
+  static NSColor vlBlackColor() { return NSColor::withToken("vlBlackColor"); }
   static NSColor vlBtnPriHoverBgColor() { return NSColor::withToken("vlBtnPriHoverBgColor"); }
   static NSColor vlBtnTriHoverBgColor() { return NSColor::withToken("vlBtnTriHoverBgColor"); }
   static NSColor vlClearColor() { return NSColor::clearColor(); }

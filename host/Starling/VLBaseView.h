@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,8 +25,17 @@ class VLBaseView : public NSView {
   }
   std::shared_ptr<NSObject> controller() const { return controller_.lock(); }
   void setController(std::weak_ptr<NSObject> controller) { controller_ = std::move(controller); }
+  // Runs after every change of the view's size.
+  void setViewFrameSizeDidChanged(std::function<void()> block) { frameSizeDidChange_ = std::move(block); }
+
+ protected:
+  void resizeSubviewsWithOldSize(NSSize oldSize) override {
+    NSView::resizeSubviewsWithOldSize(oldSize);
+    if (frameSizeDidChange_) frameSizeDidChange_();
+  }
 
  private:
+  std::function<void()> frameSizeDidChange_;
   std::optional<NSColor> background_;
   bool flipped_ = false;
   bool ignoreEvent_ = false;

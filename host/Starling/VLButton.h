@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AppKit/NSButton.h"
 #include "AppKit/NSColor.h"
@@ -43,8 +45,28 @@ class VLButton : public NSButton {
   void setMargins(double left, double right) { leftMargin_ = left, rightMargin_ = right; }
   void setLeftMargin(double margin) { leftMargin_ = margin; }
   void setRightMargin(double margin) { rightMargin_ = margin; }
+  void setTopMargin(double margin) { topMargin_ = margin; }
+  void setBottomMargin(double margin) { bottomMargin_ = margin; }
   double leftMargin() const { return leftMargin_; }
   double rightMargin() const { return rightMargin_; }
+  double topMargin() const { return topMargin_; }
+  double bottomMargin() const { return bottomMargin_; }
+  // The title shows beside the image (0) or not at all (1, image only).
+  int imagePosition() const { return imagePosition_; }
+  void setImagePosition(int position) { imagePosition_ = position; }
+  const std::optional<NSColor>& backgroundColor() const { return background_; }
+  void setBackgroundColor(std::optional<NSColor> color) { background_ = std::move(color); }
+  double borderWidth() const { return borderWidth_; }
+  void setBorderWidth(double width) { borderWidth_ = width; }
+  const std::optional<NSColor>& borderColor() const { return borderColor_; }
+  void setBorderColor(NSColor color) { borderColor_ = std::move(color); }
+  // Keys that click the button while it has the keyboard.
+  void addClickKey(std::uint16_t keyCode) { clickKeys_.push_back(keyCode); }
+  const std::vector<std::uint16_t>& clickKeys() const { return clickKeys_; }
+  void keyDown(const NSEvent& event) override {
+    if (std::find(clickKeys_.begin(), clickKeys_.end(), event.keyCode) != clickKeys_.end()) return performClick();
+    NSButton::keyDown(event);
+  }
   std::int64_t tag() const { return tag_; }
   void setTag(std::int64_t tag) { tag_ = tag; }
   void setFixedSize(NSSize size) {
@@ -77,7 +99,11 @@ class VLButton : public NSButton {
   int colorStyle_ = 0;
   int buttonStyle_ = 0;
   double radius_ = 0;
-  double leftMargin_ = 0, rightMargin_ = 0;
+  double leftMargin_ = 0, rightMargin_ = 0, topMargin_ = 0, bottomMargin_ = 0;
+  int imagePosition_ = 0;
+  std::optional<NSColor> background_, borderColor_;
+  double borderWidth_ = 0;
+  std::vector<std::uint16_t> clickKeys_;
   std::int64_t tag_ = 0;
   NSSize fixedSize_{0, 0};
   std::map<int, NSColor> titleColors_;
@@ -108,9 +134,6 @@ class VLCheckButton : public VLButton {
     if (valueIdentifier_.empty()) return VLButton::setState(state);
     VLHotkeyConfiguration::setHotkeyState(state == NSControlStateValueOn, valueIdentifier_, valueGlobal_);
   }
-  // The title shows beside the box (0) or not at all (1, image only).
-  int imagePosition() const { return imagePosition_; }
-  void setImagePosition(int position) { imagePosition_ = position; }
 
  protected:
   std::string describeSelf() const override {
@@ -120,5 +143,4 @@ class VLCheckButton : public VLButton {
  private:
   std::string valueIdentifier_;
   bool valueGlobal_ = false;
-  int imagePosition_ = 0;
 };

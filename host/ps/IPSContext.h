@@ -39,8 +39,25 @@ class IPSContext {
   virtual int IsPersonalizedAudioIsolationEnabled() = 0;
   // 1: audio settings go through the service.
   virtual int IsUnifiedAudioSettings() = 0;
+
+  // Smart recognition, 1 for YES: the switch, face and voice offered.
+  virtual int IsSmartRecognitionEnabled() = 0;
+  virtual int IsSmartRecognitionForVideoEnabled() = 0;
   virtual int IsShowSmartRecognitionForVoiceEnabled() = 0;
   virtual int IsUserAcceptedSmartRecognitionVoicePopup() = 0;
+  // What the user enrolled, and the voice disclaimer agreed.
+  virtual int IsSmartRecognitionImageRegistered() = 0;
+  virtual int IsSmartRecognitionVoiceRegistered() = 0;
+  virtual int IsSmartRecognitionImageIdeal() = 0;
+  virtual int IsAgreedSmartRecognitionVoiceDisclaimer() = 0;
+  // SNT enrolments of room systems (VH) and of the product family (Orchard):
+  // offered, and the user's own switched on.
+  virtual int IsVHSNTEnrollmentForVoiceEnabled() = 0;
+  virtual int IsOrchardSNTEnrollmentForVoiceEnabled() = 0;
+  virtual int IsVHSNTForVoiceEnabled() = 0;
+  virtual int IsOrchardSNTForVoiceEnabled() = 0;
+  virtual int IsVHSNTEnrollmentForVideoEnabled() = 0;
+  virtual int IsVHSNTForVideoEnabled() = 0;
 
   // The 64-bit user flag set: 1 when every bit of the mask is set.
   virtual int TestUserFlag(std::uint64_t mask) = 0;

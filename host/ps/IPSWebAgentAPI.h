@@ -23,6 +23,8 @@ class IPSWebAgentAPI {
   virtual int CanUpgrade() = 0;
   // Asks for the user's cloud-recording storage; the sinks hear OnCloudStorageResult.
   virtual void RequestUserCloudStorage() = 0;
+  // Opens the service's web page of a kind (4: the account's advanced features).
+  virtual void OpenWebPage(std::int32_t kind) = 0;
 };
 
 }  // namespace ps

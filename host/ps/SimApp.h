@@ -21,6 +21,8 @@ class SimApp : public SimInterface<IPSApp, IPSAppSink> {
   }
   void SetNeedSmartRecognitionPopup(std::int32_t type, bool popup) override {
     state_.record("SetNeedSmartRecognitionPopup " + std::to_string(type) + " " + std::to_string(popup));
+    // The service keeps the agreement to the voice disclaimer.
+    if (type == 1 && !popup) state_.setAnswer("IsAgreedSmartRecognitionVoiceDisclaimer", 1);
   }
   std::int32_t RequestReuseSntImage() override {
     state_.record("RequestReuseSntImage");

@@ -76,7 +76,20 @@ class SimContext : public SimInterface<IPSContext, IPSContextSink>,
     return query("IsVideoVirtualBkgndEnabled", scene);
   }
   int IsPersonalizedAudioIsolationEnabled() override { return query("IsPersonalizedAudioIsolationEnabled"); }
+  int IsSmartRecognitionEnabled() override { return query("IsSmartRecognitionEnabled"); }
+  int IsSmartRecognitionForVideoEnabled() override { return query("IsSmartRecognitionForVideoEnabled"); }
   int IsShowSmartRecognitionForVoiceEnabled() override { return query("IsShowSmartRecognitionForVoiceEnabled"); }
+  int IsSmartRecognitionImageRegistered() override { return query("IsSmartRecognitionImageRegistered"); }
+  int IsSmartRecognitionVoiceRegistered() override { return query("IsSmartRecognitionVoiceRegistered"); }
+  int IsSmartRecognitionImageIdeal() override { return query("IsSmartRecognitionImageIdeal"); }
+  // SetNeedSmartRecognitionPopup(1, false) turns it on.
+  int IsAgreedSmartRecognitionVoiceDisclaimer() override { return query("IsAgreedSmartRecognitionVoiceDisclaimer"); }
+  int IsVHSNTEnrollmentForVoiceEnabled() override { return query("IsVHSNTEnrollmentForVoiceEnabled"); }
+  int IsOrchardSNTEnrollmentForVoiceEnabled() override { return query("IsOrchardSNTEnrollmentForVoiceEnabled"); }
+  int IsVHSNTForVoiceEnabled() override { return query("IsVHSNTForVoiceEnabled"); }
+  int IsOrchardSNTForVoiceEnabled() override { return query("IsOrchardSNTForVoiceEnabled"); }
+  int IsVHSNTEnrollmentForVideoEnabled() override { return query("IsVHSNTEnrollmentForVideoEnabled"); }
+  int IsVHSNTForVideoEnabled() override { return query("IsVHSNTForVideoEnabled"); }
   int IsUnifiedAudioSettings() override { return query("IsUnifiedAudioSettings"); }
   int IsUserAcceptedSmartRecognitionVoicePopup() override {
     return query("IsUserAcceptedSmartRecognitionVoicePopup");

@@ -115,6 +115,9 @@ class SimVideoConfig : public SimInterface<IPSVideoConfig, IPSVideoConfigSink> {
   int SetDefaultVideoDevice(PSScene scene, const Bsk::CStringT<char>& deviceID, const Bsk::CStringT<char>& name,
                             const Bsk::CStringT<char>& extra) override {
     state_.call("SetDefaultVideoDevice", scene, deviceID, name, extra);
+    // A refusal (the seeded answer "SetDefaultVideoDevice") changes nothing.
+    auto answer = static_cast<int>(state_.answer("SetDefaultVideoDevice", 1));
+    if (answer != 1) return answer;
     changeDefaultCamera(scene, deviceID);
     return 1;
   }

@@ -29,6 +29,8 @@ class SimWebAgentAPI : public SimInterface<IPSWebAgentAPI, IPSWebAgentSink> {
   int CanUpgrade() override { return static_cast<int>(state_.answer("CanUpgrade", 0)); }
   // Recorded; the host delivers the answer (fireSinks) when it has one.
   void RequestUserCloudStorage() override { state_.call("RequestUserCloudStorage"); }
+  // Recorded as "OpenWebPage <kind>".
+  void OpenWebPage(std::int32_t kind) override { state_.call("OpenWebPage", kind); }
 
   // Test and velt-host side: "shareURLPrefix", "libraryUrl", "domain", "vak".
   void setText(const std::string& name, std::string value) {

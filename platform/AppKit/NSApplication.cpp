@@ -44,3 +44,8 @@ void NSApplication::removeWindow(NSWindow* window) {
   std::lock_guard lock(mutex_);
   windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
 }
+
+void NSApplication::sendEvent(const NSEvent& event, const std::shared_ptr<NSWindow>& window) {
+  auto passed = NSEvent::runLocalMonitors(event);
+  if (passed && window) window->sendEvent(*passed);
+}

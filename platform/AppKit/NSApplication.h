@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "AppKit/NSEvent.h"
+
 class NSAppearance;
 class NSWindow;
 
@@ -42,6 +44,10 @@ class NSApplication {
     std::lock_guard lock(mutex_);
     activations_ = activationsIgnoringOthers_ = 0;
   }
+
+  // Dispatches an event of the window as the run loop would: through the
+  // local monitors, then to the window unless one swallowed it.
+  void sendEvent(const NSEvent& event, const std::shared_ptr<NSWindow>& window);
 
   // Window code: windows enter and leave the list themselves.
   void addWindow(NSWindow* window);

@@ -8,7 +8,8 @@
 #include "AppKit/NSControl.h"
 #include "AppKit/NSImage.h"
 
-enum class NSBezelStyle { Regular = 0, Rounded = 1, TexturedSquare = 8 };
+enum class NSBezelStyle { Regular = 0, Rounded = 1, TexturedSquare = 8, SmallSquare = 10 };
+enum class NSButtonType { MomentaryLight = 0, MomentaryPushIn = 7 };
 
 class NSButton : public NSControl {
  public:
@@ -22,6 +23,10 @@ class NSButton : public NSControl {
   void setKeyEquivalent(std::string key) { keyEquivalent_ = std::move(key); }
   NSBezelStyle bezelStyle() const { return bezelStyle_; }
   void setBezelStyle(NSBezelStyle style) { bezelStyle_ = style; }
+  NSButtonType buttonType() const { return buttonType_; }
+  void setButtonType(NSButtonType type) { buttonType_ = type; }
+  bool isBordered() const { return bordered_; }
+  void setBordered(bool on) { bordered_ = on; }
   const std::string& title() const { return title_; }
   void setTitle(std::string title) { title_ = std::move(title); }
   const std::shared_ptr<NSImage>& image() const { return image_; }
@@ -42,4 +47,6 @@ class NSButton : public NSControl {
   long state_ = NSControlStateValueOff;
   std::string keyEquivalent_;
   NSBezelStyle bezelStyle_ = NSBezelStyle::Regular;
+  NSButtonType buttonType_ = NSButtonType::MomentaryLight;
+  bool bordered_ = true;
 };

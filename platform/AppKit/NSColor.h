@@ -40,6 +40,12 @@ class NSColor {
   static NSColor whiteColor() { return withHex(0xFFFFFF, 0xFFFFFF); }
   static NSColor clearColor() { return withHex(0, 0, 0); }
   static NSColor blackColor() { return withHex(0, 0, 0); }
+  // A grey, 0 black to 1 white, in both appearances.
+  static NSColor colorWithWhite(double white, double alpha) {
+    auto level = static_cast<std::uint32_t>(white <= 0 ? 0 : white >= 1 ? 255 : white * 255 + 0.5);
+    std::uint32_t hex = level << 16 | level << 8 | level;
+    return withHex(hex, hex, alpha);
+  }
 
   NSColor colorWithAlphaComponent(double alpha) const {
     NSColor c = *this;

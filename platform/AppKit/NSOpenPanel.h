@@ -53,6 +53,12 @@ class NSOpenPanel : public NSSavePanel {
   // Free-standing, without a window.
   void beginWithCompletionHandler(Completion completion) { beginSheetModalForWindow(nullptr, std::move(completion)); }
   bool isRunning() const { return static_cast<bool>(completion_); }
+  // The panel's Cancel, pressed by its owner: the completion hears Cancel
+  // and the panel leaves the screen.
+  void cancel() {
+    finish(NSModalResponseCancel);
+    orderOut();
+  }
   std::shared_ptr<NSWindow> sheetParentForTesting() const { return parent_.lock(); }
   int beginCountForTesting() const { return begins_; }
   // The chooser the user is working, if any (the last one begun and not finished).

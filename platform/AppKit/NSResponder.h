@@ -24,6 +24,21 @@ class NSResponder : public NSObject {
   virtual void mouseDown(const NSEvent& event) {
     if (auto next = nextResponder()) next->mouseDown(event);
   }
+  virtual void rightMouseDown(const NSEvent& event) {
+    if (auto next = nextResponder()) next->rightMouseDown(event);
+  }
+  virtual void otherMouseDown(const NSEvent& event) {
+    if (auto next = nextResponder()) next->otherMouseDown(event);
+  }
+  virtual void mouseUp(const NSEvent& event) {
+    if (auto next = nextResponder()) next->mouseUp(event);
+  }
+  virtual void rightMouseUp(const NSEvent& event) {
+    if (auto next = nextResponder()) next->rightMouseUp(event);
+  }
+  virtual void otherMouseUp(const NSEvent& event) {
+    if (auto next = nextResponder()) next->otherMouseUp(event);
+  }
   // An action sent with no target: YES when this responder performed it.
   virtual bool tryToPerform(const std::string& action, const std::shared_ptr<NSObject>& sender) {
     (void)action, (void)sender;

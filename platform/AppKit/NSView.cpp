@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "AppKit/NSClipView.h"
 #include "AppKit/NSScrollView.h"
 #include "AppKit/NSWindow.h"
 
@@ -113,6 +114,12 @@ std::shared_ptr<NSScrollView> NSView::enclosingScrollView() const {
   return nullptr;
 }
 
+void NSView::scrollPoint(NSPoint point) {
+  auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
+  if (!clip) return;
+  clip->scrollToPoint({point.x + frame_.origin.x, point.y + frame_.origin.y});
+}
+
 std::shared_ptr<NSResponder> NSView::nextResponder() const {
   if (auto explicitNext = NSResponder::nextResponder()) return explicitNext;
   if (auto parent = superview()) return parent;
@@ -155,6 +162,35 @@ NSPoint NSView::convertPointFromWindow(NSPoint point) const {
     point.y += v->boundsOrigin_.y;
   }
   return point;
+}
+
+NSPoint NSView::convertPointToView(NSPoint point, const NSView* view) const {
+  // Up to the root: the point in the window's coordinates.
+  std::shared_ptr<NSView> hold;
+  for (const NSView* v = this; v;) {
+    point.x -= v->boundsOrigin_.x;
+    point.y -= v->boundsOrigin_.y;
+    hold = v->superview_.lock();
+    if (hold) {
+      point.x += v->frame_.origin.x;
+      point.y += v->frame_.origin.y;
+    }
+    v = hold.get();
+  }
+  return view ? view->convertPointFromWindow(point) : point;
+}
+
+NSPoint NSView::convertPointFromView(NSPoint point, const NSView* view) const {
+  return convertPointFromWindow(view ? view->convertPointToView(point, nullptr) : point);
+}
+
+std::shared_ptr<NSView> NSView::hitTest(NSPoint point) {
+  if (hidden_ || !frame_.contains(point)) return nullptr;
+  NSPoint local{point.x - frame_.origin.x + boundsOrigin_.x, point.y - frame_.origin.y + boundsOrigin_.y};
+  auto subviews = subviews_;
+  for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+    if (auto hit = (*it)->hitTest(local)) return hit;
+  return std::static_pointer_cast<NSView>(shared_from_this());
 }
 
 std::string NSView::describeTree() const {

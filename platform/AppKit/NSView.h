@@ -12,6 +12,7 @@
 #include "AppKit/NSLayoutConstraint.h"
 #include "AppKit/NSResponder.h"
 
+class NSCursor;
 class NSWindow;
 class NSScrollView;
 
@@ -64,6 +65,9 @@ class NSView : public NSResponder {
   bool isDescendantOf(const NSView* view) const;
   std::shared_ptr<NSWindow> window() const;
   std::shared_ptr<NSScrollView> enclosingScrollView() const;
+  // Scrolls the clip view that holds this view so the point, in this view's
+  // coordinates, comes to its origin; nothing outside a scroll view.
+  void scrollPoint(NSPoint point);
   std::shared_ptr<NSResponder> nextResponder() const override;
 
   bool isHidden() const { return hidden_; }
@@ -127,6 +131,26 @@ class NSView : public NSResponder {
   // The point in this view's coordinates of a point in the window's content
   // view coordinates (top-left origin).
   NSPoint convertPointFromWindow(NSPoint point) const;
+  // Between this view and another (nullptr: the window) by the same offsets.
+  NSPoint convertPointFromView(NSPoint point, const NSView* view) const;
+  NSPoint convertPointToView(NSPoint point, const NSView* view) const;
+  // The deepest shown view under a point of the superview's coordinates
+  // (the last subview first); nil when the point is outside.
+  std::shared_ptr<NSView> hitTest(NSPoint point);
+
+  const std::string& toolTip() const { return toolTip_; }
+  void setToolTip(std::string tip) { toolTip_ = std::move(tip); }
+
+  // Cursor rectangles, in the view's coordinates; the window rebuilds them
+  // through resetCursorRects when told they are stale.
+  struct CursorRect {
+    NSRect rect;
+    std::shared_ptr<NSCursor> cursor;
+  };
+  virtual void resetCursorRects() {}
+  void addCursorRect(NSRect rect, std::shared_ptr<NSCursor> cursor) { cursorRects_.push_back({rect, std::move(cursor)}); }
+  void discardCursorRects() { cursorRects_.clear(); }
+  const std::vector<CursorRect>& cursorRects() const { return cursorRects_; }
 
   // Indented text of the subtree, one view a line.
   std::string describeTree() const;
@@ -170,6 +194,8 @@ class NSView : public NSResponder {
   std::string accessibilityIdentifier_;
   std::string accessibilityTitle_, accessibilityHelp_;
   bool accessibilityElement_ = false;
+  std::string toolTip_;
+  std::vector<CursorRect> cursorRects_;
   std::vector<NSLayoutConstraint> constraints_;
   std::vector<std::weak_ptr<NSView>> preferKeyViews_;
   std::map<const void*, std::any> associated_;

@@ -67,6 +67,28 @@ void NSWindow::sendKeyDown(std::uint16_t keyCode) {
     keyDown(NSEvent::keyDown(keyCode));
 }
 
+void NSWindow::sendEvent(const NSEvent& event) {
+  auto self = shared_from_this();  // a click may close and release the window
+  if (event.type == NSEvent::Type::KeyDown) return sendKeyDown(event.keyCode);
+  std::shared_ptr<NSResponder> target;
+  if (contentView_) {
+    auto origin = contentView_->frame().origin;
+    target = contentView_->hitTest({event.locationInWindow.x + origin.x, event.locationInWindow.y + origin.y});
+  }
+  if (!target) target = std::static_pointer_cast<NSResponder>(self);
+  switch (event.type) {
+    case NSEvent::Type::LeftMouseDown: return target->mouseDown(event);
+    case NSEvent::Type::RightMouseDown: return target->rightMouseDown(event);
+    case NSEvent::Type::OtherMouseDown: return target->otherMouseDown(event);
+    case NSEvent::Type::LeftMouseUp: return target->mouseUp(event);
+    case NSEvent::Type::RightMouseUp: return target->rightMouseUp(event);
+    case NSEvent::Type::OtherMouseUp: return target->otherMouseUp(event);
+    case NSEvent::Type::MouseMoved: return target->mouseMoved(event);
+    case NSEvent::Type::ScrollWheel: return target->scrollWheel(event);
+    default: return;
+  }
+}
+
 void NSWindow::orderFront() {
   visible_ = true;
   occlusionState_ |= NSWindowOcclusionStateVisible;

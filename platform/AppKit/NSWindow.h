@@ -69,7 +69,8 @@ class NSWindow : public NSResponder {
   bool allowsToolTipsWhenApplicationIsInactive() const { return toolTipsInactive_; }
   void setAllowsToolTipsWhenApplicationIsInactive(bool on) { toolTipsInactive_ = on; }
 
-  bool isVisible() const { return visible_; }
+  // A minimised window is not visible until restored.
+  bool isVisible() const { return visible_ && !miniaturized_; }
   bool isKeyWindow() const { return key_; }
   bool isMiniaturized() const { return miniaturized_; }
   unsigned occlusionState() const { return occlusionState_; }
@@ -91,6 +92,19 @@ class NSWindow : public NSResponder {
   // Delivers a key as the user's keyboard would: to the first responder, or
   // to the window when none is set.
   void sendKeyDown(std::uint16_t keyCode);
+  // Delivers an event of the window: a key as sendKeyDown, a mouse event to
+  // the view under its location (the window itself when none is).
+  void sendEvent(const NSEvent& event);
+  // A rectangle of the window's coordinates on the screen.
+  NSRect convertRectToScreen(NSRect rect) const {
+    return {{rect.origin.x + frame_.origin.x, rect.origin.y + frame_.origin.y}, rect.size};
+  }
+  // The view's cursor rectangles are stale: headless, they are rebuilt at once.
+  void invalidateCursorRectsForView(NSView* view) {
+    if (!view) return;
+    view->discardCursorRects();
+    view->resetCursorRects();
+  }
 
   std::shared_ptr<NSResponder> firstResponder() const { return firstResponder_.lock(); }
   bool makeFirstResponder(const std::shared_ptr<NSResponder>& responder);

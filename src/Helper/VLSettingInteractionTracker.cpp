@@ -5,6 +5,8 @@
 
 namespace {
 constexpr std::int32_t kSettingsCategory = 6;
+constexpr std::int32_t kAccountCategory = 9;
+constexpr std::int32_t kAccountDeviceListSubcategory = 22;
 }
 
 std::int32_t VLSettingInteractionTracker::subcategoryForName(std::int32_t name) {
@@ -22,5 +24,17 @@ void VLSettingInteractionTracker::track(std::int32_t name, std::int32_t type, co
   auto tracker = VLRouterCenter::shared().classForProtocol<VLCEventTrackerProtocol>();
   if (!tracker) return;
   tracker->trackSettingInteractionOfCategory(kSettingsCategory, subcategoryForName(name), name, type, oldValue,
+                                             newValue, context);
+}
+
+std::int32_t VLSettingInteractionTracker::accountSubcategoryForName(std::int32_t name) {
+  return name >= 117 && name <= 119 ? kAccountDeviceListSubcategory : 0;
+}
+
+void VLSettingInteractionTracker::trackAccount(std::int32_t name, std::int32_t type, const nlohmann::json& oldValue,
+                                               const nlohmann::json& newValue, const nlohmann::json& context) {
+  auto tracker = VLRouterCenter::shared().classForProtocol<VLCEventTrackerProtocol>();
+  if (!tracker) return;
+  tracker->trackSettingInteractionOfCategory(kAccountCategory, accountSubcategoryForName(name), name, type, oldValue,
                                              newValue, context);
 }

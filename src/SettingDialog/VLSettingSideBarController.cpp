@@ -8,6 +8,7 @@
 #include "SettingDialog/VLSettingSideBarRowView.h"
 #include "SettingDialog/VLSettingSideBarTableView.h"
 #include "SettingDialog/VLSettingTabInfo.h"
+#include "SettingDialog/Widgets/VLTableRowHover.h"
 #include "Starling/VLSpeecher.h"
 
 std::int64_t VLSettingSideBarController::numberOfRowsInTableView(NSTableView&) {
@@ -40,28 +41,11 @@ void VLSettingSideBarController::removeItem(const std::shared_ptr<VLSettingItemV
 }
 
 void VLSettingSideBarController::mouseMovedOnView(NSView*) {
-  auto table = table_.lock();
-  if (!table) return;
-  auto r = table->rowAtPoint(table->mouseLocationInView());
-  auto previous = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->latestHoveredRowView());
-  if (r >= 0 && r < table->numberOfRows()) {
-    auto rowView = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->rowViewAtRow(r, false));
-    if (rowView == previous) return;
-    if (previous) previous->mouseHover(false);
-    if (rowView) rowView->mouseHover(true);
-    table->setLatestHoveredRowView(rowView);
-  } else {
-    if (previous) previous->mouseHover(false);
-    table->setLatestHoveredRowView(nullptr);
-  }
+  if (auto table = table_.lock()) VLTableHoverRowUnderMouse(*table);
 }
 
 void VLSettingSideBarController::mouseExitedView(NSView*) {
-  auto table = table_.lock();
-  if (!table) return;
-  if (auto previous = std::dynamic_pointer_cast<VLSettingSideBarRowView>(table->latestHoveredRowView()))
-    previous->mouseHover(false);
-  table->setLatestHoveredRowView(nullptr);
+  if (auto table = table_.lock()) VLTableClearRowHover(*table);
 }
 
 void VLSettingSideBarController::vl_moveHoverToNext(bool down) {

@@ -1,6 +1,7 @@
 #include "support/ProcessState.h"
 #include "Darwin/Controls.h"
 #include "Kestrel/VLAuthentication.h"
+#include "Kestrel/VLEditAvatarPanel.h"
 
 #include <cstdlib>
 #include <map>
@@ -23,7 +24,9 @@
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSLocale.h"
 #include "Foundation/NSProcessInfo.h"
+#include "CoreGraphics/CGWarpMouseCursorPosition.h"
 #include "AppKit/NSApplication.h"
+#include "AppKit/NSScreen.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
@@ -144,6 +147,7 @@ void resetProcessState() {
   NSProcessInfo::resetForTesting();
   VQBundleHelper::resetForTesting();
   VLAuthentication::sharedInstance().resetForTesting();
+  VLEditAvatarPanel::resetForTesting();
   darwin_controls::reset();
   mach_controls::reset();
   sc_controls::reset();
@@ -152,6 +156,8 @@ void resetProcessState() {
   NSUserDefaults::resetForTesting();
   NSApplication::shared().setVoiceOverRunningForTesting(false);
   NSApplication::shared().resetActivationsForTesting();
+  NSScreen::resetForTesting();
+  CGResetWarpsForTesting();
   restoreEnvironment();
 
   // The load-time bindings, as the library's initializer made them.

@@ -15,7 +15,8 @@ std::string shellQuoted(const std::string& path) {
   return quoted + "'";
 }
 
-VeltHostRun runVeltHostScript(const std::string& script, const std::map<std::string, std::string>& files) {
+VeltHostRun runVeltHostScript(const std::string& script, const std::map<std::string, std::string>& files,
+                              const std::string& arguments) {
   VeltHostRun run;
   char pattern[] = "/tmp/velt-script-XXXXXX";
   if (!::mkdtemp(pattern)) return run;
@@ -29,7 +30,7 @@ VeltHostRun runVeltHostScript(const std::string& script, const std::map<std::str
     environment += name + "=" + shellQuoted((dir / name).string()) + " ";
   }
   const auto host = NSBundle::executablePath().parent_path() / "velt-host";
-  const std::string command = environment + shellQuoted(host.string()) + " --script " +
+  const std::string command = environment + shellQuoted(host.string()) + " " + arguments + " --script " +
                               shellQuoted((dir / "script.txt").string()) + " 2>&1 </dev/null";
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buffer[4096];

@@ -7,12 +7,13 @@
 // what it printed, output and errors together. Its user defaults start
 // empty and go with the run. Each entry of `files` is
 // written to a file of its own, and the variable it names is set to that
-// file's path for the run.
+// file's path for the run. Arguments go before the script's (shell words).
 struct VeltHostRun {
   std::string output;
   bool exitedCleanly = false;
 };
-VeltHostRun runVeltHostScript(const std::string& script, const std::map<std::string, std::string>& files = {});
+VeltHostRun runVeltHostScript(const std::string& script, const std::map<std::string, std::string>& files = {},
+                              const std::string& arguments = {});
 
 // What velt-host printed apart from the commands it echoes ("> ...").
 inline std::string printedWithoutCommands(const std::string& output) {

@@ -246,7 +246,11 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                        return !audio || VeltHostScript::printAudioRecords();
                      case curlew_controls::ClickResult::BadValue: out() << "  " << a[0] << " takes no such value\n"; break;
                      case curlew_controls::ClickResult::NoHandler: out() << "  no event handler is installed\n"; break;
-                     case curlew_controls::ClickResult::NoControl: out() << "  no built panel has " << a[0] << "\n"; break;
+                     case curlew_controls::ClickResult::NoControl:
+                       // A native page's button by its property name.
+                       if (a.size() == 1 && !fromMeeting) return VeltHostScript::clickAccountControl(a[0]);
+                       out() << "  no built panel has " << a[0] << "\n";
+                       break;
                    }
                    return false;
                  }}},

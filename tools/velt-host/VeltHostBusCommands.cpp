@@ -122,9 +122,11 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::busCo
                        NSWorkspaceWillSleepNotification);
                    return true;
                  }}},
-      {"terminate", {"terminate", "the main process is about to terminate", [](auto& a) {
+      {"terminate", {"terminate", "the application is about to terminate (the main process's notification, the host's event)",
+                     [](auto& a) {
                        if (!a.empty()) return false;
                        NSNotificationCenter::defaultCenter().postNotificationName(kNoti_PTProcessShouldTerminate);
+                       app_controls::postApplicationWillTerminate();
                        return true;
                      }}},
       {"menu-click", {"menu-click <item>", "validates a main-menu item and clicks it when valid", [](auto& a) {

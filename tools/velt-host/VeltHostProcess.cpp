@@ -110,7 +110,12 @@ bool VeltHostProcess::start(const Options& options, const VeltSettingEntryPoints
   s.hooks = &hooks;
   s.kind = options.kind;
   s.out = &out;
-  if (options.kind == Kind::Alone) {
+  if (options.kind == Kind::Meeting) {
+    app_controls::ptAppFacts().runAsStandaloneMeeting = true;
+    app_controls::ptAppFacts().runAsVeltApp = false;
+    plover_controls::setProcessType(plover_controls::kMeetingProcessType);
+  }
+  if (options.kind == Kind::Alone || options.alone) {
     listen(VLXProcEventBus::toPTBus());
     listen(VLXProcEventBus::fromPTBus());
     return true;
@@ -126,9 +131,6 @@ bool VeltHostProcess::start(const Options& options, const VeltSettingEntryPoints
     s.transport = VLXProcSocketTransport::startMain(path, error);
     listen(VLXProcEventBus::toPTBus());
   } else {
-    app_controls::ptAppFacts().runAsStandaloneMeeting = true;
-    app_controls::ptAppFacts().runAsVeltApp = false;
-    plover_controls::setProcessType(plover_controls::kMeetingProcessType);
     s.transport = VLXProcSocketTransport::startMeeting(path, options.childId, error);
     listen(VLXProcEventBus::fromPTBus());
   }

@@ -24,6 +24,8 @@ class VeltHostProcess {
     Kind kind = Kind::Alone;
     std::string socketPath;  // empty: the default path
     std::string childId = "1";
+    // A meeting process with no main process: the bus stays in process.
+    bool alone = false;
   };
   struct Received {
     std::string busName;

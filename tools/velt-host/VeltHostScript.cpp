@@ -111,6 +111,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : encryptOutlineCommands()) commands.push_back(std::move(command));
   for (auto& command : tabsCommands()) commands.push_back(std::move(command));
   for (auto& command : effectsCommands()) commands.push_back(std::move(command));
+  for (auto& command : previewCommands()) commands.push_back(std::move(command));
   for (auto& command : studioCommands()) commands.push_back(std::move(command));
   for (auto& command : effectsPageCommands()) commands.push_back(std::move(command));
   for (auto& command : avatarCommands()) commands.push_back(std::move(command));
@@ -118,6 +119,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : realisticAvatarCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptWindowCommands()) commands.push_back(std::move(command));
   for (auto& command : meetingCommands()) commands.push_back(std::move(command));
+  for (auto& command : accountCommands()) commands.push_back(std::move(command));
   return commands;
 }
 
@@ -174,7 +176,9 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                      app_controls::setInMeeting(in);
                      return true;
                    }}},
-      {"account", {"account <paid> <can-upgrade> <web-service>", "sets account facts (yes|no each)", [](auto& a) {
+      {"account", {"account <paid> <can-upgrade> <web-service> | account <field> <value>",
+                   "sets account facts (yes|no each), or one main-application fact by name", [](auto& a) {
+                     if (a.size() >= 2 && a[0] != "yes" && a[0] != "no") return setAccountField(a);
                      bool paid, upgrade, web;
                      if (a.size() != 3 || !toBool(a[0], paid) || !toBool(a[1], upgrade) || !toBool(a[2], web))
                        return false;
@@ -352,6 +356,23 @@ std::string VeltHostScript::help() {
 }
 
 const char* VeltHostScript::tour() {
+  // A meeting process on its own (--process meeting --alone) tours its camera preview.
+  if (VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting)
+    return R"(# A meeting process loads the module; the meeting runs with the user's camera on.
+init
+startup
+echo -- the meeting opens the Background & Effects window: its preview starts
+effects-window show
+preview
+echo -- the camera shows the user in front of a green screen
+camera-frame built-in-camera camera-frame.png
+echo -- the user turns the picture a quarter, twice
+preview-click rotate
+preview-click rotate
+echo -- the user picks the key colour from the green behind them
+preview-click color
+preview-mouse 20 20
+)";
   return R"(# The host loads the module (its load-time registrations have run), then starts it.
 echo -- a German-language host starts the module
 language 7

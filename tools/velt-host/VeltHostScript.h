@@ -97,6 +97,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> tabsCommands();
   // The effects manager: its window, pages, answers and the camera start (VeltHostEffectsCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> effectsCommands();
+  // The effects page's camera preview, camera pictures, status and switch (VeltHostPreviewCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> previewCommands();
   // The effects page's sections by name and the studio effects (VeltHostStudioCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> studioCommands();
   static std::vector<std::pair<std::string, Entry>> effectsPageCommands();
@@ -130,6 +132,12 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> wizardCommands();
   // The personal wallpaper window and the apps platform's posts (VeltHostMeetingCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> meetingCommands();
+  // The My Account tab and page (VeltHostAccountCommands.cpp): "account
+  // <field> <value>" sets a main-application fact, and a click presses a
+  // page button by its property name.
+  static std::vector<std::pair<std::string, Entry>> accountCommands();
+  static bool setAccountField(const std::vector<std::string>& args);
+  static bool clickAccountControl(const std::string& name);
 
  public:
   // The apps platform and the personal wallpapers over velt-host's catalogue.

@@ -21,6 +21,7 @@
 #include "VeltHostScript.h"
 #include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Egret/Controls.h"
+#include "Osprey/Controls.h"
 #include "ps/Controls.h"
 #include "ps/PSTypes.h"
 
@@ -29,12 +30,12 @@ std::filesystem::path executableDirectory() { return NSBundle::executablePath().
 
 void usage(std::ostream& out) {
   out << "usage: velt-host [--tour | --script FILE] [--module PATH] [--log FILE] [--verbose]\n"
-         "                 [--process main|meeting] [--socket PATH] [--child-id ID] [--devices FILE]\n"
+         "                 [--process main|meeting [--alone]] [--socket PATH] [--child-id ID] [--devices FILE]\n"
          "Loads libVeltSetting.so, then velt-host's developer hooks (libVeltHostHooks.so),\n"
          "and runs host commands from FILE, the built-in tour, or standard input. With\n"
          "--process it plays the main process (listening on the bus socket) or a meeting\n"
-         "process (connecting to a running main velt-host); without, the bus stays in\n"
-         "this process.\n\n"
+         "process (connecting to a running main velt-host, or with --alone none); without,\n"
+         "the bus stays in this process.\n\n"
       << VeltHostScript::help();
 }
 // Runs the commands typed at standard input as they come, with the main loop
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       process.kind = kind == "main" ? VeltHostProcess::Kind::Main : VeltHostProcess::Kind::Meeting;
+    } else if (arg == "--alone") {
+      process.alone = true;
     } else if (arg == "--socket") {
       process.socketPath = next();
     } else if (arg == "--child-id") {
@@ -135,10 +138,17 @@ int main(int argc, char** argv) {
   ps_controls::useDeviceCatalogue();
   VeltHostScript::installMeetingHost();
   VeltHostScript::loadStringTable();
+  // The main application's own router: its main window, coach marks and home tab.
+  osprey_controls::installMainRouter(true);
   // A meeting process runs its meeting: its window and conference interfaces.
   if (process.kind == VeltHostProcess::Kind::Meeting) {
     egret_controls::setConfUIPresent(true);
     egret_controls::setMeetingPresent(true);
+    egret_controls::setAnswer("IsVideoDeviceRunning", 1);  // the user's camera is on
+    app_controls::installMeetingWindowHooks();
+  } else if (process.alone) {
+    usage(std::cerr);
+    return 2;
   }
 
   void* handle = ::dlopen(modulePath.c_str(), RTLD_NOW | RTLD_GLOBAL);

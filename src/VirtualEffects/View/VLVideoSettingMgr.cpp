@@ -18,6 +18,8 @@
 
 namespace {
 constexpr const char* kChangeCamera = "-[VLVideoSettingMgr changeCameraDeviceId:deviceName:]";
+// The flags the meeting expects with a user's camera choice.
+constexpr int kSelectFlags[] = {1, 1, 1};
 
 void refusal(const char* message) {
   VLLogger::getLogger()->ts_infoLog(message, "VeltSetting", kChangeCamera, __LINE__);
@@ -30,7 +32,8 @@ void changeInMeeting(const std::string& deviceId, const std::optional<std::strin
   auto* video = helper ? helper->getConfInstVideoApi() : nullptr;
   if (!video) return refusal("BSK video API is unavailable");
   if (video->GetCurrentCameraId().str() == deviceId) return refusal("Camera device is already selected");
-  video->SelectCamera(Bsk::CStringT<char>(deviceId), Bsk::CStringT<char>(*deviceName));
+  video->SelectCamera(Bsk::CStringT<char>(deviceId), kSelectFlags[0], Bsk::CStringT<char>(*deviceName),
+                      Bsk::CStringT<char>(), kSelectFlags[1], kSelectFlags[2]);
 }
 
 void changeInService(const std::string& deviceId) {

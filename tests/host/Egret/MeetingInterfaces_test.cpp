@@ -65,7 +65,7 @@ TEST_F(MeetingTest, SelectionsReadBackAndListsMayHoldNullEntries) {
   EXPECT_EQ(listed(list), (std::vector<std::string>{"null", "m1", "m2*"}));
   EXPECT_EQ(audio->IsMicUseSystemDefault(nullptr), 0);
   auto* video = VLConfHelper::getVideoApi();
-  EXPECT_EQ(video->SelectCamera("cam", "Cam"), 1);
+  EXPECT_EQ(video->SelectCamera("cam", 1, "Cam", "", 1, 1), 1);
   EXPECT_EQ(video->GetCurrentCameraId().str(), "cam");
   EXPECT_EQ(egret_controls::calls().front(), "GetMicList");
 }

@@ -17,6 +17,8 @@ class VLSettingMgrSinkTest : public FacadeTest {};
 class FakeAccountTab : public VLSettingBaseTab, public IVLSettingAccountTab {
  public:
   void registerTab() override {}
+  void updateTrail(bool) override {}
+  void updateUserButton() override {}
   void refreshNewDeviceList() override { ++refreshes; }
   int refreshes = 0;
 };
@@ -40,7 +42,7 @@ TEST_F(VLSettingMgrSinkTest, KickoutWithResultZeroRefreshesTheSessionsOnTheServi
   service.join();
   auto refreshes = app_controls::refreshDataItemsCalls();
   ASSERT_EQ(refreshes.size(), 1u);
-  EXPECT_EQ(refreshes[0], std::vector<std::string>{"UserDeviceList"});
+  EXPECT_EQ(refreshes[0], (std::pair<std::string, std::string>{"", "UserDeviceList"}));
 }
 
 TEST_F(VLSettingMgrSinkTest, DestructionUnregistersAndAMissingServiceIsSkipped) {

@@ -112,8 +112,8 @@ TEST(StartUpTest, RegistersTabsAndWiresTheHostInOrderWithoutLoadingTheWindow) {
   EXPECT_EQ(router.targetCountForProtocol<VLVideoEventProtocol>(), 1u);
   EXPECT_EQ(router.targetCountForProtocol<VLMeetingProtocol>(), 1u);
   EXPECT_EQ(router.targetCountForProtocol<VLPTUIEventCenterProtocol>(), 1u);
-  // The window and the Audio tab.
-  EXPECT_EQ(router.targetCountForProtocol<VLLoginProtocol>(), 2u);
+  // The window, the Audio tab and the Account tab.
+  EXPECT_EQ(router.targetCountForProtocol<VLLoginProtocol>(), 3u);
   EXPECT_FALSE(mgr->isWindowLoaded());
 
   // The chat-extension observer removes itself on the first notification.

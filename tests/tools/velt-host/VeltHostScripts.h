@@ -51,6 +51,13 @@ inline std::string runScript(const std::string& script, bool& exitedCleanly,
   return run.output;
 }
 
+// The same as a meeting process with no main process.
+inline std::string runMeetingScript(const std::string& script, bool& exitedCleanly) {
+  VeltHostRun run = runVeltHostScript(script, {}, "--process meeting --alone");
+  exitedCleanly = run.exitedCleanly;
+  return run.output;
+}
+
 // A folder of the test's own under /tmp, removed with all it holds at the
 // end. Its path is short: socket paths are limited to 107 bytes.
 class ScratchFolder {

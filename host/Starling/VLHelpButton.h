@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "Starling/VLButton.h"
+
+// The kit's button with a help text and an optional help icon; the pointer
+// entering it runs its hover action.
+class VLHelpButton : public VLButton {
+ public:
+  using VLButton::VLButton;
+  const std::string& helpString() const { return helpString_; }
+  void setHelpString(std::string help) { helpString_ = std::move(help); }
+  bool needIcon() const { return needIcon_; }
+  void setNeedIcon(bool on) { needIcon_ = on; }
+  void setHoverAction(Action action) { hoverAction_ = std::move(action); }
+  bool hasHoverAction() const { return static_cast<bool>(hoverAction_); }
+  void mouseEntered(const NSEvent& event) override {
+    VLButton::mouseEntered(event);
+    if (hoverAction_) hoverAction_(*this);
+  }
+
+ private:
+  std::string helpString_;
+  bool needIcon_ = true;
+  Action hoverAction_;
+};

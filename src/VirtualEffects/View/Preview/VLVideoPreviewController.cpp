@@ -1,0 +1,3 @@
+#include "VirtualEffects/View/Preview/VLVideoPreviewController.h"
+
+template class VLVideoPreviewControllerCore<VLVEVideoPreviewBackend>;

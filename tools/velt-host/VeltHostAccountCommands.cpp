@@ -1,0 +1,227 @@
+// velt-host commands for the My Account tab and page: the account's
+// smart-recognition facts, the main application's account facts, the host's
+// contact and coach-mark events, and what the tab, the page and the host
+// say afterwards.
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "App/AccountHostControls.h"
+#include "App/PTAppControls.h"
+#include "App/SimulatedHost.h"
+#include "App/VLChatUIInterfaceProtocol.h"
+#include "Foundation/NSRunLoop.h"
+#include "Osprey/CoachMarkControls.h"
+#include "Plover/Controls.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+#include "ps/Controls.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+
+nlohmann::json ask(const nlohmann::json& request) {
+  return nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(request.dump().c_str()));
+}
+
+bool refused(const nlohmann::json& answer) {
+  if (!answer.contains("error")) return false;
+  out() << "  " << answer["error"].get<std::string>() << "\n";
+  return true;
+}
+
+const char* yesNo(bool on) { return on ? "yes" : "no"; }
+
+bool toBool(const std::string& text, bool& value) {
+  if (text == "yes") return value = true, true;
+  if (text == "no") return value = false, true;
+  return false;
+}
+
+// The tab's flag methods and the settings service's context queries behind them.
+const std::pair<const char*, const char*> kSmartRecognitionFacts[] = {
+    {"isSmartRecognitionEnable", "IsSmartRecognitionEnabled"},
+    {"isVideoSmartRecognitionEnable", "IsSmartRecognitionForVideoEnabled"},
+    {"isAudioSmartRecognitionEnable", "IsShowSmartRecognitionForVoiceEnabled"},
+    {"isRegistedVideoSmartRecognition", "IsSmartRecognitionImageRegistered"},
+    {"isRegistedAudioSmartRecognition", "IsSmartRecognitionVoiceRegistered"},
+    {"isVideoSmartRecognitionImageIdeal", "IsSmartRecognitionImageIdeal"},
+    {"isAgreedAudioRecognitionDisclaimer", "IsAgreedSmartRecognitionVoiceDisclaimer"},
+    {"isVHSNTEnrollmentForVoiceEnabled", "IsVHSNTEnrollmentForVoiceEnabled"},
+    {"isVHSNTForVoiceEnabled", "IsVHSNTForVoiceEnabled"},
+    {"isOrchardSNTEnrollmentForVoiceEnabled", "IsOrchardSNTEnrollmentForVoiceEnabled"},
+    {"isOrchardSNTForVoiceEnabled", "IsOrchardSNTForVoiceEnabled"},
+    {"isVHSNTEnrollmentForVideoEnabled", "IsVHSNTEnrollmentForVideoEnabled"},
+    {"isVHSNTForVideoEnabled", "IsVHSNTForVideoEnabled"},
+};
+
+// The main application's facts "account <field> <value>" sets. A flag takes
+// yes or no, a number a whole number, a text the rest of the line.
+struct AccountField {
+  enum Kind { Flag, Number, Text } kind;
+  std::function<void(long number, const std::string& text)> set;
+};
+const std::vector<std::pair<std::string, AccountField>>& accountFields() {
+  using app_controls::ptAppFacts;
+  static const std::vector<std::pair<std::string, AccountField>> fields = {
+      {"paid", {AccountField::Flag, [](long v, auto&) { ptAppFacts().paidUser = static_cast<int>(v); }}},
+      {"can-upgrade", {AccountField::Flag, [](long v, auto&) { ptAppFacts().canUpgrade = static_cast<int>(v); }}},
+      {"web-service", {AccountField::Flag, [](long v, auto&) { ptAppFacts().canAccessWebService = static_cast<int>(v); }}},
+      {"multi-device", {AccountField::Flag, [](long v, auto&) { ptAppFacts().allowMultiDeviceLogin = static_cast<int>(v); }}},
+      {"change-picture", {AccountField::Flag, [](long v, auto&) { ptAppFacts().changePictureEnabled = static_cast<int>(v); }}},
+      {"import-photos", {AccountField::Flag, [](long v, auto&) { ptAppFacts().importPhotosEnabled = static_cast<int>(v); }}},
+      {"masking", {AccountField::Flag, [](long v, auto&) { ptAppFacts().maskInfoEnabled = v != 0; }}},
+      {"im", {AccountField::Flag, [](long v, auto&) { ptAppFacts().imEnabled = static_cast<int>(v); }}},
+      {"login-type", {AccountField::Number, [](long v, auto&) { ptAppFacts().loginType = static_cast<std::int32_t>(v); }}},
+      {"presence", {AccountField::Number, [](long v, auto&) { app_controls::chatUI()->myPresence = static_cast<std::int32_t>(v); }}},
+      {"presence-status",
+       {AccountField::Number, [](long v, auto&) { app_controls::chatUI()->myPresenceStatus = static_cast<std::int32_t>(v); }}},
+      {"email", {AccountField::Text, [](long, auto& t) { ptAppFacts().email = t; }}},
+      {"display-name", {AccountField::Text, [](long, auto& t) { ptAppFacts().displayName = t; }}},
+      {"web-domain", {AccountField::Text, [](long, auto& t) { ptAppFacts().webDomain = t; }}},
+      {"version", {AccountField::Text, [](long, auto& t) { plover_controls::setClientVersion(t); }}},
+  };
+  return fields;
+}
+
+bool printFlags() {
+  auto answer = ask({{"op", "account-flags"}});
+  if (refused(answer)) return false;
+  for (const auto& [name, on] : answer["flags"].items()) out() << "  " << name << ": " << yesNo(on.get<bool>()) << "\n";
+  out() << "  showVoiceBanner: " << yesNo(answer["showVoiceBanner"].get<bool>()) << "\n";
+  out() << "  showVideoBaner: " << yesNo(answer["showVideoBaner"].get<bool>()) << "\n";
+  auto tip = answer["coachMarkTip"].get<std::string>();
+  out() << "  coachMarkTip: " << (tip.empty() ? "(none)" : "\"" + tip + "\"") << "\n";
+  out() << "  isCoachMarkAvailable: " << yesNo(answer["isCoachMarkAvailable"].get<bool>()) << "\n";
+  return true;
+}
+
+// What the host was asked for on the account's behalf.
+void printHostCalls() {
+  long tracked = 0;
+  std::string names;
+  for (const auto& e : app_controls::tracker()->events())
+    if (e.value("category", 0) == 9) names += " " + std::to_string(e.value("settingName", 0)), ++tracked;
+  long advanced = 0;
+  for (const auto& e : ps_controls::events()) advanced += e == "OpenWebPage 4";
+  out() << "  host: profile pages " << app_controls::navWebCalls().size() << ", upgrades " << app_controls::upgradeCalls()
+        << ", advanced features " << advanced << ", session refreshes " << app_controls::refreshDataItemsCalls().size()
+        << ", home avatar " << osprey_controls::onboardingAvatarUpdates() << ", buddy updates "
+        << app_controls::mySelfBuddyUpdatePosts() << ", coach-mark timers " << app_controls::coachMarkTimerPosts()
+        << "\n";
+  out() << "  tracked:" << (tracked ? names : " none") << "\n";
+}
+
+bool printAccount() {
+  auto s = ask({{"op", "account"}});
+  if (refused(s)) return false;
+  out() << "  tab: " << (s["registered"].get<bool>() ? "registered" : "not registered") << ", "
+        << (s["visible"].get<bool>() ? "visible" : "hidden") << ", trail " << s["trail"].get<long>() << "\n";
+  out() << "  edit picture: " << (s["editPictureDisabled"].get<bool>() ? "disabled" : "allowed") << "\n";
+  out() << "  login targets " << s["loginTargets"].get<long>() << ", coach-mark questions "
+        << (s["smartRecognitionMgr"].get<bool>() ? "answered" : "unanswered") << "\n";
+  auto registered = osprey_controls::registeredCoachMarks();
+  out() << "  coach marks:" << (registered.empty() ? " none" : "") << "\n";
+  for (const auto& line : registered) out() << "    " << line << "\n";
+  auto listeners = app_controls::buddyListeners();
+  out() << "  contact listeners: self " << listeners.mySelf << ", list " << listeners.buddyList
+        << "; coach-mark timer listeners " << osprey_controls::coachMarkTimerListeners() << "\n";
+  if (!s.contains("page")) {
+    out() << "  page: none\n";
+  } else {
+    const auto& p = s["page"];
+    out() << "  page: appeared " << yesNo(p["hasAppeared"].get<bool>()) << "\n";
+    if (p.contains("presence"))
+      out() << "    presence: " << p["presence"]["image"].get<std::string>() << " \""
+            << p["presence"]["accessibility"].get<std::string>() << "\""
+            << (p["presence"]["hidden"].get<bool>() ? " (hidden)" : "") << "\n";
+    const auto& t = p["targets"];
+    out() << "    targets: audio status " << t["audioStatus"].get<long>() << ", meeting " << t["meeting"].get<long>()
+          << ", messenger " << t["messengerUI"].get<long>() << ", sink " << t["ptSink"].get<long>()
+          << "; device-list observers " << p["deviceListObservers"].get<long>() << "\n";
+  }
+  printHostCalls();
+  return true;
+}
+
+}  // namespace
+
+bool VeltHostScript::setAccountField(const std::vector<std::string>& a) {
+  if (a.size() < 2) return false;
+  for (const auto& [name, field] : accountFields()) {
+    if (name != a[0]) continue;
+    long number = 0;
+    std::string text;
+    bool flag = false;
+    switch (field.kind) {
+      case AccountField::Flag:
+        if (a.size() != 2 || !toBool(a[1], flag)) return false;
+        number = flag;
+        break;
+      case AccountField::Number:
+        if (a.size() != 2 || !toInt(a[1], number)) return false;
+        break;
+      case AccountField::Text:
+        for (std::size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
+        break;
+    }
+    field.set(number, text);
+    return true;
+  }
+  out() << "  no account field " << a[0] << "\n";
+  return false;
+}
+
+bool VeltHostScript::clickAccountControl(const std::string& name) {
+  auto answer = ask({{"op", "account-click"}, {"control", name}});
+  if (refused(answer)) return false;
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  printHostCalls();
+  return true;
+}
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::accountCommands() {
+  return {
+      {"sr-fact", {"sr-fact <flag> <yes|no>", "sets the settings service's smart-recognition fact behind a tab flag",
+                   [](auto& a) {
+                     bool on;
+                     if (a.size() != 2 || !toBool(a[1], on)) return false;
+                     for (const auto& [flag, query] : kSmartRecognitionFacts)
+                       if (a[0] == flag) {
+                         ps_controls::setAnswer(query, on ? 1 : 0);
+                         return true;
+                       }
+                     out() << "  no smart-recognition fact " << a[0] << "\n";
+                     return false;
+                   }}},
+      {"sr-flags", {"sr-flags", "prints the smart-recognition flags, banners, coach-mark tip and availability",
+                    [](auto& a) { return a.empty() && printFlags(); }}},
+      {"contact-changed", {"contact-changed <self|list>", "the contact service reports a change of the user's own "
+                                                          "record or of the contact list",
+                           [](auto& a) {
+                             if (a.size() != 1 || (a[0] != "self" && a[0] != "list")) return false;
+                             if (a[0] == "self")
+                               app_controls::fireMySelfBuddyUpdate();
+                             else
+                               app_controls::fireBuddyListUpdate();
+                             NSRunLoop::mainRunLoop().runUntilIdle();
+                             printHostCalls();
+                             return true;
+                           }}},
+      {"coach-mark-timer", {"coach-mark-timer <identifier>", "the coach-mark service's timer fires for an identifier",
+                            [](auto& a) {
+                              if (a.size() != 1) return false;
+                              osprey_controls::fireCoachMarkTimer(a[0]);
+                              NSRunLoop::mainRunLoop().runUntilIdle();
+                              out() << "  coach-mark timers posted: " << app_controls::coachMarkTimerPosts() << "\n";
+                              return true;
+                            }}},
+      {"my-account", {"my-account", "prints the My Account tab, its page and what the host was asked",
+                      [](auto& a) { return a.empty() && printAccount(); }}},
+  };
+}

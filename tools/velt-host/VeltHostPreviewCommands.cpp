@@ -1,0 +1,211 @@
+// velt-host commands for the camera preview of the Background & Effects page
+// (the meeting's in a meeting process, the main one otherwise), the pictures
+// the cameras show, cameras plugged in and out, the host's camera status and
+// the camera switch.
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Egret/Controls.h"
+#include "Helper/VLVideoEventProtocol.h"
+#include "Foundation/NSRunLoop.h"
+#include "ImageIO/ImageIO.h"
+#include "Starling/VLRouterCenter.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+#include "ps/Controls.h"
+#include "ps/PSTypes.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+
+nlohmann::json effects(const nlohmann::json& request) {
+  return nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
+}
+
+bool printPreview(const nlohmann::json& p) {
+  if (p.contains("error")) {
+    out() << "  " << p["error"].get<std::string>() << "\n";
+    return false;
+  }
+  const auto& f = p["frame"];
+  out() << "  preview " << (p["previewing"].get<bool>() ? "previewing" : "idle") << ", frame (" << f[0] << ", "
+        << f[1] << ", " << f[2] << ", " << f[3] << ")";
+  if (p.contains("session") && !p["session"].is_null()) out() << ", session " << p["session"];
+  if (p.contains("render")) out() << (p["render"].get<bool>() ? ", render bound" : ", no render");
+  out() << "\n  rotation " << p["rotation"].get<long>() * 90 << " degrees";
+  if (p.contains("camera")) out() << " of camera \"" << p["camera"].get<std::string>() << "\"";
+  out() << ", label \"" << p["label"].get<std::string>() << "\"\n";
+  out() << "  rotate button " << (p["rotateButton"]["hidden"].get<bool>() ? "hidden" : "shown") << ", image "
+        << p["rotateButton"]["image"].get<std::string>() << "\n";
+  const auto& k = p["keyColour"];
+  out() << "  strip " << p["strip"].get<std::string>() << ", swatch " << p["swatch"].get<std::string>()
+        << ", key colour " << k[0] << " " << k[1] << " " << k[2] << " " << k[3]
+        << (p["smart"].get<bool>() ? ", smart keying" : ", keyed by colour") << "\n";
+  out() << "  picking " << (p["picking"].get<bool>() ? "yes" : "no") << ", cursor " << p["cursor"].get<std::string>()
+        << ", monitors " << p["monitors"] << "\n";
+  return true;
+}
+
+// What the meeting was told since `before` calls; queries left out.
+void printMeetingTold(std::size_t before) {
+  auto calls = egret_controls::calls();
+  for (auto i = before; i < calls.size(); ++i) {
+    const auto& c = calls[i];
+    bool query = (c.rfind("Get", 0) == 0 || c.rfind("Is", 0) == 0 || c.rfind("CanSupport", 0) == 0) &&
+                 c.rfind("GetPickColor", 0) != 0;
+    if (!query) out() << "  meeting told: " << c << "\n";
+  }
+}
+
+bool isQuery(const std::string& call) {
+  return call.rfind("Get", 0) == 0 || call.rfind("Is", 0) == 0 || call.rfind("CanSupport", 0) == 0;
+}
+
+// What the settings service was told since `before` calls, queries left
+// out. What the meeting processes are told on the bus velt-host prints as
+// it goes.
+void printServiceTold(std::size_t before) {
+  auto calls = ps_controls::events();
+  for (auto i = before; i < calls.size(); ++i)
+    if (!isQuery(calls[i])) out() << "  service told: " << calls[i] << "\n";
+}
+
+bool isMainProcess() { return VeltHostProcess::kind() != VeltHostProcess::Kind::Meeting; }
+
+// Runs an operation of the preview and prints what it told its back end,
+// then the preview.
+bool previewRequest(nlohmann::json request) {
+  auto meetingBefore = egret_controls::calls().size();
+  auto serviceBefore = ps_controls::events().size();
+  auto answer = effects(request);
+  if (!answer.contains("error")) {
+    if (isMainProcess())
+      printServiceTold(serviceBefore);
+    else
+      printMeetingTold(meetingBefore);
+  }
+  return printPreview(answer);
+}
+
+// The service reports on its thread; the module hands it to the main queue.
+// Then what the service was told since `before` calls, and the preview, when
+// one is on screen.
+bool printAfterServiceReport(std::size_t before) {
+  ps_controls::drainServiceThread();
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  auto answer = effects({{"op", "preview"}, {"peek", true}});
+  if (answer.contains("error")) return true;
+  printServiceTold(before);
+  return printPreview(answer);
+}
+
+bool number(const std::string& text, double& value) {
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0';
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::previewCommands() {
+  return {
+      {"preview", {"preview", "prints the effects page's camera preview (after effects-window show)", [](auto& a) {
+                     return a.empty() && previewRequest({{"op", "preview"}});
+                   }}},
+      {"preview-click", {"preview-click <rotate|color>", "clicks the preview's rotate button or its colour swatch",
+                         [](auto& a) {
+                           if (a.size() != 1 || (a[0] != "rotate" && a[0] != "color")) return false;
+                           return previewRequest({{"op", "preview-click"}, {"control", a[0]}});
+                         }}},
+      {"preview-mouse",
+       {"preview-mouse <x> <y> [move]",
+        "presses the mouse at a point of the preview (outside it: elsewhere in the window), or only moves it there",
+        [](auto& a) {
+          double x, y;
+          if (a.size() < 2 || a.size() > 3 || !number(a[0], x) || !number(a[1], y) || (a.size() == 3 && a[2] != "move"))
+            return false;
+          return previewRequest({{"op", "preview-mouse"}, {"x", x}, {"y", y}, {"move", a.size() == 3}});
+        }}},
+      {"camera-frame",
+       {"camera-frame <camera-id> <image file>",
+        "sets the picture a camera shows (PNG or JPEG; a bare name is a picture of the meeting kit's: camera-frame.png)",
+        [](auto& a) {
+          if (a.size() != 2) return false;
+          auto file = a[1].find('/') == std::string::npos ? egret_controls::cameraFrameFixture(a[1]) : a[1];
+          auto image = ImageIOReadFile(file);
+          // The meeting's and the service's renders both show it.
+          if (!image || !egret_controls::setCameraFrame(a[0], file) || !ps_controls::setCameraFrame(a[0], file)) {
+            out() << "  " << a[1] << " is no image\n";
+            return false;
+          }
+          out() << "  camera " << a[0] << " shows a " << image->width << " x " << image->height << " picture\n";
+          return true;
+        }}},
+      {"plug-camera", {"plug-camera <id> <name>", "plugs a camera into the simulated machine; prints the preview",
+                       [](auto& a) {
+                         if (a.size() < 2) return false;
+                         std::string name = a[1];
+                         for (std::size_t i = 2; i < a.size(); ++i) name += " " + a[i];
+                         auto before = ps_controls::events().size();
+                         ps_controls::plugCamera({a[0], name, ""});
+                         out() << "  camera " << a[0] << " plugged in\n";
+                         return printAfterServiceReport(before);
+                       }}},
+      {"unplug-camera", {"unplug-camera <id>", "unplugs a camera from the simulated machine; prints the preview",
+                         [](auto& a) {
+                           if (a.size() != 1) return false;
+                           auto before = ps_controls::events().size();
+                           if (!ps_controls::unplugCamera(a[0])) {
+                             out() << "  no such camera\n";
+                             return false;
+                           }
+                           out() << "  camera " << a[0] << " unplugged\n";
+                           return printAfterServiceReport(before);
+                         }}},
+      {"camera-status", {"camera-status <n>", "the host's camera event (0 stopped, 1 started); prints the preview",
+                         [](auto& a) {
+                           long status;
+                           if (a.size() != 1 || !toInt(a[0], status)) return false;
+                           // The preview is shown, and so hears it, before the host posts.
+                           auto before = egret_controls::calls().size();
+                           auto shown = effects({{"op", "preview"}});
+                           if (shown.contains("error")) return printPreview(shown);
+                           VLRouterCenter::shared().posterForProtocol<VLVideoEventProtocol>().post(
+                               [status](VLVideoEventProtocol& t) { t.onCameraStatusChanged(status); });
+                           auto answer = effects({{"op", "preview"}});
+                           printMeetingTold(before);
+                           return printPreview(answer);
+                         }}},
+      {"camera-switch",
+       {"camera-switch <id> [name]", "switches the camera as the Video tile does; prints what the meeting or the service was told",
+        [](auto& a) {
+          if (a.empty()) return false;
+          nlohmann::json request{{"op", "camera-switch"}, {"id", a[0]}};
+          if (a.size() > 1) {
+            std::string name = a[1];
+            for (std::size_t i = 2; i < a.size(); ++i) name += " " + a[i];
+            request["name"] = name;
+          }
+          auto meetingBefore = egret_controls::calls().size();
+          auto serviceBefore = ps_controls::events().size();
+          auto answer = effects(request);
+          if (answer.contains("error")) {
+            out() << "  " << answer["error"].get<std::string>() << "\n";
+            return false;
+          }
+          auto meeting = egret_controls::calls();
+          for (auto i = meetingBefore; i < meeting.size(); ++i)
+            if (meeting[i].rfind("SelectCamera", 0) == 0) out() << "  meeting told: " << meeting[i] << "\n";
+          auto service = ps_controls::events();
+          for (auto i = serviceBefore; i < service.size(); ++i)
+            if (service[i].rfind("SetDefaultVideoDevice", 0) == 0) out() << "  service told: " << service[i] << "\n";
+          return true;
+        }}},
+  };
+}
