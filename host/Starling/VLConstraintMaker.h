@@ -13,6 +13,7 @@
 class VLConstraintMaker {
  public:
   using Attribute = NSLayoutConstraint::Attribute;
+  static constexpr double kPriorityMedium = 500;
 
   class Item {
    public:
@@ -34,6 +35,20 @@ class VLConstraintMaker {
       constraint().relation = NSLayoutConstraint::Relation::GreaterOrEqual;
       return equalTo(constant);
     }
+    Item& lessThanOrEqualTo(double constant) {
+      constraint().relation = NSLayoutConstraint::Relation::LessOrEqual;
+      return equalTo(constant);
+    }
+    Item& greaterThanOrEqualTo(const std::shared_ptr<NSView>& view) {
+      return greaterThanOrEqualTo(view, attribute_);
+    }
+    Item& lessThanOrEqualTo(const std::shared_ptr<NSView>& view) { return lessThanOrEqualTo(view, attribute_); }
+    // Below 1000 the constraint gives way to the required ones.
+    Item& priority(double value) {
+      constraint().priority = value;
+      return *this;
+    }
+    Item& priorityMedium() { return priority(VLConstraintMaker::kPriorityMedium); }
     Item& offset(double constant) {
       constraint().constant = constant;
       return *this;
@@ -83,6 +98,9 @@ void vl_remakeConstraints(const std::shared_ptr<NSView>& view, const std::functi
 // sizes equal to a constant or to another view's attribute plus a constant,
 // then "at most" bounds, which shorten the view from the constrained side.
 // A view with one edge and no size takes its intrinsic size (text fields and
-// buttons). Y counts from the top, as in flipped views. Views it cannot
-// place keep their frames.
+// buttons), held within its "at least" and "at most" sizes. Y counts from the
+// top, as in flipped views. Views it cannot place keep their frames.
+// Equalities also run backwards (a container's edge from its content's);
+// constraints below the required priority only fill what the required ones
+// left open, and a bound below it never moves a placed view.
 void vl_layoutConstraints(const std::shared_ptr<NSView>& root);

@@ -15,6 +15,11 @@ class NSCursor;
 class NSWindow;
 class NSScrollView;
 
+enum NSLayoutConstraintOrientation : int {
+  NSLayoutConstraintOrientationHorizontal = 0,
+  NSLayoutConstraintOrientationVertical = 1,
+};
+
 enum NSAutoresizingMaskOptions : unsigned {
   NSViewNotSizable = 0,
   NSViewMinXMargin = 1,
@@ -87,6 +92,8 @@ class NSView : public NSResponder {
   void setAccessibilityRole(std::string role) { accessibilityRole_ = std::move(role); }
   const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
   void setAccessibilityIdentifier(std::string id) { accessibilityIdentifier_ = std::move(id); }
+  const std::string& accessibilityRoleDescription() const { return accessibilityRoleDescription_; }
+  void setAccessibilityRoleDescription(std::string text) { accessibilityRoleDescription_ = std::move(text); }
   const std::string& accessibilityTitle() const { return accessibilityTitle_; }
   void setAccessibilityTitle(std::string title) { accessibilityTitle_ = std::move(title); }
   const std::string& accessibilityHelp() const { return accessibilityHelp_; }
@@ -100,11 +107,19 @@ class NSView : public NSResponder {
   const std::vector<std::weak_ptr<NSView>>& preferKeyViews() const { return preferKeyViews_; }
   void removePreferKeyViews() { preferKeyViews_.clear(); }
 
-  // Constraints, recorded; nothing solves them.
+  // Constraints, recorded; nothing solves them. Removing a view from its
+  // superview drops the constraints of its ancestors that name it.
   const std::vector<NSLayoutConstraint>& constraints() const { return constraints_; }
   void addConstraint(NSLayoutConstraint constraint) { constraints_.push_back(std::move(constraint)); }
   // Removes the constraints whose first item is the view.
   void removeConstraintsOf(const NSView* view);
+  // Content hugging and compression resistance by orientation (the platform's 250 and 750 at start).
+  double contentHuggingPriority(NSLayoutConstraintOrientation o) const { return hugging_[o]; }
+  void setContentHuggingPriority(double priority, NSLayoutConstraintOrientation o) { hugging_[o] = priority; }
+  double contentCompressionResistancePriority(NSLayoutConstraintOrientation o) const { return resistance_[o]; }
+  void setContentCompressionResistancePriority(double priority, NSLayoutConstraintOrientation o) {
+    resistance_[o] = priority;
+  }
 
   // The point in this view's coordinates of a point in the window's content
   // view coordinates (top-left origin).
@@ -167,11 +182,13 @@ class NSView : public NSResponder {
   std::string identifier_;
   std::string accessibilityRole_;
   std::string accessibilityIdentifier_;
-  std::string accessibilityTitle_, accessibilityHelp_;
+  std::string accessibilityTitle_, accessibilityHelp_, accessibilityRoleDescription_;
   bool accessibilityElement_ = false;
   std::string toolTip_;
   std::vector<CursorRect> cursorRects_;
   std::vector<NSLayoutConstraint> constraints_;
+  double hugging_[2] = {250, 250};
+  double resistance_[2] = {750, 750};
   std::vector<std::weak_ptr<NSView>> preferKeyViews_;
   std::map<const void*, std::any> associated_;
 };
