@@ -114,9 +114,9 @@ std::string Self::secondLine() {
   mask.setHidden(false);
   bool inClear = mask.state() == NSControlStateValueOn;
   const char* images = inClear ? "NewUI_hide_email" : "NewUI_show_email";
-  mask.setImage(resourceSvgImage(images));
-  mask.setHoverImage(resourceSvgImage(std::string(images) + "_hover"));
-  mask.setPressImage(resourceSvgImage(std::string(images) + "_press"));
+  mask.setImage(resourceNamedImage(images));
+  mask.setHoverImage(resourceNamedImage(std::string(images) + "_hover"));
+  mask.setPressImage(resourceNamedImage(std::string(images) + "_press"));
   auto tip = localizedString(maskTooltipKey(inClear, kind));
   mask.setToolTip(tip);
   mask.setAccessibilityLabel(tip);
@@ -138,12 +138,12 @@ void Self::updateUserType() {
   // and image the badge was built with.
   if (VLSTPTHelper::isDODUser()) {
     badge.setTitle("");
-    badge.setImage(resourceSvgImage("Setting_dod_badge@1.2"));
+    badge.setImage(resourceNamedImage("Setting_dod_badge@1.2"));
     badge.setImagePosition(kImageOnly);
     badge.setAccessibilityLabel(unlocalized("Department of Defense User"));
   } else if (VLSTPTHelper::isGovUser()) {
     badge.setTitle("");
-    badge.setImage(resourceSvgImage("Setting_gov_badge@1.2"));
+    badge.setImage(resourceNamedImage("Setting_gov_badge@1.2"));
     badge.setImagePosition(kImageOnly);
     badge.setAccessibilityLabel(unlocalized("Government User"));
   } else {

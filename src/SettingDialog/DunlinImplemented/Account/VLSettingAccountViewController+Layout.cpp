@@ -146,7 +146,7 @@ void Self::setUpViews() {
   replaceView(btnUserInfoType_, badge, *page);
 
   auto dlp = std::make_shared<NSImageView>(NSRect{{0, 0}, {16, 16}});
-  dlp->setImage(resourceSvgImage("NewUI_Chats_DLP"));
+  dlp->setImage(resourceNamedImage("NewUI_Chats_DLP"));
   dlp->setAccessibilityRoleDescription("");
   dlp->setEditable(false);
   dlp->setHidden(true);
@@ -178,9 +178,9 @@ void Self::setUpViews() {
     if (auto self = weak.lock()) self->onMaskEmailButtonClicked();
   });
   mask.setImagePosition(kImageOnly);
-  mask.setImage(resourceSvgImage("NewUI_show_email"));
-  mask.setHoverImage(resourceSvgImage("NewUI_show_email_hover"));
-  mask.setPressImage(resourceSvgImage("NewUI_show_email_press"));
+  mask.setImage(resourceNamedImage("NewUI_show_email"));
+  mask.setHoverImage(resourceNamedImage("NewUI_show_email_hover"));
+  mask.setPressImage(resourceNamedImage("NewUI_show_email_press"));
   mask.setToolTip(localizedString("LN_Show_Email_152928"));
   mask.setLeftMargin(4);
   mask.setRightMargin(4);
@@ -199,8 +199,8 @@ void Self::setUpViews() {
   edit.setAction(send(&Self::clickOnEditAvatar));
   edit.setBackgroundColor(NSColor::clearColor());
   edit.setImage(nullptr);
-  edit.setHoverImage(resourceSvgImage("edit_profile_edit"));
-  edit.setPressImage(resourceSvgImage("edit_profile_edit"));
+  edit.setHoverImage(resourceNamedImage("edit_profile_edit"));
+  edit.setPressImage(resourceNamedImage("edit_profile_edit"));
   edit.setHoverBackgroundColor(NSColorFromHexWithAlpha(0x000000, 0.5));
   edit.setButtonStyle(1);
   edit.setRadius(kPictureRadius);
@@ -397,7 +397,7 @@ void Self::setDeviceListView() {
   if (!txtDeviceName_) txtDeviceName_ = label();
   if (!txtDeviceStatus_) txtDeviceStatus_ = label();
   if (!btnSignOutAll_) btnSignOutAll_ = std::make_shared<PVLButton>();
-  if (!refreshButton_) refreshButton_ = PVLIconButton::buttonWithImage(resourceSvgImage("setting_refresh"), 2, 1, nullptr);
+  if (!refreshButton_) refreshButton_ = PVLIconButton::buttonWithImage(resourceNamedImage("setting_refresh"), 2, 1, nullptr);
   if (!devicesListBaseView_) devicesListBaseView_ = std::make_shared<VLBaseView>();
   for (const std::shared_ptr<NSView>& v : std::initializer_list<std::shared_ptr<NSView>>{
            horizontalLine(), txtDeviceTitle_, txtDeviceName_, txtDeviceStatus_, btnSignOutAll_, refreshButton_,

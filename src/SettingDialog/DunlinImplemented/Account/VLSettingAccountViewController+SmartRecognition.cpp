@@ -101,7 +101,7 @@ std::shared_ptr<VLHelpButton> helpButton(const char* key) {
   auto button = std::make_shared<VLHelpButton>(NSRect{{0, 0}, {16, 16}});
   button->setFixedSize({16, 16});
   button->setNeedIcon(true);
-  button->setImage(resourceSvgImage("Alert_Info_Black"));
+  button->setImage(resourceNamedImage("Alert_Info_Black"));
   button->setHelpString(localizedString(key));
   button->setBehavior(kHelpBehavior);
   return button;
@@ -186,7 +186,7 @@ void Self::setUpSmartRecognitionViews() {
   replaceView(smartRecognitionView_, container(), *page);
   auto& section = *smartRecognitionView_;
 
-  auto icon = resourceSvgImage("setting_smartRecognition_download");
+  auto icon = resourceNamedImage("setting_smartRecognition_download");
   if (!icon) icon = std::make_shared<NSImage>("", NSSize{0, 0});
   auto download = PVLIconButton::buttonWithImage(icon, kIconButtonStyle, kIconButtonSize, [weak](NSControl&) {
     if (auto self = weak.lock()) self->downloadSmartRecognition();
