@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "AppKit/NSImage.h"
 
@@ -12,4 +14,9 @@ class IVLPTUIHelper {
   virtual void restartTheApplication() {}
   // Sends a new profile picture to the account.
   virtual void uploadAvatar(std::shared_ptr<NSImage> image) { (void)image; }
+  // Where the user works today: 1 office, 2 remote, 0 none.
+  virtual bool setUserWorkLocation(std::int64_t location, std::string* requestId) {
+    (void)location, (void)requestId;
+    return false;
+  }
 };

@@ -60,6 +60,8 @@ struct PTAppFacts {
 
   // Account profile (account service interface 5).
   int canUpgrade = 0;
+  // Whether the chat user interface has loaded (IVLPTUIMgr).
+  bool chatUILoaded = false;
   std::string userID;
   int changePictureEnabled = 0, importPhotosEnabled = 0;
   int paidUser = 0;

@@ -58,13 +58,8 @@ class SimulatedRenderObject : public IBskRenderObject {
     std::lock_guard lock(state().mutex);
     auto frame = state().cameraFrames.find(record_.cameraID.value_or(""));
     if (!rgba || frame == state().cameraFrames.end() || frame->second.isEmpty()) return;
-    auto pixel = [](double at, double extent, std::uint32_t pixels) {
-      double scaled = extent > 0 ? std::floor(at / extent * pixels) : 0;
-      return static_cast<std::uint32_t>(std::clamp(scaled, 0.0, static_cast<double>(pixels - 1)));
-    };
-    const auto& bitmap = frame->second;
-    auto px = pixel(x, size.width, bitmap.width), py = pixel(y, size.height, bitmap.height);
-    std::copy_n(bitmap.rgba.begin() + (static_cast<std::size_t>(py) * bitmap.width + px) * 4, 4, rgba);
+    auto pixel = frame->second.pixelUnder(x, y, size.width, size.height);
+    for (int i = 0; i < 4; ++i) rgba[i] = static_cast<std::uint8_t>(pixel >> (24 - 8 * i));
   }
 
  private:

@@ -18,20 +18,17 @@ std::shared_ptr<VLXProcTransport> currentTransport() {
 }
 
 // An event of the main process ("xproc-event/<id>") is also posted as its
-// notification, as the host's bus does in every process it reaches.
-void postEventNotification(const std::string& path, const nlohmann::json& payload) {
+// notification, as the host's bus does in every process it reaches; "" for
+// any other call.
+std::string eventNotificationName(const std::string& path) {
   std::string_view prefix = VLXProcEventPoster::kEventPathPrefix;
-  if (path.compare(0, prefix.size(), prefix) != 0) return;
+  if (path.compare(0, prefix.size(), prefix) != 0) return {};
   int eventId = 0;
   const char* first = path.data() + prefix.size();
   const char* last = path.data() + path.size();
   auto [end, error] = std::from_chars(first, last, eventId);
-  if (error != std::errc() || end != last || first == last) return;
-  std::string name = VLXProcEventNotificationName(eventId);
-  if (name.empty()) return;
-  dispatch_async(dispatch_get_main_queue(), [name, payload] {
-    NSNotificationCenter::defaultCenter().postNotificationName(name, nullptr, payload);
-  });
+  if (error != std::errc() || end != last || first == last) return {};
+  return VLXProcEventNotificationName(eventId);
 }
 }  // namespace
 
@@ -117,17 +114,25 @@ void VLXProcEventBus::unsubscribe(Token token) {
   std::erase_if(subscriptions_, [&](const Subscription& s) { return s.token == token; });
 }
 
+std::vector<VLXProcEventBus::Subscription> VLXProcEventBus::matching(const std::string& path) {
+  std::vector<Subscription> found;
+  std::lock_guard lock(mutex_);
+  for (const auto& s : subscriptions_)
+    if (path.compare(0, s.prefix.size(), s.prefix) == 0) found.push_back(s);
+  return found;
+}
+
 void VLXProcEventBus::deliver(const std::string& path, const nlohmann::json& payload, const std::string& sender,
                               ReplyTo replyTo) {
-  std::vector<Subscription> matching;
-  {
-    std::lock_guard lock(mutex_);
-    for (const auto& s : subscriptions_)
-      if (path.compare(0, s.prefix.size(), s.prefix) == 0) matching.push_back(s);
+  auto subscribers = matching(path);
+  if (name_ == "fromPT") {
+    if (auto name = eventNotificationName(path); !name.empty())
+      dispatch_async(dispatch_get_main_queue(), [name, payload] {
+        NSNotificationCenter::defaultCenter().postNotificationName(name, nullptr, payload);
+      });
   }
-  if (name_ == "fromPT") postEventNotification(path, payload);
   auto reply = std::make_shared<nlohmann::json>();
-  for (auto& s : matching)
+  for (auto& s : subscribers)
     dispatch_async(dispatch_get_main_queue(), [s, path, payload, sender, reply] {
       if (s.handler) {
         (*s.handler)(path, payload, sender);
@@ -140,17 +145,43 @@ void VLXProcEventBus::deliver(const std::string& path, const nlohmann::json& pay
   if (replyTo) dispatch_async(dispatch_get_main_queue(), [replyTo, reply] { replyTo(*reply); });
 }
 
-void VLXProcEventBus::deliverReply(std::uint64_t callId, const nlohmann::json& reply, const NSErrorPtr& error) {
-  ReplyBlock completion;
-  {
-    std::lock_guard lock(mutex_);
-    auto it = pendingReplies_.find(callId);
-    if (it == pendingReplies_.end()) return;
-    completion = std::move(it->second);
-    pendingReplies_.erase(it);
+// What deliver's tasks would do, in their order, without copying the call
+// into each of them.
+void VLXProcEventBus::deliverNow(const std::string& path, const nlohmann::json& payload, const std::string& sender,
+                                 ReplyTo replyTo) {
+  auto subscribers = matching(path);
+  if (name_ == "fromPT") {
+    if (auto name = eventNotificationName(path); !name.empty())
+      NSNotificationCenter::defaultCenter().postNotificationName(name, nullptr, payload);
   }
-  if (completion)
+  nlohmann::json reply;
+  for (auto& s : subscribers) {
+    if (s.handler) {
+      (*s.handler)(path, payload, sender);
+      continue;
+    }
+    auto answer = (*s.responder)(path, payload, sender);
+    if (reply.is_null()) reply = std::move(answer);
+  }
+  if (replyTo) replyTo(reply);
+}
+
+VLXProcEventBus::ReplyBlock VLXProcEventBus::takeCompletion(std::uint64_t callId) {
+  std::lock_guard lock(mutex_);
+  auto it = pendingReplies_.find(callId);
+  if (it == pendingReplies_.end()) return nullptr;
+  ReplyBlock completion = std::move(it->second);
+  pendingReplies_.erase(it);
+  return completion;
+}
+
+void VLXProcEventBus::deliverReply(std::uint64_t callId, const nlohmann::json& reply, const NSErrorPtr& error) {
+  if (auto completion = takeCompletion(callId))
     dispatch_async(dispatch_get_main_queue(), [completion, reply, error] { completion(reply, error); });
+}
+
+void VLXProcEventBus::deliverReplyNow(std::uint64_t callId, const nlohmann::json& reply) {
+  if (auto completion = takeCompletion(callId)) completion(reply, nullptr);
 }
 
 void VLXProcEventBus::failPendingReplies(const NSErrorPtr& error) {

@@ -32,7 +32,10 @@ class VLXProcTransport {
 
 // The cross-process bus. toPTBus carries calls from meeting processes to the
 // main process; fromPTBus from the main process to every meeting process.
-// Subscribers hear calls on the main queue.
+// Subscribers hear calls on the main thread, in order: a call published in
+// this process on the main queue, after the publishing call returned; one a
+// transport read on the main thread, there and then when nothing waits on
+// the main queue before it.
 class VLXProcEventBus : public std::enable_shared_from_this<VLXProcEventBus> {
  public:
   using Handler = std::function<void(const std::string& path, const nlohmann::json& payload, const std::string& sender)>;
@@ -56,7 +59,7 @@ class VLXProcEventBus : public std::enable_shared_from_this<VLXProcEventBus> {
 
   // NO when the call was dropped (a peer's queue is full, or it is too large).
   bool publishCallToPath(const std::string& path, const nlohmann::json& payload = nullptr);
-  // A call with a reply: the completion runs once, later, on the main queue,
+  // A call with a reply: the completion runs once, later, on the main thread,
   // with the receiving side's answer (null when nothing answered) or an
   // error when the call could not be sent or its connection went away.
   void publishCallToPath(const std::string& path, const nlohmann::json& payload, ReplyBlock completion);
@@ -69,8 +72,15 @@ class VLXProcEventBus : public std::enable_shared_from_this<VLXProcEventBus> {
   // answer of the responders goes there once every subscriber has run.
   void deliver(const std::string& path, const nlohmann::json& payload, const std::string& sender,
                ReplyTo replyTo = nullptr);
+  // Transports: the same for a call read on the main thread while nothing
+  // waits on the main queue, so the queue would run it next anyway: the
+  // subscribers run now, in the same order.
+  void deliverNow(const std::string& path, const nlohmann::json& payload, const std::string& sender,
+                  ReplyTo replyTo = nullptr);
   // Transports: the reply of a call published with a completion here.
   void deliverReply(std::uint64_t callId, const nlohmann::json& reply, const NSErrorPtr& error = nullptr);
+  // Transports: the same, read on the main thread under deliverNow's terms.
+  void deliverReplyNow(std::uint64_t callId, const nlohmann::json& reply);
   // Transports: no reply will come for any call still waiting.
   void failPendingReplies(const NSErrorPtr& error);
 
@@ -96,6 +106,9 @@ class VLXProcEventBus : public std::enable_shared_from_this<VLXProcEventBus> {
     std::shared_ptr<Handler> handler;
     std::shared_ptr<Responder> responder;
   };
+  std::vector<Subscription> matching(const std::string& path);
+  ReplyBlock takeCompletion(std::uint64_t callId);
+
   std::string name_;
   std::mutex mutex_;
   std::vector<Subscription> subscriptions_;

@@ -186,7 +186,9 @@ void collect(const std::shared_ptr<NSView>& view, std::vector<std::shared_ptr<NS
 }
 }  // namespace
 
-void vl_layoutConstraints(const std::shared_ptr<NSView>& root) {
+void vl_layoutConstraints(const std::shared_ptr<NSView>& root) { vl_layoutConstraints(root, nullptr); }
+
+void vl_layoutConstraints(const std::shared_ptr<NSView>& root, std::vector<NSLayoutConstraint>* unevaluated) {
   if (!root) return;
   std::vector<std::shared_ptr<NSView>> views;
   std::vector<NSLayoutConstraint> constraints;
@@ -238,21 +240,32 @@ void vl_layoutConstraints(const std::shared_ptr<NSView>& root) {
   solveEqualities(true);
   for (const auto& c : constraints)
     if (c.relation == NSLayoutConstraint::Relation::GreaterOrEqual) applyAtLeast(c, boxes);
+  // Bounds after the equalities: an "at most" value above its limit, or an
+  // "at least" one below it, moves the constrained side (or the size) to it.
   for (const auto& c : constraints) {
-    if (c.relation != NSLayoutConstraint::Relation::LessOrEqual || !isRequired(c)) continue;
+    if (c.relation == NSLayoutConstraint::Relation::Equal || !isRequired(c)) continue;
     auto first = c.firstItem.lock();
     auto second = c.secondItem.lock();
-    if (!first || !second) continue;
+    if (!first || first->translatesAutoresizingMaskIntoConstraints()) continue;
     auto& box = boxes[first.get()];
-    auto bound = slot(boxes[second.get()], c.secondAttribute);
+    std::optional<double> bound;
+    if (second) {
+      if (auto b = slot(boxes[second.get()], c.secondAttribute)) bound = *b * c.multiplier + c.constant;
+    } else if (c.firstAttribute == Attribute::Width || c.firstAttribute == Attribute::Height) {
+      bound = c.constant;
+    }
     auto& value = slot(box, c.firstAttribute);
-    if (!bound || !value || *value <= *bound * c.multiplier + c.constant) continue;
+    if (!bound || !value) continue;
+    bool atMost = c.relation == NSLayoutConstraint::Relation::LessOrEqual;
+    if (atMost ? *value <= *bound : *value >= *bound) continue;
     Axis& axis = horizontal(c.firstAttribute) ? box.x : box.y;
-    double limit = *bound * c.multiplier + c.constant;
+    double limit = *bound;
     if (&value == &axis.max && axis.min)
       axis.size = limit - *axis.min;
     else if (&value == &axis.size)
       axis.size = limit;
+    else if (&value == &axis.min && axis.max && !atMost)
+      axis.min = limit, axis.size = *axis.max - limit;
     else
       continue;
     axis.max = *axis.min + *axis.size;
@@ -265,5 +278,15 @@ void vl_layoutConstraints(const std::shared_ptr<NSView>& root) {
     const auto& pb = boxes[parent.get()];
     if (!box.x.complete() || !box.y.complete() || !pb.x.complete() || !pb.y.complete()) continue;
     v->setFrame({{*box.x.min - *pb.x.min, *box.y.min - *pb.y.min}, {*box.x.size, *box.y.size}});
+  }
+  if (!unevaluated) return;
+  for (const auto& c : constraints) {
+    auto first = c.firstItem.lock();
+    if (!first || first->translatesAutoresizingMaskIntoConstraints()) continue;
+    auto& box = boxes[first.get()];
+    bool placed = box.x.complete() && box.y.complete();
+    auto second = c.secondItem.lock();
+    bool sideKnown = !second || slot(boxes[second.get()], c.secondAttribute).has_value();
+    if (!placed || !sideKnown) unevaluated->push_back(c);
   }
 }

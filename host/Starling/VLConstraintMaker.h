@@ -53,6 +53,11 @@ class VLConstraintMaker {
       constraint().constant = constant;
       return *this;
     }
+    // The second attribute scaled: make.height().equalTo(view, Width).multipliedBy(0.5625).
+    Item& multipliedBy(double multiplier) {
+      constraint().multiplier = multiplier;
+      return *this;
+    }
     Item& inset(double constant);
 
    private:
@@ -95,12 +100,16 @@ void vl_remakeConstraints(const std::shared_ptr<NSView>& view, const std::functi
 
 // Sets the frames of the views under root that do not translate their
 // autoresizing masks, from the recorded constraints: edges, centres and
-// sizes equal to a constant or to another view's attribute plus a constant,
-// then "at most" bounds, which shorten the view from the constrained side.
-// A view with one edge and no size takes its intrinsic size (text fields and
-// buttons), held within its "at least" and "at most" sizes. Y counts from the
-// top, as in flipped views. Views it cannot place keep their frames.
-// Equalities also run backwards (a container's edge from its content's);
-// constraints below the required priority only fill what the required ones
-// left open, and a bound below it never moves a placed view.
+// sizes equal to a constant or to another view's attribute times a
+// multiplier plus a constant, solved for whichever side is open (a
+// container's edge follows its content's), then "at least" and "at most"
+// bounds, which shorten or stretch the view from the constrained side. A view
+// with one edge and no size takes its intrinsic size (text fields and
+// buttons), held within its "at least" and "at most" sizes. Constraints below
+// the required priority only fill what the required ones left open, and a
+// bound below it never moves a placed view. Y counts from the top, as in
+// flipped views. Views it cannot place keep their frames; with a record, the
+// constraints it could not evaluate (their view unplaced, a side unknown) are
+// appended to it.
 void vl_layoutConstraints(const std::shared_ptr<NSView>& root);
+void vl_layoutConstraints(const std::shared_ptr<NSView>& root, std::vector<NSLayoutConstraint>* unevaluated);

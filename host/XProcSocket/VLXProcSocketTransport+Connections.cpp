@@ -112,7 +112,11 @@ VLXProcSocketTransport::Connection& VLXProcSocketTransport::addConnectionLocked(
   connection->fd = fd;
   std::weak_ptr<VLXProcSocketTransport> weak = weakSelf(this);
   connection->watch = loop().watchDescriptor(fd, POLLIN, [weak, id = connection->id](short revents) {
-    if (auto self = weak.lock()) self->onConnectionReady(id, revents);
+    std::vector<Delivery> deliveries;
+    if (auto self = weak.lock()) deliveries = self->onConnectionReady(id, revents);
+    // Not holding the transport: a subscriber may take it down, and then no
+    // answer goes back.
+    handOver(deliveries);
   });
   auto& added = *connection;
   connections_.emplace(added.id, std::move(connection));

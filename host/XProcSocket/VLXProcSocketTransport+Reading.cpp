@@ -30,21 +30,20 @@ bool peerIsAlive(int fd) {
 
 }  // namespace
 
-void VLXProcSocketTransport::onConnectionReady(ConnectionID id, short revents) {
+std::vector<VLXProcSocketTransport::Delivery> VLXProcSocketTransport::onConnectionReady(ConnectionID id,
+                                                                                      short revents) {
   std::vector<Delivery> deliveries;
-  {
-    std::lock_guard lock(mutex_);
-    auto it = connections_.find(id);
-    if (it == connections_.end()) return;
-    Connection& connection = *it->second;
-    if (!connection.closed && (revents & (POLLIN | POLLHUP | POLLERR))) readFromLocked(connection, deliveries);
-    if (!connection.closed && (revents & POLLOUT)) flushLocked(connection);
-    if (connection.closed)
-      closeLocked(id);
-    else
-      updateWatchLocked(connection);
-  }
-  for (auto& d : deliveries) deliver(d);
+  std::lock_guard lock(mutex_);
+  auto it = connections_.find(id);
+  if (it == connections_.end()) return deliveries;
+  Connection& connection = *it->second;
+  if (!connection.closed && (revents & (POLLIN | POLLHUP | POLLERR))) readFromLocked(connection, deliveries);
+  if (!connection.closed && (revents & POLLOUT)) flushLocked(connection);
+  if (connection.closed)
+    closeLocked(id);
+  else
+    updateWatchLocked(connection);
+  return deliveries;
 }
 
 void VLXProcSocketTransport::readFromLocked(Connection& connection, std::vector<Delivery>& deliveries) {
@@ -97,14 +96,14 @@ void VLXProcSocketTransport::handleFrameLocked(Connection& connection, VLXProcFr
                                                std::vector<Delivery>& deliveries) {
   if (role_ == Role::Meeting) {
     if (frame.kind == VLXProcFrame::Kind::Reply) {
-      deliveries.push_back({"", "", std::move(frame.payload), "", frame.callId, 0, true});
+      deliveries.push_back({toPTBus_, "", std::move(frame.payload), "", frame.callId, true, nullptr});
       return;
     }
     if (frame.kind != VLXProcFrame::Kind::Call || frame.busName != kFromPT) {
       limitedLogLocked("unexpected", "unexpected frame from the main process dropped");
       return;
     }
-    deliveries.push_back({frame.busName, std::move(frame.path), std::move(frame.payload), ""});
+    deliveries.push_back({fromPTBus_, std::move(frame.path), std::move(frame.payload), "", 0, false, nullptr});
     return;
   }
   if (frame.kind == VLXProcFrame::Kind::Reply) {
@@ -148,7 +147,14 @@ void VLXProcSocketTransport::handleFrameLocked(Connection& connection, VLXProcFr
     limitedLogLocked("wrong-bus", "call on " + loggable(frame.busName) + " from a meeting process dropped");
     return;
   }
-  deliveries.push_back(
-      {frame.busName, std::move(frame.path), std::move(frame.payload), connection.childId, frame.callId, connection.id});
+  VLXProcEventBus::ReplyTo replyTo;
+  if (frame.callId) {
+    std::weak_ptr<VLXProcSocketTransport> weak = weakSelf(this);
+    replyTo = [weak, from = connection.id, callId = frame.callId](const nlohmann::json& reply) {
+      if (auto self = weak.lock()) self->sendReply(from, callId, reply);
+    };
+  }
+  deliveries.push_back({toPTBus_, std::move(frame.path), std::move(frame.payload), connection.childId, frame.callId,
+                        false, std::move(replyTo)});
 }
 

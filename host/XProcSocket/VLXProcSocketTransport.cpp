@@ -236,19 +236,29 @@ std::size_t VLXProcSocketTransport::bufferedBytes() {
   for (auto& [id, connection] : connections_) total += connection->in.capacity() + connection->out.capacity();
   return total;
 }
-void VLXProcSocketTransport::deliver(Delivery& d) {
+void VLXProcSocketTransport::handOver(std::vector<Delivery>& deliveries) {
+  if (deliveries.empty()) return;
+  // The loop reads on the main thread. With nothing waiting on the main queue
+  // the first call would be its next task, so it runs now; the others are
+  // queued before it runs, so a subscriber that runs the loop itself, or
+  // queues work, still meets them in their order.
+  bool now = NSRunLoop::mainRunLoop().pendingTaskCount() == 0;
+  for (std::size_t i = now ? 1 : 0; i < deliveries.size(); ++i) deliver(deliveries[i], false);
+  if (now) deliver(deliveries.front(), true);
+}
+
+void VLXProcSocketTransport::deliver(Delivery& d, bool now) {
   if (d.isReply) {
-    toPTBus_->deliverReply(d.callId, d.payload);
+    if (now)
+      d.bus->deliverReplyNow(d.callId, d.payload);
+    else
+      d.bus->deliverReply(d.callId, d.payload);
     return;
   }
-  VLXProcEventBus::ReplyTo replyTo;
-  if (d.callId) {
-    std::weak_ptr<VLXProcSocketTransport> weak = weakSelf(this);
-    replyTo = [weak, from = d.from, callId = d.callId](const nlohmann::json& reply) {
-      if (auto self = weak.lock()) self->sendReply(from, callId, reply);
-    };
-  }
-  deliverLocally(d.busName, d.path, d.payload, d.sender, std::move(replyTo));
+  if (now)
+    d.bus->deliverNow(d.path, d.payload, d.sender, std::move(d.replyTo));
+  else
+    d.bus->deliver(d.path, d.payload, d.sender, std::move(d.replyTo));
 }
 
 void VLXProcSocketTransport::sendReply(ConnectionID id, std::uint64_t callId, const nlohmann::json& reply) {

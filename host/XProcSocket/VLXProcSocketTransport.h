@@ -103,14 +103,16 @@ class VLXProcSocketTransport : public VLXProcTransport, public NSObject {
     NSRunLoop::TimerID dropTimer = 0;
     std::size_t dropped = 0;  // calls dropped since the last summary
   };
+  // A received call or reply, with what handing it over needs, so that is
+  // done without holding the transport.
   struct Delivery {
-    std::string busName;
+    std::shared_ptr<VLXProcEventBus> bus;
     std::string path;
     nlohmann::json payload;
     std::string sender;
     std::uint64_t callId = 0;
-    ConnectionID from = 0;  // main side: where the reply goes
-    bool isReply = false;   // meeting side: the answer to one of our calls
+    bool isReply = false;  // meeting side: the answer to one of our calls
+    VLXProcEventBus::ReplyTo replyTo;  // main side: sends the answer back
   };
   struct LimitedLine {
     TimeDelta last{};
@@ -125,7 +127,7 @@ class VLXProcSocketTransport : public VLXProcTransport, public NSObject {
   void onListenReady();
   void pauseAcceptingLocked(const std::string& reason);
   Connection& addConnectionLocked(int fd);
-  void onConnectionReady(ConnectionID id, short revents);
+  std::vector<Delivery> onConnectionReady(ConnectionID id, short revents);
   void onHelloTimeout(ConnectionID id);
   void onDropSummary(ConnectionID id);
   bool peerIsAllowedLocked(int fd);
@@ -144,7 +146,8 @@ class VLXProcSocketTransport : public VLXProcTransport, public NSObject {
                  std::uint64_t callId);
   void deliverLocally(const std::string& busName, const std::string& path, const nlohmann::json& payload,
                       const std::string& sender, VLXProcEventBus::ReplyTo replyTo = nullptr);
-  void deliver(Delivery& delivery);
+  static void handOver(std::vector<Delivery>& deliveries);
+  static void deliver(Delivery& delivery, bool now);
   void sendReply(ConnectionID id, std::uint64_t callId, const nlohmann::json& reply);
 
   const Role role_;

@@ -194,6 +194,14 @@ bool unplugCamera(const std::string& deviceID) { return service().videoDeviceMgr
 void setCaptureSize(const std::string& deviceID, std::uint32_t width, std::uint32_t height) {
   if (auto* controller = service().videoDeviceMgr().controller(deviceID)) controller->setCaptureSize(width, height);
 }
+void setCameraRotation(const std::string& deviceID, std::int32_t rotation) {
+  if (auto* controller = service().videoDeviceMgr().controller(deviceID)) controller->setRotation(rotation);
+}
+std::optional<std::int32_t> cameraRotation(const std::string& deviceID) {
+  auto* controller = service().videoDeviceMgr().controller(deviceID);
+  if (!controller) return std::nullopt;
+  return controller->rotation();
+}
 void setQualityReport(const std::string& deviceID, std::optional<std::vector<char>> bytes, std::uint32_t size) {
   if (auto* controller = service().videoDeviceMgr().controller(deviceID))
     controller->setQualityReport(std::move(bytes), size);
@@ -226,8 +234,8 @@ ps::PSStudioEffectConfig studioEffectConfig() { return service().videoStudioEffe
 void setStudioEffectConfig(ps::PSStudioEffectConfig config) {
   service().videoStudioEffectConfig().SetStudioEffectConfig(1, config);
 }
-void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
-  if (auto* render = service().renderMgr().renderOf(view)) render->setPickedColor({0, {red, green, blue, 255}});
+bool setCameraFrame(const std::string& cameraID, const std::string& imagePath) {
+  return service().renderMgr().cameraFrames().set(cameraID, imagePath);
 }
 void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PSAnimal3dAvatarItem> animals) {
   service().video3dAvatarConfig().setAvatars(std::move(custom), std::move(animals));

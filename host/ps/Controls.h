@@ -65,12 +65,18 @@ bool unplugCamera(const std::string& deviceID);
 // A listed camera's capture size, and its quality report: the bytes as given
 // (no NUL added; none: a null text) with the size the camera claims.
 void setCaptureSize(const std::string& deviceID, std::uint32_t width, std::uint32_t height);
+// A listed camera's rotation as its controller reports it, any integer; and
+// what it reports (nullopt for a camera not listed).
+void setCameraRotation(const std::string& deviceID, std::int32_t rotation);
+std::optional<std::int32_t> cameraRotation(const std::string& deviceID);
 void setQualityReport(const std::string& deviceID, std::optional<std::vector<char>> bytes, std::uint32_t size);
 void setOriginalRatio(ps::PSScene scene, bool on);
 // The web agent's answers: "shareURLPrefix" (the share address is the prefix
 // and the recording id), "libraryUrl", "domain", "vak".
-// The colour a view's render picks under every point (the render must exist).
-void setPickedColor(void* view, std::uint32_t red, std::uint32_t green, std::uint32_t blue);
+// The picture a camera shows (a PNG or JPEG); a started render shows its
+// camera's stretched over its view, and picks colours from it. NO when the
+// file is no image.
+bool setCameraFrame(const std::string& cameraID, const std::string& imagePath);
 // The service lets go of a canvas.
 void dropCanvas(void* handle);
 // Whether the video source of a view's render runs (the render must exist).

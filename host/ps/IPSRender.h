@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ps/IPSVideoSource.h"
 #include "ps/PSTypes.h"
 
 namespace ps {
@@ -18,8 +19,11 @@ class IPSRender {
   virtual void EnterPickColorMode() = 0;
   virtual void LeavePickColorMode() = 0;
   virtual int IsInPickColorMode() = 0;
-  // Fills the colour under the point of the view.
+  // Fills the colour under the point of the view (top-left origin); a
+  // render showing nothing leaves it as it was.
   virtual void GetPickColor(PickColor& color, float x, float y) = 0;
+  // What feeds the render; null while nothing does.
+  virtual IPSVideoSource* GetVideoSource() = 0;
   // The view the render was made for, and 1 while its video source runs.
   virtual void* GetView() = 0;
   virtual int IsVideoSourceActive() = 0;

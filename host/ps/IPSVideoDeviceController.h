@@ -14,6 +14,8 @@ class IPSVideoDeviceController {
   virtual int Is3DAvatarEffectOpened(PSScene scene) = 0;
   virtual int GetCaptureSize(PSVideoCaptureSize& size) = 0;
   virtual int ApplyRotationAction(std::int32_t action) = 0;
+  // The rotation last applied, in quarter turns (0 to 3 when valid).
+  virtual std::int32_t GetRotationAction() = 0;
   virtual int StartBioInfoVerify(const NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& request) = 0;
   virtual int UpdateBioInfoVerify(const NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& request) = 0;
   virtual int StopBioInfoVerify() = 0;

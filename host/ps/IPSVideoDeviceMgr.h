@@ -19,6 +19,8 @@ class IPSVideoDeviceMgr {
   virtual IPSVideoDeviceController* GetDeviceController(const Bsk::CStringT<char>& deviceID) = 0;
   // The camera the scene is using.
   virtual IPSVideoDeviceController* GetDeviceControllerOfScene(PSScene scene) = 0;
+  // 1 while a camera can be shown, 0 while none can.
+  virtual int GetCameraState() = 0;
 };
 
 }  // namespace ps

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
+#include "AppKit/NSView.h"
 #include "CoreGraphics/CGImage.h"
+#include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIOBitmap.h"
 
 #include "ps/IPSRenderMgr.h"
@@ -15,11 +19,63 @@
 
 namespace ps {
 
-// One simulated preview: what was set on it is recorded; the picked colour
-// is whatever a test put under every point.
+// What feeds a started preview: the camera the scene used when it started,
+// or none when no camera was listed.
+class SimVideoSource : public IPSVideoSource {
+ public:
+  const PSVideoDevice* GetVideoDevice() override {
+    std::lock_guard lock(mutex_);
+    return camera_ ? &*camera_ : nullptr;
+  }
+  std::string cameraID() {
+    std::lock_guard lock(mutex_);
+    return camera_ ? camera_->deviceID.str() : std::string();
+  }
+  void setCamera(std::optional<PSVideoDevice> camera) {
+    std::lock_guard lock(mutex_);
+    camera_ = std::move(camera);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::optional<PSVideoDevice> camera_;
+};
+
+// The pictures the cameras show, by camera id (real images through ImageIO).
+class SimCameraFrames {
+ public:
+  bool set(const std::string& cameraID, const std::string& imagePath) {
+    auto bitmap = ImageIOReadFile(imagePath);
+    if (!bitmap || bitmap->isEmpty()) return false;
+    std::lock_guard lock(mutex_);
+    frames_[cameraID] = std::move(*bitmap);
+    return true;
+  }
+  // The camera's picture stretched over width x height, at a point from the top left.
+  std::optional<std::uint32_t> pixelUnder(const std::string& cameraID, double x, double y, double width,
+                                          double height) {
+    std::lock_guard lock(mutex_);
+    auto it = frames_.find(cameraID);
+    if (it == frames_.end()) return std::nullopt;
+    return it->second.pixelUnder(x, y, width, height);
+  }
+  void clear() {
+    std::lock_guard lock(mutex_);
+    frames_.clear();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, ImageIOBitmap> frames_;
+};
+
+// One simulated preview: what was set on it is recorded; a started one
+// shows its camera's picture stretched over its view, which is where its
+// colours are picked.
 class SimRender : public IPSRender {
  public:
-  SimRender(SimState& state, std::int32_t id, void* view) : state_(state), id_(id), view_(view) {}
+  SimRender(SimState& state, SimCameraFrames& frames, std::int32_t id, void* view)
+      : state_(state), frames_(frames), id_(id), view_(view) {}
   std::int32_t GetRenderID() override { return id_; }
   void SetAspectMode(std::int32_t mode) override { state_.call("Render SetAspectMode", id_, mode); }
   void SetMirrorStrategy(std::int32_t strategy) override { state_.call("Render SetMirrorStrategy", id_, strategy); }
@@ -31,9 +87,21 @@ class SimRender : public IPSRender {
   int IsInPickColorMode() override { return picking_ ? 1 : 0; }
   void GetPickColor(PickColor& color, float x, float y) override {
     state_.call("Render GetPickColor", id_, color.color.red, x, y);
-    color = picked_;
+    auto camera = fed_ ? source_.cameraID() : std::string();
+    if (camera.empty()) return;
+    auto* view = static_cast<NSView*>(view_);
+    NSSize size = view ? view->bounds().size : NSSize{};
+    auto pixel = frames_.pixelUnder(camera, x, y, size.width, size.height);
+    if (!pixel) return;
+    color.color = {*pixel >> 24, *pixel >> 16 & 0xFF, *pixel >> 8 & 0xFF, *pixel & 0xFF};
   }
-  void setPickedColor(PickColor color) { picked_ = color; }
+  IPSVideoSource* GetVideoSource() override { return fed_ ? &source_ : nullptr; }
+  // A start feeds the render from a camera (none: a source without one); a stop leaves it unfed.
+  void feed(std::optional<PSVideoDevice> camera) {
+    source_.setCamera(std::move(camera));
+    fed_ = true;
+  }
+  void unfeed() { fed_ = false; }
   void* GetView() override { return view_; }
   int IsVideoSourceActive() override { return sourceActive_ ? 1 : 0; }
   void setVideoSourceActive(bool active) { sourceActive_ = active; }
@@ -53,11 +121,13 @@ class SimRender : public IPSRender {
 
  private:
   SimState& state_;
+  SimCameraFrames& frames_;
   std::int32_t id_;
   void* view_;
   std::atomic<bool> sourceActive_{false};
   std::atomic<bool> picking_{false};
-  PickColor picked_;
+  SimVideoSource source_;
+  std::atomic<bool> fed_{false};
   std::mutex snapshotMutex_;
   std::optional<ImageIOBitmap> snapshot_;
 };
@@ -71,7 +141,7 @@ class SimRenderMgr : public SimInterface<IPSRenderMgr, IPSRenderMgrSink> {
   IPSRender* CreateVideoWindowRender(void* view) override {
     std::lock_guard lock(mutex_);
     auto& render = renders_[view];
-    if (!render) render = std::make_unique<SimRender>(state_, ++lastID_, view);
+    if (!render) render = std::make_unique<SimRender>(state_, frames_, ++lastID_, view);
     state_.call("CreateVideoWindowRender", render->GetRenderID());
     return render.get();
   }
@@ -81,14 +151,27 @@ class SimRenderMgr : public SimInterface<IPSRenderMgr, IPSRenderMgrSink> {
     auto it = renders_.find(view);
     return it == renders_.end() ? nullptr : it->second.get();
   }
+  // Recorded with the released render's id, 0 when the view had none.
   void ReleaseVideoWindowRender(void* view) override {
-    std::lock_guard lock(mutex_);
-    renders_.erase(view);
+    std::int32_t id = 0;
+    {
+      std::lock_guard lock(mutex_);
+      auto it = renders_.find(view);
+      if (it != renders_.end()) id = it->second->GetRenderID(), renders_.erase(it);
+    }
+    state_.call("ReleaseVideoWindowRender", id);
   }
   void StartPreview(std::int32_t renderID, const PSPreviewRequest& r) override {
     state_.call("StartPreview", renderID, r.scene, r.kind, r.text, r.immersive, r.frameSize);
+    auto camera = sceneCamera_ ? sceneCamera_() : std::nullopt;
+    std::lock_guard lock(mutex_);
+    if (auto* render = renderWithIDLocked(renderID)) render->feed(std::move(camera));
   }
-  void StopPreview(std::int32_t renderID) override { state_.call("StopPreview", renderID); }
+  void StopPreview(std::int32_t renderID) override {
+    state_.call("StopPreview", renderID);
+    std::lock_guard lock(mutex_);
+    if (auto* render = renderWithIDLocked(renderID)) render->unfeed();
+  }
 
   std::uint32_t GetRenderCount() override {
     std::lock_guard lock(mutex_);
@@ -107,14 +190,26 @@ class SimRenderMgr : public SimInterface<IPSRenderMgr, IPSRenderMgrSink> {
     auto it = renders_.find(view);
     return it == renders_.end() ? nullptr : it->second.get();
   }
+  // The camera a preview started now shows; set once by the service.
+  void setSceneCamera(std::function<std::optional<PSVideoDevice>()> camera) { sceneCamera_ = std::move(camera); }
+  SimCameraFrames& cameraFrames() { return frames_; }
   void reset() {
     sinks_.clear();
+    frames_.clear();
     std::lock_guard lock(mutex_);
     renders_.clear();
     lastID_ = 0;
   }
 
  private:
+  SimRender* renderWithIDLocked(std::int32_t renderID) {
+    for (auto& [view, render] : renders_)
+      if (render->GetRenderID() == renderID) return render.get();
+    return nullptr;
+  }
+
+  std::function<std::optional<PSVideoDevice>()> sceneCamera_;
+  SimCameraFrames frames_;
   std::mutex mutex_;
   std::map<void*, std::unique_ptr<SimRender>> renders_;
   std::int32_t lastID_ = 0;

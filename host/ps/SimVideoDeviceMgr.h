@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,7 +36,15 @@ class SimVideoDeviceController : public IPSVideoDeviceController {
     size = captureSize_;
     return request("GetCaptureSize");
   }
-  int ApplyRotationAction(std::int32_t action) override { return request("ApplyRotationAction", action); }
+  // The rotation is kept whatever the answer, as the camera shows it.
+  int ApplyRotationAction(std::int32_t action) override {
+    rotation_ = action;
+    return request("ApplyRotationAction", action);
+  }
+  std::int32_t GetRotationAction() override {
+    state_.call("GetRotationAction " + deviceID_);
+    return rotation_;
+  }
   int StartBioInfoVerify(const NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY& r) override {
     return verify("StartBioInfoVerify", r);
   }
@@ -65,6 +74,9 @@ class SimVideoDeviceController : public IPSVideoDeviceController {
     return request("GetBioInfoVerifyQualityReport");
   }
 
+  // Any integer, as a service might report it.
+  void setRotation(std::int32_t rotation) { rotation_ = rotation; }
+  std::int32_t rotation() const { return rotation_; }
   void setCaptureSize(std::uint32_t width, std::uint32_t height) {
     std::lock_guard lock(mutex_);
     captureSize_ = {width, height, 30};
@@ -95,6 +107,7 @@ class SimVideoDeviceController : public IPSVideoDeviceController {
   std::mutex& complianceMutex_;
   const SimPhotoCompliance& compliance_;
   std::mutex mutex_;
+  std::atomic<std::int32_t> rotation_{0};
   PSVideoCaptureSize captureSize_{1280, 720, 30};
   bool reportPresent_ = false;
   std::vector<char> report_;
@@ -121,6 +134,18 @@ class SimVideoDeviceMgr : public SimInterface<IPSVideoDeviceMgr, IPSVideoDeviceM
     state_.call("GetDeviceControllerOfScene", scene);
     std::lock_guard lock(mutex_);
     return cameras_.empty() ? nullptr : controllerLocked(cameras_.front().deviceID.str());
+  }
+  // The seeded answer "GetCameraState"; without one, 1 while a camera is listed.
+  int GetCameraState() override {
+    state_.call("GetCameraState");
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(state_.answer("GetCameraState", cameras_.empty() ? 0 : 1));
+  }
+  // The camera every scene uses, if any.
+  std::optional<PSVideoDevice> sceneCamera() {
+    std::lock_guard lock(mutex_);
+    if (cameras_.empty()) return std::nullopt;
+    return cameras_.front();
   }
 
   // Test and velt-host side. Controllers live as long as the service.
@@ -161,6 +186,7 @@ class SimVideoDeviceMgr : public SimInterface<IPSVideoDeviceMgr, IPSVideoDeviceM
     cameras_.clear();
     // Kept: the module may still hold a controller pointer it read.
     for (auto& [id, controller] : controllers_) {
+      controller->setRotation(0);
       controller->setCaptureSize(1280, 720);
       controller->setQualityReport(std::nullopt, 0);
     }

@@ -123,6 +123,7 @@ SimulatedService::SimulatedService()
       clearer(*videoPhotorealisticAvatarConfig_),
       clearer(*shareCaptureMgr_),
   };
+  renderMgr_->setSceneCamera([this] { return videoDeviceMgr_->sceneCamera(); });
   state_.setServicePoster([this](std::function<void()> task) { thread_->post(std::move(task)); });
 }
 

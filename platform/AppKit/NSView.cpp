@@ -6,11 +6,20 @@
 #include "AppKit/NSClipView.h"
 #include "AppKit/NSScrollView.h"
 #include "AppKit/NSWindow.h"
+#include "Foundation/NSNotificationCenter.h"
 
 void NSView::setFrame(NSRect frame) {
   NSSize old = frame_.size;
+  bool changed = frame != frame_;
   frame_ = frame;
   if (old != frame.size) resizeSubviewsWithOldSize(old);
+  if (changed && postsFrame_) NSNotificationCenter::defaultCenter().postNotificationName(NSViewFrameDidChangeNotification, this);
+}
+
+void NSView::setBoundsOrigin(NSPoint origin) {
+  if (origin == boundsOrigin_) return;
+  boundsOrigin_ = origin;
+  if (postsBounds_) NSNotificationCenter::defaultCenter().postNotificationName(NSViewBoundsDidChangeNotification, this);
 }
 
 void NSView::resizeSubviewsWithOldSize(NSSize oldSize) {

@@ -13,4 +13,7 @@ struct ImageIOBitmap {
   bool isEmpty() const { return width == 0 || height == 0; }
   // The pixel at (x, y) as 0xRRGGBBAA.
   std::uint32_t pixelAt(std::uint32_t x, std::uint32_t y) const;
+  // The pixel under a point (top-left origin) of the picture stretched over
+  // width x height, as 0xRRGGBBAA; points past an edge take the edge's pixel.
+  std::uint32_t pixelUnder(double x, double y, double width, double height) const;
 };

@@ -87,6 +87,7 @@ const std::vector<std::pair<std::string, AccountField>>& accountFields() {
   static const std::vector<std::pair<std::string, AccountField>> fields = {
       {"paid", {AccountField::Flag, [](long v, auto&) { ptAppFacts().paidUser = static_cast<int>(v); }}},
       {"can-upgrade", {AccountField::Flag, [](long v, auto&) { ptAppFacts().canUpgrade = static_cast<int>(v); }}},
+      {"chat-loaded", {AccountField::Flag, [](long v, auto&) { ptAppFacts().chatUILoaded = v != 0; }}},
       {"web-service", {AccountField::Flag, [](long v, auto&) { ptAppFacts().canAccessWebService = static_cast<int>(v); }}},
       {"multi-device", {AccountField::Flag, [](long v, auto&) { ptAppFacts().allowMultiDeviceLogin = static_cast<int>(v); }}},
       {"change-picture", {AccountField::Flag, [](long v, auto&) { ptAppFacts().changePictureEnabled = static_cast<int>(v); }}},

@@ -36,7 +36,8 @@ bool failed(const nlohmann::json& answer) {
 void printPage(const nlohmann::json& page, const char* indent) {
   out() << indent << "page scene " << page["scene"] << (page["onScreen"].get<bool>() ? " on screen" : " hidden")
         << ", tab " << page["tab"] << ", " << page["reloads"] << " reloads, " << page["previewUpdates"]
-        << " preview updates, sections: " << (page["sections"].empty() ? "none" : page["sections"].dump()) << "\n";
+        << " preview updates, sections: " << (page["sections"].empty() ? "none" : page["sections"].dump())
+        << ", strip on tab " << page["strip"] << "\n";
 }
 
 void printWindow(const nlohmann::json& window) {
@@ -47,6 +48,9 @@ void printWindow(const nlohmann::json& window) {
   const auto& f = window["frame"];
   out() << "  effects window " << (window["visible"].get<bool>() ? "visible" : "hidden") << ", frame (" << f[0]
         << ", " << f[1] << ", " << f[2] << ", " << f[3] << ")\n";
+  out() << "  title \"" << window["title"].get<std::string>() << "\", close button \""
+        << window["closeButton"].get<std::string>() << "\", level " << window["level"] << ", collection behaviour 0x"
+        << std::hex << window["collectionBehavior"].get<unsigned>() << std::dec << "\n";
   if (!window["page"].is_null()) printPage(window["page"], "  ");
 }
 

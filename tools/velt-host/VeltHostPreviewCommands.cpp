@@ -1,6 +1,7 @@
-// velt-host commands for the camera preview of the Background & Effects page,
-// the pictures the cameras show, the host's camera status and the camera
-// switch.
+// velt-host commands for the camera preview of the Background & Effects page
+// (the meeting's in a meeting process, the main one otherwise), the pictures
+// the cameras show, cameras plugged in and out, the host's camera status and
+// the camera switch.
 
 #include <cstdlib>
 #include <ostream>
@@ -11,11 +12,13 @@
 
 #include "Egret/Controls.h"
 #include "Helper/VLVideoEventProtocol.h"
+#include "Foundation/NSRunLoop.h"
 #include "ImageIO/ImageIO.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
+#include "ps/PSTypes.h"
 
 namespace {
 
@@ -33,9 +36,11 @@ bool printPreview(const nlohmann::json& p) {
   const auto& f = p["frame"];
   out() << "  preview " << (p["previewing"].get<bool>() ? "previewing" : "idle") << ", frame (" << f[0] << ", "
         << f[1] << ", " << f[2] << ", " << f[3] << ")";
-  if (!p["session"].is_null()) out() << ", session " << p["session"];
-  out() << "\n  rotation " << p["rotation"].get<unsigned>() * 90 << " degrees, label \""
-        << p["label"].get<std::string>() << "\"\n";
+  if (p.contains("session") && !p["session"].is_null()) out() << ", session " << p["session"];
+  if (p.contains("render")) out() << (p["render"].get<bool>() ? ", render bound" : ", no render");
+  out() << "\n  rotation " << p["rotation"].get<long>() * 90 << " degrees";
+  if (p.contains("camera")) out() << " of camera \"" << p["camera"].get<std::string>() << "\"";
+  out() << ", label \"" << p["label"].get<std::string>() << "\"\n";
   out() << "  rotate button " << (p["rotateButton"]["hidden"].get<bool>() ? "hidden" : "shown") << ", image "
         << p["rotateButton"]["image"].get<std::string>() << "\n";
   const auto& k = p["keyColour"];
@@ -58,10 +63,45 @@ void printMeetingTold(std::size_t before) {
   }
 }
 
+bool isQuery(const std::string& call) {
+  return call.rfind("Get", 0) == 0 || call.rfind("Is", 0) == 0 || call.rfind("CanSupport", 0) == 0;
+}
+
+// What the settings service was told since `before` calls, queries left
+// out. What the meeting processes are told on the bus velt-host prints as
+// it goes.
+void printServiceTold(std::size_t before) {
+  auto calls = ps_controls::events();
+  for (auto i = before; i < calls.size(); ++i)
+    if (!isQuery(calls[i])) out() << "  service told: " << calls[i] << "\n";
+}
+
+bool isMainProcess() { return VeltHostProcess::kind() != VeltHostProcess::Kind::Meeting; }
+
+// Runs an operation of the preview and prints what it told its back end,
+// then the preview.
 bool previewRequest(nlohmann::json request) {
-  auto before = egret_controls::calls().size();
+  auto meetingBefore = egret_controls::calls().size();
+  auto serviceBefore = ps_controls::events().size();
   auto answer = effects(request);
-  if (!answer.contains("error")) printMeetingTold(before);
+  if (!answer.contains("error")) {
+    if (isMainProcess())
+      printServiceTold(serviceBefore);
+    else
+      printMeetingTold(meetingBefore);
+  }
+  return printPreview(answer);
+}
+
+// The service reports on its thread; the module hands it to the main queue.
+// Then what the service was told since `before` calls, and the preview, when
+// one is on screen.
+bool printAfterServiceReport(std::size_t before) {
+  ps_controls::drainServiceThread();
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  auto answer = effects({{"op", "preview"}, {"peek", true}});
+  if (answer.contains("error")) return true;
+  printServiceTold(before);
   return printPreview(answer);
 }
 
@@ -99,13 +139,35 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::previ
           if (a.size() != 2) return false;
           auto file = a[1].find('/') == std::string::npos ? egret_controls::cameraFrameFixture(a[1]) : a[1];
           auto image = ImageIOReadFile(file);
-          if (!image || !egret_controls::setCameraFrame(a[0], file)) {
+          // The meeting's and the service's renders both show it.
+          if (!image || !egret_controls::setCameraFrame(a[0], file) || !ps_controls::setCameraFrame(a[0], file)) {
             out() << "  " << a[1] << " is no image\n";
             return false;
           }
           out() << "  camera " << a[0] << " shows a " << image->width << " x " << image->height << " picture\n";
           return true;
         }}},
+      {"plug-camera", {"plug-camera <id> <name>", "plugs a camera into the simulated machine; prints the preview",
+                       [](auto& a) {
+                         if (a.size() < 2) return false;
+                         std::string name = a[1];
+                         for (std::size_t i = 2; i < a.size(); ++i) name += " " + a[i];
+                         auto before = ps_controls::events().size();
+                         ps_controls::plugCamera({a[0], name, ""});
+                         out() << "  camera " << a[0] << " plugged in\n";
+                         return printAfterServiceReport(before);
+                       }}},
+      {"unplug-camera", {"unplug-camera <id>", "unplugs a camera from the simulated machine; prints the preview",
+                         [](auto& a) {
+                           if (a.size() != 1) return false;
+                           auto before = ps_controls::events().size();
+                           if (!ps_controls::unplugCamera(a[0])) {
+                             out() << "  no such camera\n";
+                             return false;
+                           }
+                           out() << "  camera " << a[0] << " unplugged\n";
+                           return printAfterServiceReport(before);
+                         }}},
       {"camera-status", {"camera-status <n>", "the host's camera event (0 stopped, 1 started); prints the preview",
                          [](auto& a) {
                            long status;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "XProcSocket/VLXProcFrameCodec.h"
@@ -134,6 +136,18 @@ TEST(XProcFrameCodecTest, EncodedTextIsTheLibrarysTextOfTheFrame) {
       {Kind::Call, "toPT", std::string("bad \xff\xfe bytes", 12), std::string("\xc3", 1), std::string("\x80", 1)},
       {Kind::Reply, "", "", nullptr, "", 18446744073709551615u},
       {Kind::Reply, "", "", {{"answer", "yes"}}, "", 3},
+      {Kind::Call,
+       "fromPT",
+       "every/kind",
+       {{"neg", -5},
+        {"min", INT64_MIN},
+        {"max", UINT64_MAX},
+        {"floats", {-0.0, 1e300, 0.1, 100.0, std::nan("")}},
+        {"empty", {nlohmann::json::object(), nlohmann::json::array(), ""}},
+        {"deep", {{"a", {{"b", {1, {2, {3}}}}}}}},
+        {"odd \"key\" \xff", false},
+        {"bytes", nlohmann::json::binary({1, 2, 3})}},
+       ""},
   };
   for (const auto& frame : frames) {
     SCOPED_TRACE(frame.path);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Dispatch/Dispatch.h"
 #include "Foundation/NSRunLoop.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "XProcSocket/VLXProcFrameCodec.h"
@@ -148,6 +149,37 @@ TEST_F(XProcSocketTransportTest, EachLegOfAnExchangeCostsTheLoopOnePoll) {
   toPT->unsubscribe(pong);
   toPT->unsubscribe(responding);
   VLXProcEventBus::fromPTBus()->unsubscribe(answering);
+}
+
+// A call read while nothing waits on the main queue reaches its subscribers
+// in the turn that read it, without a task of its own; calls read together
+// still come in order, before what their subscribers queue and before what a
+// subscriber that runs the loop itself reads next, as when each call waited
+// on the main queue.
+TEST_F(XProcSocketTransportTest, ReceivedCallsRunInTheTurnThatReadThemAndKeepTheirOrder) {
+  auto main = startMain();
+  auto meeting = startMeeting("6");
+  ASSERT_TRUE(waitFor([&] { return hasChild(*main, "6") && meeting->isConnected(); }));
+  auto& loop = NSRunLoop::mainRunLoop();
+  loop.runUntilIdle();
+  meeting->send("toPT", "test/direct", {{"n", 1}});
+  EXPECT_EQ(loop.runUntilIdle(), 1u);  // the descriptors' pass alone
+  EXPECT_TRUE(toMain_.has("test/direct"));
+
+  std::vector<std::string> order;
+  auto bus = VLXProcEventBus::toPTBus();
+  auto log = bus->subscribe("order/", [&](const std::string& path, const nlohmann::json&, const std::string&) {
+    order.push_back(path);
+    if (path != "order/first") return;
+    dispatch_async(dispatch_get_main_queue(), [&] { order.push_back("queued by the first"); });
+    meeting->send("toPT", "order/third", nullptr);
+    EXPECT_TRUE(waitFor([&] { return order.back() == "order/third"; }));
+  });
+  meeting->send("toPT", "order/first", nullptr);
+  meeting->send("toPT", "order/second", nullptr);
+  ASSERT_TRUE(waitFor([&] { return order.size() == 4; }));
+  EXPECT_EQ(order, (std::vector<std::string>{"order/first", "order/second", "queued by the first", "order/third"}));
+  bus->unsubscribe(log);
 }
 
 // Frames are read as the socket delivers them, whole or in parts.

@@ -1,6 +1,7 @@
 #include "AppKit/NSBitmapImageRep.h"
 #include "AppKit/NSImage.h"
 #include "AppKit/NSView.h"
+#include "ImageIO/ImageIO.h"
 #include "PSServiceFixture.h"
 #include "SettingsServiceClient/VLPSCanvas.h"
 #include "SettingsServiceClient/VLPSCanvasMgr.h"
@@ -72,7 +73,15 @@ TEST_F(RenderCanvasTest, PickedColourIsStoredAndShownToTheScene) {
   auto render = VLPSRender::initWithView(view_, 1);
   render->updateReplaceVBPickColorByPosition({10, 20});  // no render: nothing
   render->generateRenderIfNeeded();
-  ps_controls::setPickedColor(view_.get(), 0x12, 0xC0, 0x34);
+  // The camera shows one colour everywhere.
+  ImageIOBitmap frame{4, 2, {}};
+  for (int i = 0; i < 8; ++i) frame.rgba.insert(frame.rgba.end(), {0x12, 0xC0, 0x34, 255});
+  auto file = (env_.tempDirectory() / "frame.png").string();
+  ASSERT_TRUE(ImageIOWritePNG(frame, file));
+  ps_controls::setCameras({{"cam", "Camera", ""}});
+  ASSERT_TRUE(ps_controls::setCameraFrame("cam", file));
+  render->startPreviewVideoWithResolutionType(0, false);
+  ps_controls::clearEvents();
   render->enterPickColorMode();
   EXPECT_TRUE(render->isInPickingColorMode());
   render->updateReplaceVBPickColorByPosition({10.7, 20.2});

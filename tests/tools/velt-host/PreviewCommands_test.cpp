@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "ImageIO/ImageIO.h"
 
 #include "tools/velt-host/VeltHostScripts.h"
 
@@ -16,19 +19,23 @@ void expectInOrder(const std::string& output, std::initializer_list<const char*>
 }
 
 // The lone meeting's tour: the preview starts with the window, turns twice,
-// and a click on the green behind the user makes it the key colour.
+// and a click on the green behind the user makes it the key colour (the
+// preview is 448 wide in the window, 252 high); then the window's tabs.
 TEST(VeltHostPreviewTest, TheMeetingTourPicksTheGreenScreen) {
   VeltHostRun run = runVeltHostScript("", {}, "--process meeting --alone --tour");
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
-  expectInOrder(run.output, {"> preview\n  meeting told: StartPreviewDevice view1 1 0 in session 1\n",
+  expectInOrder(run.output, {"> effects-window show\n",
+                             "> preview\n", "  preview previewing, frame (0.0, 0.0, 448.0, 252.0)",
                              "  camera built-in-camera shows a 64 x 36 picture\n",
                              "  meeting told: SaveCameraRotation \"built-in-camera\" 1 in session 1\n",
                              "  rotation 180 degrees, label \"LN_Rotate90_24559, current 180°\"\n",
                              "> preview-click color\n", "  picking yes, cursor crosshair, monitors 1\n",
-                             "> preview-mouse 20 20\n", "  meeting told: GetPickColor view1 20 250\n",
+                             "> preview-mouse 20 20\n", "  meeting told: GetPickColor view1 20 232\n",
                              "  meeting told: setVideoPickColorEnabled 0\n",
-                             "key colour 40 200 70 255, keyed by colour\n", "  picking no, cursor arrow, monitors 0\n"});
+                             "key colour 40 200 70 255, keyed by colour\n", "  picking no, cursor arrow, monitors 0\n",
+                             "> effects-tab 1\n", "    * tag 1", "> effects-scroll 0\n", "> advance 0.1\n",
+                             "> effects-tabs\n", "    * tag 5"});
 }
 
 // Moving the pointer away keeps picking; a click elsewhere cancels it and
@@ -79,9 +86,59 @@ TEST(VeltHostPreviewTest, TheCameraSwitchTakesTheProcesssRoad) {
   bool clean = false;
   auto main = runScript("camera-switch built-in-camera ignored\ncamera-switch nope\npreview\n", clean);
   SCOPED_TRACE(main);
-  EXPECT_FALSE(clean);  // no preview in the main process
+  EXPECT_FALSE(clean);  // the preview needs the effects window
   expectInOrder(main, {"  service told: SetDefaultVideoDevice 1 \"built-in-camera\" \"Built-in Camera\" \"\"\n",
-                       "Camera device is invalid", "> preview\n  no preview in the main process\n"});
+                       "Camera device is invalid", "> preview\n  no effects window on screen\n"});
   EXPECT_EQ(main.find("meeting told"), std::string::npos);
+}
+
+// The main process's preview: the service draws it, a rotate click turns
+// the camera it shows and the service keeps the turn, and a click on the
+// green behind the user, in the camera's real picture, becomes scene 1's key
+// colour, shown in the swatch; the meeting processes hear of picking on the
+// bus. Cameras plugged out and in stop and start it.
+TEST(VeltHostPreviewTest, TheMainProcessPicksTheGreenScreenFromTheServicesPicture) {
+  ScratchFolder dir;
+  auto beach = (dir / "beach.png").string();
+  ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{32, 18, std::vector<std::uint8_t>(32 * 18 * 4, 60)}, beach));
+  bool clean = false;
+  auto output = runScript(afterStartUp("effects-answer IsVideoVirtualBkgndEnabled 1\n"
+                                       "avatar-applied no\n"
+                                       "vapp-vb " + beach + " Beach ev1\n"
+                                       "effects-window show\n"
+                                       "preview\n"
+                                       "camera-frame built-in-camera camera-frame.png\n"
+                                       "preview-click rotate\n"
+                                       "preview-click rotate\n"
+                                       "preview-click color\n"
+                                       "preview-mouse 600 10 move\n"
+                                       "preview-mouse 20 20\n"
+                                       "unplug-camera built-in-camera\n"
+                                       "plug-camera built-in-camera Built-in Camera\n"
+                                       "unplug-camera nope\n"),
+                          clean);
+  SCOPED_TRACE(output);
+  EXPECT_FALSE(clean);  // the unknown camera
+  // The image stays, keyed by the colour picked.
+  auto written = "  service told: SetVBConfig 1 1 \"" + beach + "\" 0 40 200 70 255\n";
+  expectInOrder(output, {"> preview\n", "  service told: CreateVideoWindowRender 1\n",
+                         "  service told: StartPreview 1 1 14 \"\" 0 0\n  preview previewing, frame (", ", render bound\n",
+                         "  rotation 0 degrees of camera \"built-in-camera\"",
+                         "> preview-click rotate\n  service told: ApplyRotationAction built-in-camera 1\n",
+                         "  service told: SetVideoCameraRotationAction \"built-in-camera\" 1\n",
+                         "  rotation 180 degrees of camera \"built-in-camera\", label \"LN_Rotate90_24559, current 180°\"\n",
+                         "> preview-click color\n", "  picking yes, cursor crosshair, monitors 1\n",
+                         "  bus fromPT: meeting/video/set-pick-color-enabled {\"enabled\":true}\n",
+                         "> preview-mouse 600 10 move\n", "  picking yes, cursor crosshair, monitors 1\n",
+                         "> preview-mouse 20 20\n", "  service told: Render GetPickColor 1 0 20.000000 250.000000\n",
+                         written.c_str(),
+                         "  strip shown, swatch #28C846, key colour 40 200 70 255, keyed by colour\n",
+                         "  picking no, cursor arrow, monitors 0\n",
+                         "  bus fromPT: meeting/video/set-pick-color-enabled {\"enabled\":false}\n",
+                         "> unplug-camera built-in-camera\n  camera built-in-camera unplugged\n",
+                         "  service told: StopPreview 1\n  service told: ReleaseVideoWindowRender 1\n  preview idle",
+                         "> plug-camera built-in-camera Built-in Camera\n", "  service told: CreateVideoWindowRender 2\n",
+                         "  preview previewing", "> unplug-camera nope\n  no such camera\n"});
+  EXPECT_EQ(output.find("meeting told"), std::string::npos);
 }
 }  // namespace

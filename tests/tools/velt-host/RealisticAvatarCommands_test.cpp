@@ -81,3 +81,32 @@ TEST(VeltHostRealisticAvatarTest, ASeedThatCannotBeReadChangesNothing) {
 }
 
 }  // namespace
+
+// A lone meeting process answers through its own facade, over the
+// conference's video service, with the same seed and the same download rule.
+TEST(VeltHostRealisticAvatarTest, TheMeetingFacadeAnswersWhatItsServiceHolds) {
+  ScratchFolder dir;
+  ASSERT_TRUE(dir.made());
+  auto thumbnail = (dir / "blazer.png").string();
+  ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 90)}, thumbnail));
+  nlohmann::json seed = {{"avatars", {{{"type", 2}, {"index", 1}}}},
+                         {"garments", {{{"type", 7}, {"index", 1}, {"name", "Blazer"}, {"thumbnail", thumbnail}}}}};
+  std::ofstream(dir / "seed.json") << seed.dump();
+  bool clean = false;
+  auto output = runMeetingScript("realistic on\n"
+                                 "ra-host device-support yes\n"
+                                 "ra-host seed " + (dir / "seed.json").string() + "\n"
+                                 "ra-facade\n"
+                                 "ra-facade garments\n"
+                                 "ra-model-download\n"
+                                 "ra-host model-download yes\n"
+                                 "ra-model-download\n",
+                                 clean);
+  SCOPED_TRACE(output);
+  EXPECT_TRUE(clean);
+  expectInOrder(output, {"> ra-facade\n  VLRealisticAvatarHelper (meeting process): enabled yes, device support yes, "
+                         "video model missing\n  avatars 1, under the limit, ready 2:1\n  garments 1,",
+                         "> ra-facade garments\n    \"Blazer\" thumbnail blazer.png, preview missing",
+                         "  video model download refused\n", "downloadVideoModel accepted:0\n",
+                         "  video model download accepted\n", "downloadVideoModel accepted:1\n"});
+}

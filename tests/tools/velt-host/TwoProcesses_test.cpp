@@ -175,16 +175,20 @@ class TwoProcessesTest : public ::testing::Test {
 }  // namespace
 
 // The main process and a meeting process, each a real velt-host, talk over
-// the bus socket. Each step waits for the other side, so no timing is assumed.
+// the bus socket. Each step waits for the other side, the meeting's first call
+// for the main process to have started up, so no timing is assumed.
 TEST_F(TwoProcessesTest, MeetingOpensAndClosesSettingsInTheMainProcessAndHearsItsVisibility) {
   auto pair = runMainAndMeeting(
-      afterStartUp("await-window visible 30\n"
+      afterStartUp("await-peers 1 30\n"
+                   "publish fromPT test/main-started\n"
+                   "await-window visible 30\n"
                    "window\n"
                    "publish fromPT test/main-saw-window\n"
                    "await-window hidden 30\n"
                    "window\n"
                    "await-peers 0 30\n"),
       afterStartUp("await-peers 1 30\n"
+                   "await-bus 30 test/main-started\n"
                    "publish toPT setting/show-with-tab-id {\"tabID\": 4}\n"
                    "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
                    "await-bus 30 test/main-saw-window\n"
@@ -214,10 +218,12 @@ TEST_F(TwoProcessesTest, MeetingOpensAndClosesSettingsInTheMainProcessAndHearsIt
 TEST_F(TwoProcessesTest, AMeetingsAudioPageRelaysItsEventsToTheMainProcess) {
   auto pair = runMainAndMeeting(
       afterStartUp("await-peers 1 30\n"
+                   "publish fromPT test/main-started\n"
                    "await-window visible 30\n"
                    "window\n"
                    "await-peers 0 30\n"),
       afterStartUp("await-peers 1 30\n"
+                   "await-bus 30 test/main-started\n"
                    "meeting-page open\n"
                    "click audioDeviceChanged from-meeting\n"
                    "click headsetControl from-meeting\n"

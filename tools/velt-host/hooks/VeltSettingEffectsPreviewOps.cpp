@@ -1,14 +1,16 @@
 // The camera preview of the Background & Effects page and the camera switch,
 // as operations of the effects hook: {"op": "preview"} answers the preview
-// on the stand-alone window's page (placed at its top on first use, as the
-// page will place it); "preview-click" (control "rotate" or "color") clicks
-// a button of it; "preview-mouse" (x, y in the preview, "move") presses the
-// mouse there, or only moves the pointer; "camera-switch" (id, name)
-// switches the camera as the Video tile does. Meeting process only: the
-// main process's preview is not here yet.
+// of this process on the stand-alone window's page (the meeting page's
+// own; in the main process, whose page does not embed one yet, one placed
+// at its top on first use, as the page will place it; with "peek" it is
+// only answered when already placed); "preview-click" (control "rotate" or
+// "color") clicks a button of it; "preview-mouse" (x, y in the preview,
+// "move") presses the mouse there, or only moves the pointer;
+// "camera-switch" (id, name) switches the camera as the Video tile does.
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -19,51 +21,73 @@
 #include "Egret/Controls.h"
 #include "Egret/VLConfSession.h"
 #include "Helper/VLSettingHelper.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/NSEventMonitoringCenter.h"
+#include "Starling/VLConstraintMaker.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltSettingEffectsHook.h"
+#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
+#include "VirtualEffects/View/Preview/VLSTVirtualEffectsVideoPreviewController.h"
 #include "VirtualEffects/View/Preview/VLVEVideoPreviewController.h"
 #include "VirtualEffects/View/VLVideoSettingProtocol.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "VirtualEffects/View/VLVirtualEffectsWindowBase.h"
+#include "ps/Controls.h"
+#include "ps/IPSRenderMgr.h"
+#include "ps/IPSVideoBkgndConfig.h"
+#include "ps/IPSVideoDeviceController.h"
 
 namespace {
 
 // The page's preview is 0.5625 of its width high.
 constexpr double kPreviewAspect = 0.5625;
 
-std::shared_ptr<VLVEVideoPreviewController>& previewSlot() {
-  static auto* preview = new std::shared_ptr<VLVEVideoPreviewController>();
+template <class Controller>
+std::shared_ptr<Controller>& previewSlot() {
+  static auto* preview = new std::shared_ptr<Controller>();
   return *preview;
 }
 
-// The preview on the window's page, shown there on first use.
-std::shared_ptr<VLVEVideoPreviewController> shownPreview(VLVirtualEffectsMgrCore& manager, std::string& error) {
-  if (!VLSettingHelper::isConfProcess()) {
-    error = "no preview in the main process";
-    return nullptr;
-  }
+// The preview on the window's page: the meeting page's own; the main page's
+// placed there on first use (unless peeking).
+template <class Controller>
+std::shared_ptr<Controller> shownPreview(VLVirtualEffectsMgrCore& manager, bool peek, std::string& error) {
   auto window = manager.virtualEffectsWindow();
   auto page = window ? window->virtualEffectsViewController() : nullptr;
   if (!page || !window->isVisible()) {
     error = "no effects window on screen";
     return nullptr;
   }
-  auto& preview = previewSlot();
-  if (!preview) preview = std::make_shared<VLVEVideoPreviewController>();
-  auto host = page->view();
-  auto root = preview->view();
-  if (root->superview() != host) {
-    auto width = host->bounds().size.width;
-    auto height = width * kPreviewAspect;
-    preview->viewAppear([&] {
-      root->setFrame({{0, host->bounds().size.height - height}, {width, height}});
-      host->addSubview(root);
-    });
+  // Frames and points are the constraints' once laid out, as on screen.
+  vl_layoutConstraints(window->contentView());
+  if constexpr (std::is_same_v<Controller, VLVEVideoPreviewController>) {
+    (void)peek;
+    auto preview = std::dynamic_pointer_cast<VLVEVideoPreviewController>(page->videoPreviewController());
+    if (!preview) error = "no preview on screen";
+    return preview;
+  } else {
+    auto& preview = previewSlot<Controller>();
+    auto host = page->view();
+    if (peek && (!preview || preview->view()->superview() != host)) {
+      error = "no preview on screen";
+      return nullptr;
+    }
+    if (!preview) preview = std::make_shared<Controller>();
+    auto root = preview->view();
+    if (root->superview() != host) {
+      auto width = host->bounds().size.width;
+      auto height = width * kPreviewAspect;
+      preview->viewAppear([&] {
+        root->setFrame({{0, host->bounds().size.height - height}, {width, height}});
+        host->addSubview(root);
+      });
+    }
+    return preview;
   }
-  return preview;
 }
 
 std::string hex(const std::optional<NSColor>& colour) {
@@ -74,35 +98,63 @@ std::string hex(const std::optional<NSColor>& colour) {
   return text;
 }
 
-nlohmann::json describe(VLVEVideoPreviewController& preview) {
-  auto root = preview.view();
-  auto f = root->frame();
+// What only the meeting's copy has: the session, the view's rotation and
+// the meeting's background record.
+nlohmann::json copyFacts(VLVEVideoPreviewController& preview) {
   auto session = preview.confSession();
-  auto rotate = preview.rotateButton();
-  auto swatch = preview.pickColorButton();
-  auto manager = VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>();
   auto record = egret_controls::backgroundSetting();
-  std::string cursor = "none";
-  if (!root->cursorRects().empty()) cursor = root->cursorRects().back().cursor->name();
-  return {{"previewing", preview.previewing()},
-          {"frame", {f.origin.x, f.origin.y, f.size.width, f.size.height}},
-          {"session", session ? nlohmann::json(session->numberForTesting()) : nlohmann::json()},
+  return {{"session", session ? nlohmann::json(session->numberForTesting()) : nlohmann::json()},
           {"rotation", egret_controls::viewRotation(static_cast<NSView*>(preview.videoPreview().get()))},
-          {"label", rotate->accessibilityLabel()},
-          {"rotateButton",
-           {{"hidden", rotate->isHidden()}, {"image", rotate->image() ? rotate->image()->name() : std::string()}}},
-          {"strip", preview.pickColorBgView()->isHidden() ? "hidden" : "shown"},
-          {"swatch", hex(swatch->backgroundColor())},
           {"keyColour", {record.color_r_, record.color_g_, record.color_b_, record.color_a_}},
-          {"smart", record.is_smart_},
-          {"picking", manager && manager->isPickingVBColor()},
-          {"cursor", cursor},
-          {"monitors", NSEventMonitoringCenter::monitorIDs().size()}};
+          {"smart", record.is_smart_}};
 }
 
-nlohmann::json previewOp(VLVirtualEffectsMgrCore& manager, const nlohmann::json& request) {
+// The main copy's: whether the service renders the view, the previewed
+// camera and its rotation, and scene 1's background record.
+nlohmann::json copyFacts(VLSTVirtualEffectsVideoPreviewController& preview) {
+  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
+  auto* renders = app->ipsRenderMgr();
+  auto* view = static_cast<NSView*>(preview.videoPreview().get());
+  bool bound = preview.psRender() && renders && renders->GetVideoWindowRender(view);
+  Bsk::CStringT<char> camera;
+  auto* controller = preview.previewDeviceControllerWithDeviceId(&camera);
+  auto* backgrounds = app->ipsVideoBkgndConfig();
+  auto record = backgrounds ? backgrounds->GetVBConfig(1, nullptr) : ps::PSVBConfig{};
+  const auto& k = record.pickColor.color;
+  return {{"render", bound},
+          {"camera", camera.str()},
+          {"rotation", controller ? controller->GetRotationAction() : 0},
+          {"keyColour", {k.red, k.green, k.blue, k.alpha}},
+          {"smart", record.greenScreen != 0}};
+}
+
+template <class Controller>
+nlohmann::json describe(Controller& preview) {
+  auto root = preview.view();
+  auto f = root->frame();
+  auto rotate = preview.rotateButton();
+  auto swatch = preview.pickColorButton();
+  auto manager = Controller::EffectsBackend::manager();
+  std::string cursor = "none";
+  if (!root->cursorRects().empty()) cursor = root->cursorRects().back().cursor->name();
+  auto answer = copyFacts(preview);
+  answer.update({{"previewing", preview.previewing()},
+                 {"frame", {f.origin.x, f.origin.y, f.size.width, f.size.height}},
+                 {"label", rotate->accessibilityLabel()},
+                 {"rotateButton",
+                  {{"hidden", rotate->isHidden()}, {"image", rotate->image() ? rotate->image()->name() : std::string()}}},
+                 {"strip", preview.pickColorBgView()->isHidden() ? "hidden" : "shown"},
+                 {"swatch", hex(swatch->backgroundColor())},
+                 {"picking", manager && manager->isPickingVBColor()},
+                 {"cursor", cursor},
+                 {"monitors", NSEventMonitoringCenter::monitorIDs().size()}});
+  return answer;
+}
+
+template <class Controller>
+nlohmann::json previewOpOf(VLVirtualEffectsMgrCore& manager, const nlohmann::json& request) {
   std::string error;
-  auto preview = shownPreview(manager, error);
+  auto preview = shownPreview<Controller>(manager, request.value("peek", false), error);
   if (!preview) return {{"error", error}};
   auto op = request.value("op", std::string());
   if (op == "preview-click") {
@@ -122,6 +174,11 @@ nlohmann::json previewOp(VLVirtualEffectsMgrCore& manager, const nlohmann::json&
     NSApplication::shared().sendEvent(NSEvent::mouse(type, root->convertPointToView(at, nullptr)), root->window());
   }
   return describe(*preview);
+}
+
+nlohmann::json previewOp(VLVirtualEffectsMgrCore& manager, const nlohmann::json& request) {
+  if (VLSettingHelper::isConfProcess()) return previewOpOf<VLVEVideoPreviewController>(manager, request);
+  return previewOpOf<VLSTVirtualEffectsVideoPreviewController>(manager, request);
 }
 
 nlohmann::json cameraSwitch(VLVirtualEffectsMgrCore&, const nlohmann::json& request) {

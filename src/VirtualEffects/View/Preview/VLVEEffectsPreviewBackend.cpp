@@ -32,7 +32,8 @@ std::optional<std::uint32_t> VLVEEffectsPreviewBackend::labelRotation(NSView& vi
   return api->GetViewRotation(&view);
 }
 
-VLVEEffectsPreviewBackend::RotationTarget VLVEEffectsPreviewBackend::rotationTarget(const PreviewBackend& preview) {
+VLVEEffectsPreviewBackend::RotationTarget VLVEEffectsPreviewBackend::rotationTarget(const PreviewBackend& preview,
+                                                                                    NSView&) {
   return preview.startedVideoApi();
 }
 

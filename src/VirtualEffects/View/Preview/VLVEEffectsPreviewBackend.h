@@ -32,7 +32,7 @@ struct VLVEEffectsPreviewBackend {
 
   // What a rotate click turns: the started session's interface, or none.
   using RotationTarget = IBskVideoAPI*;
-  static RotationTarget rotationTarget(const PreviewBackend& preview);
+  static RotationTarget rotationTarget(const PreviewBackend& preview, NSView& view);
   static std::uint32_t rotation(RotationTarget target, NSView& view);
   static void setRotation(RotationTarget target, NSView& view, std::uint32_t rotation);
   // The camera shown in the view; empty when none.

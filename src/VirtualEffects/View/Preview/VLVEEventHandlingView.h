@@ -1,21 +1,11 @@
 #pragma once
 
-#include <memory>
-
-#include "Starling/VLBaseView.h"
+#include "VirtualEffects/View/Preview/VLEventHandlingViewCore.h"
 #include "VirtualEffects/View/Preview/VLVEEventHandlingViewDelegate.h"
 
-// A view that hands its clicks and cursor rectangles to its delegate first.
-class VLVEEventHandlingView : public VLBaseView {
+// The meeting's effects-page preview root: clicks and cursor rectangles go
+// to its delegate first.
+class VLVEEventHandlingView : public VLEventHandlingViewCore<VLVEEventHandlingView, VLVEEventHandlingViewDelegate> {
  public:
-  using VLBaseView::VLBaseView;
-  std::shared_ptr<VLVEEventHandlingViewDelegate> delegate() const { return delegate_.lock(); }
-  void setDelegate(std::weak_ptr<VLVEEventHandlingViewDelegate> delegate) { delegate_ = std::move(delegate); }
-
-  // The base handles the click unless the delegate took it.
-  void mouseDown(const NSEvent& event) override;
-  void resetCursorRects() override;
-
- private:
-  std::weak_ptr<VLVEEventHandlingViewDelegate> delegate_;
+  using VLEventHandlingViewCore::VLEventHandlingViewCore;
 };

@@ -22,7 +22,7 @@ void* viewHandle(NSView& view) { return &view; }
 IBskVideoAPI* VLVEVideoPreviewBackend::startedVideoApi() const { return videoApiOf(confSession_); }
 IBskVideoAPI* VLVEVideoPreviewBackend::currentVideoApi() { return videoApiOf(VLConfSession::currentSession()); }
 
-VLVideoPreviewStart VLVEVideoPreviewBackend::start(NSView& view, const VLVideoPreviewLog& log) {
+VLVideoPreviewStart VLVEVideoPreviewBackend::start(const std::shared_ptr<NSView>& preview, const VLVideoPreviewLog& log) {
   // Kept even when it has no interface: a later stop goes through it.
   confSession_ = VLConfSession::currentSession();
   auto* api = startedVideoApi();
@@ -30,6 +30,7 @@ VLVideoPreviewStart VLVEVideoPreviewBackend::start(NSView& view, const VLVideoPr
     log("pVideoApi == nil, self=" + log.self);
     return VLVideoPreviewStart::Unavailable;
   }
+  auto& view = *preview;
   if (api->StartPreviewDevice(viewHandle(view), kStartFlags[0], kStartFlags[1]) != 0) return VLVideoPreviewStart::Started;
   log("StartPreviewDevice failed");
   api->StopPreviewDevice(viewHandle(view), kStopFlags[0], kStopFlags[1], kStopFlags[2]);

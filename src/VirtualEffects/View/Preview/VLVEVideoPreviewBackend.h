@@ -17,7 +17,7 @@ class VLVEVideoPreviewBackend {
   // The host's camera status is followed while the preview is shown.
   static constexpr bool kFollowsCameraStatus = true;
 
-  VLVideoPreviewStart start(NSView& view, const VLVideoPreviewLog& log);
+  VLVideoPreviewStart start(const std::shared_ptr<NSView>& view, const VLVideoPreviewLog& log);
   // NO when the started session's interface is out of reach: the preview
   // still runs.
   bool stop(NSView& view, const VLVideoPreviewLog& log);

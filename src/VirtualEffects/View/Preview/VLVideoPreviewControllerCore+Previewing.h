@@ -109,7 +109,7 @@ void VLVideoPreviewControllerCore<Backend>::switchPreviewing(bool wanted, bool r
     return;
   }
   if (wanted) {
-    switch (backend_.start(*videoPreview(), log)) {
+    switch (backend_.start(videoPreview(), log)) {
       case VLVideoPreviewStart::Unavailable: return;
       case VLVideoPreviewStart::Started: previewing_ = true; break;
       case VLVideoPreviewStart::Refused: previewing_ = false; break;
@@ -148,16 +148,20 @@ void VLVideoPreviewControllerCore<Backend>::onChangeMirror() {
 }
 
 template <class Backend>
-void VLVideoPreviewControllerCore<Backend>::onCameraStatusChanged(long status) {
-  if constexpr (!Backend::kFollowsCameraStatus) return;
-  if (status == kCameraStatusIgnored) return;
-  // A view in no window counts as hidden.
+bool VLVideoPreviewControllerCore<Backend>::isInVisibleWindow() {
   auto window = isViewLoaded() ? view()->window() : nullptr;
-  if (!window || !window->isVisible()) return;
-  if (status == kCameraStopped)
-    setPreviewing(false);
-  else if (status == kCameraStarted && Backend::isCameraRunning())
-    setPreviewing(true);
+  return window && window->isVisible();
+}
+
+template <class Backend>
+void VLVideoPreviewControllerCore<Backend>::onCameraStatusChanged(long status) {
+  if constexpr (Backend::kFollowsCameraStatus) {
+    if (status == kCameraStatusIgnored || !isInVisibleWindow()) return;
+    if (status == kCameraStopped)
+      setPreviewing(false);
+    else if (status == kCameraStarted && Backend::isCameraRunning())
+      setPreviewing(true);
+  }
 }
 
 template <class Backend>

@@ -14,7 +14,8 @@
 // the view appears, stopped when it goes, when the application quits or
 // when the controller is released, and following the module's camera
 // events while shown. One implementation over a back end per process
-// (Backend: start, stop, size change, camera running, the events followed).
+// (Backend: start, stop, size change, and whether the host's camera
+// status is followed, with the camera-running query it needs).
 template <class Backend>
 class VLVideoPreviewControllerCore : public VLBaseViewController, public VLAppProtocol, public VLVideoEventProtocol {
  public:
@@ -46,8 +47,9 @@ class VLVideoPreviewControllerCore : public VLBaseViewController, public VLAppPr
   void onCameraStatusChanged(long status) override;
   void applicationWillTerminate(const NSNotification& notification) override;
 
-  // Made on first read and kept: the very view the camera is drawn in.
-  const std::shared_ptr<VLBaseView>& videoPreview();
+  // Made on first read and kept: the very view the camera is drawn in. A
+  // subclass may hand out its own.
+  virtual const std::shared_ptr<VLBaseView>& videoPreview();
   void setVideoPreview(std::shared_ptr<VLBaseView> view) { videoPreview_ = std::move(view); }
   Backend& previewBackend() { return backend_; }
   const Backend& previewBackend() const { return backend_; }
@@ -64,6 +66,8 @@ class VLVideoPreviewControllerCore : public VLBaseViewController, public VLAppPr
   VLVideoPreviewLog logOf(const char* selector) const {
     return {std::string("-[") + Backend::kClassName + " " + selector + "]", selfDescription()};
   }
+  // YES while the view is in a window on screen; a view in no window counts as hidden.
+  bool isInVisibleWindow();
 
  private:
   // The release stops the preview without calling overridden steps.

@@ -227,9 +227,9 @@ void VLVirtualEffectsVideoPreviewCore<Base, Backend>::onRotateButton(NSControl&)
   using namespace vl_effects_preview;
   if (auto tracker = VLRouterCenter::shared().classForProtocol<VLCEventTrackerProtocol>())
     tracker->trackSettingInteractionWithSource(kTrackSource, kTrackFeature, kTrackLocation, kTrackName, nullptr);
-  auto target = Backend::rotationTarget(this->previewBackend());
-  if (!target) return;
   auto& view = *this->videoPreview();
+  auto target = Backend::rotationTarget(this->previewBackend(), view);
+  if (!target) return;
   auto turned = nextQuarterTurn(Backend::rotation(target, view));
   Backend::setRotation(target, view, turned);
   auto camera = Backend::cameraID(target, view);

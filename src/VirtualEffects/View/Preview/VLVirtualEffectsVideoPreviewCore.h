@@ -24,6 +24,7 @@ template <class Base, class Backend>
 class VLVirtualEffectsVideoPreviewCore : public Base, public Backend::EventHandlingViewDelegate {
  public:
   using EventHandlingView = typename Backend::EventHandlingView;
+  using EffectsBackend = Backend;
 
   ~VLVirtualEffectsVideoPreviewCore() override;
   // The root view hands its clicks and cursor rectangles to the controller.

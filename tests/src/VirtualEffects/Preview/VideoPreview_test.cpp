@@ -9,6 +9,10 @@
 #include "Egret/Controls.h"
 #include "Egret/VLConfSession.h"
 #include "Helper/VLVideoEventProtocol.h"
+#include "SettingsServiceClient/VLPSRender.h"
+#include "SettingsServiceClient/VLPSSceneContext.h"
+#include "SettingsServiceClient/VLPSVideoMgr.h"
+#include "SettingsServiceClient/VLPSVideoStatusProtocol.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/View/Preview/VLVideoPreviewController.h"
 #include "support/VeltModuleTest.h"
@@ -40,11 +44,11 @@ class PreviewCopyTest : public VeltModuleTest {
   void post(void (VLVideoEventProtocol::*event)()) {
     VLRouterCenter::shared().posterForProtocol<VLVideoEventProtocol>().post([&](VLVideoEventProtocol& t) { (t.*event)(); });
   }
-  PreviewWindow<CountingPreview<VLVideoPreviewController>> host;
+  PreviewWindow<CountingPreview<typename Copy::Controller>> host;
 };
 
-using Copies = ::testing::Types<MeetingPreviewCopy>;
-TYPED_TEST_SUITE(PreviewCopyTest, Copies, CopyNames<void>);
+using Copies = ::testing::Types<MainPreviewCopy, MeetingPreviewCopy>;
+TYPED_TEST_SUITE(PreviewCopyTest, Copies, CopyNames<MainPreviewCopy>);
 
 TYPED_TEST(PreviewCopyTest, ShownItStartsOnceAndHiddenItStopsAndHearsNothingMore) {
   auto& c = *this->host.controller;
@@ -64,6 +68,7 @@ TYPED_TEST(PreviewCopyTest, ShownItStartsOnceAndHiddenItStopsAndHearsNothingMore
   EXPECT_EQ(TypeParam::calls(), expected);
   EXPECT_EQ(VLRouterCenter::shared().targetCountForProtocol<VLVideoEventProtocol>(), 0u);
   EXPECT_EQ(VLRouterCenter::shared().targetCountForProtocol<VLAppProtocol>(), 0u);
+  EXPECT_EQ(VLRouterCenter::shared().targetCountForProtocol<VLPSVideoStatusProtocol>(), 0u);
   this->post(&VLVideoEventProtocol::startPreview);
   app_controls::postApplicationWillTerminate();
   EXPECT_FALSE(c.previewing());
@@ -88,7 +93,7 @@ TYPED_TEST(PreviewCopyTest, EventsWhileShownActOnlyWhenTheyChangeSomething) {
   EXPECT_TRUE(c.previewing());
   app_controls::postApplicationWillTerminate();
   EXPECT_FALSE(c.previewing());
-  EXPECT_TRUE(this->env.logContains("-[VLVideoPreviewController applicationWillTerminate:]"));
+  EXPECT_TRUE(this->env.logContains(std::string("-[") + TypeParam::kClassName + " applicationWillTerminate:]"));
 }
 
 TYPED_TEST(PreviewCopyTest, OnlyARunningPreviewHearsOfASizeChange) {
@@ -106,12 +111,13 @@ TYPED_TEST(PreviewCopyTest, OnlyARunningPreviewHearsOfASizeChange) {
 }
 
 TYPED_TEST(PreviewCopyTest, WithTheBackEndOutOfReachItStaysIdleAndRedrawsNothing) {
-  TypeParam::makeBackendUnreachable();
   auto& c = *this->host.controller;
+  TypeParam::makeBackendUnreachable(c);
   this->host.show();
   EXPECT_FALSE(c.previewing());
   EXPECT_EQ(c.updates, 0);
   EXPECT_TRUE(TypeParam::calls().empty());
+  EXPECT_TRUE(this->env.logContains(TypeParam::kUnreachableLog));
   this->host.hide();  // a stop while idle only logs
   EXPECT_TRUE(this->env.logContains("repeat set previewing=0"));
 }
@@ -123,8 +129,8 @@ TYPED_TEST(PreviewCopyTest, ReleasedWhilePreviewingItStopsAndReleasesTheViewFirs
   for (const auto& call : TypeParam::stopCalls(view)) expected.push_back(call);
   this->host.controller.reset();  // the window holds the view, not the controller
   EXPECT_EQ(TypeParam::calls(), expected);
-  EXPECT_TRUE(this->env.logContains("dealloc]:"));
-  EXPECT_TRUE(egret_controls::previewViews().empty());
+  EXPECT_TRUE(this->env.logContains(std::string("-[") + TypeParam::kClassName + " dealloc]:"));
+  EXPECT_FALSE(TypeParam::drawsAnyView());
 }
 
 TYPED_TEST(PreviewCopyTest, ReleasedIdleItSendsNothing) {
@@ -268,5 +274,130 @@ TEST_F(MeetingPreviewTest, AStartingCameraIsAskedOfTheCurrentSession) {
   auto calls = egret_controls::calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front(), "IsVideoDeviceRunning in session 2");
+}
+
+// The main process's copy: the service's wrapper and its camera events,
+// which the service reports on its own thread.
+class MainPreviewTest : public PreviewCopyTest<MainPreviewCopy> {
+ protected:
+  MainPreviewCopy::Controller& controller() { return *host.controller; }
+  // What the service reports reaches the main queue, which then runs.
+  void settle() {
+    ps_controls::drainServiceThread();
+    env.runUntilIdle();
+  }
+};
+
+TEST_F(MainPreviewTest, AStartMakesTheWrapperAndAStopDropsItWithTheViewsRender) {
+  auto& c = controller();
+  EXPECT_EQ(c.psRender(), nullptr);
+  host.show();
+  ASSERT_NE(c.psRender(), nullptr);
+  EXPECT_EQ(c.psRender()->view(), c.videoPreview());
+  EXPECT_EQ(c.psRender()->expectedAspectMode(), 2);
+  EXPECT_EQ(serviceCalls("Render SetAspectMode"), Calls{"Render SetAspectMode 1 2"});
+  // Without the render manager the stop still drops the wrapper.
+  ps_controls::setInterfaceAvailable("IPSRenderMgr", false);
+  ps_controls::clearEvents();
+  c.setPreviewing(false);
+  EXPECT_FALSE(c.previewing());
+  EXPECT_EQ(c.psRender(), nullptr);
+  EXPECT_TRUE(MainPreviewCopy::calls().empty());
+  EXPECT_EQ(host.controller->previewingAtUpdate, (std::vector<bool>{true, false}));
+}
+
+TEST_F(MainPreviewTest, AWrapperThatCannotBeMadeIsTriedAgainAtTheNextStart) {
+  auto& c = controller();
+  c.viewless = true;
+  host.show();
+  EXPECT_FALSE(c.previewing());
+  EXPECT_EQ(c.psRender(), nullptr);
+  EXPECT_TRUE(env.logContains("-[VLSTVideoPreviewController setPreviewing:]"));
+  EXPECT_TRUE(env.logContains("self.psRender == nil, self=<"));
+  c.viewless = false;
+  c.setPreviewing(true);
+  EXPECT_TRUE(c.previewing());
+  EXPECT_EQ(MainPreviewCopy::calls(), MainPreviewCopy::startCalls(nullptr));
+  EXPECT_EQ(host.controller->previewingAtUpdate, std::vector<bool>{true});
+}
+
+TEST_F(MainPreviewTest, CamerasPluggedAndUnpluggedActInAVisibleWindowByTheCameraState) {
+  enum Event { Plug, UnplugCurrent, UnplugOther };
+  struct Case {
+    const char* name;
+    Event event;
+    bool visible;
+    int state;  // the camera manager's answer
+    bool before, after;
+  } cases[] = {
+      {"a camera plugged in starts", Plug, true, 1, false, true},
+      {"plugged while running: the repeat", Plug, true, 1, true, true},
+      {"plugged with no camera to show", Plug, true, 0, false, false},
+      {"plugged, window hidden", Plug, false, 1, false, false},
+      {"the current camera removed stops", UnplugCurrent, true, 0, true, false},
+      {"another camera removed stops too", UnplugOther, true, 0, true, false},
+      {"removed with a camera left", UnplugCurrent, true, 1, true, true},
+      {"removed, window hidden", UnplugOther, false, 0, true, true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    ps_controls::setCameras({{"cam", "FaceTime HD", ""}, {"usb", "USB Camera", ""}});
+    ps_controls::setAnswer("GetCameraState", k.state);
+    PreviewWindow<VLSTVideoPreviewController> h;
+    h.show();
+    h.controller->setPreviewing(k.before);
+    if (!k.visible) h.window->orderOut();
+    if (k.event == Plug)
+      ps_controls::plugCamera({"dock", "Dock Camera", ""});
+    else
+      ASSERT_TRUE(ps_controls::unplugCamera(k.event == UnplugCurrent ? "cam" : "usb"));
+    ps_controls::drainServiceThread();
+    // Heard on the service's thread, acted on from the main queue.
+    EXPECT_EQ(h.controller->previewing(), k.before);
+    env.runUntilIdle();
+    EXPECT_EQ(h.controller->previewing(), k.after);
+    if (k.event == Plug && k.before && k.visible) {
+      EXPECT_TRUE(env.logContains("repeat set previewing=1"));
+    }
+    h.controller->setPreviewing(false);
+    h.hide();
+    ps_controls::unplugCamera("dock");
+    settle();
+  }
+}
+
+TEST_F(MainPreviewTest, CameraEventsNeedTheCameraManagerAndComeOnlyForSceneOne) {
+  host.show();
+  controller().setPreviewing(false);
+  // Gone by the time the main queue runs.
+  VLPSMgr::appMgrForScene(VLPSSceneDefault)->videoMgr()->deviceAddedWithDeviceID("cam");
+  ps_controls::setInterfaceAvailable("IPSVideoDeviceMgr", false);
+  settle();
+  EXPECT_FALSE(controller().previewing());
+  ps_controls::setInterfaceAvailable("IPSVideoDeviceMgr", true);
+  // Scene 2's cameras are not this preview's.
+  VLPSMgr::appMgrForScene(VLPSSceneClips)->videoMgr()->deviceAddedWithDeviceID("cam");
+  settle();
+  EXPECT_FALSE(controller().previewing());
+  VLPSMgr::appMgrForScene(VLPSSceneDefault)->videoMgr()->deviceAddedWithDeviceID("cam");
+  settle();
+  EXPECT_TRUE(controller().previewing());
+}
+
+TEST_F(MainPreviewTest, AnEventHeardBeforeTheViewWentAwayDoesNotRestartIt) {
+  host.show();
+  controller().setPreviewing(false);
+  ps_controls::plugCamera({"dock", "Dock Camera", ""});
+  ps_controls::drainServiceThread();  // queued for the main thread
+  host.hide();
+  host.window->contentView()->addSubview(controller().view());  // still on screen
+  env.runUntilIdle();
+  EXPECT_FALSE(controller().previewing());
+  ps_controls::plugCamera({"usb", "USB Camera", ""});
+  settle();
+  EXPECT_FALSE(controller().previewing());
+  auto expected = MainPreviewCopy::startCalls(nullptr);
+  for (const auto& call : MainPreviewCopy::stopCalls(nullptr)) expected.push_back(call);
+  EXPECT_EQ(MainPreviewCopy::calls(), expected);
 }
 }  // namespace
