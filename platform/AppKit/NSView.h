@@ -132,13 +132,6 @@ class NSView : public NSResponder {
   void addConstraint(NSLayoutConstraint constraint) { constraints_.push_back(std::move(constraint)); }
   // Removes the constraints whose first item is the view.
   void removeConstraintsOf(const NSView* view);
-  // Content hugging and compression resistance by orientation (the platform's 250 and 750 at start).
-  double contentHuggingPriority(NSLayoutConstraintOrientation o) const { return hugging_[o]; }
-  void setContentHuggingPriority(double priority, NSLayoutConstraintOrientation o) { hugging_[o] = priority; }
-  double contentCompressionResistancePriority(NSLayoutConstraintOrientation o) const { return resistance_[o]; }
-  void setContentCompressionResistancePriority(double priority, NSLayoutConstraintOrientation o) {
-    resistance_[o] = priority;
-  }
 
   // The point in this view's coordinates of a point in the window's content
   // view coordinates (top-left origin).
@@ -209,8 +202,6 @@ class NSView : public NSResponder {
   std::string toolTip_;
   std::vector<CursorRect> cursorRects_;
   std::vector<NSLayoutConstraint> constraints_;
-  double hugging_[2] = {250, 250};
-  double resistance_[2] = {750, 750};
   std::vector<std::weak_ptr<NSView>> preferKeyViews_;
   std::map<const void*, std::any> associated_;
 };
