@@ -15,6 +15,7 @@
 #include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
@@ -23,15 +24,9 @@ namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-nlohmann::json effects(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
-}
+constexpr auto effects = VeltHostAskEffects;
 
-bool failed(const nlohmann::json& answer) {
-  if (!answer.contains("error")) return false;
-  out() << "  " << answer["error"].get<std::string>() << "\n";
-  return true;
-}
+constexpr auto failed = VeltHostPrintedEffectsError;
 
 void printPage(const nlohmann::json& page, const char* indent) {
   out() << indent << "page scene " << page["scene"] << (page["onScreen"].get<bool>() ? " on screen" : " hidden")

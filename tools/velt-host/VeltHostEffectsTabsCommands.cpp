@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 
@@ -15,15 +16,9 @@ namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-nlohmann::json effects(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
-}
+constexpr auto effects = VeltHostAskEffects;
 
-bool failed(const nlohmann::json& answer) {
-  if (!answer.contains("error")) return false;
-  out() << "  " << answer["error"].get<std::string>() << "\n";
-  return true;
-}
+constexpr auto failed = VeltHostPrintedEffectsError;
 
 void printRect(const char* what, const nlohmann::json& r) {
   out() << what << " (" << r[0] << ", " << r[1] << ", " << r[2] << ", " << r[3] << ")";

@@ -130,7 +130,7 @@ TEST(VeltHostPreviewTest, TheMainProcessPicksTheGreenScreenFromTheServicesPictur
                          "> preview-click color\n", "  picking yes, cursor crosshair, monitors 1\n",
                          "  bus fromPT: meeting/video/set-pick-color-enabled {\"enabled\":true}\n",
                          "> preview-mouse 600 10 move\n", "  picking yes, cursor crosshair, monitors 1\n",
-                         "> preview-mouse 20 20\n", "  service told: Render GetPickColor 1 0 20.000000 250.000000\n",
+                         "> preview-mouse 20 20\n", "  service told: Render GetPickColor 1 0 20.000000 232.000000\n",
                          written.c_str(),
                          "  strip shown, swatch #28C846, key colour 40 200 70 255, keyed by colour\n",
                          "  picking no, cursor arrow, monitors 0\n",

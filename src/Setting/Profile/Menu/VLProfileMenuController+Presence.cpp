@@ -14,7 +14,7 @@
 #include "Osprey/IVLPTRouterCenter.h"
 #include "Setting/Profile/Menu/VLProfileMenuController.h"
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 
@@ -90,7 +90,8 @@ void VLProfileMenuController::onTurnOffDND() {
 }
 
 void VLProfileMenuController::onSettingAutoDNDTime() {
-  VLSettingMgr::shared()->showWithTabID(VLSettingTabIDNotification, kAutoDndDeeplink);
+  if (auto settings = VLRouterCenter::shared().singletonForProtocol<IVLSettingWindow>())
+    settings->showWithTabID(VLSettingTabIDNotification, kAutoDndDeeplink);
 }
 
 void VLProfileMenuController::setWorkLocation(std::int64_t code) {
