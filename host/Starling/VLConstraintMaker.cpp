@@ -5,6 +5,8 @@
 
 #include "AppKit/NSButton.h"
 #include "AppKit/NSTextField.h"
+#include "Starling/PVLBannerView.h"
+#include "Starling/PVLTextBadge.h"
 
 VLConstraintMaker::Item& VLConstraintMaker::add(Attribute attribute) {
   NSLayoutConstraint c;
@@ -103,8 +105,74 @@ std::optional<double>& slot(Box& box, Attribute a) {
 
 std::optional<NSSize> intrinsicSize(const NSView& view) {
   if (auto* button = dynamic_cast<const NSButton*>(&view)) return button->intrinsicContentSize();
+  if (auto* badge = dynamic_cast<const PVLTextBadge*>(&view)) return badge->intrinsicContentSize();
+  if (auto* banner = dynamic_cast<const PVLBannerView*>(&view)) return banner->intrinsicContentSize();
   if (auto* field = dynamic_cast<const NSTextField*>(&view)) return field->intrinsicContentSize();
   return std::nullopt;
+}
+
+// first.attr = second.attr * multiplier + constant, solved for whichever
+// side is open: backwards, a container's edge follows its content's.
+bool solveEquality(const NSLayoutConstraint& c, std::map<const NSView*, Box>& boxes) {
+  auto first = c.firstItem.lock();
+  if (!first || first->translatesAutoresizingMaskIntoConstraints()) return false;
+  auto& target = slot(boxes[first.get()], c.firstAttribute);
+  auto second = c.secondItem.lock();
+  if (!second) {
+    if (target || (c.firstAttribute != Attribute::Width && c.firstAttribute != Attribute::Height)) return false;
+    target = c.constant;
+    return true;
+  }
+  auto& source = slot(boxes[second.get()], c.secondAttribute);
+  if (!target && source) {
+    target = *source * c.multiplier + c.constant;
+    return true;
+  }
+  if (target && !source && c.multiplier != 0 && !second->translatesAutoresizingMaskIntoConstraints()) {
+    source = (*target - c.constant) / c.multiplier;
+    return true;
+  }
+  return false;
+}
+
+bool isRequired(const NSLayoutConstraint& c) { return c.priority >= NSLayoutConstraint::kRequired; }
+
+// An intrinsic size held within the view's required "at least" and "at most" constant sizes.
+double boundedSize(double size, const NSView* view, Attribute attribute, const std::vector<NSLayoutConstraint>& constraints) {
+  for (const auto& c : constraints) {
+    if (c.firstAttribute != attribute || !isRequired(c) || !c.secondItem.expired() || c.firstItem.lock().get() != view)
+      continue;
+    if (c.relation == NSLayoutConstraint::Relation::GreaterOrEqual && size < c.constant) size = c.constant;
+    if (c.relation == NSLayoutConstraint::Relation::LessOrEqual && size > c.constant) size = c.constant;
+  }
+  return size;
+}
+
+// A required "at least" bound: a size grows from its leading or top edge, a
+// leading or top edge moves in and shortens the view.
+void applyAtLeast(const NSLayoutConstraint& c, std::map<const NSView*, Box>& boxes) {
+  auto first = c.firstItem.lock();
+  if (!first || !isRequired(c)) return;
+  std::optional<double> limit;
+  if (auto second = c.secondItem.lock()) {
+    if (auto bound = slot(boxes[second.get()], c.secondAttribute)) limit = *bound * c.multiplier + c.constant;
+  } else if (c.firstAttribute == Attribute::Width || c.firstAttribute == Attribute::Height) {
+    limit = c.constant;
+  }
+  auto& box = boxes[first.get()];
+  Axis& axis = horizontal(c.firstAttribute) ? box.x : box.y;
+  auto& value = slot(box, c.firstAttribute);
+  if (!limit || !value || !axis.min || !axis.size || *value >= *limit) return;
+  if (&value == &axis.size) {
+    axis.size = *limit;
+  } else if (&value == &axis.min) {
+    axis.size = *axis.min + *axis.size - *limit;
+    axis.min = *limit;
+  } else {
+    return;
+  }
+  axis.max = *axis.min + *axis.size;
+  axis.center = *axis.min + *axis.size / 2;
 }
 
 void collect(const std::shared_ptr<NSView>& view, std::vector<std::shared_ptr<NSView>>& views,
@@ -146,57 +214,36 @@ void vl_layoutConstraints(const std::shared_ptr<NSView>& root, std::vector<NSLay
     }
     return changed;
   };
-  auto solveEqualities = [&] {
+  // The optional equalities come in once the required ones and the
+  // intrinsic sizes have placed what they can.
+  auto solveEqualities = [&](bool withOptional) {
     bool progress = true;
     while (progress) {
       progress = placeFramed();
-      for (const auto& c : constraints) {
-        if (c.relation != NSLayoutConstraint::Relation::Equal) continue;
-        auto first = c.firstItem.lock();
-        if (!first || first->translatesAutoresizingMaskIntoConstraints()) continue;
-        auto& target = slot(boxes[first.get()], c.firstAttribute);
-        if (target) continue;
-        std::optional<double> value;
-        if (auto second = c.secondItem.lock()) {
-          if (auto source = slot(boxes[second.get()], c.secondAttribute)) value = *source * c.multiplier + c.constant;
-        } else if (c.firstAttribute == Attribute::Width || c.firstAttribute == Attribute::Height) {
-          value = c.constant;
-        }
-        if (value) {
-          target = value;
-          progress = true;
-        }
-      }
-      // Known on the first side only: the second follows (view.top = other.top + 8 gives other.top).
-      for (const auto& c : constraints) {
-        if (c.relation != NSLayoutConstraint::Relation::Equal || c.multiplier == 0) continue;
-        auto first = c.firstItem.lock();
-        auto second = c.secondItem.lock();
-        if (!first || !second || second->translatesAutoresizingMaskIntoConstraints()) continue;
-        auto known = slot(boxes[first.get()], c.firstAttribute);
-        auto& source = slot(boxes[second.get()], c.secondAttribute);
-        if (!known || source) continue;
-        source = (*known - c.constant) / c.multiplier;
-        progress = true;
-      }
+      for (const auto& c : constraints)
+        if (c.relation == NSLayoutConstraint::Relation::Equal && (withOptional || isRequired(c)))
+          progress |= solveEquality(c, boxes);
       for (auto& [view, box] : boxes) progress |= box.x.derive() | box.y.derive();
     }
   };
-  solveEqualities();
+  solveEqualities(false);
   // A view pinned on one side only takes its own size.
   for (const auto& v : views) {
     if (v->translatesAutoresizingMaskIntoConstraints()) continue;
     auto& box = boxes[v.get()];
     auto size = intrinsicSize(*v);
     if (!size) continue;
-    if (!box.x.complete() && !box.x.size) box.x.size = size->width;
-    if (!box.y.complete() && !box.y.size) box.y.size = size->height;
+    if (!box.x.complete() && !box.x.size) box.x.size = boundedSize(size->width, v.get(), Attribute::Width, constraints);
+    if (!box.y.complete() && !box.y.size) box.y.size = boundedSize(size->height, v.get(), Attribute::Height, constraints);
   }
-  solveEqualities();
+  solveEqualities(false);
+  solveEqualities(true);
+  for (const auto& c : constraints)
+    if (c.relation == NSLayoutConstraint::Relation::GreaterOrEqual) applyAtLeast(c, boxes);
   // Bounds after the equalities: an "at most" value above its limit, or an
   // "at least" one below it, moves the constrained side (or the size) to it.
   for (const auto& c : constraints) {
-    if (c.relation == NSLayoutConstraint::Relation::Equal) continue;
+    if (c.relation == NSLayoutConstraint::Relation::Equal || !isRequired(c)) continue;
     auto first = c.firstItem.lock();
     auto second = c.secondItem.lock();
     if (!first || first->translatesAutoresizingMaskIntoConstraints()) continue;

@@ -74,6 +74,15 @@ void NSView::removeFromSuperview() {
   auto parent = superview_.lock();
   superview_.reset();
   if (!parent) return;
+  // As on the platform, the constraints that name the view leave with it.
+  for (NSView* v = parent.get(); v; v = v->superview_.lock().get()) {
+    auto& list = v->constraints_;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [this](const NSLayoutConstraint& c) {
+                                return c.firstItem.lock().get() == this || c.secondItem.lock().get() == this;
+                              }),
+               list.end());
+  }
   auto& list = parent->subviews_;
   list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& v) { return v.get() == this; }), list.end());
 }

@@ -126,7 +126,8 @@ class NSView : public NSResponder {
   const std::vector<std::weak_ptr<NSView>>& preferKeyViews() const { return preferKeyViews_; }
   void removePreferKeyViews() { preferKeyViews_.clear(); }
 
-  // Constraints, recorded; nothing solves them.
+  // Constraints, recorded; nothing solves them. Removing a view from its
+  // superview drops the constraints of its ancestors that name it.
   const std::vector<NSLayoutConstraint>& constraints() const { return constraints_; }
   void addConstraint(NSLayoutConstraint constraint) { constraints_.push_back(std::move(constraint)); }
   // Removes the constraints whose first item is the view.
