@@ -23,28 +23,38 @@ phase_done ctest
 
 # Each test program also passes run whole, in shuffled order, three times over:
 # every process-wide object a case touches is put back after it. The programs
-# run side by side, one per core.
+# run side by side, one per core. A shard (gtest's own) runs its share of a
+# program's cases whole and shuffled the same way.
 run_whole() {
-  local program=$1
-  local log="build/test/$(basename "$program").whole.log"
-  if ! "$program" --gtest_shuffle --gtest_repeat=3 >"$log" 2>&1; then
+  local program=$1 shard=$2 shards=$3
+  local log="build/test/$(basename "$program").whole.$shard.log"
+  if ! GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
+       "$program" --gtest_shuffle --gtest_repeat=3 >"$log" 2>&1; then
     {
       grep -E "^\[  FAILED  \]|Failure|ERROR|Sanitizer" "$log" | head -40
       grep -m1 -E "Randomizing tests' orders with a seed of" "$log" || true
-      echo "$(basename "$program") failed run whole and shuffled (log in $log)"
+      echo "$(basename "$program") shard $shard of $shards failed run whole and shuffled (log in $log;" \
+           "again with GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard and --gtest_random_seed)"
     } >&2
     return 1
   fi
 }
 export -f run_whole
-# Longest first: the velt-host scripts wait on processes of their own, then by
+# Longest first: the velt-host script programs, whose cases wait on processes
+# of their own, split into one shard per core; then the rest, one run each, by
 # number of cases.
-programs=$(for program in build/test/bin/test_*; do
-  weight=$("$program" --gtest_list_tests | grep -c '^  ' || true)
-  case $program in *test_tools_*) weight=$((weight * 100)) ;; esac
-  echo "$weight $program"
-done | sort -rn | cut -d' ' -f2)
-if ! printf '%s\n' $programs | xargs -n 1 -P "$jobs" bash -c 'run_whole "$0"'; then
+runs=$(for program in build/test/bin/test_*; do
+  cases=$("$program" --gtest_list_tests | grep -c '^  ' || true)
+  case $program in
+    *test_tools_*)
+      shards=$((cases < jobs ? cases : jobs))
+      for ((shard = 0; shard < shards; shard++)); do
+        echo "$((cases * 100 / shards)) $program $shard $shards"
+      done ;;
+    *) echo "$cases $program 0 1" ;;
+  esac
+done | sort -rn | cut -d' ' -f2-)
+if ! printf '%s\n' "$runs" | xargs -L 1 -P "$jobs" bash -c 'run_whole "$0" "$1" "$2"'; then
   exit 1
 fi
 phase_done "whole and shuffled"

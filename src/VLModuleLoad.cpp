@@ -4,6 +4,7 @@
 #include "Download/VLDownloadMgr.h"
 #include "Download/VLDownloadXProcMainAdapter.h"
 #include "Setting/Audio/VLAudioSettingMgr.h"
+#include "Setting/Profile/Menu/VLProfileMenuController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingPageTable.h"
 #include "SettingDialog/VLVUISettingMgr.h"
@@ -19,6 +20,7 @@ void VLModuleRunLoads() {
     if (page.load) page.load(page);
   VLVUISettingMgr::load();
   VLAudioSettingMgr::load();
+  VLProfileMenuController::load();
   VLDownloadXProcMainAdapter::load();
   VLThemeMgr::load();
   VLDownloadMgr::load();

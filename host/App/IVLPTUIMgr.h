@@ -12,4 +12,6 @@ class IVLPTUIMgr {
   virtual std::shared_ptr<NSWindow> responsibleWindow() = 0;
   // Tells the user a downloaded font is ready.
   virtual void showFontDownloadSucceedToast() {}
+  // Whether the chat user interface has loaded.
+  virtual bool isChatUILoaded() { return false; }
 };

@@ -36,5 +36,13 @@ class IVLSettingNotificationHelper {
   virtual void pageWillDisappear() {}
   virtual void initDNDSettings() {}
   virtual bool getNotificationStatusInCall() { return false; }
+  // Snoozes notifications for the minutes given; NO when refused.
+  virtual bool settingDoNotDisturbTime(std::int64_t minutes) {
+    (void)minutes;
+    return false;
+  }
+  virtual void turnOffSnoozeOrSchedule() {}
+  // Minutes left in the current snooze.
+  virtual std::int64_t getNotDisturbSettingRemainingDuration() { return 0; }
   virtual void onAudioPlayChanged(std::int32_t status, std::uint32_t handle) { (void)status, (void)handle; }
 };

@@ -163,6 +163,7 @@ class SimPTUIMgr : public NSObject, public IVLPTUIMgr {
   SimPTUIMgr() { window_->makeKeyAndOrderFront(); }
   std::shared_ptr<NSWindow> responsibleWindow() override { return window_; }
   void showFontDownloadSucceedToast() override { ++fontToasts_; }
+  bool isChatUILoaded() override { return ptAppFacts().chatUILoaded; }
   std::atomic<int> fontToasts_{0};
   std::shared_ptr<VLPlainWindow> window_ =
       VLPlainWindow::initWithContentRect({{0, 0}, {1000, 700}}, true, true, true, true);

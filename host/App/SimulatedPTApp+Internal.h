@@ -40,6 +40,7 @@ struct Recordings {
   std::shared_ptr<VLTheme> vlTheme;
   VLRecord<std::string> appBridgeEvents;
   VLRecord<std::string> assistantOptions;
+  VLRecord<std::shared_ptr<NSImage>> uploadedAvatars;
 };
 
 struct State {

@@ -11,6 +11,12 @@
 // Headless: it keeps what it shows until closed.
 class VLPopoverManager : public NSObject {
  public:
+  // The process's hover-tip popover; resetForTesting closes it.
+  static const std::shared_ptr<VLPopoverManager>& sharedManager();
+  static void resetForTesting();
+  // The view the shown popover points at (its controller's positioning
+  // view); nil while none shows.
+  std::shared_ptr<NSView> currentPositioningView() const { return shown_ ? view_.lock() : nullptr; }
   void showContent(std::string content, std::string sessionID, NSRect rect, const std::shared_ptr<NSView>& view,
                    long preferredEdge) {
     content_ = std::move(content);

@@ -17,4 +17,6 @@ class IVLMainTabsMgr {
   // vlIdentifier of the tab manager of a type (128: the meetings tab); none when unknown.
   virtual std::optional<std::string> vlIdentifierOfMgrWithType(int type) = 0;
   virtual std::vector<VLMainTabItem> arrangedTabItems() = 0;
+  // Opens the view where the user writes a personal note.
+  virtual void showPersonalNoteView() {}
 };

@@ -8,6 +8,8 @@
 #include "AppKit/NSButton.h"
 #include "AppKit/NSTextField.h"
 #include "Merlin/VLLogger.h"
+#include "Starling/PVLBannerView.h"
+#include "Starling/PVLTextBadge.h"
 #include "Starling/VLConstraintMaker.h"
 
 namespace {
@@ -72,6 +74,8 @@ std::optional<double>& slot(Box& box, Attribute a) {
 
 std::optional<NSSize> intrinsicSize(const NSView& view) {
   if (auto* button = dynamic_cast<const NSButton*>(&view)) return button->intrinsicContentSize();
+  if (auto* badge = dynamic_cast<const PVLTextBadge*>(&view)) return badge->intrinsicContentSize();
+  if (auto* banner = dynamic_cast<const PVLBannerView*>(&view)) return banner->intrinsicContentSize();
   if (auto* field = dynamic_cast<const NSTextField*>(&view)) return field->intrinsicContentSize();
   return std::nullopt;
 }
@@ -97,6 +101,7 @@ struct Rel {
   Attribute firstAttribute = Attribute::None, secondAttribute = Attribute::None;
   Relation relation = Relation::Equal;
   double multiplier = 1, constant = 0;
+  bool required = true;
   bool operator==(const Rel&) const = default;
 };
 
@@ -109,6 +114,8 @@ std::uint64_t nextPass() {
 class ConstraintLayout {
  public:
   VLLayoutResult run(const std::shared_ptr<NSView>& root);
+  // The constraints under root the last layout could not evaluate.
+  void appendUnevaluated(const std::shared_ptr<NSView>& root, std::vector<NSLayoutConstraint>& out) const;
 
  private:
   void walk(const std::shared_ptr<NSView>& view, std::int32_t parent);
@@ -117,12 +124,18 @@ class ConstraintLayout {
   bool findChanges();
   bool constraintsChanged();
   void solve();
-  void solveEqualities();
+  void solveEqualities(bool withOptional);
+  bool solveEquality(const Rel& rel);
+  double boundedSize(double size, std::size_t view, Attribute attribute) const;
+  void applyAtLeast(const Rel& rel);
   void applyBounds();
+  std::optional<double> boundOf(const Rel& rel);
   void apply();
   void remember();
   Box& sourceBox(std::int32_t index);
   bool moved(std::int32_t index) const;
+  bool knownInLast(std::int32_t index) const;
+  bool mayBeBackFilled(std::size_t index) const;
 
   bool unchangedSinceLast() const;
   void rememberQuiet();
@@ -138,6 +151,7 @@ class ConstraintLayout {
   std::vector<Node> nodes_;
   std::vector<Rel> rels_;
   std::vector<Box> solved_, placed_;  // before and after the "at most" bounds
+  std::vector<char> backFilled_;      // given a value by an equality solved backwards
   std::vector<NSRect> framesAfter_;
   bool cycleLogged_ = false;
 
@@ -148,6 +162,7 @@ class ConstraintLayout {
   std::vector<const NSLayoutConstraint*> found_;
   std::vector<Rel> nextRels_;
   std::vector<Box> nextSolved_, nextPlaced_;
+  std::vector<char> nextBackFilled_;
   std::vector<char> seed_, affected_, framedDone_;
   std::vector<std::int32_t> oldToNew_;
   std::size_t solvedCount_ = 0;
@@ -178,8 +193,7 @@ void ConstraintLayout::resolve() {
     return mark.pass == current_ ? static_cast<std::int32_t>(mark.index) : kOutside;
   };
   for (const auto* c : found_) {
-    // Only active equalities and "at most" bounds are solved.
-    if (!c->isActive() || c->relation == Relation::GreaterOrEqual || c->firstAttribute == Attribute::None) continue;
+    if (!c->isActive() || c->firstAttribute == Attribute::None) continue;
     auto first = indexOf(c->firstItem.lock());
     if (first < 0 || next_[static_cast<std::size_t>(first)].framed) continue;
     Rel rel;
@@ -190,6 +204,7 @@ void ConstraintLayout::resolve() {
     rel.relation = c->relation;
     rel.multiplier = c->multiplier;
     rel.constant = c->constant;
+    rel.required = c->priority >= NSLayoutConstraint::kRequired;
     nextRels_.push_back(rel);
   }
 }
@@ -286,50 +301,117 @@ Box& ConstraintLayout::sourceBox(std::int32_t index) {
   return nextSolved_[at];
 }
 
-void ConstraintLayout::solveEqualities() {
+// first.attr = second.attr * multiplier + constant, solved for whichever
+// side is open: backwards, a container's edge follows its content's. Only a
+// view solved in this pass is written.
+bool ConstraintLayout::solveEquality(const Rel& rel) {
+  const auto first = static_cast<std::size_t>(rel.first);
+  const bool firstOpen = affected_[first];
+  const bool secondOpen = rel.second >= 0 && !next_[static_cast<std::size_t>(rel.second)].framed &&
+                          affected_[static_cast<std::size_t>(rel.second)];
+  if (!firstOpen && !secondOpen) return false;
+  auto& target = slot(nextSolved_[first], rel.firstAttribute);
+  if (rel.second < 0) {
+    if (!firstOpen || target || rel.second != kNoView ||
+        (rel.firstAttribute != Attribute::Width && rel.firstAttribute != Attribute::Height))
+      return false;
+    target = rel.constant;
+    return true;
+  }
+  auto& source = slot(sourceBox(rel.second), rel.secondAttribute);
+  if (firstOpen && !target && source) {
+    target = *source * rel.multiplier + rel.constant;
+    return true;
+  }
+  if (secondOpen && target && !source && rel.multiplier != 0) {
+    source = (*target - rel.constant) / rel.multiplier;
+    nextBackFilled_[static_cast<std::size_t>(rel.second)] = 1;
+    return true;
+  }
+  return false;
+}
+
+void ConstraintLayout::solveEqualities(bool withOptional) {
   // Each sweep that makes progress fills at least one of a view's eight
   // values, which bounds the sweeps.
   const std::size_t bound = 8 * solvedCount_ + 2;
   for (std::size_t sweep = 0; sweep < bound; ++sweep) {
     bool progress = false;
-    for (const Rel& rel : nextRels_) {
-      if (rel.relation != Relation::Equal || !affected_[static_cast<std::size_t>(rel.first)]) continue;
-      auto& target = slot(nextSolved_[static_cast<std::size_t>(rel.first)], rel.firstAttribute);
-      if (target) continue;
-      std::optional<double> value;
-      if (rel.second >= 0) {
-        if (auto source = slot(sourceBox(rel.second), rel.secondAttribute))
-          value = *source * rel.multiplier + rel.constant;
-      } else if (rel.second == kNoView &&
-                 (rel.firstAttribute == Attribute::Width || rel.firstAttribute == Attribute::Height)) {
-        value = rel.constant;
-      }
-      if (value) {
-        target = value;
-        progress = true;
-      }
-    }
+    for (const Rel& rel : nextRels_)
+      if (rel.relation == Relation::Equal && (withOptional || rel.required)) progress |= solveEquality(rel);
     for (std::size_t i = 0; i < next_.size(); ++i)
       if (affected_[i]) progress |= nextSolved_[i].x.derive() | nextSolved_[i].y.derive();
     if (!progress) return;
   }
 }
 
-void ConstraintLayout::applyBounds() {
+// An intrinsic size held within the view's required "at least" and "at most" constant sizes.
+double ConstraintLayout::boundedSize(double size, std::size_t view, Attribute attribute) const {
   for (const Rel& rel : nextRels_) {
-    if (rel.relation != Relation::LessOrEqual || rel.second < 0 || !affected_[static_cast<std::size_t>(rel.first)])
+    if (static_cast<std::size_t>(rel.first) != view || rel.firstAttribute != attribute || !rel.required ||
+        rel.second != kNoView)
       continue;
-    auto& box = nextPlaced_[static_cast<std::size_t>(rel.first)];
+    if (rel.relation == Relation::GreaterOrEqual && size < rel.constant) size = rel.constant;
+    if (rel.relation == Relation::LessOrEqual && size > rel.constant) size = rel.constant;
+  }
+  return size;
+}
+
+// The limit a bound sets, from its second view as placed so far or its constant size.
+std::optional<double> ConstraintLayout::boundOf(const Rel& rel) {
+  if (rel.second >= 0) {
     const auto second = static_cast<std::size_t>(rel.second);
-    auto bound = slot(next_[second].framed ? sourceBox(rel.second) : nextPlaced_[second], rel.secondAttribute);
+    auto b = slot(next_[second].framed ? sourceBox(rel.second) : nextPlaced_[second], rel.secondAttribute);
+    if (!b) return std::nullopt;
+    return *b * rel.multiplier + rel.constant;
+  }
+  if (rel.second == kNoView && (rel.firstAttribute == Attribute::Width || rel.firstAttribute == Attribute::Height))
+    return rel.constant;
+  return std::nullopt;
+}
+
+// A required "at least" bound: a size grows from its leading or top edge, a
+// leading or top edge moves in and shortens the view.
+void ConstraintLayout::applyAtLeast(const Rel& rel) {
+  auto limit = boundOf(rel);
+  auto& box = nextPlaced_[static_cast<std::size_t>(rel.first)];
+  Axis& axis = horizontal(rel.firstAttribute) ? box.x : box.y;
+  auto& value = slot(box, rel.firstAttribute);
+  if (!limit || !value || !axis.min || !axis.size || *value >= *limit) return;
+  if (&value == &axis.size) {
+    axis.size = *limit;
+  } else if (&value == &axis.min) {
+    axis.size = *axis.min + *axis.size - *limit;
+    axis.min = *limit;
+  } else {
+    return;
+  }
+  axis.max = *axis.min + *axis.size;
+  axis.center = *axis.min + *axis.size / 2;
+}
+
+void ConstraintLayout::applyBounds() {
+  for (const Rel& rel : nextRels_)
+    if (rel.relation == Relation::GreaterOrEqual && rel.required && affected_[static_cast<std::size_t>(rel.first)])
+      applyAtLeast(rel);
+  // Bounds after the equalities: an "at most" value above its limit, or an
+  // "at least" one below it, moves the constrained side (or the size) to it.
+  for (const Rel& rel : nextRels_) {
+    if (rel.relation == Relation::Equal || !rel.required || !affected_[static_cast<std::size_t>(rel.first)]) continue;
+    auto& box = nextPlaced_[static_cast<std::size_t>(rel.first)];
+    auto bound = boundOf(rel);
     auto& value = slot(box, rel.firstAttribute);
-    if (!bound || !value || *value <= *bound * rel.multiplier + rel.constant) continue;
+    if (!bound || !value) continue;
+    const bool atMost = rel.relation == Relation::LessOrEqual;
+    if (atMost ? *value <= *bound : *value >= *bound) continue;
     Axis& axis = horizontal(rel.firstAttribute) ? box.x : box.y;
-    double limit = *bound * rel.multiplier + rel.constant;
+    const double limit = *bound;
     if (&value == &axis.max && axis.min)
       axis.size = limit - *axis.min;
     else if (&value == &axis.size)
       axis.size = limit;
+    else if (&value == &axis.min && axis.max && !atMost)
+      axis.min = limit, axis.size = *axis.max - limit;
     else
       continue;
     axis.max = *axis.min + *axis.size;
@@ -348,13 +430,24 @@ void ConstraintLayout::solve() {
     grew = false;
     for (const Rel& rel : nextRels_) {
       const auto first = static_cast<std::size_t>(rel.first);
-      if (affected_[first] || rel.second < 0 || !moved(rel.second)) continue;
-      affected_[first] = 1;
-      grew = true;
+      if (rel.second < 0) continue;
+      if (!affected_[first] && moved(rel.second)) {
+        affected_[first] = 1;
+        grew = true;
+      }
+      // An equality may be solved backwards, into a second view that was
+      // left open or filled that way last time.
+      const auto second = static_cast<std::size_t>(rel.second);
+      if (affected_[first] && rel.relation == Relation::Equal && !next_[second].framed && !affected_[second] &&
+          mayBeBackFilled(second)) {
+        affected_[second] = 1;
+        grew = true;
+      }
     }
   }
   // The rest keep what the last layout found.
   nextSolved_.assign(count, Box{});
+  nextBackFilled_.assign(count, 0);
   nextPlaced_.assign(count, Box{});
   solvedCount_ = 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -363,18 +456,22 @@ void ConstraintLayout::solve() {
       ++solvedCount_;
     } else if (next_[i].previous != kNoView) {
       nextSolved_[i] = solved_[static_cast<std::size_t>(next_[i].previous)];
+      nextBackFilled_[i] = backFilled_[static_cast<std::size_t>(next_[i].previous)];
       nextPlaced_[i] = placed_[static_cast<std::size_t>(next_[i].previous)];
     }
   }
-  solveEqualities();
+  // The optional equalities come in once the required ones and the
+  // intrinsic sizes have placed what they can.
+  solveEqualities(false);
   // A view pinned on one side only takes its own size.
   for (std::size_t i = 0; i < count; ++i) {
     if (!affected_[i] || !next_[i].intrinsic) continue;
     Box& box = nextSolved_[i];
-    if (!box.x.complete() && !box.x.size) box.x.size = next_[i].intrinsic->width;
-    if (!box.y.complete() && !box.y.size) box.y.size = next_[i].intrinsic->height;
+    if (!box.x.complete() && !box.x.size) box.x.size = boundedSize(next_[i].intrinsic->width, i, Attribute::Width);
+    if (!box.y.complete() && !box.y.size) box.y.size = boundedSize(next_[i].intrinsic->height, i, Attribute::Height);
   }
-  solveEqualities();
+  solveEqualities(false);
+  solveEqualities(true);
   for (std::size_t i = 0; i < count; ++i)
     if (affected_[i]) nextPlaced_[i] = nextSolved_[i];
   applyBounds();
@@ -404,6 +501,7 @@ void ConstraintLayout::remember() {
   std::swap(nodes_, next_);
   std::swap(rels_, nextRels_);
   std::swap(solved_, nextSolved_);
+  std::swap(backFilled_, nextBackFilled_);
   std::swap(placed_, nextPlaced_);
   pass_ = current_;
 }
@@ -470,11 +568,60 @@ VLLayoutResult ConstraintLayout::run(const std::shared_ptr<NSView>& root) {
   return result;
 }
 
+bool ConstraintLayout::mayBeBackFilled(std::size_t index) const {
+  const auto previous = next_[index].previous;
+  if (previous == kNoView) return true;
+  const auto at = static_cast<std::size_t>(previous);
+  return backFilled_[at] || !solved_[at].complete();
+}
+
+bool ConstraintLayout::knownInLast(std::int32_t index) const {
+  // A framed view is known once the view it sits in is.
+  for (auto i = index; i >= 0; i = nodes_[static_cast<std::size_t>(i)].parent) {
+    const auto at = static_cast<std::size_t>(i);
+    if (!nodes_[at].framed) return placed_[at].complete();
+  }
+  return true;
+}
+
+void ConstraintLayout::appendUnevaluated(const std::shared_ptr<NSView>& root, std::vector<NSLayoutConstraint>& out) const {
+  auto indexOf = [&](const NSView& view) {
+    const auto& mark = view.layoutMark();
+    return pass_ != 0 && mark.pass == pass_ ? static_cast<std::int32_t>(mark.index) : kOutside;
+  };
+  auto visit = [&](const auto& self, const NSView& view) -> void {
+    for (const auto& c : view.constraints()) {
+      if (!c.isActive()) continue;
+      auto first = c.firstItem.lock();
+      if (!first || first->translatesAutoresizingMaskIntoConstraints()) continue;
+      const auto index = indexOf(*first);
+      bool placed = index >= 0 && knownInLast(index);
+      bool sideKnown = true;
+      if (auto second = c.secondItem.lock()) {
+        const auto other = indexOf(*second);
+        if (other < 0) {
+          sideKnown = false;
+        } else if (nodes_[static_cast<std::size_t>(other)].framed) {
+          sideKnown = knownInLast(other);
+        } else {
+          auto box = placed_[static_cast<std::size_t>(other)];
+          sideKnown = slot(box, c.secondAttribute).has_value();
+        }
+      }
+      if (!placed || !sideKnown) out.push_back(c);
+    }
+    for (const auto& sub : view.subviews()) self(self, *sub);
+  };
+  visit(visit, *root);
+}
+
 // The root's layout record, kept with the root.
 const int kLayoutKey = 0;
 }  // namespace
 
-VLLayoutResult vl_layoutConstraints(const std::shared_ptr<NSView>& root) {
+VLLayoutResult vl_layoutConstraints(const std::shared_ptr<NSView>& root) { return vl_layoutConstraints(root, nullptr); }
+
+VLLayoutResult vl_layoutConstraints(const std::shared_ptr<NSView>& root, std::vector<NSLayoutConstraint>* unevaluated) {
   if (!root) return {};
   std::shared_ptr<ConstraintLayout> layout;
   if (const auto* held = root->associatedValue(&kLayoutKey))
@@ -483,5 +630,7 @@ VLLayoutResult vl_layoutConstraints(const std::shared_ptr<NSView>& root) {
     layout = std::make_shared<ConstraintLayout>();
     root->setAssociatedValue(&kLayoutKey, layout);
   }
-  return layout->run(root);
+  auto result = layout->run(root);
+  if (unevaluated) layout->appendUnevaluated(root, *unevaluated);
+  return result;
 }

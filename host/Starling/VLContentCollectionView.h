@@ -1,19 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "AppKit/NSAppearance.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSCollectionView.h"
+#include "AppKit/NSColor.h"
 #include "AppKit/NSIndexPath.h"
 
 class VLContentCollectionView;
 
 // The kit's selection delegate of a content collection view: asked before an
 // item is selected (NO refuses), told after.
-class VLContentCollectionViewDelegate {
+class VLContentCollectionViewDelegate : public NSCollectionViewDelegateFlowLayout {
  public:
-  virtual ~VLContentCollectionViewDelegate() = default;
   virtual bool collectionViewShouldChangeVLSelect(VLContentCollectionView& view, bool select,
                                                   const NSIndexPath& indexPath) {
     (void)view, (void)select, (void)indexPath;
@@ -30,7 +31,13 @@ class VLContentCollectionView : public NSCollectionView {
  public:
   using NSCollectionView::NSCollectionView;
   std::shared_ptr<VLContentCollectionViewDelegate> vlDelegate() const { return vlDelegate_.lock(); }
-  void setVlDelegate(std::weak_ptr<VLContentCollectionViewDelegate> delegate) { vlDelegate_ = std::move(delegate); }
+  // The kit's delegate is also the one the flow layout asks for sizes.
+  void setVlDelegate(std::weak_ptr<VLContentCollectionViewDelegate> delegate) {
+    setFlowDelegate(delegate);
+    vlDelegate_ = std::move(delegate);
+  }
+  const std::optional<NSColor>& vlBackgroundColor() const { return background_; }
+  void setVlBackgroundColor(NSColor color) { background_ = std::move(color); }
   // A tile asks to be selected or deselected: the delegate may refuse, and
   // is told when it does not.
   void requestVLSelect(bool select, const NSIndexPath& indexPath) {
@@ -46,4 +53,5 @@ class VLContentCollectionView : public NSCollectionView {
 
  private:
   std::weak_ptr<VLContentCollectionViewDelegate> vlDelegate_;
+  std::optional<NSColor> background_;
 };

@@ -25,6 +25,9 @@ class NSApplication {
   // Whether the screen reader runs (a test or the simulated host says).
   bool isVoiceOverRunning() const { return voiceOver_; }
   void setVoiceOverRunningForTesting(bool on) { voiceOver_ = on; }
+  // The system's full keyboard access (Tab reaches every control); off at first.
+  bool isFullKeyboardAccessEnabled() const { return fullKeyboardAccess_; }
+  void setFullKeyboardAccessEnabledForTesting(bool on) { fullKeyboardAccess_ = on; }
 
   // Brings the application forward; recorded, as there is no screen.
   void activateIgnoringOtherApps(bool ignoring) {
@@ -58,6 +61,7 @@ class NSApplication {
   std::vector<NSWindow*> windows_;
   std::shared_ptr<NSAppearance> appearance_;
   bool voiceOver_ = false;
+  bool fullKeyboardAccess_ = false;
   int activations_ = 0;
   int activationsIgnoringOthers_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "AppKit/NSCollectionView.h"
 
+#include <algorithm>
+
 void NSCollectionView::reloadData() {
   ++reloadCount_;
   auto source = dataSource();
@@ -7,6 +9,8 @@ void NSCollectionView::reloadData() {
   for (auto& row : items_)
     for (auto& item : row)
       if (item) item->view()->removeFromSuperview();
+  for (auto& [key, view] : supplementary_)
+    if (view->superview().get() == this) view->removeFromSuperview();
   items_.clear();
   supplementary_.clear();
   if (!source) return;
@@ -24,30 +28,81 @@ void NSCollectionView::reloadData() {
   }
   items_ = std::move(items);
   supplementary_ = std::move(supplementary);
-  layoutItems();
+  layoutFromLayout();
 }
 
-void NSCollectionView::layoutItems() {
-  NSSize size = layout_ ? layout_->itemSize() : NSSize{50, 50};
-  double width = frame().size.width;
-  double x = 0, y = 0;
-  for (auto& row : items_) {
-    for (auto& item : row) {
+namespace {
+thread_local int accessibilityRequests = 0;
+
+bool meets(NSRect a, NSRect b) {
+  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+}  // namespace
+
+bool NSAccessibilityRequestInProgress() { return accessibilityRequests > 0; }
+
+void NSCollectionView::setCollectionViewLayout(std::shared_ptr<NSCollectionViewLayout> layout) {
+  layout_ = std::move(layout);
+  if (layout_) layout_->setCollectionView(std::static_pointer_cast<NSCollectionView>(shared_from_this()));
+}
+
+void NSCollectionView::layoutFromLayout() {
+  if (placing_) return;
+  if (!layout_) setCollectionViewLayout(std::make_shared<NSCollectionViewFlowLayout>());
+  placing_ = true;  // a height change below may ask for another layout
+  layout_->setNeedsPrepare();
+  auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
+  if (clip) {
+    // As wide as the visible area first: the layout fills rows to the width.
+    if (frame().size.width != clip->frame().size.width) setFrameSize({clip->frame().size.width, frame().size.height});
+    double height = std::max(layout_->collectionViewContentSize().height, clip->frame().size.height);
+    if (height != frame().size.height) setFrameSize({frame().size.width, height});
+  }
+  for (std::size_t s = 0; s < items_.size(); ++s) {
+    for (std::size_t i = 0; i < items_[s].size(); ++i) {
+      const auto& item = items_[s][i];
       if (!item) continue;
-      if (x > 0 && x + size.width > width) {
-        x = 0;
-        y += size.height;
-      }
+      auto place = layout_->layoutAttributesForItemAtIndexPath({static_cast<std::int64_t>(s), static_cast<std::int64_t>(i)});
       auto view = item->view();
-      view->setFrame({{x, y}, size});
-      addSubview(view);
-      x += size.width;
-    }
-    if (x > 0) {
-      x = 0;
-      y += size.height;
+      if (place) view->setFrame(place->frame);
+      if (view->superview().get() != this) addSubview(view);
     }
   }
+  for (const auto& [key, view] : supplementary_) {
+    auto place = layout_->layoutAttributesForSupplementaryViewOfKind(key.first, {key.second, 0});
+    if (!place) continue;
+    view->setFrame(place->frame);
+    if (view->superview().get() != this) addSubview(view);
+  }
+  placing_ = false;
+}
+
+void NSCollectionView::resizeWithOldSuperviewSize(NSSize oldSize) {
+  auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
+  if (!clip) return NSView::resizeWithOldSuperviewSize(oldSize);
+  setFrameSize({clip->frame().size.width, std::max(frame().size.height, clip->frame().size.height)});
+}
+
+std::vector<std::shared_ptr<NSCollectionViewItem>> NSCollectionView::visibleItems() const {
+  std::vector<std::shared_ptr<NSCollectionViewItem>> shown;
+  if (!layout_) return shown;
+  auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
+  NSRect visible = clip ? clip->bounds() : bounds();
+  for (const auto& a : layout_->layoutAttributesForElementsInRect(visible)) {
+    if (!a.representedElementKind.empty()) continue;
+    if (auto item = itemAtIndexPath(a.indexPath); item && meets(a.frame, visible)) shown.push_back(item);
+  }
+  return shown;
+}
+
+std::shared_ptr<NSView> NSCollectionView::accessibilitySupplementaryView(const std::string& kind,
+                                                                         const NSIndexPath& indexPath) {
+  auto source = dataSource();
+  if (!source) return nullptr;
+  ++accessibilityRequests;
+  auto view = source->collectionViewViewForSupplementaryElementOfKind(*this, kind, indexPath);
+  --accessibilityRequests;
+  return view;
 }
 
 std::shared_ptr<NSCollectionViewItem> NSCollectionView::itemAtIndexPath(const NSIndexPath& indexPath) const {

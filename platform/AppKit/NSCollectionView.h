@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "AppKit/NSCollectionViewFlowLayout.h"
+#include "AppKit/NSColor.h"
+#include "AppKit/NSScrollView.h"
 #include "AppKit/NSCollectionViewItem.h"
 #include "AppKit/NSIndexPath.h"
 #include "AppKit/NSView.h"
@@ -33,19 +35,63 @@ class NSCollectionViewDataSource {
   }
 };
 
-// A grid of items. Headless: every item is on screen, so a reload asks the
-// data source for each item and each section's header and footer, and keeps
-// them until the next reload. Item views are laid out in rows of the
-// layout's item size, each section on new rows.
+// Whether the accessibility machinery is asking right now (a data source
+// may answer it apart).
+bool NSAccessibilityRequestInProgress();
+
+// A grid of items. Headless: every item is made, so a reload asks the data
+// source for each item and each section's header and footer, and keeps them
+// until the next reload. Their views sit where the layout places them; in a
+// clip view the collection view is as high as the layout's content.
 class NSCollectionView : public NSView {
  public:
   using NSView::NSView;
-  std::shared_ptr<NSCollectionViewFlowLayout> collectionViewLayout() const { return layout_; }
-  void setCollectionViewLayout(std::shared_ptr<NSCollectionViewFlowLayout> layout) { layout_ = std::move(layout); }
+  std::shared_ptr<NSCollectionViewLayout> collectionViewLayout() const { return layout_; }
+  // The layout as a flow layout; nil for another kind.
+  std::shared_ptr<NSCollectionViewFlowLayout> flowLayout() const {
+    return std::dynamic_pointer_cast<NSCollectionViewFlowLayout>(layout_);
+  }
+  void setCollectionViewLayout(std::shared_ptr<NSCollectionViewLayout> layout);
   std::shared_ptr<NSCollectionViewDataSource> dataSource() const { return dataSource_.lock(); }
   void setDataSource(std::weak_ptr<NSCollectionViewDataSource> dataSource) { dataSource_ = std::move(dataSource); }
+  // The delegate a flow layout asks for sizes.
+  std::shared_ptr<NSCollectionViewDelegateFlowLayout> flowDelegate() const { return flowDelegate_.lock(); }
+  void setFlowDelegate(std::weak_ptr<NSCollectionViewDelegateFlowLayout> delegate) {
+    flowDelegate_ = std::move(delegate);
+  }
   virtual void reloadData();
   int reloadCountForTesting() const { return reloadCount_; }
+  bool isSelectable() const { return selectable_; }
+  void setSelectable(bool on) { selectable_ = on; }
+  const std::vector<NSColor>& backgroundColors() const { return backgroundColors_; }
+  void setBackgroundColors(std::vector<NSColor> colors) { backgroundColors_ = std::move(colors); }
+  NSFocusRingType focusRingType() const { return focusRingType_; }
+  void setFocusRingType(NSFocusRingType type) { focusRingType_ = type; }
+
+  // Classes registered by identifier: items, and supplementary views by kind.
+  void registerClassForItemWithIdentifier(const std::string& className, const std::string& identifier) {
+    itemClasses_[identifier] = className;
+  }
+  void registerClassForSupplementaryViewOfKind(const std::string& className, const std::string& kind,
+                                               const std::string& identifier) {
+    supplementaryClasses_[{kind, identifier}] = className;
+  }
+  const std::map<std::string, std::string>& registeredItemClasses() const { return itemClasses_; }
+  const std::map<std::pair<std::string, std::string>, std::string>& registeredSupplementaryClasses() const {
+    return supplementaryClasses_;
+  }
+
+  // The items whose place meets the visible part (the clip view's bounds
+  // when in one, else the view's own).
+  std::vector<std::shared_ptr<NSCollectionViewItem>> visibleItems() const;
+  // The accessibility machinery asks the data source for a header or footer,
+  // its request marked while it runs.
+  std::shared_ptr<NSView> accessibilitySupplementaryView(const std::string& kind, const NSIndexPath& indexPath);
+  // Places the items and supplementary views where the layout says.
+  void layoutFromLayout();
+  // In a clip view the collection view keeps its width; the layout is not
+  // told (its owner invalidates it).
+  void resizeWithOldSuperviewSize(NSSize oldSize) override;
 
   // A new item of the class, placed at the path; made anew each time.
   template <class Item>
@@ -70,10 +116,16 @@ class NSCollectionView : public NSView {
   std::shared_ptr<NSView> supplementaryView(const std::string& kind, std::int64_t section) const;
 
  private:
-  std::shared_ptr<NSCollectionViewFlowLayout> layout_;
+  std::shared_ptr<NSCollectionViewLayout> layout_;
   std::weak_ptr<NSCollectionViewDataSource> dataSource_;
+  std::weak_ptr<NSCollectionViewDelegateFlowLayout> flowDelegate_;
   int reloadCount_ = 0;
+  bool selectable_ = false;
+  bool placing_ = false;
+  std::vector<NSColor> backgroundColors_;
+  NSFocusRingType focusRingType_ = NSFocusRingTypeDefault;
+  std::map<std::string, std::string> itemClasses_;
+  std::map<std::pair<std::string, std::string>, std::string> supplementaryClasses_;
   std::vector<std::vector<std::shared_ptr<NSCollectionViewItem>>> items_;
   std::map<std::pair<std::string, std::int64_t>, std::shared_ptr<NSView>> supplementary_;
-  void layoutItems();
 };

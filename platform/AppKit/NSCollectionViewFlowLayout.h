@@ -1,17 +1,79 @@
 #pragma once
 
-#include "AppKit/NSGeometry.h"
-#include "Foundation/NSObject.h"
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
-// A collection view's grid layout: rows of items with insets around each section.
-class NSCollectionViewFlowLayout : public NSObject {
+#include "AppKit/NSCollectionViewLayout.h"
+#include "AppKit/NSGeometry.h"
+
+class NSCollectionViewFlowLayout;
+
+// Sizes a flow layout asks its collection view's delegate for; none answered
+// takes the layout's own.
+class NSCollectionViewDelegateFlowLayout {
+ public:
+  virtual ~NSCollectionViewDelegateFlowLayout() = default;
+  virtual std::optional<NSSize> collectionViewLayoutSizeForItemAtIndexPath(NSCollectionView& view,
+                                                                           NSCollectionViewFlowLayout& layout,
+                                                                           const NSIndexPath& indexPath) {
+    (void)view, (void)layout, (void)indexPath;
+    return std::nullopt;
+  }
+  virtual std::optional<NSSize> collectionViewLayoutReferenceSizeForHeaderInSection(NSCollectionView& view,
+                                                                                    NSCollectionViewFlowLayout& layout,
+                                                                                    std::int64_t section) {
+    (void)view, (void)layout, (void)section;
+    return std::nullopt;
+  }
+  virtual std::optional<NSSize> collectionViewLayoutReferenceSizeForFooterInSection(NSCollectionView& view,
+                                                                                    NSCollectionViewFlowLayout& layout,
+                                                                                    std::int64_t section) {
+    (void)view, (void)layout, (void)section;
+    return std::nullopt;
+  }
+};
+
+// A collection view's grid layout: the sections stacked, each its header,
+// then rows of items filled left to right within the section insets, then
+// its footer. A header or footer of zero height has no place.
+class NSCollectionViewFlowLayout : public NSCollectionViewLayout {
  public:
   NSEdgeInsets sectionInset() const { return sectionInset_; }
   void setSectionInset(NSEdgeInsets inset) { sectionInset_ = inset; }
   NSSize itemSize() const { return itemSize_; }
   void setItemSize(NSSize size) { itemSize_ = size; }
+  double minimumLineSpacing() const { return lineSpacing_; }
+  void setMinimumLineSpacing(double spacing) { lineSpacing_ = spacing; }
+  double minimumInteritemSpacing() const { return interitemSpacing_; }
+  void setMinimumInteritemSpacing(double spacing) { interitemSpacing_ = spacing; }
+  NSSize headerReferenceSize() const { return headerSize_; }
+  void setHeaderReferenceSize(NSSize size) { headerSize_ = size; }
+  NSSize footerReferenceSize() const { return footerSize_; }
+  void setFooterReferenceSize(NSSize size) { footerSize_ = size; }
+
+  NSSize collectionViewContentSize() override;
+  std::optional<NSCollectionViewLayoutAttributes> layoutAttributesForItemAtIndexPath(
+      const NSIndexPath& indexPath) override;
+  bool respondsToSupplementaryViewAttributes() const override { return true; }
+  std::optional<NSCollectionViewLayoutAttributes> layoutAttributesForSupplementaryViewOfKind(
+      const std::string& kind, const NSIndexPath& indexPath) override;
+  std::vector<NSCollectionViewLayoutAttributes> layoutAttributesForElementsInRect(NSRect rect) override;
+
+ protected:
+  void prepareLayout() override;
 
  private:
   NSEdgeInsets sectionInset_;
   NSSize itemSize_{50, 50};
+  double lineSpacing_ = 0;  // the stand-in starts without spacing
+  double interitemSpacing_ = 0;
+  NSSize headerSize_;
+  NSSize footerSize_;
+  // Computed: each section's items, and its header and footer by kind.
+  std::vector<std::vector<NSRect>> items_;
+  std::map<std::pair<std::string, std::int64_t>, NSRect> supplementary_;
+  NSSize contentSize_;
 };

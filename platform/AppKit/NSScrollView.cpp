@@ -22,6 +22,15 @@ void NSScrollView::setDocumentView(std::shared_ptr<NSView> view) {
   if (document_) contentView()->addSubview(document_);
 }
 
+void NSScrollView::scrollClipViewToPoint(const std::shared_ptr<NSClipView>& clip, NSPoint point) {
+  if (!clip) return;
+  NSSize document = document_ ? document_->frame().size : NSSize{};
+  NSSize visible = clip->bounds().size;
+  point.x = std::clamp(point.x, 0.0, std::max(0.0, document.width - visible.width));
+  point.y = std::clamp(point.y, 0.0, std::max(0.0, document.height - visible.height));
+  clip->scrollToPoint(point);
+}
+
 void NSScrollView::scrollWheel(const NSEvent& event) {
   auto clip = contentView();
   double documentHeight = document_ ? document_->frame().size.height : 0;

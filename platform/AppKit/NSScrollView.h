@@ -20,6 +20,9 @@ class NSScrollView : public NSView {
   void setDocumentView(std::shared_ptr<NSView> view);
   // Scrolls the document so that its point is at the clip view's origin.
   void scrollToPoint(NSPoint point) { contentView()->scrollToPoint(point); }
+  // scrollClipView:toPoint: as the platform's clip view constrains it: no
+  // further than the document's end, never before its start.
+  void scrollClipViewToPoint(const std::shared_ptr<NSClipView>& clip, NSPoint point);
   // The document's visible part, in the clip view's (flipped) coordinates.
   NSRect documentVisibleRect() { return contentView()->bounds(); }
   // Scrolls by the wheel's vertical delta (positive towards the top), kept
@@ -39,6 +42,8 @@ class NSScrollView : public NSView {
   void setVerticalScrollerControlSize(NSControlSize size) { verticalControlSize_ = size; }
   NSScrollElasticity horizontalScrollElasticity() const { return horizontalElasticity_; }
   void setHorizontalScrollElasticity(NSScrollElasticity e) { horizontalElasticity_ = e; }
+  NSScrollElasticity verticalScrollElasticity() const { return verticalElasticity_; }
+  void setVerticalScrollElasticity(NSScrollElasticity e) { verticalElasticity_ = e; }
   NSFocusRingType focusRingType() const { return focusRingType_; }
   void setFocusRingType(NSFocusRingType type) { focusRingType_ = type; }
   // Brings the scrollers in line with the clip view's position; counted only.
@@ -58,6 +63,7 @@ class NSScrollView : public NSView {
   NSScrollerStyle scrollerStyle_ = NSScrollerStyleLegacy;
   NSControlSize verticalControlSize_ = NSControlSizeRegular;
   NSScrollElasticity horizontalElasticity_ = NSScrollElasticityAutomatic;
+  NSScrollElasticity verticalElasticity_ = NSScrollElasticityAutomatic;
   NSFocusRingType focusRingType_ = NSFocusRingTypeDefault;
   int reflections_ = 0;
 };

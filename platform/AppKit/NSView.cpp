@@ -7,6 +7,7 @@
 #include "AppKit/NSClipView.h"
 #include "AppKit/NSScrollView.h"
 #include "AppKit/NSWindow.h"
+#include "Foundation/NSNotificationCenter.h"
 
 namespace {
 // Changes made after a moment carry a larger number than it.
@@ -27,9 +28,17 @@ NSView::~NSView() {
 void NSView::setFrame(NSRect frame) {
   if (frame == frame_) return;
   NSSize old = frame_.size;
+  bool changed = frame != frame_;
   frame_ = frame;
   noteLayoutChange();
   if (old != frame.size) resizeSubviewsWithOldSize(old);
+  if (changed && postsFrame_) NSNotificationCenter::defaultCenter().postNotificationName(NSViewFrameDidChangeNotification, this);
+}
+
+void NSView::setBoundsOrigin(NSPoint origin) {
+  if (origin == boundsOrigin_) return;
+  boundsOrigin_ = origin;
+  if (postsBounds_) NSNotificationCenter::defaultCenter().postNotificationName(NSViewBoundsDidChangeNotification, this);
 }
 
 void NSView::resizeSubviewsWithOldSize(NSSize oldSize) {
@@ -87,6 +96,15 @@ void NSView::removeFromSuperview() {
   superview_.reset();
   parent_ = nullptr;
   if (!parent) return;
+  // As on the platform, the constraints that name the view leave with it.
+  for (NSView* v = parent.get(); v; v = v->superview_.lock().get()) {
+    auto& list = v->constraints_;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [this](const NSLayoutConstraint& c) {
+                                return c.firstItem.lock().get() == this || c.secondItem.lock().get() == this;
+                              }),
+               list.end());
+  }
   auto& list = parent->subviews_;
   list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& v) { return v.get() == this; }), list.end());
   parent->noteLayoutChange();

@@ -16,6 +16,13 @@ class NSCursor;
 class NSWindow;
 class NSScrollView;
 
+inline constexpr const char* NSViewFrameDidChangeNotification = "NSViewFrameDidChangeNotification";
+inline constexpr const char* NSViewBoundsDidChangeNotification = "NSViewBoundsDidChangeNotification";
+enum NSLayoutConstraintOrientation : int {
+  NSLayoutConstraintOrientationHorizontal = 0,
+  NSLayoutConstraintOrientationVertical = 1,
+};
+
 enum NSAutoresizingMaskOptions : unsigned {
   NSViewNotSizable = 0,
   NSViewMinXMargin = 1,
@@ -39,7 +46,22 @@ class NSView : public NSResponder {
   void setFrameSize(NSSize size) { setFrame({frame_.origin, size}); }
   void setFrameOrigin(NSPoint origin) { setFrame({origin, frame_.size}); }
   NSRect bounds() const { return {boundsOrigin_, frame_.size}; }
-  void setBoundsOrigin(NSPoint origin) { boundsOrigin_ = origin; }
+  void setBoundsOrigin(NSPoint origin);
+  // NSViewFrameDidChangeNotification and NSViewBoundsDidChangeNotification
+  // (object: the view) are posted on a change while these are on (off at
+  // first, the clip view's bounds excepted).
+  bool postsFrameChangedNotifications() const { return postsFrame_; }
+  void setPostsFrameChangedNotifications(bool on) { postsFrame_ = on; }
+  bool postsBoundsChangedNotifications() const { return postsBounds_; }
+  void setPostsBoundsChangedNotifications(bool on) { postsBounds_ = on; }
+  // Auto-layout priorities by orientation (0 horizontal, 1 vertical): compression
+  // resistance 750 and hugging 250 at first.
+  float contentCompressionResistancePriority(int orientation) const { return compression_[orientation & 1]; }
+  void setContentCompressionResistancePriority(float priority, int orientation) {
+    compression_[orientation & 1] = priority;
+  }
+  float contentHuggingPriority(int orientation) const { return hugging_[orientation & 1]; }
+  void setContentHuggingPriority(float priority, int orientation) { hugging_[orientation & 1] = priority; }
   virtual bool isFlipped() const { return false; }
   unsigned autoresizingMask() const { return autoresizingMask_; }
   void setAutoresizingMask(unsigned mask) { autoresizingMask_ = mask; }
@@ -93,6 +115,10 @@ class NSView : public NSResponder {
   void setAccessibilityRole(std::string role) { accessibilityRole_ = std::move(role); }
   const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
   void setAccessibilityIdentifier(std::string id) { accessibilityIdentifier_ = std::move(id); }
+  const std::string& accessibilityRoleDescription() const { return accessibilityRoleDescription_; }
+  void setAccessibilityRoleDescription(std::string text) { accessibilityRoleDescription_ = std::move(text); }
+  // Whether a press here may start dragging a window that moves by its background.
+  virtual bool mouseDownCanMoveWindow() const { return true; }
   const std::string& accessibilityTitle() const { return accessibilityTitle_; }
   void setAccessibilityTitle(std::string title) { accessibilityTitle_ = std::move(title); }
   const std::string& accessibilityHelp() const { return accessibilityHelp_; }
@@ -106,7 +132,8 @@ class NSView : public NSResponder {
   const std::vector<std::weak_ptr<NSView>>& preferKeyViews() const { return preferKeyViews_; }
   void removePreferKeyViews() { preferKeyViews_.clear(); }
 
-  // Constraints, recorded; nothing solves them.
+  // Constraints, recorded; nothing solves them. Removing a view from its
+  // superview drops the constraints of its ancestors that name it.
   const std::vector<NSLayoutConstraint>& constraints() const { return constraints_; }
   void addConstraint(NSLayoutConstraint constraint) {
     constraints_.push_back(std::move(constraint));
@@ -179,6 +206,9 @@ class NSView : public NSResponder {
 
   NSRect frame_;
   NSPoint boundsOrigin_;
+  bool postsFrame_ = false, postsBounds_ = false;
+  float compression_[2] = {750, 750};
+  float hugging_[2] = {250, 250};
   unsigned autoresizingMask_ = NSViewNotSizable;
   bool translatesMask_ = true;
   std::weak_ptr<NSView> superview_;
@@ -192,7 +222,7 @@ class NSView : public NSResponder {
   std::string identifier_;
   std::string accessibilityRole_;
   std::string accessibilityIdentifier_;
-  std::string accessibilityTitle_, accessibilityHelp_;
+  std::string accessibilityTitle_, accessibilityHelp_, accessibilityRoleDescription_;
   bool accessibilityElement_ = false;
   std::string toolTip_;
   std::vector<CursorRect> cursorRects_;

@@ -58,18 +58,19 @@ void NSWindow::keyDown(const NSEvent& event) {
   NSResponder::keyDown(event);
 }
 
-void NSWindow::sendKeyDown(std::uint16_t keyCode) {
+void NSWindow::sendKeyDown(std::uint16_t keyCode, std::uint64_t modifierFlags) {
   auto self = shared_from_this();  // a key may close and release the window
   auto target = firstResponder();
+  auto event = NSEvent::keyDown(keyCode, modifierFlags);
   if (target)
-    target->keyDown(NSEvent::keyDown(keyCode));
+    target->keyDown(event);
   else
-    keyDown(NSEvent::keyDown(keyCode));
+    keyDown(event);
 }
 
 void NSWindow::sendEvent(const NSEvent& event) {
   auto self = shared_from_this();  // a click may close and release the window
-  if (event.type == NSEvent::Type::KeyDown) return sendKeyDown(event.keyCode);
+  if (event.type == NSEvent::Type::KeyDown) return sendKeyDown(event.keyCode, event.modifierFlags);
   std::shared_ptr<NSResponder> target;
   if (contentView_) {
     auto origin = contentView_->frame().origin;

@@ -63,6 +63,8 @@ class NSWindow : public NSResponder {
   void setAnimationBehavior(long behavior) { animationBehavior_ = behavior; }
   bool autorecalculatesKeyViewLoop() const { return autorecalculatesKeyViewLoop_; }
   void setAutorecalculatesKeyViewLoop(bool on) { autorecalculatesKeyViewLoop_ = on; }
+  bool isMovable() const { return movable_; }
+  void setMovable(bool on) { movable_ = on; }
   bool isReleasedWhenClosed() const { return releasedWhenClosed_; }
   void setReleasedWhenClosed(bool on) { releasedWhenClosed_ = on; }
   void setFrameOrigin(NSPoint origin) { setFrame({origin, frame_.size}); }
@@ -91,7 +93,7 @@ class NSWindow : public NSResponder {
   void keyDown(const NSEvent& event) override;
   // Delivers a key as the user's keyboard would: to the first responder, or
   // to the window when none is set.
-  void sendKeyDown(std::uint16_t keyCode);
+  void sendKeyDown(std::uint16_t keyCode, std::uint64_t modifierFlags = 0);
   // Delivers an event of the window: a key as sendKeyDown, a mouse event to
   // the view under its location (the window itself when none is).
   void sendEvent(const NSEvent& event);
@@ -151,6 +153,7 @@ class NSWindow : public NSResponder {
   long animationBehavior_ = NSWindowAnimationBehaviorDefault;
   bool autorecalculatesKeyViewLoop_ = false;
   bool releasedWhenClosed_ = true;
+  bool movable_ = true;
   bool visible_ = false;
   bool key_ = false;
   bool miniaturized_ = false;

@@ -1,6 +1,8 @@
+#include "Kestrel/VLPopoverManager.h"
 #include "support/ProcessState.h"
 #include "Darwin/Controls.h"
 #include "Kestrel/VLAuthentication.h"
+#include "Kestrel/VLClientV2EventTracker.h"
 #include "Kestrel/VLEditAvatarPanel.h"
 
 #include <cstdlib>
@@ -139,6 +141,7 @@ void resetProcessState() {
   tern_controls::reset();
   starling_controls::reset();
   NSColorPanel::resetForTesting();
+  VLPopoverManager::resetForTesting();
   NSSetHomeDirectoryForTesting(std::nullopt);
   plover_controls::reset();
   wren_controls::resetThreads();
@@ -148,6 +151,7 @@ void resetProcessState() {
   VQBundleHelper::resetForTesting();
   VLAuthentication::sharedInstance().resetForTesting();
   VLEditAvatarPanel::resetForTesting();
+  VLClientV2EventTracker::resetForTesting();
   darwin_controls::reset();
   mach_controls::reset();
   sc_controls::reset();
@@ -155,6 +159,7 @@ void resetProcessState() {
   NSWorkspace::sharedWorkspace().clearRecordsForTesting();
   NSUserDefaults::resetForTesting();
   NSApplication::shared().setVoiceOverRunningForTesting(false);
+  NSApplication::shared().setFullKeyboardAccessEnabledForTesting(false);
   NSApplication::shared().resetActivationsForTesting();
   NSScreen::resetForTesting();
   CGResetWarpsForTesting();

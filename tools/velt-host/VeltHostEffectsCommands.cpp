@@ -15,6 +15,7 @@
 #include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
@@ -23,20 +24,15 @@ namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-nlohmann::json effects(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
-}
+constexpr auto effects = VeltHostAskEffects;
 
-bool failed(const nlohmann::json& answer) {
-  if (!answer.contains("error")) return false;
-  out() << "  " << answer["error"].get<std::string>() << "\n";
-  return true;
-}
+constexpr auto failed = VeltHostPrintedEffectsError;
 
 void printPage(const nlohmann::json& page, const char* indent) {
   out() << indent << "page scene " << page["scene"] << (page["onScreen"].get<bool>() ? " on screen" : " hidden")
         << ", tab " << page["tab"] << ", " << page["reloads"] << " reloads, " << page["previewUpdates"]
-        << " preview updates, sections: " << (page["sections"].empty() ? "none" : page["sections"].dump()) << "\n";
+        << " preview updates, sections: " << (page["sections"].empty() ? "none" : page["sections"].dump())
+        << ", strip on tab " << page["strip"] << "\n";
 }
 
 void printWindow(const nlohmann::json& window) {
@@ -47,6 +43,9 @@ void printWindow(const nlohmann::json& window) {
   const auto& f = window["frame"];
   out() << "  effects window " << (window["visible"].get<bool>() ? "visible" : "hidden") << ", frame (" << f[0]
         << ", " << f[1] << ", " << f[2] << ", " << f[3] << ")\n";
+  out() << "  title \"" << window["title"].get<std::string>() << "\", close button \""
+        << window["closeButton"].get<std::string>() << "\", level " << window["level"] << ", collection behaviour 0x"
+        << std::hex << window["collectionBehavior"].get<unsigned>() << std::dec << "\n";
   if (!window["page"].is_null()) printPage(window["page"], "  ");
 }
 

@@ -77,7 +77,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
           return printPage({{"op", "backgrounds-page"}, {"scene", scene}}) && VeltHostScript::printAvatars() &&
                  VeltHostScript::printAnimalAvatars() &&
                  VeltHostScript::printFiltersAndAlerts(true) &&
-                 VeltHostScript::printStudioPage(a);
+                 VeltHostScript::printStudioPage(a) && VeltHostScript::printEffectsFrames(scene);
         }}},
       {"effects-click",
        {"effects-click <section> <tile>",

@@ -25,8 +25,20 @@ inline void VeltHostSettleEffects() {
   }
 }
 
+// Asks the effects hook and answers what it says, running nothing after.
+inline nlohmann::json VeltHostAskEffects(const nlohmann::json& request) {
+  return nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
+}
+
+// Prints the answer's error; true when there was one.
+inline bool VeltHostPrintedEffectsError(const nlohmann::json& answer) {
+  if (!answer.contains("error")) return false;
+  VeltHostProcess::out() << "  " << answer["error"].get<std::string>() << "\n";
+  return true;
+}
+
 inline nlohmann::json VeltHostAskEffectsSettled(const nlohmann::json& request) {
-  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
+  auto answer = VeltHostAskEffects(request);
   VeltHostSettleEffects();
   return answer;
 }

@@ -34,11 +34,7 @@ nlohmann::json effects(const nlohmann::json& request) {
   return answer;
 }
 
-bool failed(const nlohmann::json& answer) {
-  if (!answer.contains("error")) return false;
-  out() << "  " << answer["error"].get<std::string>() << "\n";
-  return true;
-}
+constexpr auto failed = VeltHostPrintedEffectsError;
 
 void printFilters(const nlohmann::json& filters) {
   out() << "  Filters " << (filters["enabled"].get<bool>() ? "shown" : "hidden") << ", apply to all meetings "

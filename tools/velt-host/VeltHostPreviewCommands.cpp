@@ -15,6 +15,7 @@
 #include "Foundation/NSRunLoop.h"
 #include "ImageIO/ImageIO.h"
 #include "Starling/VLRouterCenter.h"
+#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
@@ -24,9 +25,7 @@ namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-nlohmann::json effects(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
-}
+constexpr auto effects = VeltHostAskEffects;
 
 bool printPreview(const nlohmann::json& p) {
   if (p.contains("error")) {

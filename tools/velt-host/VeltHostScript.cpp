@@ -114,12 +114,14 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : previewCommands()) commands.push_back(std::move(command));
   for (auto& command : studioCommands()) commands.push_back(std::move(command));
   for (auto& command : effectsPageCommands()) commands.push_back(std::move(command));
+  for (auto& command : effectsTabsCommands()) commands.push_back(std::move(command));
   for (auto& command : avatarCommands()) commands.push_back(std::move(command));
   for (auto& command : animalAvatarCommands()) commands.push_back(std::move(command));
   for (auto& command : realisticAvatarCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptWindowCommands()) commands.push_back(std::move(command));
   for (auto& command : meetingCommands()) commands.push_back(std::move(command));
   for (auto& command : accountCommands()) commands.push_back(std::move(command));
+  for (auto& command : profileMenuCommands()) commands.push_back(std::move(command));
   return commands;
 }
 
@@ -372,6 +374,13 @@ preview-click rotate
 echo -- the user picks the key colour from the green behind them
 preview-click color
 preview-mouse 20 20
+echo -- the window's tabs; the user chooses Backgrounds and the list scrolls to them
+effects-tabs
+effects-tab 1
+echo -- the user scrolls back to the top; the strip follows once the list rests
+effects-scroll 0
+advance 0.1
+effects-tabs
 )";
   return R"(# The host loads the module (its load-time registrations have run), then starts it.
 echo -- a German-language host starts the module

@@ -102,6 +102,9 @@ class VeltHostScript {
   // The effects page's sections by name and the studio effects (VeltHostStudioCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> studioCommands();
   static std::vector<std::pair<std::string, Entry>> effectsPageCommands();
+  // The effects page's tab strip, scrolling and frames, the host's page (VeltHostEffectsTabsCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> effectsTabsCommands();
+  static bool printEffectsFrames(long scene);
   // The Filters section, the effects alerts and the service's effects callbacks (VeltHostFiltersCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> filtersCommands();
   // The Filters section and the effects alerts, for the page-wide commands (VeltHostFiltersCommands.cpp).
@@ -137,6 +140,8 @@ class VeltHostScript {
   // page button by its property name.
   static std::vector<std::pair<std::string, Entry>> accountCommands();
   static bool setAccountField(const std::vector<std::string>& args);
+  // The profile menu at the avatar (VeltHostProfileMenuCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> profileMenuCommands();
   static bool clickAccountControl(const std::string& name);
 
  public:

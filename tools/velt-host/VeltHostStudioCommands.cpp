@@ -14,6 +14,7 @@
 #include "Egret/Controls.h"
 #include "ImageIO/ImageIO.h"
 #include "Starling/VLHexColor.h"
+#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
@@ -24,14 +25,8 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 
-nlohmann::json effects(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
-}
-bool failed(const nlohmann::json& answer) {
-  if (!answer.contains("error")) return false;
-  out() << "  " << answer["error"].get<std::string>() << "\n";
-  return true;
-}
+constexpr auto effects = VeltHostAskEffects;
+constexpr auto failed = VeltHostPrintedEffectsError;
 void printPage(const nlohmann::json& page) {
   out() << "  page scene " << page["scene"] << (page["onScreen"].get<bool>() ? " on screen" : " hidden") << "\n";
   for (const auto& section : page["sections"]) {

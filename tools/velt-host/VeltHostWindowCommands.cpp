@@ -19,11 +19,21 @@ std::ostream& out() { return VeltHostProcess::out(); }
 const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
 
 
-// Virtual key codes by name; a number is taken as a code.
-bool keyCodeOf(const std::string& name, long& code) {
-  static const std::map<std::string, long> kKeys = {{"return", 36}, {"space", 49},  {"escape", 53},
-                                                    {"left", 123},  {"right", 124}, {"down", 125},
-                                                    {"up", 126}};
+// Virtual key codes by name, after any modifiers ("shift-tab", "cmd-q"); a
+// number is taken as a code.
+bool keyCodeOf(std::string name, long& code, unsigned long long& flags) {
+  static const std::map<std::string, long> kKeys = {{"return", 36}, {"space", 49}, {"escape", 53}, {"tab", 48},
+                                                    {"left", 123},  {"right", 124}, {"down", 125},  {"up", 126},
+                                                    {"q", 12},      {"w", 13}};
+  static const std::map<std::string, unsigned long long> kModifiers = {
+      {"shift", 0x20000}, {"ctrl", 0x40000}, {"alt", 0x80000}, {"cmd", 0x100000}};
+  flags = 0;
+  for (auto dash = name.find('-'); dash != std::string::npos && dash + 1 < name.size(); dash = name.find('-')) {
+    auto it = kModifiers.find(name.substr(0, dash));
+    if (it == kModifiers.end()) return false;
+    flags |= it->second;
+    name = name.substr(dash + 1);
+  }
   if (auto it = kKeys.find(name); it != kKeys.end()) return code = it->second, true;
   return VeltHostScript::toInt(name, code) && code >= 0 && code <= 0xFFFF;
 }
@@ -72,14 +82,18 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::windo
                     printSideBar();
                     return true;
                   }}},
-      {"key", {"key <down|up|space|return|escape|left|right|code>", "presses a key in the Settings window", [](auto& a) {
+      {"key", {"key [shift-|ctrl-|alt-|cmd-]<down|up|space|return|escape|tab|left|right|q|w|code>",
+               "presses a key in the key window (the Settings window or another)", [](auto& a) {
                  long code;
-                 if (a.size() != 1 || !keyCodeOf(a[0], code)) return false;
-                 if (!VeltHostProcess::hooks().pressKey(static_cast<int>(code))) {
-                   out() << "  no Settings window on screen\n";
+                 unsigned long long flags = 0;
+                 if (a.size() != 1 || !keyCodeOf(a[0], code, flags)) return false;
+                 auto where = VeltHostProcess::hooks().pressKey(static_cast<int>(code), flags);
+                 if (!where) {
+                   out() << "  no Settings window on screen\n";  // nor another with the keyboard
                    return false;
                  }
-                 printSideBar();
+                 if (where == 1) printSideBar();
+                 if (where == 2) out() << "  pressed in another window\n";
                  return true;
                }}},
   };

@@ -31,7 +31,7 @@ class VLVirtualEffectsCollectionViewModelBase : public NSObject, public VLVirtua
   double contentWidth() const {
     auto view = collectionView();
     if (!view) return 0;
-    auto layout = view->collectionViewLayout();
+    auto layout = view->flowLayout();
     NSEdgeInsets inset = layout ? layout->sectionInset() : NSEdgeInsets{};
     return view->frame().size.width - inset.left - inset.right;
   }

@@ -27,3 +27,9 @@ std::string VLVirtualEffectsHelpLinks::greenScreenURL() {
   if (auto custom = VeltSDKSettingHelper::getSDKCustomVBLearnMoreURL(); custom && !custom->empty()) return *custom;
   return setting(kGreenScreenKey, kGreenScreenPath);
 }
+
+std::string VLVirtualEffectsHelpLinks::avatarsURL() { return setting(kAvatarsKey, kAvatarsPath); }
+
+std::string VLVirtualEffectsHelpLinks::backgroundEffectsURL() {
+  return setting(kBackgroundEffectsKey, kBackgroundEffectsPath);
+}

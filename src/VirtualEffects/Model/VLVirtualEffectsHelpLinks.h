@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The help articles the Backgrounds part links to. Each is a setting of
+// The help articles the effects page links to. Each is a setting of
 // the host's application context; without one, the article's path on the
 // main application's web domain (empty without a domain).
 class VLVirtualEffectsHelpLinks {
@@ -12,8 +12,15 @@ class VLVirtualEffectsHelpLinks {
   static constexpr const char* kGreenScreenKey = "GreenScreenHelpURL";
   static constexpr const char* kBackgroundRequirementsPath = "/help/article/virtual-background-requirements";
   static constexpr const char* kGreenScreenPath = "/help/article/virtual-background-green-screen";
+  static constexpr const char* kAvatarsKey = "AvatarsHelpURL";
+  static constexpr const char* kAvatarsPath = "/help/article/avatars-requirements";
+  static constexpr const char* kBackgroundEffectsKey = "BackgroundEffectsHelpURL";
+  static constexpr const char* kBackgroundEffectsPath = "/help/article/background-effects-requirements";
 
   static std::string backgroundRequirementsURL();
   // The SDK host's own address, when it sets one, comes first.
   static std::string greenScreenURL();
+  // The Avatars, Filters and Studio effects tabs' notices.
+  static std::string avatarsURL();
+  static std::string backgroundEffectsURL();
 };

@@ -9,10 +9,14 @@
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
+#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/View/VLVirtualEffectsSectionedPage.h"
 
-// The main process's sections.
+// The main process's sections and manager; its preview and list classes
+// are not here yet.
 struct VLSTPageSections {
+  using Manager = IVLSTVirtualEffectsMgr;
+  static constexpr const char* kClassName = "VLSTVirtualEffectsViewController";
   using Video = VLSTVirtualEffectsCollectionVideoSettingViewModel;
   using Appearance = VLSTVirtualEffectsCollectionAppearanceViewModel;
   using Background = VLSTVirtualEffectsCollectionVBViewModel;

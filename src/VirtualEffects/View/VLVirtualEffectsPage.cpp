@@ -1,16 +1,29 @@
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 
+#include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
 #include "Dispatch/Dispatch.h"
 #include "Download/VLDownloadTypes.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLOndemandProtocol.h"
+#include "Kestrel/VLPopoverManager.h"
+#include "Merlin/VLLogger.h"
+#include "Starling/NSView+VLFrameSizeHook.h"
+#include "Starling/StarlingColor.h"
+#include "Starling/VLConstraintMaker.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLBaseView.h"
-#include "VirtualEffects/View/VLVirtualEffectsPageView.h"
+#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectColorPanel.h"
+#include "VirtualEffects/View/VLVirtualEffectsView.h"
 
 namespace {
 constexpr NSRect kPageFrame = {{0, 0}, {480, 628}};
 constexpr const char* kSearchIDPrefix = "setting.item.";
+constexpr const char* kListAccessibilityLabel = "Backgroud & effects list";
+constexpr const char* kListRoleDescription = "scroll area";
+constexpr float kListPriority = 250;
 
 // The page's search entries: its sections and the settings under them.
 struct SearchEntry {
@@ -30,17 +43,135 @@ constexpr SearchEntry kSearchEntries[] = {
 
 VLVirtualEffectsPage::VLVirtualEffectsPage()
     : collectionView_(std::make_shared<VLContentCollectionView>(kPageFrame)) {
-  collectionView_->setCollectionViewLayout(std::make_shared<NSCollectionViewFlowLayout>());
+  // Made before the view loads: the sections are made with it.
+  auto layout = std::make_shared<NSCollectionViewFlowLayout>();
+  layout->setSectionInset({0, 0, 0, kListRightInset});
+  layout->setItemSize(kItemSize);
+  layout->setMinimumLineSpacing(0);
+  layout->setMinimumInteritemSpacing(0);
+  collectionView_->setCollectionViewLayout(layout);
+  collectionView_->setSelectable(true);
+  collectionView_->setVlBackgroundColor(StarlingColor::vlBackground());
+  collectionView_->setBackgroundColors({NSColor::clearColor()});
+  collectionView_->setAccessibilityLabel(kListAccessibilityLabel);
+  collectionView_->setAccessibilityRoleDescription(kListRoleDescription);
+  collectionView_->setFocusRingType(NSApplication::shared().isFullKeyboardAccessEnabled() ? NSFocusRingTypeExterior
+                                                                                         : NSFocusRingTypeDefault);
+}
+
+VLVirtualEffectsPage::~VLVirtualEffectsPage() {
+  NSNotificationCenter::defaultCenter().removeObserver(this);
+  VLRouterCenter::shared().unregisterTartget<VLLoginProtocol>(this);
+}
+
+void VLVirtualEffectsPage::log(const char* selector, const std::string& message, int line) const {
+  VLLogger::getLogger()->infoLog(message, "VeltSetting", std::string("-[") + logClassName() + " " + selector + "]", line);
 }
 
 void VLVirtualEffectsPage::loadView() {
-  auto root = std::make_shared<VLVirtualEffectsPageView>();
+  auto root = std::make_shared<VLVirtualEffectsView>();
   root->setController(weakSelf(this));
+  root->setVlBackgroundColor(StarlingColor::vlBackground());
   setView(root);
   root->setFrame(kPageFrame);
-  collectionView_->setAutoresizingMask(NSViewWidthSizable | NSViewHeightSizable);
-  root->addSubview(collectionView_);
+}
+
+void VLVirtualEffectsPage::viewDidLoad() {
+  VL_CHECK_MAIN_THREAD();
+  log("viewDidLoad", "");
+  VLBaseViewController::viewDidLoad();
+  initSubviews();
   attachCollectionView();
+  VLRouterCenter::shared().registerTartget<VLLoginProtocol>(std::dynamic_pointer_cast<VLLoginProtocol>(strongSelf(this)));
+  auto weak = weakSelf(this);
+  NSNotificationCenter::defaultCenter().addObserver(
+      this, NSViewBoundsDidChangeNotification, imageScrollView()->contentView().get(),
+      [weak](const NSNotification& note) {
+        if (auto self = weak.lock()) self->boundsDidChangeNotification(note);
+      });
+}
+
+void VLVirtualEffectsPage::initSubviews() {
+  auto root = view();
+  auto preview = videoPreviewController()->view();
+  const auto& strip = tabView();
+  const auto& list = imageScrollView();
+  root->addSubview(preview);
+  root->addSubview(strip);
+  root->addSubview(list);
+  using A = NSLayoutConstraint::Attribute;
+  vl_makeConstraints(preview, [&](VLConstraintMaker& make) {
+    make.top().equalTo(root);
+    make.left().equalTo(root);
+    make.right().equalTo(root);
+    make.height().equalTo(root, A::Width).multipliedBy(kPreviewAspect);
+  });
+  vl_makeConstraints(strip, [&](VLConstraintMaker& make) {
+    make.left().equalTo(root);
+    make.right().equalTo(root);
+    make.top().equalTo(preview, A::Bottom).offset(kStripGap);
+  });
+  vl_makeConstraints(list, [&](VLConstraintMaker& make) {
+    make.left().equalTo(root);
+    make.right().equalTo(root);
+    make.top().equalTo(strip, A::Bottom).offset(kStripGap);
+    make.bottom().equalTo(root);
+  });
+}
+
+const std::shared_ptr<VLBaseViewController>& VLVirtualEffectsPage::videoPreviewController() {
+  if (!preview_) preview_ = makePreviewController();
+  return preview_;
+}
+
+const std::shared_ptr<PVLTabView>& VLVirtualEffectsPage::tabView() {
+  if (!tabView_) {
+    tabView_ = PVLTabView::make({}, kStripItemMargin, "LN_ACC_Scroll_Left_351270", "LN_ACC_Scroll_Right_351270",
+                                std::nullopt, 0, VLTheme::classic(),
+                                std::dynamic_pointer_cast<PVLTabViewDataSource>(strongSelf(this)));
+    tabView_->setDelegate(std::dynamic_pointer_cast<PVLTabViewDelegate>(strongSelf(this)));
+  }
+  return tabView_;
+}
+
+const std::shared_ptr<NSScrollView>& VLVirtualEffectsPage::imageScrollView() {
+  if (!scrollView_) {
+    auto scroll = std::make_shared<NSScrollView>();
+    scroll->setDocumentView(collectionView_);
+    collectionView_->setAutoresizingMask(NSViewWidthSizable);
+    scroll->setHasVerticalScroller(true);
+    scroll->setAutohidesScrollers(true);
+    scroll->setVerticalScrollerControlSize(NSControlSizeMini);
+    scroll->setDrawsBackground(false);
+    scroll->contentView()->setDrawsBackground(false);
+    scroll->setVerticalScrollElasticity(NSScrollElasticityAutomatic);
+    scroll->setFocusRingType(NSFocusRingTypeExterior);
+    scroll->setContentCompressionResistancePriority(kListPriority, NSLayoutConstraintOrientationVertical);
+    scroll->setContentHuggingPriority(kListPriority, NSLayoutConstraintOrientationVertical);
+    auto weak = weakSelf(this);
+    vl_setViewFrameSizeDidChanged(scroll, [weak] {
+      auto self = weak.lock();
+      if (auto layout = self ? self->collectionView_->collectionViewLayout() : nullptr) layout->invalidateLayout();
+    });
+    vl_setViewFrameSizeDidChanged(collectionView_, [weak] {
+      if (auto self = weak.lock()) self->collectionViewFrameSizeDidChange();
+    });
+    registerCollectionClasses(*collectionView_);
+    scrollView_ = std::move(scroll);
+  }
+  return scrollView_;
+}
+
+void VLVirtualEffectsPage::collectionViewFrameSizeDidChange() {
+  double width = collectionView_->frame().size.width;
+  if (width == lastWidth_) return;
+  lastWidth_ = width;
+  if (auto layout = collectionView_->collectionViewLayout()) layout->invalidateLayout();
+}
+
+const std::shared_ptr<VLWeakProxy>& VLVirtualEffectsPage::selfProxy() {
+  if (!selfProxy_) selfProxy_ = std::make_shared<VLWeakProxy>(weakSelf(this));
+  return selfProxy_;
 }
 
 void VLVirtualEffectsPage::attachCollectionView() {
@@ -55,11 +186,84 @@ bool VLVirtualEffectsPage::isOnScreen() {
   return window && window->isVisible();
 }
 
+void VLVirtualEffectsPage::viewWillAppear() {
+  VL_CHECK_MAIN_THREAD();
+  log("viewWillAppear", "");
+  VLBaseViewController::viewWillAppear();
+  // Headless, a controller hears its appearance from whoever places its
+  // view: the page places the preview's.
+  videoPreviewController()->viewWillAppear();
+  NSNotificationCenter::defaultCenter().postNotificationName(kPreviewWillShowNotification);
+  reloadData();
+}
+
+void VLVirtualEffectsPage::viewDidAppear() {
+  VL_CHECK_MAIN_THREAD();
+  log("viewDidAppear", "");
+  VLBaseViewController::viewDidAppear();
+  videoPreviewController()->viewDidAppear();
+  reloadData();
+}
+
+void VLVirtualEffectsPage::viewWillDisappear() {
+  VL_CHECK_MAIN_THREAD();
+  log("viewWillDisappear", "");
+  VLBaseViewController::viewWillDisappear();
+  videoPreviewController()->viewWillDisappear();
+  vl_studio_color_panel::close();
+  forwardViewWillDisappear();
+  closeHoverTipIfNeeded();
+  closeHumanAvatarWindowOfExistingSection();
+}
+
+void VLVirtualEffectsPage::viewDidDisappear() {
+  VLBaseViewController::viewDidDisappear();
+  videoPreviewController()->viewDidDisappear();
+}
+
+void VLVirtualEffectsPage::closeHoverTipIfNeeded() {
+  auto& popover = VLPopoverManager::sharedManager();
+  auto at = popover->currentPositioningView();
+  if (at && isViewLoaded() && at->isDescendantOf(view().get())) popover->close();
+}
+
+void VLVirtualEffectsPage::didLogin() {
+  log("didLogin", "");
+  selectTabItemWithType(kVLVirtualEffectsTabVideo);
+}
+
+void VLVirtualEffectsPage::willLogout() {
+  log("willLogout", "");
+  selectTabItemWithType(kVLVirtualEffectsTabVideo);
+}
+
 void VLVirtualEffectsPage::reloadData() {
+  VL_CHECK_MAIN_THREAD();
   ++reloads_;
+  reloadTabs();
   sections_ = assembleSections();
   attachCollectionView();
+  log("reloadData", "CollectionView reloadData");
   collectionView_->reloadData();
+  previewUpdateView();
+}
+
+void VLVirtualEffectsPage::updatePreview() {
+  ++previewUpdates_;
+  previewUpdateView();
+}
+
+void VLVirtualEffectsPage::greenScreenStateChanged() {
+  ++greenScreenChanges_;
+  previewUpdateView();
+  log("greenScreenStateChanged", "CollectionView reloadData");
+  collectionView_->reloadData();
+}
+
+void VLVirtualEffectsPage::stopPreview() {
+  ++previewStops_;
+  log("stopPreview", "");
+  previewSetPreviewing(false);
 }
 
 bool VLVirtualEffectsPage::needDownloadPinhole(VLDownloadDialogueType& kind) {
@@ -71,10 +275,11 @@ bool VLVirtualEffectsPage::needDownloadPinhole(VLDownloadDialogueType& kind) {
   return true;
 }
 
+// After the caller's work (opening the window), and not on a page gone by then.
 void VLVirtualEffectsPage::selectTabLater(std::int32_t tab) {
   auto weak = weakSelf(this);
   dispatch_async(dispatch_get_main_queue(), [weak, tab] {
-    if (auto self = weak.lock()) self->selectedTab_ = tab;
+    if (auto self = weak.lock()) self->selectTabItemWithType(static_cast<std::uint64_t>(tab));
   });
 }
 
@@ -84,28 +289,42 @@ VLVirtualEffectsSection* VLVirtualEffectsPage::sectionAt(std::int64_t section) {
 }
 
 std::int64_t VLVirtualEffectsPage::numberOfItemsInSection(std::int64_t section) {
+  log("collectionView:numberOfItemsInSection:",
+      "dataSource count:" + std::to_string(sections_.size()) + ", section:" + std::to_string(section));
   auto* s = sectionAt(section);
   return s ? s->numberOfItems() : 0;
 }
 std::shared_ptr<NSCollectionViewItem> VLVirtualEffectsPage::itemForRepresentedObjectAtIndexPath(
     const NSIndexPath& indexPath) {
+  log("collectionView:itemForRepresentedObjectAtIndexPath:", "dataSource count:" + std::to_string(sections_.size()) + ", section:" +
+                  std::to_string(indexPath.section) + ", item:" + std::to_string(indexPath.item));
   auto* s = sectionAt(indexPath.section);
   return s ? s->itemForRepresentedObjectAtIndexPath(indexPath) : std::make_shared<NSCollectionViewItem>();
 }
 std::shared_ptr<NSView> VLVirtualEffectsPage::viewForSupplementaryElementOfKind(const std::string& kind,
                                                                                 const NSIndexPath& indexPath) {
+  log("collectionView:viewForSupplementaryElementOfKind:atIndexPath:", "dataSource count:" + std::to_string(sections_.size()) + ", section:" +
+                  std::to_string(indexPath.section) + ", item:" + std::to_string(indexPath.item));
+  // The accessibility machinery gets an empty view, whatever the section.
+  if (NSAccessibilityRequestInProgress()) return std::make_shared<NSView>();
   auto* s = sectionAt(indexPath.section);
   return s ? s->viewForSupplementaryElementOfKind(kind, indexPath) : std::make_shared<NSView>();
 }
 NSSize VLVirtualEffectsPage::sizeForItemAtIndexPath(const NSIndexPath& indexPath) {
+  log("collectionView:layout:sizeForItemAtIndexPath:", "dataSource count:" + std::to_string(sections_.size()) + ", section:" +
+                  std::to_string(indexPath.section) + ", item:" + std::to_string(indexPath.item));
   auto* s = sectionAt(indexPath.section);
   return s ? s->sizeForItemAtIndexPath(indexPath) : NSSize{};
 }
 NSSize VLVirtualEffectsPage::referenceSizeForHeaderInSection(std::int64_t section) {
+  log("collectionView:layout:referenceSizeForHeaderInSection:",
+      "dataSource count:" + std::to_string(sections_.size()) + ", section:" + std::to_string(section));
   auto* s = sectionAt(section);
   return s ? s->referenceSizeForHeaderInSection(section) : NSSize{};
 }
 NSSize VLVirtualEffectsPage::referenceSizeForFooterInSection(std::int64_t section) {
+  log("collectionView:layout:referenceSizeForFooterInSection:",
+      "dataSource count:" + std::to_string(sections_.size()) + ", section:" + std::to_string(section));
   auto* s = sectionAt(section);
   return s ? s->referenceSizeForFooterInSection(section) : NSSize{};
 }
@@ -129,6 +348,19 @@ std::shared_ptr<NSCollectionViewItem> VLVirtualEffectsPage::collectionViewItemFo
 std::shared_ptr<NSView> VLVirtualEffectsPage::collectionViewViewForSupplementaryElementOfKind(
     NSCollectionView&, const std::string& kind, const NSIndexPath& indexPath) {
   return viewForSupplementaryElementOfKind(kind, indexPath);
+}
+std::optional<NSSize> VLVirtualEffectsPage::collectionViewLayoutSizeForItemAtIndexPath(NSCollectionView&,
+                                                                                   NSCollectionViewFlowLayout&,
+                                                                                   const NSIndexPath& indexPath) {
+  return sizeForItemAtIndexPath(indexPath);
+}
+std::optional<NSSize> VLVirtualEffectsPage::collectionViewLayoutReferenceSizeForHeaderInSection(
+    NSCollectionView&, NSCollectionViewFlowLayout&, std::int64_t section) {
+  return referenceSizeForHeaderInSection(section);
+}
+std::optional<NSSize> VLVirtualEffectsPage::collectionViewLayoutReferenceSizeForFooterInSection(
+    NSCollectionView&, NSCollectionViewFlowLayout&, std::int64_t section) {
+  return referenceSizeForFooterInSection(section);
 }
 bool VLVirtualEffectsPage::collectionViewShouldChangeVLSelect(VLContentCollectionView&, bool select,
                                                               const NSIndexPath& indexPath) {

@@ -7,27 +7,60 @@
 #include <string>
 #include <vector>
 
+#include "App/HostEventProtocols.h"
 #include "AppKit/NSGeometry.h"
 #include "AppKit/NSIndexPath.h"
+#include "AppKit/NSScrollView.h"
 #include "Helper/VLDownloadPanelProtocol.h"
+#include "Starling/PVLTabView.h"
 #include "Starling/VLBaseViewController.h"
 #include "Starling/VLContentCollectionView.h"
+#include "Starling/VLWeakProxy.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSearchableBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSection.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBViewModelActionDelegate.h"
 
+class IVLVirtualEffectsMgrBase;
+
 // The Background & Effects page of one scene (1 the Settings tab, 2 the
-// stand-alone window, 3 a host page): one collection view whose sections
-// are served by the section view models of the page's process. The page is
-// on screen while its view's window is visible.
+// stand-alone window, 3 a host page): from the top, the camera preview, a
+// tab strip and one scrolling collection view whose sections are served by
+// the section view models of the page's process. Tabs and sections follow
+// policy, sign-in and what the machine can render, rebuilt on every reload;
+// the strip and the scrolled position follow each other
+// (VLVirtualEffectsPage+Tabs.cpp). The page is on screen while its view's
+// window is visible. Main thread only.
 class VLVirtualEffectsPage : public VLBaseViewController,
                              public NSCollectionViewDataSource,
                              public VLContentCollectionViewDelegate,
-                             public VLVirtualEffectsVBViewModelActionDelegate {
+                             public VLVirtualEffectsVBViewModelActionDelegate,
+                             public PVLTabViewDataSource,
+                             public PVLTabViewDelegate,
+                             public VLLoginProtocol {
  public:
   using Section = std::shared_ptr<VLVirtualEffectsSection>;
+  using TabItems = std::vector<std::shared_ptr<PVLTabItem>>;
+
+  // Layout, in points.
+  static constexpr double kPreviewAspect = 0.5625;
+  static constexpr double kStripGap = 16;
+  static constexpr double kStripItemMargin = 12;
+  static constexpr double kListRightInset = 14;
+  static constexpr NSSize kItemSize = {72, 72};
+  // The pause after the last scroll before the strip follows.
+  static constexpr double kScrollSettleDelay = 0.1;
+  // Room left under the Backgrounds footer when scrolled to it.
+  static constexpr double kFooterMargin = 16;
+  // A tab type's tracking names (the manager's interaction tracking).
+  static constexpr std::int32_t kTrackBackgrounds = 146, kTrackAvatars = 9, kTrackFilters = 142, kTrackStudio = 132;
+  // The avatars' client tracking beside name 9.
+  static constexpr std::int32_t kAvatarTrackSource = 92, kAvatarTrackLocation = 109, kAvatarTrackName = 417;
+  static constexpr const char* kPreviewWillShowNotification = "kVBSettingPreviewWillShow";
+  // The learn-more link's key in the SDK host's store.
+  static constexpr std::int32_t kHideLearnMoreKey = 6074;
 
   VLVirtualEffectsPage();
+  ~VLVirtualEffectsPage() override;
   std::int64_t scene() const { return scene_; }
   void setScene(std::int64_t scene) { scene_ = scene; }
   const std::shared_ptr<VLContentCollectionView>& collectionView() const { return collectionView_; }
@@ -35,10 +68,17 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   bool isOnScreen();
 
   void loadView() override;
-  // Rebuilds the section list and reloads the collection view.
+  void viewDidLoad() override;
+  // Preview, strip and list, one below the other.
+  void initSubviews();
+  void viewWillAppear() override;
+  void viewDidAppear() override;
+  void viewDidDisappear() override;
+  // Rebuilds the tabs and the section list and reloads the collection view.
   virtual void reloadData();
-  virtual void updatePreview() { ++previewUpdates_; }
-  virtual void greenScreenStateChanged() { ++greenScreenChanges_; }
+  virtual void updatePreview();
+  // Redraws the preview and the sections; the list and the tabs stay.
+  virtual void greenScreenStateChanged();
   // NO while no cartoon avatar section is shown.
   virtual bool isHumanAvatarWindowShowing() { return false; }
   virtual void closeHumanAvatarWindowIfNeed() { ++avatarWindowCloses_; }
@@ -53,17 +93,54 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   void vbViewModelDataDidChange() override { reloadData(); }
   void vbViewModelRequestCreateBackground() override { ++createBackgroundRequests_; }
   int createBackgroundRequestCount() const { return createBackgroundRequests_; }
-  void viewWillDisappear() override {
-    VLBaseViewController::viewWillDisappear();
-    forwardViewWillDisappear();
-  }
+  // Closes what the page opened: the colour panel, the import panel, its hover tip, the avatar window.
+  void viewWillDisappear() override;
+  // A hover tip pointing into the page closes; one elsewhere stays.
+  void closeHoverTipIfNeeded();
+  // Sign-in and sign-out return to Video.
+  void didLogin() override;
+  void willLogout() override;
+
+  // Made with the view.
+  const std::shared_ptr<VLBaseViewController>& videoPreviewController();
+  const std::shared_ptr<PVLTabView>& tabView();
+  const std::shared_ptr<NSScrollView>& imageScrollView();
+  // The tabs shown: built on first use, rebuilt by every reload.
+  const TabItems& tabItemsArray();
+  // Any avatar section enabled; else the avatars enabled but not renderable
+  // (the tab then only carries its notice).
+  bool canShowAvatarTab();
+  double lastWidth() const { return lastWidth_; }
+  // The page's proxy for its delayed work, the same object every time.
+  const std::shared_ptr<VLWeakProxy>& selfProxy();
+
+  // Tabs and scrolling (VLVirtualEffectsPage+Tabs.cpp).
+  void selectTabItemWithType(std::uint64_t type);
+  void scrollToType(std::uint64_t type, double upwardOffset, std::uint64_t tabViewType);
+  void scrollToSection(std::int64_t section, double upwardOffset);
+  void scrollToSection(std::int64_t section) { scrollToSection(section, 0); }
+  void scrollToVBFooter();
+  void boundsDidChangeNotification(const NSNotification& note);
+  void onClipViewBoundsDidChange();
+  // The strip's index of the section's tab; nullopt when no tab carries it.
+  std::optional<std::int64_t> findTabViewIndexForViewModel(const VLVirtualEffectsSection* viewModel);
+  // The tab type a section stands for (0: none).
+  std::int32_t tabTypeOfSection(const VLVirtualEffectsSection* viewModel) const;
+  // The first listed section of a tab type; -1 when none is listed.
+  std::int64_t sectionIndexOfTabType(std::uint64_t type) const;
+  // The tag of the strip's selected tab; 0 when none.
+  std::int64_t selectedTabTag();
+
+  // The strip's data source and delegate.
+  std::vector<std::shared_ptr<PVLTabItem>> allTabItems(PVLTabView& tabView) override;
+  void aTabDidSelect(PVLTabView& tabView, std::int64_t cause) override;
 
   // YES, with the prompt to offer, while the media-processing component is
   // missing and a shown choice needs it; the kind is left alone otherwise.
   bool needDownloadPinhole(VLDownloadDialogueType& kind);
 
   // Stops the page's camera preview.
-  virtual void stopPreview() { ++previewStops_; }
+  virtual void stopPreview();
   // Rebuilds the search entries, keyed "setting.item.<text>".
   void collectSearchables();
   const std::map<std::string, std::shared_ptr<VLVirtualEffectsSearchableBase>>& searchables() const {
@@ -96,6 +173,15 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   std::shared_ptr<NSView> collectionViewViewForSupplementaryElementOfKind(NSCollectionView& view,
                                                                           const std::string& kind,
                                                                           const NSIndexPath& indexPath) override;
+  std::optional<NSSize> collectionViewLayoutSizeForItemAtIndexPath(NSCollectionView& view,
+                                                                   NSCollectionViewFlowLayout& layout,
+                                                                   const NSIndexPath& indexPath) override;
+  std::optional<NSSize> collectionViewLayoutReferenceSizeForHeaderInSection(NSCollectionView& view,
+                                                                            NSCollectionViewFlowLayout& layout,
+                                                                            std::int64_t section) override;
+  std::optional<NSSize> collectionViewLayoutReferenceSizeForFooterInSection(NSCollectionView& view,
+                                                                            NSCollectionViewFlowLayout& layout,
+                                                                            std::int64_t section) override;
   bool collectionViewShouldChangeVLSelect(VLContentCollectionView& view, bool select,
                                           const NSIndexPath& indexPath) override;
   void collectionViewChangeVLSelected(VLContentCollectionView& view, bool selected,
@@ -106,7 +192,7 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   int previewUpdateCount() const { return previewUpdates_; }
   int greenScreenChangeCount() const { return greenScreenChanges_; }
   int avatarWindowCloseCount() const { return avatarWindowCloses_; }
-  // The tab last selected; 0 before any.
+  // The tab type last asked for (a show, a reload, sign-in, a click); 0 before any.
   std::int32_t selectedTab() const { return selectedTab_; }
 
   static constexpr std::int32_t kDefaultTab = kVLVirtualEffectsTabVideo;
@@ -115,6 +201,26 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   // The sections this process shows now, in the page's order.
   virtual std::vector<Section> assembleSections() { return {}; }
   virtual void forwardViewWillDisappear() {}
+  // What differs per process: the manager, the preview, the classes the
+  // list registers, the sections' roles and the log's class name.
+  virtual std::shared_ptr<IVLVirtualEffectsMgrBase> effectsManager() const { return nullptr; }
+  virtual std::shared_ptr<VLBaseViewController> makePreviewController() {
+    return std::make_shared<VLBaseViewController>();
+  }
+  virtual void previewUpdateView() {}
+  virtual void previewSetPreviewing(bool on) { (void)on; }
+  virtual void registerCollectionClasses(NSCollectionView& view) { (void)view; }
+  virtual std::int32_t tabTypeOfOwnSection(const VLVirtualEffectsSection* viewModel) const {
+    (void)viewModel;
+    return 0;
+  }
+  virtual bool anyAvatarSectionEnabled() { return false; }
+  // The last Backgrounds section (its last category, else itself); nil before the sections exist.
+  virtual const VLVirtualEffectsSection* lastBackgroundSection() { return nullptr; }
+  virtual void closeHumanAvatarWindowOfExistingSection() {}
+  virtual const char* logClassName() const { return "VLVirtualEffectsViewController"; }
+  // "-[Class selector]" as the info log's function.
+  void log(const char* selector, const std::string& message, int line = __builtin_LINE()) const;
   virtual std::optional<VLDownloadDialogueType> pinholePromptKind() { return std::nullopt; }
   std::weak_ptr<VLVirtualEffectsVBViewModelActionDelegate> actionDelegateSelf() {
     return std::static_pointer_cast<VLVirtualEffectsVBViewModelActionDelegate>(strongSelf(this));
@@ -128,10 +234,21 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   void selectTabLater(std::int32_t tab);
   // The page is its collection view's data source and selection delegate.
   void attachCollectionView();
+  TabItems buildTabItems();
+  void reloadTabs();
+  // The collection view's width changed since the layout was last invalidated for it.
+  void collectionViewFrameSizeDidChange();
   VLVirtualEffectsSection* sectionAt(std::int64_t section);
 
   std::int64_t scene_ = 0;
   std::shared_ptr<VLContentCollectionView> collectionView_;
+  std::shared_ptr<VLBaseViewController> preview_;
+  std::shared_ptr<PVLTabView> tabView_;
+  std::shared_ptr<NSScrollView> scrollView_;
+  std::optional<TabItems> tabItems_;
+  double lastWidth_ = 0;
+  std::shared_ptr<VLWeakProxy> selfProxy_;
+  bool observing_ = false;
   std::vector<Section> sections_;
   int reloads_ = 0;
   int previewUpdates_ = 0;

@@ -90,6 +90,15 @@ class VLVirtualEffectsPageSections {
     return std::nullopt;
   }
 
+  // Nil until made.
+  bool made() const { return video_ != nullptr; }
+  const std::shared_ptr<typename Sections::Video>& video() const { return video_; }
+  const std::shared_ptr<typename Sections::Appearance>& appearance() const { return appearance_; }
+  const std::shared_ptr<typename Sections::BackgroundWebSetting>& backgroundWebSetting() const {
+    return backgroundWebSetting_;
+  }
+  const std::shared_ptr<typename Sections::UnloginAvatar>& unloginAvatar() const { return unloginAvatar_; }
+  const std::shared_ptr<typename Sections::StudioHead>& studioHead() const { return studioHead_; }
   const std::shared_ptr<typename Sections::Background>& background() const { return background_; }
   const std::shared_ptr<typename Sections::HumanAvatar>& humanAvatar() const { return humanAvatar_; }
   const std::shared_ptr<typename Sections::AnimalAvatar>& animalAvatar() const { return animalAvatar_; }

@@ -3,10 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "VirtualEffects/View/VLVirtualEffectsPageSections.h"
 
 // A page over the section classes and search entries of one process.
+// Sections names the process's manager, preview (none yet: a plain
+// controller stands in its place), the classes its list registers and the
+// class name its logs give.
 template <class Sections, class Searchable>
 class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
  public:
@@ -47,8 +51,56 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
   void forwardViewWillDisappear() override {
     if (auto background = sections_.background()) background->viewWillDisappear();
   }
+  std::shared_ptr<IVLVirtualEffectsMgrBase> effectsManager() const override {
+    return VLRouterCenter::shared().singletonForProtocol<typename Sections::Manager>();
+  }
+  std::shared_ptr<VLBaseViewController> makePreviewController() override {
+    if constexpr (requires { typename Sections::Preview; })
+      return std::make_shared<typename Sections::Preview>();
+    else
+      return VLVirtualEffectsPage::makePreviewController();
+  }
+  void previewUpdateView() override {
+    if constexpr (requires { typename Sections::Preview; }) preview()->updateView();
+  }
+  void previewSetPreviewing(bool on) override {
+    if constexpr (requires { typename Sections::Preview; }) preview()->setPreviewing(on);
+  }
+  void registerCollectionClasses(NSCollectionView& view) override {
+    if constexpr (requires { Sections::registerClasses(view); }) Sections::registerClasses(view);
+  }
+  std::int32_t tabTypeOfOwnSection(const VLVirtualEffectsSection* s) const override {
+    if (!sections_.made()) return 0;
+    if (s == sections_.video().get()) return kVLVirtualEffectsTabVideo;
+    if (s == sections_.appearance().get()) return kVLVirtualEffectsTabAppearance;
+    if (s == sections_.background().get() || s == sections_.backgroundWebSetting().get())
+      return kVLVirtualEffectsTabBackgrounds;
+    if (s == sections_.humanAvatar().get() || s == sections_.animalAvatar().get() || s == sections_.unloginAvatar().get())
+      return kVLVirtualEffectsTabAvatars;
+    if (s == sections_.filters().get()) return kVLVirtualEffectsTabFilters;
+    if (s == sections_.studioHead().get()) return kVLVirtualEffectsTabStudio;
+    return 0;
+  }
+  bool anyAvatarSectionEnabled() override {
+    createSections();
+    return sections_.humanAvatar()->enable() || sections_.animalAvatar()->enable() || sections_.unloginAvatar()->enable();
+  }
+  const VLVirtualEffectsSection* lastBackgroundSection() override {
+    const auto& background = sections_.background();
+    if (!background) return nullptr;
+    const auto& categories = background->categorySectionViewModels();
+    return categories.empty() ? static_cast<const VLVirtualEffectsSection*>(background.get()) : categories.back().get();
+  }
+  // Only a section already made: the avatar window is not opened for this.
+  void closeHumanAvatarWindowOfExistingSection() override {
+    if (const auto& human = sections_.humanAvatar()) human->closeHumanAvatarWindowIfNeed();
+  }
+  const char* logClassName() const override { return Sections::kClassName; }
 
  private:
+  auto preview() {
+    return std::static_pointer_cast<typename Sections::Preview>(videoPreviewController());
+  }
   void createSections() {
     sections_.create(collectionView(), scene(), actionDelegateSelf());
     // The mask covers the page's view once it exists.

@@ -9,10 +9,17 @@
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
+#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/View/Preview/VLVEVideoPreviewController.h"
 #include "VirtualEffects/View/VLVirtualEffectsSectionedPage.h"
 
-// The meeting process's sections.
+// The meeting process's sections, manager, preview and list classes.
 struct VLVEPageSections {
+  using Manager = IVLVirtualEffectsMgr;
+  using Preview = VLVEVideoPreviewController;
+  static constexpr const char* kClassName = "VLVirtualEffectsViewController";
+  // Each under its class name; which section uses which is its own choice.
+  static void registerClasses(NSCollectionView& view);
   using Video = VLVECollectionVideoSettingViewModel;
   using Appearance = VLVECollectionAppearanceViewModel;
   using Background = VLVECollectionVBViewModel;

@@ -104,6 +104,55 @@ TEST(ConstraintLayoutTest, SolvesAgainOnlyWhatAChangeReachesAndMatchesAFreshLayo
   }
 }
 
+// A box as tall as its content, through the content's own bottom constraint
+// (solved backwards, into the box): a later change of the content moves the
+// box's bottom, and a sibling under the box follows, as a fresh layout has it.
+TEST(ConstraintLayoutTest, AContainerSolvedBackwardsFollowsItsContentOnTheNextLayout) {
+  struct Column {
+    std::shared_ptr<NSView> root = std::make_shared<NSView>(NSRect{{0, 0}, {300, 400}});
+    std::shared_ptr<NSView> box = std::make_shared<NSView>();
+    std::shared_ptr<NSView> content = std::make_shared<NSView>();
+    std::shared_ptr<NSView> below = std::make_shared<NSView>();
+    explicit Column(double height) {
+      root->addSubview(box);
+      box->addSubview(content);
+      root->addSubview(below);
+      vl_makeConstraints(box, [&](VLConstraintMaker& make) {
+        make.top().equalTo(root).offset(10);
+        make.leading().equalTo(root);
+        make.trailing().equalTo(root);
+      });
+      setContentHeight(height);
+      vl_makeConstraints(below, [&](VLConstraintMaker& make) {
+        make.top().equalTo(box, A::Bottom).offset(4);
+        make.leading().equalTo(root);
+        make.width().equalTo(50);
+        make.height().equalTo(20);
+      });
+    }
+    void setContentHeight(double height) {
+      vl_remakeConstraints(content, [&](VLConstraintMaker& make) {
+        make.top().equalTo(box).offset(8);
+        make.leading().equalTo(box);
+        make.trailing().equalTo(box);
+        make.height().equalTo(height);
+        make.bottom().equalTo(box).offset(-8);
+      });
+    }
+  };
+  Column column(30);
+  vl_layoutConstraints(column.root);
+  EXPECT_EQ(column.box->frame(), (NSRect{{0, 10}, {300, 46}}));
+  column.setContentHeight(60);
+  vl_layoutConstraints(column.root);
+  Column fresh(60);
+  vl_layoutConstraints(fresh.root);
+  EXPECT_EQ(column.box->frame(), (NSRect{{0, 10}, {300, 76}}));
+  EXPECT_EQ(column.box->frame(), fresh.box->frame());
+  EXPECT_EQ(column.below->frame(), fresh.below->frame());
+  EXPECT_EQ(column.below->frame().origin.y, 90);
+}
+
 // A view whose resize code widens a sibling that its own width follows:
 // every pass changes what the next one reads.
 class WideningView : public NSView {

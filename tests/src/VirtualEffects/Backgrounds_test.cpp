@@ -273,8 +273,9 @@ TEST_P(BackgroundsTest, KeyingSwitchRestartsOwnVideo) {
 TEST_P(BackgroundsTest, ClearingTheBackground) {
   mgr().showVirtualEffectsWindow();
   auto page = mgr().pageForScene(2);
+  auto shown = page->reloadCount();  // the page reloads as it appears
   mgr().saveVBSettingToNoneIfNeed();  // nothing applied: nothing written, no reload
-  EXPECT_EQ(page->reloadCount(), 0);
+  EXPECT_EQ(page->reloadCount(), shown);
   store(3, "");
   answer("IsVideoVirtualBkgndForced", "IsVideoVirtualBkgndForced", 1);
   mgr().saveVBSettingToNoneIfNeed();
@@ -282,14 +283,14 @@ TEST_P(BackgroundsTest, ClearingTheBackground) {
   answer("IsVideoVirtualBkgndForced", "IsVideoVirtualBkgndForced", 0);
   mgr().saveVBSettingToNoneIfNeed();
   EXPECT_EQ(stored().type, 0);
-  EXPECT_EQ(page->reloadCount(), 1);
+  EXPECT_EQ(page->reloadCount(), shown + 1);
 
   supportBlur(true);
   mgr().onSetVirtualBackgroundBlur();
   EXPECT_EQ(stored().type, 3);
   mgr().onRemoveVirtualBackground();
   EXPECT_EQ(stored().type, 0);
-  EXPECT_EQ(page->reloadCount(), 3);
+  EXPECT_EQ(page->reloadCount(), shown + 3);
 }
 
 TEST_P(BackgroundsTest, SelectingByIdNeedsARecordWithAFile) {

@@ -148,6 +148,7 @@ TEST_P(EffectsManagerTest, FanOutSkipsHiddenWindows) {
   auto hostPage = host(mgr().newViewControllerWithScene(3), true);
   mgr().showVirtualEffectsWindow();
   auto window = mgr().pageForScene(2);
+  auto shown = window->reloadCount();  // the page reloads as it appears
 
   mgr().reloadDataIfNeed();
   mgr().updatePreview();
@@ -155,7 +156,7 @@ TEST_P(EffectsManagerTest, FanOutSkipsHiddenWindows) {
   EXPECT_EQ(settingsTab.page->reloadCount(), 0);
   EXPECT_EQ(settingsTab.page->previewUpdateCount(), 0);
   EXPECT_EQ(settingsTab.page->greenScreenChangeCount(), 0);
-  EXPECT_EQ(window->reloadCount(), 1);
+  EXPECT_EQ(window->reloadCount(), shown + 1);
   EXPECT_EQ(window->previewUpdateCount(), 1);
   EXPECT_EQ(window->greenScreenChangeCount(), 1);
   EXPECT_EQ(hostPage.page->reloadCount(), 1);
@@ -172,18 +173,19 @@ TEST_P(EffectsManagerTest, FanOutSkipsHiddenWindows) {
 TEST_P(EffectsManagerTest, AvatarUpdatesWithinASecondGiveOneReload) {
   mgr().showVirtualEffectsWindow();
   auto page = mgr().pageForScene(2);
+  auto shown = page->reloadCount();  // the page reloads as it appears
   for (int i = 0; i < 10; ++i) {
     mgr().onCustom3DAvatarDataUpdated();
     env.fastForwardBySeconds(0.05);
   }
-  EXPECT_EQ(page->reloadCount(), 0);
+  EXPECT_EQ(page->reloadCount(), shown);
   env.fastForwardBySeconds(0.5);
-  EXPECT_EQ(page->reloadCount(), 1);
+  EXPECT_EQ(page->reloadCount(), shown + 1);
   env.fastForwardBySeconds(5);
-  EXPECT_EQ(page->reloadCount(), 1);
+  EXPECT_EQ(page->reloadCount(), shown + 1);
   mgr().onCustom3DAvatarDataUpdated();
   env.fastForwardBySeconds(1.0);
-  EXPECT_EQ(page->reloadCount(), 2);
+  EXPECT_EQ(page->reloadCount(), shown + 2);
 }
 
 TEST_P(EffectsManagerTest, CameraStartReappliesRotationUnlessSharingOrPicking) {
@@ -233,15 +235,16 @@ TEST_P(EffectsManagerTest, VideoNoteRemovesTheThumbnailErrorPathFirst) {
 TEST_P(EffectsManagerTest, FilterThumbnailsReloadOnlyForFilters) {
   mgr().showVirtualEffectsWindow();
   auto page = mgr().pageForScene(2);
+  auto shown = page->reloadCount();  // the page reloads as it appears
   auto& center = NSNotificationCenter::defaultCenter();
   center.postNotificationName("kVLFaceMakeupThumbDownloaded", nullptr, {{"type", -1}, {"index", -1}, {"cate", 2}});
-  EXPECT_EQ(page->reloadCount(), 0);
+  EXPECT_EQ(page->reloadCount(), shown);
   center.postNotificationName("kVLFaceMakeupThumbDownloaded", nullptr, {{"type", -1}, {"index", -1}, {"cate", 1}});
-  EXPECT_EQ(page->reloadCount(), 1);
+  EXPECT_EQ(page->reloadCount(), shown + 1);
   if (!isMain()) {
     egret_controls::setInterfacePresent("IBskFaceMakeupDataAPI", false);
     center.postNotificationName("kVLFaceMakeupThumbDownloaded", nullptr, {{"cate", 1}});
-    EXPECT_EQ(page->reloadCount(), 1);
+    EXPECT_EQ(page->reloadCount(), shown + 1);
   }
 }
 

@@ -423,6 +423,7 @@ TEST_F(MainEffectsTest, CrossProcessValuesAreNoUntilAMeetingPublishesThem) {
   auto manager = VLSTVirtualEffectsMgr::shared();
   manager->showVirtualEffectsWindow();
   auto page = manager->pageForScene(2);
+  auto shown = page->reloadCount();  // the page reloads as it appears
   EXPECT_FALSE(manager->isImmersiveDisableVB());
   EXPECT_FALSE(manager->isMeetingDisableMirror());
   EXPECT_FALSE(manager->isVideoCutout());
@@ -432,7 +433,7 @@ TEST_F(MainEffectsTest, CrossProcessValuesAreNoUntilAMeetingPublishesThem) {
   env.runUntilIdle();
   EXPECT_TRUE(manager->isImmersiveDisableVB());
   EXPECT_FALSE(manager->isVideoCutout());
-  EXPECT_EQ(page->reloadCount(), 1);
+  EXPECT_EQ(page->reloadCount(), shown + 1);
 }
 
 // Lip sync is asked of the selected camera, and of none while no camera is selected.

@@ -42,7 +42,8 @@ TEST(VeltHostEffectsTest, PublishedImmersiveValueChangesTheAnswer) {
       "effects-state\n");
   SCOPED_TRACE(run.output);
   EXPECT_NE(run.output.find("  isImmersiveDisableVB = true\n"), std::string::npos);
-  EXPECT_NE(run.output.find("page scene 2 on screen, tab 0, 1 reloads"), std::string::npos);
+  // Two reloads as the page appears, one for the published value.
+  EXPECT_NE(run.output.find("page scene 2 on screen, tab 0, 3 reloads"), std::string::npos);
 }
 
 

@@ -19,19 +19,23 @@ void expectInOrder(const std::string& output, std::initializer_list<const char*>
 }
 
 // The lone meeting's tour: the preview starts with the window, turns twice,
-// and a click on the green behind the user makes it the key colour.
+// and a click on the green behind the user makes it the key colour (the
+// preview is 448 wide in the window, 252 high); then the window's tabs.
 TEST(VeltHostPreviewTest, TheMeetingTourPicksTheGreenScreen) {
   VeltHostRun run = runVeltHostScript("", {}, "--process meeting --alone --tour");
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
-  expectInOrder(run.output, {"> preview\n  meeting told: StartPreviewDevice view1 1 0 in session 1\n",
+  expectInOrder(run.output, {"> effects-window show\n",
+                             "> preview\n", "  preview previewing, frame (0.0, 0.0, 448.0, 252.0)",
                              "  camera built-in-camera shows a 64 x 36 picture\n",
                              "  meeting told: SaveCameraRotation \"built-in-camera\" 1 in session 1\n",
                              "  rotation 180 degrees, label \"LN_Rotate90_24559, current 180°\"\n",
                              "> preview-click color\n", "  picking yes, cursor crosshair, monitors 1\n",
-                             "> preview-mouse 20 20\n", "  meeting told: GetPickColor view1 20 250\n",
+                             "> preview-mouse 20 20\n", "  meeting told: GetPickColor view1 20 232\n",
                              "  meeting told: setVideoPickColorEnabled 0\n",
-                             "key colour 40 200 70 255, keyed by colour\n", "  picking no, cursor arrow, monitors 0\n"});
+                             "key colour 40 200 70 255, keyed by colour\n", "  picking no, cursor arrow, monitors 0\n",
+                             "> effects-tab 1\n", "    * tag 1", "> effects-scroll 0\n", "> advance 0.1\n",
+                             "> effects-tabs\n", "    * tag 5"});
 }
 
 // Moving the pointer away keeps picking; a click elsewhere cancels it and
@@ -126,7 +130,7 @@ TEST(VeltHostPreviewTest, TheMainProcessPicksTheGreenScreenFromTheServicesPictur
                          "> preview-click color\n", "  picking yes, cursor crosshair, monitors 1\n",
                          "  bus fromPT: meeting/video/set-pick-color-enabled {\"enabled\":true}\n",
                          "> preview-mouse 600 10 move\n", "  picking yes, cursor crosshair, monitors 1\n",
-                         "> preview-mouse 20 20\n", "  service told: Render GetPickColor 1 0 20.000000 250.000000\n",
+                         "> preview-mouse 20 20\n", "  service told: Render GetPickColor 1 0 20.000000 232.000000\n",
                          written.c_str(),
                          "  strip shown, swatch #28C846, key colour 40 200 70 255, keyed by colour\n",
                          "  picking no, cursor arrow, monitors 0\n",

@@ -111,7 +111,7 @@ TEST(VeltHostTabsTest, TheVideoPagesTreeSaysWhichSectionAndHitItShows) {
       "search mirror\npick 1\ntree\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
-  const std::string page = "VLVirtualEffectsPageView (0, 0, 480, 628) ";
+  const std::string page = "VLVirtualEffectsView (0, 0, 480, 628) ";
   expectInOrder(run.output, {"> show 3\n", page + "section=none hit=none\n",
                              "> show-type 7\n", page + "section=\"Backgrounds\" hit=none\n",
                              "> pick 1\n", page + "section=\"Video\" hit=\"setting.item.Mirror my video\"\n"});

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingSideBarTableView.h"
@@ -26,13 +27,22 @@ int clickSideBarRow(long row) {
   return 1;
 }
 
-int pressKey(int keyCode) {
+int pressKey(int keyCode, unsigned long long modifierFlags) {
+  if (keyCode < 0 || keyCode > 0xFFFF) return 0;
+  auto code = static_cast<std::uint16_t>(keyCode);
   auto mgr = VLSettingMgr::shared();
-  if (!mgr->isWindowLoadedAndVisible() || keyCode < 0 || keyCode > 0xFFFF) return 0;
-  // A dialog in the window's alert slot has the keyboard.
-  auto slot = mgr->panel()->alertViewWindow();
-  (slot && slot->isVisible() ? slot : mgr->window())->sendKeyDown(static_cast<std::uint16_t>(keyCode));
-  return 1;
+  auto key = NSApplication::shared().keyWindow();
+  bool settings = mgr->isWindowLoadedAndVisible() && (!key || key == mgr->window());
+  if (settings) {
+    // A dialog in the window's alert slot has the keyboard.
+    auto slot = mgr->panel()->alertViewWindow();
+    (slot && slot->isVisible() ? slot : mgr->window())->sendKeyDown(code, modifierFlags);
+    return 1;
+  }
+  // The host's own windows are not the module's to press keys in.
+  if (!key || !key->isVisible() || !key->isKeyWindow() || key->title().empty()) return 0;
+  key->sendKeyDown(code, modifierFlags);
+  return 2;
 }
 
 const VeltHostHooks kHooks = {VeltSettingDescribe,

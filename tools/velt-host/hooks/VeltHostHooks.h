@@ -14,9 +14,10 @@ struct VeltHostHooks {
   // The user clicks side-bar row `row` (from 0); 0 when the window is not on
   // screen or has no such row.
   int (*clickSideBarRow)(long row);
-  // The user presses a key (virtual key code) in the Settings window; 0 when
-  // the window is not on screen.
-  int (*pressKey)(int keyCode);
+  // The user presses a key (virtual key code, modifier flags) in the key
+  // window: 1 when it is the Settings window, 2 for another; 0 when no
+  // window has the keyboard.
+  int (*pressKey)(int keyCode, unsigned long long modifierFlags);
   // The rest are JSON requests and answers; each text lives until the next
   // call of the same hook.
   // What the Audio page asks of the settings service (VeltSettingServiceHook.h).

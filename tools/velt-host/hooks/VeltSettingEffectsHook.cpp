@@ -38,6 +38,7 @@ nlohmann::json describePage(VLVirtualEffectsPage& page) {
   return {{"scene", page.scene()},
           {"onScreen", page.isOnScreen()},
           {"tab", page.selectedTab()},
+          {"strip", page.selectedTabTag()},
           {"reloads", page.reloadCount()},
           {"previewUpdates", page.previewUpdateCount()},
           {"sections", sections}};
@@ -71,6 +72,10 @@ nlohmann::json describeWindow(VLVirtualEffectsMgrCore& m) {
   auto page = window->virtualEffectsViewController();
   return {{"visible", window->isVisible()},
           {"frame", {f.origin.x, f.origin.y, f.size.width, f.size.height}},
+          {"title", window->titleLabel()->stringValue()},
+          {"closeButton", window->closeButton()->accessibilityLabel()},
+          {"level", window->level()},
+          {"collectionBehavior", window->collectionBehavior()},
           {"page", page ? describePage(*page) : nlohmann::json()}};
 }
 

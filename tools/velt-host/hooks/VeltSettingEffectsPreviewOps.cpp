@@ -1,14 +1,16 @@
 // The camera preview of the Background & Effects page and the camera switch,
 // as operations of the effects hook: {"op": "preview"} answers the preview
-// of this process on the stand-alone window's page (placed at its top on
-// first use, as the page will place it; with "peek" it is only answered
-// when already placed); "preview-click" (control "rotate" or "color")
-// clicks a button of it; "preview-mouse" (x, y in the preview, "move")
-// presses the mouse there, or only moves the pointer; "camera-switch" (id,
-// name) switches the camera as the Video tile does.
+// of this process on the stand-alone window's page (the meeting page's
+// own; in the main process, whose page does not embed one yet, one placed
+// at its top on first use, as the page will place it; with "peek" it is
+// only answered when already placed); "preview-click" (control "rotate" or
+// "color") clicks a button of it; "preview-mouse" (x, y in the preview,
+// "move") presses the mouse there, or only moves the pointer;
+// "camera-switch" (id, name) switches the camera as the Video tile does.
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +24,7 @@
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/NSEventMonitoringCenter.h"
+#include "Starling/VLConstraintMaker.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltSettingEffectsHook.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
@@ -49,7 +52,8 @@ std::shared_ptr<Controller>& previewSlot() {
   return *preview;
 }
 
-// The preview on the window's page, shown there on first use (unless peeking).
+// The preview on the window's page: the meeting page's own; the main page's
+// placed there on first use (unless peeking).
 template <class Controller>
 std::shared_ptr<Controller> shownPreview(VLVirtualEffectsMgrCore& manager, bool peek, std::string& error) {
   auto window = manager.virtualEffectsWindow();
@@ -58,23 +62,32 @@ std::shared_ptr<Controller> shownPreview(VLVirtualEffectsMgrCore& manager, bool 
     error = "no effects window on screen";
     return nullptr;
   }
-  auto& preview = previewSlot<Controller>();
-  auto host = page->view();
-  if (peek && (!preview || preview->view()->superview() != host)) {
-    error = "no preview on screen";
-    return nullptr;
+  // Frames and points are the constraints' once laid out, as on screen.
+  vl_layoutConstraints(window->contentView());
+  if constexpr (std::is_same_v<Controller, VLVEVideoPreviewController>) {
+    (void)peek;
+    auto preview = std::dynamic_pointer_cast<VLVEVideoPreviewController>(page->videoPreviewController());
+    if (!preview) error = "no preview on screen";
+    return preview;
+  } else {
+    auto& preview = previewSlot<Controller>();
+    auto host = page->view();
+    if (peek && (!preview || preview->view()->superview() != host)) {
+      error = "no preview on screen";
+      return nullptr;
+    }
+    if (!preview) preview = std::make_shared<Controller>();
+    auto root = preview->view();
+    if (root->superview() != host) {
+      auto width = host->bounds().size.width;
+      auto height = width * kPreviewAspect;
+      preview->viewAppear([&] {
+        root->setFrame({{0, host->bounds().size.height - height}, {width, height}});
+        host->addSubview(root);
+      });
+    }
+    return preview;
   }
-  if (!preview) preview = std::make_shared<Controller>();
-  auto root = preview->view();
-  if (root->superview() != host) {
-    auto width = host->bounds().size.width;
-    auto height = width * kPreviewAspect;
-    preview->viewAppear([&] {
-      root->setFrame({{0, host->bounds().size.height - height}, {width, height}});
-      host->addSubview(root);
-    });
-  }
-  return preview;
 }
 
 std::string hex(const std::optional<NSColor>& colour) {

@@ -1,4 +1,4 @@
-#include "VirtualEffects/View/VLVirtualEffectsPageView.h"
+#include "VirtualEffects/View/VLVirtualEffectsView.h"
 
 #include <cstdint>
 
@@ -20,7 +20,7 @@ std::string sectionName(std::int32_t tab) {
 std::string quotedOrNone(const std::string& text) { return text.empty() ? "none" : "\"" + text + "\""; }
 }  // namespace
 
-std::string VLVirtualEffectsPageView::describeSelf() const {
+std::string VLVirtualEffectsView::describeSelf() const {
   auto page = std::dynamic_pointer_cast<VLVirtualEffectsPage>(controller());
   if (!page) return {};
   return "section=" + quotedOrNone(sectionName(page->selectedTab())) +

@@ -1,0 +1,107 @@
+// The Background & Effects page with every section: its reload (tabs
+// rebuilt, sections assembled, the list reloaded and the visible part laid
+// out) and the tab choice that follows a scroll.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "App/SimulatedHost.h"
+#include "AppKit/NSWindow.h"
+#include "Egret/Controls.h"
+#include "Egret/BskVideoEffects.h"
+#include "Plover/ConfVideoBackgroundItem.h"
+#include "Starling/VLConstraintMaker.h"
+#include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
+#include "support/TaskEnvironment.h"
+
+namespace {
+
+// 1,000 backgrounds in 50 categories of 20, over one real file.
+void seedBackgrounds(const std::filesystem::path& dir) {
+  auto file = (dir / "bg.jpg").string();
+  std::ofstream(file) << "x";
+  std::vector<velt_data::ConfVideoBackgroundItem_s> records;
+  for (int i = 0; i < 1000; ++i) {
+    velt_data::ConfVideoBackgroundItem_s r;
+    r.name = "bg " + std::to_string(i);
+    r.path = file;
+    r.guid = "g" + std::to_string(i);
+    r.type = 1;
+    r.category = "c" + std::to_string(i / 20);
+    r.categoryName = "Category " + std::to_string(i / 20);
+    records.push_back(r);
+  }
+  egret_controls::setVirtualBackgrounds(records, {file});
+}
+
+// 30 filters and 25 animal avatars.
+void seedFiltersAndAvatars() {
+  std::vector<BskFaceMakeupItem> filters, avatars;
+  for (int i = 0; i < 30; ++i) filters.push_back({1, i + 1, "", ("filter " + std::to_string(i)).c_str(), ""});
+  for (int i = 0; i < 25; ++i) avatars.push_back({2, i + 1, "", ("avatar " + std::to_string(i)).c_str(), ""});
+  egret_controls::setFaceMakeupItems(1, filters);
+  egret_controls::setFaceMakeupItems(5, avatars);
+}
+
+struct FullPage {
+  TaskEnvironment env;
+  std::shared_ptr<VLVirtualEffectsPage> page;
+  std::shared_ptr<NSWindow> window;
+  FullPage() {
+    app_controls::installSimulatedHost();
+    egret_controls::setMeetingPresent(true);
+    egret_controls::setConfUIPresent(true);
+    egret_controls::setConfContextPresent(true);
+    egret_controls::setPTLogin(true);
+    for (const char* answer : {"IsVideoVirtualBkgndEnabled", "IsFaceMakeupEnabled", "CanSupportFaceMakeup",
+                               "IsStudioEffectsEnabled", "Is3DAvatarEnabled", "IsAnimal3DAvatarEnabled",
+                               "CanSupport3DAvatarEffect"})
+      egret_controls::setAnswer(answer, 1);
+    seedBackgrounds(env.tempDirectory());
+    seedFiltersAndAvatars();
+    auto manager = VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>();
+    page = manager->newViewControllerWithScene(3);
+    window = NSWindow::make({{0, 0}, {480, 628}}, NSWindowStyleMaskTitled);
+    page->viewAppear([&] { window->setContentView(page->view()); });
+    window->makeKeyAndOrderFront();
+    vl_layoutConstraints(window->contentView());
+    env.runUntilIdle();
+  }
+};
+
+void BM_EffectsPageReload(benchmark::State& state) {
+  FullPage f;
+  for (auto _ : state) {
+    f.page->reloadData();
+    benchmark::DoNotOptimize(f.page->collectionView()->visibleItems());
+  }
+  state.counters["sections"] = static_cast<double>(f.page->numberOfSections());
+  state.counters["tabs"] = static_cast<double>(f.page->tabItemsArray().size());
+}
+BENCHMARK(BM_EffectsPageReload)->Unit(benchmark::kMillisecond);
+
+// The choice after the list rests: nearest header among the candidates.
+void BM_EffectsPageScrollTabChoice(benchmark::State& state) {
+  FullPage f;
+  auto scroll = f.page->imageScrollView();
+  double height = f.page->collectionView()->frame().size.height;
+  double y = 0;
+  for (auto _ : state) {
+    y = y + 997 > height ? 0 : y + 997;
+    scroll->contentView()->setBoundsOrigin({0, y});
+    f.page->onClipViewBoundsDidChange();
+  }
+  state.counters["listHeight"] = height;
+}
+BENCHMARK(BM_EffectsPageScrollTabChoice)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

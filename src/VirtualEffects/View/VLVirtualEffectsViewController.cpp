@@ -1,0 +1,24 @@
+#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
+
+#include "AppKit/NSCollectionView.h"
+
+namespace {
+constexpr const char* kItemClasses[] = {
+    "VLVirtualEffectsCollectionViewVBItem",          "VLVirtualEffectsCollectionViewAvatarItem",
+    "VLVECollectionNavigateToWebSettingItem",        "VLVirtualEffectsCollectionViewVideoFilterItem",
+    "VLVECollectionViewColorItem",                   "VLVirtualEffectsCollectionViewStudioEffectItem",
+    "VLVECollectionViewNewVideoItem",                "VLVECollectionViewUnloginAvatarItem",
+    "VLVECollectionViewAppearanceItem",              "VLVECollectionViewBannerItem",
+    "VLVECollectionViewVBActionItem",
+};
+constexpr const char* kHeaderClasses[] = {"VLContentSupplementaryView", "VLVECollectionVideoHeadView"};
+constexpr const char* kFooterClasses[] = {"VLVirtualEffectsSwitchView", "VLVEStudioEffectOpacityView"};
+}  // namespace
+
+void VLVEPageSections::registerClasses(NSCollectionView& view) {
+  for (const char* name : kItemClasses) view.registerClassForItemWithIdentifier(name, name);
+  for (const char* name : kHeaderClasses)
+    view.registerClassForSupplementaryViewOfKind(name, NSCollectionElementKindSectionHeader, name);
+  for (const char* name : kFooterClasses)
+    view.registerClassForSupplementaryViewOfKind(name, NSCollectionElementKindSectionFooter, name);
+}

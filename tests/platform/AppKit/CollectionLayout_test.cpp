@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "AppKit/NSCollectionView.h"
+#include "AppKit/NSScrollView.h"
+#include "Foundation/NSNotificationCenter.h"
+
+namespace {
+// Sections of the given item counts; items 100 x 40, headers 30 high, footers 20
+// high except where a section's is 0.
+struct Grid : NSCollectionViewDataSource, NSCollectionViewDelegateFlowLayout {
+  std::vector<int> counts;
+  std::vector<double> footers;
+  std::int64_t numberOfSectionsInCollectionView(NSCollectionView&) override {
+    return static_cast<std::int64_t>(counts.size());
+  }
+  std::int64_t collectionViewNumberOfItemsInSection(NSCollectionView&, std::int64_t s) override {
+    return counts[static_cast<std::size_t>(s)];
+  }
+  std::shared_ptr<NSCollectionViewItem> collectionViewItemForRepresentedObjectAtIndexPath(NSCollectionView&,
+                                                                                         const NSIndexPath&) override {
+    return std::make_shared<NSCollectionViewItem>();
+  }
+  std::shared_ptr<NSView> collectionViewViewForSupplementaryElementOfKind(NSCollectionView&, const std::string&,
+                                                                          const NSIndexPath&) override {
+    askedWhileAccessibility.push_back(NSAccessibilityRequestInProgress());
+    return std::make_shared<NSView>();
+  }
+  std::optional<NSSize> collectionViewLayoutSizeForItemAtIndexPath(NSCollectionView&, NSCollectionViewFlowLayout&,
+                                                                   const NSIndexPath&) override {
+    return NSSize{100, 40};
+  }
+  std::optional<NSSize> collectionViewLayoutReferenceSizeForHeaderInSection(NSCollectionView&,
+                                                                            NSCollectionViewFlowLayout&,
+                                                                            std::int64_t) override {
+    return NSSize{0, 30};
+  }
+  std::optional<NSSize> collectionViewLayoutReferenceSizeForFooterInSection(NSCollectionView&,
+                                                                            NSCollectionViewFlowLayout&,
+                                                                            std::int64_t s) override {
+    return NSSize{0, footers[static_cast<std::size_t>(s)]};
+  }
+  std::vector<bool> askedWhileAccessibility;
+};
+
+struct Fixture {
+  std::shared_ptr<Grid> grid = std::make_shared<Grid>();
+  std::shared_ptr<NSScrollView> scroll = std::make_shared<NSScrollView>(NSRect{{0, 0}, {320, 100}});
+  std::shared_ptr<NSCollectionView> view = std::make_shared<NSCollectionView>(NSRect{{0, 0}, {320, 200}});
+  std::shared_ptr<NSCollectionViewFlowLayout> layout = std::make_shared<NSCollectionViewFlowLayout>();
+  Fixture(std::vector<int> counts, std::vector<double> footers) {
+    grid->counts = std::move(counts);
+    grid->footers = std::move(footers);
+    layout->setSectionInset({5, 10, 5, 10});
+    layout->setMinimumInteritemSpacing(4);
+    layout->setMinimumLineSpacing(2);
+    view->setCollectionViewLayout(layout);
+    view->setDataSource(grid);
+    view->setFlowDelegate(grid);
+    scroll->setDocumentView(view);
+    view->reloadData();
+  }
+  NSRect header(std::int64_t s) {
+    return layout->layoutAttributesForSupplementaryViewOfKind(NSCollectionElementKindSectionHeader, {s, 0})->frame;
+  }
+};
+}  // namespace
+
+// Two items fit a 300-point row (10 + 100 + 4 + 100 <= 310), the third wraps.
+TEST(CollectionLayoutTest, SectionsStackHeaderRowsAndFooter) {
+  Fixture f({3, 1}, {20, 0});
+  EXPECT_EQ(f.header(0), (NSRect{{0, 0}, {320, 30}}));
+  EXPECT_EQ(f.layout->layoutAttributesForItemAtIndexPath({0, 0})->frame, (NSRect{{10, 35}, {100, 40}}));
+  EXPECT_EQ(f.layout->layoutAttributesForItemAtIndexPath({0, 1})->frame, (NSRect{{114, 35}, {100, 40}}));
+  EXPECT_EQ(f.layout->layoutAttributesForItemAtIndexPath({0, 2})->frame, (NSRect{{10, 77}, {100, 40}}));
+  auto footer = f.layout->layoutAttributesForSupplementaryViewOfKind(NSCollectionElementKindSectionFooter, {0, 0});
+  ASSERT_TRUE(footer);
+  EXPECT_EQ(footer->frame, (NSRect{{0, 122}, {320, 20}}));
+  EXPECT_EQ(f.header(1).origin.y, 142);
+  // A footer of zero height has no place.
+  EXPECT_FALSE(f.layout->layoutAttributesForSupplementaryViewOfKind(NSCollectionElementKindSectionFooter, {1, 0}));
+  EXPECT_FALSE(f.layout->layoutAttributesForItemAtIndexPath({1, 1}));
+  EXPECT_EQ(f.layout->collectionViewContentSize().height, 222);
+  // Each item's view sits where the layout puts it; the document is as high as the content.
+  EXPECT_EQ(f.view->itemAtIndexPath({0, 2})->view()->frame(), (NSRect{{10, 77}, {100, 40}}));
+  EXPECT_EQ(f.view->frame().size.height, 222);
+  EXPECT_EQ(f.view->reloadCountForTesting(), 1);
+  EXPECT_EQ(f.layout->invalidationCountForTesting(), 0);
+}
+
+TEST(CollectionLayoutTest, ClipViewKeepsTheListWithinItsEndsAndPostsBoundsChanges) {
+  Fixture f({3, 1}, {20, 0});
+  auto clip = f.scroll->contentView();
+  int posts = 0;
+  NSNotificationCenter::defaultCenter().addObserver(&posts, NSViewBoundsDidChangeNotification, clip.get(),
+                                                    [&](const NSNotification&) { ++posts; });
+  struct {
+    NSPoint asked;
+    double y;
+  } cases[] = {{{0, 50}, 50}, {{0, 500}, 122}, {{0, -8}, 0}, {{30, 10}, 10}};
+  for (const auto& c : cases) {
+    f.scroll->scrollClipViewToPoint(clip, c.asked);
+    EXPECT_EQ(clip->bounds().origin, (NSPoint{0, c.y})) << c.asked.y;
+  }
+  EXPECT_EQ(posts, 4);
+  f.scroll->scrollClipViewToPoint(clip, {0, 10});  // no movement, no post
+  EXPECT_EQ(posts, 4);
+  NSNotificationCenter::defaultCenter().removeObserver(&posts);
+  // The visible part, 80 to 180: the first section's last row and the second's item.
+  f.scroll->scrollClipViewToPoint(clip, {0, 80});
+  auto shown = f.view->visibleItems();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown.back(), f.view->itemAtIndexPath({1, 0}));
+}
+
+TEST(CollectionLayoutTest, InvalidationIsCountedAndFollowsANewWidth) {
+  Fixture f({3}, {0});
+  f.scroll->setFrameSize({430, 200});
+  EXPECT_EQ(f.view->frame().size.width, 430);
+  EXPECT_EQ(f.layout->layoutAttributesForItemAtIndexPath({0, 2})->frame.origin.y, 77);  // not told yet
+  f.layout->invalidateLayout();
+  EXPECT_EQ(f.layout->invalidationCountForTesting(), 1);
+  EXPECT_EQ(f.layout->layoutAttributesForItemAtIndexPath({0, 2})->frame, (NSRect{{218, 35}, {100, 40}}));
+  EXPECT_EQ(f.view->itemAtIndexPath({0, 2})->view()->frame().origin.x, 218);
+}
+
+TEST(CollectionLayoutTest, AccessibilityRequestsAreMarked) {
+  Fixture f({1}, {0});
+  f.grid->askedWhileAccessibility.clear();
+  f.view->accessibilitySupplementaryView(NSCollectionElementKindSectionHeader, {0, 0});
+  f.view->reloadData();
+  ASSERT_EQ(f.grid->askedWhileAccessibility.size(), 3u);
+  EXPECT_TRUE(f.grid->askedWhileAccessibility[0]);
+  EXPECT_FALSE(f.grid->askedWhileAccessibility[1]);
+  EXPECT_FALSE(NSAccessibilityRequestInProgress());
+}
+
+// A plain layout places nothing and does not answer for headers.
+TEST(CollectionLayoutTest, TheBaseLayoutHasNoSupplementaryAttributes) {
+  NSCollectionViewLayout plain;
+  EXPECT_FALSE(plain.respondsToSupplementaryViewAttributes());
+  EXPECT_FALSE(plain.layoutAttributesForSupplementaryViewOfKind(NSCollectionElementKindSectionHeader, {0, 0}));
+}
