@@ -98,6 +98,19 @@ class VLConstraintMaker {
 void vl_makeConstraints(const std::shared_ptr<NSView>& view, const std::function<void(VLConstraintMaker&)>& block);
 void vl_remakeConstraints(const std::shared_ptr<NSView>& view, const std::function<void(VLConstraintMaker&)>& block);
 
+// What one layout call did.
+struct VLLayoutResult {
+  int passes = 0;              // passes that solved something
+  std::size_t viewsSolved = 0;  // constraint-placed views solved again, over all passes
+  bool settled = true;         // NO when the passes stopped at their bound
+};
+
+// A pass that sets a frame may change what constraints read (a subview's
+// autoresizing, a view's own resize code): the next pass solves that. Layout
+// that still changes after this many passes is a cycle, logged once and left
+// as the last pass set it.
+inline constexpr int kVLLayoutMaxPasses = 8;
+
 // Sets the frames of the views under root that do not translate their
 // autoresizing masks, from the recorded constraints: edges, centres and
 // sizes equal to a constant or to another view's attribute times a
@@ -111,5 +124,8 @@ void vl_remakeConstraints(const std::shared_ptr<NSView>& view, const std::functi
 // flipped views. Views it cannot place keep their frames; with a record, the
 // constraints it could not evaluate (their view unplaced, a side unknown) are
 // appended to it.
-void vl_layoutConstraints(const std::shared_ptr<NSView>& root);
-void vl_layoutConstraints(const std::shared_ptr<NSView>& root, std::vector<NSLayoutConstraint>* unevaluated);
+// The root remembers its last layout: a call solves again only the views
+// whose frames, constraints or intrinsic sizes changed since, and those that
+// depend on them, and stops once nothing changes.
+VLLayoutResult vl_layoutConstraints(const std::shared_ptr<NSView>& root);
+VLLayoutResult vl_layoutConstraints(const std::shared_ptr<NSView>& root, std::vector<NSLayoutConstraint>* unevaluated);
