@@ -19,6 +19,11 @@
 class VLButton : public NSButton {
  public:
   using NSButton::NSButton;
+  static std::shared_ptr<VLButton> buttonWithColorStyle(int colorStyle) {
+    auto button = std::make_shared<VLButton>();
+    button->setColorStyle(colorStyle);
+    return button;
+  }
   static std::shared_ptr<VLButton> createButtonByStyle(int buttonStyle) {
     auto button = std::make_shared<VLButton>();
     button->setButtonStyle(buttonStyle);
@@ -83,6 +88,14 @@ class VLButton : public NSButton {
   void setHoverBackgroundColor(NSColor color) { hoverBackground_ = std::move(color); }
   void setPressBackgoundColor(NSColor color) { pressBackground_ = std::move(color); }
   const std::optional<NSColor>& hoverBackgroundColor() const { return hoverBackground_; }
+  // The images shown while the pointer is over the button and while it is pressed.
+  const std::shared_ptr<NSImage>& hoverImage() const { return hoverImage_; }
+  void setHoverImage(std::shared_ptr<NSImage> image) { hoverImage_ = std::move(image); }
+  const std::shared_ptr<NSImage>& pressImage() const { return pressImage_; }
+  void setPressImage(std::shared_ptr<NSImage> image) { pressImage_ = std::move(image); }
+  // How the image is fitted (NSImageScaling: 2 at its own size).
+  int imageScaling() const { return imageScaling_; }
+  void setImageScaling(int scaling) { imageScaling_ = scaling; }
   const std::optional<NSColor>& pressBackgroundColor() const { return pressBackground_; }
   // A fixed size wins over the title's.
   NSSize intrinsicContentSize() const override {
@@ -108,6 +121,8 @@ class VLButton : public NSButton {
   NSSize fixedSize_{0, 0};
   std::map<int, NSColor> titleColors_;
   std::optional<NSColor> hoverBackground_, pressBackground_;
+  std::shared_ptr<NSImage> hoverImage_, pressImage_;
+  int imageScaling_ = 0;
 };
 
 // A checkbox: a click flips its state, then runs its action. Bound to a

@@ -5,9 +5,19 @@
 #include "AppKit/NSControl.h"
 #include "AppKit/NSImage.h"
 
+// How an image view fits its image: 0 proportionally down, 1 on both axes
+// independently, 2 not at all.
+enum NSImageScaling : int {
+  NSImageScaleProportionallyDown = 0,
+  NSImageScaleAxesIndependently = 1,
+  NSImageScaleNone = 2,
+};
+
 class NSImageView : public NSControl {
  public:
   using NSControl::NSControl;
+  int imageScaling() const { return imageScaling_; }
+  void setImageScaling(int scaling) { imageScaling_ = scaling; }
   const std::shared_ptr<NSImage>& image() const { return image_; }
   void setImage(std::shared_ptr<NSImage> image) { image_ = std::move(image); }
   const std::string& accessibilityDescription() const { return accessibilityDescription_; }
@@ -18,5 +28,6 @@ class NSImageView : public NSControl {
 
  private:
   std::shared_ptr<NSImage> image_;
+  int imageScaling_ = NSImageScaleProportionallyDown;
   std::string accessibilityDescription_;
 };

@@ -14,6 +14,7 @@
 
 #include "App/AudioHostControls.h"
 #include "AppKit/NSColorPanel.h"
+#include "AppKit/NSCursor.h"
 #include "App/SimulatedHost.h"
 #include "App/VappHostControls.h"
 #include "CoreText/CTFontManager.h"
@@ -159,6 +160,7 @@ void resetProcessState() {
   NSWorkspace::sharedWorkspace().clearRecordsForTesting();
   NSUserDefaults::resetForTesting();
   NSApplication::shared().setVoiceOverRunningForTesting(false);
+  NSCursor::resetCurrentForTesting();
   NSApplication::shared().setFullKeyboardAccessEnabledForTesting(false);
   NSApplication::shared().resetActivationsForTesting();
   NSScreen::resetForTesting();
