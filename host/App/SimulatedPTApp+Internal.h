@@ -39,6 +39,7 @@ struct Recordings {
   std::shared_ptr<VLTheme> vlTheme;
   std::vector<std::string> appBridgeEvents;
   std::vector<std::string> assistantOptions;
+  std::vector<std::int64_t> workLocations;
 };
 
 struct State {

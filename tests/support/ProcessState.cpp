@@ -52,6 +52,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Tern/Controls.h"
 #include "VLModuleLoad.h"
+#include "Wren/VLChatMessenger.h"
 #include "Wren/VLThreadDataProvider.h"
 #include "ps/Controls.h"
 
@@ -146,6 +147,7 @@ void resetProcessState() {
   NSSetHomeDirectoryForTesting(std::nullopt);
   plover_controls::reset();
   wren_controls::resetThreads();
+  wren_controls::resetMessenger();
   coretext_controls::reset();
   NSLocale::resetForTesting();
   NSProcessInfo::resetForTesting();

@@ -82,6 +82,7 @@ class VLProfileMenuController : public NSObject,
   void onAway();
   void onBusy();
   void onOutOfOffice();
+  void onResetPresence();
   void onChangeDNDTime(long minutes);
   void onTurnOffDND();
   void onSettingAutoDNDTime();
