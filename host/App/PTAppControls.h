@@ -41,6 +41,7 @@ enum class PTAppSource {
   NBWebService,  // the API's web service (update checks, proxy settings)
   RegistryWebService,   // that web service in the registry ("com.Nimbrel.module.WebService")
   EventTrackerService,  // IVLPTHelper's PTEventTrackerService
+  MessengerMyself,      // the messenger's record of the signed-in user
 };
 
 struct PTAppFacts {
@@ -116,7 +117,9 @@ struct PTAppFacts {
   std::int32_t newChatDropdown = 0;
   // Until the user's setting (policy 481) is written.
   std::int32_t goIdleInMinutes = 0;
+  // The status message, as the messenger and its record of the user read it.
   std::string myStatus;
+  std::string myJid = "me@xmpp.velt.us";
   bool memlogQuickPaste = false;
   bool maskInfoEnabled = false;
 
@@ -163,6 +166,8 @@ std::vector<std::string> appBridgeEvents();
 std::vector<std::string> assistantOptionUpdates();
 // How often the user-interface helper was asked to restart the application.
 int applicationRestarts();
+// The work locations the user-interface helper was given, in order.
+std::vector<std::int64_t> workLocationCalls();
 
 // Registers IVLPTHelper, IVLLoginMgr and IVLPTUIHelper with the router and
 // the API and its web service with the message-queue registry.

@@ -84,6 +84,15 @@ class SimNotificationHelper : public NSObject, public IVLSettingNotificationHelp
     std::lock_guard lock(host().mutex);
     return host().helper.inCallNotification;
   }
+  bool settingDoNotDisturbTime(std::int64_t minutes) override {
+    record("settingDoNotDisturbTime " + std::to_string(minutes));
+    std::lock_guard lock(host().mutex);
+    return host().helper.snoozeAccepted;
+  }
+  void turnOffSnoozeOrSchedule() override { record("turnOffSnoozeOrSchedule"); }
+  std::int64_t getNotDisturbSettingRemainingDuration() override {
+    return fact(&NotificationHelperState::snoozeRemainingMinutes);
+  }
   void onAudioPlayChanged(std::int32_t status, std::uint32_t handle) override {
     record("onAudioPlayChanged " + std::to_string(status) + " " + std::to_string(handle));
   }

@@ -26,6 +26,12 @@ std::vector<std::string> appBridgeEvents() {
 
 int applicationRestarts() { return state().restarts.load(); }
 
+std::vector<std::int64_t> workLocationCalls() {
+  auto& rec = state().rec;
+  std::lock_guard lock(rec.mutex);
+  return rec.workLocations;
+}
+
 void resetSimulatedPTApp() {
   facts() = PTAppFacts();
   state().restarts = 0;
@@ -43,6 +49,7 @@ void resetSimulatedPTApp() {
   rec.refreshes.clear();
   rec.appBridgeEvents.clear();
   rec.assistantOptions.clear();
+  rec.workLocations.clear();
   rec.webRequests.clear();
   rec.navWebs.clear();
   rec.phoneLogs.clear();

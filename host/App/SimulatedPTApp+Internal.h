@@ -41,6 +41,7 @@ struct Recordings {
   VLRecord<std::string> appBridgeEvents;
   VLRecord<std::string> assistantOptions;
   VLRecord<std::shared_ptr<NSImage>> uploadedAvatars;
+  VLRecord<std::int64_t> workLocations;
 };
 
 struct State {

@@ -77,6 +77,12 @@ class SimMessengerMode : public IVeltMessengerMode {
   std::int32_t GetMode() override { return facts().messengerMode; }
 };
 
+class SimMessengerMyself : public IVeltMessengerBuddy {
+ public:
+  Str GetJid() override { return facts().myJid; }
+  Str GetSignature() override { return facts().myStatus; }
+};
+
 class SimMessenger : public IVeltMessenger {
  public:
   IVeltMessengerMode* GetModeObject() override { return facts().messengerModePresent ? &mode_ : nullptr; }
@@ -84,12 +90,14 @@ class SimMessenger : public IVeltMessenger {
   std::int32_t IsChatTabRestricted() override { return facts().chatTabRestricted; }
   std::int32_t IsNewChatDropdownEnabled() override { return facts().newChatDropdown; }
   Str GetMyStatusInfo() override { return facts().myStatus; }
+  IVeltMessengerBuddy* GetMyself() override { return ifPresent(PTAppSource::MessengerMyself, &myself_); }
   bool IsSupportMemlogQuickPaste() override { return facts().memlogQuickPaste; }
   IChatDeepLinkHandler* GetChatDeepLinkHandler() override { return ifPresent(PTAppSource::DeepLinkHandler, &link_); }
 
  private:
   SimDeepLinkHandler link_;
   SimMessengerMode mode_;
+  SimMessengerMyself myself_;
 };
 
 class SimSettingHelper : public INBPTSettingHelper {
@@ -219,6 +227,13 @@ class SimPTUIHelper : public NSObject, public IVLPTUIHelper {
     auto& rec = state().rec;
     std::lock_guard lock(rec.mutex);
     vl_recordBounded(rec.uploadedAvatars, std::move(image));
+  }
+  bool setUserWorkLocation(std::int64_t location, std::string* requestId) override {
+    auto& rec = state().rec;
+    std::lock_guard lock(rec.mutex);
+    vl_recordBounded(rec.workLocations, location);
+    if (requestId) *requestId = "work-location-" + std::to_string(rec.workLocations.size());
+    return true;
   }
 };
 

@@ -28,6 +28,11 @@ class VLButton : public NSButton {
     button->setAction(std::move(action));
     return button;
   }
+  static std::shared_ptr<VLButton> buttonWithColorStyle(int colorStyle) {
+    auto button = std::make_shared<VLButton>();
+    button->setColorStyle(colorStyle);
+    return button;
+  }
   static std::shared_ptr<VLButton> createButtonByStyle(int buttonStyle) {
     auto button = std::make_shared<VLButton>();
     button->setButtonStyle(buttonStyle);
@@ -92,12 +97,15 @@ class VLButton : public NSButton {
   void setHoverBackgroundColor(NSColor color) { hoverBackground_ = std::move(color); }
   void setPressBackgoundColor(NSColor color) { pressBackground_ = std::move(color); }
   const std::optional<NSColor>& hoverBackgroundColor() const { return hoverBackground_; }
-  const std::optional<NSColor>& pressBackgroundColor() const { return pressBackground_; }
-  // The hover and pressed images beside the normal one (image()).
+  // The images shown while the pointer is over the button and while it is pressed.
   const std::shared_ptr<NSImage>& hoverImage() const { return hoverImage_; }
   void setHoverImage(std::shared_ptr<NSImage> image) { hoverImage_ = std::move(image); }
   const std::shared_ptr<NSImage>& pressImage() const { return pressImage_; }
   void setPressImage(std::shared_ptr<NSImage> image) { pressImage_ = std::move(image); }
+  // How the image is fitted (NSImageScaling: 2 at its own size).
+  int imageScaling() const { return imageScaling_; }
+  void setImageScaling(int scaling) { imageScaling_ = scaling; }
+  const std::optional<NSColor>& pressBackgroundColor() const { return pressBackground_; }
   bool drawImageOrigalSize() const { return drawImageOrigalSize_; }
   void setDrawImageOrigalSize(bool on) { drawImageOrigalSize_ = on; }
   // The hover action runs when the pointer enters and when it leaves;
@@ -152,6 +160,7 @@ class VLButton : public NSButton {
   bool hovered_ = false;
   Action buttonHoverAction_;
   std::function<std::string()> descriptionBlock_;
+  int imageScaling_ = 0;
 };
 
 // A checkbox: a click flips its state, then runs its action. Bound to a

@@ -5,9 +5,19 @@
 #include "AppKit/NSControl.h"
 #include "AppKit/NSImage.h"
 
+// How an image view fits its image: 0 proportionally down, 1 on both axes
+// independently, 2 not at all.
+enum NSImageScaling : int {
+  NSImageScaleProportionallyDown = 0,
+  NSImageScaleAxesIndependently = 1,
+  NSImageScaleNone = 2,
+};
+
 class NSImageView : public NSControl {
  public:
   using NSControl::NSControl;
+  int imageScaling() const { return imageScaling_; }
+  void setImageScaling(int scaling) { imageScaling_ = scaling; }
   const std::shared_ptr<NSImage>& image() const { return image_; }
   void setImage(std::shared_ptr<NSImage> image) { image_ = std::move(image); }
   // imageFrameStyle (0 none) and imageScaling (2 none), as the platform numbers them.
@@ -25,6 +35,7 @@ class NSImageView : public NSControl {
 
  private:
   std::shared_ptr<NSImage> image_;
+  int imageScaling_ = NSImageScaleProportionallyDown;
   std::string accessibilityDescription_;
   int frameStyle_ = 0, scaling_ = 0;
   bool editable_ = false;

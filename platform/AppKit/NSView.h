@@ -23,6 +23,8 @@ enum NSLayoutConstraintOrientation : int {
   NSLayoutConstraintOrientationVertical = 1,
 };
 
+enum NSFocusRingType { NSFocusRingTypeDefault = 0, NSFocusRingTypeNone = 1, NSFocusRingTypeExterior = 2 };
+
 enum NSAutoresizingMaskOptions : unsigned {
   NSViewNotSizable = 0,
   NSViewMinXMargin = 1,
@@ -163,7 +165,7 @@ class NSView : public NSResponder {
   NSPoint convertPointToView(NSPoint point, const NSView* view) const;
   // The deepest shown view under a point of the superview's coordinates
   // (the last subview first); nil when the point is outside.
-  std::shared_ptr<NSView> hitTest(NSPoint point);
+  virtual std::shared_ptr<NSView> hitTest(NSPoint point);
 
   const std::string& toolTip() const { return toolTip_; }
   void setToolTip(std::string tip) { toolTip_ = std::move(tip); }

@@ -20,6 +20,7 @@
 #include "AppKit/NSOpenPanel.h"
 #include "Foundation/NSRunLoop.h"
 #include "Osprey/CoachMarkControls.h"
+#include "Osprey/Controls.h"
 #include "Plover/Controls.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
@@ -88,6 +89,10 @@ const std::vector<std::pair<std::string, AccountField>>& accountFields() {
       {"paid", {AccountField::Flag, [](long v, auto&) { ptAppFacts().paidUser = static_cast<int>(v); }}},
       {"can-upgrade", {AccountField::Flag, [](long v, auto&) { ptAppFacts().canUpgrade = static_cast<int>(v); }}},
       {"chat-loaded", {AccountField::Flag, [](long v, auto&) { ptAppFacts().chatUILoaded = v != 0; }}},
+      // The host edits the status message in its own note view (the profile menu's flag).
+      {"status-editable",
+       {AccountField::Flag, [](long v, auto&) { ask({{"op", "profile-menu-editable"}, {"editable", v != 0}}); }}},
+      {"screen-locked", {AccountField::Flag, [](long v, auto&) { osprey_controls::setSDKScreenLocked(v != 0); }}},
       {"web-service", {AccountField::Flag, [](long v, auto&) { ptAppFacts().canAccessWebService = static_cast<int>(v); }}},
       {"multi-device", {AccountField::Flag, [](long v, auto&) { ptAppFacts().allowMultiDeviceLogin = static_cast<int>(v); }}},
       {"change-picture", {AccountField::Flag, [](long v, auto&) { ptAppFacts().changePictureEnabled = static_cast<int>(v); }}},
