@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 // Test and velt-host controls of what the My Account page's host does
@@ -15,6 +17,17 @@ struct BuddyListeners {
   std::size_t buddyList = 0;
 };
 BuddyListeners buddyListeners();
+// The user's own contact as the contact service answers it (set from the
+// main thread), and the status messages it was sent, in order.
+struct BuddyFacts {
+  std::optional<std::string> myJid = "me@xmpp.velt.us";
+  std::string pronoun;
+  std::int64_t workLocation = 0;
+  bool signatureOutOfDate = false;
+  bool signatureAccepted = true;
+};
+BuddyFacts& buddyFacts();
+std::vector<std::string> userSignatureCalls();
 void setBuddyServicePresent(bool present);
 // The contact service tells its listeners of a change.
 void fireMySelfBuddyUpdate();

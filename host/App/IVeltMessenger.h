@@ -26,6 +26,15 @@ class IVeltMessengerMode {
   virtual std::int32_t GetMode() = 0;
 };
 
+// The messenger's record of a user: the chat address and the status message
+// the user's contacts see.
+class IVeltMessengerBuddy {
+ public:
+  virtual ~IVeltMessengerBuddy() = default;
+  virtual Bsk::CStringT<char> GetJid() = 0;
+  virtual Bsk::CStringT<char> GetSignature() = 0;
+};
+
 // The chat messenger of the main application.
 class IVeltMessenger {
  public:
@@ -35,6 +44,8 @@ class IVeltMessenger {
   virtual std::int32_t IsChatTabRestricted() = 0;
   virtual std::int32_t IsNewChatDropdownEnabled() = 0;
   virtual Bsk::CStringT<char> GetMyStatusInfo() = 0;
+  // The signed-in user's own record; none before the messenger knows it.
+  virtual IVeltMessengerBuddy* GetMyself() = 0;
   virtual bool IsSupportMemlogQuickPaste() = 0;
   virtual IChatDeepLinkHandler* GetChatDeepLinkHandler() = 0;
 };

@@ -21,6 +21,9 @@ struct NotificationHelperState {
   std::map<std::string, std::int64_t> groupNotifyTypes;  // 0 when not listed
   bool inCallNotification = false;
   bool callQueueSettingAnswer = false;
+  // Do not disturb: whether a snooze length is taken, and the minutes left.
+  bool snoozeAccepted = true;
+  std::int64_t snoozeRemainingMinutes = 0;
 };
 // Registers the helper, the chat module's interface and the contact centre
 // (installSimulatedHost does).

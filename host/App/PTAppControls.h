@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class IPTAppWebServiceSink;
+class NSImage;
 
 // Test and velt-host controls of the simulated main application
 // (host/App/SimulatedPTApp.cpp). Set facts from the main thread.
@@ -39,6 +41,7 @@ enum class PTAppSource {
   NBWebService,  // the API's web service (update checks, proxy settings)
   RegistryWebService,   // that web service in the registry ("com.Nimbrel.module.WebService")
   EventTrackerService,  // IVLPTHelper's PTEventTrackerService
+  MessengerMyself,      // the messenger's record of the signed-in user
 };
 
 struct PTAppFacts {
@@ -65,6 +68,8 @@ struct PTAppFacts {
   int paidUser = 0;
   int dlpMeet = 0, dlpChat = 0, dlpApp = 0, dlpSMS = 0;
   int noMeetingLicense = 0;
+  int onPremUser = 0;
+  std::string freeMeetingDurationLimit;
   int cloudPBX = 0;
   int switchThemeDisabled = 0;
 
@@ -101,6 +106,7 @@ struct PTAppFacts {
       lockedAssistantMeeting = 0, supportAssistantMeeting = 0, enableAssistantPhone = 0,
       modifiedAssistantPhoneManually = 0;
   int clipsEnabled = 0, clipsCreateAllowed = 0, calendarSidePanel = 0;
+  int noticeTip = 0;
 
   // Messenger and setting helper.
   int imEnabled = 0;  // the account profile's
@@ -111,7 +117,9 @@ struct PTAppFacts {
   std::int32_t newChatDropdown = 0;
   // Until the user's setting (policy 481) is written.
   std::int32_t goIdleInMinutes = 0;
+  // The status message, as the messenger and its record of the user read it.
   std::string myStatus;
+  std::string myJid = "me@xmpp.velt.us";
   bool memlogQuickPaste = false;
   bool maskInfoEnabled = false;
 
@@ -158,6 +166,8 @@ std::vector<std::string> appBridgeEvents();
 std::vector<std::string> assistantOptionUpdates();
 // How often the user-interface helper was asked to restart the application.
 int applicationRestarts();
+// The work locations the user-interface helper was given, in order.
+std::vector<std::int64_t> workLocationCalls();
 
 // Registers IVLPTHelper, IVLLoginMgr and IVLPTUIHelper with the router and
 // the API and its web service with the message-queue registry.
@@ -183,6 +193,8 @@ std::vector<std::pair<std::vector<std::string>, std::string>> webDataRequests();
 std::vector<std::pair<std::int32_t, std::string>> navWebCalls();
 std::vector<std::array<std::string, 7>> phoneLogRecords();
 int upgradeCalls();
+// The pictures handed to the user-interface helper's uploadAvatar, in order.
+std::vector<std::shared_ptr<NSImage>> uploadedAvatars();
 int signOutAllCalls();
 // The manual flags of the phone module's personalised-signature-deleted calls.
 std::vector<bool> personalizedSignatureDeletions();

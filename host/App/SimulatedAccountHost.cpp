@@ -1,6 +1,10 @@
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "App/AccountHostControls.h"
 #include "App/HostEventProtocols.h"
@@ -9,13 +13,57 @@
 #include "App/VLMessengerUISinkProtocol.h"
 #include "App/VLPTSmartRecognitionProtocol.h"
 #include "Foundation/NSObject.h"
+#include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {
 
+class SimBuddy : public VLBuddy {
+ public:
+  explicit SimBuddy(std::function<bool()> outOfDate) : outOfDate_(std::move(outOfDate)) {}
+  void updateSignatureOutOfDate() override { stale_ = outOfDate_(); }
+  bool isSignatureOutOfDate() const override { return stale_; }
+
+ private:
+  std::function<bool()> outOfDate_;
+  bool stale_ = false;
+};
+
 class SimBuddyService : public NSObject, public VLBuddyProtocol {
  public:
+  std::optional<std::string> getMyJidBySessionId(const std::optional<std::string>& sessionId) override {
+    std::lock_guard lock(mutex_);
+    if (sessionId) return std::nullopt;
+    return facts_.myJid;
+  }
+  // Only the user's own record is kept; each look-up reads it afresh.
+  std::shared_ptr<VLBuddy> getBuddyByJId(const std::string& jid) override {
+    std::lock_guard lock(mutex_);
+    if (!facts_.myJid || jid != *facts_.myJid) return nullptr;
+    std::weak_ptr<SimBuddyService> weak = weakSelf(this);
+    auto buddy = std::make_shared<SimBuddy>([weak] {
+      auto self = weak.lock();
+      if (!self) return false;
+      std::lock_guard inner(self->mutex_);
+      return self->facts_.signatureOutOfDate;
+    });
+    buddy->m_pronoun = facts_.pronoun;
+    buddy->workLocation = facts_.workLocation;
+    return buddy;
+  }
+  bool setUserSignature(const std::string& signature, std::string* requestID) override {
+    std::lock_guard lock(mutex_);
+    vl_recordBounded(signatures_, signature);
+    if (requestID) *requestID = "signature-" + std::to_string(signatures_.size());
+    return facts_.signatureAccepted;
+  }
+  app_controls::BuddyFacts& facts() { return facts_; }
+  std::vector<std::string> signatures() {
+    std::lock_guard lock(mutex_);
+    return signatures_;
+  }
+
   void addListenMySelfBuddyUpdateByTarget(const void* target, Completion completion) override {
     std::lock_guard lock(mutex_);
     if (target && completion) mySelf_[target] = std::move(completion);
@@ -46,6 +94,8 @@ class SimBuddyService : public NSObject, public VLBuddyProtocol {
  private:
   std::mutex mutex_;
   std::map<const void*, Completion> mySelf_, buddyList_;
+  app_controls::BuddyFacts facts_;
+  std::vector<std::string> signatures_;
 };
 
 class HostListener : public NSObject, public VLBuddyUpdateProtocol, public VLPTSmartRecognitionProtocol {
@@ -66,6 +116,8 @@ AccountHost& host() { return *VLKitShared<AccountHost>(); }
 namespace app_controls {
 
 BuddyListeners buddyListeners() { return host().buddies->counts(); }
+BuddyFacts& buddyFacts() { return host().buddies->facts(); }
+std::vector<std::string> userSignatureCalls() { return host().buddies->signatures(); }
 
 void setBuddyServicePresent(bool present) {
   auto& router = VLRouterCenter::shared();

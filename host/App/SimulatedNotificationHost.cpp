@@ -19,7 +19,7 @@ namespace {
 struct NotificationHost {
   std::mutex mutex;
   NotificationHelperState helper;
-  std::vector<std::string> calls;
+  VLRecord<std::string> calls;
   PhoneFacts phone;
   std::vector<ChatSessionFact> sessions;
   std::atomic<int> contactCentre{0};
@@ -83,6 +83,15 @@ class SimNotificationHelper : public NSObject, public IVLSettingNotificationHelp
   bool getNotificationStatusInCall() override {
     std::lock_guard lock(host().mutex);
     return host().helper.inCallNotification;
+  }
+  bool settingDoNotDisturbTime(std::int64_t minutes) override {
+    record("settingDoNotDisturbTime " + std::to_string(minutes));
+    std::lock_guard lock(host().mutex);
+    return host().helper.snoozeAccepted;
+  }
+  void turnOffSnoozeOrSchedule() override { record("turnOffSnoozeOrSchedule"); }
+  std::int64_t getNotDisturbSettingRemainingDuration() override {
+    return fact(&NotificationHelperState::snoozeRemainingMinutes);
   }
   void onAudioPlayChanged(std::int32_t status, std::uint32_t handle) override {
     record("onAudioPlayChanged " + std::to_string(status) + " " + std::to_string(handle));

@@ -1,5 +1,6 @@
 #include "App/EventTrackerControls.h"
 #include "App/PTAppControls.h"
+#include "App/VLProductBuildMgr.h"
 #include "App/SimulatedPTApp+Internal.h"
 #include "App/WebServiceControls.h"
 
@@ -25,6 +26,12 @@ std::vector<std::string> appBridgeEvents() {
 
 int applicationRestarts() { return state().restarts.load(); }
 
+std::vector<std::int64_t> workLocationCalls() {
+  auto& rec = state().rec;
+  std::lock_guard lock(rec.mutex);
+  return rec.workLocations;
+}
+
 void resetSimulatedPTApp() {
   facts() = PTAppFacts();
   state().restarts = 0;
@@ -42,6 +49,7 @@ void resetSimulatedPTApp() {
   rec.refreshes.clear();
   rec.appBridgeEvents.clear();
   rec.assistantOptions.clear();
+  rec.workLocations.clear();
   rec.webRequests.clear();
   rec.navWebs.clear();
   rec.phoneLogs.clear();
@@ -49,6 +57,8 @@ void resetSimulatedPTApp() {
   rec.upgrades = 0;
   rec.signOutAlls = 0;
   rec.vlTheme.reset();
+  rec.uploadedAvatars.clear();
+  VLProductBuildMgr::setBuildForQRVForTesting(false);
 }
 
 void signIn(const std::string& firstName, const std::string& lastName) {
@@ -89,6 +99,10 @@ std::vector<std::pair<std::int32_t, std::string>> navWebCalls() {
 std::vector<std::array<std::string, 7>> phoneLogRecords() {
   std::lock_guard lock(state().rec.mutex);
   return state().rec.phoneLogs;
+}
+std::vector<std::shared_ptr<NSImage>> uploadedAvatars() {
+  std::lock_guard lock(state().rec.mutex);
+  return state().rec.uploadedAvatars;
 }
 int upgradeCalls() {
   std::lock_guard lock(state().rec.mutex);

@@ -59,6 +59,7 @@ class SimUserProfile : public INVQPTUserProfile {
   int IsVeltClipsEnabled() override { return facts().clipsEnabled; }
   int IsVeltClipsCreateNewAllowed() override { return facts().clipsCreateAllowed; }
   int IsCalendarSidePanelEnabled() override { return facts().calendarSidePanel; }
+  int IsNoticeTipEnabled() override { return facts().noticeTip; }
 };
 
 class SimDeepLinkHandler : public IChatDeepLinkHandler {
@@ -76,6 +77,12 @@ class SimMessengerMode : public IVeltMessengerMode {
   std::int32_t GetMode() override { return facts().messengerMode; }
 };
 
+class SimMessengerMyself : public IVeltMessengerBuddy {
+ public:
+  Str GetJid() override { return facts().myJid; }
+  Str GetSignature() override { return facts().myStatus; }
+};
+
 class SimMessenger : public IVeltMessenger {
  public:
   IVeltMessengerMode* GetModeObject() override { return facts().messengerModePresent ? &mode_ : nullptr; }
@@ -83,12 +90,14 @@ class SimMessenger : public IVeltMessenger {
   std::int32_t IsChatTabRestricted() override { return facts().chatTabRestricted; }
   std::int32_t IsNewChatDropdownEnabled() override { return facts().newChatDropdown; }
   Str GetMyStatusInfo() override { return facts().myStatus; }
+  IVeltMessengerBuddy* GetMyself() override { return ifPresent(PTAppSource::MessengerMyself, &myself_); }
   bool IsSupportMemlogQuickPaste() override { return facts().memlogQuickPaste; }
   IChatDeepLinkHandler* GetChatDeepLinkHandler() override { return ifPresent(PTAppSource::DeepLinkHandler, &link_); }
 
  private:
   SimDeepLinkHandler link_;
   SimMessengerMode mode_;
+  SimMessengerMyself myself_;
 };
 
 class SimSettingHelper : public INBPTSettingHelper {
@@ -214,6 +223,18 @@ class SimPTUIHelper : public NSObject, public IVLPTUIHelper {
  public:
   bool isInMeeting() override { return facts().inMeeting; }
   void restartTheApplication() override { ++state().restarts; }
+  void uploadAvatar(std::shared_ptr<NSImage> image) override {
+    auto& rec = state().rec;
+    std::lock_guard lock(rec.mutex);
+    vl_recordBounded(rec.uploadedAvatars, std::move(image));
+  }
+  bool setUserWorkLocation(std::int64_t location, std::string* requestId) override {
+    auto& rec = state().rec;
+    std::lock_guard lock(rec.mutex);
+    vl_recordBounded(rec.workLocations, location);
+    if (requestId) *requestId = "work-location-" + std::to_string(rec.workLocations.size());
+    return true;
+  }
 };
 
 std::shared_ptr<SimPTHelper> ptHelper() { return VLKitShared<SimPTHelper>(); }

@@ -24,6 +24,13 @@ void setCurrentTabID(const std::string& tabID);
 int resetTabItemsOrderCount();
 void setMgrIdentifier(int type, const std::string& identifier);
 void setArrangedTabItems(const std::vector<VLMainTabItem>& items);
+// The presence manager (IVLPresenceMgr): whether the router answers it and
+// whether the SDK's screen is locked (until the settings report it).
+void setPresenceMgrPresent(bool present);
+void setSDKScreenLocked(bool locked);
+// What the presence and tab managers were told, in order:
+// "notifyIMSDKLockScreenState NO", "showPersonalNoteView".
+std::vector<std::string> mainApplicationCalls();
 // The headset host's echo-cancellation recommendation for a (microphone,
 // speaker) pair; none: it writes nothing for the pair. The queries made, in order.
 void setRecommendedAec(const std::string& micID, const std::string& spkID, std::optional<bool> enable);

@@ -1,7 +1,9 @@
 #include <map>
 #include <mutex>
 
+#include "App/IVLPresenceMgr.h"
 #include "Foundation/NSObject.h"
+#include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 #include "Osprey/CoachMarkControls.h"
 #include "Osprey/Controls.h"
@@ -25,6 +27,9 @@ struct State {
   std::map<int, std::string> identifiers;
   std::vector<VLMainTabItem> items;
   bool mainWindowPresent = true;
+  bool presencePresent = true;
+  bool sdkScreenLocked = false;
+  std::vector<std::string> calls;
 };
 State& state() { return *VLKitShared<State>(); }
 
@@ -51,6 +56,23 @@ class SimMainTabsMgr : public NSObject, public IVLMainTabsMgr {
   std::vector<VLMainTabItem> arrangedTabItems() override {
     std::lock_guard lock(state().mutex);
     return state().items;
+  }
+  void showPersonalNoteView() override {
+    std::lock_guard lock(state().mutex);
+    vl_recordBounded(state().calls, "showPersonalNoteView");
+  }
+};
+
+class SimPresenceMgr : public NSObject, public IVLPresenceMgr {
+ public:
+  bool isSDKScreenLocked() override {
+    std::lock_guard lock(state().mutex);
+    return state().sdkScreenLocked;
+  }
+  void notifyIMSDKLockScreenState(bool locked) override {
+    std::lock_guard lock(state().mutex);
+    state().sdkScreenLocked = locked;
+    vl_recordBounded(state().calls, std::string("notifyIMSDKLockScreenState ") + (locked ? "YES" : "NO"));
   }
 };
 
@@ -80,6 +102,8 @@ class SimMainRouter : public NSObject, public IVLPTRouterCenter {
       return std::static_pointer_cast<void>(std::shared_ptr<IVLMainTabsMgr>(VLKitShared<SimMainTabsMgr>()));
     if (protocol == typeid(VQMainWindowProtocol) && state().mainWindowPresent)
       return std::static_pointer_cast<void>(std::shared_ptr<VQMainWindowProtocol>(mainWindow()));
+    if (protocol == typeid(IVLPresenceMgr) && state().presencePresent)
+      return std::static_pointer_cast<void>(std::shared_ptr<IVLPresenceMgr>(VLKitShared<SimPresenceMgr>()));
     if (protocol == typeid(VLCoachMarkProtocol)) return osprey_controls::simulatedCoachMarkService();
     if (protocol == typeid(IVLHomeTab)) return osprey_controls::simulatedHomeTab();
     return nullptr;
@@ -124,12 +148,26 @@ void setArrangedTabItems(const std::vector<VLMainTabItem>& items) {
   std::lock_guard lock(state().mutex);
   state().items = items;
 }
+void setPresenceMgrPresent(bool present) {
+  std::lock_guard lock(state().mutex);
+  state().presencePresent = present;
+}
+void setSDKScreenLocked(bool locked) {
+  std::lock_guard lock(state().mutex);
+  state().sdkScreenLocked = locked;
+}
+std::vector<std::string> mainApplicationCalls() {
+  std::lock_guard lock(state().mutex);
+  return state().calls;
+}
 void reset() {
   mainWindow()->toastCoordinator()->removeAllToasts();
   resetCoachMarks();
   std::lock_guard lock(state().mutex);
   auto& s = state();
-  s.miniPresent = s.mainPresent = s.mainWindowPresent = true;
+  s.miniPresent = s.mainPresent = s.mainWindowPresent = s.presencePresent = true;
+  s.sdkScreenLocked = false;
+  s.calls.clear();
   s.currentTab.clear();
   s.resets = 0;
   s.identifiers.clear();

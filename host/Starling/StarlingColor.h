@@ -15,6 +15,9 @@ class StarlingColor {
   // cannot follow the appearance; unknown tokens stay tokens.
   static NSColor colorWithTokenName(const std::string& token, bool dark);
   static NSColor vlBackground() { return NSColor::withToken("vlBackground"); }
+  static NSColor vlBackgroundColor() { return NSColor::withToken("vlBackgroundColor"); }
+  static NSColor vlDark() { return NSColor::withToken("vlDark"); }
+  static NSColor vlBlue() { return NSColor::withToken("vlBlue"); }
   static NSColor vlPriTextColor() { return NSColor::withToken("vlPriTextColor"); }
   static NSColor vlSecTextColor() { return NSColor::withToken("vlSecTextColor"); }
   static NSColor vlTertiaryTextColor() { return NSColor::withToken("vlTertiaryTextColor"); }
@@ -23,6 +26,9 @@ class StarlingColor {
   static NSColor vlBtnPriHoverBgColor() { return NSColor::withToken("vlBtnPriHoverBgColor"); }
   static NSColor vlBtnTriHoverBgColor() { return NSColor::withToken("vlBtnTriHoverBgColor"); }
   static NSColor vlClearColor() { return NSColor::clearColor(); }
+  // vlLineColor of NSColor: the kit's separator colour.
+  static NSColor vlLineColor() { return NSColor::withToken("vlLineColor"); }
+  static NSColor vlFocusBlueColor() { return NSColor::withToken("vlFocusBlueColor"); }
   static NSColor vlPlaceholderStringColor() { return NSColor::withToken("vlPlaceholderStringColor"); }
 
   static NSColor fillSuccess() { return NSColor::withToken("fillSuccess"); }

@@ -23,6 +23,9 @@ class VLBaseView : public NSView {
     setWantsLayer(true);
     layer().backgroundColor = std::move(color);
   }
+  // Whether a click into an inactive window also acts on the view.
+  bool shouldAcceptsFirstMouseEvent() const { return acceptsFirstMouse_; }
+  void setShouldAcceptsFirstMouseEvent(bool on) { acceptsFirstMouse_ = on; }
   std::shared_ptr<NSObject> controller() const { return controller_.lock(); }
   void setController(std::weak_ptr<NSObject> controller) { controller_ = std::move(controller); }
   // Runs after every change of the view's size.
@@ -39,5 +42,6 @@ class VLBaseView : public NSView {
   std::optional<NSColor> background_;
   bool flipped_ = false;
   bool ignoreEvent_ = false;
+  bool acceptsFirstMouse_ = false;
   std::weak_ptr<NSObject> controller_;
 };

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "AppKit/NSColor.h"
 #include "AppKit/NSGeometry.h"
+#include "AppKit/NSImage.h"
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
 #include "Foundation/NSObject.h"
@@ -20,8 +23,8 @@ class VLHMenuItemSelectable {
   virtual void enclosingMenuItemSelected(bool selected) = 0;
 };
 
-// One entry of the kit's pop-up menu: a title and the action it sends, or a
-// custom view; optionally sub-items shown in a sub-window.
+// One entry of the kit's pop-up menu: a title and the action it sends, a
+// custom view, or a separator; optionally sub-items shown in a sub-window.
 class VLHMenuItem : public NSObject {
  public:
   static std::shared_ptr<VLHMenuItem> itemWithTitle(std::string title, std::string informative = {},
@@ -32,13 +35,20 @@ class VLHMenuItem : public NSObject {
     item->image_ = std::move(image);
     return item;
   }
-  static std::shared_ptr<VLHMenuItem> itemWithCustomView(std::shared_ptr<NSView> view) {
+  static std::shared_ptr<VLHMenuItem> itemWithView(std::shared_ptr<NSView> view) {
     auto item = std::make_shared<VLHMenuItem>();
     item->view_ = std::move(view);
     return item;
   }
+  static std::shared_ptr<VLHMenuItem> separatedItem() {
+    auto item = std::make_shared<VLHMenuItem>();
+    item->separator_ = true;
+    return item;
+  }
   const std::string& title() const { return title_; }
   const std::string& informative() const { return informative_; }
+  const std::string& image() const { return image_; }
+  bool isSeparator() const { return separator_; }
   void setAction(std::function<void()> action) { action_ = std::move(action); }
   void perform() const {
     if (action_) action_();
@@ -50,15 +60,51 @@ class VLHMenuItem : public NSObject {
   void setTag(long tag) { tag_ = tag; }
   const std::vector<std::shared_ptr<VLHMenuItem>>& subItems() const { return subItems_; }
   void setSubItems(std::vector<std::shared_ptr<VLHMenuItem>> items) { subItems_ = std::move(items); }
-  std::string description() const { return "<VLHMenuItem title=" + title_ + ">"; }
+  const std::shared_ptr<NSObject>& representedObject() const { return representedObject_; }
+  void setRepresentedObject(std::shared_ptr<NSObject> object) { representedObject_ = std::move(object); }
+
+  // How the row shows: a second line, a text or image at its end (or a
+  // view there), another image while hovered, and its least width.
+  const std::string& alternateImage() const { return alternateImage_; }
+  void setAlternateImage(std::string image) { alternateImage_ = std::move(image); }
+  const std::string& subtitleText() const { return subtitle_; }
+  void setSubtitleText(std::string text) { subtitle_ = std::move(text); }
+  const std::optional<NSColor>& subtitleColor() const { return subtitleColor_; }
+  void setSubtitleColor(NSColor color) { subtitleColor_ = std::move(color); }
+  const std::string& tailTitleText() const { return tailTitle_; }
+  void setTailTitleText(std::string text) { tailTitle_ = std::move(text); }
+  bool needTailImage() const { return needTailImage_; }
+  void setNeedTailImage(bool on) { needTailImage_ = on; }
+  const std::shared_ptr<NSImage>& tailImage() const { return tailImage_; }
+  void setTailImage(std::shared_ptr<NSImage> image) { tailImage_ = std::move(image); }
+  const std::shared_ptr<NSView>& tailView() const { return tailView_; }
+  void setTailView(std::shared_ptr<NSView> view) { tailView_ = std::move(view); }
+  // Runs with the row when the pointer enters it.
+  void setHoverBlock(std::function<void(VLHMenuItem&)> block) { hoverBlock_ = std::move(block); }
+  void hoverForTesting() {
+    if (hoverBlock_) hoverBlock_(*this);
+  }
+  double minWidth() const { return minWidth_; }
+  void setMinWidth(double width) { minWidth_ = width; }
+
+  std::string description() const {
+    if (separator_) return "<VLHMenuItem separator>";
+    if (view_) return "<VLHMenuItem view=" + view_->className() + ">";
+    return "<VLHMenuItem title=" + title_ + ">";
+  }
 
  private:
-  std::string title_, informative_, image_;
+  std::string title_, informative_, image_, alternateImage_, subtitle_, tailTitle_;
   std::function<void()> action_;
-  std::shared_ptr<NSView> view_;
+  std::function<void(VLHMenuItem&)> hoverBlock_;
+  std::shared_ptr<NSView> view_, tailView_;
+  std::shared_ptr<NSImage> tailImage_;
+  std::shared_ptr<NSObject> representedObject_;
+  std::optional<NSColor> subtitleColor_;
   std::vector<std::shared_ptr<VLHMenuItem>> subItems_;
-  bool enable_ = true;
+  bool enable_ = true, separator_ = false, needTailImage_ = false;
   long tag_ = 0;
+  double minWidth_ = 0;
 };
 
 // What the menu tells its delegate. Every call is optional: the answering
@@ -108,6 +154,8 @@ class VLHMenu : public NSObject {
   void setItems(std::vector<std::shared_ptr<VLHMenuItem>> items) { items_ = std::move(items); }
   const std::vector<std::shared_ptr<VLHMenuItem>>& items() const { return items_; }
 
+  // Opens a window of its own, or one that follows the view's window as its
+  // child; the custom views go into rows stacked from the window's top.
   void popupAtPosition(NSPoint position, const std::shared_ptr<NSView>& inView, long anchorCorner,
                        bool asChildWindow = false) {
     if (auto d = delegate()) d->menuWillShow(*this);
@@ -115,9 +163,11 @@ class VLHMenu : public NSObject {
     view_ = inView;
     anchorCorner_ = anchorCorner;
     childWindow_ = asChildWindow;
+    parentWindow_ = asChildWindow && inView ? inView->window() : nullptr;
     shown_ = true;
     ++popups_;
-    window_ = NSWindow::make({position, {251, 300}}, 0);
+    window_ = NSWindow::make({position, {kWidth, 1}}, 0);
+    layOutRows();
     window_->orderFront();
   }
   void close() {
@@ -127,6 +177,7 @@ class VLHMenu : public NSObject {
     shown_ = false;
     if (window_) window_->orderOut();
     window_.reset();
+    parentWindow_.reset();
     if (auto d = delegate()) d->menuDidClosed(*this);
   }
   bool shown() const { return shown_; }
@@ -134,11 +185,16 @@ class VLHMenu : public NSObject {
   bool isShown() const { return shown_; }
   std::shared_ptr<NSWindow> rootWindow() const { return window_; }
   NSPoint popupPosition() const { return position_; }
+  // The window the menu's window is a child of; nil for a menu of its own.
+  std::shared_ptr<NSWindow> parentWindow() const { return parentWindow_.lock(); }
   long anchorCorner() const { return anchorCorner_; }
   bool isChildWindow() const { return childWindow_; }
   int popupCount() const { return popups_; }
 
-  void reloadMenuDataSource() { ++reloads_; }
+  void reloadMenuDataSource() {
+    ++reloads_;
+    if (shown_) layOutRows();
+  }
   int reloadCount() const { return reloads_; }
   // Opens the item's sub-window (closing another one first).
   void showSubMenuWithItem(const std::shared_ptr<VLHMenuItem>& item) {
@@ -182,6 +238,30 @@ class VLHMenu : public NSObject {
   }
 
  private:
+  static constexpr double kWidth = 251, kTitleRowHeight = 32, kSeparatorHeight = 9;
+
+  void layOutRows() {
+    double height = 0;
+    for (const auto& item : items_)
+      height += item->view() ? item->view()->frame().height() : item->isSeparator() ? kSeparatorHeight : kTitleRowHeight;
+    window_->setFrame({window_->frame().origin, {kWidth, std::max(height, 1.0)}});
+    auto content = window_->contentView();
+    for (auto row : std::vector<std::shared_ptr<NSView>>(content->subviews())) row->removeFromSuperview();
+    double top = 0;
+    for (const auto& item : items_) {
+      const auto& view = item->view();
+      if (!view) {
+        top += item->isSeparator() ? kSeparatorHeight : kTitleRowHeight;
+        continue;
+      }
+      double h = view->frame().height();
+      auto row = std::make_shared<NSView>(NSRect{{0, content->frame().height() - top - h}, {kWidth, h}});
+      content->addSubview(row);
+      row->addSubview(view);
+      view->setFrameOrigin({0, 0});
+      top += h;
+    }
+  }
   void closeSubWindow() {
     auto item = std::move(subItem_);
     subItem_.reset();
@@ -195,6 +275,7 @@ class VLHMenu : public NSObject {
   NSPoint position_;
   std::weak_ptr<NSView> view_;
   std::shared_ptr<NSWindow> window_;
+  std::weak_ptr<NSWindow> parentWindow_;
   std::shared_ptr<VLHMenuItem> subItem_;
   long anchorCorner_ = 0;
   bool shown_ = false, childWindow_ = false;

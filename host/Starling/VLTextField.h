@@ -2,10 +2,13 @@
 
 #include <string.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "AppKit/NSAttributedString.h"
 #include "AppKit/NSColor.h"
+#include "AppKit/NSGeometry.h"
 #include "AppKit/NSTextField.h"
 
 // The kit's text field: border, radius, placeholder, allowed input sources
@@ -26,6 +29,15 @@ class VLTextField : public NSTextField {
   void setRadius(double radius) { radius_ = radius; }
   const std::string& placeholderString() const { return placeholder_; }
   void setPlaceholderString(std::string text) { placeholder_ = std::move(text); }
+  // A placeholder with its own look; its text is the placeholder string too.
+  const std::optional<NSAttributedString>& placeholderAttributedString() const { return attributedPlaceholder_; }
+  void setPlaceholderAttributedString(NSAttributedString text) {
+    placeholder_ = text.string();
+    attributedPlaceholder_ = std::move(text);
+  }
+  // Space between the text and the field's edges; the kit's own until set.
+  const std::optional<NSEdgeInsets>& margins() const { return margins_; }
+  void setMargins(NSEdgeInsets margins) { margins_ = margins; }
   const std::vector<std::string>& allowedInputSourceLocales() const { return locales_; }
   void setAllowedInputSourceLocales(std::vector<std::string> locales) { locales_ = std::move(locales); }
   bool isSecretText() const { return secret_; }
@@ -56,6 +68,8 @@ class VLTextField : public NSTextField {
   double borderWidth_ = 0, radius_ = 0;
   NSColor borderColor_;
   std::string placeholder_;
+  std::optional<NSAttributedString> attributedPlaceholder_;
+  std::optional<NSEdgeInsets> margins_;
   std::vector<std::string> locales_;
   bool secret_ = false;
 };

@@ -27,6 +27,9 @@ class NSButton : public NSControl {
   void setButtonType(NSButtonType type) { buttonType_ = type; }
   bool isBordered() const { return bordered_; }
   void setBordered(bool on) { bordered_ = on; }
+  // A transparent button draws nothing but still takes clicks.
+  bool isTransparent() const { return transparent_; }
+  void setTransparent(bool on) { transparent_ = on; }
   const std::string& title() const { return title_; }
   void setTitle(std::string title) { title_ = std::move(title); }
   const std::shared_ptr<NSImage>& image() const { return image_; }
@@ -49,4 +52,5 @@ class NSButton : public NSControl {
   NSBezelStyle bezelStyle_ = NSBezelStyle::Regular;
   NSButtonType buttonType_ = NSButtonType::MomentaryLight;
   bool bordered_ = true;
+  bool transparent_ = false;
 };

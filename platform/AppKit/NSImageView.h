@@ -5,11 +5,28 @@
 #include "AppKit/NSControl.h"
 #include "AppKit/NSImage.h"
 
+// How an image view fits its image: 0 proportionally down, 1 on both axes
+// independently, 2 not at all.
+enum NSImageScaling : int {
+  NSImageScaleProportionallyDown = 0,
+  NSImageScaleAxesIndependently = 1,
+  NSImageScaleNone = 2,
+};
+
 class NSImageView : public NSControl {
  public:
   using NSControl::NSControl;
+  int imageScaling() const { return imageScaling_; }
+  void setImageScaling(int scaling) { imageScaling_ = scaling; }
   const std::shared_ptr<NSImage>& image() const { return image_; }
   void setImage(std::shared_ptr<NSImage> image) { image_ = std::move(image); }
+  // imageFrameStyle (0 none) and imageScaling (2 none), as the platform numbers them.
+  int imageFrameStyle() const { return frameStyle_; }
+  void setImageFrameStyle(int style) { frameStyle_ = style; }
+  int imageScaling() const { return scaling_; }
+  void setImageScaling(int scaling) { scaling_ = scaling; }
+  bool isEditable() const { return editable_; }
+  void setEditable(bool on) { editable_ = on; }
   const std::string& accessibilityDescription() const { return accessibilityDescription_; }
   void setAccessibilityDescription(std::string text) { accessibilityDescription_ = std::move(text); }
 
@@ -18,5 +35,8 @@ class NSImageView : public NSControl {
 
  private:
   std::shared_ptr<NSImage> image_;
+  int imageScaling_ = NSImageScaleProportionallyDown;
   std::string accessibilityDescription_;
+  int frameStyle_ = 0, scaling_ = 0;
+  bool editable_ = false;
 };

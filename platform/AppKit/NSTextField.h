@@ -12,6 +12,14 @@ enum NSLineBreakMode : int { NSLineBreakByWordWrapping = 0, NSLineBreakByTruncat
 
 class NSTextField : public NSControl {
  public:
+  // What the field's cell is set to do.
+  struct Cell {
+    bool usesSingleLineMode = false;
+    bool truncatesLastVisibleLine = false;
+    // Editing that ends sends the field's action.
+    bool sendsActionOnEndEditing = false;
+  };
+
   using NSControl::NSControl;
   // A non-editable, borderless label.
   static std::shared_ptr<NSTextField> labelWithString(std::string text) {
@@ -19,6 +27,7 @@ class NSTextField : public NSControl {
     label->setStringValue(std::move(text));
     label->setEditable(false);
     label->setBordered(false);
+    label->setBezeled(false);
     return label;
   }
   const std::string& stringValue() const { return stringValue_; }
@@ -29,9 +38,29 @@ class NSTextField : public NSControl {
   void setEditable(bool on) { editable_ = on; }
   bool isBordered() const { return bordered_; }
   void setBordered(bool on) { bordered_ = on; }
+  bool isBezeled() const { return bezeled_; }
+  void setBezeled(bool on) { bezeled_ = on; }
+  NSFocusRingType focusRingType() const { return focusRingType_; }
+  void setFocusRingType(NSFocusRingType type) { focusRingType_ = type; }
+  Cell& cell() { return cell_; }
+  const Cell& cell() const { return cell_; }
+  // The field editor while the field edits (from becoming first responder
+  // until it resigns); nil otherwise. Headless, the field is its own editor.
+  const NSResponder* currentEditor() const { return editing_ ? this : nullptr; }
+  bool becomeFirstResponder() override {
+    editing_ = isEditable() || isSelectable();
+    return true;
+  }
+  bool resignFirstResponder() override {
+    if (!editing_) return true;
+    editing_ = false;
+    if (cell_.sendsActionOnEndEditing) performClick();
+    return true;
+  }
   int lineBreakMode() const { return lineBreakMode_; }
   void setLineBreakMode(int mode) { lineBreakMode_ = mode; }
   NSSize intrinsicContentSize() const { return NSAttributedString(stringValue_, font()).size(); }
+  void sizeToFit() { setFrameSize(intrinsicContentSize()); }
   bool isSelectable() const { return selectable_; }
   void setSelectable(bool on) { selectable_ = on; }
   const NSColor& backgroundColor() const { return backgroundColor_; }
@@ -57,6 +86,10 @@ class NSTextField : public NSControl {
   NSColor backgroundColor_;
   bool editable_ = true;
   bool bordered_ = true;
+  bool bezeled_ = true;
+  bool editing_ = false;
+  NSFocusRingType focusRingType_ = NSFocusRingTypeDefault;
+  Cell cell_;
   int lineBreakMode_ = NSLineBreakByWordWrapping;
   bool selectable_ = true;
   bool drawsBackground_ = true;

@@ -1,6 +1,7 @@
 #include "AppKit/NSView.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 #include "AppKit/NSClipView.h"
@@ -8,10 +9,28 @@
 #include "AppKit/NSWindow.h"
 #include "Foundation/NSNotificationCenter.h"
 
+namespace {
+// Changes made after a moment carry a larger number than it.
+std::atomic<std::uint64_t> gLayoutMoment{1};
+}  // namespace
+
+std::uint64_t NSView::takeLayoutMoment() { return gLayoutMoment.fetch_add(1, std::memory_order_relaxed); }
+
+void NSView::noteLayoutChange() {
+  const auto now = gLayoutMoment.load(std::memory_order_relaxed);
+  for (NSView* v = this; v && v->layoutChange_ != now; v = v->parent_) v->layoutChange_ = now;
+}
+
+NSView::~NSView() {
+  for (auto& view : subviews_) view->parent_ = nullptr;
+}
+
 void NSView::setFrame(NSRect frame) {
+  if (frame == frame_) return;
   NSSize old = frame_.size;
   bool changed = frame != frame_;
   frame_ = frame;
+  noteLayoutChange();
   if (old != frame.size) resizeSubviewsWithOldSize(old);
   if (changed && postsFrame_) NSNotificationCenter::defaultCenter().postNotificationName(NSViewFrameDidChangeNotification, this);
 }
@@ -59,7 +78,9 @@ void NSView::addSubview(const std::shared_ptr<NSView>& view) {
   view->removeFromSuperview();
   view->viewWillMoveToSuperview(this);
   view->superview_ = weakSelf(this);
+  view->parent_ = this;
   subviews_.push_back(view);
+  noteLayoutChange();
 }
 
 void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, const std::shared_ptr<NSView>& sibling) {
@@ -75,11 +96,26 @@ void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, con
 
 void NSView::removeFromSuperview() {
   auto parent = superview_.lock();
-  if (!parent) return;
+  if (!parent) {
+    superview_.reset();
+    parent_ = nullptr;
+    return;
+  }
   viewWillMoveToSuperview(nullptr);
   superview_.reset();
+  parent_ = nullptr;
+  // As on the platform, the constraints that name the view leave with it.
+  for (NSView* v = parent.get(); v; v = v->superview_.lock().get()) {
+    auto& list = v->constraints_;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [this](const NSLayoutConstraint& c) {
+                                return c.firstItem.lock().get() == this || c.secondItem.lock().get() == this;
+                              }),
+               list.end());
+  }
   auto& list = parent->subviews_;
   list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& v) { return v.get() == this; }), list.end());
+  parent->noteLayoutChange();
 }
 
 bool NSView::isDescendantOf(const NSView* view) const {
@@ -125,9 +161,11 @@ void NSView::display() {
 }
 
 void NSView::removeConstraintsOf(const NSView* view) {
-  constraints_.erase(std::remove_if(constraints_.begin(), constraints_.end(),
-                                    [view](const NSLayoutConstraint& c) { return c.firstItem.lock().get() == view; }),
-                     constraints_.end());
+  auto end = std::remove_if(constraints_.begin(), constraints_.end(),
+                            [view](const NSLayoutConstraint& c) { return c.firstItem.lock().get() == view; });
+  if (end == constraints_.end()) return;
+  constraints_.erase(end, constraints_.end());
+  noteLayoutChange();
 }
 
 NSPoint NSView::convertPointFromWindow(NSPoint point) const {

@@ -1,6 +1,7 @@
 #include "AppKit/NSWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "AppKit/NSApplication.h"
 #include "Foundation/NSNotificationCenter.h"
@@ -70,6 +71,12 @@ void NSWindow::sendKeyDown(std::uint16_t keyCode, std::uint64_t modifierFlags) {
 
 void NSWindow::sendEvent(const NSEvent& event) {
   auto self = shared_from_this();  // a click may close and release the window
+  // Views ask for it while the event is delivered (hit-testing included).
+  struct Current {
+    NSWindow& window;
+    std::optional<NSEvent> saved;
+    ~Current() { window.currentEvent_ = std::move(saved); }
+  } current{*this, std::exchange(currentEvent_, event)};
   if (event.type == NSEvent::Type::KeyDown) return sendKeyDown(event.keyCode, event.modifierFlags);
   std::shared_ptr<NSResponder> target;
   if (contentView_) {

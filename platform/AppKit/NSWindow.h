@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ class NSWindow : public NSResponder {
   // Delivers an event of the window: a key as sendKeyDown, a mouse event to
   // the view under its location (the window itself when none is).
   void sendEvent(const NSEvent& event);
+  // The event being delivered (sendEvent's, or one a test sets); none between events.
+  const std::optional<NSEvent>& currentEvent() const { return currentEvent_; }
+  void setCurrentEventForTesting(std::optional<NSEvent> event) { currentEvent_ = std::move(event); }
   // A rectangle of the window's coordinates on the screen.
   NSRect convertRectToScreen(NSRect rect) const {
     return {{rect.origin.x + frame_.origin.x, rect.origin.y + frame_.origin.y}, rect.size};
@@ -160,6 +164,7 @@ class NSWindow : public NSResponder {
   unsigned occlusionState_ = 0;
   int orderFrontCount_ = 0;
   std::weak_ptr<NSResponder> firstResponder_;
+  std::optional<NSEvent> currentEvent_;
   int keyViewLoopRecalculations_ = 0;
   int nextKeyViewSelections_ = 0;
   int previousKeyViewSelections_ = 0;

@@ -14,6 +14,7 @@
 
 #include "App/AudioHostControls.h"
 #include "AppKit/NSColorPanel.h"
+#include "AppKit/NSCursor.h"
 #include "App/SimulatedHost.h"
 #include "App/VappHostControls.h"
 #include "Avocet/Controls.h"
@@ -53,6 +54,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Tern/Controls.h"
 #include "VLModuleLoad.h"
+#include "Wren/VLChatMessenger.h"
 #include "Wren/VLThreadDataProvider.h"
 #include "ps/Controls.h"
 
@@ -148,6 +150,7 @@ void resetProcessState() {
   NSSetHomeDirectoryForTesting(std::nullopt);
   plover_controls::reset();
   wren_controls::resetThreads();
+  wren_controls::resetMessenger();
   coretext_controls::reset();
   NSLocale::resetForTesting();
   NSProcessInfo::resetForTesting();
@@ -162,6 +165,7 @@ void resetProcessState() {
   NSWorkspace::sharedWorkspace().clearRecordsForTesting();
   NSUserDefaults::resetForTesting();
   NSApplication::shared().setVoiceOverRunningForTesting(false);
+  NSCursor::resetCurrentForTesting();
   NSApplication::shared().setFullKeyboardAccessEnabledForTesting(false);
   NSApplication::shared().resetActivationsForTesting();
   NSScreen::resetForTesting();

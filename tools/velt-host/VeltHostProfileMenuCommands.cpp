@@ -1,6 +1,7 @@
 // velt-host commands for the profile menu the host opens at the user's
 // avatar: open, close and refresh it, its keys, selection and sub-windows,
-// and the status message typed and committed.
+// and the status message typed and committed. After the menu's state each
+// prints what the settings asked of the host meanwhile.
 
 #include <ostream>
 #include <string>
@@ -8,6 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "App/AccountHostControls.h"
+#include "App/NotificationHostControls.h"
+#include "App/PTAppControls.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Osprey/Controls.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 
@@ -28,12 +34,18 @@ bool print(const nlohmann::json& s) {
   out() << "  profile menu: " << (s["shown"].get<bool>() ? "shown" : "closed") << ", corner " << s["corner"] << "\n";
   for (const auto& row : s["rows"])
     out() << "  row " << row["row"].get<std::string>() << (row["subtitle"] == "" ? "" : " | " + row["subtitle"].get<std::string>())
+          << (row["tail"] == "" ? "" : " [" + row["tail"].get<std::string>() + "]")
           << (row["enabled"].get<bool>() ? "" : " (disabled)") << (row["subItems"] > 0 ? " >" : "")
           << (row["subOpen"].get<bool>() ? " [open]" : "") << "\n";
   const auto& h = s["header"];
   out() << "  header height " << h["height"] << ": avatar " << rect(h["avatar"]) << " name " << rect(h["name"])
         << " pronoun " << rect(h["pronoun"]) << " email " << rect(h["email"]) << " arrow " << rect(h["arrow"])
         << " email button " << rect(h["emailButton"]) << "\n";
+  const auto& a = h["accessibility"];
+  out() << "  header accessibility \"" << a[0].get<std::string>() << "\""
+        << (a[1] == "" ? "" : " help \"" + a[1].get<std::string>() + "\"") << "; status row \""
+        << s["statusRowAccessibility"][0].get<std::string>() << "\" \""
+        << s["statusRowAccessibility"][1].get<std::string>() << "\"\n";
   const auto& f = s["field"];
   out() << "  status \"" << f["text"].get<std::string>() << "\"" << (f["enabled"].get<bool>() ? "" : " (disabled)")
         << (f["editable"].get<bool>() ? "" : " (not editable)") << " tool tip \"" << f["toolTip"].get<std::string>()
@@ -45,8 +57,50 @@ bool print(const nlohmann::json& s) {
   return true;
 }
 
+// The host's records are read from where the last command left off; the
+// presence and snooze notifications are heard as they are posted.
+struct HostCalls {
+  std::size_t mainApp = 0, helper = 0, work = 0, signatures = 0;
+  std::vector<std::string> notifications;
+  HostCalls() {
+    for (const char* name : {"kIMUserStatusChanged", "SettingDndStatusNotification"})
+      NSNotificationCenter::defaultCenter().addObserver(this, name, nullptr, [this](const NSNotification& note) {
+        notifications.push_back(note.name + " " + note.userInfo.dump());
+      });
+  }
+};
+HostCalls& hostCalls() {
+  static auto* calls = new HostCalls();  // observes for the life of the process
+  return *calls;
+}
+
+template <class T, class Line>
+void printSince(const std::vector<T>& record, std::size_t& printed, Line line) {
+  if (record.size() < printed) printed = 0;  // the record was reset
+  for (; printed < record.size(); ++printed)
+    if (auto text = line(record[printed]); !text.empty()) out() << "  host " << text << "\n";
+}
+
+void printHostCalls() {
+  auto& h = hostCalls();
+  printSince(osprey_controls::mainApplicationCalls(), h.mainApp, [](const std::string& c) { return c; });
+  printSince(app_controls::notificationHelperCalls(), h.helper, [](const std::string& c) {
+    bool snooze = c.rfind("settingDoNotDisturbTime", 0) == 0 || c == "turnOffSnoozeOrSchedule";
+    return snooze ? c : std::string();
+  });
+  for (const auto& note : h.notifications) out() << "  host " << note << "\n";
+  h.notifications.clear();
+  printSince(app_controls::workLocationCalls(), h.work,
+             [](std::int64_t location) { return "setUserWorkLocation " + std::to_string(location); });
+  printSince(app_controls::userSignatureCalls(), h.signatures,
+             [](const std::string& text) { return "setUserSignature \"" + text + "\""; });
+}
+
 bool ask(const nlohmann::json& request) {
-  return print(nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(request.dump().c_str())));
+  hostCalls();  // listening before the first request
+  bool ok = print(nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(request.dump().c_str())));
+  if (ok) printHostCalls();
+  return ok;
 }
 
 bool number(const std::string& word, long& value) {

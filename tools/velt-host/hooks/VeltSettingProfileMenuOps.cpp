@@ -9,6 +9,7 @@
 #include "Foundation/NSJSONPayload.h"
 #include "Kestrel/VLClientV2EventTracker.h"
 #include "Setting/Profile/Menu/VLProfileMenuController.h"
+#include "Setting/Profile/Menu/VLProfileMenuPersonalNoteView.h"
 #include "Setting/Profile/Menu/VLProfileMenuUserInfoView.h"
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
 #include "Starling/VLButton.h"
@@ -39,7 +40,8 @@ nlohmann::json state(VLProfileMenuController& c) {
                        : c.statusMessageField()->isDescendantOf(view.get()) ? "status"
                                                                                : "upgrade";
     rows.push_back({{"row", kind},
-                    {"subtitle", item->informative()},
+                    {"subtitle", item->subtitleText()},
+                    {"tail", item->tailTitleText()},
                     {"enabled", item->enable()},
                     {"subItems", item->subItems().size()},
                     {"subOpen", menu->openSubWindowItem() == item}});
@@ -61,7 +63,11 @@ nlohmann::json state(VLProfileMenuController& c) {
             {"email", frame(*c.txtUserEmail())},
             {"arrow", frame(*c.imgTailMark())},
             {"emailButton", frame(*c.emailClickButton())},
-            {"height", c.viewUserInfo()->frame().height()}}},
+            {"height", c.viewUserInfo()->frame().height()},
+            {"accessibility",
+             {c.viewUserInfo()->accessibilityRoleDescription(), c.viewUserInfo()->accessibilityHelp()}}}},
+          {"statusRowAccessibility",
+           {c.statusMessageView()->accessibilityRoleDescription(), c.statusMessageView()->accessibilityLabel()}},
           {"field",
            {{"text", field->stringValue()},
             {"enabled", field->isEnabled()},
@@ -116,6 +122,9 @@ const bool kProfileMenuOps =
                                   c.statusMessageField()->keyDown(key);
                                 else
                                   c.viewUserInfo()->keyDown(key);
+                              }>) &&
+    VeltSettingRegisterTabsOp("profile-menu-editable", run<[](VLProfileMenuController& c, const NSJSONPayload& p) {
+                                c.setIsStatusMessageEditable(p.boolean("editable").value_or(false));
                               }>) &&
     VeltSettingRegisterTabsOp("status-type", run<[](VLProfileMenuController& c, const NSJSONPayload& p) {
                                 c.statusMessageField()->typeTextForTesting(p.string("text").value_or(""));

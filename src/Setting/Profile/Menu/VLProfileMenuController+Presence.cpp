@@ -3,12 +3,14 @@
 
 #include "App/IVLPresenceMgr.h"
 #include "App/IVLPTUIHelper.h"
+#include "App/INBPTAppAPI.h"
+#include "App/IVLPTHelper.h"
 #include "App/IVLSettingNotificationHelper.h"
+#include "App/IVeltMessenger.h"
 #include "App/VLBuddyProtocol.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSString.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSTPTHelper.h"
 #include "Heron/IMUserStatus.h"
 #include "Osprey/IVLMainTabsMgr.h"
 #include "Osprey/IVLPTRouterCenter.h"
@@ -17,6 +19,8 @@
 #include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
+#include "Wren/VLChatMessenger.h"
+#include "Wren/VLStringConvert.h"
 
 namespace {
 enum VLPresenceCode : unsigned { kPresenceAway = 1, kPresenceAvailable = 3, kPresenceBusy = 5, kPresenceOutOfOffice = 6 };
@@ -76,6 +80,12 @@ void VLProfileMenuController::onBusy() {
 
 void VLProfileMenuController::onOutOfOffice() { postPresence(kPresenceOutOfOffice); }
 
+void VLProfileMenuController::onResetPresence() {
+  auto* messenger = GetMessengerBySessionId(std::nullopt);
+  auto* helper = messenger ? messenger->GetPresenceHelper() : nullptr;
+  if (helper) helper->ResetPresence();
+}
+
 void VLProfileMenuController::onChangeDNDTime(long minutes) {
   VL_CHECK_MAIN_THREAD();
   if (auto helper = hostSingleton<IVLSettingNotificationHelper>()) helper->settingDoNotDisturbTime(minutes);
@@ -114,7 +124,14 @@ std::optional<std::string> VLProfileMenuController::DNDRemainingDuration() const
   return fillCounts(localizedString("%lldh %lldm"), {h, m});
 }
 
-std::optional<std::string> VLProfileMenuController::getMyStatusInfo() const { return VLSTPTHelper::myStatusInfo(); }
+std::optional<std::string> VLProfileMenuController::getMyStatusInfo() const {
+  auto helper = hostSingleton<IVLPTHelper>();
+  auto* api = helper ? helper->getPTAppApi() : nullptr;
+  auto* messenger = api ? api->GetVeltMessenger() : nullptr;
+  auto* myself = messenger ? messenger->GetMyself() : nullptr;
+  if (!myself) return std::nullopt;
+  return VL_CString2NSString(myself->GetSignature());
+}
 
 void VLProfileMenuController::checkSysLockStatus() {
   auto presence = mainAppSingleton<IVLPresenceMgr>();

@@ -13,10 +13,12 @@
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLSingleton.h"
 #include "Kestrel/VLClientV2EventTracker.h"
+#include "Setting/Profile/Menu/VLProfileMenuPersonalNoteView.h"
 #include "Setting/Profile/Menu/VLProfileMenuTrackHelper.h"
 #include "Setting/Profile/Menu/VLProfileMenuUserInfoView.h"
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
 #include "Setting/Profile/Menu/VLStatusMessageLimit.h"
+#include "Setting/Profile/Menu/VLUpgradeView.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
 #include "Starling/VLButton.h"
 #include "Starling/VLRouterCenter.h"
@@ -72,29 +74,6 @@ VLProfileMenuController::~VLProfileMenuController() {
   VLRouterCenter::shared().unregisterTartget<VLLoginProtocol>(this);
 }
 
-void VLProfileMenuController::initViews() {
-  statusMessageView_ = std::make_shared<NSView>(NSRect{{0, 0}, {251, 40}});
-  auto container = std::make_shared<NSView>(NSRect{{0, 4}, {244, 32}});
-  statusMessageView_->addSubview(container);
-  statusMessageField_ = std::make_shared<VLStatusMessageField>(NSRect{{16, 6}, {208, 21}});
-  statusMessageField_->setEditable(false);
-  statusMessageField_->setPlaceholderString(localizedString("LN_Set_Status_Message_460683"));
-  container->addSubview(statusMessageField_);
-  viewUserInfo_ = std::make_shared<VLProfileMenuUserInfoView>(NSRect{{0, 0}, {251, 110}});
-  imgUser_ = std::make_shared<NSImageView>(NSRect{{0, 0}, {40, 40}});
-  imgTailMark_ = std::make_shared<NSImageView>(NSRect{{0, 0}, {16, 16}});
-  txtName_ = NSTextField::labelWithString("");
-  txtPronoun_ = NSTextField::labelWithString("");
-  txtEmail_ = NSTextField::labelWithString("");
-  for (const std::shared_ptr<NSView>& view : std::initializer_list<std::shared_ptr<NSView>>{
-           txtName_, txtPronoun_, imgUser_, txtEmail_, imgTailMark_})
-    viewUserInfo_->addSubview(view);
-  emailClickButton_ = std::make_shared<VLButton>();
-  emailClickButton_->setTitle("");
-  viewUserInfo_->addSubview(emailClickButton_);
-  viewUpgrade_ = std::make_shared<VLBaseView>(NSRect{{0, 0}, {251, 110}});
-}
-
 void VLProfileMenuController::wireViews() {
   std::weak_ptr<VLProfileMenuController> weak = weakSelf(this);
   statusMessageField_->setDelegate(weak);
@@ -111,14 +90,15 @@ std::shared_ptr<VLHMenu> VLProfileMenuController::updatedMenu() {
   receiveCallItem_.reset();
   std::vector<std::shared_ptr<VLHMenuItem>> items;
   layoutViewUserInfo();
-  auto header = VLHMenuItem::itemWithCustomView(viewUserInfo_);
+  auto header = VLHMenuItem::itemWithView(viewUserInfo_);
   viewUserInfo_->setEnclosingMenu(profileMenu_);
   items.push_back(header);
-  auto status = VLHMenuItem::itemWithCustomView(statusMessageView_);
+  auto status = VLHMenuItem::itemWithView(std::static_pointer_cast<NSView>(statusMessageView_));
   statusMessageField_->setEnclosingMenu(profileMenu_);
   statusMessageField_->setEnclosingHMenuItem(status);
   items.push_back(status);
-  if (isCurrentCanUpgrade()) items.push_back(VLHMenuItem::itemWithCustomView(viewUpgrade_));
+  if (isCurrentCanUpgrade())
+    items.push_back(VLHMenuItem::itemWithView(std::static_pointer_cast<NSView>(viewUpgrade_)));
   profileMenu_->setItems(std::move(items));
   return profileMenu_;
 }

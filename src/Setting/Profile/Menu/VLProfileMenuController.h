@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,10 @@ class NSTextField;
 class VLButton;
 class NSControl;
 class VLBaseView;
+class VLProfileMenuPersonalNoteView;
 class VLProfileMenuUserInfoView;
 class VLStatusMessageField;
+class VLUpgradeView;
 
 // Drives the menu the host opens from the user's avatar: builds its rows on
 // each opening, answers the menu's delegate calls, and hands the user's
@@ -79,6 +82,7 @@ class VLProfileMenuController : public NSObject,
   void onAway();
   void onBusy();
   void onOutOfOffice();
+  void onResetPresence();
   void onChangeDNDTime(long minutes);
   void onTurnOffDND();
   void onSettingAutoDNDTime();
@@ -91,6 +95,11 @@ class VLProfileMenuController : public NSObject,
   void checkSysLockStatus();
   void updateisStatusMessageEditable();
   void showSetPersonalNoteViewController();
+
+  using Action = std::function<void(VLProfileMenuController&, const NSControl& sender)>;
+  // An icon button with the image's hover and pressed forms, sending the
+  // action to this controller.
+  std::shared_ptr<VLButton> createButtonWithImageName(const std::string& name, Action action);
 
   static void trackProfileMenuEventWithName(std::int32_t name, std::int32_t location, std::int32_t eventType);
   static bool isCurrentCanUpgrade();
@@ -108,6 +117,8 @@ class VLProfileMenuController : public NSObject,
   std::shared_ptr<VLHMenu> switchAccountInfoMenu();
   std::shared_ptr<VLProfileMenuUserInfoView> viewUserInfo() const { return viewUserInfo_; }
   std::shared_ptr<VLStatusMessageField> statusMessageField() const { return statusMessageField_; }
+  std::shared_ptr<VLProfileMenuPersonalNoteView> statusMessageView() const { return statusMessageView_; }
+  std::shared_ptr<VLUpgradeView> viewUpgrade() const { return viewUpgrade_; }
   std::shared_ptr<VLHMenuItem> receiveCallItem() const { return receiveCallItem_; }
   void setReceiveCallItem(std::shared_ptr<VLHMenuItem> item) { receiveCallItem_ = std::move(item); }
   bool bSelectCallItem() const { return selectCallItem_; }
@@ -119,6 +130,9 @@ class VLProfileMenuController : public NSObject,
  private:
   void init();
   void initViews();
+  void initStatusRow();
+  void initHeader();
+  void initUpgradeRow();
   // The views' blocks and targets, which need the controller's own pointer.
   void wireViews();
   // Places the header, status and upgrade rows until the full item list lands.
@@ -128,12 +142,12 @@ class VLProfileMenuController : public NSObject,
 
   std::shared_ptr<VLHMenu> profileMenu_, switchAccountInfoMenu_;
   std::shared_ptr<VLProfileMenuUserInfoView> viewUserInfo_;
-  std::shared_ptr<NSView> statusMessageView_;
+  std::shared_ptr<VLProfileMenuPersonalNoteView> statusMessageView_;
   std::shared_ptr<VLStatusMessageField> statusMessageField_;
   std::shared_ptr<NSTextField> txtName_, txtPronoun_, txtEmail_;
   std::shared_ptr<NSImageView> imgUser_, imgTailMark_;
   std::shared_ptr<VLButton> emailClickButton_;
-  std::shared_ptr<VLBaseView> viewUpgrade_;
+  std::shared_ptr<VLUpgradeView> viewUpgrade_;
   std::shared_ptr<VLHMenuItem> receiveCallItem_;
   std::shared_ptr<NSImage> avatar_, presenceImage_;
   std::string presenceDes_, initialStatusMessage_;

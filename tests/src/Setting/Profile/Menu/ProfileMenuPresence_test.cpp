@@ -1,10 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "App/AccountHostControls.h"
 #include "ProfileMenuTestSupport.h"
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
+#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/Controls.h"
+#include "Wren/VLChatMessenger.h"
 
 namespace {
+// The Settings window as the custom snooze row opens it.
+class ShowingWindow : public IVLSettingWindow {
+ public:
+  std::shared_ptr<VLSettingItemViewController> selectedItem() const override { return nullptr; }
+  bool isWindowLoadedAndVisible() const override { return false; }
+  bool reloadTabs(bool) override { return true; }
+  void showWithTabID(VLSettingTabID tabID, const std::string& deeplinkID) override {
+    shown.push_back(std::to_string(tabID) + " " + deeplinkID);
+  }
+  std::vector<std::string> shown;
+};
+
 using Calls = std::vector<std::string>;
 using Events = std::vector<std::vector<int>>;
 std::string presence(int code) {
@@ -49,6 +64,47 @@ TEST_F(ProfileMenuTest, SnoozeAndWorkLocationReachTheHostWithTheirEvents) {
   EXPECT_EQ(events(), events6);
 }
 
+TEST_F(ProfileMenuTest, TurningSnoozeOffAndTheCustomRowPostNothingAndTheCustomRowOpensAutoDnd) {
+  auto window = std::make_shared<ShowingWindow>();
+  VLRouterCenter::shared().registerSingletonForProtocol<IVLSettingWindow>(window);
+  auto c = controller();
+  c->onTurnOffDND();
+  c->onSettingAutoDNDTime();
+  EXPECT_EQ(host_.calls, (Calls{"snooze off"}));  // no notification
+  EXPECT_EQ(window->shown, (Calls{"5 autodnd"}));
+  EXPECT_TRUE(events().empty());
+
+  // Without a Settings window the row does nothing.
+  VLRouterCenter::shared().removeSingletonForProtocol<IVLSettingWindow>();
+  c->onSettingAutoDNDTime();
+  EXPECT_EQ(window->shown.size(), 1u);
+}
+
+TEST_F(ProfileMenuTest, ResetPresenceStopsAtTheFirstMissingStep) {
+  auto& messenger = wren_controls::messenger();
+  struct Case {
+    bool messenger, helper;
+    int resets;
+  };
+  for (auto k : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
+    messenger = wren_controls::MessengerFacts{k.messenger, k.helper, 0};
+    controller()->onResetPresence();
+    EXPECT_EQ(messenger.presenceResets, k.resets) << k.messenger << k.helper;
+  }
+  EXPECT_TRUE(events().empty());
+  EXPECT_TRUE(host_.calls.empty());
+}
+
+TEST_F(ProfileMenuTest, UpgradeTrackingOnlyWhenTheAccountCanUpgrade) {
+  for (int canUpgrade : {0, 1}) {
+    host_.calls.clear();
+    app_controls::ptAppFacts().canUpgrade = canUpgrade;
+    open();
+    EXPECT_EQ(host_.calls, canUpgrade ? Calls{"upgrade 2 YES"} : Calls{}) << canUpgrade;
+    EXPECT_EQ(controller()->profileMenu()->items().size(), canUpgrade ? 3u : 2u);
+  }
+}
+
 TEST_F(ProfileMenuTest, RemainingSnoozeReadsAsMinutesAndHours) {
   starling_controls::loadStringTable({{"%lldm", "%lld min"}, {"%lldh", "%lld hr"}, {"%lldh %lldm", "%lld hr %lld min"}});
   struct Case {
@@ -59,6 +115,17 @@ TEST_F(ProfileMenuTest, RemainingSnoozeReadsAsMinutesAndHours) {
                         Case{61, "1 hr 1 min"}, Case{1440, "24 hr"}, Case{1501, "25 hr 1 min"}}) {
     host_.remainingMinutes = c.minutes;
     EXPECT_EQ(controller()->DNDRemainingDuration(), c.text) << c.minutes;
+  }
+}
+
+TEST_F(ProfileMenuTest, CurrentStatusMessageIsTheMessengersRecordOfTheUser) {
+  app_controls::ptAppFacts().myStatus = "Travelling";
+  EXPECT_EQ(controller()->getMyStatusInfo(), "Travelling");
+  for (auto missing : {app_controls::PTAppSource::MessengerMyself, app_controls::PTAppSource::Messenger,
+                       app_controls::PTAppSource::AppApi}) {
+    app_controls::setPTAppSourcePresent(missing, false);
+    EXPECT_EQ(controller()->getMyStatusInfo(), std::nullopt) << static_cast<int>(missing);
+    app_controls::setPTAppSourcePresent(missing, true);
   }
 }
 
