@@ -20,11 +20,9 @@ class NSImageView : public NSControl {
   void setImageScaling(int scaling) { imageScaling_ = scaling; }
   const std::shared_ptr<NSImage>& image() const { return image_; }
   void setImage(std::shared_ptr<NSImage> image) { image_ = std::move(image); }
-  // imageFrameStyle (0 none) and imageScaling (2 none), as the platform numbers them.
+  // imageFrameStyle (0 none), as the platform numbers it.
   int imageFrameStyle() const { return frameStyle_; }
   void setImageFrameStyle(int style) { frameStyle_ = style; }
-  int imageScaling() const { return scaling_; }
-  void setImageScaling(int scaling) { scaling_ = scaling; }
   bool isEditable() const { return editable_; }
   void setEditable(bool on) { editable_ = on; }
   const std::string& accessibilityDescription() const { return accessibilityDescription_; }
@@ -37,6 +35,6 @@ class NSImageView : public NSControl {
   std::shared_ptr<NSImage> image_;
   int imageScaling_ = NSImageScaleProportionallyDown;
   std::string accessibilityDescription_;
-  int frameStyle_ = 0, scaling_ = 0;
+  int frameStyle_ = 0;
   bool editable_ = false;
 };
