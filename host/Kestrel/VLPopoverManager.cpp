@@ -5,6 +5,13 @@
 const std::shared_ptr<VLPopoverManager>& VLPopoverManager::sharedManager() {
   return VLKitShared<VLPopoverManager>();
 }
+std::string VLPopoverManager::showContent(std::string content, NSRect rect, const std::shared_ptr<NSView>& view,
+                                          long preferredEdge) {
+  auto id = "popover-" + std::to_string(++nextID_);
+  showContent(std::move(content), id, rect, view, preferredEdge);
+  return id;
+}
+
 void VLPopoverManager::resetForTesting() {
   auto& shared = *sharedManager();
   shared.close();
@@ -12,4 +19,5 @@ void VLPopoverManager::resetForTesting() {
   shared.content_.clear();
   shared.sessionID_.clear();
   shared.showCount_ = 0;
+  shared.nextID_ = 0;
 }

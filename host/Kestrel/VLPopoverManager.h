@@ -17,6 +17,8 @@ class VLPopoverManager : public NSObject {
   // The view the shown popover points at (its controller's positioning
   // view); nil while none shows.
   std::shared_ptr<NSView> currentPositioningView() const { return shown_ ? view_.lock() : nullptr; }
+  // Shows under a new id, which it answers.
+  std::string showContent(std::string content, NSRect rect, const std::shared_ptr<NSView>& view, long preferredEdge);
   void showContent(std::string content, std::string sessionID, NSRect rect, const std::shared_ptr<NSView>& view,
                    long preferredEdge) {
     content_ = std::move(content);
@@ -28,9 +30,13 @@ class VLPopoverManager : public NSObject {
     ++showCount_;
   }
   bool shown() const { return shown_; }
-  void close() { shown_ = false; }
+  void close() {
+    shown_ = false;
+    sessionID_.clear();
+  }
 
   const std::string& content() const { return content_; }
+  // The id of the popover on screen; empty while none shows.
   const std::string& sessionID() const { return sessionID_; }
   NSRect rect() const { return rect_; }
   std::shared_ptr<NSView> view() const { return view_.lock(); }
@@ -44,4 +50,5 @@ class VLPopoverManager : public NSObject {
   long edge_ = 0;
   bool shown_ = false;
   int showCount_ = 0;
+  unsigned long nextID_ = 0;
 };

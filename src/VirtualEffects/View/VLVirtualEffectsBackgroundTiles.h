@@ -6,39 +6,22 @@
 
 #include "AppKit/NSCollectionViewItem.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
-
-// The tiles the Backgrounds sections make. Headless: they keep their model
-// and the texts a screen reader would read.
-class VLVirtualEffectsTileItem : public NSCollectionViewItem {
- public:
-  using ItemModel = std::shared_ptr<VLVirtualEffectsItemModelBase>;
-  const ItemModel& model() const { return model_; }
-  void setModel(ItemModel model) { model_ = std::move(model); }
-  const std::string& vlAccessibilityValue() const { return accessibilityValue_; }
-  void setVlAccessibilityValue(std::string value) { accessibilityValue_ = std::move(value); }
-  const std::string& vlAccessibilityPosition() const { return accessibilityPosition_; }
-  void setVlAccessibilityPosition(std::string position) { accessibilityPosition_ = std::move(position); }
-
- private:
-  ItemModel model_;
-  std::string accessibilityValue_, accessibilityPosition_;
-};
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
 // None, Blur, Add and Create.
-class VLVECollectionViewVBActionItem : public VLVirtualEffectsTileItem {};
+class VLVECollectionViewVBActionItem : public VLVirtualEffectsCollectionViewItem {};
 class VLSTVirtualEffectsCollectionViewVBActionItem : public VLVECollectionViewVBActionItem {};
 
 // Asked to delete the tile's background when the user removes it.
 class VLVirtualEffectsCollectionViewVBItemDelegate {
  public:
   virtual ~VLVirtualEffectsCollectionViewVBItemDelegate() = default;
-  virtual void deleteVBItemWithModel(const VLVirtualEffectsTileItem::ItemModel& model) = 0;
+  virtual void deleteVBItemWithModel(const VLVirtualEffectsCollectionViewItem::ItemModel& model) = 0;
 };
 using VLSTVirtualEffectsCollectionViewVBItemDelegate = VLVirtualEffectsCollectionViewVBItemDelegate;
 
 // An image or video background.
-class VLVirtualEffectsCollectionViewVBItem : public VLVirtualEffectsTileItem {
+class VLVirtualEffectsCollectionViewVBItem : public VLVirtualEffectsCollectionViewItem {
  public:
   std::int64_t scene() const { return scene_; }
   void setScene(std::int64_t scene) { scene_ = scene; }

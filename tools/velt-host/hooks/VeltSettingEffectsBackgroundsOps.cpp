@@ -69,11 +69,12 @@ nlohmann::json describe(VLVirtualEffectsPage& page) {
         page.viewForSupplementaryElementOfKind(NSCollectionElementKindSectionHeader, {i, 0}));
     nlohmann::json tiles = nlohmann::json::array();
     for (std::int64_t item = 0; item < page.numberOfItemsInSection(i); ++item) {
-      auto tile = std::dynamic_pointer_cast<VLVirtualEffectsTileItem>(page.itemForRepresentedObjectAtIndexPath({i, item}));
+      auto tile = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(page.itemForRepresentedObjectAtIndexPath({i, item}));
       if (!tile || !tile->model()) continue;
       const auto& model = *tile->model();
       auto* vb = dynamic_cast<const VLVirtualEffectsVBTile*>(&model);
-      auto kind = vb ? vb->vbItemType() : -1;
+      if (!vb) continue;  // the other sections' tiles print on their own
+      auto kind = vb->vbItemType();
       tiles.push_back({{"name", model.name()},
                        {"kind", kind >= 0 && kind < 6 ? kKinds[kind] : "?"},
                        {"selected", model.isSelected()},
@@ -131,7 +132,7 @@ nlohmann::json click(VLVirtualEffectsPage& page, const nlohmann::json& request) 
   if (at < 0) return {{"error", "no such section"}};
   auto wanted = request.value("tile", std::string());
   for (std::int64_t item = 0; item < page.numberOfItemsInSection(at); ++item) {
-    auto tile = std::dynamic_pointer_cast<VLVirtualEffectsTileItem>(page.itemForRepresentedObjectAtIndexPath({at, item}));
+    auto tile = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(page.itemForRepresentedObjectAtIndexPath({at, item}));
     if (!tile || !tile->model() || tile->model()->name() != wanted) continue;
     bool selected = page.shouldChangeVLSelect(true, {at, item});
     if (selected) page.changeVLSelected(true, {at, item});
