@@ -1,5 +1,6 @@
 #include "Starling/VLContentCollectionViewItem.h"
 
+#include "Foundation/NSRunLoop.h"
 #include "Starling/Controls.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLContentCollectionView.h"
@@ -94,4 +95,10 @@ void resetPointer() { pointerItem().reset(); }
 }  // namespace starling_controls
 
 void VLContentCollectionViewItem::contentCollectionSubviewBecomeFirstResponder(NSView&) { refreshUI(); }
-void VLContentCollectionViewItem::contentCollectionSubviewResignFirstResponder(NSView&) { refreshUI(); }
+// The window asks before it moves the keyboard away: redraw once it has.
+void VLContentCollectionViewItem::contentCollectionSubviewResignFirstResponder(NSView&) {
+  auto weak = weakSelf(this);
+  NSRunLoop::mainRunLoop().performAfterDelay(this, "refreshUI", 0, [weak] {
+    if (auto self = weak.lock()) self->refreshUI();
+  });
+}

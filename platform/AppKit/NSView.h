@@ -140,7 +140,7 @@ class NSView : public NSResponder {
   NSPoint convertPointToView(NSPoint point, const NSView* view) const;
   // The deepest shown view under a point of the superview's coordinates
   // (the last subview first); nil when the point is outside.
-  std::shared_ptr<NSView> hitTest(NSPoint point);
+  virtual std::shared_ptr<NSView> hitTest(NSPoint point);
 
   const std::string& toolTip() const { return toolTip_; }
   void setToolTip(std::string tip) { toolTip_ = std::move(tip); }

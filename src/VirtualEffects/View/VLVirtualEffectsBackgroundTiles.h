@@ -6,39 +6,8 @@
 
 #include "AppKit/NSCollectionViewItem.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
-
-// None, Blur, Add and Create.
-class VLVECollectionViewVBActionItem : public VLVirtualEffectsCollectionViewItem {};
-class VLSTVirtualEffectsCollectionViewVBActionItem : public VLVECollectionViewVBActionItem {};
-
-// Asked to delete the tile's background when the user removes it.
-class VLVirtualEffectsCollectionViewVBItemDelegate {
- public:
-  virtual ~VLVirtualEffectsCollectionViewVBItemDelegate() = default;
-  virtual void deleteVBItemWithModel(const VLVirtualEffectsCollectionViewItem::ItemModel& model) = 0;
-};
-using VLSTVirtualEffectsCollectionViewVBItemDelegate = VLVirtualEffectsCollectionViewVBItemDelegate;
-
-// An image or video background.
-class VLVirtualEffectsCollectionViewVBItem : public VLVirtualEffectsCollectionViewItem {
- public:
-  std::int64_t scene() const { return scene_; }
-  void setScene(std::int64_t scene) { scene_ = scene; }
-  std::shared_ptr<VLVirtualEffectsCollectionViewVBItemDelegate> delegate() const { return delegate_.lock(); }
-  void setDelegate(std::weak_ptr<VLVirtualEffectsCollectionViewVBItemDelegate> delegate) {
-    delegate_ = std::move(delegate);
-  }
-  // The tile's delete command.
-  void deleteItem() {
-    if (auto d = delegate()) d->deleteVBItemWithModel(model());
-  }
-
- private:
-  std::int64_t scene_ = 0;
-  std::weak_ptr<VLVirtualEffectsCollectionViewVBItemDelegate> delegate_;
-};
-class VLSTVirtualEffectsCollectionViewVBItem : public VLVirtualEffectsCollectionViewVBItem {};
+#include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 
 // The wide tile that sends the user to the web settings.
 class VLVECollectionNavigateToWebSettingItem : public NSCollectionViewItem {
