@@ -1,6 +1,7 @@
 // The Background & Effects page with every section: its reload (tabs
 // rebuilt, sections assembled, the list reloaded and the visible part laid
-// out) and the tab choice that follows a scroll.
+// out), the tab choice that follows a scroll, and its search entries and
+// the look-up of a picked one.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "Egret/BskVideoEffects.h"
 #include "Plover/ConfVideoBackgroundItem.h"
 #include "Starling/VLConstraintMaker.h"
+#include "Starling/VLLabel.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
@@ -101,6 +103,42 @@ void BM_EffectsPageScrollTabChoice(benchmark::State& state) {
   state.counters["listHeight"] = height;
 }
 BENCHMARK(BM_EffectsPageScrollTabChoice)->Unit(benchmark::kMicrosecond);
+
+// The search entries of the full page, rebuilt as each search starts.
+void BM_EffectsPageCollectSearchables(benchmark::State& state) {
+  FullPage f;
+  for (auto _ : state) {
+    f.page->collectSearchables();
+    benchmark::DoNotOptimize(f.page->searchables().size());
+  }
+  state.counters["entries"] = static_cast<double>(f.page->searchables().size());
+}
+BENCHMARK(BM_EffectsPageCollectSearchables)->Unit(benchmark::kMicrosecond);
+
+// A pick's 0.1 s step: the depth-first search through every view of the
+// full list to the last entry's control, placed after all of them, and its
+// frame.
+void BM_EffectsPageSearchHitLookup(benchmark::State& state) {
+  FullPage f;
+  f.page->collectSearchables();
+  auto entry = f.page->searchables().at("setting.item.LN_Lip_Color_189569 (LN_StudioEffects_1319141)");
+  auto row = std::make_shared<NSView>(NSRect{{0, 0}, {440, 40}});
+  row->addSubview(VLLabel::labelWithString(entry->stringToDisplay));
+  f.page->collectionView()->addSubview(row);
+  std::size_t views = 0;
+  auto count = [&](auto& self, const NSView& v) -> void {
+    ++views;
+    for (const auto& sub : v.subviews()) self(self, *sub);
+  };
+  count(count, *f.page->collectionView());
+  for (auto _ : state) {
+    auto found = VLVirtualEffectsPage::findTheMatchedStringController(f.page->collectionView(), *entry, entry->howToMatch);
+    entry->howToHighlight(*found, *f.page->searchHighlightView());
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["views"] = static_cast<double>(views);
+}
+BENCHMARK(BM_EffectsPageSearchHitLookup)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "App/VLDeviceHelperProtocol.h"
 #include "App/VLMTSettingProtocol.h"
 #include "App/VLVappConfProtocol.h"
+#include "App/VappHostControls.h"
 
 #include <atomic>
 #include "App/PhoneHostControls.h"
@@ -96,6 +97,10 @@ std::vector<nlohmann::json> RecordingEventTracker::events() {
   return events_;
 }
 
+// The conference's apps interface (SimulatedVappHelper.cpp); null while the facts say none.
+class IVappConfAPI;
+IVappConfAPI* SimulatedVappConfAPIInstance();
+
 namespace {
 std::mutex gMeetingHostMutex;
 VLRecord<std::string>& meetingHostRecord() {
@@ -136,6 +141,8 @@ class RecordingVappConf : public NSObject, public VLVappConfProtocol {
   void OnVirtualBackgroundSet(std::uint64_t result, const std::string& eventID) override {
     recordMeetingHostCall("OnVirtualBackgroundSet " + std::to_string(result) + " " + eventID);
   }
+  bool respondsToGetConfVappAPI() const override { return app_controls::vappAppIdFacts().confAnswersVappAPI; }
+  IVappConfAPI* getConfVappAPI() override { return SimulatedVappConfAPIInstance(); }
 };
 }  // namespace
 
@@ -205,6 +212,7 @@ void installSimulatedHost() {
 
 void resetSimulatedHost() {
   host() = Host();
+  resetVappWebViews();
   {
     std::lock_guard lock(gMeetingHostMutex);
     meetingHostRecord().clear();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,4 +38,22 @@ void postVappEvent(const std::function<void(VLVappInstanceEventsProtocol&)>& eve
 // It announces an app's new name or icon ("kIM_UpdateVapp"); empty values are
 // posted as given.
 void postUpdateVapp(const std::string& appId, const std::string& name, const std::string& iconPath);
+
+// The virtual-background app's id as the apps platform knows it, and which
+// of its answers it gives. The id may become known at any time.
+struct VappAppIdFacts {
+  std::optional<std::string> vbAppId;  // nullopt: not known yet
+  bool helperAnswersAppId = true;      // VLVappHelperProtocol answers getVBAppId
+  bool confAnswersVappAPI = true;      // VLVappConfProtocol answers getConfVappAPI
+  bool confVappAPIPresent = true;      // and hands out the conference's apps interface
+  bool nonUTF8 = false;                // whose query fills bytes that are not UTF-8
+};
+VappAppIdFacts& vappAppIdFacts();
+// Registers the platform's helper (VLVappHelperProtocol) answering the facts.
+void installVappHelper();
+// The web-view service, by name: present after load; absent as if the
+// platform were not loaded (host/App/VLVAppWebViewService.h).
+void setVappWebViewServicePresent(bool present);
+// The service present and empty, the data stores gone, the facts first.
+void resetVappWebViews();
 }  // namespace app_controls

@@ -307,6 +307,16 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     std::lock_guard lock(state().mutex);
     state().answers["IsAskBeforeRemovingAppFilter"] = ask ? 1 : 0;
   }
+  // Asks until told otherwise.
+  int NeedConfirmDeleteVB(int which) override {
+    state().call("NeedConfirmDeleteVB", which);
+    return static_cast<int>(state().answer("NeedConfirmDeleteVB", 1));
+  }
+  void SetNeedConfirmDeleteVB(bool ask) override {
+    state().call("SetNeedConfirmDeleteVB", ask);
+    std::lock_guard lock(state().mutex);
+    state().answers["NeedConfirmDeleteVB"] = ask ? 1 : 0;
+  }
   BskStudioEffectSettingData GetStudioEffectSetting(std::int32_t category) override {
     std::lock_guard lock(state().mutex);
     auto it = state().studio.find(category);

@@ -130,6 +130,10 @@ class IBskVideoAPI {
   // Whether removing a filter an in-meeting app set asks first: non-zero to ask.
   virtual int IsAskBeforeRemovingAppFilter() = 0;
   virtual void SetAskBeforeRemovingAppFilter(bool ask) = 0;
+  // Whether deleting a virtual background asks first: non-zero to ask. The
+  // settings call the read with 0.
+  virtual int NeedConfirmDeleteVB(int which) = 0;
+  virtual void SetNeedConfirmDeleteVB(bool ask) = 0;
 
   // Stored studio effects by category (lip 0, moustache 1, eyebrows 2).
   virtual BskStudioEffectSettingData GetStudioEffectSetting(std::int32_t category) = 0;

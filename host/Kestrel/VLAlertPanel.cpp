@@ -1,5 +1,7 @@
 #include "Kestrel/VLAlertPanel.h"
 
+#include "Starling/VLButton.h"
+
 VLAlertPanel::VLAlertPanel(NSRect contentRect, bool closable, bool miniaturizable, bool resizable,
                            bool generateWidgets)
     : NSPanel(contentRect, styleMaskFor(closable, miniaturizable, resizable)), generateWidgets_(generateWidgets) {}
@@ -18,7 +20,7 @@ void VLAlertPanel::initWithContentRect(NSRect contentRect, unsigned) {
 
 std::shared_ptr<NSButton> VLAlertPanel::addButtonWithTitle(const std::string& title, std::function<void()> action,
                                                            bool isDefault, int) {
-  auto button = std::make_shared<NSButton>();
+  auto button = std::make_shared<VLButton>();
   button->setTitle(title);
   if (action) button->setAction([action](NSControl&) { action(); });
   buttons_.push_back(button);
@@ -63,6 +65,7 @@ void VLAlertPanel::resetAlert() {
   messageText_.clear();
   attributedMessage_.reset();
   informationText_.reset();
+  informationRuns_.clear();
   setAccessibilityLabel({});
 }
 
@@ -79,6 +82,24 @@ bool VLAlertPanel::pressButtonForTesting(const std::string& title) {
       return true;
     }
   return false;
+}
+
+std::shared_ptr<NSButton> VLAlertPanel::addCheckBoxWithTitle(const std::string& title, std::function<void()> action) {
+  auto box = std::make_shared<VLCheckButton>();
+  box->setTitle(title);
+  box->setAction([action = std::move(action)](NSControl&) {
+    if (action) action();
+  });
+  if (checkBox_) checkBox_->removeFromSuperview();
+  checkBox_ = box;
+  if (auto content = contentView()) content->addSubview(box);
+  return box;
+}
+
+bool VLAlertPanel::tickCheckBoxForTesting() {
+  if (!checkBox_) return false;
+  checkBox_->performClick();
+  return true;
 }
 
 void VLAlertPanel::cancelOperation() {

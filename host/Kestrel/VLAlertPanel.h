@@ -9,15 +9,17 @@
 #include "AppKit/NSAttributedString.h"
 #include "AppKit/NSButton.h"
 #include "AppKit/NSGeometry.h"
+#include "AppKit/NSMutableAttributedString.h"
 #include "AppKit/NSPanel.h"
 #include "AppKit/NSView.h"
+#include "Starling/VLAlertWindowHost.h"
 
 // The kit's alert panel: title, message and information texts over a stack
 // of accessory views and a row of buttons. Headless, it keeps what it is
 // given and behaves as a panel: free-standing or a sheet of a window.
 // Subclasses construct, then run initWithContentRect (the window
 // initialiser the kit's initialiser calls, which they may override).
-class VLAlertPanel : public NSPanel {
+class VLAlertPanel : public NSPanel, public VLAlertWindowHost {
  public:
   VLAlertPanel(NSRect contentRect, bool closable, bool miniaturizable, bool resizable, bool generateWidgets);
 
@@ -56,6 +58,13 @@ class VLAlertPanel : public NSPanel {
   void setEscBlock(ActionBlock block);
   void cancelOperation() override;
 
+  // A check box under the message: a click flips its state, then runs the block.
+  std::shared_ptr<NSButton> addCheckBoxWithTitle(const std::string& title, std::function<void()> action);
+  const std::shared_ptr<NSButton>& checkBox() const { return checkBox_; }
+  // What the panel was shown for, as its owner set it.
+  const std::shared_ptr<void>& representedObject() const { return representedObject_; }
+  void setRepresentedObject(std::shared_ptr<void> object) { representedObject_ = std::move(object); }
+
   int accessoryAlignment() const { return accessoryAlignment_; }
   void setAccessoryAlignment(int alignment) { accessoryAlignment_ = alignment; }
   void addAccessoryView(std::shared_ptr<NSView> view);
@@ -73,8 +82,17 @@ class VLAlertPanel : public NSPanel {
     attributedMessage_ = std::move(text);
   }
   const std::optional<NSAttributedString>& attributedInfomationText() const { return informationText_; }
-  void setAttributedInfomationText(NSAttributedString text) { informationText_ = std::move(text); }
+  void setAttributedInfomationText(NSAttributedString text) {
+    informationText_ = std::move(text);
+    informationRuns_.clear();
+  }
   void setInfomationText(const std::string& text) { informationText_ = NSAttributedString(text, NSStringAttributes{}); }
+  // Rich information text: its runs (fonts, links, underline colours) read back.
+  void setAttributedInfomationText(const NSMutableAttributedString& text) {
+    informationText_ = NSAttributedString(text.string(), NSStringAttributes{});
+    informationRuns_ = text.runs();
+  }
+  const std::vector<NSMutableAttributedString::Run>& informationRuns() const { return informationRuns_; }
 
   // Moves the panel so its frame's centre is the point.
   void setFrameCenter(NSPoint center);
@@ -87,6 +105,8 @@ class VLAlertPanel : public NSPanel {
   // Test controls: the click on the titled button (false when there is none)
   // and a press of Escape.
   bool pressButtonForTesting(const std::string& title);
+  // The user clicks the check box; false when there is none.
+  bool tickCheckBoxForTesting();
   void pressEscapeForTesting() { cancelOperation(); }
   int relayoutCount() const { return relayouts_; }
 
@@ -95,6 +115,11 @@ class VLAlertPanel : public NSPanel {
   void endSheet();
   bool isSheet() const { return !sheetParent_.expired(); }
   std::shared_ptr<NSWindow> sheetParent() const { return sheetParent_.lock(); }
+
+ protected:
+  std::shared_ptr<NSWindow> attachmentWindow() override {
+    return std::dynamic_pointer_cast<NSWindow>(shared_from_this());
+  }
 
  private:
   static unsigned styleMaskFor(bool closable, bool miniaturizable, bool resizable);
@@ -111,8 +136,11 @@ class VLAlertPanel : public NSPanel {
   std::string titleText_;
   std::string messageText_;
   std::optional<NSAttributedString> informationText_;
+  std::vector<NSMutableAttributedString::Run> informationRuns_;
   std::optional<NSAttributedString> attributedMessage_;
   bool movable_ = false;
   int relayouts_ = 0;
   std::weak_ptr<NSWindow> sheetParent_;
+  std::shared_ptr<NSButton> checkBox_;
+  std::shared_ptr<void> representedObject_;
 };

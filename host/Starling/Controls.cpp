@@ -10,6 +10,7 @@ void reset() {
   resetUtil();
   resetImages();
   resetAuthorization();
+  resetPointer();
   VLSpeecher::resetForTesting();
   PVLLocalized::shared().resetForTesting();
   VLHotkeyConfiguration::resetForTesting();

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
+
+class VLContentCollectionViewItem;
 
 // Test and simulated-host controls of the Starling stand-in. Module code never
 // calls these.
@@ -28,10 +31,15 @@ void setAuthorizationStatus(const std::string& mediaType, long status);
 std::size_t pendingAccessRequests(const std::string& mediaType);
 std::size_t answerAccessRequests(const std::string& mediaType, bool granted);
 void resetAuthorization();
+// The pointer moves onto a content collection item (nil: off every item):
+// the item it leaves is unhovered first.
+void movePointerOntoItem(const std::shared_ptr<VLContentCollectionViewItem>& item);
+std::shared_ptr<VLContentCollectionViewItem> itemUnderPointer();
+void resetPointer();
 // Every fact as at start: language 1, floating level 3, system 14, no string
 // table, the default resources, nothing missing, nothing spoken, every access
-// authorised, the hot-key defaults of the data file, no event monitor. The router
-// is left as it is.
+// authorised, the hot-key defaults of the data file, no event monitor, the
+// pointer over no item. The router is left as it is.
 void reset();
 void resetUtil();
 void resetImages();

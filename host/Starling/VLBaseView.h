@@ -7,6 +7,8 @@
 #include "AppKit/NSColor.h"
 #include "AppKit/NSView.h"
 
+class VLPigment;
+
 // The kit's base view: a background colour applied to its layer, and a weak
 // link to the controller whose view it is.
 class VLBaseView : public NSView {
@@ -26,6 +28,26 @@ class VLBaseView : public NSView {
   // Whether a click into an inactive window also acts on the view.
   bool shouldAcceptsFirstMouseEvent() const { return acceptsFirstMouse_; }
   void setShouldAcceptsFirstMouseEvent(bool on) { acceptsFirstMouse_ = on; }
+  // Border and corners go to the layer; the pigment is kept for the kit's drawing.
+  double cornerRadius() const { return layer().cornerRadius; }
+  void setCornerRadius(double radius) {
+    setWantsLayer(true);
+    layer().cornerRadius = radius;
+  }
+  const std::optional<NSColor>& borderColor() const { return layer().borderColor; }
+  void setBorderColor(std::optional<NSColor> color) {
+    setWantsLayer(true);
+    layer().borderColor = std::move(color);
+  }
+  double borderWidth() const { return layer().borderWidth; }
+  void setBorderWidth(double width) {
+    setWantsLayer(true);
+    layer().borderWidth = width;
+  }
+  const std::shared_ptr<VLPigment>& pigment() const { return pigment_; }
+  void setPigment(std::shared_ptr<VLPigment> pigment) { pigment_ = std::move(pigment); }
+  double height() const { return frame().size.height; }
+  double width() const { return frame().size.width; }
   std::shared_ptr<NSObject> controller() const { return controller_.lock(); }
   void setController(std::weak_ptr<NSObject> controller) { controller_ = std::move(controller); }
   // Runs after every change of the view's size.
@@ -40,6 +62,7 @@ class VLBaseView : public NSView {
  private:
   std::function<void()> frameSizeDidChange_;
   std::optional<NSColor> background_;
+  std::shared_ptr<VLPigment> pigment_;
   bool flipped_ = false;
   bool ignoreEvent_ = false;
   bool acceptsFirstMouse_ = false;

@@ -16,6 +16,16 @@ void VLBaseViewController::loadView() {
   view_ = view;
 }
 
+void VLBaseViewController::addChildViewController(const std::shared_ptr<VLBaseViewController>& child) {
+  if (!child || child.get() == this || child->parentViewController().get() == this) return;
+  if (auto former = child->parentViewController()) {
+    auto& list = former->children_;
+    std::erase(list, child);
+  }
+  children_.push_back(child);
+  child->parent_ = weakSelf(this);
+}
+
 void VLBaseViewController::viewAppear(const Step& step) {
   viewWillAppear();
   if (step) step();

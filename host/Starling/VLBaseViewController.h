@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AppKit/NSResponder.h"
 #include "AppKit/NSView.h"
@@ -28,6 +29,11 @@ class VLBaseViewController : public NSResponder {
   virtual void viewDidDisappear() { appeared_ = false; }
   bool hasAppeared() const { return appeared_; }
 
+  // Child controllers: held by their parent, which they know weakly.
+  void addChildViewController(const std::shared_ptr<VLBaseViewController>& child);
+  const std::vector<std::shared_ptr<VLBaseViewController>>& childViewControllers() const { return children_; }
+  std::shared_ptr<VLBaseViewController> parentViewController() const { return parent_.lock(); }
+
   void viewAppear(const Step& step);
   void viewDisappear(const Step& step);
   // A window swaps the view it shows: the controllers of both views (when
@@ -39,4 +45,6 @@ class VLBaseViewController : public NSResponder {
   std::shared_ptr<NSView> view_;
   std::string title_;
   bool appeared_ = false;
+  std::vector<std::shared_ptr<VLBaseViewController>> children_;
+  std::weak_ptr<VLBaseViewController> parent_;
 };

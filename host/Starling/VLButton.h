@@ -1,8 +1,8 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <memory>
@@ -31,6 +31,16 @@ class VLButton : public NSButton {
   static std::shared_ptr<VLButton> buttonWithColorStyle(int colorStyle) {
     auto button = std::make_shared<VLButton>();
     button->setColorStyle(colorStyle);
+    return button;
+  }
+  // An image button whose click runs the action (the kit's target and action).
+  template <class Button = VLButton>
+  static std::shared_ptr<Button> vl_buttonWithImage(std::shared_ptr<NSImage> image, NSControl::Action action) {
+    auto button = std::make_shared<Button>();
+    button->setImage(std::move(image));
+    button->setImagePosition(1);
+    button->setBordered(false);
+    button->setAction(std::move(action));
     return button;
   }
   static std::shared_ptr<VLButton> createButtonByStyle(int buttonStyle) {
@@ -77,10 +87,23 @@ class VLButton : public NSButton {
   // Keys that click the button while it has the keyboard.
   void addClickKey(std::uint16_t keyCode) { clickKeys_.push_back(keyCode); }
   const std::vector<std::uint16_t>& clickKeys() const { return clickKeys_; }
+  // Asked first with every key while the button has the keyboard; YES
+  // takes the key.
+  using KeyDownHandler = std::function<bool(const NSEvent& event)>;
+  void setHandleKeyDown(KeyDownHandler handler) { handleKeyDown_ = std::move(handler); }
   void keyDown(const NSEvent& event) override {
+    if (handleKeyDown_ && handleKeyDown_(event)) return;
     if (std::find(clickKeys_.begin(), clickKeys_.end(), event.keyCode) != clickKeys_.end()) return performClick();
     NSButton::keyDown(event);
   }
+  // The image at its own size rather than fitted to the button.
+  bool drawImageOrigalSize() const { return drawImageOrigalSize_; }
+  void setDrawImageOrigalSize(bool on) { drawImageOrigalSize_ = on; }
+  // The kit's answer when the window moves the keyboard here (YES unless a
+  // test says otherwise).
+  bool becomeFirstResponder() override { return refusesFocus_ ? false : NSButton::becomeFirstResponder(); }
+  bool resignFirstResponder() override { return refusesFocus_ ? false : NSButton::resignFirstResponder(); }
+  void setRefusesFirstResponderForTesting(bool on) { refusesFocus_ = on; }
   std::int64_t tag() const { return tag_; }
   void setTag(std::int64_t tag) { tag_ = tag; }
   void setFixedSize(NSSize size) {
@@ -102,12 +125,7 @@ class VLButton : public NSButton {
   void setHoverImage(std::shared_ptr<NSImage> image) { hoverImage_ = std::move(image); }
   const std::shared_ptr<NSImage>& pressImage() const { return pressImage_; }
   void setPressImage(std::shared_ptr<NSImage> image) { pressImage_ = std::move(image); }
-  // How the image is fitted (NSImageScaling: 2 at its own size).
-  int imageScaling() const { return imageScaling_; }
-  void setImageScaling(int scaling) { imageScaling_ = scaling; }
   const std::optional<NSColor>& pressBackgroundColor() const { return pressBackground_; }
-  bool drawImageOrigalSize() const { return drawImageOrigalSize_; }
-  void setDrawImageOrigalSize(bool on) { drawImageOrigalSize_ = on; }
   // The hover action runs when the pointer enters and when it leaves;
   // isHovered tells which.
   void setHoverAction(Action action) { buttonHoverAction_ = std::move(action); }
@@ -151,16 +169,17 @@ class VLButton : public NSButton {
   std::optional<NSColor> background_, borderColor_;
   double borderWidth_ = 0;
   std::vector<std::uint16_t> clickKeys_;
+  KeyDownHandler handleKeyDown_;
+  bool drawImageOrigalSize_ = false;
+  bool refusesFocus_ = false;
   std::int64_t tag_ = 0;
   NSSize fixedSize_{0, 0};
   std::map<int, NSColor> titleColors_;
   std::optional<NSColor> hoverBackground_, pressBackground_;
   std::shared_ptr<NSImage> hoverImage_, pressImage_;
-  bool drawImageOrigalSize_ = false;
   bool hovered_ = false;
   Action buttonHoverAction_;
   std::function<std::string()> descriptionBlock_;
-  int imageScaling_ = 0;
 };
 
 // A checkbox: a click flips its state, then runs its action. Bound to a

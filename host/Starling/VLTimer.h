@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,11 +11,13 @@
 #include "Foundation/NSTimer.h"
 
 // The kit's named repeating timers, per target, on the main run loop. The
-// handler gets the tick count, 1 on the first tick; a timer ends after its
-// repetitions or when removed.
+// handler gets the tick count, 1 on the first tick, and a stop flag it may
+// set to end the timer; a timer also ends after its repetitions or when
+// removed.
 class VLTimer {
  public:
   using Handler = std::function<void(std::uint64_t tick)>;
+  using StopHandler = std::function<void(std::uint64_t tick, bool* stop)>;
   explicit VLTimer(double interval) : interval_(interval) {}
   ~VLTimer() {
     for (auto& [key, timer] : timers_) timer->invalidate();
@@ -23,17 +26,23 @@ class VLTimer {
 
   void addTimer(const void* target, const std::string& name, double interval, std::uint64_t repeatNumber,
                 Handler handler) {
+    addTimer(target, name, interval, repeatNumber, [handler = std::move(handler)](std::uint64_t tick, bool*) {
+      if (handler) handler(tick);
+    });
+  }
+  void addTimer(const void* target, const std::string& name, double interval, std::uint64_t repeatNumber,
+                StopHandler handler) {
     removeTimer(target, name);
     auto ticks = std::make_shared<std::uint64_t>(0);
     Key key{target, name};
     auto timer = NSTimer::scheduledTimerWithTimeInterval(
         interval, true, [this, key, ticks, repeatNumber, handler = std::move(handler)](NSTimer& t) {
           auto tick = ++*ticks;
-          if (tick >= repeatNumber) {
-            t.invalidate();
-            timers_.erase(key);
-          }
-          if (handler) handler(tick);
+          bool stop = tick >= repeatNumber;
+          auto run = handler;  // ending the timer below releases this block
+          if (stop) end(key, t);
+          if (run) run(tick, &stop);
+          if (stop) end(key, t);
         });
     timers_[key] = timer;
   }
@@ -44,9 +53,26 @@ class VLTimer {
     it->second->invalidate();
     timers_.erase(it);
   }
+  // Every timer of the target.
+  void removeTimerWithTarget(const void* target) {
+    for (auto it = timers_.begin(); it != timers_.end();) {
+      if (it->first.first == target) {
+        it->second->invalidate();
+        it = timers_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
 
  private:
   using Key = std::pair<const void*, std::string>;
+  // Only the timer that ticked: a handler may have replaced it under its name.
+  void end(const Key& key, NSTimer& ticked) {
+    ticked.invalidate();
+    auto it = timers_.find(key);
+    if (it != timers_.end() && it->second.get() == &ticked) timers_.erase(it);
+  }
   double interval_;
   std::map<Key, std::shared_ptr<NSTimer>> timers_;
 };

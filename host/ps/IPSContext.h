@@ -73,6 +73,10 @@ class IPSContext {
   // Whether removing a filter an in-meeting app set asks first: non-zero to ask.
   virtual int IsAskBeforeRemovingAppFilter() = 0;
   virtual void SetAskBeforeRemovingAppFilter(bool ask) = 0;
+  // Whether deleting a virtual background asks first (non-zero to ask), by
+  // scene; the settings read it with 0.
+  virtual int NeedConfirmDeleteVB(std::uint64_t scene, int which) = 0;
+  virtual void SetNeedConfirmDeleteVB(std::uint64_t scene, bool ask) = 0;
 
   virtual void SetMark(PSScene scene, std::int32_t mark) = 0;
   virtual void ClearMark(PSScene scene, std::int32_t mark) = 0;

@@ -121,6 +121,14 @@ class SimContext : public SimInterface<IPSContext, IPSContextSink>,
     state_.call("SetAskBeforeRemovingAppFilter", ask);
     state_.setAnswer("IsAskBeforeRemovingAppFilter", ask ? 1 : 0);
   }
+  int NeedConfirmDeleteVB(std::uint64_t scene, int which) override {
+    state_.call("NeedConfirmDeleteVB", scene, which);
+    return state_.fact("NeedConfirmDeleteVB", 1);
+  }
+  void SetNeedConfirmDeleteVB(std::uint64_t scene, bool ask) override {
+    state_.call("SetNeedConfirmDeleteVB", scene, ask);
+    state_.setAnswer("NeedConfirmDeleteVB", ask ? 1 : 0);
+  }
 
   int TestUserFlag(std::uint64_t mask) override {
     state_.call("TestUserFlag", mask);

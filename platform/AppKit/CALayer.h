@@ -16,9 +16,31 @@ enum CACornerMask : unsigned {
   kCALayerMaxXMaxYCorner = 8,
 };
 
-struct CAShapeLayer;
+// A rounded-rectangle path, kept as its rectangle and corner radii.
+struct CGPath {
+  NSRect rect;
+  double cornerWidth = 0, cornerHeight = 0;
+  bool operator==(const CGPath&) const = default;
+};
+inline std::shared_ptr<const CGPath> CGPathCreateWithRoundedRect(NSRect rect, double cornerWidth, double cornerHeight) {
+  return std::make_shared<const CGPath>(CGPath{rect, cornerWidth, cornerHeight});
+}
 
+// Implicit animations: changes made while a transaction disables actions
+// take effect at once. Transactions nest; the innermost setting holds.
+class CATransaction {
+ public:
+  static void begin();
+  static void commit();
+  static void setDisableActions(bool on);
+  static bool disableActions();
+};
+
+// A layer as a record: what code set on it. Geometry set through the
+// setters remembers whether actions were off at the time (drawn at once,
+// not animated).
 struct CALayer {
+  virtual ~CALayer() = default;
   std::optional<NSColor> backgroundColor;
   bool masksToBounds = false;
   double cornerRadius = 0;
@@ -26,38 +48,74 @@ struct CALayer {
   std::optional<NSColor> borderColor;
   // The corners cornerRadius rounds (CACornerMask bits); 0 for all four.
   unsigned maskedCorners = 0;
-  // Shape sublayers, lowest first.
-  std::vector<std::shared_ptr<CAShapeLayer>> sublayers;
-  void insertSublayerAtIndex0(const std::shared_ptr<CAShapeLayer>& layer);
+  bool hidden = false;
+  NSRect frame;
+  unsigned autoresizingMask = 0;
+  // Sublayers, lowest first.
+  std::vector<std::shared_ptr<CALayer>> sublayers;
+  CALayer* superlayer = nullptr;
+  // Only what the mask covers shows.
+  std::shared_ptr<CALayer> mask;
+  // Whether the latest change through a setter happened with actions off.
+  bool lastChangeWithoutActions = false;
+
+  void setFrame(NSRect value) {
+    frame = value;
+    noteChange();
+  }
+  void insertSublayerAtIndex(const std::shared_ptr<CALayer>& layer, std::size_t index);
+  void insertSublayerAtIndex0(const std::shared_ptr<CALayer>& layer) { insertSublayerAtIndex(layer, 0); }
+  void addSublayer(const std::shared_ptr<CALayer>& layer) { insertSublayerAtIndex(layer, sublayers.size()); }
+  void removeFromSuperlayer();
+
+ protected:
+  void noteChange() { lastChangeWithoutActions = CATransaction::disableActions(); }
 };
 
-// A layer that strokes and fills a path; the path is a rounded rectangle
-// kept as a record.
-struct CAShapeLayer {
-  NSRect frame;
+// A layer that strokes and fills a path; the rounded rectangle is kept as a
+// record, either as its rectangle and radius or as a path.
+struct CAShapeLayer : CALayer {
   NSRect pathRect;
   double pathCornerRadius = 0;
+  std::shared_ptr<const CGPath> path;
   double lineWidth = 0;
   std::optional<NSColor> strokeColor, fillColor;
-  unsigned autoresizingMask = 0;
-  CALayer* superlayer = nullptr;
-  void removeFromSuperlayer() {
-    if (!superlayer) return;
-    auto& list = superlayer->sublayers;
-    for (auto it = list.begin(); it != list.end(); ++it)
-      if (it->get() == this) {
-        list.erase(it);
-        break;
-      }
-    superlayer = nullptr;
+  void setPath(std::shared_ptr<const CGPath> value) {
+    path = std::move(value);
+    noteChange();
+  }
+  void setLineWidth(double value) {
+    lineWidth = value;
+    noteChange();
   }
 };
 
-inline void CALayer::insertSublayerAtIndex0(const std::shared_ptr<CAShapeLayer>& layer) {
-  if (!layer) return;
+// A linear gradient over the layer's unit square: colours in order, their
+// stops (none: spread evenly), and the start and end points.
+struct CAGradientLayer : CALayer {
+  std::vector<NSColor> colors;
+  std::optional<std::vector<double>> locations;
+  NSPoint startPoint{0.5, 0};
+  NSPoint endPoint{0.5, 1};
+};
+
+inline void CALayer::insertSublayerAtIndex(const std::shared_ptr<CALayer>& layer, std::size_t index) {
+  if (!layer || layer.get() == this) return;
   layer->removeFromSuperlayer();
-  sublayers.insert(sublayers.begin(), layer);
+  if (index > sublayers.size()) index = sublayers.size();
+  sublayers.insert(sublayers.begin() + static_cast<std::ptrdiff_t>(index), layer);
   layer->superlayer = this;
+}
+
+inline void CALayer::removeFromSuperlayer() {
+  if (!superlayer) return;
+  auto& list = superlayer->sublayers;
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->get() == this) {
+      list.erase(it);
+      break;
+    }
+  superlayer = nullptr;
 }
 
 // The rectangle less the insets: x moves by the left inset, y by the bottom one.

@@ -23,9 +23,13 @@ class NSControl : public NSView {
   }
   const NSFont& font() const { return font_; }
   void setFont(NSFont font) { font_ = font; }
+  // How a button's or image view's image fits (3: proportionally up or down).
+  int imageScaling() const { return imageScaling_; }
+  void setImageScaling(int scaling) { imageScaling_ = scaling; }
 
  private:
   bool enabled_ = true;
+  int imageScaling_ = 0;
   Action action_;
   NSFont font_;
 };

@@ -27,6 +27,13 @@ struct NSRect {
   bool contains(NSPoint p) const { return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY(); }
 };
 
+// Whether a point of a view's coordinates lies in the rectangle: the edge
+// nearest the origin belongs to it, so a flipped view counts its top row.
+inline bool NSMouseInRect(NSPoint p, NSRect r, bool flipped) {
+  if (p.x < r.minX() || p.x >= r.maxX()) return false;
+  return flipped ? p.y >= r.minY() && p.y < r.maxY() : p.y > r.minY() && p.y <= r.maxY();
+}
+
 struct NSEdgeInsets {
   double top = 0;
   double left = 0;

@@ -16,8 +16,6 @@ enum NSImageScaling : int {
 class NSImageView : public NSControl {
  public:
   using NSControl::NSControl;
-  int imageScaling() const { return imageScaling_; }
-  void setImageScaling(int scaling) { imageScaling_ = scaling; }
   const std::shared_ptr<NSImage>& image() const { return image_; }
   void setImage(std::shared_ptr<NSImage> image) { image_ = std::move(image); }
   // imageFrameStyle (0 none), as the platform numbers it.
@@ -33,7 +31,6 @@ class NSImageView : public NSControl {
 
  private:
   std::shared_ptr<NSImage> image_;
-  int imageScaling_ = NSImageScaleProportionallyDown;
   std::string accessibilityDescription_;
   int frameStyle_ = 0;
   bool editable_ = false;

@@ -41,6 +41,7 @@ bool NSOpenPanel::finish(long response) {
   auto completion = std::move(completion_);
   completion_ = nullptr;
   if (auto parent = parent_.lock()) parent->endSheet(this);
+  orderOut();  // an ended sheet leaves the screen, and the keyboard
   completion(response);
   return true;
 }

@@ -76,13 +76,16 @@ void NSView::resizeWithOldSuperviewSize(NSSize oldSize) {
 void NSView::addSubview(const std::shared_ptr<NSView>& view) {
   if (!view || view.get() == this) return;
   view->removeFromSuperview();
+  view->viewWillMoveToSuperview(this);
   view->superview_ = weakSelf(this);
   view->parent_ = this;
   subviews_.push_back(view);
   noteLayoutChange();
 }
 
-void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, const std::shared_ptr<NSView>& relativeTo) {
+void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, const std::shared_ptr<NSView>& sibling) {
+  // A copy: the sibling may be named by an element of the list that grows here.
+  auto relativeTo = sibling;
   addSubview(view);
   auto at = std::find(subviews_.begin(), subviews_.end(), relativeTo);
   if (!view || view.get() == this || at == subviews_.end()) return;
@@ -93,9 +96,14 @@ void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, con
 
 void NSView::removeFromSuperview() {
   auto parent = superview_.lock();
+  if (!parent) {
+    superview_.reset();
+    parent_ = nullptr;
+    return;
+  }
+  viewWillMoveToSuperview(nullptr);
   superview_.reset();
   parent_ = nullptr;
-  if (!parent) return;
   // As on the platform, the constraints that name the view leave with it.
   for (NSView* v = parent.get(); v; v = v->superview_.lock().get()) {
     auto& list = v->constraints_;

@@ -86,6 +86,8 @@ class NSView : public NSResponder {
   enum Ordering { NSWindowBelow = -1, NSWindowAbove = 1 };
   void addSubview(const std::shared_ptr<NSView>& view, Ordering place, const std::shared_ptr<NSView>& relativeTo);
   void removeFromSuperview();
+  // Before the view joins a superview, or leaves its own (nil).
+  virtual void viewWillMoveToSuperview(NSView* newSuperview) { (void)newSuperview; }
   bool isDescendantOf(const NSView* view) const;
   std::shared_ptr<NSWindow> window() const;
   std::shared_ptr<NSScrollView> enclosingScrollView() const;

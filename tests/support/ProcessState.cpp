@@ -17,6 +17,7 @@
 #include "AppKit/NSCursor.h"
 #include "App/SimulatedHost.h"
 #include "App/VappHostControls.h"
+#include "Avocet/Controls.h"
 #include "CoreText/CTFontManager.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Curlew/Controls.h"
@@ -28,6 +29,7 @@
 #include "Foundation/NSLocale.h"
 #include "Foundation/NSProcessInfo.h"
 #include "CoreGraphics/CGWarpMouseCursorPosition.h"
+#include "AppKit/NSAccessibilityNotification.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSScreen.h"
 #include "Foundation/NSPathUtilities.h"
@@ -130,6 +132,7 @@ void resetProcessState() {
   VLXProcEventBus::fromPTBus()->resetForTesting();
   app_controls::resetSimulatedHost();
   app_controls::uninstallVappPlatform();
+  avocet_controls::reset();
   ps_controls::resetForTesting();
   heron_controls::reset();
   curlew_controls::reset();
@@ -166,6 +169,7 @@ void resetProcessState() {
   NSApplication::shared().setFullKeyboardAccessEnabledForTesting(false);
   NSApplication::shared().resetActivationsForTesting();
   NSScreen::resetForTesting();
+  NSAccessibilityResetNotificationsForTesting();
   CGResetWarpsForTesting();
   restoreEnvironment();
 

@@ -19,6 +19,20 @@ std::ostream& out() { return VeltHostProcess::out(); }
 
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
 
+// A tile's second line: its marks and what a screen reader is told.
+void printLooks(const nlohmann::json& l) {
+  if (l.is_null()) return;
+  out() << "     ";
+  if (l.contains("badge")) out() << " badge " << yesNo(l["badge"].get<bool>()) << ", remove button " << yesNo(l["remove"].get<bool>()) << ",";
+  if (l.contains("mask")) {
+    out() << " mask " << yesNo(l["mask"].get<bool>()) << ", gradient fill " << yesNo(l["gradient"]["fill"].get<bool>())
+          << " border " << yesNo(l["gradient"]["border"].get<bool>()) << ",";
+  }
+  auto text = [](const nlohmann::json& v) { return "\"" + v.get<std::string>() + "\""; };
+  out() << " role " << text(l["role"]) << ", label " << text(l["label"]) << ", value " << text(l["value"]) << ", help "
+        << text(l["help"]) << "\n";
+}
+
 bool printPage(const nlohmann::json& request) {
   auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
   if (answer.contains("error")) {
@@ -42,6 +56,7 @@ bool printPage(const nlohmann::json& request) {
       if (!t["accessibility"].get<std::string>().empty())
         out() << " reads \"" << t["accessibility"].get<std::string>() << "\"";
       out() << " (" << t["position"].get<std::string>() << ")\n";
+      printLooks(t["looks"]);
     }
     if (!s["switch"].is_null()) {
       const auto& w = s["switch"];

@@ -53,6 +53,8 @@ void printFilters(const nlohmann::json& filters) {
 void printAlerts(const nlohmann::json& alerts) {
   bool any = false;
   for (const auto& [name, alert] : alerts.items()) {
+    if (!alert.is_null() && alert.contains("keying"))
+      out() << "  backgrounds keyed " << alert["keying"].get<std::string>() << "\n";
     if (alert.is_null() || !alert["visible"].get<bool>()) continue;
     out() << "  alert " << name << ": " << alert["message"].get<std::string>() << " " << alert["buttons"].dump()
           << "\n";
@@ -129,6 +131,7 @@ bool VeltHostScript::clickFilter(const std::string& name) {
 bool VeltHostScript::switchFilters() { return !failed(effects({{"op", "filters-switch"}})) && printPage(); }
 
 bool VeltHostScript::answerEffectsAlert(const std::string& title) {
+  if (answerBackgroundConfirmation(title.empty() ? "escape" : "click", title)) return true;
   if (!title.empty() && !effects({{"op", "backgrounds-alert"}, {"button", title}}).contains("error")) return printPage();
   auto answer = title.empty() ? effects({{"op", "alert-escape"}}) : effects({{"op", "alert-click"}, {"button", title}});
   return !answer.contains("error") && printPage();

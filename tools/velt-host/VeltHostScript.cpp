@@ -114,7 +114,9 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : previewCommands()) commands.push_back(std::move(command));
   for (auto& command : studioCommands()) commands.push_back(std::move(command));
   for (auto& command : effectsPageCommands()) commands.push_back(std::move(command));
+  for (auto& command : effectsTileCommands()) commands.push_back(std::move(command));
   for (auto& command : effectsTabsCommands()) commands.push_back(std::move(command));
+  for (auto& command : createBackgroundCommands()) commands.push_back(std::move(command));
   for (auto& command : avatarCommands()) commands.push_back(std::move(command));
   for (auto& command : animalAvatarCommands()) commands.push_back(std::move(command));
   for (auto& command : realisticAvatarCommands()) commands.push_back(std::move(command));

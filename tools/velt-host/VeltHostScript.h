@@ -102,8 +102,13 @@ class VeltHostScript {
   // The effects page's sections by name and the studio effects (VeltHostStudioCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> studioCommands();
   static std::vector<std::pair<std::string, Entry>> effectsPageCommands();
+  // The page's tiles: hover, a background's remove button and its confirmation (VeltHostEffectsTilesCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> effectsTileCommands();
+  static bool answerBackgroundConfirmation(const std::string& action, const std::string& button);
   // The effects page's tab strip, scrolling and frames, the host's page (VeltHostEffectsTabsCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> effectsTabsCommands();
+  // The effects page's search entries, green-screen flag and create-background flow (VeltHostCreateBackgroundCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> createBackgroundCommands();
   static bool printEffectsFrames(long scene);
   // The Filters section, the effects alerts and the service's effects callbacks (VeltHostFiltersCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> filtersCommands();

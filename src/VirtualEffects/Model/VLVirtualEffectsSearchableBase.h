@@ -6,6 +6,8 @@
 
 #include "Foundation/NSObject.h"
 
+class NSView;
+
 // The page's tabs, by tag.
 enum VLVirtualEffectsTabTag : std::int32_t {
   kVLVirtualEffectsTabBackgrounds = 1,
@@ -19,8 +21,10 @@ enum VLVirtualEffectsTabTag : std::int32_t {
 // One result the page offers the settings search.
 class VLVirtualEffectsSearchableBase : public NSObject {
  public:
-  using MatchBlock = std::function<bool(const std::string& text)>;
-  using HighlightBlock = std::function<void()>;
+  // Is the view the entry's control.
+  using MatchBlock = std::function<bool(const VLVirtualEffectsSearchableBase& entry, NSView& view)>;
+  // Places the highlight view for the matched control.
+  using HighlightBlock = std::function<void(NSView& matched, NSView& highlight)>;
 
   std::string stringToMatch;
   std::string stringToDisplay;

@@ -280,6 +280,10 @@ class VLVirtualEffectsVBModel : public Base, public VLVirtualEffectsVBTile {
     return text;
   }
 
+  std::optional<NSMutableAttributedString> vbUnsupportTip(std::string* url) const override {
+    return getUnsupportTip(url);
+  }
+
   bool isOnDemandComponentInstalled() const {
     auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
     if (!downloads) return false;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "AppKit/NSMutableAttributedString.h"
 
 // What the manager reads of a background tile of either process.
 class VLVirtualEffectsVBTile {
@@ -19,4 +22,6 @@ class VLVirtualEffectsVBTile {
   virtual void applyRecordState(bool ready, bool downloading, bool failed) = 0;
   virtual bool vbNeedCopy() const = 0;
   virtual void setVBNeedCopy(bool needCopy) = 0;
+  // Why this machine cannot use the background, with its learn-more link.
+  virtual std::optional<NSMutableAttributedString> vbUnsupportTip(std::string* url) const = 0;
 };

@@ -182,7 +182,7 @@ class VLVirtualEffectsVBViewModel : public VLVirtualEffectsVBSection<typename Tr
                                                                      std::int64_t totalCount) override {
     auto model = std::dynamic_pointer_cast<Model>(item);
     if (!model) return std::make_shared<NSCollectionViewItem>();
-    std::shared_ptr<VLVirtualEffectsTileItem> tile;
+    std::shared_ptr<VLVirtualEffectsCollectionViewItem> tile;
     if (isActionItemType(model->itemType())) {
       tile = std::make_shared<typename Traits::ActionItem>();
     } else {

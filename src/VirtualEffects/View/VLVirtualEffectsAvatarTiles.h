@@ -8,6 +8,7 @@
 #include "AppKit/NSCollectionViewItem.h"
 #include "AppKit/NSView.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
 // The tiles the avatar sections make. Headless: they keep their model, what
 // they draw and the texts a screen reader would read.
@@ -23,48 +24,49 @@ class VLVirtualEffectsAvatarItemDelegate {
 // One avatar: the last-used badge when its model says so, an Edit button
 // while hovered when it can be edited.
 template <class Model>
-class VLVirtualEffectsAvatarTile : public NSCollectionViewItem {
+class VLVirtualEffectsAvatarTile : public VLVirtualEffectsCollectionViewItem {
  public:
   using Delegate = VLVirtualEffectsAvatarItemDelegate<VLVirtualEffectsAvatarTile, Model>;
   static constexpr const char* kBadgeImage = "Setting_lastUsedAvata_badge";
   static constexpr const char* kBadgeTip = "LN_Setting_LastUsedAvatar_484318";
   static constexpr const char* kEditImage = "setting_human_avatar_edit";
 
-  const std::shared_ptr<Model>& model() const { return model_; }
-  void setModel(std::shared_ptr<Model> model) { model_ = std::move(model); }
+  // The model as the process's avatar model; nil for another kind.
+  std::shared_ptr<Model> model() const {
+    return std::dynamic_pointer_cast<Model>(VLVirtualEffectsCollectionViewItem::model());
+  }
   std::shared_ptr<Delegate> delegate() const { return delegate_.lock(); }
   void setDelegate(std::weak_ptr<Delegate> delegate) { delegate_ = std::move(delegate); }
   std::int64_t scene() const { return scene_; }
   void setScene(std::int64_t scene) { scene_ = scene; }
-  const std::string& vlAccessibilityValue() const { return accessibilityValue_; }
-  void setVlAccessibilityValue(std::string value) { accessibilityValue_ = std::move(value); }
-  const std::string& vlAccessibilityPosition() const { return accessibilityPosition_; }
-  void setVlAccessibilityPosition(std::string position) { accessibilityPosition_ = std::move(position); }
 
-  bool showsBadge() const { return model_ && model_->showIcon(); }
+  bool showsBadge() const {
+    auto item = model();
+    return item && item->showIcon();
+  }
   std::string badgeToolTip() const { return showsBadge() ? localizedString(kBadgeTip) : std::string(); }
-  void setHovered(bool hovered) { hovered_ = hovered; }
-  bool showsEditButton() const { return hovered_ && model_ && model_->canEdit(); }
+  bool showsEditButton() const {
+    auto item = model();
+    return isVLHovered() && item && item->canEdit();
+  }
 
   // Edit: opens the editor once the avatar's data is here, else fetches it
   // and redraws this tile.
   void edit() {
-    if (!model_) return;
-    auto id = model_->custom3DAvatarId();
-    if (model_->dataReady() && id.type >= 1 && id.index >= 1) {
-      if (auto d = delegate()) d->collectionViewAvatarItemShowHumanAvatarWindow(*this, model_);
+    auto item = model();
+    if (!item) return;
+    auto id = item->custom3DAvatarId();
+    if (item->dataReady() && id.type >= 1 && id.index >= 1) {
+      if (auto d = delegate()) d->collectionViewAvatarItemShowHumanAvatarWindow(*this, item);
       return;
     }
-    model_->startDownloadData();
+    item->startDownloadData();
     if (auto view = collectionView()) view->reloadData();
   }
 
  private:
-  std::shared_ptr<Model> model_;
   std::weak_ptr<Delegate> delegate_;
   std::int64_t scene_ = 0;
-  bool hovered_ = false;
-  std::string accessibilityValue_, accessibilityPosition_;
 };
 
 // The wide banner inviting the user to create a photorealistic avatar.

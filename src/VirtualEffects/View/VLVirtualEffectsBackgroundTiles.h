@@ -6,56 +6,8 @@
 
 #include "AppKit/NSCollectionViewItem.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
-
-// The tiles the Backgrounds sections make. Headless: they keep their model
-// and the texts a screen reader would read.
-class VLVirtualEffectsTileItem : public NSCollectionViewItem {
- public:
-  using ItemModel = std::shared_ptr<VLVirtualEffectsItemModelBase>;
-  const ItemModel& model() const { return model_; }
-  void setModel(ItemModel model) { model_ = std::move(model); }
-  const std::string& vlAccessibilityValue() const { return accessibilityValue_; }
-  void setVlAccessibilityValue(std::string value) { accessibilityValue_ = std::move(value); }
-  const std::string& vlAccessibilityPosition() const { return accessibilityPosition_; }
-  void setVlAccessibilityPosition(std::string position) { accessibilityPosition_ = std::move(position); }
-
- private:
-  ItemModel model_;
-  std::string accessibilityValue_, accessibilityPosition_;
-};
-
-// None, Blur, Add and Create.
-class VLVECollectionViewVBActionItem : public VLVirtualEffectsTileItem {};
-class VLSTVirtualEffectsCollectionViewVBActionItem : public VLVECollectionViewVBActionItem {};
-
-// Asked to delete the tile's background when the user removes it.
-class VLVirtualEffectsCollectionViewVBItemDelegate {
- public:
-  virtual ~VLVirtualEffectsCollectionViewVBItemDelegate() = default;
-  virtual void deleteVBItemWithModel(const VLVirtualEffectsTileItem::ItemModel& model) = 0;
-};
-using VLSTVirtualEffectsCollectionViewVBItemDelegate = VLVirtualEffectsCollectionViewVBItemDelegate;
-
-// An image or video background.
-class VLVirtualEffectsCollectionViewVBItem : public VLVirtualEffectsTileItem {
- public:
-  std::int64_t scene() const { return scene_; }
-  void setScene(std::int64_t scene) { scene_ = scene; }
-  std::shared_ptr<VLVirtualEffectsCollectionViewVBItemDelegate> delegate() const { return delegate_.lock(); }
-  void setDelegate(std::weak_ptr<VLVirtualEffectsCollectionViewVBItemDelegate> delegate) {
-    delegate_ = std::move(delegate);
-  }
-  // The tile's delete command.
-  void deleteItem() {
-    if (auto d = delegate()) d->deleteVBItemWithModel(model());
-  }
-
- private:
-  std::int64_t scene_ = 0;
-  std::weak_ptr<VLVirtualEffectsCollectionViewVBItemDelegate> delegate_;
-};
-class VLSTVirtualEffectsCollectionViewVBItem : public VLVirtualEffectsCollectionViewVBItem {};
+#include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 
 // The wide tile that sends the user to the web settings.
 class VLVECollectionNavigateToWebSettingItem : public NSCollectionViewItem {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "AppKit/NSButton.h"
-#include "AppKit/NSCollectionViewItem.h"
 #include "AppKit/NSWindow.h"
 #include "Helper/VLTextPlaceholder.h"
 #include "Starling/StarlingImage.h"
@@ -15,6 +14,7 @@
 #include "Starling/VLAlertWindowHost.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
 class VLVECollectionItemVideoFilterModel;
 class VLSTVirtualEffectsCollectionItemVideoFilterModel;
@@ -44,17 +44,15 @@ struct VLVirtualEffectsFilterRemoval<VLSTVirtualEffectsCollectionItemVideoFilter
 // removal asks first unless the user ticked "do not ask" on an earlier one.
 // Model is the process's filter item model.
 template <class Model>
-class VLVirtualEffectsFilterTile : public NSCollectionViewItem {
+class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
  public:
   using Removal = VLVirtualEffectsFilterRemoval<Model>;
   static constexpr NSSize kCloseButtonSize = {20, 20};
 
-  const std::shared_ptr<Model>& model() const { return model_; }
-  void setModel(std::shared_ptr<Model> model) { model_ = std::move(model); }
-  const std::string& vlAccessibilityValue() const { return accessibilityValue_; }
-  void setVlAccessibilityValue(std::string value) { accessibilityValue_ = std::move(value); }
-  const std::string& vlAccessibilityPosition() const { return accessibilityPosition_; }
-  void setVlAccessibilityPosition(std::string position) { accessibilityPosition_ = std::move(position); }
+  // The model as the process's filter model; nil for another kind.
+  std::shared_ptr<Model> model() const {
+    return std::dynamic_pointer_cast<Model>(VLVirtualEffectsCollectionViewItem::model());
+  }
 
   // Created hidden at the view's top-right corner.
   const std::shared_ptr<NSButton>& closeButton() {
@@ -73,8 +71,10 @@ class VLVirtualEffectsFilterTile : public NSCollectionViewItem {
     return closeButton_;
   }
   // Only an app's filter offers removal, and only under the pointer.
-  void setVLHovered(bool hovered) {
-    bool offer = hovered && model_ && model_->isVAppSummitFilter();
+  void setVLHovered(bool hovered) override {
+    VLVirtualEffectsCollectionViewItem::setVLHovered(hovered);
+    auto item = model();
+    bool offer = hovered && item && item->isVAppSummitFilter();
     closeButton()->setHidden(!offer);
   }
 
@@ -104,9 +104,10 @@ class VLVirtualEffectsFilterTile : public NSCollectionViewItem {
       alert->setMinSize({500, 150});
       alertRemoveItem_ = alert;
     }
-    alertRemoveItem_->setRepresentedObject(model_);
+    auto item = model();
+    alertRemoveItem_->setRepresentedObject(item);
     alertRemoveItem_->setMessageText(VLReplaceFirstPlaceholder(
-        localizedString("LN_Apps_Delete_Video_Filter_Set_By_%@_AppName_513821"), {"%@"}, model_ ? model_->vAppName() : ""));
+        localizedString("LN_Apps_Delete_Video_Filter_Set_By_%@_AppName_513821"), {"%@"}, item ? item->vAppName() : ""));
     auto* host = alertHost();
     if (!host) return;
     alertShownIn_ = view()->window();
@@ -115,12 +116,13 @@ class VLVirtualEffectsFilterTile : public NSCollectionViewItem {
 
   // Clears the filter in use before it goes, then rebuilds the pages.
   void removeCollectionItem() {
+    auto item = model();
     auto manager = Removal::manager();
-    if (!model_ || (manager && manager->isImmersiveDisableVB())) return;
+    if (!item || (manager && manager->isImmersiveDisableVB())) return;
     auto remove = Removal::remover();
     if (!remove) return;
-    if (model_->isSelected() && manager) manager->resetFaceMakeupSetting();
-    remove(static_cast<std::int32_t>(model_->type()), model_->index());
+    if (item->isSelected() && manager) manager->resetFaceMakeupSetting();
+    remove(static_cast<std::int32_t>(item->type()), item->index());
     if (manager) manager->reloadDataIfNeed();
   }
 
@@ -146,9 +148,6 @@ class VLVirtualEffectsFilterTile : public NSCollectionViewItem {
     if (auto* host = dynamic_cast<VLAlertWindowHost*>(window.get())) host->setAlertView(nullptr);
   }
 
-  std::shared_ptr<Model> model_;
-  std::string accessibilityValue_;
-  std::string accessibilityPosition_;
   std::shared_ptr<NSButton> closeButton_;
   std::shared_ptr<VLAlertViewController> alertRemoveItem_;
   std::weak_ptr<NSWindow> alertShownIn_;

@@ -139,6 +139,7 @@ std::optional<std::int64_t> VLVirtualEffectsPage::findTabViewIndexForViewModel(c
 
 void VLVirtualEffectsPage::selectTabItemWithType(std::uint64_t type) {
   VL_CHECK_MAIN_THREAD();
+  hideCreateBackgroundFlow();
   selectedTab_ = static_cast<std::int32_t>(type);
   scrollToType(type, 0, type);
 }

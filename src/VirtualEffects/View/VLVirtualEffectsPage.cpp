@@ -3,10 +3,8 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
 #include "Dispatch/Dispatch.h"
-#include "Download/VLDownloadTypes.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "Kestrel/VLPopoverManager.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/NSView+VLFrameSizeHook.h"
@@ -20,25 +18,9 @@
 
 namespace {
 constexpr NSRect kPageFrame = {{0, 0}, {480, 628}};
-constexpr const char* kSearchIDPrefix = "setting.item.";
 constexpr const char* kListAccessibilityLabel = "Backgroud & effects list";
 constexpr const char* kListRoleDescription = "scroll area";
 constexpr float kListPriority = 250;
-
-// The page's search entries: its sections and the settings under them.
-struct SearchEntry {
-  const char* text;
-  std::int32_t tab;
-  bool toBottom;
-};
-constexpr SearchEntry kSearchEntries[] = {
-    {"Virtual backgrounds", kVLVirtualEffectsTabBackgrounds, false},
-    {"Avatars", kVLVirtualEffectsTabAvatars, false},
-    {"Video filters", kVLVirtualEffectsTabFilters, false},
-    {"Studio effects", kVLVirtualEffectsTabStudio, false},
-    {"Mirror my video", kVLVirtualEffectsTabVideo, false},
-    {"Touch up my appearance", kVLVirtualEffectsTabAppearance, true},
-};
 }  // namespace
 
 VLVirtualEffectsPage::VLVirtualEffectsPage()
@@ -60,6 +42,7 @@ VLVirtualEffectsPage::VLVirtualEffectsPage()
 }
 
 VLVirtualEffectsPage::~VLVirtualEffectsPage() {
+  closeAlertForUnsupportSmartVB();
   NSNotificationCenter::defaultCenter().removeObserver(this);
   VLRouterCenter::shared().unregisterTartget<VLLoginProtocol>(this);
 }
@@ -203,6 +186,8 @@ void VLVirtualEffectsPage::viewDidAppear() {
   VLBaseViewController::viewDidAppear();
   videoPreviewController()->viewDidAppear();
   reloadData();
+  showAlertForUnsupportSmartVBIfNeed();
+  showDownloadPinholeIfNeed();
 }
 
 void VLVirtualEffectsPage::viewWillDisappear() {
@@ -214,6 +199,9 @@ void VLVirtualEffectsPage::viewWillDisappear() {
   forwardViewWillDisappear();
   closeHoverTipIfNeeded();
   closeHumanAvatarWindowOfExistingSection();
+  if (searchHighlightView_) searchHighlightView_->removeFromSuperview();
+  closeAlertForUnsupportSmartVB();
+  closeDownloadPinholeIfNeed();
 }
 
 void VLVirtualEffectsPage::viewDidDisappear() {
@@ -264,15 +252,6 @@ void VLVirtualEffectsPage::stopPreview() {
   ++previewStops_;
   log("stopPreview", "");
   previewSetPreviewing(false);
-}
-
-bool VLVirtualEffectsPage::needDownloadPinhole(VLDownloadDialogueType& kind) {
-  auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
-  if (downloads && downloads->isInstalledForType(VLDownloadTypePinhole)) return false;
-  auto found = pinholePromptKind();
-  if (!found) return false;
-  kind = *found;
-  return true;
 }
 
 // After the caller's work (opening the window), and not on a page gone by then.
@@ -369,25 +348,4 @@ bool VLVirtualEffectsPage::collectionViewShouldChangeVLSelect(VLContentCollectio
 void VLVirtualEffectsPage::collectionViewChangeVLSelected(VLContentCollectionView&, bool selected,
                                                           const NSIndexPath& indexPath) {
   changeVLSelected(selected, indexPath);
-}
-
-void VLVirtualEffectsPage::collectSearchables() {
-  for (auto& [key, entry] : searchables_) entry->cleanUp();
-  searchables_.clear();
-  for (const auto& e : kSearchEntries) {
-    auto entry = makeSearchable();
-    entry->stringToMatch = e.text;
-    entry->stringToDisplay = e.text;
-    entry->tabItemType = e.tab;
-    entry->toBottom = e.toBottom;
-    searchables_[kSearchIDPrefix + std::string(e.text)] = std::move(entry);
-  }
-}
-
-void VLVirtualEffectsPage::onSearchSelect(const std::string& searchID) {
-  auto it = searchables_.find(searchID);
-  if (it == searchables_.end()) return;
-  selectTabLater(it->second->tabItemType);
-  highlighted_ = searchID;
-  if (it->second->howToHighlight) it->second->howToHighlight();
 }

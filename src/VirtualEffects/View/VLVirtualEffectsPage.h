@@ -21,6 +21,8 @@
 #include "VirtualEffects/Model/VLVirtualEffectsVBViewModelActionDelegate.h"
 
 class IVLVirtualEffectsMgrBase;
+class VLAlertPanel;
+class VLVECreateBackgroundContainerVC;
 
 // The Background & Effects page of one scene (1 the Settings tab, 2 the
 // stand-alone window, 3 a host page): from the top, the camera preview, a
@@ -89,10 +91,20 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   void showVirtualEffects() { selectTabLater(kDefaultTab); }
 
   // The Backgrounds section's requests: rebuild the section list; open the
-  // create-background page (recorded).
+  // create-background flow (counted).
   void vbViewModelDataDidChange() override { reloadData(); }
-  void vbViewModelRequestCreateBackground() override { ++createBackgroundRequests_; }
+  void vbViewModelRequestCreateBackground() override;
   int createBackgroundRequestCount() const { return createBackgroundRequests_; }
+  // The create-background flow (VLVirtualEffectsPage+CreateFlow.cpp): shown
+  // below the preview in place of the strip and the list; hidden before
+  // every tab selection and by its back arrow, which puts the focus back on
+  // the Create tile. Made once, on first use.
+  const std::shared_ptr<VLVECreateBackgroundContainerVC>& createVC();
+  bool isCreateBackgroundFlowShown() const;
+  void hideCreateBackgroundFlow();
+  void restoreFocusToCreateItem();
+  void trackCreateAIVBImageButtonClicked();
+  static constexpr double kCreateFlowGap = 16;
   // Closes what the page opened: the colour panel, the import panel, its hover tip, the avatar window.
   void viewWillDisappear() override;
   // A hover tip pointing into the page closes; one elsewhere stays.
@@ -138,16 +150,41 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   // YES, with the prompt to offer, while the media-processing component is
   // missing and a shown choice needs it; the kind is left alone otherwise.
   bool needDownloadPinhole(VLDownloadDialogueType& kind);
+  // On appearing (VLVirtualEffectsPage+Prompts.cpp): the green-screen
+  // question while it is due, then the component's download prompt; both
+  // close when the page leaves. A failed or cancelled download switches the
+  // effects that need the component off.
+  void showAlertForUnsupportSmartVBIfNeed();
+  void closeAlertForUnsupportSmartVB();
+  // Clears the question's flag and keys without a green screen unless the user has one.
+  void onUserHaveGreenScreen(bool have);
+  void showDownloadPinholeIfNeed();
+  void closeDownloadPinholeIfNeed();
+  // Nil until first shown.
+  const std::shared_ptr<VLAlertPanel>& unsupportSmartVBAlert() const;
 
   // Stops the page's camera preview.
   virtual void stopPreview();
-  // Rebuilds the search entries, keyed "setting.item.<text>".
+
+  // Search (VLVirtualEffectsPage+Search.cpp). Rebuilds the entries of what
+  // the page shows now, keyed "setting.item.<text to match>".
   void collectSearchables();
   const std::map<std::string, std::shared_ptr<VLVirtualEffectsSearchableBase>>& searchables() const {
     return searchables_;
   }
-  // Brings the entry's tab into view and highlights the entry; an unknown id does nothing.
+  // The tab types that have entries, in page order.
+  const std::vector<std::int32_t>& searchableTypes() const { return searchableTypes_; }
+  // Scrolls the entry's control into view, selects its tab and, 0.1 s
+  // later, frames the control for 5 s. An unknown id goes to the top.
   void onSearchSelect(const std::string& searchID);
+  // The first visible view under the root the rule takes, depth first; a
+  // hidden view is skipped with its subtree.
+  static std::shared_ptr<NSView> findTheMatchedStringController(const std::shared_ptr<NSView>& root,
+                                                                const VLVirtualEffectsSearchableBase& entry,
+                                                                const VLVirtualEffectsSearchableBase::MatchBlock& match);
+  // Made on first use, reused for every hit.
+  const std::shared_ptr<NSView>& searchHighlightView();
+  static constexpr double kHighlightDelay = 0.1;
   int previewStopCount() const { return previewStops_; }
   // The id of the entry last highlighted; empty before any.
   const std::string& highlightedSearchID() const { return highlighted_; }
@@ -229,6 +266,17 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   virtual std::shared_ptr<VLVirtualEffectsSearchableBase> makeSearchable() const {
     return std::make_shared<VLVirtualEffectsSearchableBase>();
   }
+  // Which sections are enabled, for the search entries.
+  struct SearchableSections {
+    bool background = false, backgroundWebSetting = false;
+    bool humanAvatar = false, animalAvatar = false, unloginAvatar = false;
+    bool filters = false, studioHead = false;
+  };
+  virtual SearchableSections searchableSections() { return {}; }
+  // The green-screen question's first-use flag: nullopt without the store
+  // that keeps it.
+  virtual std::optional<bool> isGreenScreenQuestionDue() { return std::nullopt; }
+  virtual void clearGreenScreenQuestion() {}
 
  private:
   void selectTabLater(std::int32_t tab);
@@ -258,5 +306,9 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   int previewStops_ = 0;
   int createBackgroundRequests_ = 0;
   std::map<std::string, std::shared_ptr<VLVirtualEffectsSearchableBase>> searchables_;
+  std::vector<std::int32_t> searchableTypes_;
+  std::shared_ptr<NSView> searchHighlightView_;
+  std::shared_ptr<VLAlertPanel> unsupportSmartVBAlert_;
+  std::shared_ptr<VLVECreateBackgroundContainerVC> createVC_;
   std::string highlighted_;
 };

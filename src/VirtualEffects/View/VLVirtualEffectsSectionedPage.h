@@ -43,6 +43,22 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
   std::shared_ptr<VLVirtualEffectsSearchableBase> makeSearchable() const override {
     return std::make_shared<Searchable>();
   }
+  SearchableSections searchableSections() override {
+    createSections();
+    return {sections_.background()->enable(),   sections_.backgroundWebSetting()->enable(),
+            sections_.humanAvatar()->enable(),  sections_.animalAvatar()->enable(),
+            sections_.unloginAvatar()->enable(), sections_.filters()->enable(),
+            sections_.studioHead()->enable()};
+  }
+  std::optional<bool> isGreenScreenQuestionDue() override {
+    if constexpr (requires { Sections::isGreenScreenQuestionDue(); })
+      return Sections::isGreenScreenQuestionDue();
+    else
+      return std::nullopt;
+  }
+  void clearGreenScreenQuestion() override {
+    if constexpr (requires { Sections::clearGreenScreenQuestion(); }) Sections::clearGreenScreenQuestion();
+  }
   std::vector<Section> assembleSections() override {
     createSections();
     return sections_.assemble();

@@ -1,6 +1,8 @@
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 
 #include "AppKit/NSCollectionView.h"
+#include "Egret/IBskConfContext.h"
+#include "Egret/VLConfHelper.h"
 
 namespace {
 constexpr const char* kItemClasses[] = {
@@ -21,4 +23,14 @@ void VLVEPageSections::registerClasses(NSCollectionView& view) {
     view.registerClassForSupplementaryViewOfKind(name, NSCollectionElementKindSectionHeader, name);
   for (const char* name : kFooterClasses)
     view.registerClassForSupplementaryViewOfKind(name, NSCollectionElementKindSectionFooter, name);
+}
+
+std::optional<bool> VLVEPageSections::isGreenScreenQuestionDue() {
+  auto* context = VLConfHelper::getConfContext();
+  if (!context) return std::nullopt;
+  return context->IsFirstTimeFlagSet(kGreenScreenQuestionFlag) != 0;
+}
+
+void VLVEPageSections::clearGreenScreenQuestion() {
+  if (auto* context = VLConfHelper::getConfContext()) context->ClearFirstTimeFlag(kGreenScreenQuestionFlag);
 }

@@ -20,6 +20,11 @@ struct VLVEPageSections {
   static constexpr const char* kClassName = "VLVirtualEffectsViewController";
   // Each under its class name; which section uses which is its own choice.
   static void registerClasses(NSCollectionView& view);
+  // The green-screen question is due while this first-use flag of the
+  // meeting's context is set; nullopt without a context.
+  static constexpr std::uint64_t kGreenScreenQuestionFlag = 0x40;
+  static std::optional<bool> isGreenScreenQuestionDue();
+  static void clearGreenScreenQuestion();
   using Video = VLVECollectionVideoSettingViewModel;
   using Appearance = VLVECollectionAppearanceViewModel;
   using Background = VLVECollectionVBViewModel;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Foundation/NSRunLoop.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
+#include "Starling/VLLabel.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsMgr.h"
@@ -85,22 +87,36 @@ TEST_F(VideoTabTest, SearchEntriesAreHandedOverWhileThePageExistsAndPicksComeBac
   ASSERT_EQ(handOvers.size(), 1u);
   const auto& root = handOvers[0];
   EXPECT_EQ(root.text + root.second + root.identifier, "");
-  ASSERT_EQ(root.children.size(), 6u);
+  ASSERT_EQ(root.children.size(), page->contentViewController()->searchables().size());
+  ASSERT_EQ(root.children.size(), 9u);  // Video and Appearance, and their settings
   for (std::size_t i = 1; i < root.children.size(); ++i)
     EXPECT_LT(root.children[i - 1].identifier, root.children[i].identifier);
-  EXPECT_EQ(root.children[0], (SettingSearchData{"Avatars", "", "setting.item.Avatars", true, {}}));
+  EXPECT_EQ(root.children[0], (SettingSearchData{"LN_Setting_Auto_Framing_923864 (LN_Appearance_643379)", "",
+                                                 "setting.item.6==LN_Setting_Auto_Framing_923864 (LN_Appearance_643379)",
+                                                 true,
+                                                 {}}));
 
-  search().StartSearch("video");
+  search().StartSearch("appearance");
   auto results = curlew_controls::searchResults();
-  ASSERT_EQ(results.size(), 2u);  // "Mirror my video" and "Video filters", once each
-  EXPECT_EQ(results[1], (SearchResultItem{1, "Video filters", "setting.item.Video filters", false}));
+  // The tab's own entry and the three that carry its title, once each.
+  ASSERT_EQ(results.size(), 4u);
+  EXPECT_NE(std::find(results.begin(), results.end(),
+                      SearchResultItem{1, "LN_Appearance_643379", "setting.item.LN_Appearance_643379", false}),
+            results.end());
 
-  tab->onSearchSelect("setting.item.Video filters");
+  // The pick frames the Appearance title 0.1 s later (the page is not shown
+  // here: the title stands in the list by itself).
+  auto title = VLLabel::labelWithString("LN_Appearance_643379");
+  auto row = std::make_shared<NSView>();
+  row->addSubview(title);
+  page->contentViewController()->collectionView()->addSubview(row);
+  tab->onSearchSelect("setting.item.LN_Appearance_643379");
   NSRunLoop::mainRunLoop().runUntilIdle();
-  EXPECT_EQ(page->contentViewController()->highlightedSearchID(), "setting.item.Video filters");
-  EXPECT_EQ(page->contentViewController()->selectedTab(), 3);
+  env.fastForwardBySeconds(0.1);
+  EXPECT_EQ(page->contentViewController()->highlightedSearchID(), "setting.item.LN_Appearance_643379");
+  EXPECT_EQ(page->contentViewController()->selectedTab(), 6);
   search().EndSearch();
-  search().StartSearch("video");
+  search().StartSearch("appearance");
   EXPECT_TRUE(curlew_controls::searchResults().empty());  // the entries were for that search
 
   // A changed background list hands the entries over again.

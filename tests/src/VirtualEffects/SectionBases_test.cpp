@@ -61,8 +61,8 @@ TEST_F(SectionBasesTest, SearchRecordDropsItsBlocksOnCleanUp) {
   VLVESearchable record;
   EXPECT_FALSE(record.toBottom);
   EXPECT_FALSE(record.howToMatch);
-  record.howToMatch = [](const std::string&) { return true; };
-  record.howToHighlight = [] {};
+  record.howToMatch = [](const VLVirtualEffectsSearchableBase&, NSView&) { return true; };
+  record.howToHighlight = [](NSView&, NSView&) {};
   record.cleanUp();
   EXPECT_FALSE(record.howToMatch);
   EXPECT_FALSE(record.howToHighlight);

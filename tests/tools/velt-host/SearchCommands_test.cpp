@@ -23,7 +23,7 @@ TEST(VeltHostSearchTest, SearchPrintsTheResultsAndPickPrintsTheTabAndTheScroll) 
       "search mute\n"
       "pick 2\n"
       "pick 3\n"
-      "search virtual\n"
+      "search mirror\n"
       "pick 1\n"
       "search\n"),
       clean, {{"VELT_CURLEW_CATALOGUE", kCatalogue}});
@@ -42,9 +42,9 @@ TEST(VeltHostSearchTest, SearchPrintsTheResultsAndPickPrintsTheTabAndTheScroll) 
       "> pick 3\n"
       "  selected tab 6\n"
       "  no scroll\n",
-      "> search virtual\n"
-      "  1 result for \"virtual\"\n"
-      "  1. Virtual backgrounds  (kind 1, setting.item.Virtual backgrounds)\n",
+      "> search mirror\n"
+      "  1 result for \"mirror\"\n"
+      "  1. LN_Setting_Video_Mirror_1047285 (Video)  (kind 1, setting.item.LN_Setting_Video_Mirror_1047285 (Video))\n",
       // An effects result goes to the Video & Effects page, not to a panel scroll.
       "> pick 1\n"
       "  selected tab 3\n"

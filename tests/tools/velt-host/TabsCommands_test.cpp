@@ -108,11 +108,12 @@ TEST(VeltHostTabsTest, TheVideoPagesTreeSaysWhichSectionAndHitItShows) {
   VeltHostRun run = runVeltHostScript(afterStartUp(
       "show 3\ntree\n"
       "show-type 7\ntree\n"
-      "search mirror\npick 1\ntree\n"));
+      "search mirror\npick 1\nadvance 0.1\ntree\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const std::string page = "VLVirtualEffectsView (0, 0, 480, 628) ";
   expectInOrder(run.output, {"> show 3\n", page + "section=none hit=none\n",
                              "> show-type 7\n", page + "section=\"Backgrounds\" hit=none\n",
-                             "> pick 1\n", page + "section=\"Video\" hit=\"setting.item.Mirror my video\"\n"});
+                             // The Mirror check box's tile is not built yet: the tab, no frame.
+                             "> pick 1\n", page + "section=\"Video\" hit=none\n"});
 }

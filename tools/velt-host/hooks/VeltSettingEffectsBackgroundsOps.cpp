@@ -61,6 +61,30 @@ nlohmann::json describeSwitch(const std::shared_ptr<NSView>& view) {
           {"help", footer->needHelpIcon() && help ? help->string() : std::string()}};
 }
 
+// What the tile on screen (else the one just made) shows beyond its model.
+nlohmann::json looksOf(VLVirtualEffectsPage& page, const NSIndexPath& at,
+                       std::shared_ptr<VLVirtualEffectsCollectionViewItem> tile) {
+  if (auto shown = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(page.collectionView()->itemAtIndexPath(at));
+      shown && shown->model() == tile->model())
+    tile = shown;
+  const auto& v = *tile->view();
+  nlohmann::json looks = {{"role", v.accessibilityRole()},
+                          {"label", v.accessibilityLabel()},
+                          {"value", tile->accessibilityValueDescription()},
+                          {"help", v.accessibilityHelp()}};
+  if (auto vb = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewVBItem>(tile)) {
+    looks["badge"] = !vb->videoImageView()->isHidden();
+    looks["remove"] = !vb->closeButton()->isHidden();
+  }
+  if (auto action = std::dynamic_pointer_cast<VLVECollectionViewVBActionItem>(tile)) {
+    const auto& gradient = *action->gradientView();
+    if (gradient.needsDisplay()) action->gradientView()->display();
+    looks["mask"] = !action->disableMaskView()->isHidden();
+    looks["gradient"] = {{"fill", static_cast<bool>(gradient.fillLayer())}, {"border", static_cast<bool>(gradient.borderLayer())}};
+  }
+  return looks;
+}
+
 nlohmann::json describe(VLVirtualEffectsPage& page) {
   nlohmann::json sections = nlohmann::json::array();
   for (std::int64_t i = 0; i < page.numberOfSections(); ++i) {
@@ -69,18 +93,20 @@ nlohmann::json describe(VLVirtualEffectsPage& page) {
         page.viewForSupplementaryElementOfKind(NSCollectionElementKindSectionHeader, {i, 0}));
     nlohmann::json tiles = nlohmann::json::array();
     for (std::int64_t item = 0; item < page.numberOfItemsInSection(i); ++item) {
-      auto tile = std::dynamic_pointer_cast<VLVirtualEffectsTileItem>(page.itemForRepresentedObjectAtIndexPath({i, item}));
+      auto tile = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(page.itemForRepresentedObjectAtIndexPath({i, item}));
       if (!tile || !tile->model()) continue;
       const auto& model = *tile->model();
       auto* vb = dynamic_cast<const VLVirtualEffectsVBTile*>(&model);
-      auto kind = vb ? vb->vbItemType() : -1;
+      if (!vb) continue;  // the other sections' tiles print on their own
+      auto kind = vb->vbItemType();
       tiles.push_back({{"name", model.name()},
                        {"kind", kind >= 0 && kind < 6 ? kKinds[kind] : "?"},
                        {"selected", model.isSelected()},
                        {"disabled", model.showDisable()},
                        {"tip", model.showDisable() ? model.disableTip() : model.descriptionTip()},
                        {"accessibility", tile->vlAccessibilityValue()},
-                       {"position", tile->vlAccessibilityPosition()}});
+                       {"position", tile->vlAccessibilityPosition()},
+                       {"looks", looksOf(page, {i, item}, tile)}});
     }
     sections.push_back(
         {{"section", VeltSettingEffectsSectionName(section)},
@@ -131,7 +157,7 @@ nlohmann::json click(VLVirtualEffectsPage& page, const nlohmann::json& request) 
   if (at < 0) return {{"error", "no such section"}};
   auto wanted = request.value("tile", std::string());
   for (std::int64_t item = 0; item < page.numberOfItemsInSection(at); ++item) {
-    auto tile = std::dynamic_pointer_cast<VLVirtualEffectsTileItem>(page.itemForRepresentedObjectAtIndexPath({at, item}));
+    auto tile = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(page.itemForRepresentedObjectAtIndexPath({at, item}));
     if (!tile || !tile->model() || tile->model()->name() != wanted) continue;
     bool selected = page.shouldChangeVLSelect(true, {at, item});
     if (selected) page.changeVLSelected(true, {at, item});

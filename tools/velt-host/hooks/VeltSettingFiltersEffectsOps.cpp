@@ -20,6 +20,7 @@
 #include "Helper/VLSTRealisticAvatarProtocol.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "Kestrel/VLAlertPanel.h"
+#include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltSettingEffectsHook.h"
 #include "VeltSettingEffectsSectionOps.h"
@@ -87,16 +88,36 @@ nlohmann::json describeAlert(const std::shared_ptr<VLAlertPanel>& alert) {
   return {{"visible", alert->isVisible()}, {"message", alert->messageText()}, {"buttons", buttons}};
 }
 
+// A page's green-screen question, the one shown if any.
+std::shared_ptr<VLAlertPanel> greenScreenQuestion(VLVirtualEffectsMgrCore& m) {
+  std::shared_ptr<VLAlertPanel> made;
+  for (const auto& [scene, page] : m.pages()) {
+    auto alert = page ? page->unsupportSmartVBAlert() : nullptr;
+    if (alert && alert->isVisible()) return alert;
+    if (alert) made = alert;
+  }
+  return made;
+}
+
 std::shared_ptr<VLAlertPanel> visibleAlert(VLVirtualEffectsMgrCore& m) {
-  for (const auto& alert : {m.avatarLegalAlert(), m.avatarApplyFailedAlert(), m.videoModelDownloadingAlert()})
+  for (const auto& alert :
+       {m.avatarLegalAlert(), m.avatarApplyFailedAlert(), m.videoModelDownloadingAlert(), greenScreenQuestion(m)})
     if (alert && alert->isVisible()) return alert;
   return nullptr;
 }
 
 nlohmann::json alerts(VLVirtualEffectsMgrCore& m) {
-  return {{"consent", describeAlert(m.avatarLegalAlert())},
-          {"applyFailed", describeAlert(m.avatarApplyFailedAlert())},
-          {"modelDownloading", describeAlert(m.videoModelDownloadingAlert())}};
+  nlohmann::json answer = {{"consent", describeAlert(m.avatarLegalAlert())},
+                           {"applyFailed", describeAlert(m.avatarApplyFailedAlert())},
+                           {"modelDownloading", describeAlert(m.videoModelDownloadingAlert())}};
+  // The question's text is its information text; the keying it sets is the manager's.
+  if (auto question = greenScreenQuestion(m)) {
+    auto described = describeAlert(question);
+    if (const auto& info = question->attributedInfomationText()) described["message"] = info->string();
+    described["keying"] = m.vbSettingIsUseSmartVB() ? "without a green screen" : "on a green screen";
+    answer["greenScreen"] = described;
+  }
+  return answer;
 }
 
 // What the effects adapter and the manager hand on, recorded while asked.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -11,39 +12,67 @@
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorItemModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
 // A tile of the studio-effects rows. A click asks the collection view's
 // selection delegate for the opposite of the model's selection.
-class VLStudioEffectTileBase : public NSCollectionViewItem {
+class VLStudioEffectTileBase {
  public:
+  virtual ~VLStudioEffectTileBase() = default;
   virtual void click() = 0;
   // What the tile shows, for the developer hook.
   virtual nlohmann::json describe() const = 0;
 };
 
+// Style tiles are effects tiles; colour swatches, whose records are not
+// item models, are plain items.
 template <class Model>
-class VLStudioEffectTile : public VLStudioEffectTileBase {
+inline constexpr bool kVLStudioEffectTileOnBase = std::is_same_v<Model, VLVirtualEffectsItemModelBase>;
+template <class Model>
+using VLStudioEffectTileItem =
+    std::conditional_t<kVLStudioEffectTileOnBase<Model>, VLVirtualEffectsCollectionViewItem, NSCollectionViewItem>;
+
+template <class Model>
+class VLStudioEffectTile : public VLStudioEffectTileItem<Model>, public VLStudioEffectTileBase {
  public:
-  const std::shared_ptr<Model>& model() const { return model_; }
+  using Item = VLStudioEffectTileItem<Model>;
+  static constexpr bool kOnBase = kVLStudioEffectTileOnBase<Model>;
+
+  const std::shared_ptr<Model>& model() const {
+    if constexpr (kOnBase)
+      return Item::model();
+    else
+      return model_;
+  }
   void setModel(std::shared_ptr<Model> model) {
-    model_ = std::move(model);
+    if constexpr (kOnBase)
+      Item::setModel(std::move(model));
+    else
+      model_ = std::move(model);
     ++redraws_;
   }
   int redrawCount() const { return redraws_; }
   void click() override {
-    auto view = std::dynamic_pointer_cast<VLContentCollectionView>(collectionView());
-    if (view && model_) view->requestVLSelect(!model_->isSelected(), indexPath());
+    const auto& item = model();
+    if (!item) return;
+    if constexpr (kOnBase) {
+      this->setVLSelectedWithSelectableCheck(!item->isSelected());
+    } else {
+      auto view = std::dynamic_pointer_cast<VLContentCollectionView>(this->collectionView());
+      if (view) view->requestVLSelect(!item->isSelected(), this->indexPath());
+    }
   }
   nlohmann::json describe() const override {
-    if (!model_) return nullptr;
-    nlohmann::json out = {{"name", model_->name()},
-                          {"selected", model_->isSelected()},
-                          {"disabled", model_->showDisable()},
-                          {"tip", model_->disableTip()},
-                          {"downloading", model_->showDownload()},
-                          {"accessibility", accessibilityValue() + " (" + accessibilityPosition() + ")"}};
-    if constexpr (requires { model_->color(); }) {
-      if (model_->color()) out["color"] = model_->color()->description();
+    const auto& item = model();
+    if (!item) return nullptr;
+    nlohmann::json out = {{"name", item->name()},
+                          {"selected", item->isSelected()},
+                          {"disabled", item->showDisable()},
+                          {"tip", item->disableTip()},
+                          {"downloading", item->showDownload()},
+                          {"accessibility", this->accessibilityValue() + " (" + this->accessibilityPosition() + ")"}};
+    if constexpr (requires { item->color(); }) {
+      if (item->color()) out["color"] = item->color()->description();
     }
     return out;
   }

@@ -1,0 +1,5 @@
+#pragma once
+
+// Accessibility roles a view may state.
+inline constexpr const char* NSAccessibilityButtonRole = "AXButton";
+inline constexpr const char* NSAccessibilityMenuButtonRole = "AXMenuButton";

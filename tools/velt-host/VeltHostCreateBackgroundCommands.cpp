@@ -1,0 +1,117 @@
+// velt-host commands for the effects page's search entries, the green-screen
+// question's flag and the create-background flow with its AI image page,
+// playing both the user and the in-meeting apps platform.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "App/SimulatedHost.h"
+#include "App/VLVAppWebViewService.h"
+#include "App/VappHostControls.h"
+#include "Egret/Controls.h"
+#include "VeltHostEffectsSection.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+
+constexpr auto effects = VeltHostAskEffects;
+constexpr auto failed = VeltHostPrintedEffectsError;
+// The meeting context's flag of the question still due.
+constexpr std::uint64_t kGreenScreenQuestionFlag = 0x40;
+
+bool printAIPage(const nlohmann::json& answer) {
+  if (failed(answer)) return false;
+  out() << "  create-background flow " << (answer["flow"].get<bool>() ? "shown" : "hidden") << "\n";
+  const auto& ai = answer["aiPage"];
+  if (ai.is_null()) {
+    out() << "  no AI image page yet\n";
+    return true;
+  }
+  out() << "  AI image page " << ai["state"].get<std::string>() << ", app id \"" << ai["appId"].get<std::string>()
+        << "\", type " << ai["appType"] << ", " << ai["fires"] << " fire(s), web view "
+        << (!ai["webView"].get<bool>() ? "none" : ai["webViewHidden"].get<bool>() ? "hidden" : "shown") << "\n";
+  if (!ai["error"].get<std::string>().empty()) out() << "  error: " << ai["error"].get<std::string>() << "\n";
+  for (const auto& load : ai["loads"])
+    out() << "  load " << load["url"].get<std::string>() << " headers " << load["headers"].dump() << "\n";
+  return true;
+}
+
+bool askAIPage(const nlohmann::json& request) {
+  auto answer = effects(request);
+  VeltHostSettleEffects();
+  // The answer was taken before the main loop ran; ask again for what shows now.
+  if (failed(answer)) return false;
+  return printAIPage(effects({{"op", "ai-page"}}));
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::createBackgroundCommands() {
+  return {
+      {"effects-search",
+       {"effects-search", "prints the effects page's search entries (key, text, tab, to bottom) and tab types",
+        [](auto&) {
+          auto answer = effects({{"op", "effects-search"}});
+          if (failed(answer)) return false;
+          for (const auto& e : answer["entries"])
+            out() << "  " << e["key"].get<std::string>() << " \"" << e["text"].get<std::string>() << "\" tab "
+                  << e["tab"] << (e["toBottom"].get<bool>() ? " to bottom" : "") << "\n";
+          out() << "  tab types " << answer["types"].dump() << ", highlighted \""
+                << answer["highlighted"].get<std::string>() << "\"\n";
+          return true;
+        }}},
+      {"first-use",
+       {"first-use green-screen <on|off>", "the meeting context's flag of the green-screen question still due",
+        [](auto& a) {
+          if (a.size() != 2 || a[0] != "green-screen" || (a[1] != "on" && a[1] != "off")) return false;
+          auto flags = egret_controls::firstTimeFlags();
+          egret_controls::setFirstTimeFlags(a[1] == "on" ? flags | kGreenScreenQuestionFlag
+                                                         : flags & ~kGreenScreenQuestionFlag);
+          return true;
+        }}},
+      {"effects-back",
+       {"effects-back", "presses the create-background flow's back arrow",
+        [](auto&) { return askAIPage({{"op", "effects-back"}}); }}},
+      {"ai-page", {"ai-page", "prints the AI image page", [](auto&) { return printAIPage(effects({{"op", "ai-page"}})); }}},
+      {"ai-app-id",
+       {"ai-app-id <id|none>", "the apps platform learns the AI image app's id, or forgets it", [](auto& a) {
+          if (a.size() != 1) return false;
+          app_controls::installVappHelper();
+          app_controls::installVappConf();
+          auto& facts = app_controls::vappAppIdFacts();
+          if (a[0] == "none")
+            facts.vbAppId.reset();
+          else
+            facts.vbAppId = a[0];
+          return true;
+        }}},
+      {"ai-context",
+       {"ai-context <ok <url>|error>", "the apps platform answers the oldest context request", [](auto& a) {
+          if (a.empty() || (a[0] == "ok" && a.size() != 2) || (a[0] == "error" && a.size() != 1) ||
+              (a[0] != "ok" && a[0] != "error"))
+            return false;
+          std::optional<VLVappContext> context;
+          if (a[0] == "ok") context = VLVappContext{a[1], {{"X-Vapp-Token", "velt-host-token"}}};
+          if (!VLVAppWebViewService::shareInstance()->completeAppContextForTesting(context)) {
+            out() << "  no context request pending\n";
+            return true;
+          }
+          VeltHostSettleEffects();
+          return printAIPage(effects({{"op", "ai-page"}}));
+        }}},
+      {"web-nav",
+       {"web-nav <start|finish|fail|terminate>", "the AI image page's web view plays a navigation",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          return askAIPage({{"op", "web-nav"}, {"kind", a[0]}});
+        }}},
+      {"ai-refresh",
+       {"ai-refresh", "presses the AI image page's refresh button", [](auto&) { return askAIPage({{"op", "ai-refresh"}}); }}},
+  };
+}
