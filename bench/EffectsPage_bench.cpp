@@ -13,6 +13,7 @@
 #include "App/SimulatedHost.h"
 #include "AppKit/NSWindow.h"
 #include "Egret/Controls.h"
+#include "Merlin/VLLogSink.h"
 #include "Egret/BskVideoEffects.h"
 #include "Plover/ConfVideoBackgroundItem.h"
 #include "Starling/VLConstraintMaker.h"
@@ -50,6 +51,12 @@ void seedFiltersAndAvatars() {
   egret_controls::setFaceMakeupItems(5, avatars);
 }
 
+std::int64_t itemCount(VLVirtualEffectsPage& page) {
+  std::int64_t items = 0;
+  for (std::int64_t s = 0; s < page.numberOfSections(); ++s) items += page.collectionView()->numberOfItemsInSection(s);
+  return items;
+}
+
 struct FullPage {
   TaskEnvironment env;
   std::shared_ptr<VLVirtualEffectsPage> page;
@@ -84,8 +91,24 @@ void BM_EffectsPageReload(benchmark::State& state) {
   }
   state.counters["sections"] = static_cast<double>(f.page->numberOfSections());
   state.counters["tabs"] = static_cast<double>(f.page->tabItemsArray().size());
+  state.counters["items"] = static_cast<double>(itemCount(*f.page));
+  // What one reload writes to the log (the data source logs every call).
+  VLLogSink::shared().takeCapturedLines();
+  f.page->reloadData();
+  state.counters["logLines"] = static_cast<double>(VLLogSink::shared().takeCapturedLines().size());
 }
 BENCHMARK(BM_EffectsPageReload)->Unit(benchmark::kMillisecond);
+
+// The list's share of a reload: every data-source call, every tile made
+// and placed, without the tabs and the sections' own reloads.
+void BM_EffectsPageListReload(benchmark::State& state) {
+  FullPage f;
+  for (auto _ : state) {
+    f.page->collectionView()->reloadData();
+    benchmark::DoNotOptimize(f.page->collectionView()->visibleItems());
+  }
+}
+BENCHMARK(BM_EffectsPageListReload)->Unit(benchmark::kMillisecond);
 
 // The choice after the list rests: nearest header among the candidates.
 void BM_EffectsPageScrollTabChoice(benchmark::State& state) {

@@ -121,11 +121,17 @@ std::int32_t VLVirtualEffectsPage::tabTypeOfSection(const VLVirtualEffectsSectio
   return viewModel ? tabTypeOfOwnSection(viewModel) : 0;
 }
 
+void VLVirtualEffectsPage::indexSectionsByTabType() {
+  firstSectionOfTabType_.fill(0);
+  for (std::size_t i = sections_.size(); i-- > 0;) {
+    auto type = static_cast<std::uint64_t>(tabTypeOfSection(sections_[i].get()));
+    if (type >= kFirstTabType && type <= kLastTabType) firstSectionOfTabType_[type] = static_cast<std::int64_t>(i) + 1;
+  }
+}
+
 std::int64_t VLVirtualEffectsPage::sectionIndexOfTabType(std::uint64_t type) const {
   if (type < kFirstTabType || type > kLastTabType) return -1;
-  for (std::size_t i = 0; i < sections_.size(); ++i)
-    if (static_cast<std::uint64_t>(tabTypeOfSection(sections_[i].get())) == type) return static_cast<std::int64_t>(i);
-  return -1;
+  return firstSectionOfTabType_[type] - 1;
 }
 
 std::optional<std::int64_t> VLVirtualEffectsPage::findTabViewIndexForViewModel(const VLVirtualEffectsSection* viewModel) {

@@ -1,5 +1,8 @@
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 
+#include <charconv>
+#include <cstring>
+
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
 #include "Dispatch/Dispatch.h"
@@ -24,6 +27,30 @@ constexpr const char* kSearchIDPrefix = "setting.item.";
 constexpr const char* kListAccessibilityLabel = "Backgroud & effects list";
 constexpr const char* kListRoleDescription = "scroll area";
 constexpr float kListPriority = 250;
+
+// "dataSource count:%lu, section:%lu" and the item form, in one buffer
+// (printf-style formatting costs more than the rest of the line).
+template <class Number>
+void appendNumber(std::string& text, Number value) {
+  char digits[24];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+std::string dataSourceMessage(std::size_t count, std::int64_t section, const std::int64_t* item = nullptr) {
+  std::string text;
+  text.reserve(96);
+  text.append("dataSource count:");
+  appendNumber(text, count);
+  text.append(", section:");
+  appendNumber(text, section);
+  if (item) {
+    text.append(", item:");
+    appendNumber(text, *item);
+  }
+  return text;
+}
+std::string dataSourceMessage(std::size_t count, const NSIndexPath& indexPath) {
+  return dataSourceMessage(count, indexPath.section, &indexPath.item);
+}
 
 // The page's search entries: its sections and the settings under them.
 struct SearchEntry {
@@ -65,7 +92,12 @@ VLVirtualEffectsPage::~VLVirtualEffectsPage() {
 }
 
 void VLVirtualEffectsPage::log(const char* selector, const std::string& message, int line) const {
-  VLLogger::getLogger()->infoLog(message, "VeltSetting", std::string("-[") + logClassName() + " " + selector + "]", line);
+  // Put together in one buffer: the data source logs every call, thousands a reload.
+  const char* className = logClassName();
+  std::string function;
+  function.reserve(4 + std::strlen(className) + std::strlen(selector));
+  function.append("-[").append(className).append(" ").append(selector).append("]");
+  VLLogger::getLogger()->infoLog(message, "VeltSetting", function, line);
 }
 
 void VLVirtualEffectsPage::loadView() {
@@ -242,6 +274,7 @@ void VLVirtualEffectsPage::reloadData() {
   ++reloads_;
   reloadTabs();
   sections_ = assembleSections();
+  indexSectionsByTabType();
   attachCollectionView();
   log("reloadData", "CollectionView reloadData");
   collectionView_->reloadData();
@@ -290,41 +323,38 @@ VLVirtualEffectsSection* VLVirtualEffectsPage::sectionAt(std::int64_t section) {
 
 std::int64_t VLVirtualEffectsPage::numberOfItemsInSection(std::int64_t section) {
   log("collectionView:numberOfItemsInSection:",
-      "dataSource count:" + std::to_string(sections_.size()) + ", section:" + std::to_string(section));
+      dataSourceMessage(sections_.size(), section));
   auto* s = sectionAt(section);
   return s ? s->numberOfItems() : 0;
 }
 std::shared_ptr<NSCollectionViewItem> VLVirtualEffectsPage::itemForRepresentedObjectAtIndexPath(
     const NSIndexPath& indexPath) {
-  log("collectionView:itemForRepresentedObjectAtIndexPath:", "dataSource count:" + std::to_string(sections_.size()) + ", section:" +
-                  std::to_string(indexPath.section) + ", item:" + std::to_string(indexPath.item));
+  log("collectionView:itemForRepresentedObjectAtIndexPath:", dataSourceMessage(sections_.size(), indexPath));
   auto* s = sectionAt(indexPath.section);
   return s ? s->itemForRepresentedObjectAtIndexPath(indexPath) : std::make_shared<NSCollectionViewItem>();
 }
 std::shared_ptr<NSView> VLVirtualEffectsPage::viewForSupplementaryElementOfKind(const std::string& kind,
                                                                                 const NSIndexPath& indexPath) {
-  log("collectionView:viewForSupplementaryElementOfKind:atIndexPath:", "dataSource count:" + std::to_string(sections_.size()) + ", section:" +
-                  std::to_string(indexPath.section) + ", item:" + std::to_string(indexPath.item));
+  log("collectionView:viewForSupplementaryElementOfKind:atIndexPath:", dataSourceMessage(sections_.size(), indexPath));
   // The accessibility machinery gets an empty view, whatever the section.
   if (NSAccessibilityRequestInProgress()) return std::make_shared<NSView>();
   auto* s = sectionAt(indexPath.section);
   return s ? s->viewForSupplementaryElementOfKind(kind, indexPath) : std::make_shared<NSView>();
 }
 NSSize VLVirtualEffectsPage::sizeForItemAtIndexPath(const NSIndexPath& indexPath) {
-  log("collectionView:layout:sizeForItemAtIndexPath:", "dataSource count:" + std::to_string(sections_.size()) + ", section:" +
-                  std::to_string(indexPath.section) + ", item:" + std::to_string(indexPath.item));
+  log("collectionView:layout:sizeForItemAtIndexPath:", dataSourceMessage(sections_.size(), indexPath));
   auto* s = sectionAt(indexPath.section);
   return s ? s->sizeForItemAtIndexPath(indexPath) : NSSize{};
 }
 NSSize VLVirtualEffectsPage::referenceSizeForHeaderInSection(std::int64_t section) {
   log("collectionView:layout:referenceSizeForHeaderInSection:",
-      "dataSource count:" + std::to_string(sections_.size()) + ", section:" + std::to_string(section));
+      dataSourceMessage(sections_.size(), section));
   auto* s = sectionAt(section);
   return s ? s->referenceSizeForHeaderInSection(section) : NSSize{};
 }
 NSSize VLVirtualEffectsPage::referenceSizeForFooterInSection(std::int64_t section) {
   log("collectionView:layout:referenceSizeForFooterInSection:",
-      "dataSource count:" + std::to_string(sections_.size()) + ", section:" + std::to_string(section));
+      dataSourceMessage(sections_.size(), section));
   auto* s = sectionAt(section);
   return s ? s->referenceSizeForFooterInSection(section) : NSSize{};
 }
