@@ -110,20 +110,36 @@ void BM_EffectsPageListReload(benchmark::State& state) {
 }
 BENCHMARK(BM_EffectsPageListReload)->Unit(benchmark::kMillisecond);
 
-// The choice after the list rests: nearest header among the candidates.
+// The choice after the list rests: nearest header among the candidates. The
+// list is moved without its bounds notification, so only the choice is timed.
 void BM_EffectsPageScrollTabChoice(benchmark::State& state) {
   FullPage f;
-  auto scroll = f.page->imageScrollView();
+  auto clip = f.page->imageScrollView()->contentView();
   double height = f.page->collectionView()->frame().size.height;
   double y = 0;
+  clip->setPostsBoundsChangedNotifications(false);
   for (auto _ : state) {
     y = y + 997 > height ? 0 : y + 997;
-    scroll->contentView()->setBoundsOrigin({0, y});
+    clip->setBoundsOrigin({0, y});
     f.page->onClipViewBoundsDidChange();
   }
   state.counters["listHeight"] = height;
 }
 BENCHMARK(BM_EffectsPageScrollTabChoice)->Unit(benchmark::kMicrosecond);
+
+// One movement of the list: the bounds change posted and the page's pending
+// choice put off again (the choice itself waits for the pause).
+void BM_EffectsPageScrollMovement(benchmark::State& state) {
+  FullPage f;
+  auto clip = f.page->imageScrollView()->contentView();
+  double height = f.page->collectionView()->frame().size.height;
+  double y = 0;
+  for (auto _ : state) {
+    y = y + 997 > height ? 0 : y + 997;
+    clip->setBoundsOrigin({0, y});
+  }
+}
+BENCHMARK(BM_EffectsPageScrollMovement)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -222,7 +222,8 @@ void VLVirtualEffectsPage::onClipViewBoundsDidChange() {
   const auto& scroll = imageScrollView();
   double y = scroll->contentView()->bounds().origin.y;
   double visibleHeight = scroll->frame().size.height;
-  auto first = layout->layoutAttributesForSupplementaryViewOfKind(NSCollectionElementKindSectionHeader, {0, 0});
+  const std::string headerKind = NSCollectionElementKindSectionHeader;  // made once for the seven look-ups
+  auto first = layout->layoutAttributesForSupplementaryViewOfKind(headerKind, {0, 0});
   if (!first) return;
   double bestDistance = std::fabs(y - first->frame.origin.y);
   std::int64_t best = -1;
@@ -230,7 +231,7 @@ void VLVirtualEffectsPage::onClipViewBoundsDidChange() {
     auto section = sectionIndexOfTabType(type);
     if (section < 0) continue;
     if (best < 0) best = section;
-    auto header = layout->layoutAttributesForSupplementaryViewOfKind(NSCollectionElementKindSectionHeader, {section, 0});
+    auto header = layout->layoutAttributesForSupplementaryViewOfKind(headerKind, {section, 0});
     if (!header) continue;
     double distance = std::fabs(y - header->frame.origin.y);
     // A header below the visible part does not compete; ties keep the earlier one.
