@@ -1,7 +1,6 @@
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 
-#include <charconv>
-#include <cstring>
+#include <algorithm>
 
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
@@ -28,18 +27,26 @@ constexpr const char* kListAccessibilityLabel = "Backgroud & effects list";
 constexpr const char* kListRoleDescription = "scroll area";
 constexpr float kListPriority = 250;
 
-// "dataSource count:%lu, section:%lu" and the item form, in one buffer
-// (printf-style formatting costs more than the rest of the line).
-template <class Number>
-void appendNumber(std::string& text, Number value) {
+// "dataSource count:%lu, section:%lu" and the item form, in one buffer with
+// the digits written here: the data source logs every call, thousands a
+// reload, and printf-style formatting cost more than the rest of the line.
+void appendNumber(std::string& text, long long value) {
   char digits[24];
-  text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  char* end = digits + sizeof digits;
+  char* at = end;
+  auto rest = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  do {
+    *--at = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (value < 0) *--at = '-';
+  text.append(at, end);
 }
 std::string dataSourceMessage(std::size_t count, std::int64_t section, const std::int64_t* item = nullptr) {
   std::string text;
   text.reserve(96);
   text.append("dataSource count:");
-  appendNumber(text, count);
+  appendNumber(text, static_cast<long long>(count));
   text.append(", section:");
   appendNumber(text, section);
   if (item) {
@@ -92,12 +99,12 @@ VLVirtualEffectsPage::~VLVirtualEffectsPage() {
 }
 
 void VLVirtualEffectsPage::log(const char* selector, const std::string& message, int line) const {
-  // Put together in one buffer: the data source logs every call, thousands a reload.
-  const char* className = logClassName();
-  std::string function;
-  function.reserve(4 + std::strlen(className) + std::strlen(selector));
-  function.append("-[").append(className).append(" ").append(selector).append("]");
-  VLLogger::getLogger()->infoLog(message, "VeltSetting", function, line);
+  auto known = std::find_if(logFunctions_.begin(), logFunctions_.end(),
+                            [selector](const auto& entry) { return entry.first == selector; });
+  if (known == logFunctions_.end())
+    known = logFunctions_.insert(logFunctions_.end(),
+                                 {selector, std::string("-[") + logClassName() + " " + selector + "]"});
+  VLLogger::getLogger()->infoLog(message, "VeltSetting", known->second, line);
 }
 
 void VLVirtualEffectsPage::loadView() {

@@ -264,4 +264,7 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   int createBackgroundRequests_ = 0;
   std::map<std::string, std::shared_ptr<VLVirtualEffectsSearchableBase>> searchables_;
   std::string highlighted_;
+  // "-[Class selector]" by selector literal, made on first use: the data
+  // source logs every call.
+  mutable std::vector<std::pair<const char*, std::string>> logFunctions_;
 };
