@@ -92,6 +92,7 @@ void BM_EffectsPageReload(benchmark::State& state) {
   state.counters["sections"] = static_cast<double>(f.page->numberOfSections());
   state.counters["tabs"] = static_cast<double>(f.page->tabItemsArray().size());
   state.counters["items"] = static_cast<double>(itemCount(*f.page));
+  state.counters["visibleItems"] = static_cast<double>(f.page->collectionView()->visibleItems().size());
   // What one reload writes to the log (the data source logs every call).
   VLLogSink::shared().takeCapturedLines();
   f.page->reloadData();

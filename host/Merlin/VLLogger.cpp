@@ -7,7 +7,13 @@ VLLogger* VLLogger::getLogger() { return VLKitShared<VLLogger>().get(); }
 
 void VLLogger::ts_infoLog(const std::string& message, const std::string& moduleName, const std::string& function,
                           int line) {
-  VLLogSink::shared().write("I " + moduleName + " " + function + ":" + std::to_string(line) + " " + message);
+  // Put together in one buffer: pages log on every appear.
+  const std::string number = std::to_string(line);
+  std::string text;
+  text.reserve(2 + moduleName.size() + 1 + function.size() + 1 + number.size() + 1 + message.size());
+  text.append("I ").append(moduleName).append(" ").append(function);
+  text.append(":").append(number).append(" ").append(message);
+  VLLogSink::shared().write(text);
 }
 
 void VLLogger::infoLog(const std::string& message, const std::string& moduleName, const std::string& function,
