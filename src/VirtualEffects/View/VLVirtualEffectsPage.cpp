@@ -27,9 +27,8 @@ constexpr const char* kListAccessibilityLabel = "Backgroud & effects list";
 constexpr const char* kListRoleDescription = "scroll area";
 constexpr float kListPriority = 250;
 
-// "dataSource count:%lu, section:%lu" and the item form, in one buffer with
-// the digits written here: the data source logs every call, thousands a
-// reload, and printf-style formatting cost more than the rest of the line.
+// "dataSource count:%lu, section:%lu" and the item form, put together in one
+// buffer: the data source logs every call, thousands a reload.
 void appendNumber(std::string& text, long long value) {
   char digits[24];
   char* end = digits + sizeof digits;
