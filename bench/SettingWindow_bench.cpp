@@ -1,8 +1,13 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
 #include "Foundation/NSRunLoop.h"
+#include "Foundation/RecordLimit.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingSideBarTableView.h"
@@ -21,6 +26,17 @@ std::shared_ptr<VLSettingMgr> startedMgr() {
   }();
   return mgr;
 }
+
+// Resident memory of this process and the heap in use, in bytes.
+double residentBytes() {
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+double heapInUseBytes() { return static_cast<double>(mallinfo2().uordblks); }
 
 // Runs what an iteration queued on the main loop, so no figure pays for work
 // an earlier benchmark left behind.
@@ -108,5 +124,32 @@ static void BM_SearchStartLoadsEveryPanel(benchmark::State& state) {
   mgr->close();
 }
 BENCHMARK(BM_SearchStartLoadsEveryPanel);
+
+// Long use: 50,000 open/close cycles. Memory may settle over the first
+// 10,000 (caches, the stand-ins' records filling up to their limits); after
+// that it stays flat: the counters give the growth from cycle 10,000 to
+// 50,000, and what the records hold at the end. It runs last, as the full
+// records would weigh on the figures after it.
+static void BM_OpenCloseMemory(benchmark::State& state) {
+  constexpr int kSettled = 10000, kCycles = 50000;
+  auto mgr = startedMgr();
+  auto cycle = [&] {
+    mgr->showWithTabID(VLSettingTabIDAudio);
+    mgr->close();
+    drainMainQueue();
+  };
+  for (auto _ : state) {
+    for (int i = 0; i < kSettled; ++i) cycle();
+    const double rss = residentBytes(), heap = heapInUseBytes();
+    const long objects = NSObject::liveObjectCountForTesting();
+    for (int i = kSettled; i < kCycles; ++i) cycle();
+    state.counters["rssGrowthKB"] = (residentBytes() - rss) / 1024.0;
+    state.counters["heapGrowthKB"] = (heapInUseBytes() - heap) / 1024.0;
+    state.counters["objectsLeft"] = static_cast<double>(NSObject::liveObjectCountForTesting() - objects);
+    state.counters["rssMB"] = residentBytes() / (1024.0 * 1024.0);
+    state.counters["recorded"] = static_cast<double>(vl_recordedTotal());
+  }
+}
+BENCHMARK(BM_OpenCloseMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

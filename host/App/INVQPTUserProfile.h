@@ -28,4 +28,6 @@ class INVQPTUserProfile {
   virtual int IsVeltClipsEnabled() = 0;
   virtual int IsVeltClipsCreateNewAllowed() = 0;
   virtual int IsCalendarSidePanelEnabled() = 0;
+  // The host's notice about the account's plan is to be shown instead of its details.
+  virtual int IsNoticeTipEnabled() { return 0; }
 };

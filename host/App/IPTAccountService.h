@@ -42,4 +42,8 @@ class IPTAccountProfile : public IPTServiceInterface {
   // the device.
   virtual int IsChangePictureEnabled() = 0;
   virtual int IsImportPhotosFromDeviceEnable() = 0;
+  // The account is served by an on-premises deployment.
+  virtual int IsOnPremUser() { return 0; }
+  // The free account's meeting duration limit as a text (UTF-8), empty when none.
+  virtual Bsk::CStringT<char> GetFreeUserMeetingDurationLimit() { return {}; }
 };

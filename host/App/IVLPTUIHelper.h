@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "AppKit/NSImage.h"
 
 // Router singleton: the main application's user-interface helper.
 class IVLPTUIHelper {
@@ -9,6 +12,8 @@ class IVLPTUIHelper {
   virtual ~IVLPTUIHelper() = default;
   virtual bool isInMeeting() = 0;
   virtual void restartTheApplication() {}
+  // Sends a new profile picture to the account.
+  virtual void uploadAvatar(std::shared_ptr<NSImage> image) { (void)image; }
   // Where the user works today: 1 office, 2 remote, 0 none.
   virtual bool setUserWorkLocation(std::int64_t location, std::string* requestId) {
     (void)location, (void)requestId;

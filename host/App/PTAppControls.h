@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class IPTAppWebServiceSink;
+class NSImage;
 
 // Test and velt-host controls of the simulated main application
 // (host/App/SimulatedPTApp.cpp). Set facts from the main thread.
@@ -65,6 +67,8 @@ struct PTAppFacts {
   int paidUser = 0;
   int dlpMeet = 0, dlpChat = 0, dlpApp = 0, dlpSMS = 0;
   int noMeetingLicense = 0;
+  int onPremUser = 0;
+  std::string freeMeetingDurationLimit;
   int cloudPBX = 0;
   int switchThemeDisabled = 0;
 
@@ -101,6 +105,7 @@ struct PTAppFacts {
       lockedAssistantMeeting = 0, supportAssistantMeeting = 0, enableAssistantPhone = 0,
       modifiedAssistantPhoneManually = 0;
   int clipsEnabled = 0, clipsCreateAllowed = 0, calendarSidePanel = 0;
+  int noticeTip = 0;
 
   // Messenger and setting helper.
   int imEnabled = 0;  // the account profile's
@@ -183,6 +188,8 @@ std::vector<std::pair<std::vector<std::string>, std::string>> webDataRequests();
 std::vector<std::pair<std::int32_t, std::string>> navWebCalls();
 std::vector<std::array<std::string, 7>> phoneLogRecords();
 int upgradeCalls();
+// The pictures handed to the user-interface helper's uploadAvatar, in order.
+std::vector<std::shared_ptr<NSImage>> uploadedAvatars();
 int signOutAllCalls();
 // The manual flags of the phone module's personalised-signature-deleted calls.
 std::vector<bool> personalizedSignatureDeletions();

@@ -9,6 +9,7 @@
 #include "App/VVHostHIDControlProtocol.h"
 #include "App/VLSipCallProtocol.h"
 #include "Foundation/NSObject.h"
+#include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -18,11 +19,11 @@ namespace {
 
 class Records {
  public:
-  void add(std::vector<std::string>& list, std::string call) {
+  void add(VLRecord<std::string>& list, std::string call) {
     std::lock_guard lock(mutex_);
     list.push_back(std::move(call));
   }
-  std::vector<std::string> get(const std::vector<std::string>& list) {
+  std::vector<std::string> get(const VLRecord<std::string>& list) {
     std::lock_guard lock(mutex_);
     return list;
   }
@@ -31,7 +32,7 @@ class Records {
     calling.clear();
     features.clear();
   }
-  std::vector<std::string> calling, features;
+  VLRecord<std::string> calling, features;
 
  private:
   std::mutex mutex_;

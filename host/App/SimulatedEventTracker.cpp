@@ -9,14 +9,14 @@ constexpr std::int32_t kKeptCategory = 25;
 
 struct Records {
   std::mutex mutex;
-  std::vector<VNoticeInteractInfo_s> notices;
-  std::vector<VAIKEventInfo_s> aiEvents;
-  std::vector<VGeneralEventInfo_s> generalEvents;
+  VLRecord<VNoticeInteractInfo_s> notices;
+  VLRecord<VAIKEventInfo_s> aiEvents;
+  VLRecord<VGeneralEventInfo_s> generalEvents;
 };
 Records& records() { return *VLKitShared<Records>(); }
 
 template <class T>
-void keep(std::vector<T>& list, const T* info) {
+void keep(VLRecord<T>& list, const T* info) {
   if (!info) return;
   std::lock_guard lock(records().mutex);
   vl_recordBounded(list, *info);
@@ -38,9 +38,9 @@ class SimEventTrackerService : public IPTEventTrackerService {
 };
 
 template <class T>
-std::vector<T> copy(const std::vector<T>& list) {
+std::vector<T> copy(const VLRecord<T>& list) {
   std::lock_guard lock(records().mutex);
-  return list;
+  return list.items();
 }
 }  // namespace
 

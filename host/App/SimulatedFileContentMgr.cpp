@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "App/IFileContentMgr.h"
+#include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 struct State {
   std::mutex mutex;
   bool present = true;
-  std::vector<std::string> paths;
+  VLRecord<std::string> paths;
 };
 
 State& state() { return *VLKitShared<State>(); }

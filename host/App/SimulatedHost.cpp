@@ -50,27 +50,34 @@ void RecordingEventTracker::trackSettingInteractionOfCategory(std::int32_t categ
                                                               const nlohmann::json& oldValue,
                                                               const nlohmann::json& newValue,
                                                               const nlohmann::json& context) {
+  // Built field by field: the initializer-list form copies every part again.
+  nlohmann::json event(nlohmann::json::value_t::object);
+  auto& fields = event.get_ref<nlohmann::json::object_t&>();
+  fields.emplace("method", "trackSettingInteractionOfCategory");
+  fields.emplace("category", category);
+  fields.emplace("subcategory", subcategory);
+  fields.emplace("settingName", settingName);
+  fields.emplace("settingType", settingType);
+  fields.emplace("oldValue", oldValue);
+  fields.emplace("newValue", newValue);
+  fields.emplace("context", context);
   std::lock_guard lock(mutex_);
-  vl_recordBounded(events_, nlohmann::json{{"method", "trackSettingInteractionOfCategory"},
-                     {"category", category},
-                     {"subcategory", subcategory},
-                     {"settingName", settingName},
-                     {"settingType", settingType},
-                     {"oldValue", oldValue},
-                     {"newValue", newValue},
-                     {"context", context}});
+  vl_recordBounded(events_, std::move(event));
 }
 
 void RecordingEventTracker::trackSettingInteractionWithSource(std::int32_t source, std::int32_t feature,
                                                               std::int32_t location, std::int32_t name,
                                                               const nlohmann::json& context) {
+  nlohmann::json event(nlohmann::json::value_t::object);
+  auto& fields = event.get_ref<nlohmann::json::object_t&>();
+  fields.emplace("method", "trackSettingInteractionWithSource");
+  fields.emplace("source", source);
+  fields.emplace("feature", feature);
+  fields.emplace("location", location);
+  fields.emplace("name", name);
+  fields.emplace("context", context);
   std::lock_guard lock(mutex_);
-  vl_recordBounded(events_, nlohmann::json{{"method", "trackSettingInteractionWithSource"},
-                     {"source", source},
-                     {"feature", feature},
-                     {"location", location},
-                     {"name", name},
-                     {"context", context}});
+  vl_recordBounded(events_, std::move(event));
 }
 
 void RecordingEventTracker::trackChatEventWithNameV2(std::int32_t name, std::int32_t featureName,
@@ -91,8 +98,8 @@ std::vector<nlohmann::json> RecordingEventTracker::events() {
 
 namespace {
 std::mutex gMeetingHostMutex;
-std::vector<std::string>& meetingHostRecord() {
-  static auto* calls = new std::vector<std::string>();
+VLRecord<std::string>& meetingHostRecord() {
+  static auto* calls = new VLRecord<std::string>();
   return *calls;
 }
 void recordMeetingHostCall(std::string call) {

@@ -10,6 +10,7 @@
 #include "App/HostEventProtocols.h"
 #include "App/IVQMainMenuMgr.h"
 #include "App/VLIMRouterCenterProtocol.h"
+#include "Foundation/RecordLimit.h"
 #include "Starling/VLPlainWindow.h"
 #include "App/VLCEventTrackerProtocol.h"
 #include "Foundation/NSObject.h"
@@ -54,7 +55,7 @@ class RecordingEventTracker : public NSObject, public VLCEventTrackerProtocol {
 
  private:
   std::mutex mutex_;
-  std::vector<nlohmann::json> events_;
+  VLRecord<nlohmann::json> events_;
 };
 
 namespace app_controls {

@@ -19,7 +19,7 @@ namespace {
 struct NotificationHost {
   std::mutex mutex;
   NotificationHelperState helper;
-  std::vector<std::string> calls;
+  VLRecord<std::string> calls;
   PhoneFacts phone;
   std::vector<ChatSessionFact> sessions;
   std::atomic<int> contactCentre{0};

@@ -1,5 +1,6 @@
 #include "App/EventTrackerControls.h"
 #include "App/PTAppControls.h"
+#include "App/VLProductBuildMgr.h"
 #include "App/SimulatedPTApp+Internal.h"
 #include "App/WebServiceControls.h"
 
@@ -49,6 +50,8 @@ void resetSimulatedPTApp() {
   rec.upgrades = 0;
   rec.signOutAlls = 0;
   rec.vlTheme.reset();
+  rec.uploadedAvatars.clear();
+  VLProductBuildMgr::setBuildForQRVForTesting(false);
 }
 
 void signIn(const std::string& firstName, const std::string& lastName) {
@@ -89,6 +92,10 @@ std::vector<std::pair<std::int32_t, std::string>> navWebCalls() {
 std::vector<std::array<std::string, 7>> phoneLogRecords() {
   std::lock_guard lock(state().rec.mutex);
   return state().rec.phoneLogs;
+}
+std::vector<std::shared_ptr<NSImage>> uploadedAvatars() {
+  std::lock_guard lock(state().rec.mutex);
+  return state().rec.uploadedAvatars;
 }
 int upgradeCalls() {
   std::lock_guard lock(state().rec.mutex);

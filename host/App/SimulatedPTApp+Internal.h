@@ -17,6 +17,7 @@
 #include "App/IPTServiceMgr.h"
 #include "App/NotificationSettingMgr.h"
 #include "App/PTAppControls.h"
+#include "Foundation/RecordLimit.h"
 #include "Plover/CStringT.h"
 #include "Starling/VLTheme.h"
 
@@ -29,16 +30,17 @@ struct Recordings {
   std::mutex mutex;
   std::vector<IPTAppWebServiceSink*> sinks;
   int registerCount = 0;
-  std::vector<std::pair<std::string, std::string>> refreshes;
-  std::vector<std::pair<std::vector<std::string>, std::string>> webRequests;
-  std::vector<std::pair<std::int32_t, std::string>> navWebs;
-  std::vector<std::array<std::string, 7>> phoneLogs;
-  std::vector<bool> signatureDeletions;
+  VLRecord<std::pair<std::string, std::string>> refreshes;
+  VLRecord<std::pair<std::vector<std::string>, std::string>> webRequests;
+  VLRecord<std::pair<std::int32_t, std::string>> navWebs;
+  VLRecord<std::array<std::string, 7>> phoneLogs;
+  VLRecord<bool> signatureDeletions;
   int upgrades = 0;
   int signOutAlls = 0;
   std::shared_ptr<VLTheme> vlTheme;
-  std::vector<std::string> appBridgeEvents;
-  std::vector<std::string> assistantOptions;
+  VLRecord<std::string> appBridgeEvents;
+  VLRecord<std::string> assistantOptions;
+  VLRecord<std::shared_ptr<NSImage>> uploadedAvatars;
 };
 
 struct State {

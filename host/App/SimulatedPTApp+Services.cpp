@@ -32,6 +32,8 @@ class SimAccountProfile : public IPTAccountProfile {
   int IsSIPIntegrationEnabled() override { return app_controls::sipIntegrationCheck(); }
   int IsChangePictureEnabled() override { return facts().changePictureEnabled; }
   int IsImportPhotosFromDeviceEnable() override { return facts().importPhotosEnabled; }
+  int IsOnPremUser() override { return facts().onPremUser; }
+  Str GetFreeUserMeetingDurationLimit() override { return facts().freeMeetingDurationLimit; }
   EscrowSettingInfo_s GetEscrowSettingInfo() override {
     return {facts().escrowEnabled, facts().escrowApprovalContact, facts().escrowRecoveryContact,
             facts().escrowAllowUserBackupKey};

@@ -59,6 +59,7 @@ class SimUserProfile : public INVQPTUserProfile {
   int IsVeltClipsEnabled() override { return facts().clipsEnabled; }
   int IsVeltClipsCreateNewAllowed() override { return facts().clipsCreateAllowed; }
   int IsCalendarSidePanelEnabled() override { return facts().calendarSidePanel; }
+  int IsNoticeTipEnabled() override { return facts().noticeTip; }
 };
 
 class SimDeepLinkHandler : public IChatDeepLinkHandler {
@@ -214,6 +215,11 @@ class SimPTUIHelper : public NSObject, public IVLPTUIHelper {
  public:
   bool isInMeeting() override { return facts().inMeeting; }
   void restartTheApplication() override { ++state().restarts; }
+  void uploadAvatar(std::shared_ptr<NSImage> image) override {
+    auto& rec = state().rec;
+    std::lock_guard lock(rec.mutex);
+    vl_recordBounded(rec.uploadedAvatars, std::move(image));
+  }
 };
 
 std::shared_ptr<SimPTHelper> ptHelper() { return VLKitShared<SimPTHelper>(); }

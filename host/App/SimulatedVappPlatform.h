@@ -10,6 +10,7 @@
 
 #include "App/VLVappPTProtocol.h"
 #include "Foundation/NSObject.h"
+#include "Foundation/RecordLimit.h"
 
 // The main application's in-meeting apps platform over a catalogue folder
 // (see app_controls::installVappPlatform). Its display order: apps that open
@@ -41,5 +42,5 @@ class SimulatedVappPlatform : public NSObject, public VLVappPTProtocol {
   void saveSettings(const nlohmann::json& settings);
 
   std::filesystem::path home_;
-  std::vector<std::string> calls_;
+  VLRecord<std::string> calls_;
 };

@@ -13,6 +13,7 @@
 #include "App/WebServiceControls.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
+#include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -26,21 +27,21 @@ constexpr std::uint32_t kNamedResourceType = 1;
 struct WebServiceState {
   std::mutex mutex;
   bool accepted = true;
-  std::vector<app_controls::UpdateCheck> checks;
+  VLRecord<app_controls::UpdateCheck> checks;
   std::string server;
   std::map<std::int32_t, std::string> versions;
   std::function<void(const app_controls::UpdateReply&)> receiver;
   bool proxyAvailable = false;
   std::string proxyUser, proxyPassword;
-  std::vector<std::string> proxyQueries;
+  VLRecord<std::string> proxyQueries;
   int nextRequest = 1;
-  std::vector<app_controls::NamedCheck> namedChecks;
-  std::vector<app_controls::FileDownload> fileDownloads;
+  VLRecord<app_controls::NamedCheck> namedChecks;
+  VLRecord<app_controls::FileDownload> fileDownloads;
   bool fileAccepted = true;
   std::function<void(const std::string&, const std::string&, std::uint32_t)> fileReceiver;
-  std::vector<std::string> stopped;
+  VLRecord<std::string> stopped;
   std::set<std::string> pendingFiles;
-  std::vector<app_controls::RingtoneCheck> ringtoneChecks;
+  VLRecord<app_controls::RingtoneCheck> ringtoneChecks;
   std::string ringtoneVersion, ringtoneURL;
 };
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/RecordLimit.h"
+
 // Router protocol of the main window's side bar, as far as the chat settings use it.
 class VLSidebarLeftTabProtcol {
  public:
@@ -51,7 +53,7 @@ class SimulatedSidebarLeftTab : public VLSidebarLeftTabProtcol {
     for (auto& l : infoListeners_) l();
   }
 
-  std::vector<std::pair<std::string, bool>> badgeChanges;
+  VLRecord<std::pair<std::string, bool>> badgeChanges;
 
  private:
   std::map<std::string, std::int32_t> types_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Curlew/CVUISettingDataModel.h"
+#include "Foundation/RecordLimit.h"
 
 using DEVICE_CMD = std::int32_t;
 
@@ -50,7 +51,7 @@ class CAudioPanelDataModel : public CVUISettingDataModel {
  private:
   void record(std::string call);
   std::mutex mutex_;
-  std::vector<std::string> calls_;
+  VLRecord<std::string> calls_;
   bool advancedMode_ = false;
   bool hideVoiceIsolationTip_ = false;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Curlew/CSettingDataModelBase.h"
+#include "Foundation/RecordLimit.h"
 
 // The General panel's data model.
 class CGeneralSettingDataModel : public CSettingDataModelBase {
@@ -60,5 +61,5 @@ class CGeneralSettingDataModel : public CSettingDataModelBase {
   void record(std::string call);
   std::vector<AppVersionItem> versions_;
   int publishes_ = 0;
-  std::vector<std::string> calls_;
+  VLRecord<std::string> calls_;
 };

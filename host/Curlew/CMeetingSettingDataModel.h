@@ -8,6 +8,7 @@
 
 #include "App/VappTypes.h"
 #include "Curlew/CSettingDataModelBase.h"
+#include "Foundation/RecordLimit.h"
 
 // The data model of the Meetings & Webinars panel, as far as the module
 // drives it. The simulated model keeps what it was given.
@@ -60,5 +61,5 @@ class CMeetingSettingDataModel : public CSettingDataModelBase {
  private:
   void record(std::string call);
   std::optional<velt_apps::VappEnableState> appsItemShowState_;
-  std::vector<std::string> calls_;
+  VLRecord<std::string> calls_;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Curlew/CSettingDataModelBase.h"
+#include "Foundation/RecordLimit.h"
 #include "Plover/CStringT.h"
 
 // The data model of the Notifications & Sounds panel.
@@ -87,5 +88,5 @@ class CNotifSoundsSettingDataModel : public CSettingDataModelBase {
   std::vector<std::string> ringtones_;
   int previewRingtone_ = kNoPreview;
   std::map<std::string, int> selectedIndexes_;
-  std::vector<std::string> calls_;
+  VLRecord<std::string> calls_;
 };

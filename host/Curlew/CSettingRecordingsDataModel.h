@@ -7,6 +7,7 @@
 
 #include "Curlew/CSettingDataModelBase.h"
 #include "Dunlin/State.h"
+#include "Foundation/RecordLimit.h"
 #include "Plover/CStringT.h"
 
 namespace NB_webservice {
@@ -47,7 +48,7 @@ class CSettingRecordingsDataModel : public CSettingDataModelBase {
   void resetForTesting() override;
 
  private:
-  std::vector<std::pair<NB_webservice::CMRStorage_s, bool>> updates_;
+  VLRecord<std::pair<NB_webservice::CMRStorage_s, bool>> updates_;
   std::string hostFolder_;
   int inits_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <map>
 #include <mutex>
 
 #include "Curlew/CSettingDataModelBase.h"
@@ -44,22 +45,57 @@ std::optional<vui::any> eventValue(const std::string& type, const std::optional<
 
 std::filesystem::path CurlewDataDirectory() { return CURLEW_SOURCE_DATA_DIR; }
 
-std::shared_ptr<SettingPanelNode> SettingPanelNode::Create(const std::filesystem::path& table) {
-  std::ifstream in(table);
+namespace {
+// A control table as read from its file.
+struct PanelTable {
+  std::string name, model;
+  std::shared_ptr<const std::vector<SettingPanelControl>> controls;
+};
+
+std::shared_ptr<const PanelTable> readTable(const std::filesystem::path& path) {
+  std::ifstream in(path);
   if (!in) return nullptr;
   auto json = nlohmann::json::parse(in, nullptr, false);
   if (!json.is_object() || !json.contains("controls") || !json["controls"].is_array()) return nullptr;
-  auto node = std::make_shared<SettingPanelNode>();
-  node->name_ = json.value("panel", std::string());
-  node->model_ = curlew_controls::dataModelNamed(json.value("model", std::string()));
+  auto table = std::make_shared<PanelTable>();
+  table->name = json.value("panel", std::string());
+  table->model = json.value("model", std::string());
+  auto controls = std::make_shared<std::vector<SettingPanelControl>>();
   for (const auto& c : json["controls"])
     if (c.is_object())
-      node->controls_.push_back({c.value("name", std::string()), c.value("kind", std::string()),
+      controls->push_back({c.value("name", std::string()), c.value("kind", std::string()),
                                  c.value("event", std::uint32_t{0}), c.value("arg", std::string()),
                                  c.value("valueIn", 1), c.value("state", std::string()), c.contains("event"),
                                  c.value("arg2", std::string())});
+  table->controls = std::move(controls);
+  return table;
+}
+
+// The kit's own tables never change while it runs: each is read once. Any
+// other file is read whenever a panel is built from it.
+std::shared_ptr<const PanelTable> tableAt(const std::filesystem::path& path) {
+  static auto* mutex = new std::mutex();
+  static auto* read = new std::map<std::string, std::shared_ptr<const PanelTable>, std::less<>>();
+  {
+    std::lock_guard lock(*mutex);
+    if (auto it = read->find(path.native()); it != read->end()) return it->second;
+  }
+  auto table = readTable(path);
+  if (!table || path.parent_path() != CurlewDataDirectory()) return table;
+  std::lock_guard lock(*mutex);
+  return read->try_emplace(path.native(), table).first->second;
+}
+}  // namespace
+
+std::shared_ptr<SettingPanelNode> SettingPanelNode::Create(const std::filesystem::path& path) {
+  auto table = tableAt(path);
+  if (!table) return nullptr;
+  auto node = std::make_shared<SettingPanelNode>();
+  node->name_ = table->name;
+  node->model_ = curlew_controls::dataModelNamed(table->model);
+  node->controls_ = table->controls;
   if (node->model_)
-    for (const auto& c : node->controls_)
+    for (const auto& c : *node->controls_)
       if (!c.state.empty()) node->model_->observeState(c.state, node.get());
   std::lock_guard lock(liveMutex());
   std::erase_if(live(), [](const auto& w) { return w.expired(); });
@@ -69,12 +105,12 @@ std::shared_ptr<SettingPanelNode> SettingPanelNode::Create(const std::filesystem
 
 SettingPanelNode::~SettingPanelNode() {
   if (!model_) return;
-  for (const auto& c : controls_)
+  for (const auto& c : *controls_)
     if (!c.state.empty()) model_->unobserveState(c.state, this);
 }
 
 const SettingPanelControl* SettingPanelNode::control(const std::string& name) const {
-  for (const auto& c : controls_)
+  for (const auto& c : *controls_)
     if (c.name == name) return &c;
   return nullptr;
 }
@@ -87,7 +123,7 @@ nlohmann::json SettingPanelNode::controlValue(const SettingPanelControl& control
 void SettingPanelNode::Update(bool) { ++redraws_; }
 
 std::string SettingPanelNode::describe() const {
-  return name_ + " (" + std::to_string(controls_.size()) + " controls, " + std::to_string(redrawCount()) +
+  return name_ + " (" + std::to_string(controls_->size()) + " controls, " + std::to_string(redrawCount()) +
          " redraws)";
 }
 

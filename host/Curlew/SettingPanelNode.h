@@ -38,7 +38,7 @@ class SettingPanelNode : public vui::Node, public vui::IStateObserver {
   ~SettingPanelNode() override;
 
   const std::string& panelName() const { return name_; }
-  const std::vector<SettingPanelControl>& controls() const { return controls_; }
+  const std::vector<SettingPanelControl>& controls() const { return *controls_; }
   const SettingPanelControl* control(const std::string& name) const;
   // The value the control shows; null when it shows no state.
   nlohmann::json controlValue(const SettingPanelControl& control) const;
@@ -52,7 +52,8 @@ class SettingPanelNode : public vui::Node, public vui::IStateObserver {
  private:
   std::string name_;
   CSettingDataModelBase* model_ = nullptr;
-  std::vector<SettingPanelControl> controls_;
+  // The table's, shared by every panel built from it.
+  std::shared_ptr<const std::vector<SettingPanelControl>> controls_;
   std::atomic<int> redraws_{0};
 };
 

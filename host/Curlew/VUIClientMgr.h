@@ -11,6 +11,7 @@
 
 #include "Curlew/CSettingSearchDataInterface.h"
 #include "Curlew/SearchResultItem.h"
+#include "Foundation/RecordLimit.h"
 
 class CVUINewSettingEventHandler;
 class SettingPanelSearch;
@@ -65,11 +66,11 @@ class SimulatedSettingSearch : public CSettingSearchDataInterface {
   bool catalogueLoaded_ = false;
   std::vector<Entry> catalogue_;
   std::map<int, bool> searchable_;
-  std::vector<std::pair<int, bool>> calls_;
-  std::vector<std::string> searches_;
+  VLRecord<std::pair<int, bool>> calls_;
+  VLRecord<std::string> searches_;
   std::vector<SearchResultItem> results_;
   std::vector<std::weak_ptr<SettingPanelSearch>> panels_;
-  std::vector<SettingSearchData> nativeHandOvers_;
+  VLRecord<SettingSearchData> nativeHandOvers_;
   std::vector<SettingSearchData> nativeEntries_;  // searched as the Video & Effects page's (kind 1)
   int ends_ = 0;
 };
@@ -98,6 +99,6 @@ class VUIClientMgr {
   SimulatedSettingSearch search_;
   std::mutex mutex_;
   CVUINewSettingEventHandler* handler_ = nullptr;
-  std::vector<bool> handlerCalls_;
-  std::vector<std::int32_t> languages_;
+  VLRecord<bool> handlerCalls_;
+  VLRecord<std::int32_t> languages_;
 };

@@ -9,11 +9,11 @@
 namespace {
 struct Records {
   std::mutex mutex;
-  std::vector<std::string> scrolls;
-  std::vector<std::string> focuses;
-  std::vector<dunlin_controls::ScrollRequest> scrollRequests;
-  std::vector<std::string> highlights;
-  std::vector<dunlin_controls::HostViewBuild> hostViews;
+  VLRecord<std::string> scrolls;
+  VLRecord<std::string> focuses;
+  VLRecord<dunlin_controls::ScrollRequest> scrollRequests;
+  VLRecord<std::string> highlights;
+  VLRecord<dunlin_controls::HostViewBuild> hostViews;
 };
 
 Records& records() { return *VLKitShared<Records>(); }

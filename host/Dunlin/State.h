@@ -75,7 +75,7 @@ class State {
   struct Inner {
     std::mutex mutex;
     T value{};
-    std::vector<StateUpdate<T>> updates;
+    VLRecord<StateUpdate<T>> updates;
     std::vector<IStateObserver*> observers;
   };
   std::shared_ptr<Inner> inner_;

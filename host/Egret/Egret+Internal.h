@@ -19,6 +19,7 @@
 #include "Egret/BskVideoEffects.h"
 #include "Egret/Controls.h"
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
+#include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 #include "ImageIO/ImageIOBitmap.h"
 #include "Plover/CStringT.h"
@@ -80,7 +81,7 @@ struct ConfState {
   std::int32_t micMode = 1;
   std::uint32_t nextHandle = 1;
   std::set<std::uint32_t> playing;
-  std::vector<std::string> calls;
+  VLRecord<std::string> calls;
   // The records the last list calls handed out, alive until the next one.
   std::map<std::string, std::vector<BskDeviceInfo>> lists;
   std::uint64_t generation = 0;  // a reset ends every sound that is still due

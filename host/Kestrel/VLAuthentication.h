@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/RecordLimit.h"
 #include "Kestrel/VLPrivilegedRunner.h"
 
 // Asked for the text of the administrator prompt.
@@ -66,8 +67,8 @@ class VLAuthentication {
   std::mutex mutex_;
   std::weak_ptr<VLAuthenticationDelegate> delegate_;
   bool approves_ = true;
-  std::vector<Prompt> prompts_;
+  VLRecord<Prompt> prompts_;
   std::map<std::string, int> pids_;
   int failingStep_ = 0, failingCode_ = 0;
-  std::vector<RanStep> steps_;
+  VLRecord<RanStep> steps_;
 };

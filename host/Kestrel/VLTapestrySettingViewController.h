@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Foundation/RecordLimit.h"
 #include "Kestrel/VLTapestrySettingViewControllerDelegate.h"
 #include "Kestrel/VLTapestryWallpaperModel.h"
 #include "Starling/VLBaseViewController.h"
@@ -63,5 +64,5 @@ class VLTapestrySettingViewController : public VLBaseViewController {
   long transparency_ = cTapestryTransparencyNone;
   unsigned long contentMode_ = 1;
   std::map<std::string, DownloadState> downloads_;
-  std::vector<std::string> reports_;
+  VLRecord<std::string> reports_;
 };

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Foundation/NSError.h"
+#include "Foundation/RecordLimit.h"
 
 // How published calls leave this process. The in-process transport (the
 // default) hands them straight back to this process's subscribers.
@@ -113,7 +114,7 @@ class VLXProcEventBus : public std::enable_shared_from_this<VLXProcEventBus> {
   std::mutex mutex_;
   std::vector<Subscription> subscriptions_;
   bool recording_ = false;
-  std::vector<Published> published_;
+  VLRecord<Published> published_;
   Token next_ = 1;
   std::map<std::uint64_t, ReplyBlock> pendingReplies_;
   std::uint64_t nextCall_ = 1;

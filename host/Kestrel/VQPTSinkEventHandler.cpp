@@ -1,11 +1,12 @@
 #include "Kestrel/VQPTSinkEventHandler.h"
 
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/RecordLimit.h"
 
 namespace {
 std::mutex gMutex;
-std::vector<VQPTSinkEventHandler::Notice>& notices() {
-  static auto* n = new std::vector<VQPTSinkEventHandler::Notice>();
+VLRecord<VQPTSinkEventHandler::Notice>& notices() {
+  static auto* n = new VLRecord<VQPTSinkEventHandler::Notice>();
   return *n;
 }
 }  // namespace

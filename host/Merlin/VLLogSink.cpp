@@ -7,14 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 
 VLLogSink& VLLogSink::shared() { return *VLKitShared<VLLogSink>(); }
 
 void VLLogSink::write(const std::string& line) {
   std::lock_guard lock(mutex_);
-  if (capturing_) vl_recordBounded(captured_, line);
   if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
   if (fd_ >= 0) {
     std::string text = line + '\n';
@@ -26,6 +24,7 @@ void VLLogSink::write(const std::string& line) {
       done += static_cast<std::size_t>(n);
     }
   }
+  if (capturing_) captured_.add(line);
 }
 
 void VLLogSink::setFilePath(const std::filesystem::path& path) {
@@ -54,19 +53,17 @@ void VLLogSink::startCapture() {
 
 std::vector<std::string> VLLogSink::capturedLines() {
   std::lock_guard lock(mutex_);
-  return captured_;
+  return captured_.lines();
 }
 
 std::vector<std::string> VLLogSink::takeCapturedLines() {
   std::lock_guard lock(mutex_);
-  std::vector<std::string> lines;
-  lines.swap(captured_);
-  return lines;
+  return captured_.take();
 }
 
 bool VLLogSink::contains(const std::string& fragment) {
   std::lock_guard lock(mutex_);
-  for (const auto& line : captured_)
-    if (line.find(fragment) != std::string::npos) return true;
+  for (std::size_t i = 0; i < captured_.size(); ++i)
+    if (captured_[i].find(fragment) != std::string_view::npos) return true;
   return false;
 }

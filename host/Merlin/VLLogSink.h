@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/VLLineRecord.h"
+
 // The process's log: one line per call, appended to a file when one is set
 // (created readable by this user alone, and kept open), and kept in memory
 // while a test captures. Shared by every logging front end
@@ -31,5 +33,5 @@ class VLLogSink {
   int fd_ = -1;
   bool echo_ = false;
   bool capturing_ = false;
-  std::vector<std::string> captured_;
+  VLLineRecord captured_;
 };

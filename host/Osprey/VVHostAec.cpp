@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 #include "Osprey/Controls.h"
 
@@ -12,7 +13,7 @@ namespace {
 struct AecState {
   std::mutex mutex;
   std::map<std::pair<std::string, std::string>, bool> recommendations;
-  std::vector<std::pair<std::string, std::string>> calls;
+  VLRecord<std::pair<std::string, std::string>> calls;
 };
 AecState& aec() { return *VLKitShared<AecState>(); }
 }  // namespace

@@ -1,12 +1,13 @@
 #include "Plover/BskTelemetryModuleLoader.h"
+#include "Foundation/RecordLimit.h"
 
 #include <mutex>
 
 namespace Bsk {
 namespace {
 std::mutex gMutex;
-std::vector<std::string>& loads() {
-  static auto* list = new std::vector<std::string>();
+VLRecord<std::string>& loads() {
+  static auto* list = new VLRecord<std::string>();
   return *list;
 }
 bool load(const char* kind, const char* folder) {

@@ -1,4 +1,5 @@
 #include "Plover/PolicyStore.h"
+#include "Foundation/RecordLimit.h"
 
 #include <map>
 #include <memory>
@@ -13,7 +14,7 @@ struct PolicyStore::Impl {
   std::map<vpref::vPolicyId, std::int32_t> values;
   std::set<vpref::vPolicyId> locked;
   std::map<ListenerID, std::shared_ptr<Listener>> listeners;
-  std::vector<Write> writes;
+  VLRecord<Write> writes;
   ListenerID next = 1;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <any>
+#include <memory>
+
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
 
@@ -12,4 +15,34 @@ inline bool vlSelectNextKeyView(NSView& view) {
 inline bool vlSelectPreviousKeyView(NSView& view) {
   auto window = view.window();
   return window && window->selectPreviousKeyView();
+}
+
+// The kit's preferred key views: the view Tab (Shift-Tab) moves to from this
+// one instead of the default order. Held weakly; nil when none is set.
+namespace vl_keyview {
+inline const char kNext = 0, kPrevious = 0;
+inline std::shared_ptr<NSView> preferred(const NSView& view, const void* key) {
+  auto* value = view.associatedValue(key);
+  auto* weak = value ? std::any_cast<std::weak_ptr<NSView>>(value) : nullptr;
+  return weak ? weak->lock() : nullptr;
+}
+}  // namespace vl_keyview
+
+inline void vl_setPreferNextKeyView(NSView& view, const std::shared_ptr<NSView>& next) {
+  view.setAssociatedValue(&vl_keyview::kNext, std::weak_ptr<NSView>(next));
+}
+inline void vl_setPreferPreviousKeyView(NSView& view, const std::shared_ptr<NSView>& previous) {
+  view.setAssociatedValue(&vl_keyview::kPrevious, std::weak_ptr<NSView>(previous));
+}
+inline std::shared_ptr<NSView> vl_preferNextKeyView(const NSView& view) {
+  return vl_keyview::preferred(view, &vl_keyview::kNext);
+}
+inline std::shared_ptr<NSView> vl_preferPreviousKeyView(const NSView& view) {
+  return vl_keyview::preferred(view, &vl_keyview::kPrevious);
+}
+// removePreferKeyViews: the default order applies again.
+inline void vl_removePreferKeyViews(NSView& view) {
+  view.setAssociatedValue(&vl_keyview::kNext, std::weak_ptr<NSView>());
+  view.setAssociatedValue(&vl_keyview::kPrevious, std::weak_ptr<NSView>());
+  view.removePreferKeyViews();
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/RecordLimit.h"
+
 class NSBundle;
 
 // The host's string tables. Language packs are bundles registered with it;
@@ -22,6 +24,6 @@ class PVLLocalized {
 
  private:
   std::mutex mutex_;
-  std::vector<std::string> bundles_;
+  VLRecord<std::string> bundles_;
   int cacheClears_ = 0;
 };

@@ -23,6 +23,9 @@ class StarlingColor {
   static NSColor vlBtnPriHoverBgColor() { return NSColor::withToken("vlBtnPriHoverBgColor"); }
   static NSColor vlBtnTriHoverBgColor() { return NSColor::withToken("vlBtnTriHoverBgColor"); }
   static NSColor vlClearColor() { return NSColor::clearColor(); }
+  // vlLineColor of NSColor: the kit's separator colour.
+  static NSColor vlLineColor() { return NSColor::withToken("vlLineColor"); }
+  static NSColor vlFocusBlueColor() { return NSColor::withToken("vlFocusBlueColor"); }
   static NSColor vlPlaceholderStringColor() { return NSColor::withToken("vlPlaceholderStringColor"); }
 
   static NSColor fillSuccess() { return NSColor::withToken("fillSuccess"); }

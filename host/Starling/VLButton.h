@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "AppKit/NSButton.h"
 #include "AppKit/NSColor.h"
+#include "AppKit/NSEvent.h"
 #include "Starling/VLHotkeyConfiguration.h"
 #include "Starling/VLUtil.h"
 
@@ -19,6 +21,13 @@
 class VLButton : public NSButton {
  public:
   using NSButton::NSButton;
+  // buttonWithTitle:target:action:frame:; the action holds its target as the caller chose.
+  static std::shared_ptr<VLButton> buttonWithTitle(std::string title, Action action, NSRect frame) {
+    auto button = std::make_shared<VLButton>(frame);
+    button->setTitle(std::move(title));
+    button->setAction(std::move(action));
+    return button;
+  }
   static std::shared_ptr<VLButton> createButtonByStyle(int buttonStyle) {
     auto button = std::make_shared<VLButton>();
     button->setButtonStyle(buttonStyle);
@@ -84,6 +93,36 @@ class VLButton : public NSButton {
   void setPressBackgoundColor(NSColor color) { pressBackground_ = std::move(color); }
   const std::optional<NSColor>& hoverBackgroundColor() const { return hoverBackground_; }
   const std::optional<NSColor>& pressBackgroundColor() const { return pressBackground_; }
+  // The hover and pressed images beside the normal one (image()).
+  const std::shared_ptr<NSImage>& hoverImage() const { return hoverImage_; }
+  void setHoverImage(std::shared_ptr<NSImage> image) { hoverImage_ = std::move(image); }
+  const std::shared_ptr<NSImage>& pressImage() const { return pressImage_; }
+  void setPressImage(std::shared_ptr<NSImage> image) { pressImage_ = std::move(image); }
+  bool drawImageOrigalSize() const { return drawImageOrigalSize_; }
+  void setDrawImageOrigalSize(bool on) { drawImageOrigalSize_ = on; }
+  // The hover action runs when the pointer enters and when it leaves;
+  // isHovered tells which.
+  void setHoverAction(Action action) { buttonHoverAction_ = std::move(action); }
+  bool isHovered() const { return hovered_; }
+  void mouseEntered(const NSEvent& event) override {
+    NSButton::mouseEntered(event);
+    hovered_ = true;
+    if (buttonHoverAction_) buttonHoverAction_(*this);
+  }
+  void mouseExited(const NSEvent& event) override {
+    NSButton::mouseExited(event);
+    hovered_ = false;
+    if (buttonHoverAction_) buttonHoverAction_(*this);
+  }
+  // Test control: the pointer enters (YES) or leaves (NO).
+  void hoverForTesting(bool on) {
+    auto event = NSEvent::mouse(on ? NSEvent::Type::MouseEntered : NSEvent::Type::MouseExited, NSPoint{0, 0});
+    on ? mouseEntered(event) : mouseExited(event);
+  }
+  // The spoken description, asked each time it is read.
+  void setAccessibilityDescriptionBlock(std::function<std::string()> block) { descriptionBlock_ = std::move(block); }
+  bool hasAccessibilityDescriptionBlock() const { return static_cast<bool>(descriptionBlock_); }
+  std::string accessibilityDescription() const { return descriptionBlock_ ? descriptionBlock_() : std::string(); }
   // A fixed size wins over the title's.
   NSSize intrinsicContentSize() const override {
     if (fixedSize_.width > 0 || fixedSize_.height > 0) return fixedSize_;
@@ -108,6 +147,11 @@ class VLButton : public NSButton {
   NSSize fixedSize_{0, 0};
   std::map<int, NSColor> titleColors_;
   std::optional<NSColor> hoverBackground_, pressBackground_;
+  std::shared_ptr<NSImage> hoverImage_, pressImage_;
+  bool drawImageOrigalSize_ = false;
+  bool hovered_ = false;
+  Action buttonHoverAction_;
+  std::function<std::string()> descriptionBlock_;
 };
 
 // A checkbox: a click flips its state, then runs its action. Bound to a

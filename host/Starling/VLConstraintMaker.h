@@ -13,6 +13,7 @@
 class VLConstraintMaker {
  public:
   using Attribute = NSLayoutConstraint::Attribute;
+  static constexpr double kPriorityMedium = 500;
 
   class Item {
    public:
@@ -34,6 +35,20 @@ class VLConstraintMaker {
       constraint().relation = NSLayoutConstraint::Relation::GreaterOrEqual;
       return equalTo(constant);
     }
+    Item& lessThanOrEqualTo(double constant) {
+      constraint().relation = NSLayoutConstraint::Relation::LessOrEqual;
+      return equalTo(constant);
+    }
+    Item& greaterThanOrEqualTo(const std::shared_ptr<NSView>& view) {
+      return greaterThanOrEqualTo(view, attribute_);
+    }
+    Item& lessThanOrEqualTo(const std::shared_ptr<NSView>& view) { return lessThanOrEqualTo(view, attribute_); }
+    // Below 1000 the constraint gives way to the required ones.
+    Item& priority(double value) {
+      constraint().priority = value;
+      return *this;
+    }
+    Item& priorityMedium() { return priority(VLConstraintMaker::kPriorityMedium); }
     Item& offset(double constant) {
       constraint().constant = constant;
       return *this;
@@ -83,14 +98,34 @@ class VLConstraintMaker {
 void vl_makeConstraints(const std::shared_ptr<NSView>& view, const std::function<void(VLConstraintMaker&)>& block);
 void vl_remakeConstraints(const std::shared_ptr<NSView>& view, const std::function<void(VLConstraintMaker&)>& block);
 
+// What one layout call did.
+struct VLLayoutResult {
+  int passes = 0;              // passes that solved something
+  std::size_t viewsSolved = 0;  // constraint-placed views solved again, over all passes
+  bool settled = true;         // NO when the passes stopped at their bound
+};
+
+// A pass that sets a frame may change what constraints read (a subview's
+// autoresizing, a view's own resize code): the next pass solves that. Layout
+// that still changes after this many passes is a cycle, logged once and left
+// as the last pass set it.
+inline constexpr int kVLLayoutMaxPasses = 8;
+
 // Sets the frames of the views under root that do not translate their
 // autoresizing masks, from the recorded constraints: edges, centres and
 // sizes equal to a constant or to another view's attribute times a
-// multiplier plus a constant (solved for either side), then "at most" and
-// "at least" bounds, which shorten or stretch the view from the constrained
-// side. A view with one edge and no size takes its intrinsic size (text
-// fields and buttons). Y counts from the top, as in flipped views. Views it
-// cannot place keep their frames; with a record, the constraints it could
-// not evaluate (their view unplaced, a side unknown) are appended to it.
-void vl_layoutConstraints(const std::shared_ptr<NSView>& root);
-void vl_layoutConstraints(const std::shared_ptr<NSView>& root, std::vector<NSLayoutConstraint>* unevaluated);
+// multiplier plus a constant, solved for whichever side is open (a
+// container's edge follows its content's), then "at least" and "at most"
+// bounds, which shorten or stretch the view from the constrained side. A view
+// with one edge and no size takes its intrinsic size (text fields and
+// buttons), held within its "at least" and "at most" sizes. Constraints below
+// the required priority only fill what the required ones left open, and a
+// bound below it never moves a placed view. Y counts from the top, as in
+// flipped views. Views it cannot place keep their frames; with a record, the
+// constraints it could not evaluate (their view unplaced, a side unknown) are
+// appended to it.
+// The root remembers its last layout: a call solves again only the views
+// whose frames, constraints or intrinsic sizes changed since, and those that
+// depend on them, and stops once nothing changes.
+VLLayoutResult vl_layoutConstraints(const std::shared_ptr<NSView>& root);
+VLLayoutResult vl_layoutConstraints(const std::shared_ptr<NSView>& root, std::vector<NSLayoutConstraint>* unevaluated);

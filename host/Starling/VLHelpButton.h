@@ -5,7 +5,7 @@
 #include "Starling/VLButton.h"
 
 // The kit's button with a help text and an optional help icon; the pointer
-// entering it runs its hover action.
+// entering it runs its own hover action (the kit's button's runs on leaving too).
 class VLHelpButton : public VLButton {
  public:
   using VLButton::VLButton;
@@ -13,6 +13,9 @@ class VLHelpButton : public VLButton {
   void setHelpString(std::string help) { helpString_ = std::move(help); }
   bool needIcon() const { return needIcon_; }
   void setNeedIcon(bool on) { needIcon_ = on; }
+  // How the tip shows (the kit's numbering).
+  int behavior() const { return behavior_; }
+  void setBehavior(int behavior) { behavior_ = behavior; }
   void setHoverAction(Action action) { hoverAction_ = std::move(action); }
   bool hasHoverAction() const { return static_cast<bool>(hoverAction_); }
   void mouseEntered(const NSEvent& event) override {
@@ -23,5 +26,6 @@ class VLHelpButton : public VLButton {
  private:
   std::string helpString_;
   bool needIcon_ = true;
+  int behavior_ = 0;
   Action hoverAction_;
 };

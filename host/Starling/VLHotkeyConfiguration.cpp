@@ -5,22 +5,9 @@
 #include <mutex>
 
 #include "Starling/NSUserDefaults+VLHotkey.h"
+#include "Starling/VLHotkeyConfiguration+Internal.h"
 
 namespace {
-struct HotkeyDefault {
-  VLHotkeyCombo combo;
-  VLHotkeyCombo global;
-  bool globalOn = false;
-  bool state = false;
-  bool supportsGlobal = false;
-  bool requiredGlobal = false;
-};
-
-struct Defaults {
-  std::vector<std::string> order;
-  std::map<std::string, HotkeyDefault> byId;
-};
-
 VLHotkeyCombo parseCombo(const nlohmann::json& entry, const char* key) {
   auto it = entry.find(key);
   if (it == entry.end() || !it->is_string()) return VLHotkeyCombo::nullCombo();
@@ -32,16 +19,18 @@ bool flag(const nlohmann::json& entry, const char* key) {
   return it != entry.end() && it->is_boolean() && it->get<bool>();
 }
 
-Defaults parseDefaults(const nlohmann::json& table) {
-  Defaults defaults;
+vl_hotkey::Defaults parseDefaults(const nlohmann::json& table) {
+  vl_hotkey::Defaults defaults;
   if (!table.is_object() || !table.contains("hotkeys") || !table["hotkeys"].is_array()) return defaults;
   for (const auto& entry : table["hotkeys"]) {
     if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string()) continue;
     auto id = entry["id"].get<std::string>();
     if (id.empty() || defaults.byId.count(id)) continue;
-    defaults.order.push_back(id);
-    defaults.byId[id] = {parseCombo(entry, "combo"), parseCombo(entry, "global"), flag(entry, "globalOn"),
-                         flag(entry, "state"),       flag(entry, "supportsGlobal"), flag(entry, "requiredGlobal")};
+    defaults.byId[id] = defaults.entries.size();
+    defaults.entries.push_back({id, HKComboId(id, false), HKComboId(id, true), HKStateId(id), HKGlobalStateId(id),
+                                parseCombo(entry, "combo"), parseCombo(entry, "global"), flag(entry, "globalOn"),
+                                flag(entry, "state"), flag(entry, "supportsGlobal"), flag(entry, "requiredGlobal")});
+    if (defaults.entries.back().supportsGlobal) defaults.supportingGlobal.push_back(id);
   }
   return defaults;
 }
@@ -53,22 +42,40 @@ nlohmann::json readDataFile() {
 }
 
 std::mutex gMutex;
-std::unique_ptr<Defaults> gDefaults;
+std::shared_ptr<const vl_hotkey::Defaults> gDefaults;
 
-const Defaults& defaults() {
-  std::lock_guard lock(gMutex);
-  if (!gDefaults) gDefaults = std::make_unique<Defaults>(parseDefaults(readDataFile()));
-  return *gDefaults;
-}
-
-const HotkeyDefault* defaultFor(const std::string& identifier) {
-  const auto& d = defaults();
+const vl_hotkey::Entry* entryFor(const vl_hotkey::Defaults& d, const std::string& identifier) {
   auto it = d.byId.find(identifier);
-  return it == d.byId.end() ? nullptr : &it->second;
+  return it == d.byId.end() ? nullptr : &d.entries[it->second];
 }
 }  // namespace
 
-std::shared_ptr<NSUserDefaults> hotkeyUserDefaults() { return NSUserDefaults::suiteNamed("com.veltus.hotkey"); }
+namespace vl_hotkey {
+std::shared_ptr<const Defaults> defaults() {
+  std::lock_guard lock(gMutex);
+  if (!gDefaults) gDefaults = std::make_shared<const Defaults>(parseDefaults(readDataFile()));
+  return gDefaults;
+}
+
+VLHotkeyCombo storedCombo(NSUserDefaults& suite, const Entry& entry, bool global) {
+  auto stored = suite.objectForKey(global ? entry.globalComboKey : entry.comboKey);
+  if (!stored.is_null()) return VLHotkeyCombo::fromJSON(stored);
+  return global ? entry.global : entry.combo;
+}
+
+bool storedState(NSUserDefaults& suite, const Entry& entry, bool global) {
+  const auto& key = global ? entry.globalStateKey : entry.stateKey;
+  auto stored = suite.objectForKey(key);
+  if (!stored.is_null()) return suite.boolForKey(key);
+  return global ? entry.globalOn : entry.state;
+}
+}  // namespace vl_hotkey
+
+std::shared_ptr<NSUserDefaults> hotkeyUserDefaults() {
+  // The one suite object of its name, held: suites are never replaced.
+  static const auto suite = NSUserDefaults::suiteNamed("com.veltus.hotkey");
+  return suite;
+}
 std::string HKStateId(const std::string& identifier) { return identifier + ".state"; }
 std::string HKGlobalStateId(const std::string& identifier) { return identifier + ".global.state"; }
 std::string HKComboId(const std::string& identifier, bool global) {
@@ -76,11 +83,10 @@ std::string HKComboId(const std::string& identifier, bool global) {
 }
 
 VLHotkeyCombo VLHotkeyConfiguration::comboForHotkey(const std::string& identifier, bool global) {
+  auto d = vl_hotkey::defaults();
+  if (const auto* entry = entryFor(*d, identifier)) return vl_hotkey::storedCombo(*hotkeyUserDefaults(), *entry, global);
   auto stored = hotkeyUserDefaults()->objectForKey(HKComboId(identifier, global));
-  if (!stored.is_null()) return VLHotkeyCombo::fromJSON(stored);
-  auto* d = defaultFor(identifier);
-  if (!d) return VLHotkeyCombo::nullCombo();
-  return global ? d->global : d->combo;
+  return stored.is_null() ? VLHotkeyCombo::nullCombo() : VLHotkeyCombo::fromJSON(stored);
 }
 
 void VLHotkeyConfiguration::setCombo(const VLHotkeyCombo& combo, const std::string& identifier, bool global) {
@@ -88,11 +94,11 @@ void VLHotkeyConfiguration::setCombo(const VLHotkeyCombo& combo, const std::stri
 }
 
 bool VLHotkeyConfiguration::getHotkeyState(const std::string& identifier, bool global) {
+  auto d = vl_hotkey::defaults();
+  if (const auto* entry = entryFor(*d, identifier)) return vl_hotkey::storedState(*hotkeyUserDefaults(), *entry, global);
   auto key = global ? HKGlobalStateId(identifier) : HKStateId(identifier);
   auto stored = hotkeyUserDefaults()->objectForKey(key);
-  if (!stored.is_null()) return hotkeyUserDefaults()->boolForKey(key);
-  auto* d = defaultFor(identifier);
-  return d && (global ? d->globalOn : d->state);
+  return !stored.is_null() && hotkeyUserDefaults()->boolForKey(key);
 }
 
 void VLHotkeyConfiguration::setHotkeyState(bool state, const std::string& identifier, bool global) {
@@ -101,29 +107,31 @@ void VLHotkeyConfiguration::setHotkeyState(bool state, const std::string& identi
 
 void VLHotkeyConfiguration::restoreDefaults() {
   auto suite = hotkeyUserDefaults();
-  for (const auto& id : allHotkeyNames())
-    for (const auto& key : {HKStateId(id), HKGlobalStateId(id), HKComboId(id, false), HKComboId(id, true)})
-      suite->removeObjectForKey(key);
+  for (const auto& entry : vl_hotkey::defaults()->entries)
+    for (const auto* key : {&entry.stateKey, &entry.globalStateKey, &entry.comboKey, &entry.globalComboKey})
+      suite->removeObjectForKey(*key);
 }
 
 std::vector<std::string> VLHotkeyConfiguration::supportGlobalHotkeyNameArray() {
-  std::vector<std::string> names;
-  const auto& d = defaults();
-  for (const auto& id : d.order)
-    if (d.byId.at(id).supportsGlobal) names.push_back(id);
-  return names;
+  return vl_hotkey::defaults()->supportingGlobal;
 }
 
 bool VLHotkeyConfiguration::isRequiredGlobalHotkeyName(const std::string& identifier) {
-  auto* d = defaultFor(identifier);
-  return d && d->requiredGlobal;
+  auto d = vl_hotkey::defaults();
+  const auto* entry = entryFor(*d, identifier);
+  return entry && entry->requiredGlobal;
 }
 
-std::vector<std::string> VLHotkeyConfiguration::allHotkeyNames() { return defaults().order; }
+std::vector<std::string> VLHotkeyConfiguration::allHotkeyNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : vl_hotkey::defaults()->entries) names.push_back(entry.id);
+  return names;
+}
 
 void VLHotkeyConfiguration::setDefaultsForTesting(const nlohmann::json& table) {
+  auto parsed = std::make_shared<const vl_hotkey::Defaults>(parseDefaults(table));
   std::lock_guard lock(gMutex);
-  gDefaults = std::make_unique<Defaults>(parseDefaults(table));
+  gDefaults = std::move(parsed);
 }
 
 void VLHotkeyConfiguration::resetForTesting() {

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "Foundation/VLKitShared.h"
-#include "Starling/VLHotkeyConfiguration.h"
+#include "Starling/NSUserDefaults+VLHotkey.h"
+#include "Starling/VLHotkeyConfiguration+Internal.h"
 
 namespace {
 // Combinations the operating system keeps for itself.
@@ -37,11 +38,14 @@ bool VLHotkeyValidator::isAvailableHotkeyCombo(const VLHotkeyCombo& combo, const
   if (combo.isNull()) return true;
   if (!combo.hasKey()) return fail(error, VLHotkeyValidatorErrorNoKey);
   if (isSystemReserved(combo)) return fail(error, VLHotkeyValidatorErrorSystem);
-  for (const auto& other : VLHotkeyConfiguration::allHotkeyNames()) {
-    if (other == identifier) continue;
-    if (VLHotkeyConfiguration::comboForHotkey(other, false) == combo)
-      return fail(error, VLHotkeyValidatorErrorLocalHotkey);
-    if (VLHotkeyConfiguration::getHotkeyState(other, true) && VLHotkeyConfiguration::comboForHotkey(other, true) == combo)
+  // What each other id has stored is read now, never cached: a restore or
+  // another writer shows at once.
+  auto defaults = vl_hotkey::defaults();
+  auto& suite = *hotkeyUserDefaults();
+  for (const auto& other : defaults->entries) {
+    if (other.id == identifier) continue;
+    if (vl_hotkey::storedCombo(suite, other, false) == combo) return fail(error, VLHotkeyValidatorErrorLocalHotkey);
+    if (vl_hotkey::storedState(suite, other, true) && vl_hotkey::storedCombo(suite, other, true) == combo)
       return fail(error, VLHotkeyValidatorErrorGlobalHotkey);
   }
   return true;

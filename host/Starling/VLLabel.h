@@ -38,6 +38,8 @@ class VLLabel : public NSTextField {
     made->setStringValue(std::move(text));
     return made;
   }
+  bool allowsExpansionToolTips() const { return expansionToolTips_; }
+  void setAllowsExpansionToolTips(bool on) { expansionToolTips_ = on; }
   bool usesSingleLineMode() const { return singleLine_; }
   void setUsesSingleLineMode(bool on) { singleLine_ = on; }
   bool wraps() const { return wraps_; }
@@ -51,5 +53,5 @@ class VLLabel : public NSTextField {
   bool allowsEditingTextAttributes_ = false;
   int maximumNumberOfLines_ = 1;
   std::optional<NSAttributedString> attributed_;
-  bool singleLine_ = false, wraps_ = false, scrollable_ = false, focusRing_ = true;
+  bool singleLine_ = false, wraps_ = false, scrollable_ = false, focusRing_ = true, expansionToolTips_ = false;
 };

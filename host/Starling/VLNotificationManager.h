@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "Foundation/RecordLimit.h"
+
 class VLNotificationProtocol;
 class VLUserNotification;
 
@@ -27,5 +29,5 @@ class VLNotificationManager {
 
  private:
   std::mutex mutex_;
-  std::vector<Delivered> delivered_;
+  VLRecord<Delivered> delivered_;
 };

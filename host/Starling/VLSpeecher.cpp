@@ -1,10 +1,11 @@
 #include "Starling/VLSpeecher.h"
+#include "Foundation/RecordLimit.h"
 
 #include <mutex>
 
 namespace {
 std::mutex gMutex;
-std::vector<std::string> gSpoken;
+VLRecord<std::string> gSpoken;
 }  // namespace
 
 void VLSpeecher::speakString(const std::string& text) {

@@ -12,9 +12,12 @@ class VLTextLabel : public NSTextField {
  public:
   using NSTextField::NSTextField;
   const NSMutableAttributedString& attributedStringValue() const { return attributed_; }
+  // A run's attachment view shows inside the label.
   void setAttributedStringValue(NSMutableAttributedString text) {
     attributed_ = std::move(text);
     setStringValue(attributed_.string());
+    for (const auto& run : attributed_.runs())
+      if (run.attributes.attachment) addSubview(run.attributes.attachment);
   }
   bool needDrawFocusRingAttribute() const { return focusRing_; }
   void setNeedDrawFocusRingAttribute(bool on) { focusRing_ = on; }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Dispatch/Dispatch.h"
+#include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 #include "Foundation/VLThreadCheck.h"
 #include "VlPTKbCryptoNS/Controls.h"
@@ -76,8 +77,8 @@ struct State {
        escrowAvailable = true;
   SinkSet<IVlKbServiceSink> sinks;
   SinkSet<IVlKbEscrowEventSink> escrowSinks;
-  std::vector<kb_controls::Call> calls;
-  std::vector<std::string> bundlePaths;
+  VLRecord<kb_controls::Call> calls;
+  VLRecord<std::string> bundlePaths;
   int starts = 0, escrowLaunches = 0;
 };
 

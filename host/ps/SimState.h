@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Foundation/RecordLimit.h"
 #include "Plover/CStringT.h"
 
 namespace ps {
@@ -139,7 +140,7 @@ class SimState {
   mutable std::mutex mutex_;
   std::map<std::string, void*> interfaces_;
   std::set<std::string> unavailable_;
-  std::vector<std::string> events_;
+  VLRecord<std::string> events_;
   std::map<std::string, std::int64_t> answers_;
   std::function<void(std::function<void()>)> poster_;
   std::int32_t reuseSntImageAnswer_ = 1;

@@ -48,7 +48,7 @@ SimulatedService::SimulatedService()
       mediaClient_(std::make_unique<SimMediaClient>(state_)),
       context_(std::make_unique<SimContext>(state_)),
       webAgentAPI_(std::make_unique<SimWebAgentAPI>(state_)),
-      smartRecognitionAgent_(std::make_unique<SimSmartRecognitionAgent>()),
+      smartRecognitionAgent_(std::make_unique<SimSmartRecognitionAgent>(state_)),
       audioAgent_(std::make_unique<SimAudioAgent>(state_)),
       audioConfig_(std::make_unique<SimAudioConfig>(state_)),
       audioDeviceMgr_(std::make_unique<SimAudioDeviceMgr>(state_)),

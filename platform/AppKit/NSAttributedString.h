@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "AppKit/NSColor.h"
 #include "AppKit/NSFont.h"
 #include "AppKit/NSGeometry.h"
+
+class NSView;
 
 // The attributes a string is drawn with.
 struct NSStringAttributes {
@@ -22,6 +25,9 @@ struct NSStringAttributes {
   std::string link{};
   std::optional<NSColor> underlineColor{};
   std::string cursor{};
+  // NSAttachmentAttributeName: a view shown in the run's place (its text is
+  // the object replacement character).
+  std::shared_ptr<NSView> attachment{};
 };
 
 // Text with a font. size() is one line measured by the font's deterministic

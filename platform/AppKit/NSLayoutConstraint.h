@@ -13,6 +13,7 @@ enum NSLayoutFormatOptions : unsigned { NSLayoutFormatAlignAllCenterY = 1u << 10
 struct NSLayoutConstraint {
   enum class Attribute { None, Left, Right, Top, Bottom, Leading, Trailing, Width, Height, CenterX, CenterY };
   enum class Relation { Equal, LessOrEqual, GreaterOrEqual };
+  static constexpr double kRequired = 1000;
   std::weak_ptr<NSView> firstItem;
   Attribute firstAttribute = Attribute::None;
   Relation relation = Relation::Equal;
@@ -20,6 +21,8 @@ struct NSLayoutConstraint {
   Attribute secondAttribute = Attribute::None;
   double multiplier = 1;
   double constant = 0;
+  // 1000 is required; a lower one gives way to the required ones.
+  double priority = kRequired;
   // Set on constraints made from the visual format language.
   std::string visualFormat{};
   unsigned formatOptions = 0;

@@ -45,6 +45,8 @@ class NSOpenPanel : public NSSavePanel {
   // The appearance the panel draws in (setVlAppearance:); empty follows the application.
   std::string vlAppearanceName;
   std::vector<std::filesystem::path> URLs() const { return urls_; }
+  // The chosen location; empty when none.
+  std::filesystem::path URL() const { return urls_.empty() ? std::filesystem::path() : urls_.front(); }
   void enableOKButton(bool enabled) { okEnabled_ = enabled; }
   bool isOKButtonEnabled() const { return okEnabled_; }
 

@@ -7,6 +7,7 @@
 void NSOutlineView::reloadData() {
   reloadAll_ = true;
   roots_.clear();
+  children_.clear();
   auto source = dataSource_.lock();
   if (source) {
     long n = source->numberOfChildrenOfItem(*this, nullptr);
@@ -68,9 +69,15 @@ void NSOutlineView::rebuildRows() {
   for (auto& r : roots_) {
     rows_.push_back(r);
     if (!source || !expanded_.count(r.get()) || !source->isItemExpandable(*this, r)) continue;
-    long n = source->numberOfChildrenOfItem(*this, r);
-    for (long i = 0; i < n; ++i)
-      if (auto child = source->child(*this, i, r)) rows_.push_back(child);
+    // An item's children are asked for once after a reload, when it first
+    // opens; closing and opening it again shows them as they were.
+    auto [it, first] = children_.try_emplace(r.get());
+    if (first) {
+      long n = source->numberOfChildrenOfItem(*this, r);
+      for (long i = 0; i < n; ++i)
+        if (auto child = source->child(*this, i, r)) it->second.push_back(child);
+    }
+    rows_.insert(rows_.end(), it->second.begin(), it->second.end());
   }
   selectedRow_ = selected ? rowForItem(selected) : -1;
   cellsDirty_ = true;
@@ -84,7 +91,8 @@ void NSOutlineView::layoutCellsIfNeeded() const {
 
 void NSOutlineView::rebuildCells() {
   // After an expand or collapse, rows whose item stays keep their cell and
-  // row view; a reload asks for every one again.
+  // row view; a reload hands every one back for reuse by identifier, as the
+  // delegate asks for them again.
   struct Kept {
     std::shared_ptr<NSView> cell;
     std::shared_ptr<NSTableRowView> rowView;
@@ -101,16 +109,19 @@ void NSOutlineView::rebuildCells() {
     }
   }
   reloadAll_ = false;
-  for (auto& rowView : rowViews_)
-    if (rowView) rowView->removeFromSuperview();
-  cells_.clear();
+  auto shownBefore = std::move(rowViews_);
   rowViews_.clear();
+  cells_.clear();
   cellItems_.clear();
-  // The rows sit in one document view, replaced whole: dropping the old one
-  // frees every row from it at once.
-  if (document_) document_->removeFromSuperview();
-  document_ = std::make_shared<NSView>(NSRect{{0, 0}, frame().size});
-  addSubview(document_);
+  // The rows sit in one document view the width of the outline; it stays,
+  // so rows that come back sit where they were.
+  const NSRect documentFrame{{0, 0}, frame().size};
+  if (!document_) {
+    document_ = std::make_shared<NSView>(documentFrame);
+    addSubview(document_);
+  } else if (document_->frame() != documentFrame) {
+    document_->setFrame(documentFrame);
+  }
   auto delegate = delegate_.lock();
   auto source = dataSource_.lock();
   double y = 0;
@@ -129,12 +140,14 @@ void NSOutlineView::rebuildCells() {
       }
       if (!rowView) rowView = std::make_shared<NSTableRowView>();
       double height = delegate->heightOfRowByItem(*this, item);
-      rowView->setFrame({{0, y}, {frame().size.width, height}});
+      const NSRect rowFrame{{0, y}, {frame().size.width, height}};
+      if (rowView->frame() != rowFrame) rowView->setFrame(rowFrame);
       if (cell && cell->superview() != rowView) {
         cell->removeFromSuperview();
         rowView->addSubview(cell);
       }
-      if (cell) cell->setFrame({{0, 0}, {frame().size.width, height}});
+      const NSRect cellFrame{{0, 0}, {frame().size.width, height}};
+      if (cell && cell->frame() != cellFrame) cell->setFrame(cellFrame);
       if (auto tableCell = std::dynamic_pointer_cast<NSTableCellView>(cell); tableCell && source)
         tableCell->setObjectValue(
             source->objectValueForTableColumn(*this, columns_.empty() ? std::string() : columns_[0], item));
@@ -145,7 +158,6 @@ void NSOutlineView::rebuildCells() {
         if (auto disclosure = makeViewWithIdentifier(NSOutlineViewDisclosureButtonKey, this))
           rowView->addSubview(disclosure);
       rowView->setSelected(static_cast<long>(row) == selectedRow_);
-      document_->addSubview(rowView);
       y += height;
     }
     cells_.push_back(cell);
@@ -156,6 +168,15 @@ void NSOutlineView::rebuildCells() {
     if (k.cell) reusable_.emplace(k.cell->identifier(), k.cell);
     if (k.rowView) reusable_.emplace(k.rowView->identifier(), k.rowView);
   }
+  // Rows not shown again leave the document; it is rearranged only when the
+  // rows it shows changed.
+  for (auto& rowView : shownBefore)
+    if (rowView && std::find(rowViews_.begin(), rowViews_.end(), rowView) == rowViews_.end()) rowView->removeFromSuperview();
+  std::vector<std::shared_ptr<NSView>> shown;
+  for (auto& rowView : rowViews_)
+    if (rowView) shown.push_back(rowView);
+  if (document_->subviews() != shown)
+    for (auto& rowView : shown) document_->addSubview(rowView);
 }
 
 long NSOutlineView::rowForItem(const std::shared_ptr<NSObject>& item) const {

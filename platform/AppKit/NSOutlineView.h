@@ -62,7 +62,8 @@ inline constexpr const char* NSOutlineViewItemDidCollapseNotification = "NSOutli
 inline constexpr const char* NSOutlineViewDisclosureButtonKey = "NSOutlineViewDisclosureButtonKey";
 
 // A headless outline view. Its rows are the top-level items and the children
-// of the items it has expanded; after every reload, expand and collapse it
+// of the items it has expanded, asked of the data source once per reload as
+// an item first opens; after every reload, expand and collapse it
 // makes the row views and cells again when they are next needed, reusing
 // views by identifier. Each row is a row view (the delegate's, else a plain
 // one) holding the cell and, for an expandable item, the disclosure button
@@ -177,6 +178,7 @@ class NSOutlineView : public NSView {
   double indentation_ = 16;
   NSSize spacing_ = {3, 2};
   std::vector<std::shared_ptr<NSObject>> roots_;
+  std::map<const NSObject*, std::vector<std::shared_ptr<NSObject>>> children_;  // of the items opened since the reload
   std::set<const NSObject*> expanded_;
   std::vector<std::shared_ptr<NSObject>> rows_;
   std::vector<std::shared_ptr<NSView>> cells_;

@@ -1,13 +1,18 @@
 #include "AppKit/NSTableView.h"
 
 void NSTableView::reloadData() {
-  // Only the last load's cells wait for reuse, so the pool stays bounded.
+  // Only the last load's views wait for reuse, so the pool stays bounded: its
+  // cells, and its row views emptied of them, by identifier.
   reusable_.clear();
   for (auto& row : rows_) {
     if (!row) continue;
-    for (auto& cell : row->subviews())
+    auto cells = row->subviews();
+    for (auto& cell : cells) {
+      cell->removeFromSuperview();
       if (!cell->identifier().empty()) reusable_.emplace(cell->identifier(), cell);
+    }
     row->removeFromSuperview();
+    if (!row->identifier().empty()) reusable_.emplace(row->identifier(), row);
   }
   rows_.clear();
   auto source = dataSource();

@@ -17,7 +17,9 @@ inline constexpr std::int64_t NSNotFound = INT64_MAX;
 
 // A view-based table. reloadData asks the data source for the count and the
 // delegate for every row's view, height and cells; rows are laid out top
-// down (the table is flipped). Selection is one row or none.
+// down (the table is flipped). The views of the last load that have an
+// identifier wait for reuse (makeViewWithIdentifier). Selection is one row
+// or none.
 class NSTableView : public NSView {
  public:
   using NSView::NSView;
@@ -63,7 +65,8 @@ class NSTableView : public NSView {
   void keyDown(const NSEvent& event) override;
   // Drops a row's view, as a table does for rows scrolled far out of sight.
   void discardRowViewForTesting(std::int64_t row);
-  // A cell of an earlier load with the identifier, or nil; each is handed out once.
+  // A cell or row view of the last load with the identifier, or nil; each is
+  // handed out once.
   std::shared_ptr<NSView> makeViewWithIdentifier(const std::string& identifier, const void* owner);
 
  private:

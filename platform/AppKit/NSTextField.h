@@ -32,6 +32,7 @@ class NSTextField : public NSControl {
   int lineBreakMode() const { return lineBreakMode_; }
   void setLineBreakMode(int mode) { lineBreakMode_ = mode; }
   NSSize intrinsicContentSize() const { return NSAttributedString(stringValue_, font()).size(); }
+  void sizeToFit() { setFrameSize(intrinsicContentSize()); }
   bool isSelectable() const { return selectable_; }
   void setSelectable(bool on) { selectable_ = on; }
   const NSColor& backgroundColor() const { return backgroundColor_; }

@@ -1,6 +1,7 @@
 #include "AppKit/NSView.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <iterator>
 
@@ -9,10 +10,28 @@
 #include "AppKit/NSWindow.h"
 #include "Foundation/NSNotificationCenter.h"
 
+namespace {
+// Changes made after a moment carry a larger number than it.
+std::atomic<std::uint64_t> gLayoutMoment{1};
+}  // namespace
+
+std::uint64_t NSView::takeLayoutMoment() { return gLayoutMoment.fetch_add(1, std::memory_order_relaxed); }
+
+void NSView::noteLayoutChange() {
+  const auto now = gLayoutMoment.load(std::memory_order_relaxed);
+  for (NSView* v = this; v && v->layoutChange_ != now; v = v->parent_) v->layoutChange_ = now;
+}
+
+NSView::~NSView() {
+  for (auto& view : subviews_) view->parent_ = nullptr;
+}
+
 void NSView::setFrame(NSRect frame) {
+  if (frame == frame_) return;
   NSSize old = frame_.size;
   bool changed = frame != frame_;
   frame_ = frame;
+  noteLayoutChange();
   if (old != frame.size) resizeSubviewsWithOldSize(old);
   if (changed && postsFrame_) NSNotificationCenter::defaultCenter().postNotificationName(NSViewFrameDidChangeNotification, this);
 }
@@ -59,7 +78,9 @@ void NSView::addSubview(const std::shared_ptr<NSView>& view) {
   if (!view || view.get() == this) return;
   view->removeFromSuperview();
   view->superview_ = weakSelf(this);
+  view->parent_ = this;
   subviews_.push_back(view);
+  noteLayoutChange();
 }
 
 void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, const std::shared_ptr<NSView>& relativeTo) {
@@ -74,11 +95,22 @@ void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, con
 void NSView::removeFromSuperview() {
   auto parent = superview_.lock();
   superview_.reset();
+  parent_ = nullptr;
   if (!parent) return;
+  // As on the platform, the constraints that name the view leave with it.
+  for (NSView* v = parent.get(); v; v = v->superview_.lock().get()) {
+    auto& list = v->constraints_;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [this](const NSLayoutConstraint& c) {
+                                return c.firstItem.lock().get() == this || c.secondItem.lock().get() == this;
+                              }),
+               list.end());
+  }
   // A view is in the list once; searched from the end, where the latest added sit.
   auto& list = parent->subviews_;
   auto at = std::find_if(list.rbegin(), list.rend(), [this](const auto& v) { return v.get() == this; });
   if (at != list.rend()) list.erase(std::next(at).base());
+  parent->noteLayoutChange();
 }
 
 bool NSView::isDescendantOf(const NSView* view) const {
@@ -124,9 +156,11 @@ void NSView::display() {
 }
 
 void NSView::removeConstraintsOf(const NSView* view) {
-  constraints_.erase(std::remove_if(constraints_.begin(), constraints_.end(),
-                                    [view](const NSLayoutConstraint& c) { return c.firstItem.lock().get() == view; }),
-                     constraints_.end());
+  auto end = std::remove_if(constraints_.begin(), constraints_.end(),
+                            [view](const NSLayoutConstraint& c) { return c.firstItem.lock().get() == view; });
+  if (end == constraints_.end()) return;
+  constraints_.erase(end, constraints_.end());
+  noteLayoutChange();
 }
 
 NSPoint NSView::convertPointFromWindow(NSPoint point) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,7 @@ enum NSAutoresizingMaskOptions : unsigned {
 class NSView : public NSResponder {
  public:
   explicit NSView(NSRect frame = {}) : frame_(frame) {}
+  ~NSView() override;
 
   NSRect frame() const { return frame_; }
   void setFrame(NSRect frame);
@@ -64,7 +66,11 @@ class NSView : public NSResponder {
   unsigned autoresizingMask() const { return autoresizingMask_; }
   void setAutoresizingMask(unsigned mask) { autoresizingMask_ = mask; }
   bool translatesAutoresizingMaskIntoConstraints() const { return translatesMask_; }
-  void setTranslatesAutoresizingMaskIntoConstraints(bool on) { translatesMask_ = on; }
+  void setTranslatesAutoresizingMaskIntoConstraints(bool on) {
+    if (on == translatesMask_) return;
+    translatesMask_ = on;
+    noteLayoutChange();
+  }
   // Applies the autoresizing mask after the superview changed from oldSize.
   // The margins are by coordinate: in a flipped superview the minimum-Y
   // margin is the top one.
@@ -126,11 +132,28 @@ class NSView : public NSResponder {
   const std::vector<std::weak_ptr<NSView>>& preferKeyViews() const { return preferKeyViews_; }
   void removePreferKeyViews() { preferKeyViews_.clear(); }
 
-  // Constraints, recorded; nothing solves them.
+  // Constraints, recorded; nothing solves them. Removing a view from its
+  // superview drops the constraints of its ancestors that name it.
   const std::vector<NSLayoutConstraint>& constraints() const { return constraints_; }
-  void addConstraint(NSLayoutConstraint constraint) { constraints_.push_back(std::move(constraint)); }
+  void addConstraint(NSLayoutConstraint constraint) {
+    constraints_.push_back(std::move(constraint));
+    noteLayoutChange();
+  }
   // Removes the constraints whose first item is the view.
   void removeConstraintsOf(const NSView* view);
+
+  // Where a layout pass last numbered the view: the pass and the view's place
+  // in it, so the pass finds a view from a constraint without a look-up.
+  struct LayoutMark {
+    std::uint64_t pass = 0;
+    std::uint32_t index = 0;
+  };
+  LayoutMark& layoutMark() const { return layoutMark_; }
+  // Whether what a constraint layout reads under the view (frames, subviews,
+  // constraints, translated masks) changed after a moment; a layout takes a
+  // new moment when it has read the subtree.
+  static std::uint64_t takeLayoutMoment();
+  bool layoutChangedAfter(std::uint64_t moment) const { return layoutChange_ > moment; }
 
   // The point in this view's coordinates of a point in the window's content
   // view coordinates (top-left origin).
@@ -177,6 +200,9 @@ class NSView : public NSResponder {
 
  private:
   void describe(std::string& out, int depth) const;
+  // Marks the view and its ancestors changed, up to one marked already since
+  // the last moment (its ancestors are too).
+  void noteLayoutChange();
 
   NSRect frame_;
   NSPoint boundsOrigin_;
@@ -203,4 +229,7 @@ class NSView : public NSResponder {
   std::vector<NSLayoutConstraint> constraints_;
   std::vector<std::weak_ptr<NSView>> preferKeyViews_;
   std::map<const void*, std::any> associated_;
+  mutable LayoutMark layoutMark_;
+  NSView* parent_ = nullptr;  // the superview while both live, for noteLayoutChange
+  std::uint64_t layoutChange_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/RecordLimit.h"
 
 inline constexpr const char* NSWorkspaceWillSleepNotification = "NSWorkspaceWillSleepNotification";
 
@@ -28,6 +29,6 @@ class NSWorkspace {
  private:
   NSNotificationCenter center_;
   std::mutex mutex_;
-  std::vector<std::string> opened_;
-  std::vector<std::pair<std::string, std::string>> selections_;
+  VLRecord<std::string> opened_;
+  VLRecord<std::pair<std::string, std::string>> selections_;
 };

@@ -1,4 +1,5 @@
 #include "CoreText/CTFontManager.h"
+#include "Foundation/RecordLimit.h"
 
 #include <cstdlib>
 #include <mutex>
@@ -8,7 +9,6 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-#include "Foundation/RecordLimit.h"
 
 namespace {
 constexpr const char* kErrorDomain = "com.apple.CoreText.CTFontManagerErrorDomain";
@@ -17,8 +17,8 @@ constexpr long kErrorUnsupportedScope = 307;
 
 std::mutex gMutex;
 bool gFontconfigUsed = false;
-std::vector<std::string>& registered() {
-  static auto* files = new std::vector<std::string>();
+VLRecord<std::string>& registered() {
+  static auto* files = new VLRecord<std::string>();
   return *files;
 }
 

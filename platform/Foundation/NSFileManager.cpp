@@ -1,5 +1,7 @@
 #include "Foundation/NSFileManager.h"
 
+#include "Foundation/NSPathUtilities.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -58,6 +60,12 @@ std::vector<std::filesystem::path> NSFileManager::desktopDirectoryURLs() const {
   const char* home = std::getenv("HOME");
   if (!home || !*home) return {};
   return {std::filesystem::path(home) / "Desktop"};
+}
+
+std::vector<std::filesystem::path> NSFileManager::downloadsDirectoryURLs() const {
+  auto home = NSHomeDirectory();
+  if (home.empty()) return {};
+  return {std::filesystem::path(home) / "Downloads"};
 }
 
 bool NSFileManager::fileExistsAtPath(const std::filesystem::path& path) const {

@@ -31,6 +31,9 @@ class NSFileManager {
   // URLsForDirectory:NSDesktopDirectory inDomains:NSUserDomainMask: the
   // user's "$HOME/Desktop", none without a home folder.
   std::vector<std::filesystem::path> desktopDirectoryURLs() const;
+  // URLsForDirectory:NSDownloadsDirectory: "Downloads" in the home folder
+  // (NSHomeDirectory), none without one.
+  std::vector<std::filesystem::path> downloadsDirectoryURLs() const;
   // writeToFile:atomically:YES. The contents go to a file of a name of its
   // own beside the target, then replace it, so two writers (two processes)
   // never share a temporary file and a reader sees the old or the new whole.

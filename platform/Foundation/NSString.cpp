@@ -13,17 +13,20 @@
 #include <unicode/unistr.h>
 
 std::string NSStringWithFormat(const char* format, ...) {
+  // Most texts fit the stack buffer and are formatted once.
+  char small[256];
   va_list args;
   va_start(args, format);
   va_list copy;
   va_copy(copy, args);
-  int size = std::vsnprintf(nullptr, 0, format, copy);
+  int size = std::vsnprintf(small, sizeof small, format, copy);
   va_end(copy);
   std::string out;
-  if (size > 0) {
-    std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    out.assign(buffer.data(), static_cast<std::size_t>(size));
+  if (size > 0 && static_cast<std::size_t>(size) < sizeof small) {
+    out.assign(small, static_cast<std::size_t>(size));
+  } else if (size > 0) {
+    out.resize(static_cast<std::size_t>(size));
+    std::vsnprintf(out.data(), out.size() + 1, format, args);
   }
   va_end(args);
   return out;

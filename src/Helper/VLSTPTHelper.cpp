@@ -168,6 +168,23 @@ bool VLSTPTHelper::isNoMeetingLicenseUser() {
   return profile && profile->IsNoMeetingLicenseUser() != 0;
 }
 
+bool VLSTPTHelper::hasAccountProfile() { return accountProfile() != nullptr; }
+
+bool VLSTPTHelper::isOnPremUser() {
+  auto* profile = accountProfile();
+  return profile && profile->IsOnPremUser() != 0;
+}
+
+std::string VLSTPTHelper::freeUserMeetingDurationLimit() {
+  auto* profile = accountProfile();
+  return profile ? profile->GetFreeUserMeetingDurationLimit().str() : std::string();
+}
+
+bool VLSTPTHelper::isNoticeTipEnabled() {
+  auto* profile = VLSettingHelper::userProfile();
+  return profile && profile->IsNoticeTipEnabled() != 0;
+}
+
 std::optional<std::string> VLSTPTHelper::maskSensitiveInfo(const std::optional<std::string>& text) {
   if (!text || text->empty()) return std::nullopt;
   auto* helper = VLSettingHelper::ptSettingHelper();

@@ -34,6 +34,13 @@ class VLSTPTHelper {
   static bool isGovUser();
   static bool isDODUser();
   static bool isNoMeetingLicenseUser();
+  // The account service answers its profile interface.
+  static bool hasAccountProfile();
+  static bool isOnPremUser();
+  // The free account's meeting duration limit (UTF-8); empty without the profile.
+  static std::string freeUserMeetingDurationLimit();
+  // The user profile's notice flag; NO without the profile.
+  static bool isNoticeTipEnabled();
   static std::optional<std::string> maskSensitiveInfo(const std::optional<std::string>& text);
   static std::string formatDLPEnabledModuleString();
   // The API's result; 1 (failed) without the API.

@@ -1,6 +1,8 @@
 #include "Helper/VLSTPhoneHelper.h"
 
-#include <nlohmann/json.hpp>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "App/INBPTAppAPI.h"
 #include "App/INVQPTUserProfile.h"
@@ -39,19 +41,30 @@ std::string fileBaseName(const std::string& path) {
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-std::string field(const nlohmann::json& source, const char* key, const char* fallback = "") {
-  auto it = source.find(key);
-  return it != source.end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
-}
-
-void sendPhoneLog(const nlohmann::json& source) {
+// A phone log record of the settings: the fields a caller leaves out are
+// empty, and its level is "info".
+void sendPhoneLog(const char* business, const char* message, const std::string& nonPiiData) {
   auto* pbx = VLSettingHelper::PBXModule();
   if (!pbx) {
     VLSettingLog("Error! pbx module is nil");
     return;
   }
-  pbx->Log("vq_mac", field(source, "business"), field(source, "business_id"), field(source, "log_level", "info"),
-           field(source, "message"), field(source, "non_pii_log_data"), field(source, "pii_log_data"));
+  pbx->Log("vq_mac", business, "", "info", message, nonPiiData, "");
+}
+
+// Flags as one JSON object, written straight out: the check runs on every
+// appear of the General page. Keys go in alphabetical order, as a JSON object writes them.
+std::string flagsObject(std::initializer_list<std::pair<const char*, bool>> flags) {
+  std::string out = "{";
+  for (const auto& [key, on] : flags) {
+    if (out.size() > 1) out += ',';
+    out += '"';
+    out += key;
+    out += "\":";
+    out += on ? "true" : "false";
+  }
+  out += '}';
+  return out;
 }
 }  // namespace
 
@@ -114,12 +127,13 @@ bool VLSTPhoneHelper::isWebEnableVeltAssistant() {
   bool powerUser = isPowerUserEnable();
   bool basicPowerUser = isBasicPowerUserEnable();
 
-  nlohmann::json values = {{"enableVeltAssistant", webEnable},         {"enableVeltAssistantPhone", enablePhone},
-                           {"lockVeltAssistantPhone", lockPhone},      {"hasWebModifiedVeltAssistant", modified},
-                           {"isPowerUserEnable", powerUser},           {"isBasicPowerUserEnable", basicPowerUser}};
-  sendPhoneLog({{"business", "velt_assistant_for_phone"},
-                {"message", "[VLSipCallHelper::isWebEnableVeltAssistant]"},
-                {"non_pii_log_data", values.dump()}});
+  sendPhoneLog("velt_assistant_for_phone", "[VLSipCallHelper::isWebEnableVeltAssistant]",
+               flagsObject({{"enableVeltAssistant", webEnable},
+                            {"enableVeltAssistantPhone", enablePhone},
+                            {"hasWebModifiedVeltAssistant", modified},
+                            {"isBasicPowerUserEnable", basicPowerUser},
+                            {"isPowerUserEnable", powerUser},
+                            {"lockVeltAssistantPhone", lockPhone}}));
 
   if (enablePhone && !lockPhone && !modified && basicPowerUser && !powerUser) {
     const std::string message = "Special case: hide Velt Assistant window and settings pannel.";

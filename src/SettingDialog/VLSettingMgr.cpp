@@ -376,8 +376,9 @@ std::int64_t implementedByOf(const std::shared_ptr<VLSettingItemViewController>&
   return tab && tab->info() ? tab->info()->implementedBy() : -1;
 }
 
+// Asked of every view of the window on a search: the cast takes no reference.
 std::shared_ptr<VLSettingItemViewController> pageOfMainView(const std::shared_ptr<NSView>& view) {
-  auto main = std::dynamic_pointer_cast<VLSettingItemMainView>(view);
+  const auto* main = dynamic_cast<const VLSettingItemMainView*>(view.get());
   return main ? std::dynamic_pointer_cast<VLSettingItemViewController>(main->enclosingViewController()) : nullptr;
 }
 

@@ -62,7 +62,8 @@ void VLVUISettingMgr::initController() {
 }
 
 std::string VLVUISettingMgr::uniqueKeyForControllerType(VLSettingItemType type) {
-  return NSStringWithFormat("VUISettingMgr_%lu", static_cast<unsigned long>(type));
+  // Asked on every page appear and disappear: no format pass.
+  return "VUISettingMgr_" + std::to_string(static_cast<unsigned long>(type));
 }
 
 void VLVUISettingMgr::registerController(const std::shared_ptr<VLSettingItemController>& controller) {

@@ -3,7 +3,9 @@
 // contact and coach-mark events, and what the tab, the page and the host
 // say afterwards.
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
 #include "App/VLChatUIInterfaceProtocol.h"
+#include "AppKit/NSImage.h"
+#include "AppKit/NSOpenPanel.h"
 #include "Foundation/NSRunLoop.h"
 #include "Osprey/CoachMarkControls.h"
 #include "Plover/Controls.h"
@@ -60,6 +64,18 @@ const std::pair<const char*, const char*> kSmartRecognitionFacts[] = {
     {"isVHSNTForVideoEnabled", "IsVHSNTForVideoEnabled"},
 };
 
+// The account's plan: basic, licensed, on-prem, collaboration, notice, dod or gov.
+const char* const kPlans[] = {"basic", "licensed", "on-prem", "collaboration", "notice", "dod", "gov"};
+void setPlan(const std::string& plan) {
+  auto& f = app_controls::ptAppFacts();
+  f.paidUser = plan == "licensed" || plan == "on-prem" || plan == "dod";
+  f.onPremUser = plan == "on-prem";
+  f.noMeetingLicense = plan == "collaboration";
+  f.noticeTip = plan == "notice";
+  f.dodUser = plan == "dod";
+  f.govUser = plan == "gov";
+}
+
 // The main application's facts "account <field> <value>" sets. A flag takes
 // yes or no, a number a whole number, a text the rest of the line.
 struct AccountField {
@@ -82,6 +98,13 @@ const std::vector<std::pair<std::string, AccountField>>& accountFields() {
       {"presence", {AccountField::Number, [](long v, auto&) { app_controls::chatUI()->myPresence = static_cast<std::int32_t>(v); }}},
       {"presence-status",
        {AccountField::Number, [](long v, auto&) { app_controls::chatUI()->myPresenceStatus = static_cast<std::int32_t>(v); }}},
+      {"chat", {AccountField::Flag, [](long v, auto&) {
+                  ptAppFacts().messengerMode = 1;
+                  ptAppFacts().chatOptionValue = v ? 2 : 0;
+                }}},
+      {"status", {AccountField::Text, [](long, auto& t) { ptAppFacts().myStatus = t; }}},
+      {"duration-limit", {AccountField::Text, [](long, auto& t) { ptAppFacts().freeMeetingDurationLimit = t; }}},
+      {"plan", {AccountField::Text, [](long, auto& t) { setPlan(t); }}},
       {"email", {AccountField::Text, [](long, auto& t) { ptAppFacts().email = t; }}},
       {"display-name", {AccountField::Text, [](long, auto& t) { ptAppFacts().displayName = t; }}},
       {"web-domain", {AccountField::Text, [](long, auto& t) { ptAppFacts().webDomain = t; }}},
@@ -116,6 +139,28 @@ void printHostCalls() {
         << app_controls::mySelfBuddyUpdatePosts() << ", coach-mark timers " << app_controls::coachMarkTimerPosts()
         << "\n";
   out() << "  tracked:" << (tracked ? names : " none") << "\n";
+  auto uploads = app_controls::uploadedAvatars();
+  if (!uploads.empty())
+    out() << "  pictures uploaded: " << uploads.size() << ", last " << uploads.back()->size().width << " x "
+          << uploads.back()->size().height << "\n";
+  if (auto chooser = NSOpenPanel::runningPanelForTesting())
+    out() << "  chooser open: " << (chooser->canChooseDirectories ? "folders" : "files") << " in "
+          << chooser->directoryURL().string() << "\n";
+}
+
+// Each view of the page: hidden, text, tip, label, key-view links and its constraints.
+void printLayout(const nlohmann::json& layout) {
+  for (const auto& v : layout) {
+    out() << "    " << v["name"].get<std::string>() << (v["hidden"].get<bool>() ? " (hidden)" : "")
+          << (v.contains("disabled") ? " (disabled)" : "");
+    if (v.contains("text") && !v["text"].get<std::string>().empty()) out() << " \"" << v["text"].get<std::string>() << "\"";
+    if (v.contains("tip")) out() << " tip \"" << v["tip"].get<std::string>() << "\"";
+    if (v.contains("label")) out() << " label \"" << v["label"].get<std::string>() << "\"";
+    if (v.contains("previous")) out() << " previous " << v["previous"].get<std::string>();
+    if (v.contains("next")) out() << " next " << v["next"].get<std::string>();
+    out() << "\n";
+    for (const auto& c : v["constraints"]) out() << "      " << c.get<std::string>() << "\n";
+  }
 }
 
 bool printAccount() {
@@ -141,6 +186,13 @@ bool printAccount() {
       out() << "    presence: " << p["presence"]["image"].get<std::string>() << " \""
             << p["presence"]["accessibility"].get<std::string>() << "\""
             << (p["presence"]["hidden"].get<bool>() ? " (hidden)" : "") << "\n";
+    if (p.contains("arrangement")) {
+      out() << "    arrangement: " << p["arrangement"].get<std::string>() << ", page height "
+            << p["pageHeight"].get<double>() << ", " << (p["masked"].get<bool>() ? "masked" : "in clear") << "\n";
+      out() << "    popover: " << (p["popover"]["visible"].get<bool>() ? "shown" : "hidden") << " \""
+            << p["popover"]["text"].get<std::string>() << "\"\n";
+      printLayout(p["layout"]);
+    }
     const auto& t = p["targets"];
     out() << "    targets: audio status " << t["audioStatus"].get<long>() << ", meeting " << t["meeting"].get<long>()
           << ", messenger " << t["messengerUI"].get<long>() << ", sink " << t["ptSink"].get<long>()
@@ -148,6 +200,18 @@ bool printAccount() {
   }
   printHostCalls();
   return true;
+}
+
+// The second line, the mask and the popover as the user sees them now.
+void printHeaderLine() {
+  auto s = ask({{"op", "account"}});
+  if (!s.contains("page") || !s["page"].contains("layout")) return;
+  const auto& p = s["page"];
+  for (const auto& v : p["layout"])
+    if (v["name"] == "emailTextField")
+      out() << "  second line: \"" << v.value("text", std::string()) << "\", " << (p["masked"].get<bool>() ? "masked" : "in clear")
+            << "\n";
+  out() << "  popover: " << (p["popover"]["visible"].get<bool>() ? "shown" : "hidden") << "\n";
 }
 
 }  // namespace
@@ -171,6 +235,10 @@ bool VeltHostScript::setAccountField(const std::vector<std::string>& a) {
         for (std::size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
         break;
     }
+    if (name == "plan" && std::find(std::begin(kPlans), std::end(kPlans), text) == std::end(kPlans)) {
+      out() << "  no plan " << text << ": basic, licensed, on-prem, collaboration, notice, dod or gov\n";
+      return false;
+    }
     field.set(number, text);
     return true;
   }
@@ -183,6 +251,7 @@ bool VeltHostScript::clickAccountControl(const std::string& name) {
   if (refused(answer)) return false;
   NSRunLoop::mainRunLoop().runUntilIdle();
   printHostCalls();
+  printHeaderLine();
   return true;
 }
 
@@ -222,6 +291,24 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::accou
                               out() << "  coach-mark timers posted: " << app_controls::coachMarkTimerPosts() << "\n";
                               return true;
                             }}},
+      {"hover", {"hover <control> <on|off>", "the pointer moves onto or off a button of the My Account page",
+                 [](auto& a) {
+                   bool on;
+                   if (a.size() != 2 || !toBool(a[1] == "on" ? "yes" : a[1] == "off" ? "no" : "", on)) return false;
+                   if (refused(ask({{"op", "account-hover"}, {"control", a[0]}, {"on", on}}))) return false;
+                   NSRunLoop::mainRunLoop().runUntilIdle();
+                   printHeaderLine();
+                   return true;
+                 }}},
+      {"edit-avatar-panel", {"edit-avatar-panel <done|cancel>", "the user saves or cancels the picture edit",
+                             [](auto& a) {
+                               if (a.size() != 1 || (a[0] != "done" && a[0] != "cancel")) return false;
+                               if (refused(ask({{"op", "account-edit-avatar"}, {"done", a[0] == "done"}}))) return false;
+                               NSRunLoop::mainRunLoop().runUntilIdle();
+                               auto uploads = app_controls::uploadedAvatars();
+                               out() << "  pictures uploaded: " << uploads.size() << "\n";
+                               return true;
+                             }}},
       {"my-account", {"my-account", "prints the My Account tab, its page and what the host was asked",
                       [](auto& a) { return a.empty() && printAccount(); }}},
   };

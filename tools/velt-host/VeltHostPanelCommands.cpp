@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -89,9 +90,20 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::panel
                           out() << "  OK is disabled\n";
                           return false;
                         }
-                        if (a[0] == "ok") return panel->pressOKForTesting();
                         if (a[0] == "cancel") return panel->pressCancelForTesting();
-                        return false;
+                        if (a[0] != "ok") return false;
+                        // What the chooser's owner saved there (the smart-recognition export).
+                        auto saved = [] {
+                          std::vector<std::string> out;
+                          for (auto& e : ps_controls::events())
+                            if (e.rfind("SaveSmartRecognitionData", 0) == 0) out.push_back(e);
+                          return out;
+                        };
+                        auto before = saved().size();
+                        if (!panel->pressOKForTesting()) return false;
+                        auto after = saved();
+                        for (auto i = before; i < after.size(); ++i) out() << "  service: " << after[i] << "\n";
+                        return true;
                       }}},
       {"cloud-recording", {"cloud-recording <yes|no>", "the settings service offers cloud recording (the gate opens)",
                            [](auto& a) {

@@ -14,8 +14,10 @@
 #include "Encrypt/Escrow/VLEscrowServiceMgr.h"
 #include "Encrypt/Window/VLEncryptDetailWindowCtrl.h"
 #include "Encrypt/Window/VLEscrowWindowCtrl.h"
+#include "Starling/VLConstraintMaker.h"
 #include "Starling/VLPlainWindow.h"
 #include "Starling/VLRouterCenter.h"
+#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
 #include "SettingDialog/DunlinImplemented/Recording/VLCloudRecordingGate.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
@@ -202,6 +204,9 @@ const char* VeltSettingDescribe(const char* what) {
     out = describeTabs();
   else if (topic == "tree") {
     auto window = VLSettingMgr::shared()->isWindowLoaded() ? VLSettingMgr::shared()->window() : nullptr;
+    // The My Account page records constraints only: frames come from the evaluator.
+    auto account = VLSettingAccountTab::shared()->settingItem();
+    if (account && account->isViewLoaded() && account->view()->window()) vl_layoutConstraints(account->view());
     std::string tree = window && window->contentView() ? window->contentView()->describeTree() : std::string();
     // The alert view sits in a slot window of its own, over the content.
     if (auto alert = VLSettingMgr::shared()->alertView()) tree += "alert view:\n" + alert->describeTree();

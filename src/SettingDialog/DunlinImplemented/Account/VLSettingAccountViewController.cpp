@@ -7,6 +7,7 @@
 #include "AppKit/NSWindow.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSRunLoop.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSTChatHelper.h"
 #include "Helper/VLSTPTHelper.h"
@@ -56,14 +57,6 @@ std::shared_ptr<VLMyPresenceInfo> presenceInfoOf(std::pair<std::int32_t, std::in
   return std::make_shared<VLMyPresenceInfo>(codes.first, codes.second);
 }
 
-template <class Page>
-std::shared_ptr<PVLButton> accountButton(const char* labelKey, const std::weak_ptr<Page>& page, void (Page::*action)()) {
-  auto button = PVLButton::buttonWithLabel(localizedString(labelKey), 1, 1);
-  button->setAction([page, action](NSControl&) {
-    if (auto self = page.lock()) (self.get()->*action)();
-  });
-  return button;
-}
 }  // namespace
 
 bool VLSettingAccountViewController::isVisible() {
@@ -120,20 +113,6 @@ void VLSettingAccountViewController::viewDidLoad() {
   }
 }
 
-// The controls this page's own steps reach; the page's layout places them.
-void VLSettingAccountViewController::setUpViewsForCommonComponent() {
-  std::weak_ptr<VLSettingAccountViewController> weak = strongSelf(this);
-  presenceImageView_ = std::make_shared<NSImageView>();
-  updateAccountButton_ = accountButton("Update to PRO", weak, &VLSettingAccountViewController::onUpdateAccount);
-  viewMyProfileButton_ =
-      accountButton("Edit My Profile", weak, &VLSettingAccountViewController::onViewMyProfileButtonClicked);
-  accountAdvanceFeatureButton_ = accountButton("LN_Settings_ViewAdvancedFeatures_NewIM", weak,
-                                               &VLSettingAccountViewController::onAccountAdvancedFeatureButtonClicked);
-  for (const std::shared_ptr<NSView>& control : std::initializer_list<std::shared_ptr<NSView>>{
-           presenceImageView_, updateAccountButton_, viewMyProfileButton_, accountAdvanceFeatureButton_})
-    view()->addSubview(control);
-}
-
 // Neither the panel manager nor the deep link hears of this page: the base
 // page's appearance steps do not run.
 void VLSettingAccountViewController::viewWillAppear() {
@@ -178,6 +157,7 @@ void VLSettingAccountViewController::cleanUp() {
   router.unregisterTartget<VLPSAudioStatusProtocol>(this);
   if (auto service = coachMarkService()) service->removeListenByTarget(this);
   closeDownloadSmartRecognitionPanel();
+  NSRunLoop::mainRunLoop().cancelPreviousPerformRequests(this);
   // The host posts it after a remote sign-out too, when no page may hear it.
   NSNotificationCenter::defaultCenter().removeObserver(this, kUserDeviceListUpdateNotification);
   VLSettingItemViewController::cleanUp();
@@ -217,11 +197,6 @@ void VLSettingAccountViewController::setPresenceInfo(std::shared_ptr<VLMyPresenc
     presenceImageView_->setAccessibilityDescription(presenceInfo_->accessibilityString());
   }
   update();
-}
-
-void VLSettingAccountViewController::update() {
-  VL_CHECK_MAIN_THREAD();
-  if (presenceImageView_) presenceImageView_->setHidden(!VLSTChatHelper::IMEnabled());
 }
 
 // The account buttons.

@@ -1,30 +1,55 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "App/HostEventProtocols.h"
 #include "App/VLMessengerUISinkProtocol.h"
+#include "AppKit/NSColor.h"
+#include "AppKit/NSFont.h"
+#include "Kestrel/VLEditAvatarPanel.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 #include "Starling/VLTrackingScrollViewProtocol.h"
 
+class Button;
+class NSImage;
 class NSImageView;
 class NSOpenPanel;
+class NSTextField;
+class PVLBannerView;
 class PVLButton;
-class VLEditAvatarPanel;
+class PVLIconButton;
+class PVLLine;
+class PVLTextBadge;
+class VLBaseView;
+class VLButton;
+class VLHLine;
+class VLHelpButton;
+class VLLabel;
 class VLMyPresenceInfo;
+class VLPopoverController;
+class VLPTRoundImageView;
+class VLSAccountWhereSignListView;
 class VLSettingAccountTab;
 class VLTableView;
+class VLTextLabel;
 
 // The My Account page: its router targets and listeners, the appearance and
 // relayout steps, the account buttons, the coach-mark timer relay and the
-// hover over the older device list. Main thread only. The steps named after
-// the header, the layout, the encryption entrance and the lists are virtual:
-// their features fill them.
+// hover over the older device list; its layout (+Layout.cpp), profile header
+// (+Header.cpp) and smart-recognition section (+SmartRecognition.cpp). Every
+// appearance and relayout rebuilds the views; placing a view replaces its
+// constraints, and the page records constraints only (nothing here runs the
+// layout evaluator). Main thread only. The steps of the encryption entrance
+// and the lists that later features fill are virtual.
 class VLSettingAccountViewController : public VLSettingItemViewController,
+                                       public VLEditAvatarPanelDelegate,
                                        public VLPSAudioStatusProtocol,
                                        public VLMeetingProtocol,
                                        public VLMessengerUISinkProtocol,
@@ -66,7 +91,6 @@ class VLSettingAccountViewController : public VLSettingItemViewController,
   void updateUserButton();
   std::shared_ptr<VLMyPresenceInfo> presenceInfo() const { return presenceInfo_; }
   void setPresenceInfo(std::shared_ptr<VLMyPresenceInfo> info);
-  virtual void update();
 
   // The account buttons.
   void onViewMyProfileButtonClicked();
@@ -81,20 +105,68 @@ class VLSettingAccountViewController : public VLSettingItemViewController,
   // VLMeetingProtocol: the enrolment status commands, 318 and 319.
   bool onConfStatusChanged(std::int32_t cmd, std::int32_t params) override;
 
-  // Views.
+  // Header views.
+  const std::shared_ptr<VLPTRoundImageView>& avatarImageView() const { return avatarImageView_; }
+  const std::shared_ptr<VLButton>& avatarEditButton() const { return avatarEditButton_; }
+  const std::shared_ptr<VLLabel>& nameTextField() const { return nameTextField_; }
+  const std::shared_ptr<VLLabel>& emailTextField() const { return emailTextField_; }
+  const std::shared_ptr<VLButton>& maskEmailButton() const { return maskEmailButton_; }
   const std::shared_ptr<NSImageView>& presenceImageView() const { return presenceImageView_; }
-  const std::shared_ptr<PVLButton>& updateAccountButton() const { return updateAccountButton_; }
-  const std::shared_ptr<PVLButton>& viewMyProfileButton() const { return viewMyProfileButton_; }
-  const std::shared_ptr<PVLButton>& accountAdvanceFeatureButton() const { return accountAdvanceFeatureButton_; }
+  const std::shared_ptr<VLButton>& btnUserInfoType() const { return btnUserInfoType_; }
+  const std::shared_ptr<NSImageView>& dlpIcon() const { return dlpIcon_; }
+  const std::shared_ptr<Button>& updateAccountButton() const { return updateAccountButton_; }
+  const std::shared_ptr<Button>& viewMyProfileButton() const { return viewMyProfileButton_; }
+  const std::shared_ptr<Button>& accountAdvanceFeatureButton() const { return accountAdvanceFeatureButton_; }
   const std::shared_ptr<VLTableView>& tabDeviceList() const { return tabDeviceList_; }
   void setTabDeviceList(std::shared_ptr<VLTableView> table) { tabDeviceList_ = std::move(table); }
-  const std::shared_ptr<VLEditAvatarPanel>& editAvatarPanel() const { return editAvatarPanel_; }
+  // Lazy: made on first use.
+  const std::shared_ptr<VLEditAvatarPanel>& editAvatarPanel();
   void setEditAvatarPanel(std::shared_ptr<VLEditAvatarPanel> panel) { editAvatarPanel_ = std::move(panel); }
+  const std::shared_ptr<VLPopoverController>& popoverController();
+  const std::shared_ptr<VLTextLabel>& textField() const { return textField_; }
+  const std::shared_ptr<VLButton>& btnLearnMore() const { return btnLearnMore_; }
   // The smart-recognition export chooser, while one is up.
   const std::shared_ptr<NSOpenPanel>& downloadSmartRecognitionPanel() const { return downloadSmartRecognitionPanel_; }
   void setDownloadSmartRecognitionPanel(std::shared_ptr<NSOpenPanel> panel) {
     downloadSmartRecognitionPanel_ = std::move(panel);
   }
+
+  // The lists below the header: the sessions list (made on first use) and
+  // the older device list's seven top-level views (nil until it is built).
+  const std::shared_ptr<VLSAccountWhereSignListView>& whereSignListView();
+  const std::shared_ptr<PVLLine>& horizontalLine();
+  bool hasHorizontalLine() const { return horizontalLine_ != nullptr; }
+  const std::shared_ptr<NSTextField>& txtDeviceTitle() const { return txtDeviceTitle_; }
+  const std::shared_ptr<NSTextField>& txtDeviceName() const { return txtDeviceName_; }
+  const std::shared_ptr<NSTextField>& txtDeviceStatus() const { return txtDeviceStatus_; }
+  const std::shared_ptr<PVLButton>& btnSignOutAll() const { return btnSignOutAll_; }
+  const std::shared_ptr<PVLIconButton>& refreshButton() const { return refreshButton_; }
+  const std::shared_ptr<VLBaseView>& devicesListBaseView() const { return devicesListBaseView_; }
+  // The encryption entrance, which only counts in the page height here.
+  const std::shared_ptr<VLButton>& encryptButton() const { return encryptButton_; }
+  void setEncryptButton(std::shared_ptr<VLButton> button) { encryptButton_ = std::move(button); }
+
+  // Smart-recognition views.
+  const std::shared_ptr<VLBaseView>& smartRecognitionView() const { return smartRecognitionView_; }
+  const std::shared_ptr<VLHLine>& smartRecognitionBeginLine() const { return smartRecognitionBeginLine_; }
+  const std::shared_ptr<VLLabel>& smartRecognitionLabel() const { return smartRecognitionLabel_; }
+  const std::shared_ptr<PVLTextBadge>& badgeView() const { return badgeView_; }
+  const std::shared_ptr<PVLIconButton>& downloadSmartRecognitionButton() const { return downloadSmartRecognitionButton_; }
+  const std::shared_ptr<VLBaseView>& videoRecognitionView() const { return videoRecognitionView_; }
+  const std::shared_ptr<VLLabel>& videoRecognitionLabel() const { return videoRecognitionLabel_; }
+  const std::shared_ptr<VLLabel>& videoRecognitionDescription() const { return videoRecognitionDescription_; }
+  const std::shared_ptr<VLHelpButton>& videoHelpBtn() const { return videoHelpBtn_; }
+  const std::shared_ptr<PVLBannerView>& videoBannerView() const { return videoBannerView_; }
+  const std::shared_ptr<VLButton>& uploadImageButton() const { return uploadImageButton_; }
+  const std::shared_ptr<VLButton>& deleteImageButton() const { return deleteImageButton_; }
+  const std::shared_ptr<VLBaseView>& audioRecognitionView() const { return audioRecognitionView_; }
+  const std::shared_ptr<VLLabel>& voiceRecognitionLabel() const { return voiceRecognitionLabel_; }
+  const std::shared_ptr<VLLabel>& voiceRecognitionDescription() const { return voiceRecognitionDescription_; }
+  const std::shared_ptr<VLHelpButton>& voiceHelpBtn() const { return voiceHelpBtn_; }
+  const std::shared_ptr<PVLBannerView>& voiceBannerView() const { return voiceBannerView_; }
+  const std::shared_ptr<VLButton>& uploadVoiceButton() const { return uploadVoiceButton_; }
+  const std::shared_ptr<VLButton>& deleteVoiceButton() const { return deleteVoiceButton_; }
+  const std::shared_ptr<VLHLine>& smartRecognitionEndLine() const { return smartRecognitionEndLine_; }
 
   // The enrolment flags.
   bool isVoicePrint() const { return isVoicePrint_; }
@@ -104,27 +176,115 @@ class VLSettingAccountViewController : public VLSettingItemViewController,
   bool isCreateNewVoiceReuse() const { return isCreateNewVoiceReuse_; }
   void setIsCreateNewVoiceReuse(bool on) { isCreateNewVoiceReuse_ = on; }
 
-  // What the other features do at appearance and relayout.
-  virtual void toggleUIWithAllowMultiLogin(bool allowMultiLogin) { (void)allowMultiLogin; }
-  virtual void updateUserType() {}
-  virtual void updateDLP() {}
-  virtual void checkToShowEncryptButton() {}
-  virtual void refreshViewHeight() {}
+  // Layout (+Layout.cpp).
+  bool isLayoutSingleLogin() const { return isLayoutSingleLogin_; }
   virtual void setUpViewsForCommonComponent();
+  void setUpViews();
+  virtual void toggleUIWithAllowMultiLogin(bool allowMultiLogin);
+  virtual void refreshViewHeight();
+  // The older device list: reloading its rows comes with the list; here
+  // setDeviceListView only makes its seven views, empty.
+  virtual void reloadDeviceLlistInfo(bool reload) { (void)reload; }
+  virtual void setDeviceListView();
+
+  // Profile header, plan badge and popover (+Header.cpp).
+  virtual void update();
+  virtual void updateUserType();
+  virtual void updateDLP();
+  bool canUpgrade() const;
+  std::string getFreeUserMeetingDurationLimit() const;
+  std::shared_ptr<NSImage> gradientImageFroUserInfo() const;
+  static std::shared_ptr<VLLabel> createLabelWithAlignment(int alignment, const NSFont& font,
+                                                           const std::optional<NSColor>& backgroundColor);
+  // The mask button's action; its click has flipped the button's state.
+  void onMaskEmailButtonClicked();
+  // The mask button's tooltip key for its state and the sign-in kind.
+  static std::string maskTooltipKey(bool inClear, std::int32_t loginType);
+  void onUserInfoHover(VLButton& sender);
+  void hoverUserInfoPopoverIfNeeded(VLButton& sender);
+  void onUserInfoClick();
+  void showUserInfoPopover();
+  void onLernMoreLink();
+  void clickOnEditAvatar();
+  void editAvatarWithImage(std::shared_ptr<NSImage> image, bool newAvatar);
+  void openImagePickerWithCompletion(std::function<void(std::shared_ptr<NSImage>)> completion);
+  void avatarEditComplete(VLEditAvatarPanel& panel, std::shared_ptr<NSImage> outImage) override;
+
+  // Smart-recognition section (+SmartRecognition.cpp).
+  void setUpSmartRecognitionViews();
+  void updateSmartRecognitionView();
+  void relayoutSmartRecognition();
+  bool canShowDownloadSmartRecognition() const;
+  void downloadSmartRecognition();
+  void closeDownloadIfNeed();
+  bool showVoiceBanner() const;
+  bool showVideoBaner() const;
+  // The banners' texts for the account's flags.
+  static std::string videoBannerText();
+  static std::string voiceBannerText();
+  void uploadImageButtonActionWithSender(NSControl& sender);
+  void deleteImageButtonActionWithSender(NSControl& sender);
+  void uploadVoiceButtonActionWithSender(NSControl& sender);
+  void deleteVoiceButtonActionWithSender(NSControl& sender);
+  // The enrolment operations behind the section's buttons and banners; the
+  // enrolment flows fill them.
+  virtual void uploadVideoImage() {}
+  virtual void deletVideoImage() {}
+  virtual void updateVoiceRecording() {}
+  virtual void deletVoiceRecording() {}
+  virtual void showSmartRecognitionImageDisclaimer() {}
+  virtual void reuseVoiceRecordingForOthers() {}
+
+  // What the other features do at appearance and relayout.
+  virtual void checkToShowEncryptButton() {}
   virtual void reloadWhereYouSignListWithRefresh() {}
 
  protected:
   void init();
+  // The section's geometry from its views' visibility (the refresh's last step).
+  void layoutSmartRecognitionSection();
 
  private:
   void closeDownloadSmartRecognitionPanel();
+  // Layout.
+  void layoutMultiLogin();
+  void layoutSingleLogin();
+  void placeWhereSignListView();
+  void setOlderListHidden(bool hidden);
+  // Header.
+  std::string secondLine();
 
   bool hasAppeared_ = false;
   bool isVoicePrint_ = false, isReuseSmartVoice_ = false, isCreateNewVoiceReuse_ = false;
+  bool isLayoutSingleLogin_ = false;
   std::shared_ptr<VLMyPresenceInfo> presenceInfo_;
-  std::shared_ptr<NSImageView> presenceImageView_;
-  std::shared_ptr<PVLButton> updateAccountButton_, viewMyProfileButton_, accountAdvanceFeatureButton_;
+  std::shared_ptr<VLPTRoundImageView> avatarImageView_;
+  std::shared_ptr<VLButton> avatarEditButton_, maskEmailButton_, btnUserInfoType_;
+  std::shared_ptr<VLLabel> nameTextField_, emailTextField_;
+  std::shared_ptr<NSImageView> presenceImageView_, dlpIcon_;
+  std::shared_ptr<Button> updateAccountButton_, viewMyProfileButton_, accountAdvanceFeatureButton_;
   std::shared_ptr<VLTableView> tabDeviceList_;
   std::shared_ptr<VLEditAvatarPanel> editAvatarPanel_;
+  std::shared_ptr<VLPopoverController> popoverController_;
+  std::shared_ptr<VLTextLabel> textField_;
+  std::shared_ptr<VLButton> btnLearnMore_;
   std::shared_ptr<NSOpenPanel> downloadSmartRecognitionPanel_;
+
+  std::shared_ptr<VLSAccountWhereSignListView> whereSignListView_;
+  std::shared_ptr<PVLLine> horizontalLine_;
+  std::shared_ptr<NSTextField> txtDeviceTitle_, txtDeviceName_, txtDeviceStatus_;
+  std::shared_ptr<PVLButton> btnSignOutAll_;
+  std::shared_ptr<PVLIconButton> refreshButton_;
+  std::shared_ptr<VLBaseView> devicesListBaseView_;
+  std::shared_ptr<VLButton> encryptButton_;
+
+  std::shared_ptr<VLBaseView> smartRecognitionView_, videoRecognitionView_, audioRecognitionView_;
+  std::shared_ptr<VLHLine> smartRecognitionBeginLine_, smartRecognitionEndLine_;
+  std::shared_ptr<VLLabel> smartRecognitionLabel_, videoRecognitionLabel_, videoRecognitionDescription_,
+      voiceRecognitionLabel_, voiceRecognitionDescription_;
+  std::shared_ptr<PVLTextBadge> badgeView_;
+  std::shared_ptr<PVLIconButton> downloadSmartRecognitionButton_;
+  std::shared_ptr<VLHelpButton> videoHelpBtn_, voiceHelpBtn_;
+  std::shared_ptr<PVLBannerView> videoBannerView_, voiceBannerView_;
+  std::shared_ptr<VLButton> uploadImageButton_, deleteImageButton_, uploadVoiceButton_, deleteVoiceButton_;
 };

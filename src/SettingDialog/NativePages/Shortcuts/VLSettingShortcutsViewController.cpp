@@ -50,9 +50,14 @@ constexpr double kTipOffsetX = 6, kTipOffsetY = -80;
 
 void info(const std::string& message) { VLLogger::getLogger()->infoLog(message); }
 
-std::string describeItem(const std::shared_ptr<NSObject>& item) {
-  auto node = std::dynamic_pointer_cast<NSTreeNode>(item);
-  return node ? node->representedString() : "(null)";
+// A data source or delegate call and the item it is about. They come per
+// row on every reload, so the line is put together without a format pass.
+void infoOfItem(const char* method, const std::shared_ptr<NSObject>& item) {
+  const auto* node = dynamic_cast<const NSTreeNode*>(item.get());
+  std::string line = method;
+  line += ' ';
+  line += node ? node->representedString() : std::string("(null)");
+  info(line);
 }
 
 std::shared_ptr<NSTreeNode> groupNode(const std::string& titleKey) {
@@ -111,10 +116,22 @@ void VLSettingShortcutsViewController::updateHotkey() {
   // The General group is filled but, like the others, not shown.
   for (const auto& id : VLShortcutGeneralEntries())
     nodes[3]->appendChildNode(NSTreeNode::treeNodeWithRepresentedString(id));
-  std::map<std::string, std::string> labels;
-  for (const auto& label : VLShortcutLabels())
-    labels[label.identifier] = label.localised ? localizedString(label.labelKey) : label.labelKey;
-  hotkeyInfo_ = std::move(labels);
+  // The labels are read afresh into the entries the map has: its ids are
+  // the table's, which never change, so each label's entry is found once.
+  const auto& table = VLShortcutLabels();
+  if (labelSlots_.size() != table.size()) {
+    labelSlots_.clear();
+    for (const auto& label : table) labelSlots_.push_back(&hotkeyInfo_[label.identifier]);
+  }
+  // A label that reads as before keeps its text where it is.
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (!table[i].localised) {
+      if (*labelSlots_[i] != table[i].labelKey) *labelSlots_[i] = table[i].labelKey;
+      continue;
+    }
+    std::string label = localizedString(table[i].labelKey);
+    if (*labelSlots_[i] != label) *labelSlots_[i] = std::move(label);
+  }
 }
 
 bool VLSettingShortcutsViewController::isGroupNode(const std::shared_ptr<NSObject>& item) const {
@@ -140,17 +157,15 @@ std::optional<std::int32_t> VLSettingShortcutsViewController::groupCodeOfItem(
 // Outline data source and delegate.
 
 long VLSettingShortcutsViewController::numberOfChildrenOfItem(NSOutlineView&, const std::shared_ptr<NSObject>& item) {
-  info(NSStringWithFormat("%s %s", "-[VLSettingShortcutsViewController outlineView:numberOfChildrenOfItem:]",
-                          describeItem(item).c_str()));
-  auto node = item ? std::dynamic_pointer_cast<NSTreeNode>(item) : hotkeyTree_;
+  infoOfItem("-[VLSettingShortcutsViewController outlineView:numberOfChildrenOfItem:]", item);
+  const auto* node = item ? dynamic_cast<const NSTreeNode*>(item.get()) : hotkeyTree_.get();
   return node ? static_cast<long>(node->childNodes().size()) : 0;
 }
 
 std::shared_ptr<NSObject> VLSettingShortcutsViewController::child(NSOutlineView&, long index,
                                                                    const std::shared_ptr<NSObject>& item) {
-  info(NSStringWithFormat("%s %s", "-[VLSettingShortcutsViewController outlineView:child:ofItem:]",
-                          describeItem(item).c_str()));
-  auto node = item ? std::dynamic_pointer_cast<NSTreeNode>(item) : hotkeyTree_;
+  infoOfItem("-[VLSettingShortcutsViewController outlineView:child:ofItem:]", item);
+  const auto* node = item ? dynamic_cast<const NSTreeNode*>(item.get()) : hotkeyTree_.get();
   if (!node || index < 0 || index >= static_cast<long>(node->childNodes().size())) return nullptr;
   return node->childNodes()[index];
 }
@@ -166,8 +181,7 @@ bool VLSettingShortcutsViewController::isGroupItem(NSOutlineView&, const std::sh
 std::shared_ptr<NSView> VLSettingShortcutsViewController::viewForTableColumn(NSOutlineView& view, const std::string&,
                                                                              const std::shared_ptr<NSObject>& item) {
   auto node = std::dynamic_pointer_cast<NSTreeNode>(item);
-  info(NSStringWithFormat("%s %s", "-[VLSettingShortcutsViewController outlineView:viewForTableColumn:item:]",
-                          describeItem(item).c_str()));
+  infoOfItem("-[VLSettingShortcutsViewController outlineView:viewForTableColumn:item:]", item);
   if (!node) return nullptr;
   if (isGroupNode(node)) {
     auto cell = std::dynamic_pointer_cast<VLHKTableGroupView>(view.makeViewWithIdentifier(kGroupViewIdentifier, this));
@@ -236,8 +250,7 @@ std::shared_ptr<NSView> VLSettingShortcutsViewController::rowViewForItem(NSOutli
 }
 
 double VLSettingShortcutsViewController::heightOfRowByItem(NSOutlineView&, const std::shared_ptr<NSObject>& item) {
-  info(NSStringWithFormat("%s %s", "-[VLSettingShortcutsViewController outlineView:heightOfRowByItem:]",
-                          describeItem(item).c_str()));
+  infoOfItem("-[VLSettingShortcutsViewController outlineView:heightOfRowByItem:]", item);
   auto node = std::dynamic_pointer_cast<NSTreeNode>(item);
   if (!node || isGroupNode(node)) return VLHotkeyListMetrics::kGroupRowHeight;
   return VLShortcutRowHeight(VLShortcutNameHeight(labelOf(node->representedString())));
@@ -254,10 +267,9 @@ void VLSettingShortcutsViewController::outlineViewItemDidCollapse(const NSNotifi
 void VLSettingShortcutsViewController::updateGroupIcon(const NSNotification& notification, bool expanded) {
   auto it = notification.userInfoObjects.find("NSObject");
   auto item = it == notification.userInfoObjects.end() ? nullptr : it->second;
-  info(NSStringWithFormat("%s %s",
-                          expanded ? "-[VLSettingShortcutsViewController outlineViewItemDidExpand:]"
-                                   : "-[VLSettingShortcutsViewController outlineViewItemDidCollapse:]",
-                          describeItem(item).c_str()));
+  infoOfItem(expanded ? "-[VLSettingShortcutsViewController outlineViewItemDidExpand:]"
+                      : "-[VLSettingShortcutsViewController outlineViewItemDidCollapse:]",
+             item);
   auto outline = hotkeyOutlineViewNew();
   long row = outline->rowForItem(item);
   if (row == -1) return;

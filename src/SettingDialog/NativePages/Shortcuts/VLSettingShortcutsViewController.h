@@ -6,6 +6,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -135,6 +136,8 @@ class VLSettingShortcutsViewController : public VLSettingItemViewController,
   std::shared_ptr<NSTreeNode> hotkeyTree_;
   std::shared_ptr<NSTreeNode> contactCenterNode_;
   std::map<std::string, std::string> hotkeyInfo_;
+  // Each label of the table's, in its order: where it sits in hotkeyInfo_.
+  std::vector<std::string*> labelSlots_;
   std::shared_ptr<VLPopoverManager> shortcutPopover_;
   bool observingLiveScroll_ = false;
 

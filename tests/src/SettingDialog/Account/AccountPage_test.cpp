@@ -26,6 +26,7 @@
 #include "Plover/Controls.h"
 #include "SettingDialog/VLSettingSideBarRowView.h"
 #include "SettingDialog/Widgets/VLMyPresenceInfo.h"
+#include "Starling/Button.h"
 #include "Starling/PVLButton.h"
 #include "Starling/VLTableView.h"
 #include "Wren/VLCoachMarkDefines.h"

@@ -136,6 +136,35 @@ TEST_F(ShortcutsViewsTest, TheListShowsNoDisclosureTrianglesAndTheKeyBlockGoesFi
   EXPECT_EQ(page->shortcutsContainerViewNew()->focusRingMaskBounds(), page->shortcutsContainerViewNew()->bounds());
 }
 
+// Every appear reloads the list; the reload shows the same rows with the
+// views it had: none is destroyed and made again, none moves, and the page
+// has nothing to lay out again.
+TEST_F(ShortcutsViewsTest, AReloadShowsTheRowsAgainInTheViewsTheyHad) {
+  load();
+  page->viewDidAppear();
+  auto list = outline();
+  ASSERT_GT(list->numberOfRows(), 2);
+  struct Row {
+    std::weak_ptr<NSView> rowView, cell;
+    NSRect frame;
+  };
+  std::vector<Row> before;
+  for (long row = 0; row < list->numberOfRows(); ++row)
+    before.push_back({list->rowViewAtRow(row, true), list->viewAtColumn(0, row, true),
+                      list->rowViewAtRow(row, true)->frame()});
+
+  page->viewDidAppear();
+  ASSERT_EQ(list->numberOfRows(), static_cast<long>(before.size()));
+  for (long row = 0; row < list->numberOfRows(); ++row) {
+    SCOPED_TRACE(row);
+    auto rowView = list->rowViewAtRow(row, true);
+    EXPECT_EQ(rowView, before[row].rowView.lock());
+    EXPECT_EQ(list->viewAtColumn(0, row, true), before[row].cell.lock());
+    EXPECT_EQ(rowView->frame(), before[row].frame);
+  }
+  EXPECT_EQ(vl_layoutConstraints(page->view()).passes, 0);
+}
+
 TEST_F(ShortcutsViewsTest, ThePageKeepsItsOffsetsAtEveryWidth) {
   for (NSSize size : {NSSize{700, 600}, NSSize{900, 480}}) {
     SCOPED_TRACE(size.width);
