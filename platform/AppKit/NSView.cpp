@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <iterator>
 
 #include "AppKit/NSClipView.h"
 #include "AppKit/NSScrollView.h"
@@ -113,8 +114,10 @@ void NSView::removeFromSuperview() {
                               }),
                list.end());
   }
+  // A view is in the list once; searched from the end, where the latest added sit.
   auto& list = parent->subviews_;
-  list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& v) { return v.get() == this; }), list.end());
+  auto at = std::find_if(list.rbegin(), list.rend(), [this](const auto& v) { return v.get() == this; });
+  if (at != list.rend()) list.erase(std::next(at).base());
   parent->noteLayoutChange();
 }
 
