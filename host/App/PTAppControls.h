@@ -41,6 +41,9 @@ enum class PTAppSource {
   NBWebService,  // the API's web service (update checks, proxy settings)
   RegistryWebService,   // that web service in the registry ("com.Nimbrel.module.WebService")
   EventTrackerService,  // IVLPTHelper's PTEventTrackerService
+  DeviceModule,         // service 6
+  UserDeviceList,       // its interface 8
+  WebServiceV2,         // the web service's interface 3
 };
 
 struct PTAppFacts {

@@ -96,6 +96,8 @@ class VLButton : public NSButton {
   // The hover and pressed images beside the normal one (image()).
   const std::shared_ptr<NSImage>& hoverImage() const { return hoverImage_; }
   void setHoverImage(std::shared_ptr<NSImage> image) { hoverImage_ = std::move(image); }
+  const std::shared_ptr<NSImage>& disabledImage() const { return disabledImage_; }
+  void setDisabledImage(std::shared_ptr<NSImage> image) { disabledImage_ = std::move(image); }
   const std::shared_ptr<NSImage>& pressImage() const { return pressImage_; }
   void setPressImage(std::shared_ptr<NSImage> image) { pressImage_ = std::move(image); }
   bool drawImageOrigalSize() const { return drawImageOrigalSize_; }
@@ -147,6 +149,7 @@ class VLButton : public NSButton {
   NSSize fixedSize_{0, 0};
   std::map<int, NSColor> titleColors_;
   std::optional<NSColor> hoverBackground_, pressBackground_;
+  std::shared_ptr<NSImage> disabledImage_;
   std::shared_ptr<NSImage> hoverImage_, pressImage_;
   bool drawImageOrigalSize_ = false;
   bool hovered_ = false;

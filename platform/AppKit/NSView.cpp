@@ -57,8 +57,22 @@ void NSView::resizeWithOldSuperviewSize(NSSize oldSize) {
 void NSView::addSubview(const std::shared_ptr<NSView>& view) {
   if (!view || view.get() == this) return;
   view->removeFromSuperview();
+  auto before = view->window();
   view->superview_ = weakSelf(this);
   subviews_.push_back(view);
+  if (view->window() != before) view->notifyMovedToWindow();
+}
+
+void NSView::setWindowForContentView(std::weak_ptr<NSWindow> window) {
+  bool changed = window.lock() != window_.lock();
+  window_ = std::move(window);
+  if (changed) notifyMovedToWindow();
+}
+
+void NSView::notifyMovedToWindow() {
+  auto keep = subviews_;  // a view may change the tree as it hears
+  viewDidMoveToWindow();
+  for (const auto& v : keep) v->notifyMovedToWindow();
 }
 
 void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, const std::shared_ptr<NSView>& relativeTo) {
@@ -72,8 +86,13 @@ void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, con
 
 void NSView::removeFromSuperview() {
   auto parent = superview_.lock();
+  if (!parent) {
+    superview_.reset();
+    return;
+  }
+  bool hadWindow = window() != nullptr;
   superview_.reset();
-  if (!parent) return;
+  if (hadWindow && !window_.lock()) notifyMovedToWindow();
   // As on the platform, the constraints that name the view leave with it.
   for (NSView* v = parent.get(); v; v = v->superview_.lock().get()) {
     auto& list = v->constraints_;

@@ -169,7 +169,9 @@ class NSView : public NSResponder {
   }
 
   // For window code: the root view knows its window.
-  void setWindowForContentView(std::weak_ptr<NSWindow> window) { window_ = std::move(window); }
+  void setWindowForContentView(std::weak_ptr<NSWindow> window);
+  // Told after the view (with its superviews) entered, left or changed its window.
+  virtual void viewDidMoveToWindow() {}
 
  protected:
   // Extra text on the view's line.
@@ -178,6 +180,8 @@ class NSView : public NSResponder {
 
  private:
   void describe(std::string& out, int depth) const;
+  // Tells the view and its subviews that their window changed.
+  void notifyMovedToWindow();
 
   NSRect frame_;
   NSPoint boundsOrigin_;
