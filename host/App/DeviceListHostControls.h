@@ -48,8 +48,6 @@ struct DeviceSignOutCall {
   std::int32_t number = 0;
 };
 std::vector<DeviceSignOutCall> deviceSignOutCalls();
-// Told of each sign-out as it arrives (velt-host prints them); main thread.
-void setDeviceSignOutObserver(std::function<void(const DeviceSignOutCall&)> observer);
 
 // The messenger's chat devices.
 void setChatDevices(std::vector<vDeviceInfo> devices);

@@ -35,7 +35,6 @@ struct DeviceHost {
   bool hold = false;
   std::list<std::shared_ptr<HeldRead>> held;
   std::vector<app_controls::DeviceSignOutCall> signOuts;
-  std::function<void(const app_controls::DeviceSignOutCall&)> signOutObserver;
   std::vector<vDeviceInfo> chatDevices;
   int chatRefreshes = 0;
   std::vector<app_controls::ChatDeviceSignOut> chatSignOuts;
@@ -64,13 +63,8 @@ class SimWebServiceV2 : public IPTAppWebServiceAPIV2 {
  public:
   bool DeviceSignOut(const DeviceSignOutRequest& request, Bsk::CStringT<char>& output, std::int32_t number) override {
     app_controls::DeviceSignOutCall call{request.domain.str(), request.deviceIdentifier.str(), output.str(), number};
-    std::function<void(const app_controls::DeviceSignOutCall&)> observer;
-    {
-      std::lock_guard lock(host().mutex);
-      vl_recordBounded(host().signOuts, call);
-      observer = host().signOutObserver;
-    }
-    if (observer) observer(call);
+    std::lock_guard lock(host().mutex);
+    vl_recordBounded(host().signOuts, call);
     return true;
   }
 };
@@ -184,7 +178,6 @@ void vl_ptapp::resetDeviceListHost() {
     h.records.clear();
     h.reads = 0;
     h.signOuts.clear();
-    h.signOutObserver = nullptr;
     h.chatDevices.clear();
     h.chatRefreshes = 0;
     h.chatSignOuts.clear();
@@ -286,11 +279,6 @@ void releaseHeldUserDeviceListRead(std::size_t index) {
 std::vector<DeviceSignOutCall> deviceSignOutCalls() {
   std::lock_guard lock(host().mutex);
   return host().signOuts;
-}
-
-void setDeviceSignOutObserver(std::function<void(const DeviceSignOutCall&)> observer) {
-  std::lock_guard lock(host().mutex);
-  host().signOutObserver = std::move(observer);
 }
 
 void setChatDevices(std::vector<vDeviceInfo> devices) {

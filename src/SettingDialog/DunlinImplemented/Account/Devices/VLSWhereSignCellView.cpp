@@ -126,7 +126,7 @@ void VLSWhereSignCellView::layoutCard(const VLSWhereSignViewModel& model) {
   auto& button = *signOutButton_;
   card->addSubview(signOutButton_);
   button.setIgnoresMultiClick(true);
-  button.setImage(resourceSvgImage("velt_setting_sign_out"));
+  button.setImage(resourceNamedImage("velt_setting_sign_out"));
   button.setDisabledImage(resourceImage("NewUI_Device_SignOutDisabled"));
   button.setHoverBackgroundColor(VLHexColorWithAlpha(0xEDEDF4, 0xFFFFFF, 1.0, 0.09));
   button.setRadius(kCornerRadius);

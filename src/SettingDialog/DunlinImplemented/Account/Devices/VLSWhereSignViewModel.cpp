@@ -21,7 +21,8 @@ std::string VLSWhereSignViewModel::imageName() const {
   return "velt_setting_device_unknown";
 }
 
-std::shared_ptr<NSImage> VLSWhereSignViewModel::image() const { return resourceSvgImage(imageName()); }
+// The kit's named images: each is read once, not once per card.
+std::shared_ptr<NSImage> VLSWhereSignViewModel::image() const { return resourceNamedImage(imageName()); }
 
 bool VLSWhereSignViewModel::needHidenUnkonwnInfo() const {
   return deviceHardware_ == placeholder_ && location_ == placeholder_ && os_ == placeholder_;
