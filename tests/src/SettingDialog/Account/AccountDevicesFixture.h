@@ -19,11 +19,14 @@ class AccountDevicesTest : public AccountPageTest {
   static void sessionsMode(bool on) {
     plover_controls::setFeatureToggle("web", "device_management_feature_toggle", on ? "true" : "false");
   }
-  // A page that has appeared once, with several devices allowed.
+  // A page that has appeared once, with several devices allowed, and the
+  // loads its appearance started ended.
   std::shared_ptr<Page> appearedPage() {
     app_controls::ptAppFacts().allowMultiDeviceLogin = 1;
     auto page = loadedPage();
     page->viewWillAppear();
+    DispatchWaitForPoolIdle();
+    env.runUntilIdle();
     return page;
   }
   // A load, and its hand-off on the main queue.

@@ -106,7 +106,7 @@ void Self::pinScrollBottom(double offset) {
   });
 }
 
-void Self::updateSignDeviceInfoWithInfos(std::vector<std::shared_ptr<VLSWhereSignViewModel>> infos) {
+void VLSAccountWhereSignListView::updateSignDeviceInfoWithInfos(std::vector<std::shared_ptr<VLSWhereSignViewModel>> infos) {
   VL_CHECK_MAIN_THREAD();
   signDeviceInfoArray_ = std::move(infos);
   infoTableView_->reloadData();
