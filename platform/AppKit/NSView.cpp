@@ -78,10 +78,24 @@ void NSView::addSubview(const std::shared_ptr<NSView>& view) {
   if (!view || view.get() == this) return;
   view->removeFromSuperview();
   view->viewWillMoveToSuperview(this);
+  auto before = view->window();
   view->superview_ = weakSelf(this);
   view->parent_ = this;
   subviews_.push_back(view);
   noteLayoutChange();
+  if (view->window() != before) view->notifyMovedToWindow();
+}
+
+void NSView::setWindowForContentView(std::weak_ptr<NSWindow> window) {
+  bool changed = window.lock() != window_.lock();
+  window_ = std::move(window);
+  if (changed) notifyMovedToWindow();
+}
+
+void NSView::notifyMovedToWindow() {
+  auto keep = subviews_;  // a view may change the tree as it hears
+  viewDidMoveToWindow();
+  for (const auto& v : keep) v->notifyMovedToWindow();
 }
 
 void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, const std::shared_ptr<NSView>& sibling) {
@@ -103,8 +117,10 @@ void NSView::removeFromSuperview() {
     return;
   }
   viewWillMoveToSuperview(nullptr);
+  bool hadWindow = window() != nullptr;
   superview_.reset();
   parent_ = nullptr;
+  if (hadWindow && !window_.lock()) notifyMovedToWindow();
   // As on the platform, the constraints that name the view leave with it.
   for (NSView* v = parent.get(); v; v = v->superview_.lock().get()) {
     auto& list = v->constraints_;
