@@ -34,6 +34,8 @@ class IVeltMessengerBuddy {
   virtual ~IVeltMessengerBuddy() = default;
   virtual Bsk::CStringT<char> GetJid() = 0;
   virtual Bsk::CStringT<char> GetSignature() = 0;
+};
+
 // A chat presence: its code, sub-status and meeting text.
 struct VeltIMPresenceInfo_s {
   std::int32_t _presence = 0;
