@@ -2,6 +2,18 @@
 // the smart-recognition section and their constraints anew.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "App/DeviceListHostControls.h"
+#include "App/PTAppControls.h"
+#include "Dispatch/Dispatch.h"
+#include "Foundation/NSRunLoop.h"
+#include "Plover/Controls.h"
+#include "SettingDialog/DunlinImplemented/Account/Devices/VLSAccountWhereSignListView.h"
+#include "Starling/VLTableView.h"
+
 #include "App/SimulatedHost.h"
 #include "Osprey/Controls.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
@@ -36,6 +48,54 @@ void BM_AccountPageRelayout(benchmark::State& state) {
   page->cleanUp();
 }
 BENCHMARK(BM_AccountPageRelayout);
+
+// A load of 1,000 sessions: the host's records read and turned into models
+// on the global queue ("build_ms"), then the list swapped in and every card
+// made on the main thread ("main_ms"), each averaged per load.
+void BM_SessionsLoad(benchmark::State& state) {
+  TaskEnvironment env;
+  app_controls::installSimulatedHost();
+  osprey_controls::installMainRouter(true);
+  ps_controls::installSimulatedService();
+  plover_controls::setFeatureToggle("web", "device_management_feature_toggle", "true");
+  app_controls::ptAppFacts().allowMultiDeviceLogin = 1;
+  std::vector<UserDeviceRecord> records;
+  const char* types[] = {"pc", "mobile", "browser", "pvh", "pad"};
+  for (int i = 0; i < 1000; ++i) {
+    UserDeviceRecord r;
+    r.deviceIdentifier = {"session-" + std::to_string(i), true};
+    r.deviceType = {types[i % 5], true};
+    r.deviceName = {"Device " + std::to_string(i), true};
+    r.deviceHardware = {i % 7 ? "Hardware" : "", true};
+    r.os = {i % 3 ? "Linux" : "macOS", true};
+    r.location = {"Lisbon", true};
+    r.lastLoginTime = {"2026-12-27 09:12", true};
+    r.currentSession = {i == 0, true};
+    records.push_back(std::move(r));
+  }
+  app_controls::setUserDeviceRecords(records);
+  auto page = VLSettingAccountViewController::make();
+  page->setTab(std::weak_ptr<IVLSettingBaseTab>(VLSettingAccountTab::shared()));
+  page->view()->setFrameSize({600, 615});
+  page->viewWillAppear();
+  using Clock = std::chrono::steady_clock;
+  double buildMs = 0, mainMs = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    page->reloadWhereYouSignListWithRefresh();
+    DispatchWaitForPoolIdle();
+    auto built = Clock::now();
+    env.runUntilIdle();
+    auto swapped = Clock::now();
+    buildMs += std::chrono::duration<double, std::milli>(built - start).count();
+    mainMs += std::chrono::duration<double, std::milli>(swapped - built).count();
+  }
+  if (page->whereSignListView()->infoTableView()->numberOfRows() != 1000) state.SkipWithError("the list did not load");
+  state.counters["build_ms"] = benchmark::Counter(buildMs, benchmark::Counter::kAvgIterations);
+  state.counters["main_ms"] = benchmark::Counter(mainMs, benchmark::Counter::kAvgIterations);
+  page->cleanUp();
+}
+BENCHMARK(BM_SessionsLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

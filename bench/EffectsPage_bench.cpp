@@ -14,6 +14,7 @@
 #include "App/SimulatedHost.h"
 #include "AppKit/NSWindow.h"
 #include "Egret/Controls.h"
+#include "Merlin/VLLogSink.h"
 #include "Egret/BskVideoEffects.h"
 #include "Plover/ConfVideoBackgroundItem.h"
 #include "Starling/VLConstraintMaker.h"
@@ -52,6 +53,12 @@ void seedFiltersAndAvatars() {
   egret_controls::setFaceMakeupItems(5, avatars);
 }
 
+std::int64_t itemCount(VLVirtualEffectsPage& page) {
+  std::int64_t items = 0;
+  for (std::int64_t s = 0; s < page.numberOfSections(); ++s) items += page.collectionView()->numberOfItemsInSection(s);
+  return items;
+}
+
 struct FullPage {
   TaskEnvironment env;
   std::shared_ptr<VLVirtualEffectsPage> page;
@@ -86,18 +93,37 @@ void BM_EffectsPageReload(benchmark::State& state) {
   }
   state.counters["sections"] = static_cast<double>(f.page->numberOfSections());
   state.counters["tabs"] = static_cast<double>(f.page->tabItemsArray().size());
+  state.counters["items"] = static_cast<double>(itemCount(*f.page));
+  state.counters["visibleItems"] = static_cast<double>(f.page->collectionView()->visibleItems().size());
+  // What one reload writes to the log (the data source logs every call).
+  VLLogSink::shared().takeCapturedLines();
+  f.page->reloadData();
+  state.counters["logLines"] = static_cast<double>(VLLogSink::shared().takeCapturedLines().size());
 }
 BENCHMARK(BM_EffectsPageReload)->Unit(benchmark::kMillisecond);
 
-// The choice after the list rests: nearest header among the candidates.
+// The list's share of a reload: every data-source call, every tile made
+// and placed, without the tabs and the sections' own reloads.
+void BM_EffectsPageListReload(benchmark::State& state) {
+  FullPage f;
+  for (auto _ : state) {
+    f.page->collectionView()->reloadData();
+    benchmark::DoNotOptimize(f.page->collectionView()->visibleItems());
+  }
+}
+BENCHMARK(BM_EffectsPageListReload)->Unit(benchmark::kMillisecond);
+
+// The choice after the list rests: nearest header among the candidates. The
+// list is moved without its bounds notification, so only the choice is timed.
 void BM_EffectsPageScrollTabChoice(benchmark::State& state) {
   FullPage f;
-  auto scroll = f.page->imageScrollView();
+  auto clip = f.page->imageScrollView()->contentView();
   double height = f.page->collectionView()->frame().size.height;
   double y = 0;
+  clip->setPostsBoundsChangedNotifications(false);
   for (auto _ : state) {
     y = y + 997 > height ? 0 : y + 997;
-    scroll->contentView()->setBoundsOrigin({0, y});
+    clip->setBoundsOrigin({0, y});
     f.page->onClipViewBoundsDidChange();
   }
   state.counters["listHeight"] = height;
@@ -139,6 +165,20 @@ void BM_EffectsPageSearchHitLookup(benchmark::State& state) {
   state.counters["views"] = static_cast<double>(views);
 }
 BENCHMARK(BM_EffectsPageSearchHitLookup)->Unit(benchmark::kMicrosecond);
+
+// One movement of the list: the bounds change posted and the page's pending
+// choice put off again (the choice itself waits for the pause).
+void BM_EffectsPageScrollMovement(benchmark::State& state) {
+  FullPage f;
+  auto clip = f.page->imageScrollView()->contentView();
+  double height = f.page->collectionView()->frame().size.height;
+  double y = 0;
+  for (auto _ : state) {
+    y = y + 997 > height ? 0 : y + 997;
+    clip->setBoundsOrigin({0, y});
+  }
+}
+BENCHMARK(BM_EffectsPageScrollMovement)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "App/CPTServicePtr.h"
@@ -24,4 +25,20 @@ class IPTAppWebServiceAPI : public IPTServiceInterface {
   virtual Bsk::CStringT<char> GetWebAccessToken() = 0;
   // The web back end's address, such as "https://www.example.com".
   virtual Bsk::CStringT<char> GetWebHostAddress() = 0;
+};
+
+// A remote sign-out of one session: the account's web domain and the
+// session's identifier (UTF-8).
+struct DeviceSignOutRequest {
+  Bsk::CStringT<char> domain;
+  Bsk::CStringT<char> deviceIdentifier;
+};
+
+// The web service's version-2 interface (number 3).
+class IPTAppWebServiceAPIV2 : public IPTServiceInterface {
+ public:
+  static constexpr int kInterfaceNumber = 3;
+  // Sends the request; output and number are the host's, passed through.
+  virtual bool DeviceSignOut(const DeviceSignOutRequest& request, Bsk::CStringT<char>& output,
+                             std::int32_t number) = 0;
 };

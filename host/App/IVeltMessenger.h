@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Plover/CStringT.h"
 
@@ -35,6 +36,38 @@ class IVeltMessengerBuddy {
   virtual Bsk::CStringT<char> GetSignature() = 0;
 };
 
+// A chat presence: its code, sub-status and meeting text.
+struct VeltIMPresenceInfo_s {
+  std::int32_t _presence = 0;
+  std::int32_t _presenceStatus = 0;
+  Bsk::CStringT<char> _meetInfo;
+};
+
+namespace nvq_xmpp {
+struct XmppMeetingInfo_s {
+  Bsk::CStringT<char> meetingID;
+};
+}  // namespace nvq_xmpp
+
+// One chat device signed in to the account. Resource types: 1 desktop,
+// 2 phone, 3 tablet, 4 personal room system (0 and 5 are the host's own).
+struct vDeviceInfo {
+  Bsk::CStringT<char> name;
+  Bsk::CStringT<char> id;
+  Bsk::CStringT<char> resource;
+  std::int32_t current = 0;
+  std::int32_t signOutSupported = 0;
+  VeltIMPresenceInfo_s presence;
+  std::int32_t resourceType = 0;
+  std::vector<nvq_xmpp::XmppMeetingInfo_s> meetings;
+};
+
+// The sign-out of one chat device.
+struct vDeviceSignOutRequest {
+  Bsk::CStringT<char> deviceID;
+  Bsk::CStringT<char> resource;
+};
+
 // The chat messenger of the main application.
 class IVeltMessenger {
  public:
@@ -48,4 +81,10 @@ class IVeltMessenger {
   virtual IVeltMessengerBuddy* GetMyself() = 0;
   virtual bool IsSupportMemlogQuickPaste() = 0;
   virtual IChatDeepLinkHandler* GetChatDeepLinkHandler() = 0;
+  // The account's chat devices, in the order they are shown.
+  virtual bool GetMyDeviceList(std::vector<vDeviceInfo>* devices) = 0;
+  // Fetches the list again; Notify_MyDeviceListInfoReady follows.
+  virtual bool RefreshMyDeviceList() = 0;
+  // True when the request went out.
+  virtual bool SignOutDevice(const vDeviceSignOutRequest* request) = 0;
 };

@@ -42,6 +42,9 @@ enum class PTAppSource {
   RegistryWebService,   // that web service in the registry ("com.Nimbrel.module.WebService")
   EventTrackerService,  // IVLPTHelper's PTEventTrackerService
   MessengerMyself,      // the messenger's record of the signed-in user
+  DeviceModule,         // service 6
+  UserDeviceList,       // its interface 8
+  WebServiceV2,         // the web service's interface 3
 };
 
 struct PTAppFacts {

@@ -38,6 +38,7 @@ void resetSimulatedPTApp() {
   state().notify = NotificationSettingFacts();
   resetSimulatedWebService();
   resetSimulatedEventTracker();
+  resetDeviceListHost();
   {
     std::lock_guard lock(state().presenceMutex);
     state().missing.clear();

@@ -68,5 +68,13 @@ std::shared_ptr<IPTService> accountService();
 std::shared_ptr<IPTService> confService();
 std::shared_ptr<IPTService> webService();
 NotificationSettingMgr* notificationSettingMgr();
+// The signed-in sessions (service 6, SimulatedDeviceListHost.cpp), the web
+// service's version-2 interface and the messenger's device list.
+std::shared_ptr<IPTService> deviceModule();
+IPTServiceInterface* webServiceV2();
+bool messengerGetMyDeviceList(void* devices);
+bool messengerRefreshMyDeviceList();
+bool messengerSignOutDevice(const void* request);
+void resetDeviceListHost();
 
 }  // namespace vl_ptapp

@@ -146,6 +146,21 @@ class SimService : public IPTService {
   PTAppSource source_;
 };
 
+// The web service: interface 2 and its version-2 interface.
+class SimWebServiceHandle : public IPTService {
+ public:
+  explicit SimWebServiceHandle(IPTServiceInterface* api) : api_(api) {}
+  IPTServiceInterface* QueryInterface(int interfaceNumber) override {
+    if (interfaceNumber == 2) return ifPresent(PTAppSource::WebServiceAPI, api_);
+    if (interfaceNumber == IPTAppWebServiceAPIV2::kInterfaceNumber)
+      return ifPresent(PTAppSource::WebServiceV2, webServiceV2());
+    return nullptr;
+  }
+
+ private:
+  IPTServiceInterface* api_;
+};
+
 struct Services {
   SimAccountProfile profile;
   SimConfConfig conf;
@@ -154,7 +169,7 @@ struct Services {
   SimSDKCustomize sdk;
   std::shared_ptr<IPTService> account = std::make_shared<SimService>(5, &profile, PTAppSource::AccountProfile);
   std::shared_ptr<IPTService> confService = std::make_shared<SimService>(34, &conf, PTAppSource::ConfConfig);
-  std::shared_ptr<IPTService> webService = std::make_shared<SimService>(2, &web, PTAppSource::WebServiceAPI);
+  std::shared_ptr<IPTService> webService = std::make_shared<SimWebServiceHandle>(&web);
   std::shared_ptr<IPTService> phone = std::make_shared<SimService>(16, &pbx, PTAppSource::PBXModule);
   std::shared_ptr<IPTService> sdkService = std::make_shared<SimService>(23, &sdk, PTAppSource::SDKCustomize);
 };
@@ -168,6 +183,7 @@ class SimServiceMgr : public IPTServiceMgr {
     switch (serviceNumber) {
       case 1: return present(PTAppSource::WebService) ? s.webService : nullptr;
       case 4: return present(PTAppSource::AccountService) ? s.account : nullptr;
+      case 6: return present(PTAppSource::DeviceModule) ? deviceModule() : nullptr;
       case 14: return present(PTAppSource::PhoneService) ? s.phone : nullptr;
       case 20: return present(PTAppSource::SDKService) ? s.sdkService : nullptr;
       case 29: return present(PTAppSource::ConfService) ? s.confService : nullptr;

@@ -93,6 +93,9 @@ class SimMessenger : public IVeltMessenger {
   IVeltMessengerBuddy* GetMyself() override { return ifPresent(PTAppSource::MessengerMyself, &myself_); }
   bool IsSupportMemlogQuickPaste() override { return facts().memlogQuickPaste; }
   IChatDeepLinkHandler* GetChatDeepLinkHandler() override { return ifPresent(PTAppSource::DeepLinkHandler, &link_); }
+  bool GetMyDeviceList(std::vector<vDeviceInfo>* devices) override { return messengerGetMyDeviceList(devices); }
+  bool RefreshMyDeviceList() override { return messengerRefreshMyDeviceList(); }
+  bool SignOutDevice(const vDeviceSignOutRequest* request) override { return messengerSignOutDevice(request); }
 
  private:
   SimDeepLinkHandler link_;

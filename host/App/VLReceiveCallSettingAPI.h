@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,31 @@ class VLReceiveCallSettingAPI {
     return !settingResult_.owner_before(result) && !result.owner_before(settingResult_);
   }
 
+  // Before a sign-out: YES when the host put up its prompt about leaving the
+  // call queues; it runs the completion once the sign-out may go on. The
+  // stand-in prompts once while it is told to, keeping the completion, and
+  // answers NO once that prompt was answered.
+  virtual bool checkPromptBeforeOptOutCallQueueWhenLogout(std::function<void()> completion) {
+    if (!promptsBeforeOptOut_ || prompted_) return false;
+    prompted_ = true;
+    pendingCompletion_ = std::move(completion);
+    return true;
+  }
+  void setPromptsBeforeOptOutForTesting(bool on) {
+    promptsBeforeOptOut_ = on;
+    prompted_ = false;
+  }
+  bool hasPendingCompletionForTesting() const { return static_cast<bool>(pendingCompletion_); }
+  // The user answered the prompt: the kept completion runs.
+  void continueAfterPromptForTesting() {
+    auto completion = std::move(pendingCompletion_);
+    pendingCompletion_ = nullptr;
+    if (completion) completion();
+  }
+
  private:
   std::weak_ptr<VLReceiveCallSettingResult> settingResult_;
+  bool promptsBeforeOptOut_ = false;
+  bool prompted_ = false;
+  std::function<void()> pendingCompletion_;
 };

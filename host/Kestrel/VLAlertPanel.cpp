@@ -59,6 +59,7 @@ void VLAlertPanel::resetAlert() {
   if (auto content = contentView())
     for (const auto& button : buttons_) button->removeFromSuperview();
   buttons_.clear();
+  panelButtonStyles_.clear();
   defaultButton_.reset();
   escBlock_ = nullptr;
   titleText_.clear();

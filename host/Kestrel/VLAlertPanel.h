@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,6 +111,13 @@ class VLAlertPanel : public NSPanel, public VLAlertWindowHost {
   void pressEscapeForTesting() { cancelOperation(); }
   int relayoutCount() const { return relayouts_; }
 
+  // The kit's panel style of a button (1 plain, 3 prominent; 0 when unset).
+  void setPanelButtonStyle(const NSButton& button, int style) { panelButtonStyles_[&button] = style; }
+  int panelButtonStyle(const NSButton& button) const {
+    auto it = panelButtonStyles_.find(&button);
+    return it == panelButtonStyles_.end() ? 0 : it->second;
+  }
+
   // Sheets: shown over the window until ended.
   void beginSheetOnWindow(const std::shared_ptr<NSWindow>& window);
   void endSheet();
@@ -143,4 +151,5 @@ class VLAlertPanel : public NSPanel, public VLAlertWindowHost {
   std::weak_ptr<NSWindow> sheetParent_;
   std::shared_ptr<NSButton> checkBox_;
   std::shared_ptr<void> representedObject_;
+  std::map<const NSButton*, int> panelButtonStyles_;
 };

@@ -18,15 +18,21 @@ Registry& registry() {
   return *r;
 }
 std::string idOf(std::uint64_t number) { return "VLEventMonitor-" + std::to_string(number); }
-}  // namespace
 
-std::string NSEventMonitoringCenter::addMonitor(Handler handler) {
-  auto monitor = NSEvent::addLocalMonitorForEventsMatchingMask(kMouseDowns, std::move(handler));
+
+std::string add(std::uint64_t mask, NSEventMonitoringCenter::Handler handler) {
+  auto monitor = NSEvent::addLocalMonitorForEventsMatchingMask(mask, std::move(handler));
   auto& r = registry();
   std::lock_guard lock(r.mutex);
   auto number = r.next++;
   r.live[number] = monitor;
   return idOf(number);
+}
+}  // namespace
+
+std::string NSEventMonitoringCenter::addMonitor(Handler handler) { return add(kMouseDowns, std::move(handler)); }
+std::string NSEventMonitoringCenter::addKeyDownMonitor(Handler handler) {
+  return add(NSEvent::maskOf(NSEvent::Type::KeyDown), std::move(handler));
 }
 
 void NSEventMonitoringCenter::removeMonitor(const std::string& monitorID) {

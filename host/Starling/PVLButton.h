@@ -19,7 +19,11 @@ class PVLButton : public VLButton {
   }
   const std::string& label() const { return title(); }
   int size() const { return size_; }
+  // Clicks of a forbidden button report no usage event.
+  bool forbidTracking() const { return forbidTracking_; }
+  void setForbidTracking(bool on) { forbidTracking_ = on; }
 
  private:
   int size_ = 0;
+  bool forbidTracking_ = false;
 };

@@ -41,6 +41,7 @@ class StarlingColor {
   static NSColor subtleNeutralHovered() { return NSColor::withToken("subtleNeutralHovered"); }
   static NSColor subtleNeutralPressed() { return NSColor::withToken("subtleNeutralPressed"); }
   static NSColor textStrongNeutral() { return NSColor::withToken("textStrongNeutral"); }
+  static NSColor textNeutral() { return NSColor::withToken("textNeutral"); }
 
   static NSColor colorWithLightHex(std::uint32_t light, std::uint32_t dark) { return NSColor::withHex(light, dark); }
   // The base colour, replaced by the override of the kit theme in force

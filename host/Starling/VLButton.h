@@ -123,6 +123,8 @@ class VLButton : public NSButton {
   // The images shown while the pointer is over the button and while it is pressed.
   const std::shared_ptr<NSImage>& hoverImage() const { return hoverImage_; }
   void setHoverImage(std::shared_ptr<NSImage> image) { hoverImage_ = std::move(image); }
+  const std::shared_ptr<NSImage>& disabledImage() const { return disabledImage_; }
+  void setDisabledImage(std::shared_ptr<NSImage> image) { disabledImage_ = std::move(image); }
   const std::shared_ptr<NSImage>& pressImage() const { return pressImage_; }
   void setPressImage(std::shared_ptr<NSImage> image) { pressImage_ = std::move(image); }
   const std::optional<NSColor>& pressBackgroundColor() const { return pressBackground_; }
@@ -176,6 +178,7 @@ class VLButton : public NSButton {
   NSSize fixedSize_{0, 0};
   std::map<int, NSColor> titleColors_;
   std::optional<NSColor> hoverBackground_, pressBackground_;
+  std::shared_ptr<NSImage> disabledImage_;
   std::shared_ptr<NSImage> hoverImage_, pressImage_;
   bool hovered_ = false;
   Action buttonHoverAction_;

@@ -46,6 +46,8 @@ void NSApplication::removeWindow(NSWindow* window) {
 }
 
 void NSApplication::sendEvent(const NSEvent& event, const std::shared_ptr<NSWindow>& window) {
-  auto passed = NSEvent::runLocalMonitors(event);
+  NSEvent addressed = event;
+  addressed.window = window.get();
+  auto passed = NSEvent::runLocalMonitors(addressed);
   if (passed && window) window->sendEvent(*passed);
 }

@@ -6,11 +6,12 @@ void NSCollectionView::reloadData() {
   ++reloadCount_;
   auto source = dataSource();
   // Drop the old cells first: a data source may read them while filling.
-  for (auto& row : items_)
-    for (auto& item : row)
-      if (item) item->view()->removeFromSuperview();
-  for (auto& [key, view] : supplementary_)
-    if (view->superview().get() == this) view->removeFromSuperview();
+  // Last placed first, so each is found at the end of the subviews.
+  for (auto it = supplementary_.rbegin(); it != supplementary_.rend(); ++it)
+    if (it->second->superview().get() == this) it->second->removeFromSuperview();
+  for (auto row = items_.rbegin(); row != items_.rend(); ++row)
+    for (auto item = row->rbegin(); item != row->rend(); ++item)
+      if (*item) (*item)->view()->removeFromSuperview();
   items_.clear();
   supplementary_.clear();
   if (!source) return;

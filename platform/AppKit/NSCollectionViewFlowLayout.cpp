@@ -17,8 +17,7 @@ bool intersects(NSRect a, NSRect b) {
 }  // namespace
 
 void NSCollectionViewFlowLayout::prepareLayout() {
-  items_.clear();
-  supplementary_.clear();
+  sections_.clear();
   contentSize_ = {};
   auto view = collectionView();
   if (!view) return;
@@ -26,20 +25,24 @@ void NSCollectionViewFlowLayout::prepareLayout() {
   const double width = view->frame().size.width;
   const double left = sectionInset_.left, right = width - sectionInset_.right;
   double y = 0;
-  auto place = [&](const char* kind, std::int64_t section, std::optional<NSSize> asked, NSSize fallback) {
+  auto place = [&](std::optional<NSRect>& at, std::optional<NSSize> asked, NSSize fallback) {
     NSSize size = asked.value_or(fallback);
     if (size.height <= 0) return;
-    supplementary_[{kind, section}] = {{0, y}, {width, size.height}};
+    at = NSRect{{0, y}, {width, size.height}};
     y += size.height;
   };
-  for (std::int64_t section = 0; section < view->numberOfSections(); ++section) {
-    place(NSCollectionElementKindSectionHeader, section,
+  const auto sections = view->numberOfSections();
+  sections_.resize(static_cast<std::size_t>(std::max<std::int64_t>(sections, 0)));
+  for (std::int64_t section = 0; section < sections; ++section) {
+    auto& places = sections_[static_cast<std::size_t>(section)];
+    place(places.header,
           delegate ? delegate->collectionViewLayoutReferenceSizeForHeaderInSection(*view, *this, section) : std::nullopt,
           headerSize_);
     y += sectionInset_.top;
-    auto& rects = items_.emplace_back();
+    auto& rects = places.items;
     double x = left, rowHeight = 0;
     const auto count = view->numberOfItemsInSection(section);
+    rects.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
     for (std::int64_t item = 0; item < count; ++item) {
       std::optional<NSSize> asked;
       if (delegate) asked = delegate->collectionViewLayoutSizeForItemAtIndexPath(*view, *this, {section, item});
@@ -54,11 +57,20 @@ void NSCollectionViewFlowLayout::prepareLayout() {
       rowHeight = std::max(rowHeight, size.height);
     }
     y += rowHeight + sectionInset_.bottom;
-    place(NSCollectionElementKindSectionFooter, section,
+    place(places.footer,
           delegate ? delegate->collectionViewLayoutReferenceSizeForFooterInSection(*view, *this, section) : std::nullopt,
           footerSize_);
   }
   contentSize_ = {width, y};
+}
+
+const std::optional<NSRect>* NSCollectionViewFlowLayout::supplementaryPlace(const std::string& kind,
+                                                                           std::int64_t section) const {
+  if (section < 0 || section >= static_cast<std::int64_t>(sections_.size())) return nullptr;
+  const auto& places = sections_[static_cast<std::size_t>(section)];
+  if (kind == NSCollectionElementKindSectionHeader) return &places.header;
+  if (kind == NSCollectionElementKindSectionFooter) return &places.footer;
+  return nullptr;
 }
 
 NSSize NSCollectionViewFlowLayout::collectionViewContentSize() {
@@ -69,8 +81,8 @@ NSSize NSCollectionViewFlowLayout::collectionViewContentSize() {
 std::optional<NSCollectionViewLayoutAttributes> NSCollectionViewFlowLayout::layoutAttributesForItemAtIndexPath(
     const NSIndexPath& indexPath) {
   prepareIfNeeded();
-  if (indexPath.section < 0 || indexPath.section >= static_cast<std::int64_t>(items_.size())) return std::nullopt;
-  const auto& rects = items_[static_cast<std::size_t>(indexPath.section)];
+  if (indexPath.section < 0 || indexPath.section >= static_cast<std::int64_t>(sections_.size())) return std::nullopt;
+  const auto& rects = sections_[static_cast<std::size_t>(indexPath.section)].items;
   if (indexPath.item < 0 || indexPath.item >= static_cast<std::int64_t>(rects.size())) return std::nullopt;
   return NSCollectionViewLayoutAttributes{indexPath, {}, rects[static_cast<std::size_t>(indexPath.item)]};
 }
@@ -78,25 +90,24 @@ std::optional<NSCollectionViewLayoutAttributes> NSCollectionViewFlowLayout::layo
 std::optional<NSCollectionViewLayoutAttributes> NSCollectionViewFlowLayout::layoutAttributesForSupplementaryViewOfKind(
     const std::string& kind, const NSIndexPath& indexPath) {
   prepareIfNeeded();
-  auto it = supplementary_.find({kind, indexPath.section});
-  if (it == supplementary_.end()) return std::nullopt;
-  return NSCollectionViewLayoutAttributes{indexPath, kind, it->second};
+  const auto* at = supplementaryPlace(kind, indexPath.section);
+  if (!at || !*at) return std::nullopt;
+  return NSCollectionViewLayoutAttributes{indexPath, kind, **at};
 }
 
 std::vector<NSCollectionViewLayoutAttributes> NSCollectionViewFlowLayout::layoutAttributesForElementsInRect(
     NSRect rect) {
   prepareIfNeeded();
   std::vector<NSCollectionViewLayoutAttributes> found;
-  for (std::size_t s = 0; s < items_.size(); ++s) {
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
     auto section = static_cast<std::int64_t>(s);
-    if (auto h = supplementary_.find({NSCollectionElementKindSectionHeader, section});
-        h != supplementary_.end() && intersects(h->second, rect))
-      found.push_back({{section, 0}, NSCollectionElementKindSectionHeader, h->second});
-    for (std::size_t i = 0; i < items_[s].size(); ++i)
-      if (intersects(items_[s][i], rect)) found.push_back({{section, static_cast<std::int64_t>(i)}, {}, items_[s][i]});
-    if (auto f = supplementary_.find({NSCollectionElementKindSectionFooter, section});
-        f != supplementary_.end() && intersects(f->second, rect))
-      found.push_back({{section, 0}, NSCollectionElementKindSectionFooter, f->second});
+    const auto& places = sections_[s];
+    if (places.header && intersects(*places.header, rect))
+      found.push_back({{section, 0}, NSCollectionElementKindSectionHeader, *places.header});
+    for (std::size_t i = 0; i < places.items.size(); ++i)
+      if (intersects(places.items[i], rect)) found.push_back({{section, static_cast<std::int64_t>(i)}, {}, places.items[i]});
+    if (places.footer && intersects(*places.footer, rect))
+      found.push_back({{section, 0}, NSCollectionElementKindSectionFooter, *places.footer});
   }
   return found;
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "AppKit/NSCollectionViewLayout.h"
@@ -72,8 +70,12 @@ class NSCollectionViewFlowLayout : public NSCollectionViewLayout {
   double interitemSpacing_ = 0;
   NSSize headerSize_;
   NSSize footerSize_;
-  // Computed: each section's items, and its header and footer by kind.
-  std::vector<std::vector<NSRect>> items_;
-  std::map<std::pair<std::string, std::int64_t>, NSRect> supplementary_;
+  // Computed: each section's items, header and footer (none: no place).
+  struct SectionPlaces {
+    std::vector<NSRect> items;
+    std::optional<NSRect> header, footer;
+  };
+  const std::optional<NSRect>* supplementaryPlace(const std::string& kind, std::int64_t section) const;
+  std::vector<SectionPlaces> sections_;
   NSSize contentSize_;
 };

@@ -15,6 +15,9 @@ class NSControl : public NSView {
 
   bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
+  // Repeated clicks count once (the kit keeps the flag; clicks here come one by one).
+  bool ignoresMultiClick() const { return ignoresMultiClick_; }
+  void setIgnoresMultiClick(bool on) { ignoresMultiClick_ = on; }
   void setAction(Action action) { action_ = std::move(action); }
   bool hasAction() const { return static_cast<bool>(action_); }
   const Action& action() const { return action_; }
@@ -30,6 +33,7 @@ class NSControl : public NSView {
  private:
   bool enabled_ = true;
   int imageScaling_ = 0;
+  bool ignoresMultiClick_ = false;
   Action action_;
   NSFont font_;
 };

@@ -6,6 +6,8 @@
 
 #include "AppKit/NSGeometry.h"
 
+class NSWindow;
+
 // An input event: virtual key code, location in the window, scroll deltas.
 // The types carry the platform's numbers, so a mask bit is 1 << type.
 struct NSEvent {
@@ -28,6 +30,8 @@ struct NSEvent {
   double scrollingDeltaX = 0;
   double scrollingDeltaY = 0;
   std::uint64_t modifierFlags = 0;  // 0x20000: Shift
+  // The window the event is for; the application sets it as it dispatches.
+  const NSWindow* window = nullptr;
 
   static NSEvent keyDown(std::uint16_t keyCode, std::uint64_t modifierFlags = 0) {
     return {Type::KeyDown, keyCode, {}, 0, 0, modifierFlags};

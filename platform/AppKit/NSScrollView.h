@@ -9,6 +9,7 @@
 inline constexpr const char* NSScrollViewDidLiveScrollNotification = "NSScrollViewDidLiveScrollNotification";
 enum NSScrollerStyle { NSScrollerStyleLegacy = 0, NSScrollerStyleOverlay = 1 };
 enum NSScrollElasticity { NSScrollElasticityAutomatic = 0, NSScrollElasticityNone = 1, NSScrollElasticityAllowed = 2 };
+enum NSBorderType { NSNoBorder = 0, NSLineBorder = 1, NSBezelBorder = 2, NSGrooveBorder = 3 };
 
 class NSScrollView : public NSView {
  public:
@@ -27,6 +28,8 @@ class NSScrollView : public NSView {
   // Scrolls by the wheel's vertical delta (positive towards the top), kept
   // within the document.
   void scrollWheel(const NSEvent& event) override;
+  int borderType() const { return borderType_; }
+  void setBorderType(int type) { borderType_ = type; }
   bool drawsBackground() const { return drawsBackground_; }
   void setDrawsBackground(bool on) { drawsBackground_ = on; }
   bool hasVerticalScroller() const { return hasVerticalScroller_; }
@@ -56,6 +59,7 @@ class NSScrollView : public NSView {
   std::shared_ptr<NSClipView> clip_;
   std::shared_ptr<NSView> document_;
   bool drawsBackground_ = true;
+  int borderType_ = NSBezelBorder;
   bool hasVerticalScroller_ = false;
   bool autohidesScrollers_ = false;
   bool hasHorizontalScroller_ = false;

@@ -20,22 +20,40 @@ void NSTableView::reloadData() {
   std::int64_t count = source ? source->numberOfRowsInTableView(*this) : 0;
   double y = 0;
   for (std::int64_t r = 0; r < count; ++r) {
-    double height = d ? d->tableViewHeightOfRow(*this, r) : 24;
-    auto rowView = d ? d->tableViewRowViewForRow(*this, r) : nullptr;
-    if (!rowView) rowView = std::make_shared<NSTableRowView>();
-    rowView->setFrame(NSMakeRect(0, y, frame().size.width, height));
-    for (auto& column : columns_) {
-      auto cell = d ? d->tableViewViewForTableColumn(*this, column.get(), r) : nullptr;
-      if (!cell) cell = std::make_shared<NSView>();
-      cell->setFrame(NSMakeRect(0, 0, column->width(), height));
-      rowView->addSubview(cell);
-    }
-    rowView->setSelected(r == selectedRow_);
-    addSubview(rowView);
+    auto rowView = makeRowView(r, y);
     rows_.push_back(rowView);
-    y += height;
+    y += rowView->frame().size.height;
   }
   if (selectedRow_ >= count) selectedRow_ = -1;
+}
+
+std::shared_ptr<NSTableRowView> NSTableView::makeRowView(std::int64_t r, double y) {
+  auto d = delegate();
+  double height = d ? d->tableViewHeightOfRow(*this, r) : 24;
+  auto rowView = d ? d->tableViewRowViewForRow(*this, r) : nullptr;
+  if (!rowView) rowView = std::make_shared<NSTableRowView>();
+  rowView->setFrame(NSMakeRect(0, y, frame().size.width, height));
+  for (auto& column : columns_) {
+    auto cell = d ? d->tableViewViewForTableColumn(*this, column.get(), r) : nullptr;
+    if (!cell) cell = std::make_shared<NSView>();
+    cell->setFrame(NSMakeRect(0, 0, column->width(), height));
+    rowView->addSubview(cell);
+  }
+  rowView->setSelected(r == selectedRow_);
+  addSubview(rowView);
+  return rowView;
+}
+
+std::shared_ptr<NSView> NSTableView::viewAtColumnRow(std::size_t column, std::int64_t row, bool makeIfNecessary) {
+  if (row < 0 || row >= numberOfRows()) return nullptr;
+  auto& slot = rows_[static_cast<std::size_t>(row)];
+  if (!slot && makeIfNecessary) slot = makeRowView(row, rectOfRow(row).origin.y);
+  return slot ? slot->viewAtColumn(column) : nullptr;
+}
+
+void NSTableView::sizeToFit() {
+  ++sizeToFitCount_;
+  setFrameSize(fittingSize());
 }
 
 void NSTableView::selectRowIndexes(std::int64_t row, bool) {

@@ -24,7 +24,8 @@ class NSTableView : public NSView {
  public:
   using NSView::NSView;
   bool isFlipped() const override { return true; }
-  bool acceptsFirstResponder() const override { return true; }
+  bool acceptsFirstResponder() const override { return !refusesFirstResponder_; }
+  void setRefusesFirstResponder(bool on) { refusesFirstResponder_ = on; }
 
   void addTableColumn(std::shared_ptr<NSTableColumn> column) { columns_.push_back(std::move(column)); }
   const std::vector<std::shared_ptr<NSTableColumn>>& tableColumns() const { return columns_; }
@@ -52,6 +53,11 @@ class NSTableView : public NSView {
   // for shape: every row's view is made by reloadData).
   std::shared_ptr<NSTableRowView> rowViewAtRow(std::int64_t row, bool makeIfNecessary) const;
   std::shared_ptr<NSView> viewAtColumnRow(std::size_t column, std::int64_t row) const;
+  // viewAtColumn:row:makeIfNecessary: a dropped row's view is made again when asked to.
+  std::shared_ptr<NSView> viewAtColumnRow(std::size_t column, std::int64_t row, bool makeIfNecessary);
+  // Fits the height to the rows.
+  void sizeToFit();
+  int sizeToFitCountForTesting() const { return sizeToFitCount_; }
   std::int64_t rowAtPoint(NSPoint point) const;
   // The row holding the view, or -1.
   std::int64_t rowForView(const NSView* view) const;
@@ -70,6 +76,8 @@ class NSTableView : public NSView {
   std::shared_ptr<NSView> makeViewWithIdentifier(const std::string& identifier, const void* owner);
 
  private:
+  std::shared_ptr<NSTableRowView> makeRowView(std::int64_t row, double y);
+
   std::vector<std::shared_ptr<NSTableColumn>> columns_;
   std::weak_ptr<NSTableViewDelegate> delegate_;
   std::weak_ptr<NSTableViewDataSource> dataSource_;
@@ -81,4 +89,6 @@ class NSTableView : public NSView {
   std::multimap<std::string, std::shared_ptr<NSView>> reusable_;
   std::int64_t selectedRow_ = -1;
   std::int64_t lastScrolledRow_ = -1;
+  int sizeToFitCount_ = 0;
+  bool refusesFirstResponder_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <iterator>
 
 #include "AppKit/NSClipView.h"
 #include "AppKit/NSScrollView.h"
@@ -77,10 +78,24 @@ void NSView::addSubview(const std::shared_ptr<NSView>& view) {
   if (!view || view.get() == this) return;
   view->removeFromSuperview();
   view->viewWillMoveToSuperview(this);
+  auto before = view->window();
   view->superview_ = weakSelf(this);
   view->parent_ = this;
   subviews_.push_back(view);
   noteLayoutChange();
+  if (view->window() != before) view->notifyMovedToWindow();
+}
+
+void NSView::setWindowForContentView(std::weak_ptr<NSWindow> window) {
+  bool changed = window.lock() != window_.lock();
+  window_ = std::move(window);
+  if (changed) notifyMovedToWindow();
+}
+
+void NSView::notifyMovedToWindow() {
+  auto keep = subviews_;  // a view may change the tree as it hears
+  viewDidMoveToWindow();
+  for (const auto& v : keep) v->notifyMovedToWindow();
 }
 
 void NSView::addSubview(const std::shared_ptr<NSView>& view, Ordering place, const std::shared_ptr<NSView>& sibling) {
@@ -102,8 +117,10 @@ void NSView::removeFromSuperview() {
     return;
   }
   viewWillMoveToSuperview(nullptr);
+  bool hadWindow = window() != nullptr;
   superview_.reset();
   parent_ = nullptr;
+  if (hadWindow && !window_.lock()) notifyMovedToWindow();
   // As on the platform, the constraints that name the view leave with it.
   for (NSView* v = parent.get(); v; v = v->superview_.lock().get()) {
     auto& list = v->constraints_;
@@ -113,8 +130,10 @@ void NSView::removeFromSuperview() {
                               }),
                list.end());
   }
+  // A view is in the list once; searched from the end, where the latest added sit.
   auto& list = parent->subviews_;
-  list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& v) { return v.get() == this; }), list.end());
+  auto at = std::find_if(list.rbegin(), list.rend(), [this](const auto& v) { return v.get() == this; });
+  if (at != list.rend()) list.erase(std::next(at).base());
   parent->noteLayoutChange();
 }
 

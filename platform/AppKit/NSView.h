@@ -195,7 +195,9 @@ class NSView : public NSResponder {
   }
 
   // For window code: the root view knows its window.
-  void setWindowForContentView(std::weak_ptr<NSWindow> window) { window_ = std::move(window); }
+  void setWindowForContentView(std::weak_ptr<NSWindow> window);
+  // Told after the view (with its superviews) entered, left or changed its window.
+  virtual void viewDidMoveToWindow() {}
 
  protected:
   // Extra text on the view's line.
@@ -207,6 +209,8 @@ class NSView : public NSResponder {
   // Marks the view and its ancestors changed, up to one marked already since
   // the last moment (its ancestors are too).
   void noteLayoutChange();
+  // Tells the view and its subviews that their window changed.
+  void notifyMovedToWindow();
 
   NSRect frame_;
   NSPoint boundsOrigin_;

@@ -202,6 +202,7 @@ bool printAccount() {
     out() << "    targets: audio status " << t["audioStatus"].get<long>() << ", meeting " << t["meeting"].get<long>()
           << ", messenger " << t["messengerUI"].get<long>() << ", sink " << t["ptSink"].get<long>()
           << "; device-list observers " << p["deviceListObservers"].get<long>() << "\n";
+    if (p.contains("arrangement")) VeltHostScript::printAccountDevices();
   }
   printHostCalls();
   return true;

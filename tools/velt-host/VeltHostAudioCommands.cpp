@@ -248,7 +248,12 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                      case curlew_controls::ClickResult::NoHandler: out() << "  no event handler is installed\n"; break;
                      case curlew_controls::ClickResult::NoControl:
                        // A native page's button by its property name.
-                       if (a.size() == 1 && !fromMeeting) return VeltHostScript::clickAccountControl(a[0]);
+                       if (a.size() <= 2 && !fromMeeting) {
+                         bool handled = false;
+                         bool done = VeltHostScript::clickAccountDevice(a[0], a.size() == 2 ? a[1] : "", handled);
+                         if (handled) return done;
+                         if (a.size() == 1) return VeltHostScript::clickAccountControl(a[0]);
+                       }
                        out() << "  no built panel has " << a[0] << "\n";
                        break;
                    }

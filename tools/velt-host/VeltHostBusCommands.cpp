@@ -112,6 +112,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::busCo
                       t.willLogout();
                       t.didLogout();
                     });
+                    NSNotificationCenter::defaultCenter().postNotificationName(kNoti_LogOut);
                     return true;
                   }}},
       {"sleep", {"sleep", "the machine goes to sleep (host event and workspace notification)", [](auto& a) {

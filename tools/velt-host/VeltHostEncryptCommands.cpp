@@ -64,7 +64,7 @@ class FrameworksBundleCheck : public VLOndemandProtocol {
 };
 
 // Prints what the encryption manager tells the My Account page, until the
-// page exists.
+// page exists and registers itself in its place.
 class PrintingAccountPage : public VLSettingAccountCtrlAPI {
  public:
   void showEncryptSetting() override { out() << "  account page: showEncryptSetting\n"; }
@@ -81,8 +81,9 @@ void ensureHostSide() {
   auto& router = VLRouterCenter::shared();
   // The encryption commands print each bundle check, so they answer it here.
   router.registerSingletonForProtocol<VLOndemandProtocol>(std::make_shared<FrameworksBundleCheck>());
-  app_controls::imRouter()->registerSingletonForProtocol<VLSettingAccountCtrlAPI>(
-      std::make_shared<PrintingAccountPage>());
+  if (!app_controls::imRouter()->singletonForProtocol<VLSettingAccountCtrlAPI>())
+    app_controls::imRouter()->registerSingletonForProtocol<VLSettingAccountCtrlAPI>(
+        std::make_shared<PrintingAccountPage>());
   // The main window and its toasts.
   if (!router.singletonForProtocol<IVLPTRouterCenter>()) osprey_controls::installMainRouter(true);
   registerEncryptionPrinters();

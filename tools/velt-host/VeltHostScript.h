@@ -14,6 +14,8 @@
 // loaded module and the simulated host's controls.
 class VeltHostScript {
  public:
+  // Prints My Account's lists and encryption entrance (VeltHostAccountDevicesCommands.cpp).
+  static void printAccountDevices();
   VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out);
   ~VeltHostScript();
   VeltHostScript(const VeltHostScript&) = delete;
@@ -148,6 +150,12 @@ class VeltHostScript {
   // The profile menu at the avatar (VeltHostProfileMenuCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> profileMenuCommands();
   static bool clickAccountControl(const std::string& name);
+  // The lists and entrance of My Account (VeltHostAccountDevicesCommands.cpp):
+  // a click of their controls (handled NO for another control), the
+  // confirmation's buttons (NO when none is open) and the lists' print.
+  static std::vector<std::pair<std::string, Entry>> accountDevicesCommands();
+  static bool clickAccountDevice(const std::string& name, const std::string& row, bool& handled);
+  static bool answerAccountConfirmation(const std::string& title);
 
  public:
   // The apps platform and the personal wallpapers over velt-host's catalogue.

@@ -121,11 +121,17 @@ std::int32_t VLVirtualEffectsPage::tabTypeOfSection(const VLVirtualEffectsSectio
   return viewModel ? tabTypeOfOwnSection(viewModel) : 0;
 }
 
+void VLVirtualEffectsPage::indexSectionsByTabType() {
+  firstSectionOfTabType_.fill(0);
+  for (std::size_t i = sections_.size(); i-- > 0;) {
+    auto type = static_cast<std::uint64_t>(tabTypeOfSection(sections_[i].get()));
+    if (type >= kFirstTabType && type <= kLastTabType) firstSectionOfTabType_[type] = static_cast<std::int64_t>(i) + 1;
+  }
+}
+
 std::int64_t VLVirtualEffectsPage::sectionIndexOfTabType(std::uint64_t type) const {
   if (type < kFirstTabType || type > kLastTabType) return -1;
-  for (std::size_t i = 0; i < sections_.size(); ++i)
-    if (static_cast<std::uint64_t>(tabTypeOfSection(sections_[i].get())) == type) return static_cast<std::int64_t>(i);
-  return -1;
+  return firstSectionOfTabType_[type] - 1;
 }
 
 std::optional<std::int64_t> VLVirtualEffectsPage::findTabViewIndexForViewModel(const VLVirtualEffectsSection* viewModel) {
@@ -217,7 +223,8 @@ void VLVirtualEffectsPage::onClipViewBoundsDidChange() {
   const auto& scroll = imageScrollView();
   double y = scroll->contentView()->bounds().origin.y;
   double visibleHeight = scroll->frame().size.height;
-  auto first = layout->layoutAttributesForSupplementaryViewOfKind(NSCollectionElementKindSectionHeader, {0, 0});
+  const std::string headerKind = NSCollectionElementKindSectionHeader;  // made once for the seven look-ups
+  auto first = layout->layoutAttributesForSupplementaryViewOfKind(headerKind, {0, 0});
   if (!first) return;
   double bestDistance = std::fabs(y - first->frame.origin.y);
   std::int64_t best = -1;
@@ -225,7 +232,7 @@ void VLVirtualEffectsPage::onClipViewBoundsDidChange() {
     auto section = sectionIndexOfTabType(type);
     if (section < 0) continue;
     if (best < 0) best = section;
-    auto header = layout->layoutAttributesForSupplementaryViewOfKind(NSCollectionElementKindSectionHeader, {section, 0});
+    auto header = layout->layoutAttributesForSupplementaryViewOfKind(headerKind, {section, 0});
     if (!header) continue;
     double distance = std::fabs(y - header->frame.origin.y);
     // A header below the visible part does not compete; ties keep the earlier one.

@@ -1,5 +1,7 @@
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 
+#include <algorithm>
+
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
 #include "Dispatch/Dispatch.h"
@@ -21,6 +23,38 @@ constexpr NSRect kPageFrame = {{0, 0}, {480, 628}};
 constexpr const char* kListAccessibilityLabel = "Backgroud & effects list";
 constexpr const char* kListRoleDescription = "scroll area";
 constexpr float kListPriority = 250;
+
+// "dataSource count:%lu, section:%lu" and the item form, put together in one
+// buffer: the data source logs every call, thousands a reload.
+void appendNumber(std::string& text, long long value) {
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* at = end;
+  auto rest = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  do {
+    *--at = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (value < 0) *--at = '-';
+  text.append(at, end);
+}
+std::string dataSourceMessage(std::size_t count, std::int64_t section, const std::int64_t* item = nullptr) {
+  std::string text;
+  text.reserve(96);
+  text.append("dataSource count:");
+  appendNumber(text, static_cast<long long>(count));
+  text.append(", section:");
+  appendNumber(text, section);
+  if (item) {
+    text.append(", item:");
+    appendNumber(text, *item);
+  }
+  return text;
+}
+std::string dataSourceMessage(std::size_t count, const NSIndexPath& indexPath) {
+  return dataSourceMessage(count, indexPath.section, &indexPath.item);
+}
+
 }  // namespace
 
 VLVirtualEffectsPage::VLVirtualEffectsPage()
@@ -48,7 +82,12 @@ VLVirtualEffectsPage::~VLVirtualEffectsPage() {
 }
 
 void VLVirtualEffectsPage::log(const char* selector, const std::string& message, int line) const {
-  VLLogger::getLogger()->infoLog(message, "VeltSetting", std::string("-[") + logClassName() + " " + selector + "]", line);
+  auto known = std::find_if(logFunctions_.begin(), logFunctions_.end(),
+                            [selector](const auto& entry) { return entry.first == selector; });
+  if (known == logFunctions_.end())
+    known = logFunctions_.insert(logFunctions_.end(),
+                                 {selector, std::string("-[") + logClassName() + " " + selector + "]"});
+  VLLogger::getLogger()->infoLog(message, "VeltSetting", known->second, line);
 }
 
 void VLVirtualEffectsPage::loadView() {
@@ -230,6 +269,7 @@ void VLVirtualEffectsPage::reloadData() {
   ++reloads_;
   reloadTabs();
   sections_ = assembleSections();
+  indexSectionsByTabType();
   attachCollectionView();
   log("reloadData", "CollectionView reloadData");
   collectionView_->reloadData();
@@ -269,41 +309,38 @@ VLVirtualEffectsSection* VLVirtualEffectsPage::sectionAt(std::int64_t section) {
 
 std::int64_t VLVirtualEffectsPage::numberOfItemsInSection(std::int64_t section) {
   log("collectionView:numberOfItemsInSection:",
-      "dataSource count:" + std::to_string(sections_.size()) + ", section:" + std::to_string(section));
+      dataSourceMessage(sections_.size(), section));
   auto* s = sectionAt(section);
   return s ? s->numberOfItems() : 0;
 }
 std::shared_ptr<NSCollectionViewItem> VLVirtualEffectsPage::itemForRepresentedObjectAtIndexPath(
     const NSIndexPath& indexPath) {
-  log("collectionView:itemForRepresentedObjectAtIndexPath:", "dataSource count:" + std::to_string(sections_.size()) + ", section:" +
-                  std::to_string(indexPath.section) + ", item:" + std::to_string(indexPath.item));
+  log("collectionView:itemForRepresentedObjectAtIndexPath:", dataSourceMessage(sections_.size(), indexPath));
   auto* s = sectionAt(indexPath.section);
   return s ? s->itemForRepresentedObjectAtIndexPath(indexPath) : std::make_shared<NSCollectionViewItem>();
 }
 std::shared_ptr<NSView> VLVirtualEffectsPage::viewForSupplementaryElementOfKind(const std::string& kind,
                                                                                 const NSIndexPath& indexPath) {
-  log("collectionView:viewForSupplementaryElementOfKind:atIndexPath:", "dataSource count:" + std::to_string(sections_.size()) + ", section:" +
-                  std::to_string(indexPath.section) + ", item:" + std::to_string(indexPath.item));
+  log("collectionView:viewForSupplementaryElementOfKind:atIndexPath:", dataSourceMessage(sections_.size(), indexPath));
   // The accessibility machinery gets an empty view, whatever the section.
   if (NSAccessibilityRequestInProgress()) return std::make_shared<NSView>();
   auto* s = sectionAt(indexPath.section);
   return s ? s->viewForSupplementaryElementOfKind(kind, indexPath) : std::make_shared<NSView>();
 }
 NSSize VLVirtualEffectsPage::sizeForItemAtIndexPath(const NSIndexPath& indexPath) {
-  log("collectionView:layout:sizeForItemAtIndexPath:", "dataSource count:" + std::to_string(sections_.size()) + ", section:" +
-                  std::to_string(indexPath.section) + ", item:" + std::to_string(indexPath.item));
+  log("collectionView:layout:sizeForItemAtIndexPath:", dataSourceMessage(sections_.size(), indexPath));
   auto* s = sectionAt(indexPath.section);
   return s ? s->sizeForItemAtIndexPath(indexPath) : NSSize{};
 }
 NSSize VLVirtualEffectsPage::referenceSizeForHeaderInSection(std::int64_t section) {
   log("collectionView:layout:referenceSizeForHeaderInSection:",
-      "dataSource count:" + std::to_string(sections_.size()) + ", section:" + std::to_string(section));
+      dataSourceMessage(sections_.size(), section));
   auto* s = sectionAt(section);
   return s ? s->referenceSizeForHeaderInSection(section) : NSSize{};
 }
 NSSize VLVirtualEffectsPage::referenceSizeForFooterInSection(std::int64_t section) {
   log("collectionView:layout:referenceSizeForFooterInSection:",
-      "dataSource count:" + std::to_string(sections_.size()) + ", section:" + std::to_string(section));
+      dataSourceMessage(sections_.size(), section));
   auto* s = sectionAt(section);
   return s ? s->referenceSizeForFooterInSection(section) : NSSize{};
 }

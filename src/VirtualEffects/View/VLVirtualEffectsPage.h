@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -287,6 +288,8 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   // The collection view's width changed since the layout was last invalidated for it.
   void collectionViewFrameSizeDidChange();
   VLVirtualEffectsSection* sectionAt(std::int64_t section);
+  // Notes each tab type's first listed section; the list changes only on a reload.
+  void indexSectionsByTabType();
 
   std::int64_t scene_ = 0;
   std::shared_ptr<VLContentCollectionView> collectionView_;
@@ -298,6 +301,8 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   std::shared_ptr<VLWeakProxy> selfProxy_;
   bool observing_ = false;
   std::vector<Section> sections_;
+  // By tab type (1 to 6): one past its first section in sections_, 0 when none.
+  std::array<std::int64_t, kVLVirtualEffectsTabAppearance + 1> firstSectionOfTabType_{};
   int reloads_ = 0;
   int previewUpdates_ = 0;
   int greenScreenChanges_ = 0;
@@ -311,4 +316,7 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   std::shared_ptr<VLAlertPanel> unsupportSmartVBAlert_;
   std::shared_ptr<VLVECreateBackgroundContainerVC> createVC_;
   std::string highlighted_;
+  // "-[Class selector]" by selector literal, made on first use: the data
+  // source logs every call.
+  mutable std::vector<std::pair<const char*, std::string>> logFunctions_;
 };

@@ -1,6 +1,7 @@
 #include "App/SimulatedHost.h"
 #include "src/Encrypt/EncryptFixture.h"
 #include "Encrypt/VLEncryptServiceSink.h"
+#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountViewController.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingDialog/VLSettingMgr.h"
 #include "Starling/VLUserNotification.h"
@@ -253,11 +254,16 @@ TEST_F(EncryptTest, TheNotificationPlaysASoundByPolicyAndItsClickOpensMyAccount)
   env.runUntilIdle();
   ASSERT_TRUE(settings->isWindowLoadedAndVisible());
   EXPECT_EQ(settings->selectedItem()->tabID(), VLSettingTabIDAccount);
-  EXPECT_EQ(page->heard, (std::vector<std::string>{"showEncryptSetting"}));
+  // The shown My Account page took the registration over, so it was asked.
+  auto shown = std::dynamic_pointer_cast<VLSettingAccountViewController>(settings->selectedItem());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(app_controls::imRouter()->singletonForProtocol<VLSettingAccountCtrlAPI>().get(),
+            static_cast<VLSettingAccountCtrlAPI*>(shown.get()));
+  EXPECT_TRUE(page->heard.empty());
 
   app_controls::setIMRouterInstalled(false);  // no page: the click only shows Settings
   EXPECT_TRUE(mgr->vlDidActiveNotification(nullptr));
-  EXPECT_EQ(page->heard.size(), 1u);
+  EXPECT_TRUE(page->heard.empty());
   settings->close();
 }
 

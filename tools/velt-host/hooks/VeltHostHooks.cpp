@@ -36,12 +36,13 @@ int pressKey(int keyCode, unsigned long long modifierFlags) {
   if (settings) {
     // A dialog in the window's alert slot has the keyboard.
     auto slot = mgr->panel()->alertViewWindow();
-    (slot && slot->isVisible() ? slot : mgr->window())->sendKeyDown(code, modifierFlags);
+    // Through the application, so the local key monitors see it first.
+    NSApplication::shared().sendEvent(NSEvent::keyDown(code, modifierFlags), slot && slot->isVisible() ? slot : mgr->window());
     return 1;
   }
   // The host's own windows are not the module's to press keys in.
   if (!key || !key->isVisible() || !key->isKeyWindow() || key->title().empty()) return 0;
-  key->sendKeyDown(code, modifierFlags);
+  NSApplication::shared().sendEvent(NSEvent::keyDown(code, modifierFlags), key);
   return 2;
 }
 

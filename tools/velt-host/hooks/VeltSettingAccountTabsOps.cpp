@@ -20,7 +20,7 @@
 #include "Kestrel/VLEditAvatarPanel.h"
 #include "Kestrel/VLPTRoundImageView.h"
 #include "Kestrel/VLPopoverController.h"
-#include "SettingDialog/DunlinImplemented/Account/VLSAccountWhereSignListView.h"
+#include "SettingDialog/DunlinImplemented/Account/Devices/VLSAccountWhereSignListView.h"
 #include "Starling/NSView+VLKeyView.h"
 #include "Starling/PVLBannerView.h"
 #include "Starling/PVLIconButton.h"

@@ -1,5 +1,8 @@
 #include "VeltSettingEncryptOutlineHook.h"
 
+#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
+#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountViewController.h"
+
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -122,8 +125,13 @@ nlohmann::json handle(const nlohmann::json& request) {
     return state(*o.ctrl);
   }
   if (op == "openSettings") {
-    // What the My Account page does on its entrance click; the page keeps
-    // the instance, as the manager holds it weakly.
+    // The My Account page, when it is built, opens its own window.
+    if (auto page = VLSettingAccountTab::shared()->settingItem(); page && page->isViewLoaded()) {
+      page->onEncryptButtonClicked();
+      return VeltSettingEncryptWindowState(*page->windowCtrl());
+    }
+    // Until then, what the page does on its entrance click; the instance is
+    // kept here, as the manager holds it weakly.
     auto settings = VLSettingMgr::shared()->window();
     auto* host = dynamic_cast<VLAlertWindowHost*>(settings.get());
     if (!host) return {{"error", "no Settings window"}};

@@ -10,7 +10,7 @@
 #include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSTPTHelper.h"
 #include "Kestrel/VLPTRoundImageView.h"
-#include "SettingDialog/DunlinImplemented/Account/VLSAccountWhereSignListView.h"
+#include "SettingDialog/DunlinImplemented/Account/Devices/VLSAccountWhereSignListView.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountViewController.h"
 #include "Starling/Button.h"
@@ -84,11 +84,6 @@ void giveMaskStyleAndDescription(VLButton& mask) {
 }
 }  // namespace
 
-const std::shared_ptr<VLSAccountWhereSignListView>& Self::whereSignListView() {
-  if (!whereSignListView_) whereSignListView_ = VLSAccountWhereSignListView::make();
-  return whereSignListView_;
-}
-
 const std::shared_ptr<PVLLine>& Self::horizontalLine() {
   if (!horizontalLine_) {
     horizontalLine_ = std::make_shared<PVLLine>();
@@ -103,6 +98,8 @@ void Self::setUpViewsForCommonComponent() {
   // setUpViews gives every new mask button these two already; kept as the
   // page's first set-up does them.
   giveMaskStyleAndDescription(*maskEmailButton_);
+  // The encryption manager reaches the page through the IM router.
+  registerAccountCtrlAPI();
 }
 
 void Self::setUpViews() {
@@ -387,22 +384,6 @@ void Self::setOlderListHidden(bool hidden) {
   for (const std::shared_ptr<NSView>& v : std::initializer_list<std::shared_ptr<NSView>>{
            txtDeviceTitle_, txtDeviceName_, txtDeviceStatus_, btnSignOutAll_, refreshButton_, devicesListBaseView_})
     setHiddenIfAny(v, hidden);
-}
-
-void Self::setDeviceListView() {
-  VL_CHECK_MAIN_THREAD();
-  auto page = view();
-  auto label = [] { return createLabelWithAlignment(kAlignmentLeft, bodyFont(), std::nullopt); };
-  if (!txtDeviceTitle_) txtDeviceTitle_ = label();
-  if (!txtDeviceName_) txtDeviceName_ = label();
-  if (!txtDeviceStatus_) txtDeviceStatus_ = label();
-  if (!btnSignOutAll_) btnSignOutAll_ = std::make_shared<PVLButton>();
-  if (!refreshButton_) refreshButton_ = PVLIconButton::buttonWithImage(resourceNamedImage("setting_refresh"), 2, 1, nullptr);
-  if (!devicesListBaseView_) devicesListBaseView_ = std::make_shared<VLBaseView>();
-  for (const std::shared_ptr<NSView>& v : std::initializer_list<std::shared_ptr<NSView>>{
-           horizontalLine(), txtDeviceTitle_, txtDeviceName_, txtDeviceStatus_, btnSignOutAll_, refreshButton_,
-           devicesListBaseView_})
-    if (!v->superview()) page->addSubview(v);
 }
 
 void Self::placeWhereSignListView() {

@@ -108,7 +108,7 @@ void VLSettingAccountViewController::viewDidLoad() {
     std::weak_ptr<VLSettingAccountViewController> weak = strongSelf(this);
     NSNotificationCenter::defaultCenter().addObserver(this, kUserDeviceListUpdateNotification, nullptr,
                                                       [weak](const NSNotification&) {
-                                                        if (auto self = weak.lock()) self->reloadWhereYouSignListWithRefresh();
+                                                        if (auto self = weak.lock()) self->deviceRefreshSuccess();
                                                       });
   }
 }
@@ -160,6 +160,7 @@ void VLSettingAccountViewController::cleanUp() {
   NSRunLoop::mainRunLoop().cancelPreviousPerformRequests(this);
   // The host posts it after a remote sign-out too, when no page may hear it.
   NSNotificationCenter::defaultCenter().removeObserver(this, kUserDeviceListUpdateNotification);
+  withdrawAccountCtrlAPI();
   VLSettingItemViewController::cleanUp();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,10 @@
 #include "AppKit/NSColor.h"
 #include "AppKit/NSFont.h"
 #include "Kestrel/VLEditAvatarPanel.h"
+#include "AppKit/NSTableViewDataSource.h"
+#include "AppKit/NSTableViewDelegate.h"
+#include "SettingDialog/DunlinImplemented/Account/Devices/VLSDeviceManagementDelegate.h"
+#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountCtrlAPI.h"
 #include "SettingDialog/VLSettingItemViewController.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 #include "Starling/VLTrackingScrollViewProtocol.h"
@@ -35,7 +40,11 @@ class VLLabel;
 class VLMyPresenceInfo;
 class VLPopoverController;
 class VLPTRoundImageView;
+class VLEncryptDetailWindowCtrl;
 class VLSAccountWhereSignListView;
+class VLSWhereSignViewModel;
+class VLSettingAccountDeviceInfo;
+class VLTableScrollView;
 class VLSettingAccountTab;
 class VLTableView;
 class VLTextLabel;
@@ -46,15 +55,20 @@ class VLTextLabel;
 // (+Header.cpp) and smart-recognition section (+SmartRecognition.cpp). Every
 // appearance and relayout rebuilds the views; placing a view replaces its
 // constraints, and the page records constraints only (nothing here runs the
-// layout evaluator). Main thread only. The steps of the encryption entrance
-// and the lists that later features fill are virtual.
+// layout evaluator); the sessions list (+Sessions.cpp), the older device
+// list (+DeviceList.cpp) and the encryption entrance (+Encrypt.cpp). Main
+// thread only, but for the sessions list's loading job.
 class VLSettingAccountViewController : public VLSettingItemViewController,
                                        public VLEditAvatarPanelDelegate,
                                        public VLPSAudioStatusProtocol,
                                        public VLMeetingProtocol,
                                        public VLMessengerUISinkProtocol,
                                        public VLPTSinkProtocol,
-                                       public VLTrackingScrollViewProtocol {
+                                       public VLTrackingScrollViewProtocol,
+                                       public VLSDeviceManagementDelegate,
+                                       public VLSettingAccountCtrlAPI,
+                                       public NSTableViewDataSource,
+                                       public NSTableViewDelegate {
  public:
   static constexpr const char* kUserDeviceListUpdateNotification = "PT_EVENT_ON_USERDEVICELIST_UPDATE";
 
@@ -78,6 +92,7 @@ class VLSettingAccountViewController : public VLSettingItemViewController,
   // YES from the first viewWillAppear on.
   bool hasAppeared() const { return hasAppeared_; }
   bool enableNewDeviceManagementUI() const;
+  bool disableShowHardwareInfo() const;
 
   void viewDidLoad() override;
   void viewWillAppear() override;
@@ -182,9 +197,6 @@ class VLSettingAccountViewController : public VLSettingItemViewController,
   void setUpViews();
   virtual void toggleUIWithAllowMultiLogin(bool allowMultiLogin);
   virtual void refreshViewHeight();
-  // The older device list: reloading its rows comes with the list; here
-  // setDeviceListView only makes its seven views, empty.
-  virtual void reloadDeviceLlistInfo(bool reload) { (void)reload; }
   virtual void setDeviceListView();
 
   // Profile header, plan badge and popover (+Header.cpp).
@@ -235,9 +247,50 @@ class VLSettingAccountViewController : public VLSettingItemViewController,
   virtual void showSmartRecognitionImageDisclaimer() {}
   virtual void reuseVoiceRecordingForOthers() {}
 
-  // What the other features do at appearance and relayout.
-  virtual void checkToShowEncryptButton() {}
-  virtual void reloadWhereYouSignListWithRefresh() {}
+  // Signed-in sessions list (+Sessions.cpp). Each load carries a number: a
+  // hand-off older than the newest load started is dropped.
+  virtual void reloadWhereYouSignListWithRefresh();
+  const std::vector<std::shared_ptr<VLSWhereSignViewModel>>& signDeviceArray() const { return signDeviceArray_; }
+  void deviceRefreshSuccess() { reloadWhereYouSignListWithRefresh(); }
+  void deviceManagementSignOutClickWithRow(std::int64_t row, bool isSignOut) override;
+  void deviceManagementRefreshClick() override;
+  void deviceManagementSignOutAllSession() override;
+  void deviceManagementEncryptButtonClick() override { onEncryptButtonClicked(); }
+  // Sign-out of every session, after the calling module's prompt if it puts one up.
+  void onSignOutAll(const std::shared_ptr<NSControl>& sender);
+  void onRevokeXmppToken(bool succeeded);
+
+  // Older device list (+DeviceList.cpp).
+  virtual void reloadDeviceLlistInfo(bool reload);
+  void reloadListWithRefresh(bool refresh);
+  void refreshOldDeviceList();
+  void onRefresh();
+  const std::vector<std::shared_ptr<VLSettingAccountDeviceInfo>>& arrDeviceList() const { return arrDeviceList_; }
+  const std::shared_ptr<VLTableScrollView>& tabDeviceListScrollView() const { return tabDeviceListScrollView_; }
+  std::int64_t numberOfRowsInTableView(NSTableView& tableView) override;
+  double tableViewHeightOfRow(NSTableView& tableView, std::int64_t row) override;
+  bool tableViewShouldSelectRow(NSTableView& tableView, std::int64_t row) override;
+  std::shared_ptr<NSView> tableViewViewForTableColumn(NSTableView& tableView, NSTableColumn* column,
+                                                      std::int64_t row) override;
+  std::shared_ptr<NSTableRowView> tableViewRowViewForRow(NSTableView& tableView, std::int64_t row) override;
+  // The messenger's events and the revocation result: main thread.
+  void Notify_MyDeviceListInfoReady() override;
+  void Notify_MyDeviceListPresenceChange(const void* info) override;
+  void Notify_MyDeviceListMultiPresenceChange(const void* info) override;
+  void Notify_DeviceSignedOut(std::int32_t isSuccess, const void* info) override;
+  void onRevokeXmppToken(const void* info, std::uint32_t result) override;
+
+  // Encryption entrance (+Encrypt.cpp).
+  bool isAllowMultiDeviceLogin() const;
+  virtual void checkToShowEncryptButton();
+  void loadEncryptButton();
+  void removeEncryptButton();
+  void onEncryptButtonClicked();
+  const std::shared_ptr<VLEncryptDetailWindowCtrl>& windowCtrl();
+  const std::shared_ptr<PVLLine>& advanceLineView() const { return advanceLineView_; }
+  void showEncryptSetting() override;
+  void hideEncryptEntranceButton() override { refreshEncryptionEntrance(); }
+  void refreshEncryptionEntrance() override;
 
  protected:
   void init();
@@ -253,6 +306,11 @@ class VLSettingAccountViewController : public VLSettingItemViewController,
   void setOlderListHidden(bool hidden);
   // Header.
   std::string secondLine();
+  // Sessions list.
+  void setOldListSignOutAllEnabled(bool enabled);
+  // The IM router's registration of this page.
+  void registerAccountCtrlAPI();
+  void withdrawAccountCtrlAPI();
 
   bool hasAppeared_ = false;
   bool isVoicePrint_ = false, isReuseSmartVoice_ = false, isCreateNewVoiceReuse_ = false;
@@ -277,6 +335,12 @@ class VLSettingAccountViewController : public VLSettingItemViewController,
   std::shared_ptr<PVLIconButton> refreshButton_;
   std::shared_ptr<VLBaseView> devicesListBaseView_;
   std::shared_ptr<VLButton> encryptButton_;
+  std::shared_ptr<PVLLine> advanceLineView_;
+  std::shared_ptr<VLEncryptDetailWindowCtrl> windowCtrl_;
+  std::vector<std::shared_ptr<VLSWhereSignViewModel>> signDeviceArray_;
+  std::uint64_t sessionLoadsStarted_ = 0;
+  std::vector<std::shared_ptr<VLSettingAccountDeviceInfo>> arrDeviceList_;
+  std::shared_ptr<VLTableScrollView> tabDeviceListScrollView_;
 
   std::shared_ptr<VLBaseView> smartRecognitionView_, videoRecognitionView_, audioRecognitionView_;
   std::shared_ptr<VLHLine> smartRecognitionBeginLine_, smartRecognitionEndLine_;

@@ -10,7 +10,7 @@
 #include "AccountFixture.h"
 #include "AppKit/NSImageView.h"
 #include "AppKit/NSTextField.h"
-#include "SettingDialog/DunlinImplemented/Account/VLSAccountWhereSignListView.h"
+#include "SettingDialog/DunlinImplemented/Account/Devices/VLSAccountWhereSignListView.h"
 #include "Starling/Button.h"
 #include "Starling/PVLBannerView.h"
 #include "Starling/PVLIconButton.h"

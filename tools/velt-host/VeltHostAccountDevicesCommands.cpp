@@ -1,0 +1,220 @@
+// The My Account page's lists and encryption entrance: the host's session
+// records and chat devices, the messenger's events, the calling module's
+// prompt, and what the page shows and asks of the host.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "App/AccountHostControls.h"
+#include "App/DeviceListHostControls.h"
+#include "App/PTAppControls.h"
+#include "App/VLReceiveCallSettingAPI.h"
+#include "Dispatch/Dispatch.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSRunLoop.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+
+nlohmann::json ask(const nlohmann::json& request) {
+  return nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(request.dump().c_str()));
+}
+
+bool refused(const nlohmann::json& answer) {
+  if (!answer.contains("error")) return false;
+  out() << "  " << answer["error"].get<std::string>() << "\n";
+  return true;
+}
+
+// The loading job runs on the pool; its hand-off on the main queue.
+void settle() {
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  DispatchWaitForPoolIdle();
+  NSRunLoop::mainRunLoop().runUntilIdle();
+}
+
+// Sign-out requests reach the host as the page sends them.
+struct HostCounts {
+  std::size_t sessions = app_controls::deviceSignOutCalls().size();
+  std::size_t chat = app_controls::chatDeviceSignOuts().size();
+  int all = app_controls::signOutAllCalls();
+};
+
+void printNewRequests(const HostCounts& before) {
+  auto sessions = app_controls::deviceSignOutCalls();
+  for (auto i = before.sessions; i < sessions.size(); ++i)
+    out() << "  host: sign out session \"" << sessions[i].deviceIdentifier << "\" at " << sessions[i].domain << "\n";
+  auto chat = app_controls::chatDeviceSignOuts();
+  for (auto i = before.chat; i < chat.size(); ++i)
+    out() << "  host: sign out chat device \"" << chat[i].deviceID << "\" resource \"" << chat[i].resource << "\"\n";
+  for (int i = before.all; i < app_controls::signOutAllCalls(); ++i) out() << "  host: sign out of all devices\n";
+}
+
+bool printDevices() {
+  auto s = ask({{"op", "account-devices"}});
+  if (refused(s)) return false;
+  if (s.contains("sessions")) {
+    const auto& l = s["sessions"];
+    out() << "  sessions: " << l["cards"].size() << " cards, sign out of all "
+          << (l["signOutAll"]["hidden"].get<bool>() ? "hidden" : "shown")
+          << (l["encryptButton"].get<bool>() ? ", encryption button" : "") << (l["scroller"].get<bool>() ? ", scroller" : "")
+          << (l["keyMonitor"].get<bool>() ? ", arrow keys" : "")
+          << (l["focus"].get<long>() >= 0 ? ", focus on row " + std::to_string(l["focus"].get<long>()) : "") << "\n";
+    for (const auto& c : l["cards"]) {
+      std::string lines;
+      for (const auto& t : c["lines"]) lines += (lines.empty() ? "" : " | ") + t.get<std::string>();
+      const auto& b = c["signOut"];
+      out() << "    " << c["row"].get<long>() << " [" << c["height"].get<double>() << "] " << c["icon"].get<std::string>()
+            << ": " << lines << (c["tip"].get<std::string>().empty() ? "" : " tip \"" + c["tip"].get<std::string>() + "\"")
+            << "\n      sign out " << (b["hidden"].get<bool>() ? "hidden" : b["enabled"].get<bool>() ? "enabled" : "disabled")
+            << " tip \"" << b["tip"].get<std::string>() << "\" label \"" << b["label"].get<std::string>() << "\"\n";
+    }
+  }
+  if (s.contains("older")) {
+    const auto& o = s["older"];
+    out() << "  chat devices: " << o["rows"].size() << " rows, sign out of all "
+          << (o["signOutAllEnabled"].get<bool>() ? "enabled" : "disabled") << "\n";
+    for (const auto& r : o["rows"])
+      out() << "    " << r["row"].get<long>() << " " << r["icon"].get<std::string>() << " \"" << r["type"].get<std::string>()
+            << "\" " << r["name"].get<std::string>() << ": " << r["presence"].get<std::string>() << " \""
+            << r["status"].get<std::string>() << "\", sign out "
+            << (r["hidden"].get<bool>() ? "hidden" : r["enabled"].get<bool>() ? "enabled" : "disabled") << " \""
+            << r["help"].get<std::string>() << "\"\n";
+  }
+  if (s.contains("entrance")) {
+    const auto& f = s["entrance"]["frame"];
+    out() << "  encryption entrance: " << (s["entrance"]["line"].get<bool>() ? "under the list, with its line" : "alone")
+          << ", frame " << f[0].get<double>() << " " << f[1].get<double>() << " " << f[2].get<double>() << " "
+          << f[3].get<double>() << "\n";
+  }
+  if (s.contains("confirmation")) {
+    out() << "  confirmation: " << s["confirmation"]["message"].get<std::string>();
+    for (const auto& b : s["confirmation"]["buttons"]) out() << " [" << b.get<std::string>() << "]";
+    out() << "\n";
+  }
+  return true;
+}
+
+}  // namespace
+
+bool VeltHostScript::clickAccountDevice(const std::string& name, const std::string& row, bool& handled) {
+  long number = -1;
+  if (!row.empty() && !toInt(row, number)) return handled = true, false;
+  HostCounts before;
+  auto answer = ask({{"op", "account-devices-click"}, {"control", name}, {"row", number}});
+  handled = !answer.contains("unknown");
+  if (!handled) return false;
+  if (refused(answer)) return false;
+  settle();
+  printNewRequests(before);
+  return printDevices();
+}
+
+bool VeltHostScript::answerAccountConfirmation(const std::string& title) {
+  HostCounts before;
+  auto answer = ask({{"op", "account-confirm"}, {"title", title}});
+  if (answer.contains("unknown")) return false;
+  if (refused(answer)) return true;
+  settle();
+  printNewRequests(before);
+  printDevices();
+  return true;
+}
+
+void VeltHostScript::printAccountDevices() { printDevices(); }
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::accountDevicesCommands() {
+  return {
+      {"sessions", {"sessions [fixture.json]", "the host's signed-in sessions change (its own fixture by default)",
+                    [](auto& a) {
+                      if (a.size() > 1) return false;
+                      auto error = app_controls::loadUserDeviceRecords(a.empty() ? app_controls::defaultUserDevicesFixture()
+                                                                                  : std::filesystem::path(a[0]));
+                      if (error) {
+                        out() << "  " << *error << "\n";
+                        return false;
+                      }
+                      out() << "  host: " << app_controls::userDeviceRecords().size() << " sessions\n";
+                      // The host tells of the new list as it does after a refresh.
+                      NSNotificationCenter::defaultCenter().postNotificationName("PT_EVENT_ON_USERDEVICELIST_UPDATE");
+                      settle();
+                      printDevices();
+                      return true;
+                    }}},
+      {"chat-devices", {"chat-devices [fixture.json]", "the messenger's chat devices (its own fixture by default)",
+                        [](auto& a) {
+                          if (a.size() > 1) return false;
+                          auto error = app_controls::loadChatDevices(a.empty() ? app_controls::defaultChatDevicesFixture()
+                                                                                : std::filesystem::path(a[0]));
+                          if (error) {
+                            out() << "  " << *error << "\n";
+                            return false;
+                          }
+                          out() << "  messenger: chat devices set, refreshes asked " << app_controls::chatDeviceListRefreshes()
+                                << "\n";
+                          return true;
+                        }}},
+      {"messenger-event", {"messenger-event <ready|presence|multi-presence|signed-out <n>>",
+                           "the messenger tells of its device list", [](auto& a) {
+                             using E = app_controls::MessengerUIEvent;
+                             long n = 0;
+                             if (a.size() == 1 && a[0] == "ready")
+                               app_controls::postMessengerUIEvent(E::InfoReady);
+                             else if (a.size() == 1 && a[0] == "presence")
+                               app_controls::postMessengerUIEvent(E::PresenceChange);
+                             else if (a.size() == 1 && a[0] == "multi-presence")
+                               app_controls::postMessengerUIEvent(E::MultiPresenceChange);
+                             else if (a.size() == 2 && a[0] == "signed-out" && toInt(a[1], n))
+                               app_controls::postMessengerUIEvent(E::DeviceSignedOut, static_cast<std::int32_t>(n));
+                             else
+                               return false;
+                             settle();
+                             out() << "  messenger: refreshes asked " << app_controls::chatDeviceListRefreshes() << "\n";
+                             printDevices();
+                             return true;
+                           }}},
+      {"revoke-result", {"revoke-result <n>", "the chat token's revocation ends with that result (0: revoked)",
+                         [](auto& a) {
+                           long n;
+                           if (a.size() != 1 || !toInt(a[0], n) || n < 0) return false;
+                           app_controls::postRevokeXmppToken(static_cast<std::uint32_t>(n));
+                           settle();
+                           printDevices();
+                           return true;
+                         }}},
+      {"call-queue-prompt", {"call-queue-prompt <yes|no|continue>",
+                             "the calling module prompts before a sign-out leaves its call queues (yes), does not (no), "
+                             "or the user answered its prompt (continue)",
+                             [](auto& a) {
+                               if (a.size() != 1) return false;
+                               auto api = app_controls::installCallQueueHost();
+                               if (a[0] == "continue") {
+                                 if (!api->hasPendingCompletionForTesting()) {
+                                   out() << "  no prompt is waiting\n";
+                                   return false;
+                                 }
+                                 HostCounts before;
+                                 api->continueAfterPromptForTesting();
+                                 settle();
+                                 printNewRequests(before);
+                                 return true;
+                               }
+                               if (a[0] != "yes" && a[0] != "no") return false;
+                               api->setPromptsBeforeOptOutForTesting(a[0] == "yes");
+                               return true;
+                             }}},
+      {"sessions-focus", {"sessions-focus", "the keyboard moves into the sessions list (its first sign-out button)",
+                          [](auto& a) {
+                            if (!a.empty() || refused(ask({{"op", "account-devices-focus"}}))) return false;
+                            return printDevices();
+                          }}},
+      {"account-devices", {"account-devices", "prints the My Account page's lists, encryption entrance and confirmation",
+                           [](auto& a) { return a.empty() && printDevices(); }}},
+  };
+}
