@@ -10,6 +10,7 @@
 
 #include "AppKit/NSButton.h"
 #include "AppKit/NSColor.h"
+#include "Starling/VLButtonPigmentProtocol.h"
 #include "Starling/VLHotkeyConfiguration.h"
 #include "Starling/VLUtil.h"
 
@@ -84,6 +85,18 @@ class VLButton : public NSButton {
   void setPressBackgoundColor(NSColor color) { pressBackground_ = std::move(color); }
   const std::optional<NSColor>& hoverBackgroundColor() const { return hoverBackground_; }
   const std::optional<NSColor>& pressBackgroundColor() const { return pressBackground_; }
+  // The title's colour while disabled, and whether the button follows the pointer.
+  const std::optional<NSColor>& disableTitleColor() const { return disableTitleColor_; }
+  void setDisableTitleColor(NSColor color) { disableTitleColor_ = std::move(color); }
+  bool hoverEnabled() const { return hoverEnabled_; }
+  void setHoverEnabled(bool on) { hoverEnabled_ = on; }
+  // Runs in place of the kit's background when the button draws.
+  const VLButtonBackgroundDrawer& backgroundDrawer() const { return backgroundDrawer_; }
+  void setBackgroundDrawer(VLButtonBackgroundDrawer drawer) { backgroundDrawer_ = std::move(drawer); }
+  void drawRect(NSRect dirtyRect) override {
+    if (backgroundDrawer_) backgroundDrawer_(bounds());
+    NSButton::drawRect(dirtyRect);
+  }
   // A fixed size wins over the title's.
   NSSize intrinsicContentSize() const override {
     if (fixedSize_.width > 0 || fixedSize_.height > 0) return fixedSize_;
@@ -108,6 +121,9 @@ class VLButton : public NSButton {
   NSSize fixedSize_{0, 0};
   std::map<int, NSColor> titleColors_;
   std::optional<NSColor> hoverBackground_, pressBackground_;
+  VLButtonBackgroundDrawer backgroundDrawer_;
+  std::optional<NSColor> disableTitleColor_;
+  bool hoverEnabled_ = false;
 };
 
 // A checkbox: a click flips its state, then runs its action. Bound to a

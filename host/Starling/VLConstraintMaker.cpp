@@ -104,6 +104,7 @@ std::optional<double>& slot(Box& box, Attribute a) {
 std::optional<NSSize> intrinsicSize(const NSView& view) {
   if (auto* button = dynamic_cast<const NSButton*>(&view)) return button->intrinsicContentSize();
   if (auto* field = dynamic_cast<const NSTextField*>(&view)) return field->intrinsicContentSize();
+  if (auto* control = dynamic_cast<const NSControl*>(&view)) return control->fixedIntrinsicSize();
   return std::nullopt;
 }
 

@@ -31,6 +31,9 @@ class NSButton : public NSControl {
   void setTitle(std::string title) { title_ = std::move(title); }
   const std::shared_ptr<NSImage>& image() const { return image_; }
   void setImage(std::shared_ptr<NSImage> image) { image_ = std::move(image); }
+  // 0 proportionally down, 1 to fit, 2 none, 3 proportionally up or down.
+  int imageScaling() const { return imageScaling_; }
+  void setImageScaling(int scaling) { imageScaling_ = scaling; }
   // Title width plus 12 points of padding each side, 24 high.
   virtual NSSize intrinsicContentSize() const {
     auto text = NSAttributedString(title_, font()).size();
@@ -49,4 +52,5 @@ class NSButton : public NSControl {
   NSBezelStyle bezelStyle_ = NSBezelStyle::Regular;
   NSButtonType buttonType_ = NSButtonType::MomentaryLight;
   bool bordered_ = true;
+  int imageScaling_ = 0;
 };

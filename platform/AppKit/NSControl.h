@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "AppKit/NSFont.h"
@@ -23,6 +24,9 @@ class NSControl : public NSView {
   }
   const NSFont& font() const { return font_; }
   void setFont(NSFont font) { font_ = font; }
+  // The size a control of fixed size keeps when laid out on one side; none
+  // for controls sized by their owner.
+  virtual std::optional<NSSize> fixedIntrinsicSize() const { return std::nullopt; }
 
  private:
   bool enabled_ = true;
