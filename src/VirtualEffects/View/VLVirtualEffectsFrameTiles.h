@@ -27,6 +27,4 @@ class VLVECollectionViewAppearanceItem
 // end comes; without a meeting it reads nothing and writes nothing.
 class VLSTVirtualEffectsCollectionViewAppearanceItem : public VLVECollectionViewAppearanceItem {};
 
-// The Video section's header; it sets itself up.
-class VLVECollectionVideoHeadView : public NSView {};
-class VLSTVirtualEffectsCollectionVideoHeadView : public VLVECollectionVideoHeadView {};
+#include "VirtualEffects/View/VLVECollectionVideoHeadView.h"
