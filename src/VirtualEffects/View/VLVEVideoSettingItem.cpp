@@ -16,7 +16,7 @@ VLVEVideoSettingItem::VLVEVideoSettingItem(NSRect frame) : VLBaseView(frame) {
 }
 
 const std::shared_ptr<NSImageView>& VLVEVideoSettingItem::iconImageView() {
-  if (!iconImageView_) iconImageView_ = std::make_shared<NSImageView>();
+  if (!iconImageView_) iconImageView_ = std::make_shared<VLVEVideoSettingIconView>();
   return iconImageView_;
 }
 

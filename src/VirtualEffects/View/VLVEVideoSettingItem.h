@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "AppKit/NSImageView.h"
@@ -11,6 +12,16 @@
 #include "Starling/VLHelpButton.h"
 #include "Starling/VLLabel.h"
 #include "Starling/VLkeyViewProtocal.h"
+
+// The row's icon: an image view that lays out at its image's size.
+class VLVEVideoSettingIconView : public NSImageView {
+ public:
+  using NSImageView::NSImageView;
+  std::optional<NSSize> fixedIntrinsicSize() const override {
+    if (!image()) return std::nullopt;
+    return image()->size();
+  }
+};
 
 // One on/off row of the Appearance tile: icon, title, optional help and
 // "NEW" badge, and a toggle at the right edge. It holds no setting: its
