@@ -11,6 +11,8 @@ class IVLMTVideoMgr {
   virtual void onMyVideoDevideRunStarted(std::int32_t runType) { (void)runType; }
   // The meeting video's colour picking for the green screen, on or off.
   virtual void setVideoPickColorEnabled(bool enabled) { (void)enabled; }
+  // YES while the user's video is shown cut out.
+  virtual bool isVideoCutout() { return false; }
 };
 class IVLMTCustomViewMgr {
  public:

@@ -39,6 +39,25 @@ class IBskVideoSettingAPI {
   virtual int IsTouchUpEnabled() = 0;
   // Non-zero while the own video is mirrored; locked says whether the user may change it.
   virtual int IsMirrorMyVideoEnabled(bool& locked) = 0;
+
+  // The camera appearance: states (1 on) and levels, each read setting a
+  // locked flag the caller cleared (a null flag where it may be absent).
+  virtual void EnableTouchUp(bool enable) = 0;
+  virtual int GetTouchUpState(bool* locked) = 0;
+  virtual int GetPoseCorrectionState(bool* locked) = 0;
+  virtual int GetPoseCorrectionLevel(bool* locked) = 0;
+  // 1 when the level is taken.
+  virtual int SetPoseCorrectionLevel(int level) = 0;
+  virtual int GetTouchUpLevel(bool* locked) = 0;
+  virtual void SetTouchUpLevel(int level) = 0;
+  virtual int GetLowLightState(bool* locked) = 0;
+  virtual void EnableLowLight(bool enable) = 0;
+  // Not 0 in automatic mode.
+  virtual int GetAutoLowLightMode(bool* locked) = 0;
+  virtual void SetAutoLowLightMode(bool automatic) = 0;
+  virtual int GetLowLightLevel(bool* locked) = 0;
+  virtual void SetLowLightLevel(int level) = 0;
+  virtual int GetPortraitLightingState(bool* locked) = 0;
 };
 
 // An avatar by kind and index; {-1, -1} is none.

@@ -147,6 +147,15 @@ std::uint32_t viewRotation(const void* view);
 std::optional<std::int32_t> cameraRotation(const std::string& cameraID);
 // The stored background as the meeting holds it now.
 BskVideoBkgndSetting backgroundSetting();
+// The camera appearance as the meeting holds it, by option: "TouchUp",
+// "TouchUpLevel", "LowLight", "AutoLowLight", "LowLightLevel",
+// "PortraitLighting", "PoseCorrection", "PoseCorrectionLevel" and
+// "AutoFraming" (0 until set or written). A locked option sets the flag of
+// each read; "SetPoseCorrectionLevel" answered 0 refuses levels.
+int videoSetting(const std::string& option);
+void setVideoSetting(const std::string& option, int value);
+bool videoSettingLocked(const std::string& option);
+void setVideoSettingLocked(const std::string& option, bool locked);
 // Every answer, state and record as at start (the router is left as it is).
 void reset();
 // The caption fonts back to the first list (reset does it too).

@@ -1,4 +1,6 @@
+#include "Egret/Controls.h"
 #include "Egret/Egret+Internal.h"
+#include "Egret/VLVideoHelper.h"
 
 using namespace vl_egret;
 
@@ -19,7 +21,45 @@ class SimulatedVideoSettingAPI : public IBskVideoSettingAPI {
     return get("MirrorMyVideo");
   }
 
+  void EnableTouchUp(bool enable) override { set("TouchUp", enable); }
+  int GetTouchUpState(bool* locked) override { return read("TouchUp", locked); }
+  int GetPoseCorrectionState(bool* locked) override { return read("PoseCorrection", locked); }
+  int GetPoseCorrectionLevel(bool* locked) override { return read("PoseCorrectionLevel", locked); }
+  int SetPoseCorrectionLevel(int level) override {
+    state().call("SetPoseCorrectionLevel", level);
+    if (state().answer("SetPoseCorrectionLevel", 1) != 1) return 0;
+    write("PoseCorrectionLevel", level);
+    return 1;
+  }
+  int GetTouchUpLevel(bool* locked) override { return read("TouchUpLevel", locked); }
+  void SetTouchUpLevel(int level) override {
+    state().call("SetTouchUpLevel", level);
+    write("TouchUpLevel", level);
+  }
+  int GetLowLightState(bool* locked) override { return read("LowLight", locked); }
+  void EnableLowLight(bool enable) override { set("LowLight", enable); }
+  int GetAutoLowLightMode(bool* locked) override { return read("AutoLowLight", locked); }
+  void SetAutoLowLightMode(bool automatic) override {
+    state().call("SetAutoLowLightMode", automatic);
+    write("AutoLowLight", automatic ? 1 : 0);
+  }
+  int GetLowLightLevel(bool* locked) override { return read("LowLightLevel", locked); }
+  void SetLowLightLevel(int level) override {
+    state().call("SetLowLightLevel", level);
+    write("LowLightLevel", level);
+  }
+  int GetPortraitLightingState(bool* locked) override { return read("PortraitLighting", locked); }
+
  private:
+  // A locked setting sets the caller's flag; it never clears it.
+  int read(const std::string& option, bool* locked) {
+    if (locked && egret_controls::videoSettingLocked(option)) *locked = true;
+    return egret_controls::videoSetting(option);
+  }
+  void write(const std::string& option, int value) {
+    std::lock_guard lock(state().mutex);
+    state().videoSettings[option] = value;
+  }
   int get(const std::string& option) {
     state().call("Is" + option + "Enabled");
     auto fallback = static_cast<int>(state().answer("Is" + option + "Enabled", 0));
@@ -38,4 +78,37 @@ class SimulatedVideoSettingAPI : public IBskVideoSettingAPI {
 
 IBskVideoSettingAPI* vl_egret::videoSettingAPI() {
   return handOut<IBskVideoSettingAPI, SimulatedVideoSettingAPI>("IBskVideoSettingAPI");
+}
+
+// Unwritten, an option answers what a test seeded for its on/off query.
+int egret_controls::videoSetting(const std::string& option) {
+  auto fallback = static_cast<int>(state().answer("Is" + option + "Enabled", 0));
+  std::lock_guard lock(state().mutex);
+  auto it = state().videoSettings.find(option);
+  return it == state().videoSettings.end() ? fallback : it->second;
+}
+
+bool VLVideoHelper::isMyVideoAutoFramingEnabled() const { return egret_controls::videoSetting("AutoFraming") != 0; }
+bool VLVideoHelper::isMyVideoAutoFramingLocked() const { return egret_controls::videoSettingLocked("AutoFraming"); }
+void VLVideoHelper::enableMyVideoAutoFraming(bool enable) {
+  state().call("enableMyVideoAutoFraming", enable);
+  egret_controls::setVideoSetting("AutoFraming", enable ? 1 : 0);
+}
+
+void egret_controls::setVideoSetting(const std::string& option, int value) {
+  std::lock_guard lock(state().mutex);
+  state().videoSettings[option] = value;
+}
+
+bool egret_controls::videoSettingLocked(const std::string& option) {
+  std::lock_guard lock(state().mutex);
+  return state().lockedVideoSettings.count(option) != 0;
+}
+
+void egret_controls::setVideoSettingLocked(const std::string& option, bool locked) {
+  std::lock_guard lock(state().mutex);
+  if (locked)
+    state().lockedVideoSettings.insert(option);
+  else
+    state().lockedVideoSettings.erase(option);
 }

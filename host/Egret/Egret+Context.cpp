@@ -50,6 +50,7 @@ class SimulatedConfContext : public IBskConfContext {
   int IsStudioEffectsEnabled() override { return query("IsStudioEffectsEnabled", 0); }
   int IsPhotoGenerationAvatarEnabled() override { return query("IsPhotoGenerationAvatarEnabled", 0); }
   int IsPoseCorrectionEnabled() override { return query("IsPoseCorrectionEnabled", 0); }
+  int IsGovUser() override { return query("IsGovUser", 0); }
   int IsPhotorealisticAvatarEnabled() override { return query("IsPhotorealisticAvatarEnabled", 0); }
 
  private:

@@ -259,6 +259,7 @@ void reset() {
   s.background = {};
   s.avatar = {};
   s.videoSettings.clear();
+  s.lockedVideoSettings.clear();
   s.renders.clear();
   ++s.rendersChanged;
   s.currentCamera.reset();

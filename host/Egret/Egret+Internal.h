@@ -89,6 +89,7 @@ struct ConfState {
   BskVideoBkgndSetting background;
   Bsk3DAvatarSetting avatar;
   std::map<std::string, int> videoSettings;  // written camera options
+  std::set<std::string> lockedVideoSettings;   // camera options and auto framing the meeting locks
   std::vector<egret_controls::RenderObject> renders;
   std::optional<std::string> currentCamera;  // the running camera's controller
   std::map<std::string, std::int32_t> rotations;

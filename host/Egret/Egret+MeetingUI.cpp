@@ -31,6 +31,7 @@ class SimulatedMeetingAudioMgr : public IVLMTAudioMgr {
 class SimulatedMeetingVideoMgr : public IVLMTVideoMgr {
  public:
   void setVideoPickColorEnabled(bool enabled) override { state().call("setVideoPickColorEnabled", enabled); }
+  bool isVideoCutout() override { return state().answer("isVideoCutout", 0) != 0; }
 };
 
 class SimulatedMeetingRouter : public NSObject, public IVLMTRouterCenter {

@@ -3,6 +3,7 @@
 
 #include "Egret/Egret+Internal.h"
 #include "Egret/VLConfSession.h"
+#include "Egret/VLVideoHelper.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VQConfHelper.h"
 #include "Foundation/VLKitShared.h"
@@ -77,6 +78,14 @@ std::shared_ptr<VLConfHelper> VLConfSession::vlConfHelper() const {
     if (!state().helperPresent) return nullptr;
   }
   return numbered<VLConfHelper>(number_);
+}
+
+std::shared_ptr<VLVideoHelper> VLConfSession::vlVideoHelper() const {
+  {
+    std::lock_guard lock(state().mutex);
+    if (!state().helperPresent) return nullptr;
+  }
+  return numbered<VLVideoHelper>(number_);
 }
 
 std::shared_ptr<VQConfHelper> VQConfHelper::sharedConfHelper() { return VLKitShared<VQConfHelper>(); }

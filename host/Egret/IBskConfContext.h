@@ -41,5 +41,7 @@ class IBskConfContext {
   virtual int IsStudioEffectsEnabled() = 0;
   virtual int IsPhotoGenerationAvatarEnabled() = 0;
   virtual int IsPoseCorrectionEnabled() = 0;
+  // Non-zero for a government account.
+  virtual int IsGovUser() = 0;
   virtual int IsPhotorealisticAvatarEnabled() = 0;
 };

@@ -5,6 +5,7 @@
 
 class VLConfHelper;
 class VQConfHelper;
+class VLVideoHelper;
 
 // The meeting's conference session: none while no meeting runs here. The
 // simulated meeting numbers its sessions from 1; the default session (0)
@@ -17,6 +18,8 @@ class VLConfSession {
   // None while the simulated meeting lacks it ("VLConfHelper").
   std::shared_ptr<VLConfHelper> vlConfHelper() const;
   std::shared_ptr<VQConfHelper> vqConfHelper() const;
+  // None while the session hands out no helpers.
+  std::shared_ptr<VLVideoHelper> vlVideoHelper() const;
   std::uint32_t numberForTesting() const { return number_; }
 
  private:

@@ -9,6 +9,7 @@
 #include "AppKit/NSGeometry.h"
 #include "AppKit/NSImage.h"
 #include "Starling/VLBaseViewController.h"
+#include "Starling/VLButton.h"
 
 // The kit's alert as a view, shown in a window's alert-view slot: a message,
 // buttons and an optional check box. Headless, it keeps what it is given;
@@ -28,7 +29,8 @@ class VLAlertViewController : public VLBaseViewController {
   const std::shared_ptr<void>& representedObject() const { return representedObject_; }
   void setRepresentedObject(std::shared_ptr<void> object) { representedObject_ = std::move(object); }
 
-  std::shared_ptr<NSButton> addButtonWithTitle(const std::string& title, Action action, bool isDefault,
+  // The kit's buttons, so a caller can give one a colour style.
+  std::shared_ptr<VLButton> addButtonWithTitle(const std::string& title, Action action, bool isDefault,
                                                int layoutDirection) {
     auto button = makeButton(title, std::move(action));
     if (isDefault) button->setKeyEquivalent("\r");
@@ -56,8 +58,8 @@ class VLAlertViewController : public VLBaseViewController {
   }
 
  private:
-  static std::shared_ptr<NSButton> makeButton(const std::string& title, Action action) {
-    auto button = std::make_shared<NSButton>();
+  static std::shared_ptr<VLButton> makeButton(const std::string& title, Action action) {
+    auto button = std::make_shared<VLButton>();
     button->setTitle(title);
     button->setAction([action = std::move(action)](NSControl&) {
       if (action) action();

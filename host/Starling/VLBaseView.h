@@ -50,6 +50,11 @@ class VLBaseView : public NSView {
   double width() const { return frame().size.width; }
   std::shared_ptr<NSObject> controller() const { return controller_.lock(); }
   void setController(std::weak_ptr<NSObject> controller) { controller_ = std::move(controller); }
+  // Runs when the appearance the view draws in changes.
+  void setViewEffectiveAppearanceDidChanged(std::function<void()> block) { appearanceDidChange_ = std::move(block); }
+  void viewDidChangeEffectiveAppearance() {
+    if (appearanceDidChange_) appearanceDidChange_();
+  }
   // Runs after every change of the view's size.
   void setViewFrameSizeDidChanged(std::function<void()> block) { frameSizeDidChange_ = std::move(block); }
 
@@ -61,6 +66,7 @@ class VLBaseView : public NSView {
 
  private:
   std::function<void()> frameSizeDidChange_;
+  std::function<void()> appearanceDidChange_;
   std::optional<NSColor> background_;
   std::shared_ptr<VLPigment> pigment_;
   bool flipped_ = false;

@@ -12,6 +12,7 @@
 #include "AppKit/NSButton.h"
 #include "AppKit/NSColor.h"
 #include "AppKit/NSEvent.h"
+#include "Starling/VLButtonPigmentProtocol.h"
 #include "Starling/VLHotkeyConfiguration.h"
 #include "Starling/VLUtil.h"
 
@@ -151,6 +152,18 @@ class VLButton : public NSButton {
   void setAccessibilityDescriptionBlock(std::function<std::string()> block) { descriptionBlock_ = std::move(block); }
   bool hasAccessibilityDescriptionBlock() const { return static_cast<bool>(descriptionBlock_); }
   std::string accessibilityDescription() const { return descriptionBlock_ ? descriptionBlock_() : std::string(); }
+  // The title's colour while disabled, and whether the button follows the pointer.
+  const std::optional<NSColor>& disableTitleColor() const { return disableTitleColor_; }
+  void setDisableTitleColor(NSColor color) { disableTitleColor_ = std::move(color); }
+  bool hoverEnabled() const { return hoverEnabled_; }
+  void setHoverEnabled(bool on) { hoverEnabled_ = on; }
+  // Runs in place of the kit's background when the button draws.
+  const VLButtonBackgroundDrawer& backgroundDrawer() const { return backgroundDrawer_; }
+  void setBackgroundDrawer(VLButtonBackgroundDrawer drawer) { backgroundDrawer_ = std::move(drawer); }
+  void drawRect(NSRect dirtyRect) override {
+    if (backgroundDrawer_) backgroundDrawer_(bounds());
+    NSButton::drawRect(dirtyRect);
+  }
   // A fixed size wins over the title's.
   NSSize intrinsicContentSize() const override {
     if (fixedSize_.width > 0 || fixedSize_.height > 0) return fixedSize_;
@@ -183,6 +196,9 @@ class VLButton : public NSButton {
   bool hovered_ = false;
   Action buttonHoverAction_;
   std::function<std::string()> descriptionBlock_;
+  VLButtonBackgroundDrawer backgroundDrawer_;
+  std::optional<NSColor> disableTitleColor_;
+  bool hoverEnabled_ = false;
 };
 
 // A checkbox: a click flips its state, then runs its action. Bound to a

@@ -77,6 +77,7 @@ std::optional<NSSize> intrinsicSize(const NSView& view) {
   if (auto* badge = dynamic_cast<const PVLTextBadge*>(&view)) return badge->intrinsicContentSize();
   if (auto* banner = dynamic_cast<const PVLBannerView*>(&view)) return banner->intrinsicContentSize();
   if (auto* field = dynamic_cast<const NSTextField*>(&view)) return field->intrinsicContentSize();
+  if (auto* control = dynamic_cast<const NSControl*>(&view)) return control->fixedIntrinsicSize();
   return std::nullopt;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "AppKit/NSMutableAttributedString.h"
 
 #include "Starling/VLButton.h"
 
@@ -11,6 +14,12 @@ class VLHelpButton : public VLButton {
   using VLButton::VLButton;
   const std::string& helpString() const { return helpString_; }
   void setHelpString(std::string help) { helpString_ = std::move(help); }
+  // Help with links; shown in place of the plain string when set.
+  const std::optional<NSMutableAttributedString>& helpAttributedString() const { return helpAttributed_; }
+  void setHelpAttributedString(NSMutableAttributedString help) { helpAttributed_ = std::move(help); }
+  // Whether rebuilding the tracking areas recomputes the hover state.
+  bool updateHoveredWhenUpdateTrackingAreas() const { return updateHovered_; }
+  void setUpdateHoveredWhenUpdateTrackingAreas(bool on) { updateHovered_ = on; }
   bool needIcon() const { return needIcon_; }
   void setNeedIcon(bool on) { needIcon_ = on; }
   // How the tip shows (the kit's numbering).
@@ -25,7 +34,9 @@ class VLHelpButton : public VLButton {
 
  private:
   std::string helpString_;
+  std::optional<NSMutableAttributedString> helpAttributed_;
   bool needIcon_ = true;
   int behavior_ = 0;
+  bool updateHovered_ = true;
   Action hoverAction_;
 };

@@ -10,7 +10,17 @@ class NSBezierPath {
     return NSBezierPath(rect, xRadius, yRadius);
   }
   static NSBezierPath bezierPathWithRect(NSRect rect) { return NSBezierPath(rect, 0, 0); }
-  void fill() const { NSGraphicsContext::currentContext().fill(rect_, xRadius_, yRadius_); }
+  static NSBezierPath bezierPathWithOvalInRect(NSRect rect) {
+    NSBezierPath path(rect, rect.size.width / 2, rect.size.height / 2);
+    path.oval_ = true;
+    return path;
+  }
+  // An oval in an empty rectangle has no elements.
+  bool isEmpty() const { return rect_.size.width <= 0 || rect_.size.height <= 0; }
+  void fill() const {
+    if (oval_) return NSGraphicsContext::currentContext().fillOval(rect_);
+    NSGraphicsContext::currentContext().fill(rect_, xRadius_, yRadius_);
+  }
   void stroke() const { NSGraphicsContext::currentContext().stroke(rect_, xRadius_, yRadius_, lineWidth_); }
   double lineWidth() const { return lineWidth_; }
   void setLineWidth(double width) { lineWidth_ = width; }
@@ -22,4 +32,5 @@ class NSBezierPath {
   double xRadius_;
   double yRadius_;
   double lineWidth_ = 1;
+  bool oval_ = false;
 };

@@ -32,6 +32,10 @@ class NSCollectionViewItem : public NSObject {
   const std::string& accessibilityPosition() const { return accessibilityPosition_; }
   void setAccessibilityPosition(std::string position) { accessibilityPosition_ = std::move(position); }
 
+ protected:
+  // For a loadView of its own: the item's view, made by the subclass.
+  void setView(std::shared_ptr<NSView> view) { view_ = std::move(view); }
+
  private:
   std::shared_ptr<NSView> view_;
   std::string identifier_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "AppKit/NSFont.h"
@@ -29,6 +30,9 @@ class NSControl : public NSView {
   // How a button's or image view's image fits (3: proportionally up or down).
   int imageScaling() const { return imageScaling_; }
   void setImageScaling(int scaling) { imageScaling_ = scaling; }
+  // The size a control of fixed size keeps when laid out on one side; none
+  // for controls sized by their owner.
+  virtual std::optional<NSSize> fixedIntrinsicSize() const { return std::nullopt; }
 
  private:
   bool enabled_ = true;

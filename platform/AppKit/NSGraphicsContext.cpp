@@ -28,3 +28,17 @@ void NSGraphicsContext::drawString(const NSAttributedString& string, NSRect rect
 void NSGraphicsContext::drawImage(const NSImage& image, NSRect rect) {
   operations_.push_back({Operation::Kind::Image, rect, 0, 0, {}, image.name(), {}});
 }
+void NSGraphicsContext::fillOval(NSRect rect) {
+  Operation op{Operation::Kind::Fill, rect, rect.size.width / 2, rect.size.height / 2, fill_, {}, {}};
+  op.oval = true;
+  operations_.push_back(std::move(op));
+}
+void NSGraphicsContext::drawImage(const NSImage& image, NSRect rect, int compositing, double fraction,
+                                  bool respectFlipped, int interpolation) {
+  Operation op{Operation::Kind::Image, rect, 0, 0, {}, image.name(), {}};
+  op.compositing = compositing;
+  op.fraction = fraction;
+  op.respectFlipped = respectFlipped;
+  op.interpolation = interpolation;
+  operations_.push_back(std::move(op));
+}

@@ -21,6 +21,13 @@ class NSGraphicsContext {
     std::string text;  // Text only; the image's name for Image
     NSFont font;       // Text only
     double lineWidth = 1;  // Stroke only
+    bool oval = false;     // Fill and Stroke: the rectangle's inscribed oval
+    // Image only: compositing operation (2 source over), fraction,
+    // whether flipped coordinates were respected, interpolation (3 high).
+    int compositing = 0;
+    double fraction = 1;
+    bool respectFlipped = false;
+    int interpolation = 0;
   };
 
   // The context drawing currently goes to; a process-wide recorder when no
@@ -37,6 +44,9 @@ class NSGraphicsContext {
   void stroke(NSRect rect, double xRadius = 0, double yRadius = 0, double lineWidth = 1);
   void drawString(const NSAttributedString& string, NSRect rect);
   void drawImage(const NSImage& image, NSRect rect);
+  void fillOval(NSRect rect);
+  void drawImage(const NSImage& image, NSRect rect, int compositing, double fraction, bool respectFlipped,
+                 int interpolation);
 
   const std::vector<Operation>& operations() const { return operations_; }
   void clear() { operations_.clear(); }

@@ -27,6 +27,8 @@ class NSMenuItem : public NSObject {
   void setTarget(std::weak_ptr<NSObject> target) { target_ = std::move(target); }
   const std::string& actionName() const { return actionName_; }
   void setAction(std::string name, Action action) { actionName_ = std::move(name), action_ = std::move(action); }
+  const std::string& toolTip() const { return toolTip_; }
+  void setToolTip(std::string tip) { toolTip_ = std::move(tip); }
   const std::string& keyEquivalent() const { return keyEquivalent_; }
   void setKeyEquivalent(std::string key) { keyEquivalent_ = std::move(key); }
   // The action runs only while its target lives.
@@ -42,4 +44,5 @@ class NSMenuItem : public NSObject {
   std::string actionName_;
   Action action_;
   std::string keyEquivalent_;
+  std::string toolTip_;
 };

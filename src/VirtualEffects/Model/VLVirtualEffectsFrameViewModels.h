@@ -27,7 +27,7 @@ class VLVirtualEffectsVideoSettingViewModel : public Base {
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
                                                            const NSIndexPath& indexPath) override {
     (void)indexPath;
-    if (kind == NSCollectionElementKindSectionHeader) return std::make_shared<HeadView>();
+    if (kind == NSCollectionElementKindSectionHeader) return HeadView::template make<HeadView>();
     return std::make_shared<NSView>();
   }
   NSSize sizeForItemAtIndexPath(const NSIndexPath& indexPath) override {

@@ -33,3 +33,7 @@ std::string VLVirtualEffectsHelpLinks::avatarsURL() { return setting(kAvatarsKey
 std::string VLVirtualEffectsHelpLinks::backgroundEffectsURL() {
   return setting(kBackgroundEffectsKey, kBackgroundEffectsPath);
 }
+
+std::string VLVirtualEffectsHelpLinks::supportURL() { return setting(kSupportKey, kSupportPath); }
+
+std::string VLVirtualEffectsHelpLinks::govSupportURL() { return setting(kGovSupportKey, kGovSupportPath); }

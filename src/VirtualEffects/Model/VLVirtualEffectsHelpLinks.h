@@ -17,7 +17,15 @@ class VLVirtualEffectsHelpLinks {
   static constexpr const char* kBackgroundEffectsKey = "BackgroundEffectsHelpURL";
   static constexpr const char* kBackgroundEffectsPath = "/help/article/background-effects-requirements";
 
+  // The support sites the Video header links to.
+  static constexpr const char* kSupportKey = "SupportSiteURL";
+  static constexpr const char* kSupportPath = "/support";
+  static constexpr const char* kGovSupportKey = "GovSupportSiteURL";
+  static constexpr const char* kGovSupportPath = "/gov/support";
+
   static std::string backgroundRequirementsURL();
+  static std::string supportURL();
+  static std::string govSupportURL();
   // The SDK host's own address, when it sets one, comes first.
   static std::string greenScreenURL();
   // The Avatars, Filters and Studio effects tabs' notices.

@@ -12,6 +12,7 @@
 #include "Starling/StarlingImage.h"
 #include "Starling/VLAlertViewController.h"
 #include "Starling/VLAlertWindowHost.h"
+#include "Starling/VLConstraintMaker.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
@@ -54,20 +55,30 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
     return std::dynamic_pointer_cast<Model>(VLVirtualEffectsCollectionViewItem::model());
   }
 
-  // Created hidden at the view's top-right corner.
+  // The remove button covers the view's top-right corner, over the ring.
+  void configUI() override {
+    VLVirtualEffectsCollectionViewItem::configUI();
+    const auto& root = view();
+    root->addSubview(closeButton());
+    vl_makeConstraints(closeButton(), [&](VLConstraintMaker& make) {
+      make.right().equalTo(root);
+      make.top().equalTo(root);
+      make.width().equalTo(kCloseButtonSize.width);
+      make.height().equalTo(kCloseButtonSize.height);
+    });
+  }
+  // Created hidden, so a tile never hovered shows none.
   const std::shared_ptr<NSButton>& closeButton() {
     if (closeButton_) return closeButton_;
     closeButton_ = std::make_shared<NSButton>();
     closeButton_->setImage(resourceImage("NewUI_Settings_Remove"));
+    closeButton_->setImageScaling(kImageScaleProportionallyUpOrDown);
     closeButton_->setAccessibilityLabel("Delete");
     closeButton_->setHidden(true);
-    auto bounds = view()->frame().size;
-    closeButton_->setFrame({{bounds.width - kCloseButtonSize.width, 0}, kCloseButtonSize});
     auto weak = weakSelf(this);
     closeButton_->setAction([weak](NSControl&) {
       if (auto self = weak.lock()) self->onCloseButton();
     });
-    view()->addSubview(closeButton_);
     return closeButton_;
   }
   // Only an app's filter offers removal, and only under the pointer.
@@ -93,9 +104,10 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
       auto alert = std::make_shared<VLAlertViewController>();
       auto weak = weakSelf(this);
       alert->setImageIcon(nullptr);
-      alert->addButtonWithTitle(localizedString("Delete"), [weak] {
+      auto remove = alert->addButtonWithTitle(localizedString("Delete"), [weak] {
         if (auto self = weak.lock()) self->onDeleteItem();
       }, true, 1);
+      remove->setColorStyle(kDestructiveColorStyle);
       alert->addButtonWithTitle(localizedString("Cancel"), [weak] {
         if (auto self = weak.lock()) self->onCancelItem();
       }, false, 1);
@@ -108,10 +120,8 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
     alertRemoveItem_->setRepresentedObject(item);
     alertRemoveItem_->setMessageText(VLReplaceFirstPlaceholder(
         localizedString("LN_Apps_Delete_Video_Filter_Set_By_%@_AppName_513821"), {"%@"}, item ? item->vAppName() : ""));
-    auto* host = alertHost();
-    if (!host) return;
-    alertShownIn_ = view()->window();
-    host->setAlertView(alertRemoveItem_->view());
+    if (auto* host = dynamic_cast<VLAlertWindowHost*>(view()->window().get()))
+      host->setAlertView(alertRemoveItem_->view());
   }
 
   // Clears the filter in use before it goes, then rebuilds the pages.
@@ -138,19 +148,20 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
   const std::shared_ptr<VLAlertViewController>& alertRemoveItem() const { return alertRemoveItem_; }
 
  private:
-  VLAlertWindowHost* alertHost() const {
-    auto window = view()->window();
-    return dynamic_cast<VLAlertWindowHost*>(window.get());
-  }
+  static constexpr int kImageScaleProportionallyUpOrDown = 3;
+  static constexpr int kDestructiveColorStyle = 3;
+
+  // The alert's view sits in a slot window; the window it covers is that
+  // slot's host.
   void closeAlert() {
-    auto window = alertShownIn_.lock();
-    alertShownIn_.reset();
-    if (auto* host = dynamic_cast<VLAlertWindowHost*>(window.get())) host->setAlertView(nullptr);
+    auto slot = alertRemoveItem_ ? alertRemoveItem_->view()->window() : nullptr;
+    auto* slotHost = dynamic_cast<VLAlertWindowHost*>(slot.get());
+    auto covered = slotHost ? slotHost->hostWindow() : nullptr;
+    if (auto* host = dynamic_cast<VLAlertWindowHost*>(covered.get())) host->setAlertView(nullptr);
   }
 
   std::shared_ptr<NSButton> closeButton_;
   std::shared_ptr<VLAlertViewController> alertRemoveItem_;
-  std::weak_ptr<NSWindow> alertShownIn_;
 };
 
 using VLVirtualEffectsCollectionViewVideoFilterItem = VLVirtualEffectsFilterTile<VLVECollectionItemVideoFilterModel>;

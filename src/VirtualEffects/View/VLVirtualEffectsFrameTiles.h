@@ -4,6 +4,8 @@
 
 #include "AppKit/NSCollectionViewItem.h"
 #include "AppKit/NSView.h"
+#include "VirtualEffects/View/VLVEVideoSettingItem.h"
+#include "VirtualEffects/View/VLVirtualEffectsAppearanceTile.h"
 
 // The Video section's tile: camera choice and options.
 class VLVECollectionViewNewVideoItem : public NSCollectionViewItem {
@@ -17,17 +19,12 @@ class VLVECollectionViewNewVideoItem : public NSCollectionViewItem {
 };
 class VLSTVirtualEffectsCollectionViewNewVideoItem : public VLVECollectionViewNewVideoItem {};
 
-// The Appearance section's tile; it draws per scene.
-class VLVECollectionViewAppearanceItem : public NSCollectionViewItem {
- public:
-  std::int64_t scene() const { return scene_; }
-  void setScene(std::int64_t scene) { scene_ = scene; }
-
- private:
-  std::int64_t scene_ = 0;
+// The Appearance section's tile of the meeting, over its video interface.
+class VLVECollectionViewAppearanceItem
+    : public VLVirtualEffectsAppearanceTile<VLVEVideoSettingItem, VLVEAppearanceBackend<VLVECollectionViewAppearanceItem>> {
 };
+// The main process's tile: the same rows until its settings-service back
+// end comes; without a meeting it reads nothing and writes nothing.
 class VLSTVirtualEffectsCollectionViewAppearanceItem : public VLVECollectionViewAppearanceItem {};
 
-// The Video section's header; it sets itself up.
-class VLVECollectionVideoHeadView : public NSView {};
-class VLSTVirtualEffectsCollectionVideoHeadView : public VLVECollectionVideoHeadView {};
+#include "VirtualEffects/View/VLVECollectionVideoHeadView.h"

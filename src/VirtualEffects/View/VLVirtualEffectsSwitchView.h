@@ -1,63 +1,59 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
+#include <vector>
 
-#include "AppKit/NSButton.h"
-#include "AppKit/NSMutableAttributedString.h"
-#include "AppKit/NSView.h"
+#include "AppKit/NSEvent.h"
+#include "Starling/VLBaseView.h"
+#include "Starling/VLButton.h"
+#include "Starling/VLHelpButton.h"
+#include "Starling/VLRoundSwitch.h"
+#include "Starling/VLkeyViewProtocal.h"
 
-// The footer's round switch, 36 by 20.
-class VLVirtualEffectsRoundSwitch : public NSButton {
+// Earlier names of the kit's controls, kept for the sections that name them.
+using VLVirtualEffectsRoundSwitch = VLRoundSwitch;
+using VLVirtualEffectsHelpButton = VLHelpButton;
+
+// A section footer: a title, an optional help icon and a round switch. The
+// section dequeues it, resets it and fills it in; it owns no setting.
+class VLVirtualEffectsSwitchView : public VLBaseView, public VLkeyViewProtocal {
  public:
-  VLVirtualEffectsRoundSwitch() : NSButton(NSRect{{0, 0}, {36, 20}}) {}
-  bool enable() const { return isEnabled(); }
-  void setEnable(bool enable) { setEnabled(enable); }
-  const std::string& toolTip() const { return toolTip_; }
-  void setToolTip(std::string tip) { toolTip_ = std::move(tip); }
-  // The user flips the switch: the state changes, then the action runs.
-  void toggleForTesting() {
-    if (!isEnabled()) return;
-    setState(state() == NSControlStateValueOn ? NSControlStateValueOff : NSControlStateValueOn);
-    performClick();
-  }
+  static constexpr NSSize kSwitchSize = {36, 20};
+  static constexpr double kHelpOverlap = 2;
+  static constexpr double kSwitchGap = 3;
+  static constexpr int kTitleTypograph = 6;
+  static constexpr std::uint16_t kSpaceKey = 49;
 
- private:
-  std::string toolTip_;
-};
-
-// The help icon beside the title; its text may hold links.
-class VLVirtualEffectsHelpButton : public NSButton {
- public:
-  const std::optional<NSMutableAttributedString>& helpAttributedString() const { return help_; }
-  void setHelpAttributedString(NSMutableAttributedString help) { help_ = std::move(help); }
-
- private:
-  std::optional<NSMutableAttributedString> help_;
-};
-
-// A section footer: a title, an optional help icon and a round switch.
-class VLVirtualEffectsSwitchView : public NSView {
- public:
   template <class View = VLVirtualEffectsSwitchView>
   static std::shared_ptr<View> make() {
     auto view = std::make_shared<View>();
-    view->reset();
+    view->setVlBackgroundColor(NSColor::withToken("vlBackgroundColor"));
+    view->initSubviews();
     return view;
   }
-  // Builds the footer afresh for reuse.
+  // Builds the three views afresh, as new: help shown, the switch after it.
   void reset();
-  const std::shared_ptr<NSButton>& titleButton() const { return titleButton_; }
-  const std::shared_ptr<VLVirtualEffectsRoundSwitch>& roundSwitch() const { return roundSwitch_; }
-  const std::shared_ptr<VLVirtualEffectsHelpButton>& helpButton() const { return helpButton_; }
-  void setNeedHelpIcon(bool need) { helpButton_->setHidden(!need); }
-  bool needHelpIcon() const { return !helpButton_->isHidden(); }
+  void initSubviews();
+  // Hidden help keeps its place behind the title; the switch moves up to the title.
+  void setNeedHelpIcon(bool need);
+  bool needHelpIcon() const { return helpButton_ && !helpButton_->isHidden(); }
+  // Space goes to the window; the footer takes no key of its own.
+  void keyDown(const NSEvent& event) override;
+  std::vector<std::shared_ptr<NSView>> canBecomeKeySubViews() const override { return {helpButton_, roundSwitch_}; }
+  std::vector<std::shared_ptr<NSView>> accessibilityChildren() const;
+
+  const std::shared_ptr<VLButton>& titleButton();
+  const std::shared_ptr<VLHelpButton>& helpButton();
+  const std::shared_ptr<VLRoundSwitch>& roundSwitch();
+  void setTitleButton(std::shared_ptr<VLButton> button) { titleButton_ = std::move(button); }
+  void setHelpButton(std::shared_ptr<VLHelpButton> button) { helpButton_ = std::move(button); }
+  void setRoundSwitch(std::shared_ptr<VLRoundSwitch> roundSwitch) { roundSwitch_ = std::move(roundSwitch); }
 
  private:
-  std::shared_ptr<NSButton> titleButton_;
-  std::shared_ptr<VLVirtualEffectsRoundSwitch> roundSwitch_;
-  std::shared_ptr<VLVirtualEffectsHelpButton> helpButton_;
+  std::shared_ptr<VLButton> titleButton_;
+  std::shared_ptr<VLHelpButton> helpButton_;
+  std::shared_ptr<VLRoundSwitch> roundSwitch_;
 };
 
 // The main process's footer.

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "App/SimulatedHost.h"
 #include "AppKit/NSWindow.h"
 #include "Starling/VLPlainWindow.h"
 #include "Egret/Controls.h"
 #include "Egret/IBskVideoAPI.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
+#include "Starling/VLConstraintMaker.h"
 #include "Starling/VLContentCollectionView.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
@@ -300,6 +303,42 @@ TYPED_TEST(FilterSectionTest, AnAppsFilterIsRemovedFromItsTile) {
   EXPECT_EQ(TypeParam::applied(), (IDs{{1, 5}}));
   this->section->reloadData();
   EXPECT_EQ(this->names().size(), 2u);
+}
+
+// The remove button sits over the tile's top-right corner; Delete is the
+// destructive button. While immersive view forbids effects, Delete closes
+// the alert and stores the check box, but the filter stays.
+TYPED_TEST(FilterSectionTest, ImmersiveViewKeepsTheFilterButDeleteStillAnswers) {
+  if (std::is_same_v<TypeParam, Main>) GTEST_SKIP() << "the meeting window says whether immersive view is on";
+  app_controls::installMeetingWindowHooks();
+  app_controls::meetingWindowFacts().immersiveDisableVB = true;
+  TypeParam::setFilters({{3, 1000001, "Sketchy"}});
+  TypeParam::setApplied({{3, 1000001}});
+  this->section->reloadData();
+  auto host = VLPlainWindow::initWithContentRect({{0, 0}, {400, 400}}, true, true, true, true);
+  host->setContentView(std::make_shared<NSView>(NSRect{{0, 0}, {400, 400}}));
+  auto app = this->section->tileAt(NSIndexPath::indexPathForItem(1, 0));
+  host->contentView()->addSubview(app->view());
+  app->view()->setFrame({{0, 0}, {100, 60}});
+  vl_layoutConstraints(app->view());
+  EXPECT_EQ(app->closeButton()->frame(), (NSRect{{80, 0}, {20, 20}}));
+  EXPECT_EQ(app->closeButton()->imageScaling(), 3);
+  EXPECT_EQ(app->closeButton()->accessibilityLabel(), "Delete");
+
+  app->setVLHovered(true);
+  app->closeButton()->performClick();
+  auto alert = app->alertRemoveItem();
+  ASSERT_NE(alert, nullptr);
+  auto remove = std::dynamic_pointer_cast<VLButton>(alert->buttons().front());
+  ASSERT_NE(remove, nullptr);
+  EXPECT_EQ(remove->colorStyle(), 3);
+  alert->checkBox()->setState(NSControlStateValueOn);
+  ASSERT_TRUE(alert->pressButtonForTesting("Delete"));
+  EXPECT_EQ(host->alertView(), nullptr);
+  EXPECT_FALSE(TypeParam::asksBeforeRemoving());
+  EXPECT_EQ(TypeParam::applied(), (IDs{{3, 1000001}}));
+  auto calls = TypeParam::record();
+  EXPECT_EQ(std::find(calls.begin(), calls.end(), TypeParam::kRemoved), calls.end());
 }
 
 // A released section hears nothing.

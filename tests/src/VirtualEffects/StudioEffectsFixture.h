@@ -160,7 +160,7 @@ class StudioEffectsTest : public EffectsBothCopiesTest {
   static std::shared_ptr<VLStudioEffectColorItemModelBase> swatch(VLVirtualEffectsPage& page,
                                                                  const std::shared_ptr<VLVirtualEffectsSection>& row,
                                                                  std::int64_t item) {
-    auto t = std::dynamic_pointer_cast<VLStudioEffectTile<VLStudioEffectColorItemModelBase>>(tile(page, row, item));
+    auto t = std::dynamic_pointer_cast<VLVirtualEffectsColorSwatchTile>(tile(page, row, item));
     return t ? t->model() : nullptr;
   }
   // The positions of a colour row's selected swatches.

@@ -12,20 +12,11 @@
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorItemModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
+#include "VirtualEffects/View/Studio/VLVirtualEffectsColorSwatchTile.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
-// A tile of the studio-effects rows. A click asks the collection view's
-// selection delegate for the opposite of the model's selection.
-class VLStudioEffectTileBase {
- public:
-  virtual ~VLStudioEffectTileBase() = default;
-  virtual void click() = 0;
-  // What the tile shows, for the developer hook.
-  virtual nlohmann::json describe() const = 0;
-};
-
-// Style tiles are effects tiles; colour swatches, whose records are not
-// item models, are plain items.
+// Style tiles are effects tiles; a tile over a record that is no item
+// model is a plain item.
 template <class Model>
 inline constexpr bool kVLStudioEffectTileOnBase = std::is_same_v<Model, VLVirtualEffectsItemModelBase>;
 template <class Model>
@@ -87,8 +78,8 @@ class VLVirtualEffectsCollectionViewStudioEffectItem : public VLStudioEffectTile
 class VLSTVirtualEffectsCollectionViewStudioEffectItem : public VLStudioEffectTile<VLVirtualEffectsItemModelBase> {};
 
 // Colour swatches.
-class VLVECollectionViewColorItem : public VLStudioEffectTile<VLStudioEffectColorItemModelBase> {};
-class VLSTVirtualEffectsCollectionViewColorItem : public VLStudioEffectTile<VLStudioEffectColorItemModelBase> {};
+class VLVECollectionViewColorItem : public VLVirtualEffectsColorSwatchTile {};
+class VLSTVirtualEffectsCollectionViewColorItem : public VLVirtualEffectsColorSwatchTile {};
 
 // The opacity footer: a label and a slider from 0 to 100, made on first read at 50.
 class VLStudioEffectOpacityView : public NSView {

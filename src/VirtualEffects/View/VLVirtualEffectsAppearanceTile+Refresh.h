@@ -1,0 +1,287 @@
+#pragma once
+
+// The Appearance tile's refresh, actions and download gate; included by its header.
+
+#include "AppKit/NSCollectionView.h"
+#include "AppKit/NSCollectionViewLayout.h"
+#include "Download/VLDownloadTypes.h"
+#include "Helper/VLDownloadPanelProtocol.h"
+#include "Helper/VLDownloadViewMgrProtocol.h"
+#include "Helper/VLOndemandProtocol.h"
+#include "Starling/NSView+VLAppearance.h"
+#include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+
+namespace vl_appearance_tile {
+inline constexpr const char* kPoseCorrectionModel = "pose_correction";
+inline constexpr long kMenuLight = 1;
+inline constexpr long kMenuDark = 2;
+}  // namespace vl_appearance_tile
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::updateView() {
+  updateAutoFrameItem();
+  updateTouchUpCheckButton();
+  updateTouchUpSlider();
+  udpateLightAdaptionCheckButton();
+  updatelightAdaptionPopUpButton();
+  updateLightAdaptionSlider();
+  updatePortraitLightingCheckButton();
+  updatePoseCorrectionItem();
+  updatePoseCorrectionSlider();
+  relayoutSubViews();
+}
+
+// Auto framing lives on the session's helper, not the settings.
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::updateAutoFrameItem() {
+  auto framing = Backend::autoFraming();
+  if (!framing) return;
+  autoFrameItem()->toggleView()->setBoolValue(framing->enabled);
+  autoFrameItem()->setEnabled(!framing->locked);
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::updateTouchUpCheckButton() {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  bool locked = false;
+  touchUpItem()->toggleView()->setBoolValue(settings->touchUpState(&locked) == 1);
+  touchUpItem()->setEnabled(!locked);
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::updateTouchUpSlider() {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  bool locked = false;
+  int state = settings->touchUpState(&locked);
+  int level = settings->touchUpLevel(&locked);
+  touchUpSlider()->setHidden(state == 0);
+  touchUpSlider()->setValue(level);
+  touchUpSlider()->setEnabled(!locked);
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::udpateLightAdaptionCheckButton() {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  bool locked = false;
+  lightAdaptionItem()->toggleView()->setBoolValue(settings->lowLightState(&locked) == 1);
+  lightAdaptionItem()->setEnabled(!locked);
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::updatelightAdaptionPopUpButton() {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  const auto& popUp = lightAdaptionPopUpButton();
+  popUp->setHidden(settings->lowLightState(nullptr) == 0);
+  bool locked = false;
+  int automatic = settings->autoLowLightMode(&locked);
+  popUp->setEnabled(!locked);
+  popUp->selectItemAtIndex(automatic != 0 ? 0 : 1);
+  updateMenuAppearance();
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::updateLightAdaptionSlider() {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  bool locked = false;
+  lightAdaptionSlider()->setValue(settings->lowLightLevel(&locked));
+  lightAdaptionSlider()->setEnabled(!locked);
+  bool manual = settings->lowLightState(nullptr) == 1 && settings->autoLowLightMode(nullptr) == 0;
+  lightAdaptionSlider()->setHidden(!manual);
+}
+
+// A locked setting, a cut-out video or an avatar each rule portrait lighting out.
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::updatePortraitLightingCheckButton() {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  auto manager = Backend::manager();
+  bool locked = false;
+  portraitLightingItem()->toggleView()->setBoolValue(settings->portraitLightingState(&locked) == 1);
+  bool usable = !locked && !Backend::isVideoCutout() && !(manager && manager->is3DAvatarOpened());
+  portraitLightingItem()->setEnabled(usable);
+  portraitLightingItem()->setHidden(!(manager && manager->isDeviceSupportAttentionLight()));
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::updatePoseCorrectionItem() {
+  auto manager = Backend::manager();
+  const auto& row = poseCorrectionItem();
+  bool offered = manager && manager->shouldShowPoseCorrectionSetting();
+  row->setHidden(!offered);
+  if (!offered) return;
+  auto settings = Backend::settings();
+  if (!settings) return row->setHidden(true);
+  bool avatar = manager->is3DAvatarOpened();
+  row->helpButton()->setHelpString(localizedString(avatar ? "LN_Setting_Pose_Correction_Disabled_By_Avatar_Tip_1299415"
+                                                          : "LN_Setting_Pose_Correction_Tip_1299415"));
+  if (settings->modelStatus(vl_appearance_tile::kPoseCorrectionModel) == 1 && !avatar) {
+    bool locked = false;
+    row->toggleView()->setBoolValue(settings->poseCorrectionState(&locked) == 1);
+    row->setEnabled(!locked);
+  } else {
+    row->toggleView()->setBoolValue(false);
+    row->setEnabled(false);
+  }
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::updatePoseCorrectionSlider() {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  auto manager = Backend::manager();
+  const auto& slider = poseCorrectionSlider();
+  bool locked = false;
+  slider->setValue(settings->poseCorrectionLevel(&locked));
+  slider->setEnabled(!locked);
+  bool shown = settings->poseCorrectionState(nullptr) == 1 &&
+               settings->modelStatus(vl_appearance_tile::kPoseCorrectionModel) == 1 &&
+               !poseCorrectionItem()->isHidden() && !(manager && manager->is3DAvatarOpened());
+  slider->setHidden(!shown);
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::updateMenuAppearance() {
+  using namespace vl_appearance_tile;
+  lightAdaptionPopUpButton()->cell().hMenu->config().setAppearance(vl_isDarkMode(*view()) ? kMenuDark : kMenuLight);
+}
+
+// The page asks the tile's size again once the layout is invalid.
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::remeasure() {
+  updateView();
+  auto collection = collectionView();
+  auto layout = collection ? collection->collectionViewLayout() : nullptr;
+  if (layout) layout->invalidateLayout();
+}
+
+// The report comes first, so it is made even without the settings.
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::onTouchUpCheckButton(PVLToggleView& toggle) {
+  bool on = toggle.boolValue();
+  if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithNameChecked(kTrackTouchUp, on);
+  auto settings = Backend::settings();
+  if (!settings) return;
+  settings->enableTouchUp(on);
+  if (on) {
+    bool locked = false;
+    touchUpSlider()->setValue(settings->touchUpLevel(&locked));
+  }
+  touchUpSlider()->setHidden(!on);
+  remeasure();
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::onTouchUpSlider(PVLSliderView& slider) {
+  if (auto settings = Backend::settings()) settings->setTouchUpLevel(slider.intValue());
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::onLightAdaptionCheckButton(PVLToggleView& toggle) {
+  bool on = toggle.boolValue();
+  if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithNameChecked(kTrackLowLight, on);
+  auto settings = Backend::settings();
+  if (!settings) return;
+  settings->enableLowLight(on);
+  remeasure();
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::onToggleLightAdaptionAdaptively(VLPopUpButton& popUp) {
+  if (auto manager = Backend::manager())
+    manager->trackVESettingInteractionWithName(kTrackLowLightMode, popUp.titleOfSelectedItem());
+  auto settings = Backend::settings();
+  if (!settings) return;
+  settings->setAutoLowLightMode(popUp.indexOfSelectedItem() == 0);
+  remeasure();
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::onLightAdaptionSlider(PVLSliderView& slider) {
+  if (auto settings = Backend::settings()) settings->setLowLightLevel(slider.intValue());
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::onPortraitLightingCheckButton(PVLToggleView& toggle) {
+  bool on = toggle.boolValue();
+  if (on && !isPinholeInstalled())
+    return downloadThenApply(VLDownloadDialogueTypePortraitLighting, portraitLightingItem(),
+                             &VLVirtualEffectsAppearanceTile::applyPortraitLightingEnabled);
+  applyPortraitLightingEnabled(on);
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::applyPortraitLightingEnabled(bool enabled) {
+  if (auto settings = Backend::settings()) settings->enablePortraitLighting(enabled);
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::onAutoFrameItem(PVLToggleView& toggle) {
+  Backend::enableAutoFraming(toggle.boolValue());
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::onPoseCorrectionItem(PVLToggleView& toggle) {
+  bool on = toggle.boolValue();
+  if (on && !isPinholeInstalled())
+    return downloadThenApply(VLDownloadDialogueTypePoseCorrection, poseCorrectionItem(),
+                             &VLVirtualEffectsAppearanceTile::applyPoseCorrectionEnabled);
+  applyPoseCorrectionEnabled(on);
+}
+
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::applyPoseCorrectionEnabled(bool enabled) {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  settings->enablePoseCorrection(enabled);
+  if (enabled) {
+    bool locked = false;
+    poseCorrectionSlider()->setValue(settings->poseCorrectionLevel(&locked));
+  }
+  poseCorrectionSlider()->setHidden(!enabled);
+  remeasure();
+}
+
+// A level the process refuses puts the slider back where the process has it.
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::onPoseCorrectionSlider(PVLSliderView& slider) {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  if (settings->setPoseCorrectionLevel(slider.intValue()) == 1) return;
+  bool locked = false;
+  slider.setValue(settings->poseCorrectionLevel(&locked));
+  slider.setEnabled(!locked);
+}
+
+template <class Row, class Backend>
+bool VLVirtualEffectsAppearanceTile<Row, Backend>::isPinholeInstalled() {
+  auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
+  return !downloads || downloads->isInstalledForType(VLDownloadTypePinhole);
+}
+
+// A host page has no window to lean on: the prompt stands alone. A retry
+// that succeeds ticks the toggle before the setting is applied, so the row
+// never shows off over a setting that is on.
+template <class Row, class Backend>
+void VLVirtualEffectsAppearanceTile<Row, Backend>::downloadThenApply(std::uint64_t kind, const std::shared_ptr<Row>& row,
+                                                                     void (VLVirtualEffectsAppearanceTile::*apply)(bool)) {
+  auto prompts = VLRouterCenter::shared().singletonForProtocol<VLDownloadViewMgrProtocol>();
+  auto prompt = prompts ? prompts->dialogueForType(kind) : nullptr;
+  std::weak_ptr<Row> weakRow = row;
+  if (!prompt) return row->toggleView()->setBoolValue(false);
+  auto window = scene_ == kSceneHostPage ? nullptr : view()->window();
+  auto weak = weakSelf(this);
+  prompt->downloadInWindow(window, nullptr, [weak, weakRow, apply](VLDownloadResult result, NSErrorPtr) {
+    auto self = weak.lock();
+    auto row = weakRow.lock();
+    if (!self || !row) return;
+    if (result != VLDownloadResultSucceeded) return row->toggleView()->setBoolValue(false);
+    row->toggleView()->setBoolValue(true);
+    ((*self).*apply)(true);
+  });
+}
