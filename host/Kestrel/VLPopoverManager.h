@@ -50,6 +50,11 @@ class VLPopoverManager : public NSObject {
   const std::string& content() const { return content_; }
   // The id of the popover on screen; empty while none shows.
   const std::string& sessionID() const { return sessionID_; }
+  // Whether the popover on screen is the one a caller showed under id.
+  bool isShowing(const std::optional<std::string>& id) const { return id && sessionID_ == *id; }
+  void closeIfShowing(const std::optional<std::string>& id) {
+    if (isShowing(id)) close();
+  }
   NSRect rect() const { return rect_; }
   std::shared_ptr<NSView> view() const { return view_.lock(); }
   long preferredEdge() const { return edge_; }

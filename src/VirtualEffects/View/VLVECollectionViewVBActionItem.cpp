@@ -186,8 +186,7 @@ void VLVECollectionViewVBActionItem::setVLHovered(bool hovered) {
   VLVirtualEffectsCollectionViewItem::setVLHovered(hovered);
   if (hovered && model() && model()->showDisable() && !model()->disableTip().empty()) return;
   if (!tipID() || tipID()->empty()) return;
-  const auto& popover = VLPopoverManager::sharedManager();
-  if (popover->sessionID() == *tipID()) popover->close();
+  VLPopoverManager::sharedManager()->closeIfShowing(tipID());
   setTipID(std::nullopt);
 }
 

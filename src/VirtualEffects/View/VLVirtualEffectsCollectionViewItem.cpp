@@ -100,7 +100,7 @@ void VLVirtualEffectsCollectionViewItem::setVLHovered(bool hovered) {
   if (!hovered || !vl_isShowing(*view())) return closeTipIfNeeded();
   if (!model_) return;
   const auto& popover = VLPopoverManager::sharedManager();
-  if (tipID_ && popover->sessionID() == *tipID_) return;
+  if (popover->isShowing(tipID_)) return;
   std::string tip;
   if (model_->showDisable() && !model_->disableTip().empty())
     tip = model_->disableTip();
@@ -113,8 +113,7 @@ void VLVirtualEffectsCollectionViewItem::setVLHovered(bool hovered) {
 
 void VLVirtualEffectsCollectionViewItem::closeTipIfNeeded() {
   if (!tipID_) return;
-  const auto& popover = VLPopoverManager::sharedManager();
-  if (popover->sessionID() == *tipID_) popover->close();
+  VLPopoverManager::sharedManager()->closeIfShowing(tipID_);
   tipID_.reset();
 }
 

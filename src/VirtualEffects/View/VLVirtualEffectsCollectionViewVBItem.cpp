@@ -108,7 +108,7 @@ void VLVirtualEffectsCollectionViewVBItem::setVLHovered(bool hovered) {
 void VLVirtualEffectsCollectionViewVBItem::showUnsupportTipIfNeed(bool hovered) {
   if (!hovered || !vl_isShowing(*view())) return;
   const auto& popover = VLPopoverManager::sharedManager();
-  if (tipID() && popover->sessionID() == *tipID()) return;
+  if (popover->isShowing(tipID())) return;
   const auto* vb = vbTile();
   if (!vb) return;
   std::string link;

@@ -128,14 +128,13 @@ void VLVirtualEffectsColorSwatchTile::setVLHovered(bool hovered) {
   if (!hovered || !model_ || !model_->showDisable() || model_->disableTip().empty()) return closeTipIfNeeded();
   if (!vl_isShowing(*view())) return closeTipIfNeeded();
   const auto& popover = VLPopoverManager::sharedManager();
-  if (tipID_ && popover->sessionID() == *tipID_) return;
+  if (popover->isShowing(tipID_)) return;
   tipID_ = popover->showContent(model_->disableTip(), NSRect{}, view(), kTipEdge);
 }
 
 void VLVirtualEffectsColorSwatchTile::closeTipIfNeeded() {
   if (!tipID_) return;
-  const auto& popover = VLPopoverManager::sharedManager();
-  if (popover->sessionID() == *tipID_) popover->close();
+  VLPopoverManager::sharedManager()->closeIfShowing(tipID_);
   tipID_.reset();
 }
 
