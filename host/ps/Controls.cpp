@@ -137,6 +137,7 @@ void setAutoHideInterfaces(int webEnable, std::optional<int> checked, std::optio
 }
 
 void setAnswer(const std::string& query, std::int64_t value) { service().state().setAnswer(query, value); }
+std::int64_t answer(const std::string& query, std::int64_t fallback) { return service().state().answer(query, fallback); }
 
 void setAudioDevices(std::vector<ps::PSAudioDevice> microphones, std::vector<ps::PSAudioDevice> speakers) {
   service().audioDeviceMgr().setMicrophones(std::move(microphones));

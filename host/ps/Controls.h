@@ -56,6 +56,8 @@ void setReuseSntImageAnswer(std::int32_t answer);
 // The answer of a query without state of its own, by the query's name
 // ("IsSupportWallView", "StartMicForIdle", "IsVideoVirtualBkgndEnabled").
 void setAnswer(const std::string& query, std::int64_t value);
+// The seeded or written answer of a query, fallback when it has none.
+std::int64_t answer(const std::string& query, std::int64_t fallback);
 
 // Cameras, the first one used by every scene; plugging and unplugging tell
 // the video device manager's sinks on the service thread.

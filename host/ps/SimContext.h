@@ -121,14 +121,17 @@ class SimContext : public SimInterface<IPSContext, IPSContextSink>,
     state_.call("SetAskBeforeRemovingAppFilter", ask);
     state_.setAnswer("IsAskBeforeRemovingAppFilter", ask ? 1 : 0);
   }
+  // Kept per scene ("NeedConfirmDeleteVB <scene>"); a scene never written
+  // answers the seeded "NeedConfirmDeleteVB", asking at first.
   int NeedConfirmDeleteVB(std::uint64_t scene, int which) override {
     state_.call("NeedConfirmDeleteVB", scene, which);
-    return state_.fact("NeedConfirmDeleteVB", 1);
+    return static_cast<int>(state_.answer(confirmDeleteKey(scene), state_.answer("NeedConfirmDeleteVB", 1)));
   }
   void SetNeedConfirmDeleteVB(std::uint64_t scene, bool ask) override {
     state_.call("SetNeedConfirmDeleteVB", scene, ask);
-    state_.setAnswer("NeedConfirmDeleteVB", ask ? 1 : 0);
+    state_.setAnswer(confirmDeleteKey(scene), ask ? 1 : 0);
   }
+  static std::string confirmDeleteKey(std::uint64_t scene) { return "NeedConfirmDeleteVB " + std::to_string(scene); }
 
   int TestUserFlag(std::uint64_t mask) override {
     state_.call("TestUserFlag", mask);

@@ -2,11 +2,20 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "AppKit/NSGeometry.h"
 
 #include "AppKit/NSColor.h"
+#include "AppKit/NSFont.h"
+
+class NSImage;
+
+// How a layer places its contents in its bounds.
+inline constexpr const char* kCAGravityResize = "resize";
+inline constexpr const char* kCAGravityCenter = "center";
+inline constexpr const char* kCAGravityResizeAspectFill = "resizeAspectFill";
 
 // Corner bits of a layer's corner mask.
 enum CACornerMask : unsigned {
@@ -58,6 +67,9 @@ struct CALayer {
   std::shared_ptr<CALayer> mask;
   // Whether the latest change through a setter happened with actions off.
   bool lastChangeWithoutActions = false;
+  // The image the layer shows, the object itself, placed by the gravity.
+  std::shared_ptr<NSImage> contents;
+  std::string contentsGravity = kCAGravityResize;
 
   void setFrame(NSRect value) {
     frame = value;
@@ -97,6 +109,16 @@ struct CAGradientLayer : CALayer {
   std::optional<std::vector<double>> locations;
   NSPoint startPoint{0.5, 0};
   NSPoint endPoint{0.5, 1};
+};
+
+// One line of text; as a mask only the glyphs' coverage counts.
+struct CATextLayer : CALayer {
+  std::string string;
+  std::string fontName;
+  double fontSize = 36;
+  std::optional<NSColor> foregroundColor;
+  std::string alignmentMode = "natural";
+  double contentsScale = 1;
 };
 
 inline void CALayer::insertSublayerAtIndex(const std::shared_ptr<CALayer>& layer, std::size_t index) {

@@ -20,6 +20,19 @@ class NSProgressIndicator : public NSView {
   void setControlSize(NSControlSize size) { controlSize_ = size; }
   bool isIndeterminate() const { return indeterminate_; }
   void setIndeterminate(bool on) { indeterminate_ = on; }
+  // Whether it shows while not animating.
+  bool isDisplayedWhenStopped() const { return displayedWhenStopped_; }
+  void setDisplayedWhenStopped(bool on) { displayedWhenStopped_ = on; }
+  // A spinner is square: 32 points at the regular size, 16 small, 10 mini;
+  // a bar keeps its width and is 20 high.
+  void sizeToFit() {
+    static constexpr double kSpinner[] = {32, 16, 10};
+    if (style_ == NSProgressIndicatorStyle::Spinning) {
+      double side = kSpinner[controlSize_ == NSControlSizeSmall ? 1 : controlSize_ == NSControlSizeMini ? 2 : 0];
+      return setFrameSize({side, side});
+    }
+    setFrameSize({frame().size.width, 20});
+  }
   // The appearance it draws in, by name; empty follows its window.
   const std::string& appearanceName() const { return appearanceName_; }
   void setAppearanceName(std::string name) { appearanceName_ = std::move(name); }
@@ -29,5 +42,6 @@ class NSProgressIndicator : public NSView {
   bool animating_ = false;
   NSControlSize controlSize_ = NSControlSizeRegular;
   bool indeterminate_ = true;
+  bool displayedWhenStopped_ = true;
   std::string appearanceName_;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,9 @@ class NSView : public NSResponder {
 
   bool isHidden() const { return hidden_; }
   void setHidden(bool hidden) { hidden_ = hidden; }
+  // Opacity of the view and its subviews, 0 to 1.
+  double alphaValue() const { return alphaValue_; }
+  void setAlphaValue(double alpha) { alphaValue_ = alpha; }
   bool wantsLayer() const { return wantsLayer_; }
   void setWantsLayer(bool on) { wantsLayer_ = on; }
   CALayer& layer() { return layer_; }
@@ -129,6 +133,14 @@ class NSView : public NSResponder {
   void setAccessibilityHelp(std::string help) { accessibilityHelp_ = std::move(help); }
   bool isAccessibilityElement() const { return accessibilityElement_; }
   void setAccessibilityElement(bool on) { accessibilityElement_ = on; }
+  // Hidden from screen readers, subtree included.
+  bool isAccessibilityHidden() const { return accessibilityHidden_; }
+  void setAccessibilityHidden(bool on) { accessibilityHidden_ = on; }
+  // The children a screen reader is given; nullopt until code sets them.
+  const std::optional<std::vector<std::weak_ptr<NSView>>>& accessibilityChildren() const { return accessibilityChildren_; }
+  void setAccessibilityChildren(std::vector<std::weak_ptr<NSView>> children) {
+    accessibilityChildren_ = std::move(children);
+  }
 
   // Key-view order the host's kit lets a view prefer over the default one;
   // held weakly, as the order must not keep views alive.
@@ -232,6 +244,9 @@ class NSView : public NSResponder {
   std::string accessibilityIdentifier_;
   std::string accessibilityTitle_, accessibilityHelp_, accessibilityRoleDescription_;
   bool accessibilityElement_ = false;
+  bool accessibilityHidden_ = false;
+  std::optional<std::vector<std::weak_ptr<NSView>>> accessibilityChildren_;
+  double alphaValue_ = 1;
   std::string toolTip_;
   std::vector<CursorRect> cursorRects_;
   std::vector<NSLayoutConstraint> constraints_;

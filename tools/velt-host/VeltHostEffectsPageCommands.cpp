@@ -33,6 +33,30 @@ void printLooks(const nlohmann::json& l) {
         << text(l["help"]) << "\n";
 }
 
+// The tile's picture: what its layer shows and the marks drawn over it.
+void printContents(const nlohmann::json& c) {
+  out() << "      shows " << c["contents"].get<std::string>() << " (" << c["gravity"].get<std::string>() << ")";
+  if (c["veil"].get<bool>()) out() << ", download veil";
+  if (c["errorVeil"].get<bool>()) out() << ", error veil";
+  if (c["spinner"].get<bool>()) out() << ", spinner";
+  if (c["errorIcon"].get<bool>()) out() << ", error icon";
+  out() << ", alpha " << c["alpha"].get<double>() << "\n";
+}
+
+// The avatar banner, or that the Avatars section offers none.
+bool printBanner() {
+  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(R"({"op": "avatar-banner"})"));
+  if (answer.contains("error")) return true;  // no page: the avatars' own line said so
+  const auto& b = answer["banner"];
+  if (b.is_null()) {
+    out() << "  avatar banner: not offered\n";
+    return true;
+  }
+  out() << "  avatar banner \"" << b["title"].get<std::string>() << "\", " << b["width"] << " wide, arrow at "
+        << b["arrow"] << "\n";
+  return true;
+}
+
 bool printPage(const nlohmann::json& request) {
   auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
   if (answer.contains("error")) {
@@ -57,6 +81,7 @@ bool printPage(const nlohmann::json& request) {
         out() << " reads \"" << t["accessibility"].get<std::string>() << "\"";
       out() << " (" << t["position"].get<std::string>() << ")\n";
       printLooks(t["looks"]);
+      if (t["looks"].contains("contents")) printContents(t["looks"]["contents"]);
     }
     if (!s["switch"].is_null()) {
       const auto& w = s["switch"];
@@ -90,7 +115,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
           long scene = 2;
           if (a.size() > 1 || (a.size() == 1 && !toInt(a[0], scene))) return false;
           return printPage({{"op", "backgrounds-page"}, {"scene", scene}}) && VeltHostScript::printAvatars() &&
-                 VeltHostScript::printAnimalAvatars() &&
+                 printBanner() && VeltHostScript::printAnimalAvatars() &&
                  VeltHostScript::printFiltersAndAlerts(true) &&
                  VeltHostScript::printStudioPage(a) && VeltHostScript::printEffectsFrames(scene);
         }}},

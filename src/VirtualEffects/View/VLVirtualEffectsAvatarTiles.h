@@ -8,6 +8,7 @@
 #include "AppKit/NSCollectionViewItem.h"
 #include "AppKit/NSView.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/View/VLVECollectionViewBannerItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
 // The tiles the avatar sections make. Headless: they keep their model, what
@@ -69,9 +70,6 @@ class VLVirtualEffectsAvatarTile : public VLVirtualEffectsCollectionViewItem {
   std::int64_t scene_ = 0;
 };
 
-// The wide banner inviting the user to create a photorealistic avatar.
-class VLVECollectionViewBannerItem : public NSCollectionViewItem {};
-class VLSTVirtualEffectsCollectionViewBannerItem : public VLVECollectionViewBannerItem {};
 
 // The sign-in tile of a signed-out user; its buttons act by themselves.
 class VLVECollectionViewUnloginAvatarItem : public NSCollectionViewItem {

@@ -5,6 +5,7 @@
 // "backgrounds-menu" (item), "backgrounds-alert" (button) and
 // "backgrounds-video-note" (kind thumb-ready|thumb-error|play-error, path,
 // code) act and answer the page again.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,34 @@ nlohmann::json describeSwitch(const std::shared_ptr<NSView>& view) {
           {"help", footer->needHelpIcon() && help ? help->string() : std::string()}};
 }
 
+// What the thumbnail container draws: the thumbnail's file and pixel size,
+// or which placeholder, its gravity, the veils, spinner, icon and alpha.
+nlohmann::json contentsOf(VLVECollectionViewContainerView& box) {
+  if (box.needsDisplay()) box.display();
+  const auto& layer = box.layer();
+  std::string shown = "nothing";
+  if (const auto& image = layer.contents) {
+    if (image == box.placeholderImage())
+      shown = "the diagonal placeholder";
+    else if (image->name() == VLVECollectionViewContainerView::kErrorContents)
+      shown = "the video placeholder";
+    else
+      shown = std::filesystem::path(image->name()).filename().string() + " " +
+              std::to_string(static_cast<int>(image->size().width)) + "x" +
+              std::to_string(static_cast<int>(image->size().height));
+  }
+  auto shownLayer = [](const std::shared_ptr<CALayer>& veil) { return veil && veil->superlayer && !veil->hidden; };
+  bool spinner = box.hasProgressIndicator() && box.progressIndicator()->superview() && box.progressIndicator()->isAnimating();
+  bool icon = box.showDownloadError() && box.errorImageView()->superview() && !box.errorImageView()->isHidden();
+  return {{"contents", shown},
+          {"gravity", layer.contentsGravity},
+          {"veil", box.showDownload() && shownLayer(box.maskLayer())},
+          {"errorVeil", box.showDownloadError() && shownLayer(box.errorMaskLayer())},
+          {"spinner", spinner},
+          {"errorIcon", icon},
+          {"alpha", box.alphaValue()}};
+}
+
 // What the tile on screen (else the one just made) shows beyond its model.
 nlohmann::json looksOf(VLVirtualEffectsPage& page, const NSIndexPath& at,
                        std::shared_ptr<VLVirtualEffectsCollectionViewItem> tile) {
@@ -75,6 +104,7 @@ nlohmann::json looksOf(VLVirtualEffectsPage& page, const NSIndexPath& at,
   if (auto vb = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewVBItem>(tile)) {
     looks["badge"] = !vb->videoImageView()->isHidden();
     looks["remove"] = !vb->closeButton()->isHidden();
+    looks["contents"] = contentsOf(*vb->imageContainerView());
   }
   if (auto action = std::dynamic_pointer_cast<VLVECollectionViewVBActionItem>(tile)) {
     const auto& gradient = *action->gradientView();
