@@ -234,6 +234,7 @@ void BM_TileRebind(benchmark::State& state) {
   for (int i = 0; i < kTiles; ++i) {
     tiles.push_back(std::make_shared<VLSTVirtualEffectsCollectionViewVBItem>());
     tiles.back()->view()->setFrameSize({112, 63});
+    tiles.back()->setModel(models[tiles.size() - 1]);  // built once, as on screen before a scroll
   }
   auto decoded = ImageIODecodedPixelCount();
   std::size_t offset = 0;
