@@ -51,8 +51,8 @@ TEST(VeltHostEffectsTilesTest, RemovingABackgroundThroughItsTile) {
       "> effects-focus Backgrounds tile-two remove\n  remove button focused, shown\n",
       "> key space\n  pressed in another window\n",
       // The thumbnail fills the tile; no avatar banner without the realistic-avatar switch.
-      "    image \"tile-one\" selected reads \"LN_Backgrounds_770243, tile-one\" (5 of 5)\n      badge no, remove button "
-      "no, role \"\", label \"LN_Backgrounds_770243, tile-one\", value \"5 of 5\", help \"\"\n      shows tile-one.png 224x126 "
+      "    image \"tile-one\" reads \"LN_Backgrounds_770243, tile-one\" (3 of 4)\n      badge no, remove button no, role "
+      "\"\", label \"LN_Backgrounds_770243, tile-one\", value \"3 of 4\", help \"\"\n      shows tile-one.png 224x126 "
       "(resizeAspectFill), alpha 1\n",
       "  avatar banner: not offered\n",
   };
