@@ -141,9 +141,11 @@ void Self::showSectionAlert(const SectionAlert& spec) {
   alert->setMaxSize({kAlertMaxWidth, FLT_MAX_POINTS});
   alert->setImageIcon({});
   std::weak_ptr<Self> weak = strongSelf(this);
+  // Each closes the alert first: what it runs may show the panel again.
   auto block = [weak](std::function<void(Self&)> action) {
-    return [weak, action = std::move(action)](VLAlertPanel&, bool* close) {
-      *close = true;
+    return [weak, action = std::move(action)](VLAlertPanel& panel, bool* close) {
+      *close = false;
+      panel.close();
       if (auto self = weak.lock(); self && action) action(*self);
     };
   };

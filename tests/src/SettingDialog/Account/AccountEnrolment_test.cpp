@@ -240,6 +240,7 @@ TEST_F(AccountEnrolmentTest, DeletingTheVoice) {
   EXPECT_TRUE(press("LN_Delete_947084"));
   EXPECT_EQ(serviceCalls(),
             (Calls{"DeletePersonalizedAudioSignature 1 0", "DeletePersonalizedAudioSignature 0 0"}));
+  EXPECT_EQ(app_controls::personalizedSignatureDeletions(), (std::vector<bool>{true, false}));
   EXPECT_EQ(shownTitle(), "");
 }
 
