@@ -115,7 +115,7 @@ NSRect aroundCentre(NSRect old, double width, double height) {
 }
 }  // namespace
 
-Self::~VLVideoRecognitionWebView() {
+VLVideoRecognitionWebView::~VLVideoRecognitionWebView() {
   if (webView_) VLUnifyWebViewService::shareInstance()->destroyUnifyWebView(webView_);
 }
 
@@ -193,7 +193,7 @@ void Self::viewWillDisappear() {
 
 // Modes.
 
-void Self::createImageRecognition() { loadMode(kEnroll.action, kEnroll.width, kEnroll.height); }
+void VLVideoRecognitionWebView::createImageRecognition() { loadMode(kEnroll.action, kEnroll.width, kEnroll.height); }
 void Self::updateImageRecognition() { loadMode(kUpdate.action, kUpdate.width, kUpdate.height); }
 void Self::deleteImageRecognition() { loadMode(kDelete.action, kDelete.width, kDelete.height); }
 
