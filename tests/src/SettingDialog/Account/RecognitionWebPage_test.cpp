@@ -207,6 +207,11 @@ TEST_F(RecognitionWebPageTest, MessagesFromThePage) {
             false);
   EXPECT_TRUE(env.logContains("unknown message: " + std::string(64, 'n')));
   EXPECT_FALSE(env.logContains(std::string(65, 'n') + " "));
+  // Cut where a character ends: 63 bytes, then a two-byte letter across the limit.
+  std::string accented = std::string(63, 'a') + "\xC3\xA9" + "tail";
+  webView()->deliverWebMessageForTesting(R"({"functionName": ")" + accented + R"("})", std::string(kPage));
+  EXPECT_TRUE(env.logContains("unknown message: " + std::string(63, 'a')));
+  EXPECT_FALSE(env.logContains("unknown message: " + std::string(63, 'a') + "\xC3"));
 }
 
 // Loading, loaded and error states; the crash and the refresh.

@@ -109,6 +109,14 @@ std::optional<NSSize> visibleScreenSize() {
   return screens.front()->frame().size;
 }
 
+// The name as far as it is logged, cut where a character ends.
+std::string loggedName(const std::string& name) {
+  if (name.size() <= kLoggedNameLength) return name;
+  std::size_t end = kLoggedNameLength;
+  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+  return name.substr(0, end);
+}
+
 NSRect aroundCentre(NSRect old, double width, double height) {
   double cx = old.origin.x + old.size.width / 2, cy = old.origin.y + old.size.height / 2;
   return {{cx - width / 2, cy - height / 2}, {width, height}};
@@ -379,7 +387,7 @@ bool Self::onRecvWebMessage(VLUnifyWebViewProtocol& webView, const std::string& 
     showWebView();
     return true;
   }
-  VLSettingLog("unknown message: %s", name.substr(0, kLoggedNameLength).c_str());
+  VLSettingLog("unknown message: %s", loggedName(name).c_str());
   return false;
 }
 
