@@ -169,6 +169,7 @@ TEST_F(RecognitionWebPageTest, MessagesFromThePage) {
       {R"("page_loaded")", nullptr, false, ""},
       {"page_loaded", nullptr, false, ""},
       {R"({"functionName": "page_loaded"} trailing)", nullptr, false, ""},
+      {R"({"functionName": "page_loaded"})", "HTTPS://Acme.Velt.us/profile", true, "ready"},
       {R"({"functionName": "page_loaded"})", "http://acme.velt.us/profile", false, ""},
       {R"({"functionName": "action_cancel"})", "https://acme.velt.us.evil.example/x", false, ""},
       {R"({"functionName": "resize_webview", "params": {"width": 1, "height": 1}})", "https://evil.example/", false, ""},

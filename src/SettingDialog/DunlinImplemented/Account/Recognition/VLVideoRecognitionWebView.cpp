@@ -1,6 +1,7 @@
 #include "SettingDialog/DunlinImplemented/Account/Recognition/VLVideoRecognitionWebView.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -91,8 +92,12 @@ bool isHttps(const std::string& url) {
                     [](char p, char c) { return p == std::tolower(static_cast<unsigned char>(c)); });
 }
 
-// The domain's https host, empty when it has none.
-std::string httpsHost(const std::string& url) { return isHttps(url) ? VLWebViewEssentials::extractHost(url) : ""; }
+// The address's https host in lower case (hosts ignore case), empty when it has none.
+std::string httpsHost(const std::string& url) {
+  auto host = isHttps(url) ? VLWebViewEssentials::extractHost(url) : "";
+  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
+  return host;
+}
 
 double sideOf(const nlohmann::json& params, const char* key) {
   const auto* v = NSJSONPayload(params).value(key);
