@@ -113,6 +113,9 @@ const std::vector<std::pair<std::string, AccountField>>& accountFields() {
       {"email", {AccountField::Text, [](long, auto& t) { ptAppFacts().email = t; }}},
       {"display-name", {AccountField::Text, [](long, auto& t) { ptAppFacts().displayName = t; }}},
       {"web-domain", {AccountField::Text, [](long, auto& t) { ptAppFacts().webDomain = t; }}},
+      // The web session token is a secret: set here, it is never printed.
+      {"web-session-token", {AccountField::Text, [](long, auto& t) { ptAppFacts().webSessionToken = t; }}},
+      {"velt-domain", {AccountField::Text, [](long, auto& t) { ptAppFacts().veltDomain = t; }}},
       {"version", {AccountField::Text, [](long, auto& t) { plover_controls::setClientVersion(t); }}},
   };
   return fields;

@@ -16,6 +16,7 @@
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
+#include "ps/IPSAudioDeviceMgrSink.h"
 #include "ps/IPSContextSink.h"
 #include "ps/IPSVideo3dAvatarConfigSink.h"
 #include "ps/IPSVideoBkgndConfigSink.h"
@@ -113,6 +114,12 @@ const std::map<std::string, Fire>& serviceEvents() {
       {"OnVideoModelDownloaded", fire<ps::IPSVideoConfigSink>([](auto& s, auto& a) {
          s.OnVideoModelDownloaded(1, textArg(a, 0), arg(a, 1));
        })},
+      // The audio-status events the My Account page hears: spk-emb <manual> <exist>, manual-status <value>.
+      {"spk-emb", fire<ps::IPSAudioDeviceMgrSink>([](auto& s, auto& a) { s.OnSpkEmbInfoChanged(arg(a, 0), arg(a, 1)); })},
+      {"manual-status",
+       fire<ps::IPSAudioDeviceMgrSink>([](auto& s, auto& a) { s.OnManualSpkEmbStatusChanged(arg(a, 0)); })},
+      {"sr-setting", fire<ps::IPSContextSink>([](auto& s, auto&) { s.OnSmartRecognitionSettingChanged(1); })},
+      {"orchard", fire<ps::IPSContextSink>([](auto& s, auto&) { s.OnOrchardSNTSettingChanged(1); })},
   };
   return table;
 }

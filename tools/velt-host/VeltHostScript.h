@@ -156,6 +156,13 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> accountDevicesCommands();
   static bool clickAccountDevice(const std::string& name, const std::string& row, bool& handled);
   static bool answerAccountConfirmation(const std::string& title);
+  // Smart-recognition enrolment and the unified web views
+  // (VeltHostAccountEnrolmentCommands.cpp): the section's alert (NO when
+  // none is up) and the web-nav verbs of a unified web view.
+  static std::vector<std::pair<std::string, Entry>> accountEnrolmentCommands();
+  static bool answerAccountEnrolmentAlert(const std::string& title);
+  static bool isUnifyWebNav(const std::vector<std::string>& args);
+  static bool unifyWebNav(const std::vector<std::string>& args);
 
  public:
   // The apps platform and the personal wallpapers over velt-host's catalogue.
