@@ -203,7 +203,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::profi
           hostCalls();
           auto s = nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(
               nlohmann::json{{"op", "menu-choose"}, {"path", path}}.dump().c_str()));
-          if (s.contains("chosen") && !s["chosen"].get<bool>()) out() << "  no row " << text << " in the open menu\n";
+          if (s.contains("chosen") && !s.value("chosen", false)) out() << "  no row " << text << " in the open menu\n";
           bool ok = print(s);
           if (ok) printHostCalls();
           return ok && s.value("chosen", false);
