@@ -47,6 +47,8 @@ void BM_ProfileMenuOpen(benchmark::State& state) {
   }
   state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_ProfileMenuOpen);
+BENCHMARK(BM_ProfileMenuOpen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -47,7 +47,6 @@ constexpr long kChatLinkClickHours = 24;
 constexpr std::int32_t kUpgradeSource = 2;
 constexpr std::int64_t kUpdateCheckMode = 0;
 constexpr std::uint64_t kReleaseNotesSource = 1;
-constexpr const char* kChatLinkBadgeKey = "kVLDirectLinkNewBadgeDefaultsKey";
 constexpr const char* kHistoryChannel = "Developer (Nightly)";
 // Host settings, empty unless the deployment gives them: the corporate
 // mail-domain suffixes, each with its "@", and the employee survey's address.

@@ -40,7 +40,6 @@
 using namespace vl_profile_menu;
 
 namespace {
-constexpr const char* kChatLinkBadgeKey = "kVLDirectLinkNewBadgeDefaultsKey";
 constexpr long kChatLinkBadgeDays = 7;
 constexpr int kNewBadgeStyle = 6;
 constexpr vpref::vPolicyId kWhatsNewPolicy = 100;
@@ -57,7 +56,8 @@ constexpr const char* kHealthCheckTitle = "Run Velt Client Healthcheck";
 constexpr const char* kEmployeeFeedbackTitle = "Submit Veltie feedback";
 
 std::shared_ptr<NSImage> templatedImage(const std::string& name) {
-  auto image = resourceSvgImage(name);
+  // Read once: every opening rebuilds these rows.
+  auto image = resourceNamedImage(name);
   if (!image) return nullptr;
   // A copy: the named image is shared.
   auto templated = std::make_shared<NSImage>(image->name(), image->size());
