@@ -112,8 +112,8 @@ bool chatLoaded() {
 std::shared_ptr<VLHMenuItem> VLProfileMenuController::actionItem(const std::string& title, ItemAction action,
                                                                   const std::string& image) {
   auto item = VLHMenuItem::itemWithTitle(localizedString(title), {}, image);
-  item->setTarget(weakSelf(this));
   std::weak_ptr<VLProfileMenuController> weak = weakSelf(this);
+  item->setTarget(weak);
   item->setAction([weak, action] {
     if (auto self = weak.lock()) ((*self).*action)();
   });
@@ -123,8 +123,8 @@ std::shared_ptr<VLHMenuItem> VLProfileMenuController::actionItem(const std::stri
 std::shared_ptr<VLHMenuItem> VLProfileMenuController::senderItem(const std::string& title,
                                                                   void (VLProfileMenuController::*action)(const NSObject*)) {
   auto item = VLHMenuItem::itemWithTitle(title);
-  item->setTarget(weakSelf(this));
   std::weak_ptr<VLProfileMenuController> weak = weakSelf(this);
+  item->setTarget(weak);
   std::weak_ptr<VLHMenuItem> weakItem = item;
   item->setAction([weak, weakItem, action] {
     auto self = weak.lock();
