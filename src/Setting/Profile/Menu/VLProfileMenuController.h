@@ -143,8 +143,6 @@ class VLProfileMenuController : public NSObject,
   static NSColor aiCreditsValueColorForUsed(double used, double total);
   // The "Dogfood" row with its channels; nil without the updater.
   std::shared_ptr<VLHMenuItem> dogfoodUpdateChannelItem();
-  // The build: every row from the host's state now.
-  std::shared_ptr<VLHMenu> updatedMenu();
 
   using Action = std::function<void(VLProfileMenuController&, const NSControl& sender)>;
   // An icon button with the image's hover and pressed forms, sending the
@@ -186,6 +184,8 @@ class VLProfileMenuController : public NSObject,
   void initUpgradeRow();
   // The views' blocks and targets, which need the controller's own pointer.
   void wireViews();
+  // The build: every row from the host's state now.
+  std::shared_ptr<VLHMenu> updatedMenu();
   using ItemAction = void (VLProfileMenuController::*)();
   // A titled row (a key, localised) whose action goes to this controller.
   std::shared_ptr<VLHMenuItem> actionItem(const std::string& title, ItemAction action, const std::string& image = {});

@@ -69,6 +69,8 @@ TEST_F(ProfileMenuHostTest, EveryActionHandsItsChoiceToTheHostAndReportsItsEvent
       {"LN_Setting_Tab_Profile_123364/My Profile", {"navWeb 1 "}, {{721, 327}}, noApp},
       {"LN_Setting_Tab_Profile_123364/LN_PlansAndBilling_487886", {"navWeb 5 https://velt.example/billing"},
        {{722, 328}}, noApp},
+      {"LN_Setting_Tab_Profile_123364/LN_Copy_My_Chat_Link_770244", {"makeMyDirectChatLinkWithCallback"},
+       {{723, 329}}, part(ProfileMenuHostPart::DeepLink)},
       {"LN_CheckForUpdates_NewIM", {"requestUserUpdateCheckWithMode 0"}, {{725, 331}}, nullptr},
       {"LN_Uppercase_Discover_whats_New_582577", {"openReleaseNotes 1"}, {{727, 333}},
        part(ProfileMenuHostPart::CheckUpdate)},
