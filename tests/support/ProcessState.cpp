@@ -55,6 +55,7 @@
 #include "Tern/Controls.h"
 #include "VLModuleLoad.h"
 #include "Wren/VLChatMessenger.h"
+#include "Wren/VLOPConfigHelper.h"
 #include "Wren/VLThreadDataProvider.h"
 #include "ps/Controls.h"
 
@@ -151,6 +152,7 @@ void resetProcessState() {
   plover_controls::reset();
   wren_controls::resetThreads();
   wren_controls::resetMessenger();
+  wren_controls::resetOPConfig();
   coretext_controls::reset();
   NSLocale::resetForTesting();
   NSProcessInfo::resetForTesting();

@@ -149,6 +149,8 @@ class VeltHostScript {
   static bool setAccountField(const std::vector<std::string>& args);
   // The profile menu at the avatar (VeltHostProfileMenuCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> profileMenuCommands();
+  // The profile menu, the account menu and the credits popup as they are now.
+  static bool printProfileMenuState();
   static bool clickAccountControl(const std::string& name);
   // The lists and entrance of My Account (VeltHostAccountDevicesCommands.cpp):
   // a click of their controls (handled NO for another control), the
