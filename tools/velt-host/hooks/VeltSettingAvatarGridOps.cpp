@@ -167,6 +167,12 @@ nlohmann::json show(const std::shared_ptr<NSWindow>& window, const nlohmann::jso
   const auto title = request.value("title", kind + " " + std::to_string(category));
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (!records[i]) continue;
+    if (kind == "colors")
+      records[i]->setColorCategory(category);
+    else if (kind == "effects")
+      records[i]->setEffectCategory(category);
+    else
+      records[i]->setElementCategory(category);
     records[i]->setTypeTitle(title);
     if (records[i]->name().empty()) records[i]->setName(title + " " + std::to_string(i + 1));
   }

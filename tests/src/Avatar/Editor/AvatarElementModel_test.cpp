@@ -6,7 +6,9 @@
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIOSource.h"
 #include "Starling/VLHexColor.h"
+#include "Foundation/NSNotificationCenter.h"
 #include "support/HostileImages.h"
+#include "support/TaskEnvironment.h"
 
 namespace {
 
@@ -123,6 +125,45 @@ TYPED_TEST(AvatarElementModelTest, DataStateIsAskedOfTheStoreAtEveryRead) {
     EXPECT_TRUE(item->isElementDataReady());
     EXPECT_FALSE(item->isDownloading());
   }
+}
+
+// The stores tell of a finished download as each process hears it: the
+// meeting posts the notification, the service tells its 3D-avatar sinks.
+class ElementSink : public ps::IPSVideo3dAvatarConfigSink {
+ public:
+  void OnCustom3dAvatarElementDownloaded(const ps::PS3dAvatarElement& element, std::int32_t status) override {
+    heard.push_back(std::to_string(element.type) + "/" + std::to_string(element.index) + " " + std::to_string(status));
+  }
+  std::vector<std::string> heard;
+};
+
+TEST(AvatarElementStoresTest, AFinishedDownloadIsToldWithItsCategory) {
+  TaskEnvironment env;
+  auto catalogue = CustomAvatarElementCatalogue::fromJSON(
+      {{"elements", {{"11", {{{"type", 11}, {"index", 4}, {"thumbnail", "x.png"}}}}}}}, "/nowhere");
+  ASSERT_TRUE(catalogue);
+  egret_controls::setAvatarElementCatalogue(*catalogue);
+  std::vector<nlohmann::json> posted;
+  NSNotificationCenter::defaultCenter().addObserver(&posted, "k3DAvatarElementDownloaded", nullptr,
+                                                    [&](const NSNotification& n) { posted.push_back(n.userInfo); });
+  egret_controls::finishAvatarElementDownload({11, 4}, 1);
+  env.runUntilIdle();
+  NSNotificationCenter::defaultCenter().removeObserver(&posted);
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0], (nlohmann::json{{"result", 1}, {"type", 11}, {"index", 4}, {"category", 11}}));
+
+  ps_controls::installSimulatedService();
+  ps_controls::setAvatarElementCatalogue(*catalogue);
+  auto* config = MainEditorCopy::store();
+  ASSERT_TRUE(config);
+  ElementSink sink;
+  config->AddSink(&sink);
+  ps_controls::finishAvatarElementDownload({11, 4}, 0);
+  ps_controls::drainServiceThread();
+  config->RemoveSink(&sink);
+  EXPECT_EQ(sink.heard, std::vector<std::string>{"11/4 0"});
+  EXPECT_EQ(config->GetElementCategory(11), 11u);
+  EXPECT_EQ(config->IsCustom3dAvatarElementDataReady({11, 4}), 1);
 }
 
 TYPED_TEST(AvatarElementModelTest, TheMeetingDownloadsWithAZeroTheServiceWithTheIdAlone) {
