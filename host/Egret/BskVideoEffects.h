@@ -5,6 +5,7 @@
 
 #include "Plover/CStringT.h"
 #include "Plover/ConfVideoBackgroundItem.h"
+#include "Plover/Custom3DAvatarElement.h"
 
 // The meeting's stored background: kind 0 none, 1 image, 2 video, 3 blur;
 // smart keying cuts the person out without a green screen; the key colour is
@@ -87,6 +88,19 @@ class IBskCustomAvatarDataAPI {
   virtual int IsDefaultComponentReady() = 0;
   virtual int IsDownloadingDefaultComponent() = 0;
   virtual int DownloadDefaultComponent(std::int32_t option) = 0;
+  // The store's parts of a category, by index from 0; null past the end.
+  virtual std::int32_t GetElementCount(std::int32_t category) = 0;
+  virtual const velt_data::Custom3DAvatarElement_s* GetElementAt(std::int32_t category, std::int32_t index) = 0;
+  virtual std::int32_t GetElementColorCount(std::int32_t category) = 0;
+  virtual const velt_data::Custom3DAvatarElementColor_s* GetElementColorAt(std::int32_t category,
+                                                                          std::int32_t index) = 0;
+  virtual std::int32_t GetElementEffectCount(std::int32_t category) = 0;
+  virtual const velt_data::Custom3DAvatarElementEffect_s* GetElementEffectAt(std::int32_t category,
+                                                                            std::int32_t index) = 0;
+  // An element's data: 1 when present, downloading, or the download accepted.
+  virtual int IsElementDataReady(const velt_data::Custom3DAvatarElementId& elementID) = 0;
+  virtual int IsDownloadingElement(const velt_data::Custom3DAvatarElementId& elementID) = 0;
+  virtual int DownloadElement(const velt_data::Custom3DAvatarElementId& elementID, std::int32_t option) = 0;
 };
 
 

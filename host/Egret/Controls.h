@@ -8,6 +8,7 @@
 
 #include "Egret/BskVideoEffects.h"
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
+#include "Plover/CustomAvatarElementCatalogue.h"
 
 namespace egret_controls {
 // The meeting context: present or not, and its answers.
@@ -156,6 +157,13 @@ int videoSetting(const std::string& option);
 void setVideoSetting(const std::string& option, int value);
 bool videoSettingLocked(const std::string& option);
 void setVideoSettingLocked(const std::string& option, bool locked);
+// The cartoon avatar store's parts, every element's data present; one made
+// missing stays so until its download finishes with 1. The meeting then
+// posts "k3DAvatarElementDownloaded" {"result", "type", "index", "category"}
+// on the main queue, the category being where the catalogue lists it.
+void setAvatarElementCatalogue(CustomAvatarElementCatalogue catalogue);
+void setAvatarElementMissing(velt_data::Custom3DAvatarElementId id);
+void finishAvatarElementDownload(velt_data::Custom3DAvatarElementId id, std::int32_t result);
 // Every answer, state and record as at start (the router is left as it is).
 void reset();
 // The caption fonts back to the first list (reset does it too).

@@ -1,4 +1,5 @@
 #include "Egret/Egret+Internal.h"
+#include "Egret/EgretAvatarElements.h"
 
 using namespace vl_egret;
 
@@ -36,6 +37,29 @@ class SimulatedCustomAvatarDataAPI : public IBskCustomAvatarDataAPI {
   int DownloadDefaultComponent(std::int32_t option) override {
     state().call("DownloadDefaultComponent", option);
     return 1;
+  }
+  std::int32_t GetElementCount(std::int32_t category) override { return egret_avatar_elements::elementCount(category); }
+  const velt_data::Custom3DAvatarElement_s* GetElementAt(std::int32_t category, std::int32_t index) override {
+    return egret_avatar_elements::elementAt(category, index);
+  }
+  std::int32_t GetElementColorCount(std::int32_t category) override { return egret_avatar_elements::colorCount(category); }
+  const velt_data::Custom3DAvatarElementColor_s* GetElementColorAt(std::int32_t category, std::int32_t index) override {
+    return egret_avatar_elements::colorAt(category, index);
+  }
+  std::int32_t GetElementEffectCount(std::int32_t category) override {
+    return egret_avatar_elements::effectCount(category);
+  }
+  const velt_data::Custom3DAvatarElementEffect_s* GetElementEffectAt(std::int32_t category, std::int32_t index) override {
+    return egret_avatar_elements::effectAt(category, index);
+  }
+  int IsElementDataReady(const velt_data::Custom3DAvatarElementId& id) override {
+    return egret_avatar_elements::isReady(id);
+  }
+  int IsDownloadingElement(const velt_data::Custom3DAvatarElementId& id) override {
+    return egret_avatar_elements::isDownloading(id);
+  }
+  int DownloadElement(const velt_data::Custom3DAvatarElementId& id, std::int32_t option) override {
+    return egret_avatar_elements::download(id, option);
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "Dispatch/Dispatch.h"
 #include "Egret/Egret+Internal.h"
+#include "Egret/EgretAvatarElements.h"
 #include "Egret/EgretAvatars.h"
 #include "Egret/EgretRealisticAvatars.h"
 #include "Foundation/NSNotificationCenter.h"
@@ -232,6 +233,7 @@ void clearCalls() {
 void reset() {
   resetCaptionFonts();
   egret_avatars::reset();
+  egret_avatar_elements::reset();
   egret_realistic::reset();
   auto& s = state();
   s.contextPresent = false;

@@ -260,6 +260,15 @@ void finishDefaultComponentDownload(std::int32_t status) {
   fireSinks<ps::IPSVideo3dAvatarConfigSink>(
       [&](ps::IPSVideo3dAvatarConfigSink& sink) { sink.OnCustom3dAvatarDefaultComponentDownloaded(status); });
 }
+void setAvatarElementCatalogue(CustomAvatarElementCatalogue catalogue) {
+  service().video3dAvatarConfig().setElementCatalogue(std::move(catalogue));
+}
+void setAvatarElementMissing(ps::PS3dAvatarElement element) { service().video3dAvatarConfig().setElementMissing(element); }
+void finishAvatarElementDownload(ps::PS3dAvatarElement element, std::int32_t status) {
+  service().video3dAvatarConfig().finishElementDownload(element, status);
+  fireSinks<ps::IPSVideo3dAvatarConfigSink>(
+      [&](ps::IPSVideo3dAvatarConfigSink& sink) { sink.OnCustom3dAvatarElementDownloaded(element, status); });
+}
 void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::set<std::string> readyPaths) {
   service().videoBkgndConfig().setItems(std::move(items), std::move(readyPaths));
 }

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Plover/CustomAvatarElementCatalogue.h"
 #include "ps/IPSPersonalWallpaperConfig.h"
 #include "ps/IPSVideoStudioEffectConfig.h"
 #include "ps/PSTypes.h"
@@ -119,6 +120,12 @@ void finishAvatarDownload(ps::AvatarId id, std::int32_t isCustom, std::int32_t s
 // setAnswer("IsDefaultComponentReady", 1)); the sinks hear
 // OnCustom3dAvatarDefaultComponentDownloaded.
 void finishDefaultComponentDownload(std::int32_t status);
+// The cartoon store's parts, every element's data present; one made missing
+// stays so until its download finishes with 1. Finishing tells the 3D-avatar
+// sinks OnCustom3dAvatarElementDownloaded on the service thread.
+void setAvatarElementCatalogue(CustomAvatarElementCatalogue catalogue);
+void setAvatarElementMissing(ps::PS3dAvatarElement element);
+void finishAvatarElementDownload(ps::PS3dAvatarElement element, std::int32_t status);
 // Virtual backgrounds (with the paths whose original is present) and
 // wallpapers (with the ids whose file is present).
 void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::set<std::string> readyPaths);

@@ -80,8 +80,9 @@ void NSCollectionView::layoutFromLayout() {
 
 void NSCollectionView::resizeWithOldSuperviewSize(NSSize oldSize) {
   auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
-  if (!clip) return NSView::resizeWithOldSuperviewSize(oldSize);
-  setFrameSize({clip->frame().size.width, std::max(frame().size.height, clip->frame().size.height)});
+  if (!clip) NSView::resizeWithOldSuperviewSize(oldSize);
+  else setFrameSize({clip->frame().size.width, std::max(frame().size.height, clip->frame().size.height)});
+  if (usesContent_) layoutContent();
 }
 
 std::vector<std::shared_ptr<NSCollectionViewItem>> NSCollectionView::visibleItems() const {

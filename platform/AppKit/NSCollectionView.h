@@ -115,6 +115,33 @@ class NSCollectionView : public NSView {
   // The header or footer shown for a section; nil when none.
   std::shared_ptr<NSView> supplementaryView(const std::string& kind, std::int64_t section) const;
 
+  // The array-content form (NSCollectionView+Content.cpp): one item per
+  // object, made by newItemForRepresentedObject unless the object shows
+  // already, placed in rows of the item size (the maximum, when set, else
+  // the minimum) with at most maxNumberOfColumns a row (0: as many as fit),
+  // the spare width spread evenly around the columns. An item's view entering
+  // the window with the collection view gets its appear calls.
+  const std::vector<std::shared_ptr<NSObject>>& content() const { return content_; }
+  void setContent(std::vector<std::shared_ptr<NSObject>> content);
+  virtual std::shared_ptr<NSCollectionViewItem> newItemForRepresentedObject(const std::shared_ptr<NSObject>& object);
+  const std::vector<std::shared_ptr<NSCollectionViewItem>>& contentItems() const { return contentItems_; }
+  NSSize minItemSize() const { return minItemSize_; }
+  void setMinItemSize(NSSize size);
+  NSSize maxItemSize() const { return maxItemSize_; }
+  void setMaxItemSize(NSSize size);
+  std::uint64_t maxNumberOfColumns() const { return maxColumns_; }
+  void setMaxNumberOfColumns(std::uint64_t columns);
+  bool allowsMultipleSelection() const { return multipleSelection_; }
+  void setAllowsMultipleSelection(bool on) { multipleSelection_ = on; }
+  // The positions of the selected items; setting it changes the state of
+  // each item whose state differs, deselections first.
+  std::vector<std::size_t> selectionIndexes() const;
+  void setSelectionIndexes(const std::vector<std::size_t>& indexes);
+  // When selectable, a click selects the content item under it alone; a
+  // click on no item clears the selection.
+  void mouseDown(const NSEvent& event) override;
+  void viewDidMoveToWindow() override;
+
  private:
   std::shared_ptr<NSCollectionViewLayout> layout_;
   std::weak_ptr<NSCollectionViewDataSource> dataSource_;
@@ -128,4 +155,11 @@ class NSCollectionView : public NSView {
   std::map<std::pair<std::string, std::string>, std::string> supplementaryClasses_;
   std::vector<std::vector<std::shared_ptr<NSCollectionViewItem>>> items_;
   std::map<std::pair<std::string, std::int64_t>, std::shared_ptr<NSView>> supplementary_;
+  void layoutContent();
+  bool usesContent_ = false;
+  std::vector<std::shared_ptr<NSObject>> content_;
+  std::vector<std::shared_ptr<NSCollectionViewItem>> contentItems_;
+  NSSize minItemSize_, maxItemSize_;
+  std::uint64_t maxColumns_ = 0;
+  bool multipleSelection_ = false;
 };

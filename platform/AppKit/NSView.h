@@ -16,6 +16,7 @@
 class NSCursor;
 class NSWindow;
 class NSScrollView;
+class NSTrackingArea;
 
 inline constexpr const char* NSViewFrameDidChangeNotification = "NSViewFrameDidChangeNotification";
 inline constexpr const char* NSViewBoundsDidChangeNotification = "NSViewBoundsDidChangeNotification";
@@ -210,6 +211,15 @@ class NSView : public NSResponder {
   void setWindowForContentView(std::weak_ptr<NSWindow> window);
   // Told after the view (with its superviews) entered, left or changed its window.
   virtual void viewDidMoveToWindow() {}
+  // Told before, with the window it goes to (nil: none).
+  virtual void viewWillMoveToWindow(NSWindow* newWindow) { (void)newWindow; }
+
+  // Tracking areas in the order added; the view's size changing runs
+  // updateTrackingAreas while it holds any.
+  const std::vector<std::shared_ptr<NSTrackingArea>>& trackingAreas() const { return trackingAreas_; }
+  void addTrackingArea(const std::shared_ptr<NSTrackingArea>& area);
+  void removeTrackingArea(const std::shared_ptr<NSTrackingArea>& area);
+  virtual void updateTrackingAreas() {}
 
  protected:
   // Extra text on the view's line.
@@ -221,8 +231,9 @@ class NSView : public NSResponder {
   // Marks the view and its ancestors changed, up to one marked already since
   // the last moment (its ancestors are too).
   void noteLayoutChange();
-  // Tells the view and its subviews that their window changed.
+  // Tells the view and its subviews that their window changed, or will.
   void notifyMovedToWindow();
+  void notifyWillMoveToWindow(NSWindow* newWindow);
 
   NSRect frame_;
   NSPoint boundsOrigin_;
@@ -249,6 +260,7 @@ class NSView : public NSResponder {
   double alphaValue_ = 1;
   std::string toolTip_;
   std::vector<CursorRect> cursorRects_;
+  std::vector<std::shared_ptr<NSTrackingArea>> trackingAreas_;
   std::vector<NSLayoutConstraint> constraints_;
   std::vector<std::weak_ptr<NSView>> preferKeyViews_;
   std::map<const void*, std::any> associated_;

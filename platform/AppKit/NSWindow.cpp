@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "AppKit/NSApplication.h"
+#include "AppKit/NSTrackingArea.h"
 #include "Foundation/NSNotificationCenter.h"
 
 NSWindow::NSWindow(NSRect contentRect, unsigned styleMask) : frame_(contentRect), styleMask_(styleMask) {
@@ -91,7 +92,9 @@ void NSWindow::sendEvent(const NSEvent& event) {
     case NSEvent::Type::LeftMouseUp: return target->mouseUp(event);
     case NSEvent::Type::RightMouseUp: return target->rightMouseUp(event);
     case NSEvent::Type::OtherMouseUp: return target->otherMouseUp(event);
-    case NSEvent::Type::MouseMoved: return target->mouseMoved(event);
+    case NSEvent::Type::MouseMoved:
+      NSTrackingAreasMovePointer(*this, event.locationInWindow);
+      return target->mouseMoved(event);
     case NSEvent::Type::ScrollWheel: return target->scrollWheel(event);
     default: return;
   }

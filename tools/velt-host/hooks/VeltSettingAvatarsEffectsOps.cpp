@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "VeltSettingAvatarGrid.h"
 #include "VeltSettingEffectsHook.h"
 #include "VeltSettingEffectsSectionOps.h"
 
@@ -48,7 +49,8 @@ nlohmann::json describe(VLVirtualEffectsPage& page, Section& section) {
           {"editor", editor && editor->isHumanAvatarWindowShowing()
                          ? nlohmann::json{{"realistic", editor->isCreatingRealisticAvatar()},
                                           {"type", editor->avatarID().type},
-                                          {"index", editor->avatarID().index}}
+                                          {"index", editor->avatarID().index},
+                                          {"grid", VeltSettingDescribeAvatarGrid(editor->window())}}
                          : nlohmann::json(nullptr)},
           {"mask", section.avatarWindowMaskView() != nullptr}};
 }
