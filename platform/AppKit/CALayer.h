@@ -12,13 +12,6 @@
 
 class NSImage;
 
-// How a layer places its contents in its bounds.
-inline constexpr const char* kCAGravityResize = "resize";
-inline constexpr const char* kCAGravityCenter = "center";
-inline constexpr const char* kCAGravityResizeAspectFill = "resizeAspectFill";
-
-class NSImage;
-
 // How a layer's contents sit in its bounds.
 inline constexpr const char* kCAGravityCenter = "center";
 inline constexpr const char* kCAGravityResize = "resize";
@@ -73,16 +66,14 @@ struct CALayer {
   CALayer* superlayer = nullptr;
   // Only what the mask covers shows.
   std::shared_ptr<CALayer> mask;
-  // The picture drawn in the bounds, placed by the gravity, at its scale.
-  std::shared_ptr<NSImage> contents;
-  const char* contentsGravity = kCAGravityResize;
   double contentsScale = 1;
   // The point of the bounds (unit square) the position names.
   NSPoint anchorPoint{0.5, 0.5};
   double opacity = 1;
   // Whether the latest change through a setter happened with actions off.
   bool lastChangeWithoutActions = false;
-  // The image the layer shows, the object itself, placed by the gravity.
+  // The image the layer shows, the object itself, placed by the gravity at
+  // its scale.
   std::shared_ptr<NSImage> contents;
   std::string contentsGravity = kCAGravityResize;
 
@@ -133,7 +124,6 @@ struct CATextLayer : CALayer {
   double fontSize = 36;
   std::optional<NSColor> foregroundColor;
   std::string alignmentMode = "natural";
-  double contentsScale = 1;
 };
 
 inline void CALayer::insertSublayerAtIndex(const std::shared_ptr<CALayer>& layer, std::size_t index) {

@@ -18,16 +18,7 @@ class NSProgressIndicator : public NSView {
   bool isAnimating() const { return animating_; }
   NSControlSize controlSize() const { return controlSize_; }
   void setControlSize(NSControlSize size) { controlSize_ = size; }
-  // Whether a stopped indicator still shows (YES at first).
-  bool isDisplayedWhenStopped() const { return displayedWhenStopped_; }
-  void setDisplayedWhenStopped(bool on) { displayedWhenStopped_ = on; }
   bool isShown() const { return !isHidden() && (animating_ || displayedWhenStopped_); }
-  // A spinner's square by control size: 32, 16 or 10 points.
-  void sizeToFit() {
-    if (style_ != NSProgressIndicatorStyle::Spinning) return;
-    double side = controlSize_ == NSControlSizeSmall ? 16 : controlSize_ == NSControlSizeMini ? 10 : 32;
-    setFrameSize({side, side});
-  }
   bool isIndeterminate() const { return indeterminate_; }
   void setIndeterminate(bool on) { indeterminate_ = on; }
   // Whether it shows while not animating.
@@ -53,6 +44,5 @@ class NSProgressIndicator : public NSView {
   bool displayedWhenStopped_ = true;
   NSControlSize controlSize_ = NSControlSizeRegular;
   bool indeterminate_ = true;
-  bool displayedWhenStopped_ = true;
   std::string appearanceName_;
 };
