@@ -113,6 +113,8 @@ const std::vector<std::pair<std::string, AccountField>>& accountFields() {
       {"email", {AccountField::Text, [](long, auto& t) { ptAppFacts().email = t; }}},
       {"display-name", {AccountField::Text, [](long, auto& t) { ptAppFacts().displayName = t; }}},
       {"web-domain", {AccountField::Text, [](long, auto& t) { ptAppFacts().webDomain = t; }}},
+      {"velt-domain", {AccountField::Text, [](long, auto& t) { ptAppFacts().veltDomain = t; }}},
+      {"gov-user", {AccountField::Flag, [](long v, auto&) { ptAppFacts().govUser = static_cast<int>(v); }}},
       {"version", {AccountField::Text, [](long, auto& t) { plover_controls::setClientVersion(t); }}},
   };
   return fields;

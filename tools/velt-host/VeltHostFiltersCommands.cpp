@@ -113,6 +113,14 @@ const std::map<std::string, Fire>& serviceEvents() {
       {"OnVideoModelDownloaded", fire<ps::IPSVideoConfigSink>([](auto& s, auto& a) {
          s.OnVideoModelDownloaded(1, textArg(a, 0), arg(a, 1));
        })},
+      // What the Video tile follows in scene 1: the camera, studio publishing, an app's immersive mode.
+      {"OnVideoDefaultDeviceIdChanged", fire<ps::IPSVideoConfigSink>([](auto& s, auto& a) {
+         s.OnVideoDefaultDeviceIdChanged(1, textArg(a, 0), false);
+       })},
+      {"OnIsVappStudioPublishingChanged",
+       fire<ps::IPSContextSink>([](auto& s, auto& a) { s.OnIsVappStudioPublishingChanged(arg(a, 0) != 0); })},
+      {"OnIsMySelfInVeltAppImmersiveModeChanged",
+       fire<ps::IPSContextSink>([](auto& s, auto& a) { s.OnIsMySelfInVeltAppImmersiveModeChanged(arg(a, 0) != 0); })},
   };
   return table;
 }
