@@ -100,4 +100,17 @@ TEST(VeltHostVideoTabTest, TheMainProcesssVideoTileFollowsTheService) {
   EXPECT_EQ(output.find("user setting 241"), std::string::npos);
 }
 
+// A government account's header links to the government-edition site.
+TEST(VeltHostVideoTabTest, AGovernmentAccountGetsTheGovernmentSite) {
+  bool clean = false;
+  auto output = runScript(afterStartUp("account velt-domain veltus.example\n"
+                                       "account gov-user yes\n"
+                                       "effects-window show\n"
+                                       "effects-page\n"),
+                          clean);
+  SCOPED_TRACE(output);
+  EXPECT_TRUE(clean);
+  expectIn(output, "links to \"https://veltus.example/gov/support\"\n");
+}
+
 }  // namespace
