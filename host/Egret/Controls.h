@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Egret/BskDeviceInfo.h"
 #include "Egret/BskVideoEffects.h"
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
 #include "Plover/CustomAvatarElementCatalogue.h"
@@ -164,6 +165,13 @@ void setVideoSettingLocked(const std::string& option, bool locked);
 void setAvatarElementCatalogue(CustomAvatarElementCatalogue catalogue);
 void setAvatarElementMissing(velt_data::Custom3DAvatarElementId id);
 void finishAvatarElementDownload(velt_data::Custom3DAvatarElementId id, std::int32_t result);
+// The Video tile's options on the video interface, the same way: "OriginalRatio",
+// "HDVideo" and "MirrorMyVideo" (which answers user setting 241 once it is
+// stored). The mirror modes set, in order.
+std::vector<std::int32_t> mirrorModes();
+// The camera list as the meeting hands it out, null entries and flags as
+// given, in place of the machine's cameras; nullopt goes back to them.
+void setCameraRecords(std::optional<std::vector<std::optional<BskDeviceInfo>>> records);
 // Every answer, state and record as at start (the router is left as it is).
 void reset();
 // The caption fonts back to the first list (reset does it too).

@@ -65,6 +65,10 @@ class SimulatedConfInst : public IBskConfInst {
   void SetNeedSmartRecognitionPopup(std::int32_t kind, bool popup) override {
     state().call("SetNeedSmartRecognitionPopup", kind, popup);
   }
+  int IsMySelfInVappImmersiveMode() override {
+    state().call("IsMySelfInVappImmersiveMode");
+    return static_cast<int>(state().answer("IsMySelfInVappImmersiveMode", 0));
+  }
 };
 
 class SimulatedConfAPI : public IBskConfAPI {

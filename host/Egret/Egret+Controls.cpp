@@ -12,7 +12,7 @@ namespace {
 const char* const kInterfaces[] = {"IBskAudioAPI",        "IBskVideoAPI",         "IBskConfAPI",
                                    "IBskConfInst",        "VLConfSession",        "IBskConfInstContext",
                                    "IBskVideoSettingAPI", "IBskCustomAvatarDataAPI", "IBskVideoPhotorealisticAvatarDataMgr",
-                                   "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI"};
+                                   "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI", "IBskStudioAPI"};
 }  // namespace
 
 using namespace vl_egret;
@@ -141,6 +141,14 @@ void setRenderObjects(std::vector<RenderObject> renders) {
   state().renders = std::move(renders);
   ++state().rendersChanged;
 }
+std::vector<std::int32_t> mirrorModes() {
+  std::lock_guard lock(state().mutex);
+  return state().mirrorModes;
+}
+void setCameraRecords(std::optional<std::vector<std::optional<BskDeviceInfo>>> records) {
+  std::lock_guard lock(state().mutex);
+  state().cameraRecords = std::move(records);
+}
 void setCurrentCamera(std::optional<std::string> cameraID) {
   std::lock_guard lock(state().mutex);
   state().currentCamera = std::move(cameraID);
@@ -250,6 +258,9 @@ void reset() {
   s.answers.clear();
   s.supportLink.clear();
   s.nullEntries = false;
+  s.cameraRecords.reset();
+  s.cameraRecordCopies.clear();
+  s.mirrorModes.clear();
   s.selected.clear();
   s.playbackMilliseconds = kDefaultPlaybackMilliseconds;
   s.firstTimeFlags = 0;

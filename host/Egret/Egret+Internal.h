@@ -75,6 +75,9 @@ struct ConfState {
   std::map<std::string, std::int64_t> answers;
   std::string supportLink;
   bool nullEntries = false;
+  std::optional<std::vector<std::optional<BskDeviceInfo>>> cameraRecords;  // in place of the catalogue's
+  std::vector<BskDeviceInfo> cameraRecordCopies;
+  std::vector<std::int32_t> mirrorModes;
   std::map<std::string, std::string> selected;  // kind -> id; empty: the system's default
   std::optional<std::int64_t> playbackMilliseconds = kDefaultPlaybackMilliseconds;
   std::uint64_t firstTimeFlags = 0;

@@ -8,6 +8,7 @@
 #include "Egret/EgretRealisticAvatars.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
+#include "Plover/PolicyStore.h"
 
 using namespace vl_egret;
 
@@ -65,6 +66,17 @@ class SimulatedRenderObject : public IBskRenderObject {
  private:
   egret_controls::RenderObject record_;
   SimulatedDeviceController controller_;
+};
+
+// The user setting the meeting mirrors the own video by.
+constexpr vpref::vPolicyId kMirrorPolicy = 241;
+
+class SimulatedStudioAPI : public IBskStudioAPI {
+ public:
+  int IsStudioPublishing() override {
+    state().call("IsStudioPublishing");
+    return static_cast<int>(state().answer("IsStudioPublishing", 0));
+  }
 };
 
 class SimulatedVideoAPI : public IBskVideoAPI {
@@ -336,6 +348,41 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     std::lock_guard lock(state().mutex);
     state().studio.clear();
   }
+
+  int IsOriginalRatioEnabled() override {
+    state().call("IsOriginalRatioEnabled");
+    return egret_controls::videoSetting("OriginalRatio");
+  }
+  void EnableOriginalRatio(bool enable) override {
+    state().call("EnableOriginalRatio", enable);
+    egret_controls::setVideoSetting("OriginalRatio", enable ? 1 : 0);
+  }
+  int IsHDVideoEnabled(bool* locked) override {
+    state().call("IsHDVideoEnabled", locked != nullptr);
+    if (locked && egret_controls::videoSettingLocked("HDVideo")) *locked = true;
+    return egret_controls::videoSetting("HDVideo");
+  }
+  void EnableHDVideo(bool enable) override {
+    state().call("EnableHDVideo", enable);
+    egret_controls::setVideoSetting("HDVideo", enable ? 1 : 0);
+  }
+  int CanSupportVideoCapability(std::int32_t capability, std::int32_t option) override {
+    state().call("CanSupportVideoCapability", capability, option);
+    return static_cast<int>(state().answer("CanSupportVideoCapability", 0));
+  }
+  // The meeting mirrors as the user's setting says once it is stored.
+  int IsMirrorVideoEnabled(bool* locked) override {
+    state().call("IsMirrorVideoEnabled", locked != nullptr);
+    if (locked && egret_controls::videoSettingLocked("MirrorMyVideo")) *locked = true;
+    if (auto stored = PolicyStore::shared().value(kMirrorPolicy)) return *stored != 0 ? 1 : 0;
+    return egret_controls::videoSetting("MirrorMyVideo");
+  }
+  void SetMirrorMode(std::int32_t view, std::int32_t mode, std::int32_t apply) override {
+    state().call("SetMirrorMode", view, mode, apply);
+    std::lock_guard lock(state().mutex);
+    state().mirrorModes.push_back(mode);
+  }
+  IBskStudioAPI* GetStudioAPI() override { return handOut<IBskStudioAPI, SimulatedStudioAPI>("IBskStudioAPI"); }
 
   void GetCameraList(std::vector<BskDeviceInfo*>& devices) override {
     state().call("GetCameraList");

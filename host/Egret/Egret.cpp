@@ -21,6 +21,15 @@ void fillList(const std::string& kind, std::vector<BskDeviceInfo*>& out) {
   auto devices = catalogueList(kind);
   auto& s = state();
   std::lock_guard lock(s.mutex);
+  if (kind == "camera" && s.cameraRecords) {
+    s.cameraRecordCopies.clear();
+    for (const auto& r : *s.cameraRecords)
+      if (r) s.cameraRecordCopies.push_back(*r);
+    out.clear();
+    std::size_t next = 0;
+    for (const auto& r : *s.cameraRecords) out.push_back(r ? &s.cameraRecordCopies[next++] : nullptr);
+    return;
+  }
   auto selectedID = s.selected[kind];
   bool known = false;
   for (const auto& d : devices) known = known || d.id == selectedID;

@@ -8,6 +8,13 @@
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
 #include "Plover/CStringT.h"
 
+// The meeting's studio: 1 while it publishes.
+class IBskStudioAPI {
+ public:
+  virtual ~IBskStudioAPI() = default;
+  virtual int IsStudioPublishing() = 0;
+};
+
 // The meeting's video interface, as far as the settings use it. Views are
 // the NSView pointers the caller draws in.
 class IBskVideoAPI {
@@ -29,6 +36,20 @@ class IBskVideoAPI {
   // The flags are the meeting's own; the alias may be empty.
   virtual int SelectCamera(const Bsk::CStringT<char>& deviceID, int flag1, const Bsk::CStringT<char>& deviceName,
                            const Bsk::CStringT<char>& alias, int flag2, int flag3) = 0;
+
+  // The camera options of the Video tile: original ratio (non-zero on), HD
+  // and mirroring (1 on; a locked flag the caller cleared), HD's capability
+  // by number and option (non-zero usable), and the mirror mode, whose
+  // arguments are the meeting's own.
+  virtual int IsOriginalRatioEnabled() = 0;
+  virtual void EnableOriginalRatio(bool enable) = 0;
+  virtual int IsHDVideoEnabled(bool* locked) = 0;
+  virtual void EnableHDVideo(bool enable) = 0;
+  virtual int CanSupportVideoCapability(std::int32_t capability, std::int32_t option) = 0;
+  virtual int IsMirrorVideoEnabled(bool* locked) = 0;
+  virtual void SetMirrorMode(std::int32_t view, std::int32_t mode, std::int32_t apply) = 0;
+  // Null when the meeting has no studio.
+  virtual IBskStudioAPI* GetStudioAPI() = 0;
 
   // What the machine can do: 1 when supported.
   virtual int CanSupportBlurVirtualBackground(std::int32_t option) = 0;

@@ -11,6 +11,7 @@
 
 #include "AppKit/NSButton.h"
 #include "AppKit/NSColor.h"
+#include "AppKit/NSMutableAttributedString.h"
 #include "AppKit/NSEvent.h"
 #include "Starling/VLButtonPigmentProtocol.h"
 #include "Starling/VLHotkeyConfiguration.h"
@@ -205,7 +206,34 @@ class VLButton : public NSButton {
 // hot-key id (setValueIdentifier), its state is that id's stored state.
 class VLCheckButton : public VLButton {
  public:
+  // The box and the gap before the title; one line of title is at least the box high.
+  static constexpr double kBoxWidth = 20;
+  static constexpr double kBoxHeight = 16;
   using VLButton::VLButton;
+  // checkboxWithTitle:target:action:frame:; the action holds its target as the caller chose.
+  static std::shared_ptr<VLCheckButton> checkboxWithTitle(std::string title, Action action, NSRect frame) {
+    auto box = std::make_shared<VLCheckButton>(frame);
+    box->setTitle(std::move(title));
+    box->setAction(std::move(action));
+    box->checkbox_ = true;
+    return box;
+  }
+  const NSColor* normalTitleColor() const { return titleColor(0); }
+  void setNormalTitleColor(NSColor color) { setTitleColor(std::move(color), 0); }
+  // A check box made as one: the box beside the title on one line.
+  NSSize intrinsicContentSize() const override {
+    if (!checkbox_) return VLButton::intrinsicContentSize();
+    auto text = NSAttributedString(title(), font()).size();
+    return {kBoxWidth + text.width, std::max(text.height, kBoxHeight)};
+  }
+  // The height the title needs wrapped at the width (the box's part taken off).
+  double getHeightToFitByWidth(double width) const {
+    NSStringAttributes attributes;
+    attributes.font = font();
+    NSMutableAttributedString text(title(), attributes);
+    auto rect = text.boundingRectWithSize({std::max(width - kBoxWidth, 1.0), 0}, NSStringDrawingUsesLineFragmentOrigin);
+    return std::max(rect.size.height, kBoxHeight);
+  }
   void performClick() override {
     if (!isEnabled()) return;
     setState(state() == NSControlStateValueOn ? NSControlStateValueOff : NSControlStateValueOn);
@@ -234,4 +262,5 @@ class VLCheckButton : public VLButton {
  private:
   std::string valueIdentifier_;
   bool valueGlobal_ = false;
+  bool checkbox_ = false;
 };

@@ -208,6 +208,9 @@ void setQualityReport(const std::string& deviceID, std::optional<std::vector<cha
     controller->setQualityReport(std::move(bytes), size);
 }
 void setOriginalRatio(ps::PSScene scene, bool on) { service().videoConfig().setOriginalRatio(scene, on); }
+void setVideoMandatory(const std::string& setter, ps::PSScene scene, bool mandatory) {
+  service().videoConfig().setMandatory(setter, scene, mandatory);
+}
 void setRenderSourceActive(void* view, bool active) {
   if (auto* render = service().renderMgr().renderOf(view)) render->setVideoSourceActive(active);
 }

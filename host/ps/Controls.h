@@ -74,6 +74,9 @@ void setCameraRotation(const std::string& deviceID, std::int32_t rotation);
 std::optional<std::int32_t> cameraRotation(const std::string& deviceID);
 void setQualityReport(const std::string& deviceID, std::optional<std::vector<char>> bytes, std::uint32_t size);
 void setOriginalRatio(ps::PSScene scene, bool on);
+// A video setting of a scene enforced, by its setter's name ("EnableHDVideo"):
+// its query then sets the mandatory flag.
+void setVideoMandatory(const std::string& setter, ps::PSScene scene, bool mandatory);
 // The web agent's answers: "shareURLPrefix" (the share address is the prefix
 // and the recording id), "libraryUrl", "domain", "vak".
 // The picture a camera shows (a PNG or JPEG); a started render shows its

@@ -38,7 +38,8 @@ class SimUserProfile : public INBUserProfile {
 // allowed-unmute hosts and the profile are state that reads back.
 class SimContext : public SimInterface<IPSContext, IPSContextSink>,
                    public IPSMeetingUIConfig,
-                   public IPSDeepfakeConfig {
+                   public IPSDeepfakeConfig,
+                   public IPSMeetingStatus {
  public:
   explicit SimContext(SimState& state) : SimInterface("IPSContext", state) {}
 
@@ -115,6 +116,12 @@ class SimContext : public SimInterface<IPSContext, IPSContextSink>,
     return state_.get<IPSDeepfakeConfig>("IPSDeepfakeConfig") ? this : nullptr;
   }
   int IsVideoEffectsDisabled() override { return query("IsVideoEffectsDisabled"); }
+  // Handed out unless "IPSMeetingStatus" is made unavailable; answers the seeded facts.
+  IPSMeetingStatus* GetMeetingStatus() override {
+    return state_.get<IPSMeetingStatus>("IPSMeetingStatus") ? this : nullptr;
+  }
+  int IsVappStudioPublishing() override { return query("IsVappStudioPublishing"); }
+  int IsMySelfInVeltAppImmersiveMode() override { return query("IsMySelfInVeltAppImmersiveMode"); }
   // Asks until told otherwise.
   int IsAskBeforeRemovingAppFilter() override { return state_.fact("IsAskBeforeRemovingAppFilter", 1); }
   void SetAskBeforeRemovingAppFilter(bool ask) override {

@@ -130,6 +130,7 @@ const std::vector<std::pair<std::string, AccountField>>& accountFields() {
       // The web session token is a secret: set here, it is never printed.
       {"web-session-token", {AccountField::Text, [](long, auto& t) { ptAppFacts().webSessionToken = t; }}},
       {"velt-domain", {AccountField::Text, [](long, auto& t) { ptAppFacts().veltDomain = t; }}},
+      {"gov-user", {AccountField::Flag, [](long v, auto&) { ptAppFacts().govUser = static_cast<int>(v); }}},
       {"version", {AccountField::Text, [](long, auto& t) { plover_controls::setClientVersion(t); }}},
   };
   return fields;

@@ -73,6 +73,13 @@ bool printPage(const nlohmann::json& request) {
     out() << "  section " << (name.find(' ') == std::string::npos ? name : "\"" + name + "\"");
     if (!s["header"].get<std::string>().empty()) out() << " \"" << s["header"].get<std::string>() << "\"";
     out() << ", footer " << s["footer"] << "\n";
+    if (!s["videoHeader"].is_null()) {
+      const auto& h = s["videoHeader"];
+      auto help = h["help"].get<std::string>();
+      for (auto at = help.find('\n'); at != std::string::npos; at = help.find('\n', at)) help.replace(at, 1, " / ");
+      out() << "    header \"" << h["title"].get<std::string>() << "\", \"" << h["line"].get<std::string>()
+            << "\", help \"" << help << "\" links to \"" << h["link"].get<std::string>() << "\"\n";
+    }
     for (const auto& t : s["tiles"]) {
       out() << "    " << t["kind"].get<std::string>() << " \"" << t["name"].get<std::string>() << "\""
             << (t["selected"].get<bool>() ? " selected" : "") << (t["disabled"].get<bool>() ? " disabled" : "");
@@ -86,7 +93,7 @@ bool printPage(const nlohmann::json& request) {
     if (!s["switch"].is_null()) {
       const auto& w = s["switch"];
       out() << "    switch \"" << w["title"].get<std::string>() << "\" on " << yesNo(w["on"].get<bool>()) << ", enabled "
-            << yesNo(w["enabled"].get<bool>());
+            << yesNo(w["enabled"].get<bool>()) << ", help icon " << yesNo(w["helpIcon"].get<bool>());
       if (!w["toolTip"].get<std::string>().empty()) out() << ", tip \"" << w["toolTip"].get<std::string>() << "\"";
       auto help = w["help"].get<std::string>();
       for (auto at = help.find('\n'); at != std::string::npos; at = help.find('\n', at)) help.replace(at, 1, " / ");

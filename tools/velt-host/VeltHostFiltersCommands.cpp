@@ -120,6 +120,14 @@ const std::map<std::string, Fire>& serviceEvents() {
        fire<ps::IPSAudioDeviceMgrSink>([](auto& s, auto& a) { s.OnManualSpkEmbStatusChanged(arg(a, 0)); })},
       {"sr-setting", fire<ps::IPSContextSink>([](auto& s, auto&) { s.OnSmartRecognitionSettingChanged(1); })},
       {"orchard", fire<ps::IPSContextSink>([](auto& s, auto&) { s.OnOrchardSNTSettingChanged(1); })},
+      // What the Video tile follows in scene 1: the camera, studio publishing, an app's immersive mode.
+      {"OnVideoDefaultDeviceIdChanged", fire<ps::IPSVideoConfigSink>([](auto& s, auto& a) {
+         s.OnVideoDefaultDeviceIdChanged(1, textArg(a, 0), false);
+       })},
+      {"OnIsVappStudioPublishingChanged",
+       fire<ps::IPSContextSink>([](auto& s, auto& a) { s.OnIsVappStudioPublishingChanged(arg(a, 0) != 0); })},
+      {"OnIsMySelfInVeltAppImmersiveModeChanged",
+       fire<ps::IPSContextSink>([](auto& s, auto& a) { s.OnIsMySelfInVeltAppImmersiveModeChanged(arg(a, 0) != 0); })},
   };
   return table;
 }

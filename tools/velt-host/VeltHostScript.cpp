@@ -116,6 +116,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : effectsPageCommands()) commands.push_back(std::move(command));
   for (auto& command : effectsTileCommands()) commands.push_back(std::move(command));
   for (auto& command : effectsTabsCommands()) commands.push_back(std::move(command));
+  for (auto& command : videoTabCommands()) commands.push_back(std::move(command));
   for (auto& command : createBackgroundCommands()) commands.push_back(std::move(command));
   for (auto& command : avatarCommands()) commands.push_back(std::move(command));
   for (auto& command : animalAvatarCommands()) commands.push_back(std::move(command));

@@ -112,6 +112,8 @@ class VeltHostScript {
   // The effects page's search entries, green-screen flag and create-background flow (VeltHostCreateBackgroundCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> createBackgroundCommands();
   static bool printEffectsFrames(long scene);
+  // The Video tab's tiles and the meeting's camera appearance (VeltHostVideoTabCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> videoTabCommands();
   // The Filters section, the effects alerts and the service's effects callbacks (VeltHostFiltersCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> filtersCommands();
   // The Filters section and the effects alerts, for the page-wide commands (VeltHostFiltersCommands.cpp).

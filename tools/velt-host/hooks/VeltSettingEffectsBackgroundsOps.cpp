@@ -20,6 +20,7 @@
 #include "VeltSettingEffectsHook.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
+#include "VirtualEffects/View/VLVECollectionVideoHeadView.h"
 #include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
@@ -59,6 +60,7 @@ nlohmann::json describeSwitch(const std::shared_ptr<NSView>& view) {
           {"on", s->state() == NSControlStateValueOn},
           {"enabled", s->enable()},
           {"toolTip", s->toolTip()},
+          {"helpIcon", footer->needHelpIcon()},
           {"help", footer->needHelpIcon() && help ? help->string() : std::string()}};
 }
 
@@ -90,6 +92,21 @@ nlohmann::json contentsOf(VLVECollectionViewContainerView& box) {
           {"alpha", box.alphaValue()}};
 }
 
+// The Video header's help: its text and the address its link goes to.
+nlohmann::json describeVideoHeader(const std::shared_ptr<NSView>& view) {
+  auto header = std::dynamic_pointer_cast<VLVideoSectionHeadView>(view);
+  if (!header) return nullptr;
+  const auto& help = header->notSeeVideHelpButton()->helpAttributedString();
+  std::string link;
+  if (help)
+    for (const auto& run : help->runs())
+      if (!run.attributes.link.empty()) link = run.attributes.link;
+  return {{"title", header->titleLabel()->stringValue()},
+          {"line", header->notSeeVideLabel()->stringValue()},
+          {"help", help ? help->string() : std::string()},
+          {"link", link}};
+}
+
 // What the tile on screen (else the one just made) shows beyond its model.
 nlohmann::json looksOf(VLVirtualEffectsPage& page, const NSIndexPath& at,
                        std::shared_ptr<VLVirtualEffectsCollectionViewItem> tile) {
@@ -119,8 +136,9 @@ nlohmann::json describe(VLVirtualEffectsPage& page) {
   nlohmann::json sections = nlohmann::json::array();
   for (std::int64_t i = 0; i < page.numberOfSections(); ++i) {
     auto& section = *page.sections()[static_cast<std::size_t>(i)];
-    auto header = std::dynamic_pointer_cast<VLContentSupplementaryView>(
-        page.viewForSupplementaryElementOfKind(NSCollectionElementKindSectionHeader, {i, 0}));
+    auto headerView = page.collectionView()->supplementaryView(NSCollectionElementKindSectionHeader, i);
+    if (!headerView) headerView = page.viewForSupplementaryElementOfKind(NSCollectionElementKindSectionHeader, {i, 0});
+    auto header = std::dynamic_pointer_cast<VLContentSupplementaryView>(headerView);
     nlohmann::json tiles = nlohmann::json::array();
     for (std::int64_t item = 0; item < page.numberOfItemsInSection(i); ++item) {
       auto tile = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(page.itemForRepresentedObjectAtIndexPath({i, item}));
@@ -141,6 +159,7 @@ nlohmann::json describe(VLVirtualEffectsPage& page) {
     sections.push_back(
         {{"section", VeltSettingEffectsSectionName(section)},
          {"header", header ? header->title() : std::string()},
+         {"videoHeader", describeVideoHeader(headerView)},
          {"tiles", tiles},
          {"footer", page.referenceSizeForFooterInSection(i).height},
          {"switch", describeSwitch(page.viewForSupplementaryElementOfKind(NSCollectionElementKindSectionFooter, {i, 0}))}});
