@@ -9,6 +9,7 @@ struct NSFont {
   bool italic = false;
   double pointSize = 13;
   bool bold = false;
+  bool light = false;
   bool operator==(const NSFont&) const = default;
 
   // The stand-in's deterministic text metric, not real shaping: every

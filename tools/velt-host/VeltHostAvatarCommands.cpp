@@ -94,7 +94,7 @@ void offer(const std::string& kind, const std::vector<std::array<long, 3>>& ids)
 
 }  // namespace
 
-bool VeltHostScript::printAvatars() { return print(avatars({{"op", "avatars"}})); }
+bool VeltHostScript::printAvatars() { return print(avatars({{"op", "avatars"}})) && printAvatarNotices(); }
 bool VeltHostScript::clickAvatar(const std::string& name) {
   return pageThenAvatars({{"op", "avatars-click"}, {"name", name}});
 }
@@ -131,9 +131,15 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
           return pageThenAvatars({{"op", "avatars-edit"}, {"name", joinedName(a)}});
         }}},
       {"editor",
-       {"editor close", "closes the avatar editor as the user would", [](auto& a) {
-          if (a.size() != 1 || a[0] != "close") return false;
-          return pageThenAvatars({{"op", "avatars-editor-close"}});
+       {"editor <open|close>", "opens the avatar editor over the host's own page (effects-embed), or closes it as the user would",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "close" && a[0] != "open")) return false;
+          if (a[0] == "close") return pageThenAvatars({{"op", "avatars-editor-close"}});
+          auto answer = VeltHostAskEffectsSettled({{"op", "avatar-editor-open"}});
+          if (VeltHostPrintedEffectsError(answer)) return false;
+          out() << "  avatar editor " << (answer["open"].get<bool>() ? "open" : "not open") << ", mask "
+                << (answer["mask"].get<bool>() ? "over the page" : "none") << "\n";
+          return true;
         }}},
       {"avatar-downloaded",
        {"avatar-downloaded <type> <index> <result>", "the backend finished downloading a cartoon avatar (1 done)",

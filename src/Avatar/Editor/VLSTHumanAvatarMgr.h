@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "Avatar/Editor/VLHumanAvatarMgrBase.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
 
@@ -7,6 +10,11 @@ struct VLSTHumanAvatarTraits {
   using Id = ps::AvatarId;
   using Realistic = VLSTRealisticAvatarHelper;
   static bool offersPhotoGenerated() { return false; }
+  // The settings service's drawing comes with the main process's editor.
+  static std::optional<std::shared_ptr<NSBitmapImageRep>> renderComponent(const velt_data::Custom3DAvatarComponent&,
+                                                                          double, double) {
+    return std::nullopt;
+  }
 };
 // The main process's editor.
 class VLSTHumanAvatarMgr : public VLHumanAvatarMgrBase<VLSTHumanAvatarTraits> {};

@@ -77,9 +77,9 @@ const bool kAvatarOps =
             auto i = VeltSettingEffectsTileNamed(s, request.value("name", std::string()));
             if (i < 0) return {{"error", "no such avatar"}};
             using Tile = typename std::decay_t<decltype(s)>::Tile;
-            auto tile = std::dynamic_pointer_cast<Tile>(s.itemForRepresentedObjectAtIndexPath({i, 0}));
+            auto tile = std::dynamic_pointer_cast<Tile>(s.itemForRepresentedObjectAtIndexPath(NSIndexPath::indexPathForItem(i, 0)));
             if (!tile || !tile->model()->canEdit()) return {{"error", "that avatar cannot be edited"}};
-            tile->edit();
+            tile->onEditMenuActionEdit();
             return describe(page, s);
           });
         }) &&
