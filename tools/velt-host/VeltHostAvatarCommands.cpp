@@ -135,7 +135,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
         [](auto& a) {
           if (a.size() != 1 || (a[0] != "close" && a[0] != "open")) return false;
           if (a[0] == "close") return pageThenAvatars({{"op", "avatars-editor-close"}});
-          auto answer = VeltHostAskEffectsSettled({{"op", "avatar-editor-open"}});
+          nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "avatar-editor-open"}});
           if (VeltHostPrintedEffectsError(answer)) return false;
           out() << "  avatar editor " << (answer["open"].get<bool>() ? "open" : "not open") << ", mask "
                 << (answer["mask"].get<bool>() ? "over the page" : "none") << "\n";

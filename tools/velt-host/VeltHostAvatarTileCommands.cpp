@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Egret/Controls.h"
+#include "Foundation/NSPathUtilities.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
@@ -76,7 +77,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
        {"avatar-hover <name>", "moves the pointer onto an avatar tile and prints its edit button and badge",
         [](auto& a) {
           if (a.empty()) return false;
-          auto answer = VeltHostAskEffectsSettled({{"op", "avatar-hover"}, {"name", joinedName(a)}});
+          nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "avatar-hover"}, {"name", joinedName(a)}});
           if (failed(answer)) return false;
           out() << "  edit button " << (answer["editButton"].get<bool>() ? "shown" : "hidden") << ", last-used badge "
                 << (answer["badge"].get<bool>() ? "shown" : "hidden") << "\n";
@@ -86,7 +87,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
        {"avatar-menu <name>", "clicks an avatar tile's edit button and prints the menu it opens", [](auto& a) {
           if (a.empty()) return false;
           menuTile() = joinedName(a);
-          auto answer = VeltHostAskEffectsSettled({{"op", "avatar-menu"}, {"name", menuTile()}});
+          nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "avatar-menu"}, {"name", menuTile()}});
           if (failed(answer)) return false;
           out() << "  menu\n";
           printMenu(answer["menu"]);
@@ -95,7 +96,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
       {"menu-choose",
        {"menu-choose <title>", "chooses the entry of that title in the menu on screen", [](auto& a) {
           if (a.empty()) return false;
-          auto answer = VeltHostAskEffectsSettled({{"op", "menu-choose"}, {"title", joinedName(a)}});
+          nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "menu-choose"}, {"title", joinedName(a)}});
           if (failed(answer)) return false;
           // A delete may wait on its confirmation.
           if (!menuTile().empty()) {
@@ -103,6 +104,12 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
             if (!alert.contains("error") && !alert["alert"].is_null()) printAlert(alert["alert"]);
           }
           return printAvatars();
+        }}},
+      {"home",
+       {"home <folder>", "the user's home folder, where avatar thumbnails are written", [](auto& a) {
+          if (a.size() != 1) return false;
+          NSSetHomeDirectoryForTesting(a[0]);
+          return true;
         }}},
       {"meeting-video",
        {"meeting-video <on|off|none>", "the local participant's video is sent, held back, or nobody takes part",
@@ -119,7 +126,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
       {"web-settings",
        {"web-settings", "clicks the web-settings tile's link and prints what the conference was asked", [](auto& a) {
           if (!a.empty()) return false;
-          auto answer = VeltHostAskEffectsSettled({{"op", "web-settings"}});
+          nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "web-settings"}});
           if (failed(answer)) return false;
           if (answer["asked"].empty()) out() << "  nothing asked\n";
           for (const auto& call : answer["asked"]) out() << "  asked " << call.get<std::string>() << "\n";
@@ -128,7 +135,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
       {"learn-more",
        {"learn-more", "clicks the signed-out card's Learn more and prints the address opened", [](auto& a) {
           if (!a.empty()) return false;
-          auto answer = VeltHostAskEffectsSettled({{"op", "learn-more"}});
+          nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "learn-more"}});
           if (failed(answer)) return false;
           if (answer["opened"].empty()) out() << "  nothing opened\n";
           for (const auto& url : answer["opened"]) out() << "  opened " << url.get<std::string>() << "\n";
@@ -137,7 +144,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
       {"mask",
        {"mask", "prints the mask over the host page while the avatar editor is open", [](auto& a) {
           if (!a.empty()) return false;
-          auto answer = VeltHostAskEffects({{"op", "avatar-mask"}});
+          nlohmann::json answer = VeltHostAskEffects({{"op", "avatar-mask"}});
           if (failed(answer)) return false;
           const auto& mask = answer["mask"];
           if (mask.is_null()) {
@@ -155,7 +162,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
           long code = 0;
           unsigned long long flags = 0;
           if (a.size() != 1 || !keyCodeOf(a[0], code, flags)) return false;
-          auto answer = VeltHostAskEffects({{"op", "avatar-mask-key"}, {"code", code}, {"flags", flags}});
+          nlohmann::json answer = VeltHostAskEffects({{"op", "avatar-mask-key"}, {"code", code}, {"flags", flags}});
           if (failed(answer)) return false;
           out() << "  " << (answer["reaches"].get<bool>() ? "reaches the page" : "swallowed by the mask") << "\n";
           return true;

@@ -92,6 +92,15 @@ const bool kAvatarOps =
                                    });
                                  }) &&
     VeltSettingRegisterEffectsOp("avatars-editor-close", [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) {
+      // The editor over the host's own page closes when the shown page has none.
+      auto hosted = std::dynamic_pointer_cast<VLVirtualEffectsViewController>(
+          m.pageForScene(VLVirtualEffectsMgrCore::kSceneHostPage));
+      if (hosted && hosted->humanAvatarSection()->isHumanAvatarWindowShowing()) {
+        if (auto shown = VeltSettingShownEffectsPage(m); shown && shown != hosted) {
+          hosted->humanAvatarSection()->humanAvatarMgrIfAny()->closeForTesting();
+          return withAvatars(m, [](auto& page, auto& s) { return describe(page, s); });
+        }
+      }
       return withAvatars(m, [](auto& page, auto& s) -> nlohmann::json {
         const auto& editor = s.humanAvatarMgrIfAny();
         if (!editor || !editor->isHumanAvatarWindowShowing()) return {{"error", "no avatar editor open"}};
