@@ -1,4 +1,5 @@
 #include "VirtualEffects/View/VLVEAvatarWindowMaskView.h"
+#include "Foundation/VLThreadCheck.h"
 
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@ VLVEAvatarWindowMaskView::~VLVEAvatarWindowMaskView() {
 }
 
 void VLVEAvatarWindowMaskView::viewDidMoveToWindow() {
+  VL_CHECK_MAIN_THREAD();
   NSView::viewDidMoveToWindow();
   if (window()) {
     updateLayerBackgroundColor();
@@ -41,7 +43,10 @@ void VLVEAvatarWindowMaskView::viewDidMoveToWindow() {
   }
 }
 
-void VLVEAvatarWindowMaskView::viewDidChangeEffectiveAppearance() { updateLayerBackgroundColor(); }
+void VLVEAvatarWindowMaskView::viewDidChangeEffectiveAppearance() {
+  VL_CHECK_MAIN_THREAD();
+  updateLayerBackgroundColor();
+}
 
 void VLVEAvatarWindowMaskView::updateLayerBackgroundColor() {
   if (!wantsLayer()) return;

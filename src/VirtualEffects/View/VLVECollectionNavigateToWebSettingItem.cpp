@@ -1,4 +1,5 @@
 #include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
+#include "Foundation/VLThreadCheck.h"
 
 #include <algorithm>
 
@@ -78,6 +79,7 @@ void VLVECollectionNavigateToWebSettingItem::initSubviews() {
 }
 
 void VLVECollectionNavigateToWebSettingItem::setItemType(std::int64_t type) {
+  VL_CHECK_MAIN_THREAD();
   if (type == itemType_) return;
   itemType_ = type;
   updateView();
@@ -97,6 +99,7 @@ void VLVECollectionNavigateToWebSettingItem::keyDown(const NSEvent& event) {
 }
 
 void VLVECollectionNavigateToWebSettingItem::onGotoSettingButton() {
+  VL_CHECK_MAIN_THREAD();
   if (!requestWebSettings()) return;
   NSNotificationCenter::defaultCenter().postNotificationName(kOpenBrowserNote);
 }

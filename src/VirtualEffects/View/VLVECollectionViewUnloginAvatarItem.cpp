@@ -1,4 +1,5 @@
 #include "VirtualEffects/View/VLVECollectionViewUnloginAvatarItem.h"
+#include "Foundation/VLThreadCheck.h"
 
 #include "AppKit/NSWindow.h"
 #include "AppKit/NSWorkspace.h"
@@ -22,6 +23,7 @@ constexpr double kSignInTopMargin = 6, kSignInSideMargin = 14, kSignInMinWidth =
 }  // namespace
 
 void VLVECollectionViewUnloginAvatarItem::loadViewIfNeeded() {
+  VL_CHECK_MAIN_THREAD();
   if (loaded_) return;
   loaded_ = true;
   loadView();
@@ -87,6 +89,7 @@ void VLVECollectionViewUnloginAvatarItem::keyDown(const NSEvent& event) {
 }
 
 void VLVECollectionViewUnloginAvatarItem::onLearnMoreButton() {
+  VL_CHECK_MAIN_THREAD();
   auto url = VLVirtualEffectsHelpLinks::usingAvatarsArticleURL();
   if (!url.empty()) NSWorkspace::sharedWorkspace().openURL(url);
 }

@@ -4,6 +4,7 @@
 // VLVirtualEffectsAvatarTile.h.
 
 #include "AppKit/NSCollectionView.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Starling/NSImage+VLBitmapImageRep.h"
 #include "Starling/NSImage+VLThumbnail.h"
 #include "Starling/VLAlertWindowHost.h"
@@ -14,6 +15,7 @@
 // child of its window.
 template <class Model, class Store>
 void VLVirtualEffectsAvatarTile<Model, Store>::onEditButton(NSView& sender) {
+  VL_CHECK_MAIN_THREAD();
   if (editModeMenu_) editModeMenu_->close();
   editModeMenu_ = getEditModeMenu();
   if (!editModeMenu_) return;
@@ -96,6 +98,7 @@ void VLVirtualEffectsAvatarTile<Model, Store>::onEditMenuActionDelete() {
 // panel each time, attached to the page's window, or its own in a host page.
 template <class Model, class Store>
 bool VLVirtualEffectsAvatarTile<Model, Store>::checkPopDeleAvatarAlertIfNeed() {
+  VL_CHECK_MAIN_THREAD();
   auto item = model();
   if (!item) return false;
   auto text = Store::deleteConfirmationText(item->isEffective());
@@ -130,6 +133,7 @@ bool VLVirtualEffectsAvatarTile<Model, Store>::checkPopDeleAvatarAlertIfNeed() {
 
 template <class Model, class Store>
 void VLVirtualEffectsAvatarTile<Model, Store>::deleteAvatarItem() {
+  VL_CHECK_MAIN_THREAD();
   auto item = model();
   if (!item) return;
   if (item->itemType() == kVLVEAvatarCartoon) deleteCartoonAvatarItem();
