@@ -171,7 +171,8 @@ class VLHMenu : public NSObject {
     window_ = NSWindow::make({position, {kWidth, 1}}, 0);
     layOutRows();
     window_->orderFront();
-    noteShown(std::static_pointer_cast<VLHMenu>(shared_from_this()));
+    // A menu nobody shares (on the stack) is not remembered.
+    noteShown(std::static_pointer_cast<VLHMenu>(weak_from_this().lock()));
   }
   // The menu popped up last while it is still shown; nil otherwise.
   static std::shared_ptr<VLHMenu> shownMenuForTesting();

@@ -58,7 +58,7 @@ void VLVEAvatarWindowMaskView::updateLayerBackgroundColor() {
 
 void VLVEAvatarWindowMaskView::installMouseTrackingMonitor() {
   if (mouseTrackingMonitor_) return;
-  auto weak = std::static_pointer_cast<VLVEAvatarWindowMaskView>(shared_from_this());
+  std::weak_ptr<VLVEAvatarWindowMaskView> weak = std::static_pointer_cast<VLVEAvatarWindowMaskView>(weak_from_this().lock());
   mouseTrackingMonitor_ = NSEvent::addLocalMonitorForEventsMatchingMask(
       kPointerEvents, weaklyFiltering(weak, &VLVEAvatarWindowMaskView::filterPointerEvent));
 }
@@ -71,7 +71,7 @@ void VLVEAvatarWindowMaskView::removeMouseTrackingMonitor() {
 
 void VLVEAvatarWindowMaskView::installKeyEventMonitor() {
   if (keyEventMonitor_) return;
-  auto weak = std::static_pointer_cast<VLVEAvatarWindowMaskView>(shared_from_this());
+  std::weak_ptr<VLVEAvatarWindowMaskView> weak = std::static_pointer_cast<VLVEAvatarWindowMaskView>(weak_from_this().lock());
   keyEventMonitor_ = NSEvent::addLocalMonitorForEventsMatchingMask(
       kKeyEvents, weaklyFiltering(weak, &VLVEAvatarWindowMaskView::filterKeyEvent));
 }
