@@ -6,6 +6,7 @@
 #include "Plover/CStringT.h"
 #include "Plover/ConfVideoBackgroundItem.h"
 #include "Plover/Custom3DAvatarElement.h"
+#include "Plover/Custom3DAvatarComponent.h"
 
 // The meeting's stored background: kind 0 none, 1 image, 2 video, 3 blur;
 // smart keying cuts the person out without a green screen; the key colour is
@@ -72,6 +73,7 @@ struct BskCustom3DAvatarItem {
   std::int32_t type = -1;
   std::int32_t index = -1;
   Bsk::CStringT<char> thumbPath;
+  velt_data::Custom3DAvatarComponent component = {};
 };
 
 // The user's own cartoon avatars, their data and the default parts a new
@@ -101,6 +103,13 @@ class IBskCustomAvatarDataAPI {
   virtual int IsElementDataReady(const velt_data::Custom3DAvatarElementId& elementID) = 0;
   virtual int IsDownloadingElement(const velt_data::Custom3DAvatarElementId& elementID) = 0;
   virtual int DownloadElement(const velt_data::Custom3DAvatarElementId& elementID, std::int32_t option) = 0;
+  // The avatar of the id; null when there is none.
+  virtual const BskCustom3DAvatarItem* GetCustom3DAvatarById(const AvatarId& avatarID) = 0;
+  // A new avatar of the component with that thumbnail; fills its id. 1 when created.
+  virtual int CreateCustom3DAvatar(const velt_data::Custom3DAvatarComponent& component,
+                                   const Bsk::CStringT<char>& thumbPath, AvatarId& avatarID) = 0;
+  // 1 when removed.
+  virtual int DeleteCustom3DAvatar(const AvatarId& avatarID) = 0;
 };
 
 

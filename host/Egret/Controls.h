@@ -10,6 +10,7 @@
 #include "Egret/BskVideoEffects.h"
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
 #include "Plover/CustomAvatarElementCatalogue.h"
+#include "Egret/VLUserHelper.h"
 
 namespace egret_controls {
 // The meeting context: present or not, and its answers.
@@ -100,6 +101,10 @@ BskStudioEffectSettingData studioEffectSetting(std::int32_t category);
 void setCustomAvatars(std::vector<BskCustom3DAvatarItem> avatars);
 void setCustomAvatarDataReady(const AvatarId& id);
 void setLastUsed3DAvatarSetting(const Bsk3DAvatarSetting& setting);
+// The user's cartoon avatars as the meeting holds them now.
+std::vector<BskCustom3DAvatarItem> customAvatars();
+// The local participant and its video state; none: no participant (the first state).
+void setMySelf(std::optional<BskUserVideoStatus> video);
 // The background list (getVBApi) and the paths whose original is present;
 // "GetVirtualBkgndCount" answers another count when set, "RemoveVirtualBkgnd"
 // 0 refuses removals and "DownloadVirtualBkgnd" 0 refuses downloads.

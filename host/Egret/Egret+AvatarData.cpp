@@ -3,7 +3,11 @@
 
 using namespace vl_egret;
 
+#include <algorithm>
+
 namespace {
+
+constexpr std::int32_t kCreatedType = 1;
 
 class SimulatedCustomAvatarDataAPI : public IBskCustomAvatarDataAPI {
  public:
@@ -60,6 +64,36 @@ class SimulatedCustomAvatarDataAPI : public IBskCustomAvatarDataAPI {
   }
   int DownloadElement(const velt_data::Custom3DAvatarElementId& id, std::int32_t option) override {
     return egret_avatar_elements::download(id, option);
+  }
+  const BskCustom3DAvatarItem* GetCustom3DAvatarById(const AvatarId& id) override {
+    std::lock_guard lock(state().mutex);
+    for (const auto& item : state().customAvatars)
+      if (item.type == id.type && item.index == id.index) return &item;
+    return nullptr;
+  }
+  // Listed after the others, one past the highest index of its type.
+  int CreateCustom3DAvatar(const velt_data::Custom3DAvatarComponent& component, const Bsk::CStringT<char>& thumbPath,
+                           AvatarId& id) override {
+    state().call("CreateCustom3DAvatar", thumbPath);
+    if (state().answer("CreateCustom3DAvatar", 1) != 1) return 0;
+    std::lock_guard lock(state().mutex);
+    auto& list = state().customAvatars;
+    BskCustom3DAvatarItem item{kCreatedType, 1, thumbPath, component};
+    for (const auto& other : list)
+      if (other.type == kCreatedType && other.index >= item.index) item.index = other.index + 1;
+    list.push_back(item);
+    id = {item.type, item.index};
+    return 1;
+  }
+  int DeleteCustom3DAvatar(const AvatarId& id) override {
+    state().call("DeleteCustom3DAvatar", id.type, id.index);
+    std::lock_guard lock(state().mutex);
+    auto& list = state().customAvatars;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const BskCustom3DAvatarItem& item) { return item.type == id.type && item.index == id.index; });
+    if (it == list.end()) return 0;
+    list.erase(it);
+    return 1;
   }
 
  private:

@@ -210,6 +210,14 @@ void setCustomAvatars(std::vector<BskCustom3DAvatarItem> avatars) {
   std::lock_guard lock(state().mutex);
   state().customAvatars = std::move(avatars);
 }
+std::vector<BskCustom3DAvatarItem> customAvatars() {
+  std::lock_guard lock(state().mutex);
+  return state().customAvatars;
+}
+void setMySelf(std::optional<BskUserVideoStatus> video) {
+  std::lock_guard lock(state().mutex);
+  state().mySelf = video;
+}
 void setCustomAvatarDataReady(const AvatarId& id) {
   std::lock_guard lock(state().mutex);
   state().avatarReady.insert({id.type, id.index});
@@ -284,6 +292,7 @@ void reset() {
   s.faceMakeupDownloading.clear();
   s.studio.clear();
   s.customAvatars.clear();
+  s.mySelf.reset();
   s.avatarReady.clear();
   s.avatarDownloading.clear();
   s.lastUsedAvatar = {};

@@ -19,6 +19,7 @@
 #include "Egret/BskVideoEffects.h"
 #include "Egret/Controls.h"
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
+#include "Egret/VLUserHelper.h"
 #include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 #include "ImageIO/ImageIOBitmap.h"
@@ -102,6 +103,7 @@ struct ConfState {
   std::set<std::pair<std::int32_t, std::int32_t>> faceMakeupReady, faceMakeupDownloading;
   std::map<std::int32_t, BskStudioEffectSettingData> studio;  // by category
   std::vector<BskCustom3DAvatarItem> customAvatars;
+  std::optional<BskUserVideoStatus> mySelf;  // the local participant's video; none: no participant
   std::set<std::pair<std::int32_t, std::int32_t>> avatarReady, avatarDownloading;
   Bsk3DAvatarSetting lastUsedAvatar;
   std::vector<velt_data::ConfVideoBackgroundItem_s> backgrounds;

@@ -276,6 +276,20 @@ class SimulatedVideoAPI : public IBskVideoAPI {
                                   tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_FACE_STATUS* faceStatus) override {
     return egret_realistic::photoCompliance(picture, area, status, faceStatus);
   }
+  // A plain picture of the size; "RenderCustom3DAvatarComponent" 0 draws nothing.
+  int RenderCustom3DAvatarComponent(const velt_data::Custom3DAvatarComponent& component,
+                                    std::shared_ptr<NSBitmapImageRep>& image, std::int32_t option, std::int32_t width,
+                                    std::int32_t height) override {
+    state().call("RenderCustom3DAvatarComponent", static_cast<std::int64_t>(component.elements.size()), option, width,
+                 height);
+    if (state().answer("RenderCustom3DAvatarComponent", 1) != 1 || width <= 0 || height <= 0) return 0;
+    auto pixels = std::make_shared<ImageIOBitmap>();
+    pixels->width = static_cast<std::uint32_t>(width);
+    pixels->height = static_cast<std::uint32_t>(height);
+    pixels->rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0xC0);
+    image = std::make_shared<NSBitmapImageRep>(std::move(pixels));
+    return 1;
+  }
   int GetWindowPicture(void* windowHandle, void** picture) override {
     return egret_realistic::windowPicture(windowHandle, picture);
   }

@@ -3,6 +3,7 @@
 
 #include "Egret/Egret+Internal.h"
 #include "Egret/VLConfSession.h"
+#include "Egret/VLUserHelper.h"
 #include "Egret/VLVideoHelper.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VQConfHelper.h"
@@ -95,6 +96,14 @@ std::shared_ptr<VLVideoHelper> VLConfSession::vlVideoHelper() const {
     if (!state().helperPresent) return nullptr;
   }
   return numbered<VLVideoHelper>(number_);
+}
+
+std::shared_ptr<VLUserHelper> VLConfSession::vlUserHelper() const {
+  {
+    std::lock_guard lock(state().mutex);
+    if (!state().helperPresent) return nullptr;
+  }
+  return numbered<VLUserHelper>(number_);
 }
 
 std::shared_ptr<VQConfHelper> VQConfHelper::sharedConfHelper() { return VLKitShared<VQConfHelper>(); }

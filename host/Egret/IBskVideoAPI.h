@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
+
+#include "AppKit/NSBitmapImageRep.h"
 
 #include "Egret/BskBioInfoVerify.h"
 #include "Egret/BskDeviceInfo.h"
@@ -131,6 +134,10 @@ class IBskVideoAPI {
   virtual int GeneratePhotoComplianceInfo(void* picture, const tag_NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT* area,
                                           std::int32_t* status,
                                           tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_FACE_STATUS* faceStatus) = 0;
+  // A cartoon avatar's look drawn at the size; 1 when drawn, the picture then the caller's.
+  virtual int RenderCustom3DAvatarComponent(const velt_data::Custom3DAvatarComponent& component,
+                                            std::shared_ptr<NSBitmapImageRep>& image, std::int32_t option,
+                                            std::int32_t width, std::int32_t height) = 0;
   // A picture of a window, a CGImageRef the caller releases; 1 when taken.
   virtual int GetWindowPicture(void* windowHandle, void** picture) = 0;
 

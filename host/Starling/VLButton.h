@@ -149,6 +149,17 @@ class VLButton : public NSButton {
     auto event = NSEvent::mouse(on ? NSEvent::Type::MouseEntered : NSEvent::Type::MouseExited, NSPoint{0, 0});
     on ? mouseEntered(event) : mouseExited(event);
   }
+  // As wide as the title and the side margins, at least minWidth, and as
+  // high as a line and the top and bottom margins.
+  void sizeToFitWithMinWidth(double minWidth) {
+    auto text = NSAttributedString(title(), font()).size();
+    setFrameSize({std::max(minWidth, text.width + leftMargin_ + rightMargin_), text.height + topMargin_ + bottomMargin_});
+  }
+  // The role a screen reader names, asked each time it is read.
+  void setAccessibilityRoleDescriptionBlock(std::function<std::string()> block) { roleDescriptionBlock_ = std::move(block); }
+  std::string vlAccessibilityRoleDescription() const {
+    return roleDescriptionBlock_ ? roleDescriptionBlock_() : accessibilityRoleDescription();
+  }
   // The spoken description, asked each time it is read.
   void setAccessibilityDescriptionBlock(std::function<std::string()> block) { descriptionBlock_ = std::move(block); }
   bool hasAccessibilityDescriptionBlock() const { return static_cast<bool>(descriptionBlock_); }
@@ -196,7 +207,7 @@ class VLButton : public NSButton {
   std::shared_ptr<NSImage> hoverImage_, pressImage_;
   bool hovered_ = false;
   Action buttonHoverAction_;
-  std::function<std::string()> descriptionBlock_;
+  std::function<std::string()> descriptionBlock_, roleDescriptionBlock_;
   VLButtonBackgroundDrawer backgroundDrawer_;
   std::optional<NSColor> disableTitleColor_;
   bool hoverEnabled_ = false;

@@ -60,6 +60,8 @@ class VLHMenuItem : public NSObject {
   const std::shared_ptr<NSView>& view() const { return view_; }
   bool enable() const { return enable_; }
   void setEnable(bool on) { enable_ = on; }
+  const std::string& toolTip() const { return toolTip_; }
+  void setToolTip(std::string tip) { toolTip_ = std::move(tip); }
   long tag() const { return tag_; }
   void setTag(long tag) { tag_ = tag; }
   const std::vector<std::shared_ptr<VLHMenuItem>>& subItems() const { return subItems_; }
@@ -101,7 +103,7 @@ class VLHMenuItem : public NSObject {
   }
 
  private:
-  std::string title_, informative_, image_, alternateImage_, subtitle_, tailTitle_;
+  std::string title_, informative_, image_, alternateImage_, subtitle_, tailTitle_, toolTip_;
   std::function<void()> action_;
   std::function<void(VLHMenuItem&)> hoverBlock_;
   std::shared_ptr<NSView> view_, tailView_;
@@ -231,11 +233,13 @@ class VLHMenu : public NSObject {
   static std::shared_ptr<VLHMenu> topShownMenuForTesting();
   static void resetShownMenusForTesting();
 
-  // The user picks the titled entry of the shown menu; NO when there is none.
+  // The user picks the titled entry of the shown menu; NO when there is
+  // none or it is disabled (a disabled row takes no click).
   bool chooseItemForTesting(const std::string& title) {
     if (!shown_) return false;
     for (const auto& item : items_)
-      if (item->title() == title) {
+      if (item->title() == title && !item->isSeparator()) {
+        if (!item->enable()) return false;
         shown_ = false;
         item->perform();
         return true;

@@ -13,6 +13,7 @@
 #include "AppKit/NSCollectionViewItem.h"
 #include "AppKit/NSIndexPath.h"
 #include "AppKit/NSView.h"
+#include "Foundation/RecordLimit.h"
 
 class NSCollectionView;
 
@@ -61,6 +62,11 @@ class NSCollectionView : public NSView {
   }
   virtual void reloadData();
   int reloadCountForTesting() const { return reloadCount_; }
+  // Asks the data source again for the items at these places, each made
+  // anew where the old one was; places past the items are skipped.
+  void reloadItemsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths);
+  // The places reloadItemsAtIndexPaths was given, in order.
+  const std::vector<NSIndexPath>& reloadedItemsForTesting() const { return reloadedItems_.items(); }
   bool isSelectable() const { return selectable_; }
   void setSelectable(bool on) { selectable_ = on; }
   const std::vector<NSColor>& backgroundColors() const { return backgroundColors_; }
@@ -147,6 +153,7 @@ class NSCollectionView : public NSView {
   std::weak_ptr<NSCollectionViewDataSource> dataSource_;
   std::weak_ptr<NSCollectionViewDelegateFlowLayout> flowDelegate_;
   int reloadCount_ = 0;
+  VLRecord<NSIndexPath> reloadedItems_;
   bool selectable_ = false;
   bool placing_ = false;
   std::vector<NSColor> backgroundColors_;

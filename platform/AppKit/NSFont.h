@@ -15,6 +15,7 @@ struct NSFont {
   bool bold = false;
   // The system fonts' weight (NSFontWeight...).
   double weight = NSFontWeightRegular;
+  bool light = false;
   bool operator==(const NSFont&) const = default;
 
   // The stand-in's deterministic text metric, not real shaping: every

@@ -128,6 +128,13 @@ class NSView : public NSResponder {
   void setAccessibilityRoleDescription(std::string text) { accessibilityRoleDescription_ = std::move(text); }
   // Whether a press here may start dragging a window that moves by its background.
   virtual bool mouseDownCanMoveWindow() const { return true; }
+  // Whether the click that activates an inactive window also reaches the view.
+  virtual bool acceptsFirstMouse(const NSEvent* event) const {
+    (void)event;
+    return false;
+  }
+  // Whether the key-view loop may stop at the view.
+  virtual bool canBecomeKeyView() const { return acceptsFirstResponder() && !hidden_; }
   const std::string& accessibilityTitle() const { return accessibilityTitle_; }
   void setAccessibilityTitle(std::string title) { accessibilityTitle_ = std::move(title); }
   const std::string& accessibilityHelp() const { return accessibilityHelp_; }

@@ -79,6 +79,10 @@ void NSWindow::sendEvent(const NSEvent& event) {
     ~Current() { window.currentEvent_ = std::move(saved); }
   } current{*this, std::exchange(currentEvent_, event)};
   if (event.type == NSEvent::Type::KeyDown) return sendKeyDown(event.keyCode, event.modifierFlags);
+  if (event.type == NSEvent::Type::KeyUp) {
+    if (auto target = firstResponder()) return target->keyUp(event);
+    return keyUp(event);
+  }
   std::shared_ptr<NSResponder> target;
   if (contentView_) {
     auto origin = contentView_->frame().origin;

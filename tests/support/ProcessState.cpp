@@ -26,6 +26,7 @@
 #include "Dunlin/Controls.h"
 #include "Egret/Controls.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
+#include "Foundation/NSDateFormatter.h"
 #include "Foundation/NSLocale.h"
 #include "Foundation/NSProcessInfo.h"
 #include "CoreGraphics/CGWarpMouseCursorPosition.h"
@@ -149,6 +150,7 @@ void resetProcessState() {
   NSColorPanel::resetForTesting();
   VLPopoverManager::resetForTesting();
   NSSetHomeDirectoryForTesting(std::nullopt);
+  NSSetDateForTesting(std::nullopt);
   plover_controls::reset();
   wren_controls::resetThreads();
   wren_controls::resetMessenger();

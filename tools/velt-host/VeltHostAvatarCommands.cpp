@@ -119,7 +119,7 @@ void offer(const std::string& kind, const std::vector<std::array<long, 3>>& ids)
 
 }  // namespace
 
-bool VeltHostScript::printAvatars() { return print(avatars({{"op", "avatars"}})); }
+bool VeltHostScript::printAvatars() { return print(avatars({{"op", "avatars"}})) && printAvatarNotices(); }
 bool VeltHostScript::clickAvatar(const std::string& name) {
   return pageThenAvatars({{"op", "avatars-click"}, {"name", name}});
 }
@@ -156,11 +156,18 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
           return pageThenAvatars({{"op", "avatars-edit"}, {"name", joinedName(a)}});
         }}},
       {"editor",
-       {"editor close | grid <elements|colors|effects> <category> [none] | pick <name> | hover [<name>]",
-        "closes the avatar editor as the user would; shows a category of the store in the editor's item grid (with "
+       {"editor open | close | grid <elements|colors|effects> <category> [none] | pick <name> | hover [<name>]",
+        "opens the avatar editor over the host's own page (effects-embed); closes it as the user would; shows a category of the store in the editor's item grid (with "
         "the none item first); clicks an item's picture; moves the pointer onto an item (or off every one)",
         [](auto& a) {
           if (a.size() == 1 && a[0] == "close") return pageThenAvatars({{"op", "avatars-editor-close"}});
+          if (a.size() == 1 && a[0] == "open") {
+            nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "avatar-editor-open"}});
+            if (VeltHostPrintedEffectsError(answer)) return false;
+            out() << "  avatar editor " << (answer["open"].get<bool>() ? "open" : "not open") << ", mask "
+                  << (answer["mask"].get<bool>() ? "over the page" : "none") << "\n";
+            return true;
+          }
           long category = 0;
           if (a.size() >= 3 && a[0] == "grid" && (a[1] == "elements" || a[1] == "colors" || a[1] == "effects") &&
               toInt(a[2], category) && (a.size() == 3 || (a.size() == 4 && a[3] == "none")))

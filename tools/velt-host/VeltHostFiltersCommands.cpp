@@ -147,6 +147,7 @@ bool VeltHostScript::switchFilters() { return !failed(effects({{"op", "filters-s
 
 bool VeltHostScript::answerEffectsAlert(const std::string& title) {
   if (answerBackgroundConfirmation(title.empty() ? "escape" : "click", title)) return true;
+  if (!title.empty() && answerAvatarConfirmation(title)) return true;
   if (!title.empty() && !effects({{"op", "backgrounds-alert"}, {"button", title}}).contains("error")) return printPage();
   auto answer = title.empty() ? effects({{"op", "alert-escape"}}) : effects({{"op", "alert-click"}, {"button", title}});
   return !answer.contains("error") && printPage();

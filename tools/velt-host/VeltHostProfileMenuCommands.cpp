@@ -21,6 +21,7 @@
 #include "Plover/IVeltDALManager.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Osprey/Controls.h"
+#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 
@@ -191,7 +192,9 @@ bool VeltHostScript::printProfileMenuState() { return ask({{"op", "profile-menu-
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::profileMenuCommands() {
   return {
       {"menu-choose",
-       {"menu-choose <path>", "chooses in the open menu down a path of titles or keys, \"/\" between levels",
+       {"menu-choose <path>",
+        "chooses in the open menu down a path of titles or keys, \"/\" between levels (the profile menu's, else an "
+        "effects tile's)",
         [](auto& a) {
           if (a.empty()) return false;
           nlohmann::json path = nlohmann::json::array();
@@ -203,6 +206,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::profi
           hostCalls();
           auto s = nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(
               nlohmann::json{{"op", "menu-choose"}, {"path", path}}.dump().c_str()));
+          if (!s.contains("rows") || !s.value("shown", false))
+            if (auto chosen = VeltHostChooseInEffectsMenu(text)) return *chosen;
           if (s.contains("chosen") && !s.value("chosen", false)) out() << "  no row " << text << " in the open menu\n";
           bool ok = print(s);
           if (ok) printHostCalls();

@@ -125,6 +125,15 @@ class VeltHostScript {
   static bool answerEffectsAlert(const std::string& title);
   // The Avatars section, its editor and the backend's avatar events (VeltHostAvatarCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> avatarCommands();
+  // The avatar tiles' edit menu, the signed-out card, the web-settings tile
+  // and the mask over a host page (VeltHostAvatarTileCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> avatarTileCommands();
+  static bool printAvatarNotices();
+  // Answers the avatar tile's delete confirmation; false when none shows.
+  static bool answerAvatarConfirmation(const std::string& button);
+  // Virtual key codes by name, after any modifiers ("shift-tab", "cmd-q");
+  // a number is taken as a code (VeltHostWindowCommands.cpp).
+  static bool keyCodeOf(std::string name, long& code, unsigned long long& flags);
   static bool printAvatars();
   static bool clickAvatar(const std::string& name);
   static bool switchAvatars();

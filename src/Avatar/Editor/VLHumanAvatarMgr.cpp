@@ -1,10 +1,13 @@
 #include "Avatar/Editor/VLHumanAvatarMgr.h"
 
 #include "Egret/IBskVideoAPI.h"
+#include "Egret/VLConfHelper.h"
+#include "Egret/VLConfSession.h"
 #include "VirtualEffects/Model/VLVEConferenceBackend.h"
 
 namespace {
 constexpr std::int32_t kDownloadOption = 0;
+constexpr std::int32_t kRenderOption = 0;
 
 IBskCustomAvatarDataAPI* customAvatarData() {
   auto* api = VLVEConferenceBackend::videoApi();
@@ -25,4 +28,16 @@ std::optional<int> VLHumanAvatarTraits::elementDownloading(const velt_data::Cust
 std::optional<int> VLHumanAvatarTraits::downloadElement(const velt_data::Custom3DAvatarElementId& id) {
   auto* data = customAvatarData();
   return data ? std::optional<int>(data->DownloadElement(id, kDownloadOption)) : std::nullopt;
+}
+
+std::optional<std::shared_ptr<NSBitmapImageRep>> VLHumanAvatarTraits::renderComponent(
+    const velt_data::Custom3DAvatarComponent& component, double width, double height) {
+  auto session = VLConfSession::currentSession();
+  auto helper = session ? session->vlConfHelper() : nullptr;
+  auto* api = helper ? helper->getConfInstVideoApi() : nullptr;
+  if (!api) return std::nullopt;
+  std::shared_ptr<NSBitmapImageRep> image;
+  api->RenderCustom3DAvatarComponent(component, image, kRenderOption, static_cast<std::int32_t>(width),
+                                     static_cast<std::int32_t>(height));
+  return image;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "Avatar/Editor/VLHumanAvatarMgrBase.h"
@@ -35,6 +36,11 @@ struct VLSTHumanAvatarTraits {
   static std::optional<int> elementDownloading(const velt_data::Custom3DAvatarElementId& id);
   static std::optional<int> downloadElement(const velt_data::Custom3DAvatarElementId& id);
   static bool offersPhotoGenerated() { return false; }
+  // The settings service's drawing comes with the main process's editor.
+  static std::optional<std::shared_ptr<NSBitmapImageRep>> renderComponent(const velt_data::Custom3DAvatarComponent&,
+                                                                          double, double) {
+    return std::nullopt;
+  }
 };
 // The main process's editor.
 class VLSTHumanAvatarMgr : public VLHumanAvatarMgrBase<VLSTHumanAvatarTraits> {};

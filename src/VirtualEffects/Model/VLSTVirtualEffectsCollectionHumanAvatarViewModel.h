@@ -23,6 +23,7 @@ struct VLSTHumanAvatarBackend {
   using RealisticProtocol = VLSTRealisticAvatarProtocol;
   using BannerTile = VLSTVirtualEffectsCollectionViewBannerItem;
   using SwitchView = VLSTVirtualEffectsSwitchView;
+  using TileStore = VLSTVEAvatarTileStore;
   using MaskView = VLSTVirtualEffectsAvatarWindowMaskView;
   static constexpr const char* kAvatarTileClass = "VLSTVirtualEffectsCollectionViewAvatarItem";
   static constexpr const char* kBannerTileClass = "VLSTVirtualEffectsCollectionViewBannerItem";

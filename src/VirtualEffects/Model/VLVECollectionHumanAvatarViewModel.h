@@ -25,6 +25,7 @@ struct VLVEHumanAvatarBackend {
   using RealisticProtocol = VLRealisticAvatarProtocol;
   using BannerTile = VLVECollectionViewBannerItem;
   using SwitchView = VLVirtualEffectsSwitchView;
+  using TileStore = VLVEAvatarTileStore;
   using MaskView = VLVEAvatarWindowMaskView;
   static constexpr const char* kAvatarTileClass = "VLVirtualEffectsCollectionViewAvatarItem";
   static constexpr const char* kBannerTileClass = "VLVECollectionViewBannerItem";
