@@ -71,9 +71,8 @@ bool VeltHostScript::answerAvatarConfirmation(const std::string& button) {
   return printAvatars();
 }
 
-// The one menu-choose command's second reading: the entry of that title in
-// an effects tile's menu on screen. Nullopt when no such menu is shown.
-std::optional<bool> VeltHostChooseInEffectsMenu(const std::string& title) {
+// The one menu-choose command's second reading, after the profile menu's.
+std::optional<bool> VeltHostScript::chooseInEffectsMenu(const std::string& title) {
   nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "menu-choose"}, {"title", title}});
   if (answer.value("error", std::string()) == "no menu on screen") return std::nullopt;
   if (failed(answer)) return false;

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <ostream>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -37,10 +36,6 @@ inline bool VeltHostPrintedEffectsError(const nlohmann::json& answer) {
   VeltHostProcess::out() << "  " << answer["error"].get<std::string>() << "\n";
   return true;
 }
-
-// The entry of that title in an effects tile's menu on screen, chosen as the
-// user does (VeltHostAvatarTileCommands.cpp); nullopt when none is shown.
-std::optional<bool> VeltHostChooseInEffectsMenu(const std::string& title);
 
 inline nlohmann::json VeltHostAskEffectsSettled(const nlohmann::json& request) {
   auto answer = VeltHostAskEffects(request);

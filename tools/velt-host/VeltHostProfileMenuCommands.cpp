@@ -21,7 +21,6 @@
 #include "Plover/IVeltDALManager.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Osprey/Controls.h"
-#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 
@@ -203,11 +202,14 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::profi
             slash = text.find('/', start);
             path.push_back(text.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
           }
+          // Without the profile menu on screen the menu is an effects tile's.
+          auto state = nlohmann::json::parse(
+              VeltHostProcess::hooks().tabsRequest(nlohmann::json{{"op", "profile-menu-state"}}.dump().c_str()));
+          if (!state.value("shown", false))
+            if (auto chosen = chooseInEffectsMenu(text)) return *chosen;
           hostCalls();
           auto s = nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(
               nlohmann::json{{"op", "menu-choose"}, {"path", path}}.dump().c_str()));
-          if (!s.contains("rows") || !s.value("shown", false))
-            if (auto chosen = VeltHostChooseInEffectsMenu(text)) return *chosen;
           if (s.contains("chosen") && !s.value("chosen", false)) out() << "  no row " << text << " in the open menu\n";
           bool ok = print(s);
           if (ok) printHostCalls();

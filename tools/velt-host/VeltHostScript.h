@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <streambuf>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,9 @@ class VeltHostScript {
   // a number is taken as a code (VeltHostWindowCommands.cpp).
   static bool keyCodeOf(std::string name, long& code, unsigned long long& flags);
   static bool printAvatars();
+  // The entry of that title in an effects tile's menu on screen, chosen as
+  // the user does; nullopt when no such menu is shown.
+  static std::optional<bool> chooseInEffectsMenu(const std::string& title);
   static bool clickAvatar(const std::string& name);
   static bool switchAvatars();
   static std::vector<std::pair<std::string, Entry>> animalAvatarCommands();

@@ -65,7 +65,7 @@ TYPED_TEST(AvatarElementCellTest, EachRecordStateHasItsLook) {
   cell->updateViewState();
   container.display();
   EXPECT_EQ(container.layer().contents, shirt->icon());
-  EXPECT_STREQ(container.layer().contentsGravity, kCAGravityResizeAspectFill);
+  EXPECT_EQ(container.layer().contentsGravity, kCAGravityResizeAspectFill);
   EXPECT_EQ(container.toolTip(), "T-shirt");
   EXPECT_EQ(container.veilLayer(), nullptr);
 
@@ -92,7 +92,7 @@ TYPED_TEST(AvatarElementCellTest, EachRecordStateHasItsLook) {
   const auto& error = broken->imageContainerView()->layer();
   ASSERT_TRUE(error.contents);
   EXPECT_EQ(error.contents->name(), "NewUI_VBVideoPlaceHolder");
-  EXPECT_STREQ(error.contentsGravity, kCAGravityCenter);
+  EXPECT_EQ(error.contentsGravity, kCAGravityCenter);
   EXPECT_FALSE(error.backgroundColor);
 
   auto hoodie = this->cellFor(this->element(kClothing, 2));
