@@ -45,6 +45,11 @@ struct VLSTHumanAvatarBackend {
   static const char* customAvatarBackendMissing();
 };
 
+// Made once, in VLSTVirtualEffectsCollectionHumanAvatarViewModel.cpp.
+extern template class VLVirtualEffectsHumanAvatarSection<VLSTVirtualEffectsCollectionViewModel,
+                                                         VLSTVirtualEffectsCollectionItemAvatarModel,
+                                                         VLSTHumanAvatarBackend>;
+
 class VLSTVirtualEffectsCollectionHumanAvatarViewModel
     : public VLVirtualEffectsHumanAvatarSection<VLSTVirtualEffectsCollectionViewModel,
                                                 VLSTVirtualEffectsCollectionItemAvatarModel, VLSTHumanAvatarBackend> {

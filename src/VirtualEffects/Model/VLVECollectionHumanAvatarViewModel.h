@@ -50,6 +50,10 @@ struct VLVEHumanAvatarBackend {
   static const char* customAvatarBackendMissing();
 };
 
+// Made once, in VLVECollectionHumanAvatarViewModel.cpp.
+extern template class VLVirtualEffectsHumanAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,
+                                                         VLVEHumanAvatarBackend>;
+
 class VLVECollectionHumanAvatarViewModel
     : public VLVirtualEffectsHumanAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,
                                                 VLVEHumanAvatarBackend> {
