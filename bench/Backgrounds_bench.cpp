@@ -1,8 +1,8 @@
 // The Backgrounds part: a tile's thumbnail from a camera-sized JPEG, the
 // size check of that image and of one already within the limits, the
 // readers beside plain libjpeg-turbo on the same files, the background list
-// over many records, and a reload of the Backgrounds sections with many
-// categories.
+// over many records, a reload of the Backgrounds sections with many
+// categories, and tiles rebound to other backgrounds as a scroll does.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "App/SimulatedHost.h"
+#include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSPathUtilities.h"
 #include "ImageIO/ImageIO.h"
@@ -24,7 +25,10 @@
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsImageImport.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
+#include "ps/Controls.h"
 #include "support/TaskEnvironment.h"
 
 namespace {
@@ -199,6 +203,51 @@ void BM_BackgroundsReload(benchmark::State& state) {
   state.counters["categories"] = static_cast<double>(section->categorySectionViewModels().size());
 }
 BENCHMARK(BM_BackgroundsReload)->Unit(benchmark::kMillisecond);
+
+// 1,000 main tiles each rebound to another background whose thumbnail the
+// model already holds: setModel (and so updateUI), then the container's
+// updateLayer. Tiles never read files: the decode counter stays put.
+void BM_TileRebind(benchmark::State& state) {
+  TaskEnvironment env;
+  app_controls::installSimulatedHost();
+  ps_controls::installSimulatedService();
+  constexpr int kTiles = 1000, kFiles = 20;
+  std::vector<std::string> files;
+  for (int i = 0; i < kFiles; ++i) {
+    files.push_back((env.tempDirectory() / ("bg" + std::to_string(i) + ".png")).string());
+    ImageIOWritePNG(ImageIOBitmap{224, 126, std::vector<std::uint8_t>(224 * 126 * 4, static_cast<std::uint8_t>(i))},
+                    files.back());
+  }
+  std::vector<std::shared_ptr<VLSTVirtualEffectsCollectionItemVBModel>> models;
+  for (int i = 0; i < 2 * kTiles; ++i) {
+    velt_data::ConfVideoBackgroundItem_s r;
+    r.name = "bg " + std::to_string(i);
+    r.path = files[static_cast<std::size_t>(i % kFiles)];
+    r.guid = "g" + std::to_string(i);
+    r.type = 1;
+    models.push_back(VLSTVirtualEffectsCollectionItemVBModel::initWithConfVideoBackgroundItem(&r));
+    models.back()->fetchIconCompletion([](std::shared_ptr<NSImage>) {});
+  }
+  DispatchWaitForPoolIdle();
+  env.runUntilIdle();
+  std::vector<std::shared_ptr<VLSTVirtualEffectsCollectionViewVBItem>> tiles;
+  for (int i = 0; i < kTiles; ++i) {
+    tiles.push_back(std::make_shared<VLSTVirtualEffectsCollectionViewVBItem>());
+    tiles.back()->view()->setFrameSize({112, 63});
+    tiles.back()->setModel(models[tiles.size() - 1]);  // built once, as on screen before a scroll
+  }
+  auto decoded = ImageIODecodedPixelCount();
+  std::size_t offset = 0;
+  for (auto _ : state) {
+    offset = offset ? 0 : kTiles;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      tiles[i]->setModel(models[i + offset]);
+      tiles[i]->imageContainerView()->updateLayer();
+    }
+  }
+  state.counters["decodedPixels"] = static_cast<double>(ImageIODecodedPixelCount() - decoded);
+}
+BENCHMARK(BM_TileRebind)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,9 +8,21 @@ scripts/check-main-thread.sh
 jobs=${VELT_JOBS:-$(nproc)}
 started=$SECONDS
 phase_started=$SECONDS
+# CPU seconds (user + system) of the commands this script has waited for: on
+# a shared machine they compare better than the wall time. times must run in
+# this shell, not in a command substitution.
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+read_cpu() {
+  times >"$times_file"
+  cpu=$(awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$times_file")
+}
+read_cpu
+phase_cpu=$cpu
 phase_done() {
-  echo "== $1: $((SECONDS - phase_started)) s (total $((SECONDS - started)) s)"
-  phase_started=$SECONDS
+  read_cpu
+  echo "== $1: $((SECONDS - phase_started)) s, $((cpu - phase_cpu)) CPU-s (total $((SECONDS - started)) s)"
+  phase_started=$SECONDS phase_cpu=$cpu
 }
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_SANITIZE=ON -DVELT_WERROR=ON

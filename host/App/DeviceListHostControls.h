@@ -62,5 +62,14 @@ void setChatDeviceSignOutAnswer(bool wentOut);
 std::shared_ptr<VLReceiveCallSettingAPI> installCallQueueHost();
 // The account switcher (IVLSwitchAccountMgr): nullopt takes it away.
 void setSwitchAccountHidesSignOut(std::optional<bool> hides);
+// Its profile-menu rows ("Switch Account", "Sign Out") when offered, and the
+// accounts of the menu under the e-mail; choosing one is recorded
+// ("switchAccount", "signOut", "switchTo <account>").
+struct SwitchAccountFacts {
+  bool switchRow = true, signOutRow = true;
+  std::vector<std::string> accounts{"avery@work.example", "avery@home.example"};
+};
+SwitchAccountFacts& switchAccountFacts();
+std::vector<std::string> switchAccountCalls();
 
 }  // namespace app_controls

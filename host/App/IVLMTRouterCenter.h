@@ -13,11 +13,15 @@ class IVLMTVideoMgr {
   virtual void setVideoPickColorEnabled(bool enabled) { (void)enabled; }
   // YES while the user's video is shown cut out.
   virtual bool isVideoCutout() { return false; }
+  // YES while the meeting forbids mirroring the user's video.
+  virtual bool isVideoMirrorDisable() { return false; }
 };
 class IVLMTCustomViewMgr {
  public:
   virtual ~IVLMTCustomViewMgr() = default;
   virtual void onMyVideoDeviceRunStarted(std::int64_t runType) { (void)runType; }
+  // YES while the meeting's own layout shows the user's video unmirrored.
+  virtual bool shouldVideoUnmirror() { return false; }
 };
 class IVLMTThemeMgr;
 class IVLMTAudioMgr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AppKit/NSImage.h"
@@ -19,4 +20,15 @@ class IVLPTUIHelper {
     (void)location, (void)requestId;
     return false;
   }
+  // The account's web domain and the version the client shows.
+  virtual std::optional<std::string> VeltDomain() { return std::nullopt; }
+  virtual std::optional<std::string> getVeltDisplayingVersionNumber() { return std::nullopt; }
+  virtual void showAboutView() {}
+  virtual bool isCoBrandEnable() { return false; }
+  virtual bool isGovUser() { return false; }
+  virtual bool isFeedbackOff() { return false; }
+  // The administrator's policy against reporting a problem.
+  virtual bool disableReportProblemGPO() { return false; }
+  // Whether the feedback survey is offered.
+  virtual bool isEnableSurveyFeedback() { return false; }
 };

@@ -6,6 +6,12 @@
 
 class NSWindow;
 
+// The scheduled do-not-disturb hours, on a 24-hour clock.
+struct VLAutoNotifySettingTime {
+  bool enableSetting = false;
+  long startHour = 0, startMinute = 0, endHour = 0, endMinute = 0;
+};
+
 // Router singleton of the main application: its chat notification settings.
 // Dialogs open over the window given. Every method is optional.
 class IVLSettingNotificationHelper {
@@ -44,5 +50,10 @@ class IVLSettingNotificationHelper {
   virtual void turnOffSnoozeOrSchedule() {}
   // Minutes left in the current snooze.
   virtual std::int64_t getNotDisturbSettingRemainingDuration() { return 0; }
+  virtual VLAutoNotifySettingTime getAutoNotifySettingTime() { return {}; }
+  // How the do-not-disturb row shows its state: 1 the schedule, 2 the snooze left.
+  virtual std::int64_t getShowDndTimeType() { return 0; }
+  virtual bool isInDNDRange() { return false; }
+  virtual bool isInSnoozeRange() { return false; }
   virtual void onAudioPlayChanged(std::int32_t status, std::uint32_t handle) { (void)status, (void)handle; }
 };

@@ -24,6 +24,11 @@ struct NotificationHelperState {
   // Do not disturb: whether a snooze length is taken, and the minutes left.
   bool snoozeAccepted = true;
   std::int64_t snoozeRemainingMinutes = 0;
+  // The schedule, the row's display type and the two ranges.
+  bool scheduleEnabled = false;
+  long startHour = 0, startMinute = 0, endHour = 0, endMinute = 0;
+  std::int64_t dndTimeType = 0;
+  bool inDNDRange = false, inSnoozeRange = false;
 };
 // Registers the helper, the chat module's interface and the contact centre
 // (installSimulatedHost does).

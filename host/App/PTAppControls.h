@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,11 @@ struct PTAppFacts {
   bool memlogQuickPaste = false;
   bool maskInfoEnabled = false;
 
+  // The user-interface helper's answers (the web domain is veltDomain above;
+  // Gov is govUser); its showAboutView calls are counted.
+  std::optional<std::string> displayVersion;
+  bool coBrandEnabled = false, feedbackOff = false, disableReportProblem = false, surveyFeedback = false;
+
   // Phone capability words and SDK-host customisation.
   std::array<std::uint64_t, 4> phoneCapability{0, 0, 0, 0};
   int vbWithoutLogin = 0;
@@ -169,6 +175,7 @@ std::vector<std::string> appBridgeEvents();
 std::vector<std::string> assistantOptionUpdates();
 // How often the user-interface helper was asked to restart the application.
 int applicationRestarts();
+int aboutViewShows();
 // The work locations the user-interface helper was given, in order.
 std::vector<std::int64_t> workLocationCalls();
 

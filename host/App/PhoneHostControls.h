@@ -15,6 +15,10 @@ struct CallingModuleFacts {
   bool cloudPBXActive = false;
   bool connectSBAServer = false;
   nlohmann::json switchInfo = nlohmann::json::object();
+  // Call forwarding, of the phone system and of the Mitel system; the two
+  // settings windows are recorded in callingModuleCalls().
+  bool callForwardingFeature = false, callForwardingActive = false;
+  bool mitelCallForward = false, psiCallForwardingActive = false;
 };
 CallingModuleFacts& callingModuleFacts();
 

@@ -64,6 +64,18 @@ class RecordingCallingModule : public NSObject, public VLSipCallProtocol {
   bool isConnectSBAServer() override { return callingModuleFacts().connectSBAServer; }
   nlohmann::json getSwitchInfo() override { return callingModuleFacts().switchInfo; }
   void updateDiagnosticCallSessionSummary() override { requestCallSummary(); }
+  bool isSipCallForwardingFeatureEnable() override { return callingModuleFacts().callForwardingFeature; }
+  bool isSipCallForwardingInActive() override { return callingModuleFacts().callForwardingActive; }
+  bool isMitelCallForwardEnable() override { return callingModuleFacts().mitelCallForward; }
+  bool isPSISipCallForwardingInActive() override { return callingModuleFacts().psiCallForwardingActive; }
+  bool showCallForwardingSetting() override {
+    records().add(records().calling, "showCallForwardingSetting");
+    return true;
+  }
+  bool showPSICallForwardingSetting() override {
+    records().add(records().calling, "showPSICallForwardingSetting");
+    return true;
+  }
 };
 
 class RecordingAudioHelper : public NSObject, public IVLAudioHelper {

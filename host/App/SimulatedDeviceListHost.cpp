@@ -14,6 +14,7 @@
 #include "App/IVLSwitchAccountMgr.h"
 #include "App/SimulatedPTApp+Internal.h"
 #include "App/VLReceiveCallSettingAPI.h"
+#include "Starling/VLHMenu.h"
 #include "Foundation/NSObject.h"
 #include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
@@ -39,6 +40,8 @@ struct DeviceHost {
   int chatRefreshes = 0;
   std::vector<app_controls::ChatDeviceSignOut> chatSignOuts;
   bool chatSignOutAnswer = true;
+  app_controls::SwitchAccountFacts switchFacts;
+  std::vector<std::string> switchCalls;
 };
 DeviceHost& host() { return *VLKitShared<DeviceHost>(); }
 
@@ -92,10 +95,29 @@ DeviceServices& services() {
   return s;
 }
 
+std::shared_ptr<VLHMenuItem> row(const std::string& title, std::string call) {
+  auto item = VLHMenuItem::itemWithTitle(title);
+  item->setAction([call = std::move(call)] {
+    std::lock_guard lock(host().mutex);
+    vl_recordBounded(host().switchCalls, call);
+  });
+  return item;
+}
+
 class SimSwitchAccountMgr : public NSObject, public IVLSwitchAccountMgr {
  public:
   explicit SimSwitchAccountMgr(bool hides) : hides_(hides) {}
   bool shouldHideSwitchAccountAndSignOut() override { return hides_; }
+  std::shared_ptr<VLHMenuItem> generateSwitchAccountOrSignOutMenu(bool switchAccount) override {
+    bool offered = switchAccount ? host().switchFacts.switchRow : host().switchFacts.signOutRow;
+    if (!offered) return nullptr;
+    return row(switchAccount ? "Switch Account" : "Sign Out", switchAccount ? "switchAccount" : "signOut");
+  }
+  std::vector<std::shared_ptr<VLHMenuItem>> getMultipleAccountsSubMenu(bool) override {
+    std::vector<std::shared_ptr<VLHMenuItem>> rows;
+    for (const auto& account : host().switchFacts.accounts) rows.push_back(row(account, "switchTo " + account));
+    return rows;
+  }
 
  private:
   bool hides_;
@@ -182,6 +204,8 @@ void vl_ptapp::resetDeviceListHost() {
     h.chatRefreshes = 0;
     h.chatSignOuts.clear();
     h.chatSignOutAnswer = true;
+    h.switchFacts = {};
+    h.switchCalls.clear();
   }
 }
 
@@ -317,6 +341,13 @@ void setSwitchAccountHidesSignOut(std::optional<bool> hides) {
     router.registerSingletonForProtocol<IVLSwitchAccountMgr>(std::make_shared<SimSwitchAccountMgr>(*hides));
   else
     router.removeSingletonForProtocol<IVLSwitchAccountMgr>();
+}
+
+SwitchAccountFacts& switchAccountFacts() { return host().switchFacts; }
+
+std::vector<std::string> switchAccountCalls() {
+  std::lock_guard lock(host().mutex);
+  return host().switchCalls;
 }
 
 }  // namespace app_controls

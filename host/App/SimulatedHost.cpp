@@ -18,6 +18,7 @@
 #include "App/IVLPTUIMgr.h"
 #include "App/NotificationHostControls.h"
 #include "App/PTAppControls.h"
+#include "App/ProfileMenuHostControls.h"
 #include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 #include "Starling/VLRouterCenter.h"
@@ -208,6 +209,7 @@ void installSimulatedHost() {
   installSimulatedAudioHost();
   installSimulatedNotificationHost();
   installSimulatedAccountHost();
+  installSimulatedProfileMenuHost();
 }
 
 void resetSimulatedHost() {
@@ -221,6 +223,7 @@ void resetSimulatedHost() {
   resetNotificationHost();
   resetPhoneHost();
   resetAccountHost();
+  resetProfileMenuHost();
 }
 
 std::shared_ptr<VLIMRouterCenterProtocol> imRouter() { return host().imRouter; }

@@ -93,6 +93,20 @@ class SimNotificationHelper : public NSObject, public IVLSettingNotificationHelp
   std::int64_t getNotDisturbSettingRemainingDuration() override {
     return fact(&NotificationHelperState::snoozeRemainingMinutes);
   }
+  VLAutoNotifySettingTime getAutoNotifySettingTime() override {
+    std::lock_guard lock(host().mutex);
+    const auto& h = host().helper;
+    return {h.scheduleEnabled, h.startHour, h.startMinute, h.endHour, h.endMinute};
+  }
+  std::int64_t getShowDndTimeType() override { return fact(&NotificationHelperState::dndTimeType); }
+  bool isInDNDRange() override {
+    std::lock_guard lock(host().mutex);
+    return host().helper.inDNDRange;
+  }
+  bool isInSnoozeRange() override {
+    std::lock_guard lock(host().mutex);
+    return host().helper.inSnoozeRange;
+  }
   void onAudioPlayChanged(std::int32_t status, std::uint32_t handle) override {
     record("onAudioPlayChanged " + std::to_string(status) + " " + std::to_string(handle));
   }

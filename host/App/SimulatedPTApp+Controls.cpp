@@ -25,6 +25,7 @@ std::vector<std::string> appBridgeEvents() {
 }
 
 int applicationRestarts() { return state().restarts.load(); }
+int aboutViewShows() { return state().aboutViews.load(); }
 
 std::vector<std::int64_t> workLocationCalls() {
   auto& rec = state().rec;
@@ -35,6 +36,7 @@ std::vector<std::int64_t> workLocationCalls() {
 void resetSimulatedPTApp() {
   facts() = PTAppFacts();
   state().restarts = 0;
+  state().aboutViews = 0;
   state().notify = NotificationSettingFacts();
   resetSimulatedWebService();
   resetSimulatedEventTracker();

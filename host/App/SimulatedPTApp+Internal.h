@@ -46,6 +46,7 @@ struct Recordings {
 
 struct State {
   std::atomic<int> restarts{0};
+  std::atomic<int> aboutViews{0};
   app_controls::PTAppFacts facts;
   app_controls::NotificationSettingFacts notify;
   std::mutex presenceMutex;

@@ -238,6 +238,14 @@ class SimPTUIHelper : public NSObject, public IVLPTUIHelper {
     if (requestId) *requestId = "work-location-" + std::to_string(rec.workLocations.size());
     return true;
   }
+  std::optional<std::string> VeltDomain() override { return facts().veltDomain; }
+  std::optional<std::string> getVeltDisplayingVersionNumber() override { return facts().displayVersion; }
+  void showAboutView() override { ++state().aboutViews; }
+  bool isCoBrandEnable() override { return facts().coBrandEnabled; }
+  bool isGovUser() override { return facts().govUser != 0; }
+  bool isFeedbackOff() override { return facts().feedbackOff; }
+  bool disableReportProblemGPO() override { return facts().disableReportProblem; }
+  bool isEnableSurveyFeedback() override { return facts().surveyFeedback; }
 };
 
 std::shared_ptr<SimPTHelper> ptHelper() { return VLKitShared<SimPTHelper>(); }

@@ -1,28 +1,24 @@
 #include "App/SimulatedVAppWebView.h"
 
 #include "Avocet/VLUnifyWebViewInstanceDelegate.h"
-#include "Foundation/RecordLimit.h"
 
 namespace {
 // What the content process's end reports when a test ends it.
 constexpr int kTerminatedByTest = 1;
 constexpr const char* kNavigationErrorDomain = "SimulatedVAppWebView";
+// The platform's web views have no instance id of the kit's.
+constexpr std::int64_t kNoInstanceID = 0;
 }  // namespace
 
 SimulatedVAppWebView::SimulatedVAppWebView(std::shared_ptr<VLVAppWebViewConfiguration> configuration)
-    : configuration_(std::move(configuration)) {
-  view_->setIdentifier("VLVAppUnifyWebView");
-}
-
-void SimulatedVAppWebView::loadURLWithRequestHeaders(const std::string& url,
-                                                     const std::map<std::string, std::string>& headers) {
-  vl_recordBounded(loads_, Load{url, headers});
+    : VLSimulatedUnifyWebView(configuration, kNoInstanceID), configuration_(std::move(configuration)) {
+  getContainerView()->setIdentifier("VLVAppUnifyWebView");
 }
 
 void SimulatedVAppWebView::playNavigationForTesting(Navigation navigation) {
-  auto delegate = delegate_.lock();
+  auto delegate = instanceDelegate();
   if (!delegate) return;
-  std::string url = loads_.empty() ? std::string() : loads_.back().url;
+  std::string url = loads().empty() ? std::string() : loads().back().url;
   switch (navigation) {
     case Navigation::Start: delegate->unifyWebViewDidStartNavigationWithURL(*this, url); break;
     case Navigation::Finish: delegate->unifyWebViewDidFinishNavigationWithURL(*this, url); break;

@@ -57,6 +57,8 @@ class VLChatUIInterfaceProtocol {
   // The signed-in user's presence code and its sub-status.
   virtual std::int32_t getMyPresence() { return 0; }
   virtual std::int32_t getMyPresenceStatus() { return 0; }
+  // Whether the user may set the out-of-office presence.
+  virtual bool isEnableOutOfOffice() { return false; }
 };
 
 // The simulated chat module: its sessions are the folders under a home, each
@@ -82,11 +84,13 @@ class SimulatedChatUI : public VLChatUIInterfaceProtocol {
   std::vector<std::shared_ptr<VLChatSession>> chatSessions() override;
   std::int32_t getMyPresence() override { return myPresence; }
   std::int32_t getMyPresenceStatus() override { return myPresenceStatus; }
+  bool isEnableOutOfOffice() override { return outOfOfficeEnabled; }
 
   std::vector<std::string> deletedFolders;
   bool continuousSpellChecking = false, grammarChecking = false, automaticSpellingCorrection = false;
   bool readReceipts = false;
   std::int32_t myPresence = 0, myPresenceStatus = 0;
+  bool outOfOfficeEnabled = false;
 
  private:
   std::vector<std::string> listed_;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class VLHMenuItem;
@@ -40,6 +41,17 @@ class VLReceiveCallSettingAPI {
     prompted_ = false;
   }
   bool hasPendingCompletionForTesting() const { return static_cast<bool>(pendingCompletion_); }
+
+  // The shared-calls row: whether it is offered, its status text and its
+  // sub-items, as the stand-in is told.
+  virtual bool enableSettingReceiveCall() { return enabled_; }
+  virtual std::string getReceiveCallStatus() { return status_; }
+  virtual std::vector<std::shared_ptr<VLHMenuItem>> getSubitems() { return subitems_; }
+  void setReceiveCallFactsForTesting(bool enabled, std::string status, std::vector<std::shared_ptr<VLHMenuItem>> items) {
+    enabled_ = enabled;
+    status_ = std::move(status);
+    subitems_ = std::move(items);
+  }
   // The user answered the prompt: the kept completion runs.
   void continueAfterPromptForTesting() {
     auto completion = std::move(pendingCompletion_);
@@ -52,4 +64,7 @@ class VLReceiveCallSettingAPI {
   bool promptsBeforeOptOut_ = false;
   bool prompted_ = false;
   std::function<void()> pendingCompletion_;
+  bool enabled_ = false;
+  std::string status_;
+  std::vector<std::shared_ptr<VLHMenuItem>> subitems_;
 };

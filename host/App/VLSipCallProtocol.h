@@ -49,6 +49,14 @@ class VLSipCallProtocol {
   // Starts a call-session summary; the module posts
   // "onUpdateDiagnosticCallSessionSummary" with it, now or later, on a thread of its choosing.
   virtual void updateDiagnosticCallSessionSummary() {}
+  // Call forwarding: whether it is offered and on, for the phone system and
+  // for the Mitel system, and their settings windows (YES when shown).
+  virtual bool isSipCallForwardingFeatureEnable() { return false; }
+  virtual bool isSipCallForwardingInActive() { return false; }
+  virtual bool isMitelCallForwardEnable() { return false; }
+  virtual bool isPSISipCallForwardingInActive() { return false; }
+  virtual bool showCallForwardingSetting() { return false; }
+  virtual bool showPSICallForwardingSetting() { return false; }
 };
 
 inline constexpr const char* kOnUpdateDiagnosticCallSessionSummary = "onUpdateDiagnosticCallSessionSummary";

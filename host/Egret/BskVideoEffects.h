@@ -5,6 +5,8 @@
 
 #include "Plover/CStringT.h"
 #include "Plover/ConfVideoBackgroundItem.h"
+#include "Plover/Custom3DAvatarElement.h"
+#include "Plover/Custom3DAvatarComponent.h"
 
 // The meeting's stored background: kind 0 none, 1 image, 2 video, 3 blur;
 // smart keying cuts the person out without a green screen; the key colour is
@@ -71,6 +73,7 @@ struct BskCustom3DAvatarItem {
   std::int32_t type = -1;
   std::int32_t index = -1;
   Bsk::CStringT<char> thumbPath;
+  velt_data::Custom3DAvatarComponent component = {};
 };
 
 // The user's own cartoon avatars, their data and the default parts a new
@@ -87,6 +90,26 @@ class IBskCustomAvatarDataAPI {
   virtual int IsDefaultComponentReady() = 0;
   virtual int IsDownloadingDefaultComponent() = 0;
   virtual int DownloadDefaultComponent(std::int32_t option) = 0;
+  // The store's parts of a category, by index from 0; null past the end.
+  virtual std::int32_t GetElementCount(std::int32_t category) = 0;
+  virtual const velt_data::Custom3DAvatarElement_s* GetElementAt(std::int32_t category, std::int32_t index) = 0;
+  virtual std::int32_t GetElementColorCount(std::int32_t category) = 0;
+  virtual const velt_data::Custom3DAvatarElementColor_s* GetElementColorAt(std::int32_t category,
+                                                                          std::int32_t index) = 0;
+  virtual std::int32_t GetElementEffectCount(std::int32_t category) = 0;
+  virtual const velt_data::Custom3DAvatarElementEffect_s* GetElementEffectAt(std::int32_t category,
+                                                                            std::int32_t index) = 0;
+  // An element's data: 1 when present, downloading, or the download accepted.
+  virtual int IsElementDataReady(const velt_data::Custom3DAvatarElementId& elementID) = 0;
+  virtual int IsDownloadingElement(const velt_data::Custom3DAvatarElementId& elementID) = 0;
+  virtual int DownloadElement(const velt_data::Custom3DAvatarElementId& elementID, std::int32_t option) = 0;
+  // The avatar of the id; null when there is none.
+  virtual const BskCustom3DAvatarItem* GetCustom3DAvatarById(const AvatarId& avatarID) = 0;
+  // A new avatar of the component with that thumbnail; fills its id. 1 when created.
+  virtual int CreateCustom3DAvatar(const velt_data::Custom3DAvatarComponent& component,
+                                   const Bsk::CStringT<char>& thumbPath, AvatarId& avatarID) = 0;
+  // 1 when removed.
+  virtual int DeleteCustom3DAvatar(const AvatarId& avatarID) = 0;
 };
 
 

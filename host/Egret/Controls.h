@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "Egret/BskDeviceInfo.h"
 #include "Egret/BskVideoEffects.h"
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
+#include "Plover/CustomAvatarElementCatalogue.h"
+#include "Egret/VLUserHelper.h"
 
 namespace egret_controls {
 // The meeting context: present or not, and its answers.
@@ -98,6 +101,10 @@ BskStudioEffectSettingData studioEffectSetting(std::int32_t category);
 void setCustomAvatars(std::vector<BskCustom3DAvatarItem> avatars);
 void setCustomAvatarDataReady(const AvatarId& id);
 void setLastUsed3DAvatarSetting(const Bsk3DAvatarSetting& setting);
+// The user's cartoon avatars as the meeting holds them now.
+std::vector<BskCustom3DAvatarItem> customAvatars();
+// The local participant and its video state; none: no participant (the first state).
+void setMySelf(std::optional<BskUserVideoStatus> video);
 // The background list (getVBApi) and the paths whose original is present;
 // "GetVirtualBkgndCount" answers another count when set, "RemoveVirtualBkgnd"
 // 0 refuses removals and "DownloadVirtualBkgnd" 0 refuses downloads.
@@ -156,6 +163,20 @@ int videoSetting(const std::string& option);
 void setVideoSetting(const std::string& option, int value);
 bool videoSettingLocked(const std::string& option);
 void setVideoSettingLocked(const std::string& option, bool locked);
+// The cartoon avatar store's parts, every element's data present; one made
+// missing stays so until its download finishes with 1. The meeting then
+// posts "k3DAvatarElementDownloaded" {"result", "type", "index", "category"}
+// on the main queue, the category being where the catalogue lists it.
+void setAvatarElementCatalogue(CustomAvatarElementCatalogue catalogue);
+void setAvatarElementMissing(velt_data::Custom3DAvatarElementId id);
+void finishAvatarElementDownload(velt_data::Custom3DAvatarElementId id, std::int32_t result);
+// The Video tile's options on the video interface, the same way: "OriginalRatio",
+// "HDVideo" and "MirrorMyVideo" (which answers user setting 241 once it is
+// stored). The mirror modes set, in order.
+std::vector<std::int32_t> mirrorModes();
+// The camera list as the meeting hands it out, null entries and flags as
+// given, in place of the machine's cameras; nullopt goes back to them.
+void setCameraRecords(std::optional<std::vector<std::optional<BskDeviceInfo>>> records);
 // Every answer, state and record as at start (the router is left as it is).
 void reset();
 // The caption fonts back to the first list (reset does it too).

@@ -1,8 +1,13 @@
 #include "Egret/Egret+Internal.h"
+#include "Egret/EgretAvatarElements.h"
 
 using namespace vl_egret;
 
+#include <algorithm>
+
 namespace {
+
+constexpr std::int32_t kCreatedType = 1;
 
 class SimulatedCustomAvatarDataAPI : public IBskCustomAvatarDataAPI {
  public:
@@ -35,6 +40,59 @@ class SimulatedCustomAvatarDataAPI : public IBskCustomAvatarDataAPI {
   }
   int DownloadDefaultComponent(std::int32_t option) override {
     state().call("DownloadDefaultComponent", option);
+    return 1;
+  }
+  std::int32_t GetElementCount(std::int32_t category) override { return egret_avatar_elements::elementCount(category); }
+  const velt_data::Custom3DAvatarElement_s* GetElementAt(std::int32_t category, std::int32_t index) override {
+    return egret_avatar_elements::elementAt(category, index);
+  }
+  std::int32_t GetElementColorCount(std::int32_t category) override { return egret_avatar_elements::colorCount(category); }
+  const velt_data::Custom3DAvatarElementColor_s* GetElementColorAt(std::int32_t category, std::int32_t index) override {
+    return egret_avatar_elements::colorAt(category, index);
+  }
+  std::int32_t GetElementEffectCount(std::int32_t category) override {
+    return egret_avatar_elements::effectCount(category);
+  }
+  const velt_data::Custom3DAvatarElementEffect_s* GetElementEffectAt(std::int32_t category, std::int32_t index) override {
+    return egret_avatar_elements::effectAt(category, index);
+  }
+  int IsElementDataReady(const velt_data::Custom3DAvatarElementId& id) override {
+    return egret_avatar_elements::isReady(id);
+  }
+  int IsDownloadingElement(const velt_data::Custom3DAvatarElementId& id) override {
+    return egret_avatar_elements::isDownloading(id);
+  }
+  int DownloadElement(const velt_data::Custom3DAvatarElementId& id, std::int32_t option) override {
+    return egret_avatar_elements::download(id, option);
+  }
+  const BskCustom3DAvatarItem* GetCustom3DAvatarById(const AvatarId& id) override {
+    std::lock_guard lock(state().mutex);
+    for (const auto& item : state().customAvatars)
+      if (item.type == id.type && item.index == id.index) return &item;
+    return nullptr;
+  }
+  // Listed after the others, one past the highest index of its type.
+  int CreateCustom3DAvatar(const velt_data::Custom3DAvatarComponent& component, const Bsk::CStringT<char>& thumbPath,
+                           AvatarId& id) override {
+    state().call("CreateCustom3DAvatar", thumbPath);
+    if (state().answer("CreateCustom3DAvatar", 1) != 1) return 0;
+    std::lock_guard lock(state().mutex);
+    auto& list = state().customAvatars;
+    BskCustom3DAvatarItem item{kCreatedType, 1, thumbPath, component};
+    for (const auto& other : list)
+      if (other.type == kCreatedType && other.index >= item.index) item.index = other.index + 1;
+    list.push_back(item);
+    id = {item.type, item.index};
+    return 1;
+  }
+  int DeleteCustom3DAvatar(const AvatarId& id) override {
+    state().call("DeleteCustom3DAvatar", id.type, id.index);
+    std::lock_guard lock(state().mutex);
+    auto& list = state().customAvatars;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const BskCustom3DAvatarItem& item) { return item.type == id.type && item.index == id.index; });
+    if (it == list.end()) return 0;
+    list.erase(it);
     return 1;
   }
 

@@ -65,6 +65,10 @@ class SimulatedConfInst : public IBskConfInst {
   void SetNeedSmartRecognitionPopup(std::int32_t kind, bool popup) override {
     state().call("SetNeedSmartRecognitionPopup", kind, popup);
   }
+  int IsMySelfInVappImmersiveMode() override {
+    state().call("IsMySelfInVappImmersiveMode");
+    return static_cast<int>(state().answer("IsMySelfInVappImmersiveMode", 0));
+  }
 };
 
 class SimulatedConfAPI : public IBskConfAPI {
@@ -84,6 +88,16 @@ class SimulatedConfAPI : public IBskConfAPI {
     state().call(call);
   }
   void SetEndTestIsTestMeeting(bool isTestMeeting) override { state().call("SetEndTestIsTestMeeting", isTestMeeting); }
+  void OpenAccountWebPage(std::int32_t kind) override { state().call("OpenAccountWebPage", kind); }
+};
+
+// The local participant: its video state as last set.
+class SimulatedConfUser : public IBskConfUser {
+ public:
+  BskUserVideoStatus GetVideoStatus() override {
+    std::lock_guard lock(state().mutex);
+    return state().mySelf.value_or(BskUserVideoStatus{});
+  }
 };
 
 }  // namespace
@@ -101,4 +115,12 @@ IBskConfContext* VLConfHelper::getConfInstContext() const {
 bool VLConfHelper::isDeepfakeEffectsDisabled() const {
   state().call("isDeepfakeEffectsDisabled");
   return state().answer("isDeepfakeEffectsDisabled", 0) != 0;
+}
+
+IBskConfUser* VLUserHelper::getMySelf() const {
+  {
+    std::lock_guard lock(state().mutex);
+    if (!state().mySelf) return nullptr;
+  }
+  return VLKitShared<SimulatedConfUser>().get();
 }

@@ -2,6 +2,7 @@
 
 #include "Dispatch/Dispatch.h"
 #include "Egret/Egret+Internal.h"
+#include "Egret/EgretAvatarElements.h"
 #include "Egret/EgretAvatars.h"
 #include "Egret/EgretRealisticAvatars.h"
 #include "Foundation/NSNotificationCenter.h"
@@ -11,7 +12,7 @@ namespace {
 const char* const kInterfaces[] = {"IBskAudioAPI",        "IBskVideoAPI",         "IBskConfAPI",
                                    "IBskConfInst",        "VLConfSession",        "IBskConfInstContext",
                                    "IBskVideoSettingAPI", "IBskCustomAvatarDataAPI", "IBskVideoPhotorealisticAvatarDataMgr",
-                                   "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI"};
+                                   "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI", "IBskStudioAPI"};
 }  // namespace
 
 using namespace vl_egret;
@@ -140,6 +141,14 @@ void setRenderObjects(std::vector<RenderObject> renders) {
   state().renders = std::move(renders);
   ++state().rendersChanged;
 }
+std::vector<std::int32_t> mirrorModes() {
+  std::lock_guard lock(state().mutex);
+  return state().mirrorModes;
+}
+void setCameraRecords(std::optional<std::vector<std::optional<BskDeviceInfo>>> records) {
+  std::lock_guard lock(state().mutex);
+  state().cameraRecords = std::move(records);
+}
 void setCurrentCamera(std::optional<std::string> cameraID) {
   std::lock_guard lock(state().mutex);
   state().currentCamera = std::move(cameraID);
@@ -201,6 +210,14 @@ void setCustomAvatars(std::vector<BskCustom3DAvatarItem> avatars) {
   std::lock_guard lock(state().mutex);
   state().customAvatars = std::move(avatars);
 }
+std::vector<BskCustom3DAvatarItem> customAvatars() {
+  std::lock_guard lock(state().mutex);
+  return state().customAvatars;
+}
+void setMySelf(std::optional<BskUserVideoStatus> video) {
+  std::lock_guard lock(state().mutex);
+  state().mySelf = video;
+}
 void setCustomAvatarDataReady(const AvatarId& id) {
   std::lock_guard lock(state().mutex);
   state().avatarReady.insert({id.type, id.index});
@@ -232,6 +249,7 @@ void clearCalls() {
 void reset() {
   resetCaptionFonts();
   egret_avatars::reset();
+  egret_avatar_elements::reset();
   egret_realistic::reset();
   auto& s = state();
   s.contextPresent = false;
@@ -248,6 +266,9 @@ void reset() {
   s.answers.clear();
   s.supportLink.clear();
   s.nullEntries = false;
+  s.cameraRecords.reset();
+  s.cameraRecordCopies.clear();
+  s.mirrorModes.clear();
   s.selected.clear();
   s.playbackMilliseconds = kDefaultPlaybackMilliseconds;
   s.firstTimeFlags = 0;
@@ -271,6 +292,7 @@ void reset() {
   s.faceMakeupDownloading.clear();
   s.studio.clear();
   s.customAvatars.clear();
+  s.mySelf.reset();
   s.avatarReady.clear();
   s.avatarDownloading.clear();
   s.lastUsedAvatar = {};

@@ -19,6 +19,7 @@
 #include "Egret/BskVideoEffects.h"
 #include "Egret/Controls.h"
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
+#include "Egret/VLUserHelper.h"
 #include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 #include "ImageIO/ImageIOBitmap.h"
@@ -75,6 +76,9 @@ struct ConfState {
   std::map<std::string, std::int64_t> answers;
   std::string supportLink;
   bool nullEntries = false;
+  std::optional<std::vector<std::optional<BskDeviceInfo>>> cameraRecords;  // in place of the catalogue's
+  std::vector<BskDeviceInfo> cameraRecordCopies;
+  std::vector<std::int32_t> mirrorModes;
   std::map<std::string, std::string> selected;  // kind -> id; empty: the system's default
   std::optional<std::int64_t> playbackMilliseconds = kDefaultPlaybackMilliseconds;
   std::uint64_t firstTimeFlags = 0;
@@ -99,6 +103,7 @@ struct ConfState {
   std::set<std::pair<std::int32_t, std::int32_t>> faceMakeupReady, faceMakeupDownloading;
   std::map<std::int32_t, BskStudioEffectSettingData> studio;  // by category
   std::vector<BskCustom3DAvatarItem> customAvatars;
+  std::optional<BskUserVideoStatus> mySelf;  // the local participant's video; none: no participant
   std::set<std::pair<std::int32_t, std::int32_t>> avatarReady, avatarDownloading;
   Bsk3DAvatarSetting lastUsedAvatar;
   std::vector<velt_data::ConfVideoBackgroundItem_s> backgrounds;

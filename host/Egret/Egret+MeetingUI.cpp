@@ -32,11 +32,18 @@ class SimulatedMeetingVideoMgr : public IVLMTVideoMgr {
  public:
   void setVideoPickColorEnabled(bool enabled) override { state().call("setVideoPickColorEnabled", enabled); }
   bool isVideoCutout() override { return state().answer("isVideoCutout", 0) != 0; }
+  bool isVideoMirrorDisable() override { return state().answer("isVideoMirrorDisable", 0) != 0; }
+};
+
+class SimulatedCustomViewMgr : public IVLMTCustomViewMgr {
+ public:
+  bool shouldVideoUnmirror() override { return state().answer("shouldVideoUnmirror", 0) != 0; }
 };
 
 class SimulatedMeetingRouter : public NSObject, public IVLMTRouterCenter {
  public:
   std::shared_ptr<IVLMTVideoMgr> videoMgr() override { return video_; }
+  std::shared_ptr<IVLMTCustomViewMgr> customViewMgr() override { return customView_; }
   std::shared_ptr<IVLMTThemeMgr> themeMgr() override { return theme_; }
   std::shared_ptr<IVLMTAudioMgr> audioMgr() override { return audio_; }
   std::shared_ptr<IVLConfReactionsMgr> reactionsMgr() override { return egret_avatars::reactionsMgr(); }
@@ -45,6 +52,7 @@ class SimulatedMeetingRouter : public NSObject, public IVLMTRouterCenter {
   std::shared_ptr<IVLMTThemeMgr> theme_ = std::make_shared<SimulatedThemeMgr>();
   std::shared_ptr<IVLMTAudioMgr> audio_ = std::make_shared<SimulatedMeetingAudioMgr>();
   std::shared_ptr<IVLMTVideoMgr> video_ = std::make_shared<SimulatedMeetingVideoMgr>();
+  std::shared_ptr<IVLMTCustomViewMgr> customView_ = std::make_shared<SimulatedCustomViewMgr>();
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Egret/EgretRealisticAvatars.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
+#include "Plover/PolicyStore.h"
 
 using namespace vl_egret;
 
@@ -65,6 +66,17 @@ class SimulatedRenderObject : public IBskRenderObject {
  private:
   egret_controls::RenderObject record_;
   SimulatedDeviceController controller_;
+};
+
+// The user setting the meeting mirrors the own video by.
+constexpr vpref::vPolicyId kMirrorPolicy = 241;
+
+class SimulatedStudioAPI : public IBskStudioAPI {
+ public:
+  int IsStudioPublishing() override {
+    state().call("IsStudioPublishing");
+    return static_cast<int>(state().answer("IsStudioPublishing", 0));
+  }
 };
 
 class SimulatedVideoAPI : public IBskVideoAPI {
@@ -264,6 +276,20 @@ class SimulatedVideoAPI : public IBskVideoAPI {
                                   tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_FACE_STATUS* faceStatus) override {
     return egret_realistic::photoCompliance(picture, area, status, faceStatus);
   }
+  // A plain picture of the size; "RenderCustom3DAvatarComponent" 0 draws nothing.
+  int RenderCustom3DAvatarComponent(const velt_data::Custom3DAvatarComponent& component,
+                                    std::shared_ptr<NSBitmapImageRep>& image, std::int32_t option, std::int32_t width,
+                                    std::int32_t height) override {
+    state().call("RenderCustom3DAvatarComponent", static_cast<std::int64_t>(component.elements.size()), option, width,
+                 height);
+    if (state().answer("RenderCustom3DAvatarComponent", 1) != 1 || width <= 0 || height <= 0) return 0;
+    auto pixels = std::make_shared<ImageIOBitmap>();
+    pixels->width = static_cast<std::uint32_t>(width);
+    pixels->height = static_cast<std::uint32_t>(height);
+    pixels->rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0xC0);
+    image = std::make_shared<NSBitmapImageRep>(std::move(pixels));
+    return 1;
+  }
   int GetWindowPicture(void* windowHandle, void** picture) override {
     return egret_realistic::windowPicture(windowHandle, picture);
   }
@@ -336,6 +362,41 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     std::lock_guard lock(state().mutex);
     state().studio.clear();
   }
+
+  int IsOriginalRatioEnabled() override {
+    state().call("IsOriginalRatioEnabled");
+    return egret_controls::videoSetting("OriginalRatio");
+  }
+  void EnableOriginalRatio(bool enable) override {
+    state().call("EnableOriginalRatio", enable);
+    egret_controls::setVideoSetting("OriginalRatio", enable ? 1 : 0);
+  }
+  int IsHDVideoEnabled(bool* locked) override {
+    state().call("IsHDVideoEnabled", locked != nullptr);
+    if (locked && egret_controls::videoSettingLocked("HDVideo")) *locked = true;
+    return egret_controls::videoSetting("HDVideo");
+  }
+  void EnableHDVideo(bool enable) override {
+    state().call("EnableHDVideo", enable);
+    egret_controls::setVideoSetting("HDVideo", enable ? 1 : 0);
+  }
+  int CanSupportVideoCapability(std::int32_t capability, std::int32_t option) override {
+    state().call("CanSupportVideoCapability", capability, option);
+    return static_cast<int>(state().answer("CanSupportVideoCapability", 0));
+  }
+  // The meeting mirrors as the user's setting says once it is stored.
+  int IsMirrorVideoEnabled(bool* locked) override {
+    state().call("IsMirrorVideoEnabled", locked != nullptr);
+    if (locked && egret_controls::videoSettingLocked("MirrorMyVideo")) *locked = true;
+    if (auto stored = PolicyStore::shared().value(kMirrorPolicy)) return *stored != 0 ? 1 : 0;
+    return egret_controls::videoSetting("MirrorMyVideo");
+  }
+  void SetMirrorMode(std::int32_t view, std::int32_t mode, std::int32_t apply) override {
+    state().call("SetMirrorMode", view, mode, apply);
+    std::lock_guard lock(state().mutex);
+    state().mirrorModes.push_back(mode);
+  }
+  IBskStudioAPI* GetStudioAPI() override { return handOut<IBskStudioAPI, SimulatedStudioAPI>("IBskStudioAPI"); }
 
   void GetCameraList(std::vector<BskDeviceInfo*>& devices) override {
     state().call("GetCameraList");

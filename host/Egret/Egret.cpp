@@ -3,6 +3,7 @@
 
 #include "Egret/Egret+Internal.h"
 #include "Egret/VLConfSession.h"
+#include "Egret/VLUserHelper.h"
 #include "Egret/VLVideoHelper.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VQConfHelper.h"
@@ -21,6 +22,15 @@ void fillList(const std::string& kind, std::vector<BskDeviceInfo*>& out) {
   auto devices = catalogueList(kind);
   auto& s = state();
   std::lock_guard lock(s.mutex);
+  if (kind == "camera" && s.cameraRecords) {
+    s.cameraRecordCopies.clear();
+    for (const auto& r : *s.cameraRecords)
+      if (r) s.cameraRecordCopies.push_back(*r);
+    out.clear();
+    std::size_t next = 0;
+    for (const auto& r : *s.cameraRecords) out.push_back(r ? &s.cameraRecordCopies[next++] : nullptr);
+    return;
+  }
   auto selectedID = s.selected[kind];
   bool known = false;
   for (const auto& d : devices) known = known || d.id == selectedID;
@@ -86,6 +96,14 @@ std::shared_ptr<VLVideoHelper> VLConfSession::vlVideoHelper() const {
     if (!state().helperPresent) return nullptr;
   }
   return numbered<VLVideoHelper>(number_);
+}
+
+std::shared_ptr<VLUserHelper> VLConfSession::vlUserHelper() const {
+  {
+    std::lock_guard lock(state().mutex);
+    if (!state().helperPresent) return nullptr;
+  }
+  return numbered<VLUserHelper>(number_);
 }
 
 std::shared_ptr<VQConfHelper> VQConfHelper::sharedConfHelper() { return VLKitShared<VQConfHelper>(); }

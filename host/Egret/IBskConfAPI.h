@@ -15,4 +15,6 @@ class IBskConfAPI {
   // Kind (1 camera, 2 speaker, 3 microphone) to result (0 not tested, 1 failed, 2 passed).
   virtual void ReportTestResult(const std::map<std::int32_t, std::int32_t>& results) = 0;
   virtual void SetEndTestIsTestMeeting(bool isTestMeeting) = 0;
+  // Opens a web page of the account in the browser (5: the meeting settings).
+  virtual void OpenAccountWebPage(std::int32_t kind) = 0;
 };

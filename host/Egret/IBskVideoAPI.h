@@ -1,12 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <vector>
+
+#include "AppKit/NSBitmapImageRep.h"
 
 #include "Egret/BskBioInfoVerify.h"
 #include "Egret/BskDeviceInfo.h"
 #include "Egret/BskVideoEffects.h"
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
 #include "Plover/CStringT.h"
+
+// The meeting's studio: 1 while it publishes.
+class IBskStudioAPI {
+ public:
+  virtual ~IBskStudioAPI() = default;
+  virtual int IsStudioPublishing() = 0;
+};
 
 // The meeting's video interface, as far as the settings use it. Views are
 // the NSView pointers the caller draws in.
@@ -29,6 +39,20 @@ class IBskVideoAPI {
   // The flags are the meeting's own; the alias may be empty.
   virtual int SelectCamera(const Bsk::CStringT<char>& deviceID, int flag1, const Bsk::CStringT<char>& deviceName,
                            const Bsk::CStringT<char>& alias, int flag2, int flag3) = 0;
+
+  // The camera options of the Video tile: original ratio (non-zero on), HD
+  // and mirroring (1 on; a locked flag the caller cleared), HD's capability
+  // by number and option (non-zero usable), and the mirror mode, whose
+  // arguments are the meeting's own.
+  virtual int IsOriginalRatioEnabled() = 0;
+  virtual void EnableOriginalRatio(bool enable) = 0;
+  virtual int IsHDVideoEnabled(bool* locked) = 0;
+  virtual void EnableHDVideo(bool enable) = 0;
+  virtual int CanSupportVideoCapability(std::int32_t capability, std::int32_t option) = 0;
+  virtual int IsMirrorVideoEnabled(bool* locked) = 0;
+  virtual void SetMirrorMode(std::int32_t view, std::int32_t mode, std::int32_t apply) = 0;
+  // Null when the meeting has no studio.
+  virtual IBskStudioAPI* GetStudioAPI() = 0;
 
   // What the machine can do: 1 when supported.
   virtual int CanSupportBlurVirtualBackground(std::int32_t option) = 0;
@@ -110,6 +134,10 @@ class IBskVideoAPI {
   virtual int GeneratePhotoComplianceInfo(void* picture, const tag_NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT* area,
                                           std::int32_t* status,
                                           tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_FACE_STATUS* faceStatus) = 0;
+  // A cartoon avatar's look drawn at the size; 1 when drawn, the picture then the caller's.
+  virtual int RenderCustom3DAvatarComponent(const velt_data::Custom3DAvatarComponent& component,
+                                            std::shared_ptr<NSBitmapImageRep>& image, std::int32_t option,
+                                            std::int32_t width, std::int32_t height) = 0;
   // A picture of a window, a CGImageRef the caller releases; 1 when taken.
   virtual int GetWindowPicture(void* windowHandle, void** picture) = 0;
 

@@ -6,6 +6,7 @@
 class VLConfHelper;
 class VQConfHelper;
 class VLVideoHelper;
+class VLUserHelper;
 
 // The meeting's conference session: none while no meeting runs here. The
 // simulated meeting numbers its sessions from 1; the default session (0)
@@ -20,6 +21,7 @@ class VLConfSession {
   std::shared_ptr<VQConfHelper> vqConfHelper() const;
   // None while the session hands out no helpers.
   std::shared_ptr<VLVideoHelper> vlVideoHelper() const;
+  std::shared_ptr<VLUserHelper> vlUserHelper() const;
   std::uint32_t numberForTesting() const { return number_; }
 
  private:

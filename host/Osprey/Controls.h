@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "Osprey/IVLMainTabsMgr.h"
 
+class NSWindow;
 class PVLToastCoordinator;
 
 namespace osprey_controls {
@@ -36,6 +39,23 @@ std::vector<std::string> mainApplicationCalls();
 void setRecommendedAec(const std::string& micID, const std::string& spkID, std::optional<bool> enable);
 std::vector<std::pair<std::string, std::string>> aecQueries();
 void resetAec();
+// The main router's user record (IVLPTUserAvatarMgr) and feedback window
+// (IVLPTFeedbackMgr); both are answered until taken away.
+struct UserAvatarFacts {
+  std::optional<std::string> userName, email;
+  std::int32_t loginType = 100;
+  bool imEnable = true, imChatEnabled = true, accountChatDisable = false, showPlansBilling = false;
+};
+UserAvatarFacts& userAvatarFacts();
+void setUserAvatarMgrPresent(bool present);
+void setFeedbackMgrPresent(bool present);
+// The tabs the compact tab bar shows (isVisibleOfTab).
+void setTabVisible(const std::string& tabID, bool visible);
+// The main window is recorded too: "toggleCompress", and the tab manager's
+// "onCrewlinkHelp", "onReport", "showDownloadMobileDialog",
+// "closeDownloadMobileDialog" and the feedback window's "showWindow" go to
+// mainApplicationCalls().
+std::shared_ptr<NSWindow> mainWindowForTesting();
 // Every answer and count as at start (the router is left as it is).
 void reset();
 }  // namespace osprey_controls

@@ -19,4 +19,10 @@ class IVLMainTabsMgr {
   virtual std::vector<VLMainTabItem> arrangedTabItems() = 0;
   // Opens the view where the user writes a personal note.
   virtual void showPersonalNoteView() {}
+  // The help centre and problem report windows, each opened for a sender (none here).
+  virtual void onCrewlinkHelp(const void* sender) { (void)sender; }
+  virtual void onReport(const void* sender) { (void)sender; }
+  // The dialog offering the mobile app.
+  virtual void showDownloadMobileDialog() {}
+  virtual void closeDownloadMobileDialog() {}
 };

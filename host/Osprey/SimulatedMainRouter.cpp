@@ -10,7 +10,9 @@
 #include "Osprey/IVLHomeTab.h"
 #include "Osprey/IVLMainTabsMgr.h"
 #include "Osprey/IVLMiniTabsMgr.h"
+#include "Osprey/IVLPTFeedbackMgr.h"
 #include "Osprey/IVLPTRouterCenter.h"
+#include "Osprey/IVLPTUserAvatarMgr.h"
 #include "Osprey/VLCoachMarkProtocol.h"
 #include "Osprey/VQMainWindowProtocol.h"
 #include "Starling/PVLToastCoordinator.h"
@@ -30,8 +32,16 @@ struct State {
   bool presencePresent = true;
   bool sdkScreenLocked = false;
   std::vector<std::string> calls;
+  osprey_controls::UserAvatarFacts avatar;
+  bool avatarPresent = true, feedbackPresent = true;
+  std::set<std::string> visibleTabs;
 };
 State& state() { return *VLKitShared<State>(); }
+
+void record(std::string call) {
+  std::lock_guard lock(state().mutex);
+  vl_recordBounded(state().calls, std::move(call));
+}
 
 class SimMiniTabsMgr : public NSObject, public IVLMiniTabsMgr {
  public:
@@ -42,6 +52,10 @@ class SimMiniTabsMgr : public NSObject, public IVLMiniTabsMgr {
   void resetTabItemsOrderToDefault() override {
     std::lock_guard lock(state().mutex);
     ++state().resets;
+  }
+  bool isVisibleOfTab(const std::string& tabID) override {
+    std::lock_guard lock(state().mutex);
+    return state().visibleTabs.contains(tabID);
   }
 };
 
@@ -57,10 +71,34 @@ class SimMainTabsMgr : public NSObject, public IVLMainTabsMgr {
     std::lock_guard lock(state().mutex);
     return state().items;
   }
-  void showPersonalNoteView() override {
+  void showPersonalNoteView() override { record("showPersonalNoteView"); }
+  void onCrewlinkHelp(const void*) override { record("onCrewlinkHelp"); }
+  void onReport(const void*) override { record("onReport"); }
+  void showDownloadMobileDialog() override { record("showDownloadMobileDialog"); }
+  void closeDownloadMobileDialog() override { record("closeDownloadMobileDialog"); }
+};
+
+class SimUserAvatarMgr : public NSObject, public IVLPTUserAvatarMgr {
+ public:
+  std::optional<std::string> getUserName() override { return fact(&osprey_controls::UserAvatarFacts::userName); }
+  std::optional<std::string> getEmail() override { return fact(&osprey_controls::UserAvatarFacts::email); }
+  std::int32_t getLoginType() override { return fact(&osprey_controls::UserAvatarFacts::loginType); }
+  bool IMEnable() override { return fact(&osprey_controls::UserAvatarFacts::imEnable); }
+  bool isIMChatEnabled() override { return fact(&osprey_controls::UserAvatarFacts::imChatEnabled); }
+  bool isAccountChatDisable() override { return fact(&osprey_controls::UserAvatarFacts::accountChatDisable); }
+  bool isEnableShowPlansBilling() override { return fact(&osprey_controls::UserAvatarFacts::showPlansBilling); }
+
+ private:
+  template <class T>
+  T fact(T osprey_controls::UserAvatarFacts::*member) {
     std::lock_guard lock(state().mutex);
-    vl_recordBounded(state().calls, "showPersonalNoteView");
+    return state().avatar.*member;
   }
+};
+
+class SimFeedbackMgr : public NSObject, public IVLPTFeedbackMgr {
+ public:
+  void showWindow(const NSObject*) override { record("showWindow"); }
 };
 
 class SimPresenceMgr : public NSObject, public IVLPresenceMgr {
@@ -83,6 +121,11 @@ class SimMainWindow : public NSObject, public VQMainWindowProtocol {
     if (!coordinator_) coordinator_ = std::make_shared<PVLToastCoordinator>(window_);
     return coordinator_;
   }
+  std::shared_ptr<NSWindow> window() override {
+    window_->setTitle("Main window");
+    return window_;
+  }
+  void toggleCompress(const NSObject*) override { record("toggleCompress"); }
 
  private:
   std::shared_ptr<VLPlainWindow> window_ = VLPlainWindow::initWithContentRect({{0, 0}, {1000, 700}}, true, true,
@@ -104,6 +147,10 @@ class SimMainRouter : public NSObject, public IVLPTRouterCenter {
       return std::static_pointer_cast<void>(std::shared_ptr<VQMainWindowProtocol>(mainWindow()));
     if (protocol == typeid(IVLPresenceMgr) && state().presencePresent)
       return std::static_pointer_cast<void>(std::shared_ptr<IVLPresenceMgr>(VLKitShared<SimPresenceMgr>()));
+    if (protocol == typeid(IVLPTUserAvatarMgr) && state().avatarPresent)
+      return std::static_pointer_cast<void>(std::shared_ptr<IVLPTUserAvatarMgr>(VLKitShared<SimUserAvatarMgr>()));
+    if (protocol == typeid(IVLPTFeedbackMgr) && state().feedbackPresent)
+      return std::static_pointer_cast<void>(std::shared_ptr<IVLPTFeedbackMgr>(VLKitShared<SimFeedbackMgr>()));
     if (protocol == typeid(VLCoachMarkProtocol)) return osprey_controls::simulatedCoachMarkService();
     if (protocol == typeid(IVLHomeTab)) return osprey_controls::simulatedHomeTab();
     return nullptr;
@@ -160,6 +207,23 @@ std::vector<std::string> mainApplicationCalls() {
   std::lock_guard lock(state().mutex);
   return state().calls;
 }
+UserAvatarFacts& userAvatarFacts() { return state().avatar; }
+void setUserAvatarMgrPresent(bool present) {
+  std::lock_guard lock(state().mutex);
+  state().avatarPresent = present;
+}
+void setFeedbackMgrPresent(bool present) {
+  std::lock_guard lock(state().mutex);
+  state().feedbackPresent = present;
+}
+void setTabVisible(const std::string& tabID, bool visible) {
+  std::lock_guard lock(state().mutex);
+  if (visible)
+    state().visibleTabs.insert(tabID);
+  else
+    state().visibleTabs.erase(tabID);
+}
+std::shared_ptr<NSWindow> mainWindowForTesting() { return mainWindow()->window(); }
 void reset() {
   mainWindow()->toastCoordinator()->removeAllToasts();
   resetCoachMarks();
@@ -172,5 +236,8 @@ void reset() {
   s.resets = 0;
   s.identifiers.clear();
   s.items.clear();
+  s.avatar = {};
+  s.avatarPresent = s.feedbackPresent = true;
+  s.visibleTabs.clear();
 }
 }  // namespace osprey_controls

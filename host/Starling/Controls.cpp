@@ -1,4 +1,5 @@
 #include "Starling/Controls.h"
+#include "Starling/VLHMenu.h"
 #include "Starling/NSEventMonitoringCenter.h"
 
 #include "Starling/PVLLocalized.h"
@@ -15,5 +16,6 @@ void reset() {
   PVLLocalized::shared().resetForTesting();
   VLHotkeyConfiguration::resetForTesting();
   NSEventMonitoringCenter::reset();
+  VLHMenu::resetShownMenusForTesting();
 }
 }  // namespace starling_controls

@@ -4,6 +4,8 @@ namespace {
 std::shared_ptr<NSBitmapImageRep> representation(const NSImage& image, bool lossless) {
   NSSize size = image.size();
   if (!(size.width > 0) || !(size.height > 0)) return nullptr;
+  // An image read with its pixels keeps them.
+  if (image.bitmap()) return std::make_shared<NSBitmapImageRep>(image.bitmap(), lossless);
   return std::make_shared<NSBitmapImageRep>(size, lossless);
 }
 }  // namespace

@@ -5,6 +5,8 @@
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
 
+class VLBaseViewController;
+
 // The kit's window attachment, shared by its plain windows and panels. A
 // window can present one alert window over itself, whose hostWindow then
 // leads back to it, and show one view in its alert-view slot, inside a slot
@@ -22,6 +24,10 @@ class VLAlertWindowHost {
   // Shows the view in the slot; the previous view leaves the slot window.
   // Nil empties the slot.
   void setAlertView(std::shared_ptr<NSView> view);
+  // Shows the controller's view in the alert-view slot and holds the
+  // controller while its view is there; nil empties the slot.
+  const std::shared_ptr<VLBaseViewController>& alertViewController() const { return alertViewController_; }
+  void setAlertViewController(std::shared_ptr<VLBaseViewController> controller);
   // The window the slot's view is in, nil while the slot is empty.
   const std::shared_ptr<NSWindow>& alertViewWindow() const { return alertViewWindow_; }
 
@@ -36,5 +42,6 @@ class VLAlertWindowHost {
   std::weak_ptr<NSWindow> hostWindow_;
   std::shared_ptr<NSWindow> alertWindow_;
   std::shared_ptr<NSView> alertView_;
+  std::shared_ptr<VLBaseViewController> alertViewController_;
   std::shared_ptr<NSWindow> alertViewWindow_;
 };

@@ -14,6 +14,9 @@ class VLPigment;
 class VLBaseView : public NSView {
  public:
   using NSView::NSView;
+  // The kit's initialisation hook for subclasses; a constructor cannot reach
+  // an override, so a subclass's factory runs it once made.
+  virtual void commonInit() {}
   bool isFlipped() const override { return flipped_; }
   void setFlipped(bool on) { flipped_ = on; }
   // While set, the view and its subviews take no mouse events.

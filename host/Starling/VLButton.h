@@ -11,6 +11,7 @@
 
 #include "AppKit/NSButton.h"
 #include "AppKit/NSColor.h"
+#include "AppKit/NSMutableAttributedString.h"
 #include "AppKit/NSEvent.h"
 #include "Starling/VLButtonPigmentProtocol.h"
 #include "Starling/VLHotkeyConfiguration.h"
@@ -148,6 +149,17 @@ class VLButton : public NSButton {
     auto event = NSEvent::mouse(on ? NSEvent::Type::MouseEntered : NSEvent::Type::MouseExited, NSPoint{0, 0});
     on ? mouseEntered(event) : mouseExited(event);
   }
+  // As wide as the title and the side margins, at least minWidth, and as
+  // high as a line and the top and bottom margins.
+  void sizeToFitWithMinWidth(double minWidth) {
+    auto text = NSAttributedString(title(), font()).size();
+    setFrameSize({std::max(minWidth, text.width + leftMargin_ + rightMargin_), text.height + topMargin_ + bottomMargin_});
+  }
+  // The role a screen reader names, asked each time it is read.
+  void setAccessibilityRoleDescriptionBlock(std::function<std::string()> block) { roleDescriptionBlock_ = std::move(block); }
+  std::string vlAccessibilityRoleDescription() const {
+    return roleDescriptionBlock_ ? roleDescriptionBlock_() : accessibilityRoleDescription();
+  }
   // The spoken description, asked each time it is read.
   void setAccessibilityDescriptionBlock(std::function<std::string()> block) { descriptionBlock_ = std::move(block); }
   bool hasAccessibilityDescriptionBlock() const { return static_cast<bool>(descriptionBlock_); }
@@ -195,7 +207,7 @@ class VLButton : public NSButton {
   std::shared_ptr<NSImage> hoverImage_, pressImage_;
   bool hovered_ = false;
   Action buttonHoverAction_;
-  std::function<std::string()> descriptionBlock_;
+  std::function<std::string()> descriptionBlock_, roleDescriptionBlock_;
   VLButtonBackgroundDrawer backgroundDrawer_;
   std::optional<NSColor> disableTitleColor_;
   bool hoverEnabled_ = false;
@@ -205,7 +217,34 @@ class VLButton : public NSButton {
 // hot-key id (setValueIdentifier), its state is that id's stored state.
 class VLCheckButton : public VLButton {
  public:
+  // The box and the gap before the title; one line of title is at least the box high.
+  static constexpr double kBoxWidth = 20;
+  static constexpr double kBoxHeight = 16;
   using VLButton::VLButton;
+  // checkboxWithTitle:target:action:frame:; the action holds its target as the caller chose.
+  static std::shared_ptr<VLCheckButton> checkboxWithTitle(std::string title, Action action, NSRect frame) {
+    auto box = std::make_shared<VLCheckButton>(frame);
+    box->setTitle(std::move(title));
+    box->setAction(std::move(action));
+    box->checkbox_ = true;
+    return box;
+  }
+  const NSColor* normalTitleColor() const { return titleColor(0); }
+  void setNormalTitleColor(NSColor color) { setTitleColor(std::move(color), 0); }
+  // A check box made as one: the box beside the title on one line.
+  NSSize intrinsicContentSize() const override {
+    if (!checkbox_) return VLButton::intrinsicContentSize();
+    auto text = NSAttributedString(title(), font()).size();
+    return {kBoxWidth + text.width, std::max(text.height, kBoxHeight)};
+  }
+  // The height the title needs wrapped at the width (the box's part taken off).
+  double getHeightToFitByWidth(double width) const {
+    NSStringAttributes attributes;
+    attributes.font = font();
+    NSMutableAttributedString text(title(), attributes);
+    auto rect = text.boundingRectWithSize({std::max(width - kBoxWidth, 1.0), 0}, NSStringDrawingUsesLineFragmentOrigin);
+    return std::max(rect.size.height, kBoxHeight);
+  }
   void performClick() override {
     if (!isEnabled()) return;
     setState(state() == NSControlStateValueOn ? NSControlStateValueOff : NSControlStateValueOn);
@@ -234,4 +273,5 @@ class VLCheckButton : public VLButton {
  private:
   std::string valueIdentifier_;
   bool valueGlobal_ = false;
+  bool checkbox_ = false;
 };

@@ -20,9 +20,12 @@ using Relation = NSLayoutConstraint::Relation;
 struct Axis {
   std::optional<double> min, max, center, size;
   bool complete() const { return min && size; }
-  // Fills the rest once two of the four are known.
+  int known() const { return !!min + !!max + !!center + !!size; }
+  // Fills the rest once two of the four are known. Any newly known edge is
+  // progress: a size set from outside completes the axis before its far edge
+  // is known, and a view hanging from that edge waits for it.
   bool derive() {
-    bool before = complete();
+    int before = known();
     if (!size && min && max) size = *max - *min;
     if (!size && center && min) size = 2 * (*center - *min);
     if (!size && center && max) size = 2 * (*max - *center);
@@ -32,7 +35,7 @@ struct Axis {
       max = *min + *size;
       center = *min + *size / 2;
     }
-    return complete() != before;
+    return known() != before;
   }
 };
 

@@ -18,3 +18,11 @@ struct VLFont {
   }
   static NSFont subtitle() { return fontWithTypograph(7, false); }
 };
+
+// The kit's system font categories.
+inline NSFont vlBoldSystemFontOfSize(double size) { return NSFont::boldSystemFontOfSize(size); }
+inline NSFont lightSystemFontOfSize(double size) {
+  auto font = NSFont::systemFontOfSize(size);
+  font.light = true;
+  return font;
+}

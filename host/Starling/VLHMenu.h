@@ -50,18 +50,27 @@ class VLHMenuItem : public NSObject {
   const std::string& image() const { return image_; }
   bool isSeparator() const { return separator_; }
   void setAction(std::function<void()> action) { action_ = std::move(action); }
+  bool hasAction() const { return static_cast<bool>(action_); }
+  // The object the action goes to, held weakly; the action itself is a block.
+  std::shared_ptr<NSObject> target() const { return target_.lock(); }
+  void setTarget(std::weak_ptr<NSObject> target) { target_ = std::move(target); }
   void perform() const {
     if (action_) action_();
   }
   const std::shared_ptr<NSView>& view() const { return view_; }
   bool enable() const { return enable_; }
   void setEnable(bool on) { enable_ = on; }
+  const std::string& toolTip() const { return toolTip_; }
+  void setToolTip(std::string tip) { toolTip_ = std::move(tip); }
   long tag() const { return tag_; }
   void setTag(long tag) { tag_ = tag; }
   const std::vector<std::shared_ptr<VLHMenuItem>>& subItems() const { return subItems_; }
   void setSubItems(std::vector<std::shared_ptr<VLHMenuItem>> items) { subItems_ = std::move(items); }
   const std::shared_ptr<NSObject>& representedObject() const { return representedObject_; }
   void setRepresentedObject(std::shared_ptr<NSObject> object) { representedObject_ = std::move(object); }
+  // A represented object that is a string.
+  const std::optional<std::string>& representedString() const { return representedString_; }
+  void setRepresentedString(std::optional<std::string> text) { representedString_ = std::move(text); }
 
   // How the row shows: a second line, a text or image at its end (or a
   // view there), another image while hovered, and its least width.
@@ -94,12 +103,14 @@ class VLHMenuItem : public NSObject {
   }
 
  private:
-  std::string title_, informative_, image_, alternateImage_, subtitle_, tailTitle_;
+  std::string title_, informative_, image_, alternateImage_, subtitle_, tailTitle_, toolTip_;
   std::function<void()> action_;
   std::function<void(VLHMenuItem&)> hoverBlock_;
   std::shared_ptr<NSView> view_, tailView_;
   std::shared_ptr<NSImage> tailImage_;
   std::shared_ptr<NSObject> representedObject_;
+  std::optional<std::string> representedString_;
+  std::weak_ptr<NSObject> target_;
   std::optional<NSColor> subtitleColor_;
   std::vector<std::shared_ptr<VLHMenuItem>> subItems_;
   bool enable_ = true, separator_ = false, needTailImage_ = false;
@@ -169,6 +180,7 @@ class VLHMenu : public NSObject {
     window_ = NSWindow::make({position, {kWidth, 1}}, 0);
     layOutRows();
     window_->orderFront();
+    if (auto self = weak_from_this().lock()) noteShownForTesting(std::static_pointer_cast<VLHMenu>(self));
   }
   void close() {
     if (!shown_) return;
@@ -212,11 +224,22 @@ class VLHMenu : public NSObject {
   int selectNextCount() const { return nexts_; }
   int selectPreviousCount() const { return previouses_; }
 
-  // The user picks the titled entry of the shown menu; NO when there is none.
+  // The user walks the shown menu down a path of titles (or the keys they
+  // are localised from) and chooses the last, which closes the menu and runs
+  // its action. NO when a title is not found, or the last is disabled, a
+  // separator or a row with sub-items.
+  bool chooseItemAtPathForTesting(const std::vector<std::string>& path);
+  // The menu popped up last that is still shown; nil when none is.
+  static std::shared_ptr<VLHMenu> topShownMenuForTesting();
+  static void resetShownMenusForTesting();
+
+  // The user picks the titled entry of the shown menu; NO when there is
+  // none or it is disabled (a disabled row takes no click).
   bool chooseItemForTesting(const std::string& title) {
     if (!shown_) return false;
     for (const auto& item : items_)
-      if (item->title() == title) {
+      if (item->title() == title && !item->isSeparator()) {
+        if (!item->enable()) return false;
         shown_ = false;
         item->perform();
         return true;
@@ -262,6 +285,7 @@ class VLHMenu : public NSObject {
       top += h;
     }
   }
+  static void noteShownForTesting(const std::shared_ptr<VLHMenu>& menu);
   void closeSubWindow() {
     auto item = std::move(subItem_);
     subItem_.reset();

@@ -65,7 +65,17 @@ void VLAlertWindowHost::setAlertWindow(std::shared_ptr<NSWindow> window) {
   alertWindow_->makeKeyAndOrderFront();
 }
 
+void VLAlertWindowHost::setAlertViewController(std::shared_ptr<VLBaseViewController> controller) {
+  auto view = controller ? controller->view() : nullptr;
+  setAlertView(view);
+  if (view && alertView_ == view) alertViewController_ = std::move(controller);
+}
+
 void VLAlertWindowHost::setAlertView(std::shared_ptr<NSView> view) {
+  // A view of its own replaces the controller's, which lives through its
+  // view's leaving steps.
+  std::shared_ptr<VLBaseViewController> former;
+  if (alertViewController_ && (!view || alertViewController_->view() != view)) former = std::move(alertViewController_);
   auto leaving = alertView_;
   VLBaseViewController::swapViews(leaving, view, [&] { placeAlertView(std::move(view)); });
 }

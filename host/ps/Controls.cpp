@@ -137,6 +137,7 @@ void setAutoHideInterfaces(int webEnable, std::optional<int> checked, std::optio
 }
 
 void setAnswer(const std::string& query, std::int64_t value) { service().state().setAnswer(query, value); }
+std::int64_t answer(const std::string& query, std::int64_t fallback) { return service().state().answer(query, fallback); }
 
 void setAudioDevices(std::vector<ps::PSAudioDevice> microphones, std::vector<ps::PSAudioDevice> speakers) {
   service().audioDeviceMgr().setMicrophones(std::move(microphones));
@@ -207,6 +208,9 @@ void setQualityReport(const std::string& deviceID, std::optional<std::vector<cha
     controller->setQualityReport(std::move(bytes), size);
 }
 void setOriginalRatio(ps::PSScene scene, bool on) { service().videoConfig().setOriginalRatio(scene, on); }
+void setVideoMandatory(const std::string& setter, ps::PSScene scene, bool mandatory) {
+  service().videoConfig().setMandatory(setter, scene, mandatory);
+}
 void setRenderSourceActive(void* view, bool active) {
   if (auto* render = service().renderMgr().renderOf(view)) render->setVideoSourceActive(active);
 }
@@ -258,6 +262,15 @@ void finishDefaultComponentDownload(std::int32_t status) {
   if (status == 1) setAnswer("IsDefaultComponentReady", 1);
   fireSinks<ps::IPSVideo3dAvatarConfigSink>(
       [&](ps::IPSVideo3dAvatarConfigSink& sink) { sink.OnCustom3dAvatarDefaultComponentDownloaded(status); });
+}
+void setAvatarElementCatalogue(CustomAvatarElementCatalogue catalogue) {
+  service().video3dAvatarConfig().setElementCatalogue(std::move(catalogue));
+}
+void setAvatarElementMissing(ps::PS3dAvatarElement element) { service().video3dAvatarConfig().setElementMissing(element); }
+void finishAvatarElementDownload(ps::PS3dAvatarElement element, std::int32_t status) {
+  service().video3dAvatarConfig().finishElementDownload(element, status);
+  fireSinks<ps::IPSVideo3dAvatarConfigSink>(
+      [&](ps::IPSVideo3dAvatarConfigSink& sink) { sink.OnCustom3dAvatarElementDownloaded(element, status); });
 }
 void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::set<std::string> readyPaths) {
   service().videoBkgndConfig().setItems(std::move(items), std::move(readyPaths));

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Plover/CustomAvatarElementCatalogue.h"
 #include "ps/IPSPersonalWallpaperConfig.h"
 #include "ps/IPSVideoStudioEffectConfig.h"
 #include "ps/PSTypes.h"
@@ -56,6 +57,8 @@ void setReuseSntImageAnswer(std::int32_t answer);
 // The answer of a query without state of its own, by the query's name
 // ("IsSupportWallView", "StartMicForIdle", "IsVideoVirtualBkgndEnabled").
 void setAnswer(const std::string& query, std::int64_t value);
+// The seeded or written answer of a query, fallback when it has none.
+std::int64_t answer(const std::string& query, std::int64_t fallback);
 
 // Cameras, the first one used by every scene; plugging and unplugging tell
 // the video device manager's sinks on the service thread.
@@ -71,6 +74,9 @@ void setCameraRotation(const std::string& deviceID, std::int32_t rotation);
 std::optional<std::int32_t> cameraRotation(const std::string& deviceID);
 void setQualityReport(const std::string& deviceID, std::optional<std::vector<char>> bytes, std::uint32_t size);
 void setOriginalRatio(ps::PSScene scene, bool on);
+// A video setting of a scene enforced, by its setter's name ("EnableHDVideo"):
+// its query then sets the mandatory flag.
+void setVideoMandatory(const std::string& setter, ps::PSScene scene, bool mandatory);
 // The web agent's answers: "shareURLPrefix" (the share address is the prefix
 // and the recording id), "libraryUrl", "domain", "vak".
 // The picture a camera shows (a PNG or JPEG); a started render shows its
@@ -117,6 +123,12 @@ void finishAvatarDownload(ps::AvatarId id, std::int32_t isCustom, std::int32_t s
 // setAnswer("IsDefaultComponentReady", 1)); the sinks hear
 // OnCustom3dAvatarDefaultComponentDownloaded.
 void finishDefaultComponentDownload(std::int32_t status);
+// The cartoon store's parts, every element's data present; one made missing
+// stays so until its download finishes with 1. Finishing tells the 3D-avatar
+// sinks OnCustom3dAvatarElementDownloaded on the service thread.
+void setAvatarElementCatalogue(CustomAvatarElementCatalogue catalogue);
+void setAvatarElementMissing(ps::PS3dAvatarElement element);
+void finishAvatarElementDownload(ps::PS3dAvatarElement element, std::int32_t status);
 // Virtual backgrounds (with the paths whose original is present) and
 // wallpapers (with the ids whose file is present).
 void setVirtualBackgrounds(std::vector<ps::PSVirtualBackgroundItem> items, std::set<std::string> readyPaths);

@@ -19,6 +19,13 @@ class IPSDeepfakeConfig {
 }  // namespace ps
 
 namespace ps {
+// What the running meeting does with the user's video: 1 for YES.
+class IPSMeetingStatus {
+ public:
+  virtual ~IPSMeetingStatus() = default;
+  virtual int IsVappStudioPublishing() = 0;
+  virtual int IsMySelfInVeltAppImmersiveMode() = 0;
+};
 
 // The service's context: features enabled per scene, user flags, the hosts
 // allowed to unmute the user, marks and the signed-in user. Marks are numbers,
@@ -103,6 +110,8 @@ class IPSContext {
   virtual std::int32_t IsPhotorealisticAvatarEnabled(PSScene scene) = 0;
   // Null when the service keeps no deepfake guard.
   virtual IPSDeepfakeConfig* GetDeepfakeConfig() = 0;
+  // Null when the service keeps no meeting state.
+  virtual IPSMeetingStatus* GetMeetingStatus() = 0;
 
   // The account's feature-flags word (bit 28: cloud recording is offered).
   virtual std::uint64_t GetFeatureFlags() = 0;

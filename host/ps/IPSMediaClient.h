@@ -27,6 +27,8 @@ class IPSMediaClient {
   virtual int IsSupportFaceMakeup(std::int32_t option) = 0;
   virtual int IsSupportPoseCorrection(std::int32_t option) = 0;
   virtual int IsSupportPhotorealisticAvatar() = 0;
+  // A video capability by number (5: HD); 1 when the machine has it.
+  virtual int IsSupportVideoCapability(std::int32_t capability) = 0;
   virtual void NotifyPinholeReady() = 0;
   virtual void NotifyNebulonXReady() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Plover/Custom3DAvatarElement.h"
 #include "ps/IPSVideo3dAvatarConfigSink.h"
 #include "ps/PSTypes.h"
 
@@ -40,6 +41,20 @@ class IPSVideo3dAvatarConfig {
   // Non-zero while the avatar is kept for all future meetings.
   virtual int Is3dAvatarSettingPersist(PSScene scene, bool mandatory) = 0;
   virtual void Set3dAvatarSettingPersist(PSScene scene, bool persist) = 0;
+  // The cartoon store's parts of a category, by index from 0; null past the end.
+  virtual std::int32_t GetCustom3dAvatarElementCount(std::int32_t category) = 0;
+  virtual const velt_data::Custom3DAvatarElement_s* GetCustom3dAvatarElementAt(std::int32_t category,
+                                                                              std::int32_t index) = 0;
+  virtual std::int32_t GetCustom3dAvatarElementColorCount(std::int32_t category) = 0;
+  virtual const velt_data::Custom3DAvatarElementColor_s* GetCustom3dAvatarElementColorAt(std::int32_t category,
+                                                                                        std::int32_t index) = 0;
+  virtual std::int32_t GetCustom3dAvatarElementEffectCount(std::int32_t category) = 0;
+  virtual const velt_data::Custom3DAvatarElementEffect_s* GetCustom3dAvatarElementEffectAt(std::int32_t category,
+                                                                                          std::int32_t index) = 0;
+  // An element's data: 1 when present, downloading, or the download accepted.
+  virtual int IsCustom3dAvatarElementDataReady(const PS3dAvatarElement& element) = 0;
+  virtual int IsDownloadingCustom3dAvatarElement(const PS3dAvatarElement& element) = 0;
+  virtual int DownloadCustom3dAvatarElement(const PS3dAvatarElement& element) = 0;
 };
 
 }  // namespace ps

@@ -55,6 +55,9 @@ class IPSVideoConfig {
   virtual int DownloadVideoModel(const Bsk::CStringT<char>& name) = 0;
   virtual void EnableAutoFraming(PSScene scene, bool enable, std::int32_t option) = 0;
   virtual int IsOriginalRatioEnabled(PSScene scene, bool* mandatory) = 0;
+  virtual void EnableOriginalRatio(PSScene scene, bool enable) = 0;
+  virtual int IsHDVideoEnabled(PSScene scene, bool* mandatory) = 0;
+  virtual void EnableHDVideo(PSScene scene, bool enable) = 0;
   virtual std::int32_t GetRecordContentType(PSScene scene, bool* mandatory) = 0;
   virtual void SetRecordContentType(PSScene scene, std::int32_t type) = 0;
   virtual PSRecordLayout GetRecordLayout(PSScene scene, bool* mandatory) = 0;

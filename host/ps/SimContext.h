@@ -38,7 +38,8 @@ class SimUserProfile : public INBUserProfile {
 // allowed-unmute hosts and the profile are state that reads back.
 class SimContext : public SimInterface<IPSContext, IPSContextSink>,
                    public IPSMeetingUIConfig,
-                   public IPSDeepfakeConfig {
+                   public IPSDeepfakeConfig,
+                   public IPSMeetingStatus {
  public:
   explicit SimContext(SimState& state) : SimInterface("IPSContext", state) {}
 
@@ -115,20 +116,29 @@ class SimContext : public SimInterface<IPSContext, IPSContextSink>,
     return state_.get<IPSDeepfakeConfig>("IPSDeepfakeConfig") ? this : nullptr;
   }
   int IsVideoEffectsDisabled() override { return query("IsVideoEffectsDisabled"); }
+  // Handed out unless "IPSMeetingStatus" is made unavailable; answers the seeded facts.
+  IPSMeetingStatus* GetMeetingStatus() override {
+    return state_.get<IPSMeetingStatus>("IPSMeetingStatus") ? this : nullptr;
+  }
+  int IsVappStudioPublishing() override { return query("IsVappStudioPublishing"); }
+  int IsMySelfInVeltAppImmersiveMode() override { return query("IsMySelfInVeltAppImmersiveMode"); }
   // Asks until told otherwise.
   int IsAskBeforeRemovingAppFilter() override { return state_.fact("IsAskBeforeRemovingAppFilter", 1); }
   void SetAskBeforeRemovingAppFilter(bool ask) override {
     state_.call("SetAskBeforeRemovingAppFilter", ask);
     state_.setAnswer("IsAskBeforeRemovingAppFilter", ask ? 1 : 0);
   }
+  // Kept per scene ("NeedConfirmDeleteVB <scene>"); a scene never written
+  // answers the seeded "NeedConfirmDeleteVB", asking at first.
   int NeedConfirmDeleteVB(std::uint64_t scene, int which) override {
     state_.call("NeedConfirmDeleteVB", scene, which);
-    return state_.fact("NeedConfirmDeleteVB", 1);
+    return static_cast<int>(state_.answer(confirmDeleteKey(scene), state_.answer("NeedConfirmDeleteVB", 1)));
   }
   void SetNeedConfirmDeleteVB(std::uint64_t scene, bool ask) override {
     state_.call("SetNeedConfirmDeleteVB", scene, ask);
-    state_.setAnswer("NeedConfirmDeleteVB", ask ? 1 : 0);
+    state_.setAnswer(confirmDeleteKey(scene), ask ? 1 : 0);
   }
+  static std::string confirmDeleteKey(std::uint64_t scene) { return "NeedConfirmDeleteVB " + std::to_string(scene); }
 
   int TestUserFlag(std::uint64_t mask) override {
     state_.call("TestUserFlag", mask);

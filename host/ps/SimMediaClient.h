@@ -42,6 +42,9 @@ class SimMediaClient : public IPSMediaClient {
   int IsSupportFaceMakeup(std::int32_t option) override { return query("IsSupportFaceMakeup", option); }
   int IsSupportPoseCorrection(std::int32_t option) override { return query("IsSupportPoseCorrection", option); }
   int IsSupportPhotorealisticAvatar() override { return query("IsSupportPhotorealisticAvatar", 0); }
+  int IsSupportVideoCapability(std::int32_t capability) override {
+    return query("IsSupportVideoCapability", capability);
+  }
   void NotifyPinholeReady() override { state_.call("NotifyPinholeReady"); }
   void NotifyNebulonXReady() override { state_.call("NotifyNebulonXReady"); }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Plover/CustomAvatarElementCatalogue.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "ps/SimInterface.h"
 #include "ps/SimListedItems.h"
@@ -53,8 +54,9 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
     return static_cast<int>(state_.answer("IsDownloadingDefaultComponent", 0));
   }
   void DownloadDefaultComponent() override { state_.call("DownloadDefaultComponent"); }
+  // A seeded answer, else where the catalogue lists the type.
   std::uint32_t GetElementCategory(std::int32_t elementType) override {
-    return state_.fact<std::uint32_t>("GetElementCategory", 0, elementType);
+    return state_.fact<std::uint32_t>("GetElementCategory", listedCategory(elementType), elementType);
   }
   int IsAutoApply3dAvatar() override { return static_cast<int>(state_.answer("IsAutoApply3dAvatar", 0)); }
   int Is3dAvatarSettingPersist(PSScene scene, bool mandatory) override {
@@ -68,7 +70,63 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
     persist_ = persist;
   }
 
+  std::int32_t GetCustom3dAvatarElementCount(std::int32_t category) override {
+    std::lock_guard lock(mutex_);
+    return countOf(catalogue_.elements, category);
+  }
+  const velt_data::Custom3DAvatarElement_s* GetCustom3dAvatarElementAt(std::int32_t category,
+                                                                      std::int32_t index) override {
+    std::lock_guard lock(mutex_);
+    return recordOf(catalogue_.elements, category, index);
+  }
+  std::int32_t GetCustom3dAvatarElementColorCount(std::int32_t category) override {
+    std::lock_guard lock(mutex_);
+    return countOf(catalogue_.colors, category);
+  }
+  const velt_data::Custom3DAvatarElementColor_s* GetCustom3dAvatarElementColorAt(std::int32_t category,
+                                                                                std::int32_t index) override {
+    std::lock_guard lock(mutex_);
+    return recordOf(catalogue_.colors, category, index);
+  }
+  std::int32_t GetCustom3dAvatarElementEffectCount(std::int32_t category) override {
+    std::lock_guard lock(mutex_);
+    return countOf(catalogue_.effects, category);
+  }
+  const velt_data::Custom3DAvatarElementEffect_s* GetCustom3dAvatarElementEffectAt(std::int32_t category,
+                                                                                  std::int32_t index) override {
+    std::lock_guard lock(mutex_);
+    return recordOf(catalogue_.effects, category, index);
+  }
+  int IsCustom3dAvatarElementDataReady(const PS3dAvatarElement& element) override {
+    std::lock_guard lock(mutex_);
+    return missingElements_.count({element.type, element.index}) ? 0 : 1;
+  }
+  int IsDownloadingCustom3dAvatarElement(const PS3dAvatarElement& element) override {
+    return has(downloadingElements_, {element.type, element.index});
+  }
+  int DownloadCustom3dAvatarElement(const PS3dAvatarElement& element) override {
+    state_.call("DownloadCustom3dAvatarElement", element.type, element.index);
+    std::lock_guard lock(mutex_);
+    downloadingElements_.insert({element.type, element.index});
+    return 1;
+  }
+
   // Test side.
+  // The cartoon store's parts, every element's data present until made missing.
+  void setElementCatalogue(CustomAvatarElementCatalogue catalogue) {
+    std::lock_guard lock(mutex_);
+    catalogue_ = std::move(catalogue);
+  }
+  void setElementMissing(const PS3dAvatarElement& element) {
+    std::lock_guard lock(mutex_);
+    missingElements_.insert({element.type, element.index});
+  }
+  // An element's download ends; 1 makes its data present.
+  void finishElementDownload(const PS3dAvatarElement& element, std::int32_t status) {
+    std::lock_guard lock(mutex_);
+    downloadingElements_.erase({element.type, element.index});
+    if (status == 1) missingElements_.erase({element.type, element.index});
+  }
   void setAvatars(std::vector<PSCustom3dAvatarItem> custom, std::vector<PSAnimal3dAvatarItem> animals) {
     custom_.set(std::move(custom), {});
     animals_.set(std::move(animals), {});
@@ -100,12 +158,34 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
     ready_.clear();
     downloading_.clear();
     persist_ = false;
+    catalogue_ = {};
+    missingElements_.clear();
+    downloadingElements_.clear();
   }
 
  private:
   int has(const std::set<std::pair<std::int32_t, std::int32_t>>& set, const AvatarId& id) {
     std::lock_guard lock(mutex_);
     return set.count({id.type, id.index}) ? 1 : 0;
+  }
+  template <class Lists>
+  static std::int32_t countOf(const Lists& lists, std::int32_t category) {
+    auto it = lists.find(category);
+    return it == lists.end() ? 0 : static_cast<std::int32_t>(it->second.size());
+  }
+  template <class Lists>
+  static auto recordOf(const Lists& lists, std::int32_t category, std::int32_t index)
+      -> decltype(&lists.begin()->second[0]) {
+    auto it = lists.find(category);
+    if (it == lists.end() || index < 0 || index >= static_cast<std::int32_t>(it->second.size())) return nullptr;
+    return &it->second[static_cast<std::size_t>(index)];
+  }
+  std::int64_t listedCategory(std::int32_t elementType) {
+    std::lock_guard lock(mutex_);
+    for (const auto& [category, list] : catalogue_.elements)
+      for (const auto& e : list)
+        if (e.elementId.type == elementType) return category;
+    return 0;
   }
   SimListedItems<PSCustom3dAvatarItem> custom_;
   SimListedItems<PSAnimal3dAvatarItem> animals_;
@@ -115,6 +195,9 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
   std::set<std::pair<std::int32_t, std::int32_t>> ready_;
   std::set<std::pair<std::int32_t, std::int32_t>> downloading_;
   bool persist_ = false;
+  CustomAvatarElementCatalogue catalogue_;
+  std::set<std::pair<std::int32_t, std::int32_t>> missingElements_;
+  std::set<std::pair<std::int32_t, std::int32_t>> downloadingElements_;
 };
 
 }  // namespace ps

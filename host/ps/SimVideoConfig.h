@@ -90,10 +90,14 @@ class SimVideoConfig : public SimInterface<IPSVideoConfig, IPSVideoConfigSink> {
   void EnableAutoFraming(PSScene scene, bool enable, std::int32_t option) override {
     state_.call("EnableAutoFraming", scene, enable, option);
   }
-  // Written by tests through setOriginalRatio.
   int IsOriginalRatioEnabled(PSScene scene, bool* mandatory) override {
     return values_.get("IsOriginalRatioEnabled", "EnableOriginalRatio", scene, mandatory, 0);
   }
+  void EnableOriginalRatio(PSScene scene, bool enable) override { values_.set("EnableOriginalRatio", scene, enable); }
+  int IsHDVideoEnabled(PSScene scene, bool* mandatory) override {
+    return values_.get("IsHDVideoEnabled", "EnableHDVideo", scene, mandatory, 0);
+  }
+  void EnableHDVideo(PSScene scene, bool enable) override { values_.set("EnableHDVideo", scene, enable); }
   std::int32_t GetRecordContentType(PSScene scene, bool* mandatory) override {
     return values_.get("GetRecordContentType", "SetRecordContentType", scene, mandatory, 0);
   }

@@ -74,6 +74,7 @@ SimulatedService::SimulatedService()
   state_.put<IPSMediaClient>("IPSMediaClient", mediaClient_.get());
   state_.put<IPSContext>("IPSContext", context_.get());
   state_.put<IPSDeepfakeConfig>("IPSDeepfakeConfig", context_.get());
+  state_.put<IPSMeetingStatus>("IPSMeetingStatus", context_.get());
   state_.put<IPSWebAgentAPI>("IPSWebAgentAPI", webAgentAPI_.get());
   state_.put<IPSSmartRecognitionAgent>("IPSSmartRecognitionAgent", smartRecognitionAgent_.get());
   state_.put<IPSAudioAgent>("IPSAudioAgent", audioAgent_.get());

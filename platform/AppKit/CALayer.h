@@ -2,11 +2,21 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "AppKit/NSGeometry.h"
 
 #include "AppKit/NSColor.h"
+#include "AppKit/NSFont.h"
+
+class NSImage;
+
+// How a layer's contents sit in its bounds.
+inline constexpr const char* kCAGravityCenter = "center";
+inline constexpr const char* kCAGravityResize = "resize";
+inline constexpr const char* kCAGravityResizeAspectFill = "resizeAspectFill";
+inline constexpr const char* kCAGravityBottomLeft = "bottomLeft";
 
 // Corner bits of a layer's corner mask.
 enum CACornerMask : unsigned {
@@ -56,8 +66,16 @@ struct CALayer {
   CALayer* superlayer = nullptr;
   // Only what the mask covers shows.
   std::shared_ptr<CALayer> mask;
+  double contentsScale = 1;
+  // The point of the bounds (unit square) the position names.
+  NSPoint anchorPoint{0.5, 0.5};
+  double opacity = 1;
   // Whether the latest change through a setter happened with actions off.
   bool lastChangeWithoutActions = false;
+  // The image the layer shows, the object itself, placed by the gravity at
+  // its scale.
+  std::shared_ptr<NSImage> contents;
+  std::string contentsGravity = kCAGravityResize;
 
   void setFrame(NSRect value) {
     frame = value;
@@ -97,6 +115,15 @@ struct CAGradientLayer : CALayer {
   std::optional<std::vector<double>> locations;
   NSPoint startPoint{0.5, 0};
   NSPoint endPoint{0.5, 1};
+};
+
+// One line of text; as a mask only the glyphs' coverage counts.
+struct CATextLayer : CALayer {
+  std::string string;
+  std::string fontName;
+  double fontSize = 36;
+  std::optional<NSColor> foregroundColor;
+  std::string alignmentMode = "natural";
 };
 
 inline void CALayer::insertSublayerAtIndex(const std::shared_ptr<CALayer>& layer, std::size_t index) {

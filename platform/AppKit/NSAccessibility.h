@@ -3,3 +3,4 @@
 // Accessibility roles a view may state.
 inline constexpr const char* NSAccessibilityButtonRole = "AXButton";
 inline constexpr const char* NSAccessibilityMenuButtonRole = "AXMenuButton";
+inline constexpr const char* NSAccessibilityGroupRole = "AXGroup";

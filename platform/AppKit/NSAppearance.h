@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Foundation/NSObject.h"
 
@@ -15,6 +16,13 @@ class NSAppearance : public NSObject {
   // nil for a name that is neither of the two above.
   static std::shared_ptr<NSAppearance> appearanceNamed(const std::string& name);
   const std::string& name() const { return name_; }
+  // bestMatchFromAppearancesWithNames:: this appearance's name when listed,
+  // else none.
+  std::string bestMatchFromAppearancesWithNames(const std::vector<std::string>& names) const {
+    for (const auto& name : names)
+      if (name == name_) return name;
+    return {};
+  }
 
  private:
   std::string name_;

@@ -32,6 +32,20 @@ void NSCollectionView::reloadData() {
   layoutFromLayout();
 }
 
+void NSCollectionView::reloadItemsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths) {
+  auto source = dataSource();
+  for (const auto& at : indexPaths) {
+    reloadedItems_.push_back(at);
+    if (!source || at.section < 0 || at.item < 0 || at.section >= numberOfSections() ||
+        at.item >= numberOfItemsInSection(at.section))
+      continue;
+    auto& slot = items_[static_cast<std::size_t>(at.section)][static_cast<std::size_t>(at.item)];
+    if (slot) slot->view()->removeFromSuperview();
+    slot = source->collectionViewItemForRepresentedObjectAtIndexPath(*this, at);
+  }
+  layoutFromLayout();
+}
+
 namespace {
 thread_local int accessibilityRequests = 0;
 
@@ -80,8 +94,9 @@ void NSCollectionView::layoutFromLayout() {
 
 void NSCollectionView::resizeWithOldSuperviewSize(NSSize oldSize) {
   auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
-  if (!clip) return NSView::resizeWithOldSuperviewSize(oldSize);
-  setFrameSize({clip->frame().size.width, std::max(frame().size.height, clip->frame().size.height)});
+  if (!clip) NSView::resizeWithOldSuperviewSize(oldSize);
+  else setFrameSize({clip->frame().size.width, std::max(frame().size.height, clip->frame().size.height)});
+  if (usesContent_) layoutContent();
 }
 
 std::vector<std::shared_ptr<NSCollectionViewItem>> NSCollectionView::visibleItems() const {

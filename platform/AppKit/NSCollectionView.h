@@ -13,6 +13,7 @@
 #include "AppKit/NSCollectionViewItem.h"
 #include "AppKit/NSIndexPath.h"
 #include "AppKit/NSView.h"
+#include "Foundation/RecordLimit.h"
 
 class NSCollectionView;
 
@@ -61,6 +62,11 @@ class NSCollectionView : public NSView {
   }
   virtual void reloadData();
   int reloadCountForTesting() const { return reloadCount_; }
+  // Asks the data source again for the items at these places, each made
+  // anew where the old one was; places past the items are skipped.
+  void reloadItemsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths);
+  // The places reloadItemsAtIndexPaths was given, in order.
+  const std::vector<NSIndexPath>& reloadedItemsForTesting() const { return reloadedItems_.items(); }
   bool isSelectable() const { return selectable_; }
   void setSelectable(bool on) { selectable_ = on; }
   const std::vector<NSColor>& backgroundColors() const { return backgroundColors_; }
@@ -115,11 +121,39 @@ class NSCollectionView : public NSView {
   // The header or footer shown for a section; nil when none.
   std::shared_ptr<NSView> supplementaryView(const std::string& kind, std::int64_t section) const;
 
+  // The array-content form (NSCollectionView+Content.cpp): one item per
+  // object, made by newItemForRepresentedObject unless the object shows
+  // already, placed in rows of the item size (the maximum, when set, else
+  // the minimum) with at most maxNumberOfColumns a row (0: as many as fit),
+  // the spare width spread evenly around the columns. An item's view entering
+  // the window with the collection view gets its appear calls.
+  const std::vector<std::shared_ptr<NSObject>>& content() const { return content_; }
+  void setContent(std::vector<std::shared_ptr<NSObject>> content);
+  virtual std::shared_ptr<NSCollectionViewItem> newItemForRepresentedObject(const std::shared_ptr<NSObject>& object);
+  const std::vector<std::shared_ptr<NSCollectionViewItem>>& contentItems() const { return contentItems_; }
+  NSSize minItemSize() const { return minItemSize_; }
+  void setMinItemSize(NSSize size);
+  NSSize maxItemSize() const { return maxItemSize_; }
+  void setMaxItemSize(NSSize size);
+  std::uint64_t maxNumberOfColumns() const { return maxColumns_; }
+  void setMaxNumberOfColumns(std::uint64_t columns);
+  bool allowsMultipleSelection() const { return multipleSelection_; }
+  void setAllowsMultipleSelection(bool on) { multipleSelection_ = on; }
+  // The positions of the selected items; setting it changes the state of
+  // each item whose state differs, deselections first.
+  std::vector<std::size_t> selectionIndexes() const;
+  void setSelectionIndexes(const std::vector<std::size_t>& indexes);
+  // When selectable, a click selects the content item under it alone; a
+  // click on no item clears the selection.
+  void mouseDown(const NSEvent& event) override;
+  void viewDidMoveToWindow() override;
+
  private:
   std::shared_ptr<NSCollectionViewLayout> layout_;
   std::weak_ptr<NSCollectionViewDataSource> dataSource_;
   std::weak_ptr<NSCollectionViewDelegateFlowLayout> flowDelegate_;
   int reloadCount_ = 0;
+  VLRecord<NSIndexPath> reloadedItems_;
   bool selectable_ = false;
   bool placing_ = false;
   std::vector<NSColor> backgroundColors_;
@@ -128,4 +162,11 @@ class NSCollectionView : public NSView {
   std::map<std::pair<std::string, std::string>, std::string> supplementaryClasses_;
   std::vector<std::vector<std::shared_ptr<NSCollectionViewItem>>> items_;
   std::map<std::pair<std::string, std::int64_t>, std::shared_ptr<NSView>> supplementary_;
+  void layoutContent();
+  bool usesContent_ = false;
+  std::vector<std::shared_ptr<NSObject>> content_;
+  std::vector<std::shared_ptr<NSCollectionViewItem>> contentItems_;
+  NSSize minItemSize_, maxItemSize_;
+  std::uint64_t maxColumns_ = 0;
+  bool multipleSelection_ = false;
 };

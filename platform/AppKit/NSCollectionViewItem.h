@@ -32,6 +32,19 @@ class NSCollectionViewItem : public NSObject {
   const std::string& accessibilityPosition() const { return accessibilityPosition_; }
   void setAccessibilityPosition(std::string position) { accessibilityPosition_ = std::move(position); }
 
+  // The array-content form: the object the item shows, whether the
+  // collection view's selection holds it, and the appear calls its view
+  // entering (and leaving) the collection view's window makes.
+  const std::shared_ptr<NSObject>& representedObject() const { return representedObject_; }
+  void setRepresentedObject(std::shared_ptr<NSObject> object) { representedObject_ = std::move(object); }
+  bool isSelected() const { return selected_; }
+  virtual void setSelected(bool selected) { selected_ = selected; }
+  virtual void viewWillAppear() {}
+  virtual void viewDidAppear() {}
+  virtual void viewDidDisappear() {}
+  bool hasAppeared() const { return appeared_; }
+  void setAppeared(bool appeared) { appeared_ = appeared; }
+
  protected:
   // For a loadView of its own: the item's view, made by the subclass.
   void setView(std::shared_ptr<NSView> view) { view_ = std::move(view); }
@@ -43,4 +56,7 @@ class NSCollectionViewItem : public NSObject {
   NSIndexPath indexPath_;
   std::string accessibilityValue_;
   std::string accessibilityPosition_;
+  std::shared_ptr<NSObject> representedObject_;
+  bool selected_ = false;
+  bool appeared_ = false;
 };

@@ -20,6 +20,8 @@ struct NSEvent {
     MouseEntered = 8,
     MouseExited = 9,
     KeyDown = 10,
+    KeyUp = 11,
+    FlagsChanged = 12,
     ScrollWheel = 22,
     OtherMouseDown = 25,
     OtherMouseUp = 26,
@@ -29,7 +31,7 @@ struct NSEvent {
   NSPoint locationInWindow;
   double scrollingDeltaX = 0;
   double scrollingDeltaY = 0;
-  std::uint64_t modifierFlags = 0;  // 0x20000: Shift
+  std::uint64_t modifierFlags = 0;  // 0x20000: Shift, 0x100000: Command
   // The window the event is for; the application sets it as it dispatches.
   const NSWindow* window = nullptr;
 

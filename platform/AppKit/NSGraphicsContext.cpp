@@ -42,3 +42,36 @@ void NSGraphicsContext::drawImage(const NSImage& image, NSRect rect, int composi
   op.interpolation = interpolation;
   operations_.push_back(std::move(op));
 }
+
+void NSGraphicsContext::fillPolygon(std::vector<NSPoint> vertices) {
+  Operation op{Operation::Kind::Fill, {}, 0, 0, fill_, {}, {}};
+  op.vertices = std::move(vertices);
+  op.alpha = alpha_;
+  operations_.push_back(std::move(op));
+}
+void NSGraphicsContext::saveGraphicsState() {
+  savedAlphas_.push_back(alpha_);
+  operations_.push_back({Operation::Kind::Save, {}, 0, 0, {}, {}, {}});
+}
+void NSGraphicsContext::restoreGraphicsState() {
+  if (!savedAlphas_.empty()) {
+    alpha_ = savedAlphas_.back();
+    savedAlphas_.pop_back();
+  }
+  operations_.push_back({Operation::Kind::Restore, {}, 0, 0, {}, {}, {}});
+}
+void NSGraphicsContext::clip(const NSPathShape& path, double strokedWidth) {
+  Operation op{Operation::Kind::Clip, path.rect, path.radius, path.radius, {}, {}, {}};
+  op.path = path;
+  op.strokedWidth = strokedWidth;
+  operations_.push_back(std::move(op));
+}
+void NSGraphicsContext::drawGradient(const std::vector<NSColor>& colors, const std::vector<double>& locations,
+                                     NSRect rect, double angle) {
+  Operation op{Operation::Kind::Gradient, rect, 0, 0, {}, {}, {}};
+  op.colors = colors;
+  op.locations = locations;
+  op.angle = angle;
+  op.alpha = alpha_;
+  operations_.push_back(std::move(op));
+}

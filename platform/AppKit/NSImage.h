@@ -27,6 +27,9 @@ class NSImage : public NSObject {
   NSSize size() const { return size_; }
   void setSize(NSSize size) { size_ = size; }
   bool hasDrawingHandler() const { return static_cast<bool>(handler_); }
+  // A template image is drawn as a mask in the control's colour.
+  bool isTemplate() const { return template_; }
+  void setTemplate(bool on) { template_ = on; }
   // The decoded pixels, when the image was read from a file with them.
   const std::shared_ptr<const ImageIOBitmap>& bitmap() const { return bitmap_; }
   void setBitmap(std::shared_ptr<const ImageIOBitmap> bitmap) { bitmap_ = std::move(bitmap); }
@@ -38,4 +41,5 @@ class NSImage : public NSObject {
   NSSize size_;
   DrawingHandler handler_;
   std::shared_ptr<const ImageIOBitmap> bitmap_;
+  bool template_ = false;
 };

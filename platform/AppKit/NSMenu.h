@@ -12,6 +12,14 @@ class NSMenu : public NSObject {
   const std::vector<std::shared_ptr<NSMenuItem>>& itemArray() const { return items_; }
   long numberOfItems() const { return static_cast<long>(items_.size()); }
   void addItem(std::shared_ptr<NSMenuItem> item) { items_.push_back(std::move(item)); }
+  // addItemWithTitle:action:keyEquivalent:; a title already present is kept beside the new entry.
+  std::shared_ptr<NSMenuItem> addItemWithTitle(std::string title, std::string actionName, NSMenuItem::Action action,
+                                               std::string keyEquivalent) {
+    auto item = std::make_shared<NSMenuItem>(std::move(title), std::move(actionName), std::move(action),
+                                             std::move(keyEquivalent));
+    items_.push_back(item);
+    return item;
+  }
   void removeAllItems() { items_.clear(); }
   std::shared_ptr<NSMenuItem> itemAtIndex(long index) const {
     return index >= 0 && index < numberOfItems() ? items_[static_cast<std::size_t>(index)] : nullptr;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AppKit/NSCell.h"
@@ -27,6 +28,9 @@ class NSMenuItem : public NSObject {
   void setTarget(std::weak_ptr<NSObject> target) { target_ = std::move(target); }
   const std::string& actionName() const { return actionName_; }
   void setAction(std::string name, Action action) { actionName_ = std::move(name), action_ = std::move(action); }
+  // A string the owner keeps on the entry (nullopt: none).
+  const std::optional<std::string>& representedObject() const { return representedObject_; }
+  void setRepresentedObject(std::optional<std::string> object) { representedObject_ = std::move(object); }
   const std::string& toolTip() const { return toolTip_; }
   void setToolTip(std::string tip) { toolTip_ = std::move(tip); }
   const std::string& keyEquivalent() const { return keyEquivalent_; }
@@ -45,4 +49,5 @@ class NSMenuItem : public NSObject {
   Action action_;
   std::string keyEquivalent_;
   std::string toolTip_;
+  std::optional<std::string> representedObject_;
 };

@@ -43,6 +43,12 @@ class NSPopUpButton : public NSButton {
   // A title no entry has leaves nothing selected.
   void selectItemWithTitle(const std::string& title) { selected_ = menu_.indexOfItemWithTitle(title); }
   void selectItemAtIndex(long index) { selected_ = index >= 0 && index < numberOfItems() ? index : -1; }
+  // selectItem:; an entry not in the menu (or none) leaves nothing selected.
+  void selectItem(const std::shared_ptr<NSMenuItem>& item) {
+    selected_ = -1;
+    for (long i = 0; item && i < numberOfItems(); ++i)
+      if (menu_.itemAtIndex(i) == item) selected_ = i;
+  }
   long indexOfSelectedItem() const { return selected_; }
   std::shared_ptr<NSMenuItem> selectedItem() const { return menu_.itemAtIndex(selected_); }
   std::string titleOfSelectedItem() const {
@@ -51,9 +57,9 @@ class NSPopUpButton : public NSButton {
   }
   long numberOfItems() const { return menu_.numberOfItems(); }
   // The user picks the entry: NO when the button is disabled or has no such entry.
-  bool pickItemWithTitle(const std::string& title) {
-    auto index = menu_.indexOfItemWithTitle(title);
-    if (!isEnabled() || index < 0) return false;
+  bool pickItemWithTitle(const std::string& title) { return pickItemAtIndex(menu_.indexOfItemWithTitle(title)); }
+  bool pickItemAtIndex(long index) {
+    if (!isEnabled() || index < 0 || index >= numberOfItems()) return false;
     selected_ = index;
     menu_.itemAtIndex(index)->performAction();
     return true;

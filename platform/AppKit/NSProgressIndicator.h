@@ -18,8 +18,22 @@ class NSProgressIndicator : public NSView {
   bool isAnimating() const { return animating_; }
   NSControlSize controlSize() const { return controlSize_; }
   void setControlSize(NSControlSize size) { controlSize_ = size; }
+  bool isShown() const { return !isHidden() && (animating_ || displayedWhenStopped_); }
   bool isIndeterminate() const { return indeterminate_; }
   void setIndeterminate(bool on) { indeterminate_ = on; }
+  // Whether it shows while not animating.
+  bool isDisplayedWhenStopped() const { return displayedWhenStopped_; }
+  void setDisplayedWhenStopped(bool on) { displayedWhenStopped_ = on; }
+  // A spinner is square: 32 points at the regular size, 16 small, 10 mini;
+  // a bar keeps its width and is 20 high.
+  void sizeToFit() {
+    static constexpr double kSpinner[] = {32, 16, 10};
+    if (style_ == NSProgressIndicatorStyle::Spinning) {
+      double side = kSpinner[controlSize_ == NSControlSizeSmall ? 1 : controlSize_ == NSControlSizeMini ? 2 : 0];
+      return setFrameSize({side, side});
+    }
+    setFrameSize({frame().size.width, 20});
+  }
   // The appearance it draws in, by name; empty follows its window.
   const std::string& appearanceName() const { return appearanceName_; }
   void setAppearanceName(std::string name) { appearanceName_ = std::move(name); }
@@ -27,6 +41,7 @@ class NSProgressIndicator : public NSView {
  private:
   NSProgressIndicatorStyle style_ = NSProgressIndicatorStyle::Bar;
   bool animating_ = false;
+  bool displayedWhenStopped_ = true;
   NSControlSize controlSize_ = NSControlSizeRegular;
   bool indeterminate_ = true;
   std::string appearanceName_;

@@ -20,6 +20,9 @@ class NSResponder : public NSObject {
   virtual void keyDown(const NSEvent& event) {
     if (auto next = nextResponder()) next->keyDown(event);
   }
+  virtual void keyUp(const NSEvent& event) {
+    if (auto next = nextResponder()) next->keyUp(event);
+  }
   // A click nobody on the way takes goes to the next responder.
   virtual void mouseDown(const NSEvent& event) {
     if (auto next = nextResponder()) next->mouseDown(event);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "AppKit/NSClipView.h"
+#include "AppKit/NSColor.h"
 #include "AppKit/NSControlSize.h"
 #include "AppKit/NSView.h"
 
@@ -30,6 +32,12 @@ class NSScrollView : public NSView {
   void scrollWheel(const NSEvent& event) override;
   int borderType() const { return borderType_; }
   void setBorderType(int type) { borderType_ = type; }
+  bool automaticallyAdjustsContentInsets() const { return adjustsInsets_; }
+  void setAutomaticallyAdjustsContentInsets(bool on) { adjustsInsets_ = on; }
+  NSEdgeInsets contentInsets() const { return contentInsets_; }
+  void setContentInsets(NSEdgeInsets insets) { contentInsets_ = insets; }
+  const std::optional<NSColor>& backgroundColor() const { return backgroundColor_; }
+  void setBackgroundColor(NSColor color) { backgroundColor_ = color; }
   bool drawsBackground() const { return drawsBackground_; }
   void setDrawsBackground(bool on) { drawsBackground_ = on; }
   bool hasVerticalScroller() const { return hasVerticalScroller_; }
@@ -59,6 +67,9 @@ class NSScrollView : public NSView {
   std::shared_ptr<NSClipView> clip_;
   std::shared_ptr<NSView> document_;
   bool drawsBackground_ = true;
+  bool adjustsInsets_ = true;
+  NSEdgeInsets contentInsets_;
+  std::optional<NSColor> backgroundColor_;
   int borderType_ = NSBezelBorder;
   bool hasVerticalScroller_ = false;
   bool autohidesScrollers_ = false;

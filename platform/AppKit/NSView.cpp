@@ -7,6 +7,7 @@
 
 #include "AppKit/NSClipView.h"
 #include "AppKit/NSScrollView.h"
+#include "AppKit/NSTrackingArea.h"
 #include "AppKit/NSWindow.h"
 #include "Foundation/NSNotificationCenter.h"
 
@@ -33,6 +34,7 @@ void NSView::setFrame(NSRect frame) {
   frame_ = frame;
   noteLayoutChange();
   if (old != frame.size) resizeSubviewsWithOldSize(old);
+  if (old != frame.size && !trackingAreas_.empty()) updateTrackingAreas();
   if (changed && postsFrame_) NSNotificationCenter::defaultCenter().postNotificationName(NSViewFrameDidChangeNotification, this);
 }
 
@@ -79,6 +81,7 @@ void NSView::addSubview(const std::shared_ptr<NSView>& view) {
   view->removeFromSuperview();
   view->viewWillMoveToSuperview(this);
   auto before = view->window();
+  if (auto after = window(); after != before) view->notifyWillMoveToWindow(after.get());
   view->superview_ = weakSelf(this);
   view->parent_ = this;
   subviews_.push_back(view);
@@ -88,8 +91,24 @@ void NSView::addSubview(const std::shared_ptr<NSView>& view) {
 
 void NSView::setWindowForContentView(std::weak_ptr<NSWindow> window) {
   bool changed = window.lock() != window_.lock();
+  if (changed) notifyWillMoveToWindow(window.lock().get());
   window_ = std::move(window);
   if (changed) notifyMovedToWindow();
+}
+
+void NSView::notifyWillMoveToWindow(NSWindow* newWindow) {
+  auto keep = subviews_;
+  viewWillMoveToWindow(newWindow);
+  for (const auto& v : keep) v->notifyWillMoveToWindow(newWindow);
+}
+
+void NSView::addTrackingArea(const std::shared_ptr<NSTrackingArea>& area) {
+  if (area && std::find(trackingAreas_.begin(), trackingAreas_.end(), area) == trackingAreas_.end())
+    trackingAreas_.push_back(area);
+}
+
+void NSView::removeTrackingArea(const std::shared_ptr<NSTrackingArea>& area) {
+  trackingAreas_.erase(std::remove(trackingAreas_.begin(), trackingAreas_.end(), area), trackingAreas_.end());
 }
 
 void NSView::notifyMovedToWindow() {
@@ -118,6 +137,7 @@ void NSView::removeFromSuperview() {
   }
   viewWillMoveToSuperview(nullptr);
   bool hadWindow = window() != nullptr;
+  if (hadWindow && !window_.lock()) notifyWillMoveToWindow(nullptr);
   superview_.reset();
   parent_ = nullptr;
   if (hadWindow && !window_.lock()) notifyMovedToWindow();

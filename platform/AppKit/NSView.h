@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 class NSCursor;
 class NSWindow;
 class NSScrollView;
+class NSTrackingArea;
 
 inline constexpr const char* NSViewFrameDidChangeNotification = "NSViewFrameDidChangeNotification";
 inline constexpr const char* NSViewBoundsDidChangeNotification = "NSViewBoundsDidChangeNotification";
@@ -98,6 +100,9 @@ class NSView : public NSResponder {
 
   bool isHidden() const { return hidden_; }
   void setHidden(bool hidden) { hidden_ = hidden; }
+  // Opacity of the view and its subviews, 0 to 1.
+  double alphaValue() const { return alphaValue_; }
+  void setAlphaValue(double alpha) { alphaValue_ = alpha; }
   bool wantsLayer() const { return wantsLayer_; }
   void setWantsLayer(bool on) { wantsLayer_ = on; }
   CALayer& layer() { return layer_; }
@@ -123,12 +128,27 @@ class NSView : public NSResponder {
   void setAccessibilityRoleDescription(std::string text) { accessibilityRoleDescription_ = std::move(text); }
   // Whether a press here may start dragging a window that moves by its background.
   virtual bool mouseDownCanMoveWindow() const { return true; }
+  // Whether the click that activates an inactive window also reaches the view.
+  virtual bool acceptsFirstMouse(const NSEvent* event) const {
+    (void)event;
+    return false;
+  }
+  // Whether the key-view loop may stop at the view.
+  virtual bool canBecomeKeyView() const { return acceptsFirstResponder() && !hidden_; }
   const std::string& accessibilityTitle() const { return accessibilityTitle_; }
   void setAccessibilityTitle(std::string title) { accessibilityTitle_ = std::move(title); }
   const std::string& accessibilityHelp() const { return accessibilityHelp_; }
   void setAccessibilityHelp(std::string help) { accessibilityHelp_ = std::move(help); }
   bool isAccessibilityElement() const { return accessibilityElement_; }
   void setAccessibilityElement(bool on) { accessibilityElement_ = on; }
+  // Hidden from screen readers, subtree included.
+  bool isAccessibilityHidden() const { return accessibilityHidden_; }
+  void setAccessibilityHidden(bool on) { accessibilityHidden_ = on; }
+  // The children a screen reader is given; nullopt until code sets them.
+  const std::optional<std::vector<std::weak_ptr<NSView>>>& accessibilityChildren() const { return accessibilityChildren_; }
+  void setAccessibilityChildren(std::vector<std::weak_ptr<NSView>> children) {
+    accessibilityChildren_ = std::move(children);
+  }
 
   // Key-view order the host's kit lets a view prefer over the default one;
   // held weakly, as the order must not keep views alive.
@@ -198,6 +218,15 @@ class NSView : public NSResponder {
   void setWindowForContentView(std::weak_ptr<NSWindow> window);
   // Told after the view (with its superviews) entered, left or changed its window.
   virtual void viewDidMoveToWindow() {}
+  // Told before, with the window it goes to (nil: none).
+  virtual void viewWillMoveToWindow(NSWindow* newWindow) { (void)newWindow; }
+
+  // Tracking areas in the order added; the view's size changing runs
+  // updateTrackingAreas while it holds any.
+  const std::vector<std::shared_ptr<NSTrackingArea>>& trackingAreas() const { return trackingAreas_; }
+  void addTrackingArea(const std::shared_ptr<NSTrackingArea>& area);
+  void removeTrackingArea(const std::shared_ptr<NSTrackingArea>& area);
+  virtual void updateTrackingAreas() {}
 
  protected:
   // Extra text on the view's line.
@@ -209,8 +238,9 @@ class NSView : public NSResponder {
   // Marks the view and its ancestors changed, up to one marked already since
   // the last moment (its ancestors are too).
   void noteLayoutChange();
-  // Tells the view and its subviews that their window changed.
+  // Tells the view and its subviews that their window changed, or will.
   void notifyMovedToWindow();
+  void notifyWillMoveToWindow(NSWindow* newWindow);
 
   NSRect frame_;
   NSPoint boundsOrigin_;
@@ -232,8 +262,12 @@ class NSView : public NSResponder {
   std::string accessibilityIdentifier_;
   std::string accessibilityTitle_, accessibilityHelp_, accessibilityRoleDescription_;
   bool accessibilityElement_ = false;
+  bool accessibilityHidden_ = false;
+  std::optional<std::vector<std::weak_ptr<NSView>>> accessibilityChildren_;
+  double alphaValue_ = 1;
   std::string toolTip_;
   std::vector<CursorRect> cursorRects_;
+  std::vector<std::shared_ptr<NSTrackingArea>> trackingAreas_;
   std::vector<NSLayoutConstraint> constraints_;
   std::vector<std::weak_ptr<NSView>> preferKeyViews_;
   std::map<const void*, std::any> associated_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "AppKit/NSApplication.h"
+#include "AppKit/NSTrackingArea.h"
 #include "Foundation/NSNotificationCenter.h"
 
 NSWindow::NSWindow(NSRect contentRect, unsigned styleMask) : frame_(contentRect), styleMask_(styleMask) {
@@ -78,6 +79,10 @@ void NSWindow::sendEvent(const NSEvent& event) {
     ~Current() { window.currentEvent_ = std::move(saved); }
   } current{*this, std::exchange(currentEvent_, event)};
   if (event.type == NSEvent::Type::KeyDown) return sendKeyDown(event.keyCode, event.modifierFlags);
+  if (event.type == NSEvent::Type::KeyUp) {
+    if (auto target = firstResponder()) return target->keyUp(event);
+    return keyUp(event);
+  }
   std::shared_ptr<NSResponder> target;
   if (contentView_) {
     auto origin = contentView_->frame().origin;
@@ -91,7 +96,9 @@ void NSWindow::sendEvent(const NSEvent& event) {
     case NSEvent::Type::LeftMouseUp: return target->mouseUp(event);
     case NSEvent::Type::RightMouseUp: return target->rightMouseUp(event);
     case NSEvent::Type::OtherMouseUp: return target->otherMouseUp(event);
-    case NSEvent::Type::MouseMoved: return target->mouseMoved(event);
+    case NSEvent::Type::MouseMoved:
+      NSTrackingAreasMovePointer(*this, event.locationInWindow);
+      return target->mouseMoved(event);
     case NSEvent::Type::ScrollWheel: return target->scrollWheel(event);
     default: return;
   }

@@ -124,15 +124,9 @@ std::uint64_t NSFileManager::availableDiskSpaceAtPath(const std::filesystem::pat
   return error ? 0 : static_cast<std::uint64_t>(space.available);
 }
 
-bool NSFileManager::writeAtomically(const std::filesystem::path& path, const std::string& contents) const {
-  // A name no other writer uses: this process's id and a count of its own.
-  static std::atomic<unsigned long> count = 0;
-  std::string temporary = path.string() + "." + std::to_string(::getpid()) + "." + std::to_string(++count) + ".tmp";
-  // The mode a plain new file gets; open applies the process's mask.
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  const char* data = contents.data();
-  std::size_t left = contents.size();
+namespace {
+// Writes all of the bytes, then closes the descriptor; NO when either fails.
+bool writeAllAndClose(int fd, const char* data, std::size_t left) {
   bool ok = true;
   while (ok && left > 0) {
     ssize_t written = ::write(fd, data, left);
@@ -143,8 +137,29 @@ bool NSFileManager::writeAtomically(const std::filesystem::path& path, const std
       left -= static_cast<std::size_t>(written);
     }
   }
-  ok = ::close(fd) == 0 && ok;
+  return ::close(fd) == 0 && ok;
+}
+}  // namespace
+
+bool NSFileManager::writeAtomically(const std::filesystem::path& path, const std::string& contents) const {
+  // A name no other writer uses: this process's id and a count of its own.
+  static std::atomic<unsigned long> count = 0;
+  std::string temporary = path.string() + "." + std::to_string(::getpid()) + "." + std::to_string(++count) + ".tmp";
+  // The mode a plain new file gets; open applies the process's mask.
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = writeAllAndClose(fd, contents.data(), contents.size());
   if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temporary.c_str());
   return ok;
+}
+
+NSFileManager::WriteResult NSFileManager::writeWithoutOverwriting(const std::filesystem::path& path,
+                                                                 const std::vector<std::uint8_t>& contents) const {
+  // Claimed by creating it: a file another writer made meanwhile is never replaced.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return errno == EEXIST ? WriteResult::Exists : WriteResult::Failed;
+  if (writeAllAndClose(fd, reinterpret_cast<const char*>(contents.data()), contents.size())) return WriteResult::Written;
+  ::unlink(path.c_str());
+  return WriteResult::Failed;
 }

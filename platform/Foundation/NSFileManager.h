@@ -38,6 +38,11 @@ class NSFileManager {
   // own beside the target, then replace it, so two writers (two processes)
   // never share a temporary file and a reader sees the old or the new whole.
   bool writeAtomically(const std::filesystem::path& path, const std::string& contents) const;
+  // writeToFile:options:NSDataWritingWithoutOverwriting: creates the file
+  // and writes the bytes; Exists, writing nothing, when something is at the
+  // path already (a link included).
+  enum class WriteResult { Written, Exists, Failed };
+  WriteResult writeWithoutOverwriting(const std::filesystem::path& path, const std::vector<std::uint8_t>& contents) const;
   // Free bytes of the volume that holds the path; 0 when it cannot be read.
   std::uint64_t availableDiskSpaceAtPath(const std::filesystem::path& path) const;
 

@@ -26,6 +26,21 @@ bool ImageIOWritePNG(const ImageIOBitmap& bitmap, const std::string& path) {
   return png_image_write_to_file(&image, path.c_str(), 0, bitmap.rgba.data(), 0, nullptr) != 0;
 }
 
+std::optional<std::vector<std::uint8_t>> ImageIOEncodePNG(const ImageIOBitmap& bitmap) {
+  if (bitmap.isEmpty() || bitmap.rgba.size() < static_cast<std::size_t>(bitmap.width) * bitmap.height * 4) return std::nullopt;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = bitmap.width;
+  image.height = bitmap.height;
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, bitmap.rgba.data(), 0, nullptr)) return std::nullopt;
+  std::vector<std::uint8_t> bytes(size);
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.rgba.data(), 0, nullptr)) return std::nullopt;
+  bytes.resize(size);
+  return bytes;
+}
+
 namespace {
 
 struct JPEGWriteErrors {

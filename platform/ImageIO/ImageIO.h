@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ImageIO/ImageIOBitmap.h"
 
@@ -16,6 +17,8 @@ inline constexpr std::uint64_t kImageIOMaxDecodedBytes = std::uint64_t{100'000'0
 // (over kImageIOMaxDecodedBytes at full size counts as damaged).
 std::optional<ImageIOBitmap> ImageIOReadFile(const std::string& path);
 bool ImageIOWritePNG(const ImageIOBitmap& bitmap, const std::string& path);
+// The PNG file's bytes; nil for an empty or short bitmap.
+std::optional<std::vector<std::uint8_t>> ImageIOEncodePNG(const ImageIOBitmap& bitmap);
 // Quality 0 to 100; the alpha is dropped.
 bool ImageIOWriteJPEG(const ImageIOBitmap& bitmap, const std::string& path, int quality);
 // The bitmap scaled down, aspect kept, so that its longer side is at most

@@ -1,6 +1,7 @@
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
 
 #include "Helper/VLOndemandProtocol.h"
+#include "Helper/VLSTPTHelper.h"
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLSingleton.h"
 #include "Starling/VLRouterCenter.h"
@@ -25,9 +26,17 @@ void VLNetworkDiagnosticManager::openDataViewerTab() {
   VLSettingLog("openDataViewerTab");
 }
 
+void VLNetworkDiagnosticManager::showDiagnosticVC(bool reload, bool isFromHotKey) {
+  if (!VLNetworkDiagnosticAdapter::enableDiagnostic()) return;
+  VLSettingLog("showDiagnosticVC reload:%d hotKey:%d", reload, isFromHotKey);
+  ++windowShows_;
+}
+
 bool VLNetworkDiagnosticManager::installed() { return VLNetworkDiagnosticAdapter::diagnosticBundleInstalled(); }
 
 bool VLNetworkDiagnosticAdapter::diagnosticBundleInstalled() {
   auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
   return downloads && downloads->isInstalledForType(kDiagnosticsDownloadType);
 }
+
+bool VLNetworkDiagnosticAdapter::enableDiagnostic() { return VLSTPTHelper::enableDiagnostic(); }

@@ -15,6 +15,8 @@ class VLNetworkDiagnosticManager : public NSObject {
   void openDataViewerTab();
   bool isDataViewerTabRequested() const { return dataViewerRequested_; }
   int diagnosticsWindowShowCount() const { return windowShows_; }
+  // Opens or re-shows the window; nothing while the capability is off.
+  void showDiagnosticVC(bool reload, bool isFromHotKey);
   // Whether the diagnostics web app is installed.
   bool installed();
 
@@ -29,4 +31,6 @@ class VLNetworkDiagnosticAdapter {
  public:
   // Whether download type 3 is installed; NO without the download manager.
   static bool diagnosticBundleInstalled();
+  // The diagnostics capability: NO in this module, so no window opens.
+  static bool enableDiagnostic();
 };

@@ -47,6 +47,8 @@ class IVLSettingWindow {
     (void)type;
     (void)context;
   }
+  // Opens on the tab that matches the main window's current tab.
+  virtual void showAccordingToMainTabs() {}
   virtual void close() {}
   // The search page while the user searches; else nil.
   virtual std::shared_ptr<VLSettingSearchViewController> searchViewController() const { return nullptr; }

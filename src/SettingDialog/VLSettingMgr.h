@@ -71,7 +71,7 @@ class VLSettingMgr : public NSWindowController,
   void showWindow(NSObject* sender) override { showWindow(sender, 0, {}); }
   void showWindow(NSObject* sender, VLSettingTabID tabID, const std::string& deeplinkID);
   void showSettingWithType(VLSettingPageType type, const nlohmann::json& context) override;
-  void showAccordingToMainTabs();
+  void showAccordingToMainTabs() override;
   void showChatTranslation() override { showWithTabID(VLSettingTabIDChat, "translation"); }
 
   // Window state.

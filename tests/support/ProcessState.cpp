@@ -26,6 +26,7 @@
 #include "Dunlin/Controls.h"
 #include "Egret/Controls.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
+#include "Foundation/NSDateFormatter.h"
 #include "Foundation/NSLocale.h"
 #include "Foundation/NSProcessInfo.h"
 #include "CoreGraphics/CGWarpMouseCursorPosition.h"
@@ -55,6 +56,7 @@
 #include "Tern/Controls.h"
 #include "VLModuleLoad.h"
 #include "Wren/VLChatMessenger.h"
+#include "Wren/VLOPConfigHelper.h"
 #include "Wren/VLThreadDataProvider.h"
 #include "ps/Controls.h"
 
@@ -148,9 +150,11 @@ void resetProcessState() {
   NSColorPanel::resetForTesting();
   VLPopoverManager::resetForTesting();
   NSSetHomeDirectoryForTesting(std::nullopt);
+  NSSetDateForTesting(std::nullopt);
   plover_controls::reset();
   wren_controls::resetThreads();
   wren_controls::resetMessenger();
+  wren_controls::resetOPConfig();
   coretext_controls::reset();
   NSLocale::resetForTesting();
   NSProcessInfo::resetForTesting();

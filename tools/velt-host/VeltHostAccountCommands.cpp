@@ -98,8 +98,14 @@ const std::vector<std::pair<std::string, AccountField>>& accountFields() {
       {"change-picture", {AccountField::Flag, [](long v, auto&) { ptAppFacts().changePictureEnabled = static_cast<int>(v); }}},
       {"import-photos", {AccountField::Flag, [](long v, auto&) { ptAppFacts().importPhotosEnabled = static_cast<int>(v); }}},
       {"masking", {AccountField::Flag, [](long v, auto&) { ptAppFacts().maskInfoEnabled = v != 0; }}},
-      {"im", {AccountField::Flag, [](long v, auto&) { ptAppFacts().imEnabled = static_cast<int>(v); }}},
-      {"login-type", {AccountField::Number, [](long v, auto&) { ptAppFacts().loginType = static_cast<std::int32_t>(v); }}},
+      {"im", {AccountField::Flag, [](long v, auto&) {
+                ptAppFacts().imEnabled = static_cast<int>(v);
+                osprey_controls::userAvatarFacts().imEnable = v != 0;
+              }}},
+      {"login-type", {AccountField::Number, [](long v, auto&) {
+                        ptAppFacts().loginType = static_cast<std::int32_t>(v);
+                        osprey_controls::userAvatarFacts().loginType = static_cast<std::int32_t>(v);
+                      }}},
       {"presence", {AccountField::Number, [](long v, auto&) { app_controls::chatUI()->myPresence = static_cast<std::int32_t>(v); }}},
       {"presence-status",
        {AccountField::Number, [](long v, auto&) { app_controls::chatUI()->myPresenceStatus = static_cast<std::int32_t>(v); }}},
@@ -110,9 +116,21 @@ const std::vector<std::pair<std::string, AccountField>>& accountFields() {
       {"status", {AccountField::Text, [](long, auto& t) { ptAppFacts().myStatus = t; }}},
       {"duration-limit", {AccountField::Text, [](long, auto& t) { ptAppFacts().freeMeetingDurationLimit = t; }}},
       {"plan", {AccountField::Text, [](long, auto& t) { setPlan(t); }}},
-      {"email", {AccountField::Text, [](long, auto& t) { ptAppFacts().email = t; }}},
+      {"email", {AccountField::Text, [](long, auto& t) {
+                   ptAppFacts().email = t;
+                   osprey_controls::userAvatarFacts().email = t;
+                 }}},
+      {"name", {AccountField::Text, [](long, auto& t) { osprey_controls::userAvatarFacts().userName = t; }}},
+      {"im-chat", {AccountField::Flag, [](long v, auto&) { osprey_controls::userAvatarFacts().imChatEnabled = v != 0; }}},
+      {"chat-off", {AccountField::Flag, [](long v, auto&) { osprey_controls::userAvatarFacts().accountChatDisable = v != 0; }}},
+      {"plans-billing",
+       {AccountField::Flag, [](long v, auto&) { osprey_controls::userAvatarFacts().showPlansBilling = v != 0; }}},
       {"display-name", {AccountField::Text, [](long, auto& t) { ptAppFacts().displayName = t; }}},
       {"web-domain", {AccountField::Text, [](long, auto& t) { ptAppFacts().webDomain = t; }}},
+      // The web session token is a secret: set here, it is never printed.
+      {"web-session-token", {AccountField::Text, [](long, auto& t) { ptAppFacts().webSessionToken = t; }}},
+      {"velt-domain", {AccountField::Text, [](long, auto& t) { ptAppFacts().veltDomain = t; }}},
+      {"gov-user", {AccountField::Flag, [](long v, auto&) { ptAppFacts().govUser = static_cast<int>(v); }}},
       {"version", {AccountField::Text, [](long, auto& t) { plover_controls::setClientVersion(t); }}},
   };
   return fields;

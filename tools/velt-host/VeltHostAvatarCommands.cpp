@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "App/PTAppControls.h"
+#include "Plover/CustomAvatarElementCatalogue.h"
 #include "Egret/Controls.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
@@ -23,6 +24,29 @@ std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 
 nlohmann::json avatars(const nlohmann::json& request) { return VeltHostAskEffectsSettled(request); }
+
+// The editor's item grid, a line for the grid and one per cell.
+void printGrid(const nlohmann::json& grid) {
+  if (!grid.is_object()) return;
+  out() << "  item grid: cells of " << grid["cell"] << " points, at most " << grid["columns"] << " a row, label "
+        << grid["label"] << "\n";
+  for (const auto& c : grid["cells"]) {
+    out() << "    " << c["name"].get<std::string>() << ": " << c["kind"].get<std::string>()
+          << (c["selected"].get<bool>() ? ", selected" : "") << ", ring " << c["ring"].get<std::string>()
+          << (c["spinner"].get<bool>() ? ", spinner" : "") << (c["veil"].get<bool>() ? ", veil" : "") << ", "
+          << c["look"].get<std::string>() << "; VoiceOver " << c["voiceOver"] << "\n";
+  }
+}
+
+// Acts on the editor's grid, then prints the grid as it is afterwards.
+bool gridThenPrint(const nlohmann::json& request) {
+  auto acted = VeltHostAskEffectsSettled(request);
+  if (!VeltHostPrintEffectsRefusal(acted)) return false;
+  auto answer = VeltHostAskEffectsSettled({{"op", "avatars"}});
+  if (!VeltHostPrintEffectsRefusal(answer)) return false;
+  if (answer["editor"].is_object()) printGrid(answer["editor"]["grid"]);
+  return true;
+}
 
 bool print(const nlohmann::json& answer) {
   if (!VeltHostPrintEffectsRefusal(answer)) return false;
@@ -41,6 +65,7 @@ bool print(const nlohmann::json& answer) {
     out() << "  avatar editor open on " << editor["type"] << "/" << editor["index"]
           << (editor["realistic"].get<bool>() ? ", realistic flow" : "") << (answer["mask"].get<bool>() ? ", mask over the page" : "")
           << "\n";
+  if (editor.is_object()) printGrid(editor["grid"]);
   return true;
 }
 
@@ -94,7 +119,7 @@ void offer(const std::string& kind, const std::vector<std::array<long, 3>>& ids)
 
 }  // namespace
 
-bool VeltHostScript::printAvatars() { return print(avatars({{"op", "avatars"}})); }
+bool VeltHostScript::printAvatars() { return print(avatars({{"op", "avatars"}})) && printAvatarNotices(); }
 bool VeltHostScript::clickAvatar(const std::string& name) {
   return pageThenAvatars({{"op", "avatars-click"}, {"name", name}});
 }
@@ -131,9 +156,64 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
           return pageThenAvatars({{"op", "avatars-edit"}, {"name", joinedName(a)}});
         }}},
       {"editor",
-       {"editor close", "closes the avatar editor as the user would", [](auto& a) {
-          if (a.size() != 1 || a[0] != "close") return false;
-          return pageThenAvatars({{"op", "avatars-editor-close"}});
+       {"editor open | close | grid <elements|colors|effects> <category> [none] | pick <name> | hover [<name>]",
+        "opens the avatar editor over the host's own page (effects-embed); closes it as the user would; shows a category of the store in the editor's item grid (with "
+        "the none item first); clicks an item's picture; moves the pointer onto an item (or off every one)",
+        [](auto& a) {
+          if (a.size() == 1 && a[0] == "close") return pageThenAvatars({{"op", "avatars-editor-close"}});
+          if (a.size() == 1 && a[0] == "open") {
+            nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "avatar-editor-open"}});
+            if (VeltHostPrintedEffectsError(answer)) return false;
+            out() << "  avatar editor " << (answer["open"].get<bool>() ? "open" : "not open") << ", mask "
+                  << (answer["mask"].get<bool>() ? "over the page" : "none") << "\n";
+            return true;
+          }
+          long category = 0;
+          if (a.size() >= 3 && a[0] == "grid" && (a[1] == "elements" || a[1] == "colors" || a[1] == "effects") &&
+              toInt(a[2], category) && (a.size() == 3 || (a.size() == 4 && a[3] == "none")))
+            return gridThenPrint(
+                {{"op", "avatars-editor-grid"}, {"kind", a[1]}, {"category", category}, {"none", a.size() == 4}});
+          if (a.size() >= 2 && a[0] == "pick")
+            return gridThenPrint({{"op", "avatars-editor-pick"}, {"name", joinedName(a, 1)}});
+          if (!a.empty() && a[0] == "hover")
+            return gridThenPrint({{"op", "avatars-editor-hover"},
+                                  {"name", a.size() > 1 ? joinedName(a, 1) : std::string()}});
+          return false;
+        }}},
+      {"avatar-elements",
+       {"avatar-elements [<folder>]",
+        "the cartoon store lists its catalogue of parts, thumbnails written into the folder (the home's at first)",
+        [](auto& a) {
+          if (a.size() > 1) return false;
+          std::string error;
+          auto catalogue =
+              CustomAvatarElementCatalogue::install(a.empty() ? CustomAvatarElementCatalogue::defaultFolder() : a[0], &error);
+          if (!catalogue) {
+            out() << "  the catalogue was not installed: " << error << "\n";
+            return false;
+          }
+          egret_controls::setAvatarElementCatalogue(*catalogue);
+          ps_controls::setAvatarElementCatalogue(*catalogue);
+          return true;
+        }}},
+      {"avatar-element",
+       {"avatar-element missing <type> <index> | downloaded <type> <index> <result>",
+        "an element's data is not on the machine; its download ends (1 done)", [](auto& a) {
+          long type = 0, index = 0, result = 1;
+          if (a.size() < 3 || !toInt(a[1], type) || !toInt(a[2], index)) return false;
+          velt_data::Custom3DAvatarElementId id{static_cast<std::int32_t>(type), static_cast<std::int32_t>(index)};
+          if (a[0] == "missing" && a.size() == 3) {
+            egret_controls::setAvatarElementMissing(id);
+            ps_controls::setAvatarElementMissing(id);
+            return true;
+          }
+          if (a[0] != "downloaded" || a.size() != 4 || !toInt(a[3], result)) return false;
+          if (isMeeting())
+            egret_controls::finishAvatarElementDownload(id, static_cast<std::int32_t>(result));
+          else
+            ps_controls::finishAvatarElementDownload(id, static_cast<std::int32_t>(result));
+          VeltHostSettleEffects();
+          return printAvatars();
         }}},
       {"avatar-downloaded",
        {"avatar-downloaded <type> <index> <result>", "the backend finished downloading a cartoon avatar (1 done)",

@@ -113,6 +113,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::busCo
                       t.didLogout();
                     });
                     NSNotificationCenter::defaultCenter().postNotificationName(kNoti_LogOut);
+                    printProfileMenuState();
                     return true;
                   }}},
       {"sleep", {"sleep", "the machine goes to sleep (host event and workspace notification)", [](auto& a) {

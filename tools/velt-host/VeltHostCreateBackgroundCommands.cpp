@@ -106,8 +106,12 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::creat
           return printAIPage(effects({{"op", "ai-page"}}));
         }}},
       {"web-nav",
-       {"web-nav <start|finish|fail|terminate>", "the AI image page's web view plays a navigation",
+       {"web-nav <start|finish|fail|terminate> | finish <url> [error] [http] | message <json> [--from <url>] | crash | "
+        "permission camera",
+        "the AI image page's web view plays a navigation; with an address, a message, a crash or a permission, the "
+        "newest unified web view (the recognition page's)",
         [](auto& a) {
+          if (VeltHostScript::isUnifyWebNav(a)) return VeltHostScript::unifyWebNav(a);
           if (a.size() != 1) return false;
           return askAIPage({{"op", "web-nav"}, {"kind", a[0]}});
         }}},

@@ -33,6 +33,30 @@ void printLooks(const nlohmann::json& l) {
         << text(l["help"]) << "\n";
 }
 
+// The tile's picture: what its layer shows and the marks drawn over it.
+void printContents(const nlohmann::json& c) {
+  out() << "      shows " << c["contents"].get<std::string>() << " (" << c["gravity"].get<std::string>() << ")";
+  if (c["veil"].get<bool>()) out() << ", download veil";
+  if (c["errorVeil"].get<bool>()) out() << ", error veil";
+  if (c["spinner"].get<bool>()) out() << ", spinner";
+  if (c["errorIcon"].get<bool>()) out() << ", error icon";
+  out() << ", alpha " << c["alpha"].get<double>() << "\n";
+}
+
+// The avatar banner, or that the Avatars section offers none.
+bool printBanner() {
+  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(R"({"op": "avatar-banner"})"));
+  if (answer.contains("error")) return true;  // no page: the avatars' own line said so
+  const auto& b = answer["banner"];
+  if (b.is_null()) {
+    out() << "  avatar banner: not offered\n";
+    return true;
+  }
+  out() << "  avatar banner \"" << b["title"].get<std::string>() << "\", " << b["width"] << " wide, arrow at "
+        << b["arrow"] << "\n";
+  return true;
+}
+
 bool printPage(const nlohmann::json& request) {
   auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
   if (answer.contains("error")) {
@@ -49,6 +73,13 @@ bool printPage(const nlohmann::json& request) {
     out() << "  section " << (name.find(' ') == std::string::npos ? name : "\"" + name + "\"");
     if (!s["header"].get<std::string>().empty()) out() << " \"" << s["header"].get<std::string>() << "\"";
     out() << ", footer " << s["footer"] << "\n";
+    if (!s["videoHeader"].is_null()) {
+      const auto& h = s["videoHeader"];
+      auto help = h["help"].get<std::string>();
+      for (auto at = help.find('\n'); at != std::string::npos; at = help.find('\n', at)) help.replace(at, 1, " / ");
+      out() << "    header \"" << h["title"].get<std::string>() << "\", \"" << h["line"].get<std::string>()
+            << "\", help \"" << help << "\" links to \"" << h["link"].get<std::string>() << "\"\n";
+    }
     for (const auto& t : s["tiles"]) {
       out() << "    " << t["kind"].get<std::string>() << " \"" << t["name"].get<std::string>() << "\""
             << (t["selected"].get<bool>() ? " selected" : "") << (t["disabled"].get<bool>() ? " disabled" : "");
@@ -57,11 +88,12 @@ bool printPage(const nlohmann::json& request) {
         out() << " reads \"" << t["accessibility"].get<std::string>() << "\"";
       out() << " (" << t["position"].get<std::string>() << ")\n";
       printLooks(t["looks"]);
+      if (t["looks"].contains("contents")) printContents(t["looks"]["contents"]);
     }
     if (!s["switch"].is_null()) {
       const auto& w = s["switch"];
       out() << "    switch \"" << w["title"].get<std::string>() << "\" on " << yesNo(w["on"].get<bool>()) << ", enabled "
-            << yesNo(w["enabled"].get<bool>());
+            << yesNo(w["enabled"].get<bool>()) << ", help icon " << yesNo(w["helpIcon"].get<bool>());
       if (!w["toolTip"].get<std::string>().empty()) out() << ", tip \"" << w["toolTip"].get<std::string>() << "\"";
       auto help = w["help"].get<std::string>();
       for (auto at = help.find('\n'); at != std::string::npos; at = help.find('\n', at)) help.replace(at, 1, " / ");
@@ -90,7 +122,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
           long scene = 2;
           if (a.size() > 1 || (a.size() == 1 && !toInt(a[0], scene))) return false;
           return printPage({{"op", "backgrounds-page"}, {"scene", scene}}) && VeltHostScript::printAvatars() &&
-                 VeltHostScript::printAnimalAvatars() &&
+                 printBanner() && VeltHostScript::printAnimalAvatars() &&
                  VeltHostScript::printFiltersAndAlerts(true) &&
                  VeltHostScript::printStudioPage(a) && VeltHostScript::printEffectsFrames(scene);
         }}},

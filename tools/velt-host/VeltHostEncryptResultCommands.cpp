@@ -229,6 +229,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                          if (a.size() != 1) return false;
                          if (VeltHostScript::answerAudioAlert(a[0])) return true;
                          if (VeltHostScript::answerEffectsAlert(a[0])) return true;
+                         if (VeltHostScript::answerAccountEnrolmentAlert(a[0])) return true;
                          if (VeltHostScript::answerAccountConfirmation(a[0])) return true;
                          if (!app_controls::responsibleWindow()->alertView()) return clickWindowAlert(a[0]);
                          std::vector<std::shared_ptr<NSButton>> buttons;

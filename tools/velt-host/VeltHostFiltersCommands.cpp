@@ -16,6 +16,7 @@
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
+#include "ps/IPSAudioDeviceMgrSink.h"
 #include "ps/IPSContextSink.h"
 #include "ps/IPSVideo3dAvatarConfigSink.h"
 #include "ps/IPSVideoBkgndConfigSink.h"
@@ -113,6 +114,20 @@ const std::map<std::string, Fire>& serviceEvents() {
       {"OnVideoModelDownloaded", fire<ps::IPSVideoConfigSink>([](auto& s, auto& a) {
          s.OnVideoModelDownloaded(1, textArg(a, 0), arg(a, 1));
        })},
+      // The audio-status events the My Account page hears: spk-emb <manual> <exist>, manual-status <value>.
+      {"spk-emb", fire<ps::IPSAudioDeviceMgrSink>([](auto& s, auto& a) { s.OnSpkEmbInfoChanged(arg(a, 0), arg(a, 1)); })},
+      {"manual-status",
+       fire<ps::IPSAudioDeviceMgrSink>([](auto& s, auto& a) { s.OnManualSpkEmbStatusChanged(arg(a, 0)); })},
+      {"sr-setting", fire<ps::IPSContextSink>([](auto& s, auto&) { s.OnSmartRecognitionSettingChanged(1); })},
+      {"orchard", fire<ps::IPSContextSink>([](auto& s, auto&) { s.OnOrchardSNTSettingChanged(1); })},
+      // What the Video tile follows in scene 1: the camera, studio publishing, an app's immersive mode.
+      {"OnVideoDefaultDeviceIdChanged", fire<ps::IPSVideoConfigSink>([](auto& s, auto& a) {
+         s.OnVideoDefaultDeviceIdChanged(1, textArg(a, 0), false);
+       })},
+      {"OnIsVappStudioPublishingChanged",
+       fire<ps::IPSContextSink>([](auto& s, auto& a) { s.OnIsVappStudioPublishingChanged(arg(a, 0) != 0); })},
+      {"OnIsMySelfInVeltAppImmersiveModeChanged",
+       fire<ps::IPSContextSink>([](auto& s, auto& a) { s.OnIsMySelfInVeltAppImmersiveModeChanged(arg(a, 0) != 0); })},
   };
   return table;
 }
@@ -132,6 +147,7 @@ bool VeltHostScript::switchFilters() { return !failed(effects({{"op", "filters-s
 
 bool VeltHostScript::answerEffectsAlert(const std::string& title) {
   if (answerBackgroundConfirmation(title.empty() ? "escape" : "click", title)) return true;
+  if (!title.empty() && answerAvatarConfirmation(title)) return true;
   if (!title.empty() && !effects({{"op", "backgrounds-alert"}, {"button", title}}).contains("error")) return printPage();
   auto answer = title.empty() ? effects({{"op", "alert-escape"}}) : effects({{"op", "alert-click"}, {"button", title}});
   return !answer.contains("error") && printPage();

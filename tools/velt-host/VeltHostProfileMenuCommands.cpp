@@ -11,7 +11,14 @@
 
 #include "App/AccountHostControls.h"
 #include "App/NotificationHostControls.h"
+#include "App/AudioHostControls.h"
+#include "App/DeviceListHostControls.h"
+#include "App/NotificationHostControls.h"
 #include "App/PTAppControls.h"
+#include "App/ProfileMenuHostControls.h"
+#include "Foundation/NSUserDefaults.h"
+#include "Plover/Controls.h"
+#include "Plover/IVeltDALManager.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Osprey/Controls.h"
 #include "VeltHostProcess.h"
@@ -26,17 +33,36 @@ std::string rect(const nlohmann::json& r) {
   return "(" + r[0].dump() + ", " + r[1].dump() + ", " + r[2].dump() + ", " + r[3].dump() + ")";
 }
 
+void printRows(const nlohmann::json& rows, const std::string& indent) {
+  for (const auto& row : rows) {
+    auto text = [&](const char* key, const std::string& before, const std::string& after) {
+      return row[key] == "" ? std::string() : before + row[key].get<std::string>() + after;
+    };
+    out() << indent << "row " << row["row"].get<std::string>() << text("subtitle", " | ", "") << text("tail", " [", "]")
+          << text("badge", " {", "}") << text("image", " image ", "") << text("tailImage", " tail image ", "")
+          << (row["minWidth"].get<double>() > 0 ? " min width " + row["minWidth"].dump() : "")
+          << (row["enabled"].get<bool>() ? "" : " (disabled)") << (row["subItems"] > 0 ? " >" : "")
+          << (row["subOpen"].get<bool>() ? " [open]" : "") << "\n";
+    printRows(row["rows"], indent + "  ");
+  }
+}
+
 bool print(const nlohmann::json& s) {
   if (s.contains("error")) {
     out() << "  " << s["error"].get<std::string>() << "\n";
     return false;
   }
   out() << "  profile menu: " << (s["shown"].get<bool>() ? "shown" : "closed") << ", corner " << s["corner"] << "\n";
-  for (const auto& row : s["rows"])
-    out() << "  row " << row["row"].get<std::string>() << (row["subtitle"] == "" ? "" : " | " + row["subtitle"].get<std::string>())
-          << (row["tail"] == "" ? "" : " [" + row["tail"].get<std::string>() + "]")
-          << (row["enabled"].get<bool>() ? "" : " (disabled)") << (row["subItems"] > 0 ? " >" : "")
-          << (row["subOpen"].get<bool>() ? " [open]" : "") << "\n";
+  printRows(s["rows"], "  ");
+  const auto& accounts = s["accountMenu"];
+  out() << "  account menu: " << (accounts["shown"].get<bool>() ? "shown" : "closed");
+  if (accounts["shown"].get<bool>())
+    out() << ", corner " << accounts["corner"] << (accounts["child"].get<bool>() ? ", child window" : "");
+  out() << "\n";
+  printRows(accounts["rows"], "    ");
+  out() << "  email \"" << s["email"]["text"].get<std::string>() << "\""
+        << (s["email"]["expanded"].get<bool>() ? " (expanded)" : "") << "; credits popups open " << s["creditsPopups"]
+        << "\n";
   const auto& h = s["header"];
   out() << "  header height " << h["height"] << ": avatar " << rect(h["avatar"]) << " name " << rect(h["name"])
         << " pronoun " << rect(h["pronoun"]) << " email " << rect(h["email"]) << " arrow " << rect(h["arrow"])
@@ -60,7 +86,8 @@ bool print(const nlohmann::json& s) {
 // The host's records are read from where the last command left off; the
 // presence and snooze notifications are heard as they are posted.
 struct HostCalls {
-  std::size_t mainApp = 0, helper = 0, work = 0, signatures = 0;
+  std::size_t mainApp = 0, helper = 0, work = 0, signatures = 0, web = 0, menuHost = 0, calling = 0, accounts = 0;
+  int about = 0;
   std::vector<std::string> notifications;
   HostCalls() {
     for (const char* name : {"kIMUserStatusChanged", "SettingDndStatusNotification"})
@@ -94,6 +121,18 @@ void printHostCalls() {
              [](std::int64_t location) { return "setUserWorkLocation " + std::to_string(location); });
   printSince(app_controls::userSignatureCalls(), h.signatures,
              [](const std::string& text) { return "setUserSignature \"" + text + "\""; });
+  printSince(app_controls::navWebCalls(), h.web, [](const std::pair<std::int32_t, std::string>& c) {
+    return "navWebWithDefaultBrowser " + std::to_string(c.first) + " \"" + c.second + "\"";
+  });
+  auto same = [](const std::string& c) { return c; };
+  printSince(app_controls::profileMenuHostCalls(), h.menuHost, same);
+  printSince(app_controls::callingModuleCalls(), h.calling, [](const std::string& c) {
+    return c.find("CallForwardingSetting") != std::string::npos ? c : std::string();
+  });
+  printSince(app_controls::switchAccountCalls(), h.accounts, same);
+  int about = app_controls::aboutViewShows();
+  if (about < h.about) h.about = 0;
+  for (; h.about < about; ++h.about) out() << "  host showAboutView\n";
 }
 
 bool ask(const nlohmann::json& request) {
@@ -122,10 +161,119 @@ bool keyCode(const std::string& name, long& code) {
   return number(name, code);
 }
 
+// "H:MM" on a 24-hour clock.
+bool clockTime(const std::string& word, long& hour, long& minute) {
+  auto colon = word.find(':');
+  return colon != std::string::npos && number(word.substr(0, colon), hour) && number(word.substr(colon + 1), minute) &&
+         hour >= 0 && hour < 24 && minute >= 0 && minute < 60;
+}
+
+bool decimal(const std::string& word, double& value) {
+  try {
+    std::size_t used = 0;
+    value = std::stod(word, &used);
+    return used == word.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const auto& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
 }  // namespace
+
+bool VeltHostScript::printProfileMenuState() { return ask({{"op", "profile-menu-state"}}); }
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::profileMenuCommands() {
   return {
+      {"menu-choose",
+       {"menu-choose <path>",
+        "chooses in the open menu down a path of titles or keys, \"/\" between levels (the profile menu's, else an "
+        "effects tile's)",
+        [](auto& a) {
+          if (a.empty()) return false;
+          nlohmann::json path = nlohmann::json::array();
+          auto text = joined(a);
+          for (std::size_t start = 0, slash = 0; slash != std::string::npos; start = slash + 1) {
+            slash = text.find('/', start);
+            path.push_back(text.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+          }
+          // Without the profile menu on screen the menu is an effects tile's.
+          auto state = nlohmann::json::parse(
+              VeltHostProcess::hooks().tabsRequest(nlohmann::json{{"op", "profile-menu-state"}}.dump().c_str()));
+          if (!state.value("shown", false))
+            if (auto chosen = chooseInEffectsMenu(text)) return *chosen;
+          hostCalls();
+          auto s = nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(
+              nlohmann::json{{"op", "menu-choose"}, {"path", path}}.dump().c_str()));
+          if (s.contains("chosen") && !s.value("chosen", false)) out() << "  no row " << text << " in the open menu\n";
+          bool ok = print(s);
+          if (ok) printHostCalls();
+          return ok && s.value("chosen", false);
+        }}},
+      {"profile-menu-email", {"profile-menu-email", "the user clicks the e-mail line of the header", [](auto& a) {
+                                return a.empty() && ask({{"op", "profile-menu-email"}});
+                              }}},
+      {"ai-credits",
+       {"ai-credits <state> <used> <total> <url>", "changes the AI-credit record; the host tells the menu", [](auto& a) {
+          long state = 0;
+          double used = 0, total = 0;
+          if (a.size() != 4 || !number(a[0], state) || !decimal(a[1], used) || !decimal(a[2], total)) return false;
+          AICreditInfo_s info;
+          info.state = static_cast<std::int32_t>(state);
+          info.used = used;
+          info.total = total;
+          info.detailUrl = a[3];
+          plover_controls::setAICreditInfo(info);
+          return ask({{"op", "profile-menu-credits-updated"}});
+        }}},
+      {"dnd", {"dnd <type> [start end | remaining minutes]",
+               "do not disturb: type 1 with a schedule (H:MM H:MM), 2 with the snooze left, 0 off", [](auto& a) {
+                 long type = 0;
+                 if (a.empty() || !number(a[0], type)) return false;
+                 auto& h = app_controls::notificationHelperState();
+                 h = {};
+                 h.dndTimeType = type;
+                 if (a.size() == 3 && clockTime(a[1], h.startHour, h.startMinute) &&
+                     clockTime(a[2], h.endHour, h.endMinute)) {
+                   h.scheduleEnabled = h.inDNDRange = true;
+                 } else if (a.size() == 2 && number(a[1], h.snoozeRemainingMinutes)) {
+                   h.inSnoozeRange = true;
+                 } else if (a.size() != 1) {
+                   return false;
+                 }
+                 return true;
+               }}},
+      {"update-channels", {"update-channels [fixture.json]", "the updater offers its dogfood channels", [](auto& a) {
+                             if (a.size() > 1) return false;
+                             auto fixture = a.empty() ? app_controls::defaultUpdateChannelsFixture()
+                                                      : std::filesystem::path(a[0]);
+                             if (auto error = app_controls::loadUpdateChannels(fixture)) {
+                               out() << "  " << *error << "\n";
+                               return false;
+                             }
+                             app_controls::updateFacts().dogfoodChannel = true;
+                             return true;
+                           }}},
+      {"feedback-setting",
+       {"feedback-setting suffixes <s1> <s2>|survey <url>|clear", "the employee-feedback host settings", [](auto& a) {
+          auto& defaults = NSUserDefaults::standardUserDefaults();
+          if (a.size() == 1 && a[0] == "clear") {
+            defaults.removeObjectForKey("EmployeeFeedbackMailSuffixes");
+            defaults.removeObjectForKey("EmployeeFeedbackSurveyAddress");
+          } else if (a.size() >= 2 && a[0] == "suffixes") {
+            defaults.setObject(std::vector<std::string>(a.begin() + 1, a.end()), "EmployeeFeedbackMailSuffixes");
+          } else if (a.size() == 2 && a[0] == "survey") {
+            defaults.setObject(a[1], "EmployeeFeedbackSurveyAddress");
+          } else {
+            return false;
+          }
+          return true;
+        }}},
       {"profile-menu",
        {"profile-menu [x y corner]",
         "the host opens the profile menu at the avatar; prints its rows, header frames, status field and usage events",

@@ -116,14 +116,17 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : effectsPageCommands()) commands.push_back(std::move(command));
   for (auto& command : effectsTileCommands()) commands.push_back(std::move(command));
   for (auto& command : effectsTabsCommands()) commands.push_back(std::move(command));
+  for (auto& command : videoTabCommands()) commands.push_back(std::move(command));
   for (auto& command : createBackgroundCommands()) commands.push_back(std::move(command));
   for (auto& command : avatarCommands()) commands.push_back(std::move(command));
+  for (auto& command : avatarTileCommands()) commands.push_back(std::move(command));
   for (auto& command : animalAvatarCommands()) commands.push_back(std::move(command));
   for (auto& command : realisticAvatarCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptWindowCommands()) commands.push_back(std::move(command));
   for (auto& command : meetingCommands()) commands.push_back(std::move(command));
   for (auto& command : accountCommands()) commands.push_back(std::move(command));
   for (auto& command : accountDevicesCommands()) commands.push_back(std::move(command));
+  for (auto& command : accountEnrolmentCommands()) commands.push_back(std::move(command));
   for (auto& command : profileMenuCommands()) commands.push_back(std::move(command));
   return commands;
 }

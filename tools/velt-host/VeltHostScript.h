@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <streambuf>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,8 @@ class VeltHostScript {
   // The effects page's search entries, green-screen flag and create-background flow (VeltHostCreateBackgroundCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> createBackgroundCommands();
   static bool printEffectsFrames(long scene);
+  // The Video tab's tiles and the meeting's camera appearance (VeltHostVideoTabCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> videoTabCommands();
   // The Filters section, the effects alerts and the service's effects callbacks (VeltHostFiltersCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> filtersCommands();
   // The Filters section and the effects alerts, for the page-wide commands (VeltHostFiltersCommands.cpp).
@@ -123,7 +126,19 @@ class VeltHostScript {
   static bool answerEffectsAlert(const std::string& title);
   // The Avatars section, its editor and the backend's avatar events (VeltHostAvatarCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> avatarCommands();
+  // The avatar tiles' edit menu, the signed-out card, the web-settings tile
+  // and the mask over a host page (VeltHostAvatarTileCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> avatarTileCommands();
+  static bool printAvatarNotices();
+  // Answers the avatar tile's delete confirmation; false when none shows.
+  static bool answerAvatarConfirmation(const std::string& button);
+  // Virtual key codes by name, after any modifiers ("shift-tab", "cmd-q");
+  // a number is taken as a code (VeltHostWindowCommands.cpp).
+  static bool keyCodeOf(std::string name, long& code, unsigned long long& flags);
   static bool printAvatars();
+  // The entry of that title in an effects tile's menu on screen, chosen as
+  // the user does; nullopt when no such menu is shown.
+  static std::optional<bool> chooseInEffectsMenu(const std::string& title);
   static bool clickAvatar(const std::string& name);
   static bool switchAvatars();
   static std::vector<std::pair<std::string, Entry>> animalAvatarCommands();
@@ -149,6 +164,8 @@ class VeltHostScript {
   static bool setAccountField(const std::vector<std::string>& args);
   // The profile menu at the avatar (VeltHostProfileMenuCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> profileMenuCommands();
+  // The profile menu, the account menu and the credits popup as they are now.
+  static bool printProfileMenuState();
   static bool clickAccountControl(const std::string& name);
   // The lists and entrance of My Account (VeltHostAccountDevicesCommands.cpp):
   // a click of their controls (handled NO for another control), the
@@ -156,6 +173,13 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> accountDevicesCommands();
   static bool clickAccountDevice(const std::string& name, const std::string& row, bool& handled);
   static bool answerAccountConfirmation(const std::string& title);
+  // Smart-recognition enrolment and the unified web views
+  // (VeltHostAccountEnrolmentCommands.cpp): the section's alert (NO when
+  // none is up) and the web-nav verbs of a unified web view.
+  static std::vector<std::pair<std::string, Entry>> accountEnrolmentCommands();
+  static bool answerAccountEnrolmentAlert(const std::string& title);
+  static bool isUnifyWebNav(const std::vector<std::string>& args);
+  static bool unifyWebNav(const std::vector<std::string>& args);
 
  public:
   // The apps platform and the personal wallpapers over velt-host's catalogue.

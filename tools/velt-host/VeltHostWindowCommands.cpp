@@ -19,25 +19,6 @@ std::ostream& out() { return VeltHostProcess::out(); }
 const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
 
 
-// Virtual key codes by name, after any modifiers ("shift-tab", "cmd-q"); a
-// number is taken as a code.
-bool keyCodeOf(std::string name, long& code, unsigned long long& flags) {
-  static const std::map<std::string, long> kKeys = {{"return", 36}, {"space", 49}, {"escape", 53}, {"tab", 48},
-                                                    {"left", 123},  {"right", 124}, {"down", 125},  {"up", 126},
-                                                    {"q", 12},      {"w", 13}};
-  static const std::map<std::string, unsigned long long> kModifiers = {
-      {"shift", 0x20000}, {"ctrl", 0x40000}, {"alt", 0x80000}, {"cmd", 0x100000}};
-  flags = 0;
-  for (auto dash = name.find('-'); dash != std::string::npos && dash + 1 < name.size(); dash = name.find('-')) {
-    auto it = kModifiers.find(name.substr(0, dash));
-    if (it == kModifiers.end()) return false;
-    flags |= it->second;
-    name = name.substr(dash + 1);
-  }
-  if (auto it = kKeys.find(name); it != kKeys.end()) return code = it->second, true;
-  return VeltHostScript::toInt(name, code) && code >= 0 && code <= 0xFFFF;
-}
-
 // The tab shown and where the hover mark is, rows counted from 1.
 void printSideBar() {
   auto bar = nlohmann::json::parse(VeltHostProcess::hooks().describe("sidebar"));
@@ -54,6 +35,25 @@ void printSideBar() {
 }
 
 }  // namespace
+
+// Virtual key codes by name, after any modifiers ("shift-tab", "cmd-q"); a
+// number is taken as a code.
+bool VeltHostScript::keyCodeOf(std::string name, long& code, unsigned long long& flags) {
+  static const std::map<std::string, long> kKeys = {{"return", 36}, {"space", 49}, {"escape", 53}, {"tab", 48},
+                                                    {"left", 123},  {"right", 124}, {"down", 125},  {"up", 126},
+                                                    {"q", 12},      {"w", 13}};
+  static const std::map<std::string, unsigned long long> kModifiers = {
+      {"shift", 0x20000}, {"ctrl", 0x40000}, {"alt", 0x80000}, {"cmd", 0x100000}};
+  flags = 0;
+  for (auto dash = name.find('-'); dash != std::string::npos && dash + 1 < name.size(); dash = name.find('-')) {
+    auto it = kModifiers.find(name.substr(0, dash));
+    if (it == kModifiers.end()) return false;
+    flags |= it->second;
+    name = name.substr(dash + 1);
+  }
+  if (auto it = kKeys.find(name); it != kKeys.end()) return code = it->second, true;
+  return toInt(name, code) && code >= 0 && code <= 0xFFFF;
+}
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::windowCommands() {
   return {

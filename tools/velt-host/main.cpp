@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "App/DeviceListHostControls.h"
 #include "App/SimulatedHost.h"
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSRunLoop.h"
@@ -140,6 +141,8 @@ int main(int argc, char** argv) {
   VeltHostScript::loadStringTable();
   // The main application's own router: its main window, coach marks and home tab.
   osprey_controls::installMainRouter(true);
+  // The account switcher, which offers the profile menu's account rows.
+  app_controls::setSwitchAccountHidesSignOut(false);
   // A meeting process runs its meeting: its window and conference interfaces.
   if (process.kind == VeltHostProcess::Kind::Meeting) {
     egret_controls::setConfUIPresent(true);

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "AppKit/NSBitmapImageRep.h"
 #include "AppKit/NSWindow.h"
 #include "AppKit/NSWindowDelegate.h"
 #include "Foundation/NSObject.h"
 #include "Helper/VLSettingLog.h"
 #include "Starling/VLRouterCenter.h"
+#include "Plover/Custom3DAvatarComponent.h"
 
 // Told once the avatar editor's window has closed.
 class VLHumanAvatarDelegate {
@@ -19,8 +22,8 @@ class VLHumanAvatarDelegate {
 
 // The avatar editor's window over the effects page, at its least: a
 // headless window with no content, which flow it shows, and the call back
-// after it closes. Traits names the copy's avatar id, realistic-avatar
-// facade and effects manager.
+// after it closes, and the thumbnails of saved avatars. Traits names the
+// copy's avatar id, realistic-avatar facade and renderer.
 template <class Traits>
 class VLHumanAvatarMgrBase : public NSObject, public NSWindowDelegate {
  public:
@@ -29,6 +32,11 @@ class VLHumanAvatarMgrBase : public NSObject, public NSWindowDelegate {
   static constexpr long kSceneHostPage = 3;
 
   void setDelegate(std::weak_ptr<VLHumanAvatarDelegate> delegate) { delegate_ = std::move(delegate); }
+
+  // The path of the new PNG; empty when nothing was written
+  // (VLHumanAvatarMgrBase+Thumbnail.h).
+  static std::string saveImageWithImageRep(const std::shared_ptr<NSBitmapImageRep>& rep);
+  static std::string getHumanAvatarThumbnailPicPath(const velt_data::Custom3DAvatarComponent& component);
 
   void showHumanAvatarWindow(const std::shared_ptr<NSWindow>& parent, const Id& avatarID, long scene) {
     if (showing_) return;
@@ -86,3 +94,5 @@ class VLHumanAvatarMgrBase : public NSObject, public NSWindowDelegate {
   Id avatarID_{-1, -1};
   Flow flow_ = Flow::None;
 };
+
+#include "Avatar/Editor/VLHumanAvatarMgrBase+Thumbnail.h"

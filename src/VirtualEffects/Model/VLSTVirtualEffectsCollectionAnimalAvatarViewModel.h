@@ -6,6 +6,11 @@
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsAnimalAvatarSection.h"
 
+// Made once, in VLSTVirtualEffectsCollectionAnimalAvatarViewModel.cpp.
+extern template class VLVirtualEffectsAnimalAvatarSection<VLSTVirtualEffectsCollectionViewModel,
+                                                          VLSTVirtualEffectsCollectionItemAvatarModel,
+                                                          VLSTHumanAvatarBackend>;
+
 // The main process's animal avatars: the settings service's 3D-avatar
 // configuration.
 class VLSTVirtualEffectsCollectionAnimalAvatarViewModel

@@ -56,3 +56,6 @@ void VLSTHumanAvatarBackend::setSettingPersist(bool persist) {
 const char* VLSTHumanAvatarBackend::customAvatarBackendMissing() {
   return VLSTAvatarTraits::ps3dAvatarConfig() ? nullptr : "dataMgr is null";
 }
+
+template class VLVirtualEffectsHumanAvatarSection<VLSTVirtualEffectsCollectionViewModel,
+                                                  VLSTVirtualEffectsCollectionItemAvatarModel, VLSTHumanAvatarBackend>;

@@ -23,6 +23,7 @@ struct VLSTHumanAvatarBackend {
   using RealisticProtocol = VLSTRealisticAvatarProtocol;
   using BannerTile = VLSTVirtualEffectsCollectionViewBannerItem;
   using SwitchView = VLSTVirtualEffectsSwitchView;
+  using TileStore = VLSTVEAvatarTileStore;
   using MaskView = VLSTVirtualEffectsAvatarWindowMaskView;
   static constexpr const char* kAvatarTileClass = "VLSTVirtualEffectsCollectionViewAvatarItem";
   static constexpr const char* kBannerTileClass = "VLSTVirtualEffectsCollectionViewBannerItem";
@@ -43,6 +44,11 @@ struct VLSTHumanAvatarBackend {
   static void setSettingPersist(bool persist);
   static const char* customAvatarBackendMissing();
 };
+
+// Made once, in VLSTVirtualEffectsCollectionHumanAvatarViewModel.cpp.
+extern template class VLVirtualEffectsHumanAvatarSection<VLSTVirtualEffectsCollectionViewModel,
+                                                         VLSTVirtualEffectsCollectionItemAvatarModel,
+                                                         VLSTHumanAvatarBackend>;
 
 class VLSTVirtualEffectsCollectionHumanAvatarViewModel
     : public VLVirtualEffectsHumanAvatarSection<VLSTVirtualEffectsCollectionViewModel,

@@ -86,3 +86,5 @@ bool VLSTAvatarTraits::deepfakeDisabled() {
   auto manager = VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>();
   return manager && manager->isDeepfakeEffectsDisabled();
 }
+
+template class VLVirtualEffectsAvatarModel<VLSTVirtualEffectsCollectionItemModel, VLSTAvatarTraits>;

@@ -42,3 +42,5 @@ struct VLSTAvatarTraits {
 
 using VLSTVirtualEffectsCollectionItemAvatarModel =
     VLVirtualEffectsAvatarModel<VLSTVirtualEffectsCollectionItemModel, VLSTAvatarTraits>;
+// Made once, in VLSTVirtualEffectsCollectionItemAvatarModel.cpp.
+extern template class VLVirtualEffectsAvatarModel<VLSTVirtualEffectsCollectionItemModel, VLSTAvatarTraits>;

@@ -8,3 +8,6 @@
 // The main process's background tile.
 using VLSTVirtualEffectsCollectionItemVBModel =
     VLVirtualEffectsVBModel<VLSTVirtualEffectsCollectionItemModel, IVLSTVirtualEffectsMgr, VLSTVEServiceBackend>;
+// Made once, in VLSTVirtualEffectsCollectionItemVBModel.cpp.
+extern template class VLVirtualEffectsVBModel<VLSTVirtualEffectsCollectionItemModel, IVLSTVirtualEffectsMgr,
+                                              VLSTVEServiceBackend>;

@@ -52,3 +52,5 @@ bool VLSTVirtualEffectsCollectionItemVideoFilterModel::avatarOpened() const {
   auto manager = VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>();
   return manager && manager->is3DAvatarOpened();
 }
+
+template class VLVirtualEffectsFilterModel<VLSTVirtualEffectsCollectionItemModel>;

@@ -6,6 +6,9 @@
 #include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
 #include "ps/PSTypes.h"
 
+// Made once, in VLSTVirtualEffectsCollectionItemVideoFilterModel.cpp.
+extern template class VLVirtualEffectsFilterModel<VLSTVirtualEffectsCollectionItemModel>;
+
 // The main process's filter tile, over the settings service's filter
 // configuration of scene 1 (records are ps::PSVideoFilterItem).
 class VLSTVirtualEffectsCollectionItemVideoFilterModel

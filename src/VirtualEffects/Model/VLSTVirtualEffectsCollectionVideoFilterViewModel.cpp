@@ -39,3 +39,7 @@ bool VLSTVirtualEffectsCollectionVideoFilterViewModel::isVideoFilterSettingPersi
 void VLSTVirtualEffectsCollectionVideoFilterViewModel::setFilterSettingPersist(bool persist) {
   if (auto* config = filterConfig()) config->SetVideoFilterPersist(kScene, persist);
 }
+
+template class VLVirtualEffectsFilterSection<VLSTVirtualEffectsCollectionViewModel,
+                                             VLSTVirtualEffectsCollectionItemVideoFilterModel, IVLSTVirtualEffectsMgr,
+                                             VLSTVirtualEffectsSwitchView>;

@@ -5,6 +5,11 @@
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVideoFilterModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFilterSection.h"
 
+// Made once, in VLSTVirtualEffectsCollectionVideoFilterViewModel.cpp.
+extern template class VLVirtualEffectsFilterSection<VLSTVirtualEffectsCollectionViewModel,
+                                                    VLSTVirtualEffectsCollectionItemVideoFilterModel,
+                                                    IVLSTVirtualEffectsMgr, VLSTVirtualEffectsSwitchView>;
+
 // The main process's Video Filters section, over the settings service's
 // filter configuration of scene 1.
 class VLSTVirtualEffectsCollectionVideoFilterViewModel

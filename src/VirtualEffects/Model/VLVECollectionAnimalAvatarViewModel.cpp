@@ -5,3 +5,6 @@
 std::shared_ptr<VLConfSession> VLVECollectionAnimalAvatarViewModel::confSession() const {
   return VLConfSession::currentSession();
 }
+
+template class VLVirtualEffectsAnimalAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,
+                                                   VLVEHumanAvatarBackend>;

@@ -8,6 +8,10 @@
 
 class VLConfSession;
 
+// Made once, in VLVECollectionAnimalAvatarViewModel.cpp.
+extern template class VLVirtualEffectsAnimalAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,
+                                                          VLVEHumanAvatarBackend>;
+
 // The meeting process's animal avatars: the face-makeup list of kind 5 of
 // the conference video API.
 class VLVECollectionAnimalAvatarViewModel

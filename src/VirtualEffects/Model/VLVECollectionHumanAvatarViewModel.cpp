@@ -93,3 +93,6 @@ const char* VLVEHumanAvatarBackend::customAvatarBackendMissing() {
   if (!api->GetCustomAvatarDataAPI()) return "dataMgr is null";
   return nullptr;
 }
+
+template class VLVirtualEffectsHumanAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,
+                                                  VLVEHumanAvatarBackend>;

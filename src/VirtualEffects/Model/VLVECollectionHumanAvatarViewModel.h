@@ -25,6 +25,7 @@ struct VLVEHumanAvatarBackend {
   using RealisticProtocol = VLRealisticAvatarProtocol;
   using BannerTile = VLVECollectionViewBannerItem;
   using SwitchView = VLVirtualEffectsSwitchView;
+  using TileStore = VLVEAvatarTileStore;
   using MaskView = VLVEAvatarWindowMaskView;
   static constexpr const char* kAvatarTileClass = "VLVirtualEffectsCollectionViewAvatarItem";
   static constexpr const char* kBannerTileClass = "VLVECollectionViewBannerItem";
@@ -48,6 +49,10 @@ struct VLVEHumanAvatarBackend {
   // What is missing of the custom-avatar data, as logged; null when present.
   static const char* customAvatarBackendMissing();
 };
+
+// Made once, in VLVECollectionHumanAvatarViewModel.cpp.
+extern template class VLVirtualEffectsHumanAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,
+                                                         VLVEHumanAvatarBackend>;
 
 class VLVECollectionHumanAvatarViewModel
     : public VLVirtualEffectsHumanAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,

@@ -75,3 +75,5 @@ bool VLVEAvatarTraits::deepfakeDisabled() {
   auto helper = session ? session->vlConfHelper() : nullptr;
   return helper && helper->isDeepfakeEffectsDisabled();
 }
+
+template class VLVirtualEffectsAvatarModel<VLVECollectionItemModel, VLVEAvatarTraits>;

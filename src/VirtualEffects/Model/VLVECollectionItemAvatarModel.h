@@ -36,3 +36,5 @@ struct VLVEAvatarTraits {
 };
 
 using VLVECollectionItemAvatarModel = VLVirtualEffectsAvatarModel<VLVECollectionItemModel, VLVEAvatarTraits>;
+// Made once, in VLVECollectionItemAvatarModel.cpp.
+extern template class VLVirtualEffectsAvatarModel<VLVECollectionItemModel, VLVEAvatarTraits>;

@@ -8,3 +8,5 @@
 // The meeting process's background tile.
 using VLVECollectionItemVBModel =
     VLVirtualEffectsVBModel<VLVECollectionItemModel, IVLVirtualEffectsMgr, VLVEConferenceBackend>;
+// Made once, in VLVECollectionItemVBModel.cpp.
+extern template class VLVirtualEffectsVBModel<VLVECollectionItemModel, IVLVirtualEffectsMgr, VLVEConferenceBackend>;

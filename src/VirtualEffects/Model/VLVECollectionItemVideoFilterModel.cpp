@@ -51,3 +51,5 @@ bool VLVECollectionItemVideoFilterModel::avatarOpened() const {
   auto manager = VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>();
   return manager && manager->is3DAvatarOpened();
 }
+
+template class VLVirtualEffectsFilterModel<VLVECollectionItemModel>;

@@ -5,6 +5,9 @@
 #include "VirtualEffects/Model/VLVirtualEffectsFilterModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
 
+// Made once, in VLVECollectionItemVideoFilterModel.cpp.
+extern template class VLVirtualEffectsFilterModel<VLVECollectionItemModel>;
+
 // The meeting process's filter tile, over the conference video API's
 // face-makeup data (records are BskFaceMakeupItem).
 class VLVECollectionItemVideoFilterModel : public VLVirtualEffectsFilterModel<VLVECollectionItemModel> {

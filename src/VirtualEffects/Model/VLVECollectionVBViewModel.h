@@ -34,6 +34,10 @@ struct VLSTVirtualEffectsCollectionVBViewModelTraits {
   using SwitchView = VLSTVirtualEffectsSwitchView;
 };
 
+// Made once, in VLVECollectionVBViewModel.cpp and VLSTVirtualEffectsCollectionVBViewModel.cpp.
+extern template class VLVirtualEffectsVBViewModel<VLVECollectionVBViewModelTraits>;
+extern template class VLVirtualEffectsVBViewModel<VLSTVirtualEffectsCollectionVBViewModelTraits>;
+
 // The meeting process's Backgrounds section.
 class VLVECollectionVBViewModel : public VLVirtualEffectsVBViewModel<VLVECollectionVBViewModelTraits> {
  public:

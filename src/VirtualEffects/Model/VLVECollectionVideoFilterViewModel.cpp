@@ -43,3 +43,6 @@ bool VLVECollectionVideoFilterViewModel::isVideoFilterSettingPersist() {
 void VLVECollectionVideoFilterViewModel::setFilterSettingPersist(bool persist) {
   if (auto* api = VLVEConferenceBackend::videoApi()) api->SetFaceMakeupSettingPersist(persist);
 }
+
+template class VLVirtualEffectsFilterSection<VLVECollectionViewModel, VLVECollectionItemVideoFilterModel,
+                                             IVLVirtualEffectsMgr, VLVirtualEffectsSwitchView>;

@@ -7,6 +7,10 @@
 
 class VLConfSession;
 
+// Made once, in VLVECollectionVideoFilterViewModel.cpp.
+extern template class VLVirtualEffectsFilterSection<VLVECollectionViewModel, VLVECollectionItemVideoFilterModel,
+                                                    IVLVirtualEffectsMgr, VLVirtualEffectsSwitchView>;
+
 // The meeting process's Video Filters section, over the conference video
 // API of the current session.
 class VLVECollectionVideoFilterViewModel

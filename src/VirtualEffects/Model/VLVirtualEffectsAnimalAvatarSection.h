@@ -32,7 +32,7 @@ template <class Base, class Model, class Backend>
 class VLVirtualEffectsAnimalAvatarSection : public Base {
  public:
   using Manager = typename Backend::Manager;
-  using Tile = VLVirtualEffectsAvatarTile<Model>;
+  using Tile = VLVirtualEffectsAvatarTile<Model, typename Backend::TileStore>;
   static constexpr const char* kDataDownloaded = "kVLFaceMakeupDataDownloaded";
   static constexpr const char* kThumbDownloaded = "kVLFaceMakeupThumbDownloaded";
   // The notes' cate of animal avatars.

@@ -22,7 +22,9 @@ class VLVirtualEffectsVideoSettingViewModel : public Base {
   std::int64_t numberOfItems() override { return 1; }
   std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
     (void)indexPath;
-    return std::make_shared<VideoItem>();
+    auto item = std::make_shared<VideoItem>();
+    item->loadViewIfNeeded();
+    return item;
   }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
                                                            const NSIndexPath& indexPath) override {

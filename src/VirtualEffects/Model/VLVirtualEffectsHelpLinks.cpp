@@ -37,3 +37,9 @@ std::string VLVirtualEffectsHelpLinks::backgroundEffectsURL() {
 std::string VLVirtualEffectsHelpLinks::supportURL() { return setting(kSupportKey, kSupportPath); }
 
 std::string VLVirtualEffectsHelpLinks::govSupportURL() { return setting(kGovSupportKey, kGovSupportPath); }
+
+std::string VLVirtualEffectsHelpLinks::usingAvatarsArticleURL() {
+  auto site = supportURL();
+  while (!site.empty() && site.back() == '/') site.pop_back();
+  return site.empty() ? site : site + kUsingAvatarsArticlePath;
+}

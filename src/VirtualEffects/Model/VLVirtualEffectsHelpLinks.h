@@ -23,9 +23,15 @@ class VLVirtualEffectsHelpLinks {
   static constexpr const char* kGovSupportKey = "GovSupportSiteURL";
   static constexpr const char* kGovSupportPath = "/gov/support";
 
+  // The support site's article on using avatars in meetings and webinars.
+  static constexpr const char* kUsingAvatarsArticlePath =
+      "/hc/en-us/articles/4642184011917-Using-Avatars-in-meetings-and-webinars";
+
   static std::string backgroundRequirementsURL();
   static std::string supportURL();
   static std::string govSupportURL();
+  // The support site with the article's path; empty without a site.
+  static std::string usingAvatarsArticleURL();
   // The SDK host's own address, when it sets one, comes first.
   static std::string greenScreenURL();
   // The Avatars, Filters and Studio effects tabs' notices.

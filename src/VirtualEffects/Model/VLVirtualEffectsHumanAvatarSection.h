@@ -42,13 +42,14 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
                                            public Backend::EditorDelegate,
                                            public VLVideoEventProtocol,
                                            public Backend::RealisticProtocol,
-                                           public VLVirtualEffectsAvatarItemDelegate<VLVirtualEffectsAvatarTile<Model>, Model> {
+                                           public VLVirtualEffectsAvatarItemDelegate<
+                                               VLVirtualEffectsAvatarTile<Model, typename Backend::TileStore>, Model> {
  public:
   using Manager = typename Backend::Manager;
   using Realistic = typename Backend::Realistic;
   using Editor = typename Backend::Editor;
   using Id = typename Model::Id;
-  using Tile = VLVirtualEffectsAvatarTile<Model>;
+  using Tile = VLVirtualEffectsAvatarTile<Model, typename Backend::TileStore>;
   static constexpr const char* kAvatarDownloaded = "kCustom3DAvatarAllElementsInAvatarDownloaded";
   static constexpr const char* kDefaultPartsDownloaded = "kCustom3DAvatarAllElementsInDefaultComponentDownloaded";
   static constexpr std::int32_t kTrackAvatarChosen = 21;

@@ -61,6 +61,7 @@ class VLVirtualEffectsUnloginAvatarViewModel : public VLVirtualEffectsSingleAvat
     auto tile = std::make_shared<typename Backend::Tile>();
     tile->setIdentifier(Backend::kTileClass);
     tile->setScene(this->scene());
+    tile->loadViewIfNeeded();
     return tile;
   }
 

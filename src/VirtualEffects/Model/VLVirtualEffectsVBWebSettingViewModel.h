@@ -38,6 +38,7 @@ class VLVirtualEffectsVBWebSettingViewModel : public Base {
     (void)indexPath;
     auto tile = std::make_shared<Tile>();
     tile->setItemType(kTileKindBackgrounds);
+    tile->loadViewIfNeeded();
     return tile;
   }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,

@@ -27,3 +27,8 @@ void VLSTVirtualEffectsCollectionViewVBItem::setNeedConfirmDelete(bool ask) {
 std::shared_ptr<IVLVirtualEffectsMgrBase> VLSTVirtualEffectsCollectionViewVBItem::manager() {
   return VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>();
 }
+
+std::shared_ptr<VLVirtualEffectsButton> VLSTVirtualEffectsCollectionViewVBItem::makeCloseButton(
+    std::shared_ptr<NSImage> image, NSControl::Action action) const {
+  return VLButton::vl_buttonWithImage<VLSTVirtualEffectsButton>(std::move(image), std::move(action));
+}

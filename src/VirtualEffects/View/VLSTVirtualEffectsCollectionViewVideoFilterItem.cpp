@@ -4,6 +4,7 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVideoFilterModel.h"
 #include "ps/IPSContext.h"
 #include "ps/IPSVideoFilterConfig.h"
 
@@ -37,3 +38,5 @@ std::function<void(std::int32_t, std::int32_t)> Removal::remover() {
 std::shared_ptr<IVLVirtualEffectsMgrBase> Removal::manager() {
   return VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>();
 }
+
+template class VLVirtualEffectsFilterTile<VLSTVirtualEffectsCollectionItemVideoFilterModel>;

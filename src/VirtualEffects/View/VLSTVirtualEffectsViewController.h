@@ -30,6 +30,10 @@ struct VLSTPageSections {
   using UnloginAvatar = VLSTVirtualEffectsCollectionUnloginAvatarViewModel;
 };
 
+// Made once, in VLSTVirtualEffectsViewController.cpp.
+extern template class VLVirtualEffectsPageSections<VLSTPageSections>;
+extern template class VLVirtualEffectsSectionedPage<VLSTPageSections, VLSTVirtualEffectsSearchable>;
+
 // The main process's Background & Effects page.
 class VLSTVirtualEffectsViewController
     : public VLVirtualEffectsSectionedPage<VLSTPageSections, VLSTVirtualEffectsSearchable> {};

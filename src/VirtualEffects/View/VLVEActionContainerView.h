@@ -26,3 +26,8 @@ class VLVEActionContainerView : public VLBaseView {
  private:
   std::function<void()> onClick_;
 };
+// The main process's copy.
+class VLSTVirtualEffectsActionContainerView : public VLVEActionContainerView {
+ public:
+  using VLVEActionContainerView::VLVEActionContainerView;
+};

@@ -35,11 +35,11 @@ std::optional<bool> webServiceSaysGov() {
   return web->IsGovUser() != 0;
 }
 
-bool askWebService() {
+// The log names the copy that asked.
+bool askWebService(const char* function) {
   auto answer = webServiceSaysGov();
   if (answer) return *answer;
-  VLLogger::getLogger()->ts_infoLog("webService = NULL", "VeltSetting", "-[VLVECollectionVideoHeadView isGovUser]",
-                                    kMissingWebServiceLine);
+  VLLogger::getLogger()->ts_infoLog("webService = NULL", "VeltSetting", function, kMissingWebServiceLine);
   return false;
 }
 }  // namespace
@@ -111,7 +111,9 @@ bool VLVECollectionVideoHeadView::isGovUser() {
     auto* context = VLConfHelper::getConfContext();
     return context && context->IsGovUser() != 0;
   }
-  return askWebService();
+  return askWebService("-[VLVECollectionVideoHeadView isGovUser]");
 }
 
-bool VLSTVirtualEffectsCollectionVideoHeadView::isGovUser() { return askWebService(); }
+bool VLSTVirtualEffectsCollectionVideoHeadView::isGovUser() {
+  return askWebService("-[VLSTVirtualEffectsCollectionVideoHeadView isGovUser]");
+}

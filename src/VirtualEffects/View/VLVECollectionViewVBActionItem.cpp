@@ -65,7 +65,7 @@ void VLVECollectionViewVBActionItem::configUI() {
 
 const std::shared_ptr<VLVEActionContainerView>& VLVECollectionViewVBActionItem::containerView() {
   if (!containerView_) {
-    containerView_ = std::make_shared<VLVEActionContainerView>();
+    containerView_ = makeContainerView();
     containerView_->setCornerRadius(kCornerRadius);
   }
   return containerView_;
@@ -73,7 +73,7 @@ const std::shared_ptr<VLVEActionContainerView>& VLVECollectionViewVBActionItem::
 
 const std::shared_ptr<VLVEGradientBackgroundView>& VLVECollectionViewVBActionItem::gradientView() {
   if (!gradientView_) {
-    gradientView_ = std::make_shared<VLVEGradientBackgroundView>();
+    gradientView_ = makeGradientView();
     gradientView_->setCornerRadius(kCornerRadius);
     gradientView_->setHidden(true);
   }

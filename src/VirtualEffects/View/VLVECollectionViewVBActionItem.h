@@ -8,6 +8,7 @@
 #include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
 #include "VirtualEffects/View/VLVEActionContainerView.h"
 #include "VirtualEffects/View/VLVEGradientBackgroundView.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
 class VLVirtualEffectsVBTile;
@@ -40,6 +41,13 @@ class VLVECollectionViewVBActionItem : public VLVirtualEffectsCollectionViewItem
 
  protected:
   virtual std::shared_ptr<IVLVirtualEffectsMgrBase> manager();
+  // The copy's card and gradient, unconfigured.
+  virtual std::shared_ptr<VLVEActionContainerView> makeContainerView() const {
+    return std::make_shared<VLVEActionContainerView>();
+  }
+  virtual std::shared_ptr<VLVEGradientBackgroundView> makeGradientView() const {
+    return std::make_shared<VLVEGradientBackgroundView>();
+  }
 
  private:
   const VLVirtualEffectsVBTile* vbModel() const;
@@ -52,7 +60,13 @@ class VLVECollectionViewVBActionItem : public VLVirtualEffectsCollectionViewItem
 };
 
 // The main process's copy, over its manager.
-class VLSTVirtualEffectsCollectionViewVBActionItem : public VLVECollectionViewVBActionItem {
+class VLSTVirtualEffectsCollectionViewVBActionItem : public VLSTVirtualEffectsTileCopy<VLVECollectionViewVBActionItem> {
  protected:
   std::shared_ptr<IVLVirtualEffectsMgrBase> manager() override;
+  std::shared_ptr<VLVEActionContainerView> makeContainerView() const override {
+    return std::make_shared<VLSTVirtualEffectsActionContainerView>();
+  }
+  std::shared_ptr<VLVEGradientBackgroundView> makeGradientView() const override {
+    return std::make_shared<VLSTVirtualEffectsGradientBackgroundView>();
+  }
 };

@@ -53,3 +53,8 @@ class VLVEGradientBackgroundView : public VLBaseView {
   std::shared_ptr<CAGradientLayer> fillLayer_, borderLayer_;
   std::shared_ptr<CAShapeLayer> borderMaskLayer_;
 };
+// The main process's copy.
+class VLSTVirtualEffectsGradientBackgroundView : public VLVEGradientBackgroundView {
+ public:
+  using VLVEGradientBackgroundView::VLVEGradientBackgroundView;
+};

@@ -53,7 +53,7 @@ const std::shared_ptr<VLBaseView>& VLVirtualEffectsCollectionViewItem::backgroun
 
 const std::shared_ptr<VLVECollectionViewContainerView>& VLVirtualEffectsCollectionViewItem::imageContainerView() {
   if (imageContainerView_) return imageContainerView_;
-  imageContainerView_ = std::make_shared<VLVECollectionViewContainerView>();
+  imageContainerView_ = makeImageContainerView();
   auto weak = weakSelf(this);
   imageContainerView_->setViewFrameSizeDidChanged([weak] {
     if (auto self = weak.lock())

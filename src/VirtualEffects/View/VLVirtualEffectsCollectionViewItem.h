@@ -41,6 +41,12 @@ class VLVirtualEffectsCollectionViewItem : public VLContentCollectionViewItem {
   // The meeting's current session, whatever was stored before.
   static std::shared_ptr<VLConfSession> confSession();
 
+ protected:
+  // The copy's container, made on first use.
+  virtual std::shared_ptr<VLVECollectionViewContainerView> makeImageContainerView() const {
+    return std::make_shared<VLVECollectionViewContainerView>();
+  }
+
  private:
   ItemModel model_;
   std::optional<std::string> tipID_;

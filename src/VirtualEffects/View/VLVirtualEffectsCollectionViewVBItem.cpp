@@ -59,10 +59,9 @@ void VLVirtualEffectsCollectionViewVBItem::configUI() {
 const std::shared_ptr<VLVirtualEffectsButton>& VLVirtualEffectsCollectionViewVBItem::closeButton() {
   if (closeButton_) return closeButton_;
   auto weak = weakSelf(this);
-  closeButton_ = VLButton::vl_buttonWithImage<VLVirtualEffectsButton>(resourceSvgImage("NewUI_Settings_Remove"),
-                                                                      [weak](NSControl&) {
-                                                                        if (auto self = weak.lock()) self->onCloseButton();
-                                                                      });
+  closeButton_ = makeCloseButton(resourceSvgImage("NewUI_Settings_Remove"), [weak](NSControl&) {
+    if (auto self = weak.lock()) self->onCloseButton();
+  });
   closeButton_->setHidden(true);
   closeButton_->setAccessibilityLabel(unlocalized("Delete"));
   closeButton_->setContentCollectionSubviewDelegate(weak);
@@ -74,6 +73,11 @@ const std::shared_ptr<VLVirtualEffectsButton>& VLVirtualEffectsCollectionViewVBI
     return true;
   });
   return closeButton_;
+}
+
+std::shared_ptr<VLVirtualEffectsButton> VLVirtualEffectsCollectionViewVBItem::makeCloseButton(
+    std::shared_ptr<NSImage> image, NSControl::Action action) const {
+  return VLButton::vl_buttonWithImage<VLVirtualEffectsButton>(std::move(image), std::move(action));
 }
 
 const std::shared_ptr<NSImageView>& VLVirtualEffectsCollectionViewVBItem::videoImageView() {

@@ -7,6 +7,7 @@
 #include "AppKit/NSImageView.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsButton.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
@@ -75,6 +76,9 @@ class VLVirtualEffectsCollectionViewVBItem : public VLVirtualEffectsCollectionVi
 
  protected:
   virtual std::shared_ptr<IVLVirtualEffectsMgrBase> manager();
+  // The copy's remove button, unconfigured.
+  virtual std::shared_ptr<VLVirtualEffectsButton> makeCloseButton(std::shared_ptr<NSImage> image,
+                                                                  NSControl::Action action) const;
 
  private:
   const VLVirtualEffectsVBTile* vbTile() const;
@@ -86,12 +90,15 @@ class VLVirtualEffectsCollectionViewVBItem : public VLVirtualEffectsCollectionVi
   std::shared_ptr<VLAlertPanel> removeVbAlertPanel_;
 };
 
-// The main process's copy: the flag is the settings service's.
-class VLSTVirtualEffectsCollectionViewVBItem : public VLVirtualEffectsCollectionViewVBItem {
+// The main process's copy: the flag is the settings service's, on the
+// default scene's context; one answer for every tile and page.
+class VLSTVirtualEffectsCollectionViewVBItem : public VLSTVirtualEffectsTileCopy<VLVirtualEffectsCollectionViewVBItem> {
  public:
   std::optional<bool> needConfirmDelete() override;
   void setNeedConfirmDelete(bool ask) override;
 
  protected:
   std::shared_ptr<IVLVirtualEffectsMgrBase> manager() override;
+  std::shared_ptr<VLVirtualEffectsButton> makeCloseButton(std::shared_ptr<NSImage> image,
+                                                          NSControl::Action action) const override;
 };

@@ -4,6 +4,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/Model/VLVECollectionItemVideoFilterModel.h"
 
 // The meeting keeps the flag and the filters on its video interface.
 using Removal = VLVirtualEffectsFilterRemoval<VLVECollectionItemVideoFilterModel>;
@@ -28,3 +29,5 @@ std::function<void(std::int32_t, std::int32_t)> Removal::remover() {
 std::shared_ptr<IVLVirtualEffectsMgrBase> Removal::manager() {
   return VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>();
 }
+
+template class VLVirtualEffectsFilterTile<VLVECollectionItemVideoFilterModel>;

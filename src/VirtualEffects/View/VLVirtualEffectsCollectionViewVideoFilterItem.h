@@ -167,3 +167,7 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
 using VLVirtualEffectsCollectionViewVideoFilterItem = VLVirtualEffectsFilterTile<VLVECollectionItemVideoFilterModel>;
 using VLSTVirtualEffectsCollectionViewVideoFilterItem =
     VLVirtualEffectsFilterTile<VLSTVirtualEffectsCollectionItemVideoFilterModel>;
+// Made once, in VLVirtualEffectsCollectionViewVideoFilterItem.cpp and
+// VLSTVirtualEffectsCollectionViewVideoFilterItem.cpp.
+extern template class VLVirtualEffectsFilterTile<VLVECollectionItemVideoFilterModel>;
+extern template class VLVirtualEffectsFilterTile<VLSTVirtualEffectsCollectionItemVideoFilterModel>;

@@ -4,20 +4,10 @@
 
 #include "AppKit/NSCollectionViewItem.h"
 #include "AppKit/NSView.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewNewVideoItem.h"
+#include "VirtualEffects/View/VLVECollectionViewNewVideoItem.h"
 #include "VirtualEffects/View/VLVEVideoSettingItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsAppearanceTile.h"
-
-// The Video section's tile: camera choice and options.
-class VLVECollectionViewNewVideoItem : public NSCollectionViewItem {
- public:
-  // Its height for a row that wide; fixed until the tile lays out its rows.
-  static double calculateHeightForItemWidth(double width) {
-    (void)width;
-    return kPlaceholderHeight;
-  }
-  static constexpr double kPlaceholderHeight = 300;
-};
-class VLSTVirtualEffectsCollectionViewNewVideoItem : public VLVECollectionViewNewVideoItem {};
 
 // The Appearance section's tile of the meeting, over its video interface.
 class VLVECollectionViewAppearanceItem

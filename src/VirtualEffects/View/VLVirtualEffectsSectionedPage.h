@@ -114,8 +114,10 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
   const char* logClassName() const override { return Sections::kClassName; }
 
  private:
+  // A template, so that a page without a preview can be instantiated whole.
+  template <class S = Sections>
   auto preview() {
-    return std::static_pointer_cast<typename Sections::Preview>(videoPreviewController());
+    return std::static_pointer_cast<typename S::Preview>(videoPreviewController());
   }
   void createSections() {
     sections_.create(collectionView(), scene(), actionDelegateSelf());

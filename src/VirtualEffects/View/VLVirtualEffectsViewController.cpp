@@ -34,3 +34,6 @@ std::optional<bool> VLVEPageSections::isGreenScreenQuestionDue() {
 void VLVEPageSections::clearGreenScreenQuestion() {
   if (auto* context = VLConfHelper::getConfContext()) context->ClearFirstTimeFlag(kGreenScreenQuestionFlag);
 }
+
+template class VLVirtualEffectsPageSections<VLVEPageSections>;
+template class VLVirtualEffectsSectionedPage<VLVEPageSections, VLVESearchable>;

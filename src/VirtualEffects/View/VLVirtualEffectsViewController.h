@@ -38,5 +38,9 @@ struct VLVEPageSections {
   using UnloginAvatar = VLVECollectionUnloginAvatarViewModel;
 };
 
+// Made once, in VLVirtualEffectsViewController.cpp.
+extern template class VLVirtualEffectsPageSections<VLVEPageSections>;
+extern template class VLVirtualEffectsSectionedPage<VLVEPageSections, VLVESearchable>;
+
 // The meeting process's Background & Effects page.
 class VLVirtualEffectsViewController : public VLVirtualEffectsSectionedPage<VLVEPageSections, VLVESearchable> {};

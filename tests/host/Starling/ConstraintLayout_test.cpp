@@ -200,3 +200,29 @@ TEST(ConstraintLayoutTest, ACycleStopsAtTheBoundAndIsLoggedOnce) {
   EXPECT_EQ(env.logCount(line), 2u);
 }
 }  // namespace
+
+// A label pinned by its top takes its height from its text; a view hanging
+// from the label's bottom down to the root's takes the height between them,
+// not the weaker height it would like.
+TEST(ConstraintLayoutTest, AViewBelowALabelSizedFromItsTextIsPlacedByTheRequiredEdges) {
+  auto root = std::make_shared<NSView>(NSRect{{0, 0}, {300, 200}});
+  auto label = NSTextField::labelWithString("Title");
+  auto below = std::make_shared<NSView>();
+  root->addSubview(label);
+  root->addSubview(below);
+  vl_makeConstraints(label, [&](VLConstraintMaker& make) {
+    make.top().equalTo(root).offset(25);
+    make.left().equalTo(root).offset(10);
+  });
+  vl_makeConstraints(below, [&](VLConstraintMaker& make) {
+    make.height().equalTo(30).priorityMedium();
+    make.top().equalTo(label, A::Bottom).offset(8);
+    make.bottom().equalTo(root).offset(-10);
+    make.left().equalTo(label);
+    make.width().equalTo(40);
+  });
+  EXPECT_TRUE(vl_layoutConstraints(root).settled);
+  double labelBottom = 25 + label->intrinsicContentSize().height;
+  EXPECT_EQ(label->frame().origin.y, 25);
+  EXPECT_EQ(below->frame(), (NSRect{{10, labelBottom + 8}, {40, 200 - 10 - labelBottom - 8}}));
+}

@@ -76,6 +76,10 @@ class AppearanceTileTest : public MeetingCopyTest {
     return out;
   }
   double top(const std::shared_ptr<NSView>& v) const { return v->frame().minY(); }
+  // The meeting's row and the main process's, built alike.
+  static std::vector<std::shared_ptr<VLVEVideoSettingItem>> bothRows() {
+    return {VLVEVideoSettingItem::make(), VLVEVideoSettingItem::make<VLSTVirtualEffectsVideoSettingItem>()};
+  }
 
   std::shared_ptr<VLContentCollectionView> collection =
       std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {400, 600}});
@@ -86,23 +90,25 @@ class AppearanceTileTest : public MeetingCopyTest {
 // its help stays usable; accessibility sees the help only while it shows;
 // the hidden help is still a key view.
 TEST_F(AppearanceTileTest, RowGreysWhenDisabledAndListsItsChildren) {
-  auto row = VLVEVideoSettingItem::make();
-  EXPECT_EQ(row->titleLabel()->textColor(), StarlingColor::colorWithTokenName("textStrongerNeutral"));
-  EXPECT_EQ(row->vlBackgroundColor(), NSColor::withToken("vlBackgroundColor"));
-  row->setEnabled(false);
-  EXPECT_EQ(row->titleLabel()->textColor(), StarlingColor::colorWithTokenName("disable"));
-  EXPECT_FALSE(row->toggleView()->isEnabled());
-  EXPECT_FALSE(row->iconImageView()->isEnabled());
-  EXPECT_TRUE(row->helpButton()->isEnabled());
-  EXPECT_TRUE(row->badgeView()->isHidden());
-  EXPECT_EQ(row->badgeView()->text(), "NEW");
+  for (const auto& row : bothRows()) {
+    SCOPED_TRACE(row->className());
+    EXPECT_EQ(row->titleLabel()->textColor(), StarlingColor::colorWithTokenName("textStrongerNeutral"));
+    EXPECT_EQ(row->vlBackgroundColor(), NSColor::withToken("vlBackgroundColor"));
+    row->setEnabled(false);
+    EXPECT_EQ(row->titleLabel()->textColor(), StarlingColor::colorWithTokenName("disable"));
+    EXPECT_FALSE(row->toggleView()->isEnabled());
+    EXPECT_FALSE(row->iconImageView()->isEnabled());
+    EXPECT_TRUE(row->helpButton()->isEnabled());
+    EXPECT_TRUE(row->badgeView()->isHidden());
+    EXPECT_EQ(row->badgeView()->text(), "NEW");
 
-  std::vector<std::shared_ptr<NSView>> toggleOnly = {row->toggleView()};
-  std::vector<std::shared_ptr<NSView>> both = {row->helpButton(), row->toggleView()};
-  EXPECT_EQ(row->accessibilityChildren(), toggleOnly);
-  EXPECT_EQ(row->canBecomeKeySubViews(), both);
-  row->helpButton()->setHidden(false);
-  EXPECT_EQ(row->accessibilityChildren(), both);
+    std::vector<std::shared_ptr<NSView>> toggleOnly = {row->toggleView()};
+    std::vector<std::shared_ptr<NSView>> both = {row->helpButton(), row->toggleView()};
+    EXPECT_EQ(row->accessibilityChildren(), toggleOnly);
+    EXPECT_EQ(row->canBecomeKeySubViews(), both);
+    row->helpButton()->setHidden(false);
+    EXPECT_EQ(row->accessibilityChildren(), both);
+  }
 }
 
 // Space goes to the window; other keys go up the responder chain.
@@ -128,21 +134,23 @@ TEST_F(AppearanceTileTest, SpaceOnARowOrTheTileGoesToTheWindow) {
 
 // A long title is cut before the icon is, ending 4 points before the toggle.
 TEST_F(AppearanceTileTest, RowLaysOutIconTitleHelpAndToggle) {
-  auto row = VLVEVideoSettingItem::make();
-  row->iconImageView()->setImage(resourceSvgImage("setting_touch_up"));
-  row->titleLabel()->setStringValue(std::string(200, 'W'));
-  row->setFrame({{0, 0}, {300, 24}});
-  vl_layoutConstraints(row);
-  EXPECT_EQ(row->iconImageView()->contentCompressionResistancePriority(NSLayoutConstraintOrientationHorizontal), 1000);
-  EXPECT_DOUBLE_EQ(row->toggleView()->frame().maxX(), 300);
-  EXPECT_DOUBLE_EQ(row->titleLabel()->frame().minX(), row->iconImageView()->frame().maxX() + 4);
-  EXPECT_DOUBLE_EQ(row->iconImageView()->frame().width(), 16);
-  EXPECT_DOUBLE_EQ(row->titleLabel()->frame().maxX(), row->toggleView()->frame().minX() - 4);
+  for (const auto& row : bothRows()) {
+    SCOPED_TRACE(row->className());
+    row->iconImageView()->setImage(resourceSvgImage("setting_touch_up"));
+    row->titleLabel()->setStringValue(std::string(200, 'W'));
+    row->setFrame({{0, 0}, {300, 24}});
+    vl_layoutConstraints(row);
+    EXPECT_EQ(row->iconImageView()->contentCompressionResistancePriority(NSLayoutConstraintOrientationHorizontal), 1000);
+    EXPECT_DOUBLE_EQ(row->toggleView()->frame().maxX(), 300);
+    EXPECT_DOUBLE_EQ(row->titleLabel()->frame().minX(), row->iconImageView()->frame().maxX() + 4);
+    EXPECT_DOUBLE_EQ(row->iconImageView()->frame().width(), 16);
+    EXPECT_DOUBLE_EQ(row->titleLabel()->frame().maxX(), row->toggleView()->frame().minX() - 4);
 
-  // A short title: the hidden help keeps its place 4 after it.
-  row->titleLabel()->setStringValue("Touch");
-  vl_layoutConstraints(row);
-  EXPECT_DOUBLE_EQ(row->helpButton()->frame().minX(), row->titleLabel()->frame().maxX() + 4);
+    // A short title: the hidden help keeps its place 4 after it.
+    row->titleLabel()->setStringValue("Touch");
+    vl_layoutConstraints(row);
+    EXPECT_DOUBLE_EQ(row->helpButton()->frame().minX(), row->titleLabel()->frame().maxX() + 4);
+  }
 }
 
 // Rows, sliders and the pop-up as made: icons, texts, help, labels.

@@ -180,4 +180,36 @@ TEST_F(BackgroundActionTileTest, AClickInTheContainerAsksForTheSelection) {
   EXPECT_FALSE(tile->isVLSelected());
 }
 
+// The main copy: its own card, gradient and container, the same looks over
+// the main manager; a Create tile reused for Add turns plain again.
+TEST_F(BackgroundActionTileTest, TheMainCardsAreTheSameOnTheirOwnViews) {
+  class MainTile : public VLSTVirtualEffectsCollectionViewVBActionItem {
+   public:
+    std::shared_ptr<FakeTileManager> fake = std::make_shared<FakeTileManager>();
+
+   protected:
+    std::shared_ptr<IVLVirtualEffectsMgrBase> manager() override { return fake; }
+  };
+  auto main = std::make_shared<MainTile>();
+  main->fake->dynamicVideo = main->fake->greenVideo = true;
+  main->setModel(action(kCreate, "Create"));
+  EXPECT_TRUE(std::dynamic_pointer_cast<VLSTVirtualEffectsActionContainerView>(main->containerView()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<VLSTVirtualEffectsGradientBackgroundView>(main->gradientView()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<VLSTVirtualEffectsCollectionViewContainerView>(main->imageContainerView()));
+  main->gradientView()->display();
+  ASSERT_TRUE(main->gradientView()->fillLayer() && main->gradientView()->borderLayer());
+  EXPECT_EQ(main->gradientView()->fillLayer()->colors.size(), 3u);
+  EXPECT_EQ(main->view()->accessibilityRole(), NSAccessibilityButtonRole);
+
+  main->setModel(action(kAdd, "Add"));
+  main->setVlAccessibilityPosition("3 of 12");
+  main->gradientView()->display();
+  EXPECT_TRUE(main->gradientView()->isHidden());
+  EXPECT_FALSE(main->gradientView()->fillLayer() || main->gradientView()->borderLayer());
+  EXPECT_EQ(main->containerView()->borderColor(), VLHexColorWithAlpha(0x939BA4, 0xFFFFFF, 1.0, 0.34));
+  EXPECT_EQ(main->view()->accessibilityLabel(), "Add, 3 of 12");
+  EXPECT_EQ(main->view()->accessibilityRole(), NSAccessibilityMenuButtonRole);
+  EXPECT_EQ(main->titleLabel()->alignment(), VLVECollectionViewVBActionItem::kTitleCentred);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Starling/VLButton.h"
 #include "Starling/VLLabel.h"
 #include "VirtualEffects/View/VLVEHighlightView.h"
+#include "VirtualEffects/View/VLVirtualEffectsVideoTile.h"
 #include "EffectsPageFixture.h"
 
 namespace {
@@ -196,12 +197,18 @@ TEST_F(EffectsPageSearchTest, UnknownKeysRebuildsAndHiddenRowsFrameNothing) {
   EXPECT_FALSE(highlight()->superview());
 
   hd->superview()->setHidden(true);
+  // The Video tile's own box, on screen at the top, is hidden too.
+  if (auto tile = page->collectionView()->itemAtIndexPath({0, 0})) tile->view()->setHidden(true);
   auto entry = page->searchables().at("setting.item.LN_Setting_Video_HD_1047285 (Video)");
   EXPECT_FALSE(VLVirtualEffectsPage::findTheMatchedStringController(page->collectionView(), *entry, entry->howToMatch));
-  // A label of the same text is not a check box.
-  place<VLLabel>("LN_Setting_Video_HD_1047285", 300);
+  // A label of the same text is not a check box: the Video tile's own box,
+  // shown again by the pick's reload, is the one framed.
+  auto label = place<VLLabel>("LN_Setting_Video_HD_1047285", 300);
   pick("setting.item.LN_Setting_Video_HD_1047285 (Video)");
-  EXPECT_FALSE(highlight()->superview());
+  auto tile = std::dynamic_pointer_cast<VLVirtualEffectsVideoTile>(page->collectionView()->itemAtIndexPath({0, 0}));
+  ASSERT_TRUE(tile);
+  EXPECT_NE(highlight()->superview(), label->superview());
+  EXPECT_EQ(highlight()->superview(), tile->hdItem()->superview());
   auto visible = place<VLCheckButton>("LN_Setting_Video_HD_1047285", 400);
   pick("setting.item.LN_Setting_Video_HD_1047285 (Video)");
   EXPECT_EQ(highlight()->superview(), visible->superview());

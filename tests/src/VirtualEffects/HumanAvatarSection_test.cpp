@@ -366,11 +366,11 @@ TYPED_TEST(HumanAvatarSectionTest, OnAHostPageTheMaskCoversThePageWhileTheEditor
   using Tile = typename TypeParam::Section::Tile;
   auto tile = std::dynamic_pointer_cast<Tile>(this->section->itemForRepresentedObjectAtIndexPath(this->at(2)));
   // Edit without the avatar's data fetches it first.
-  tile->edit();
+  tile->onEditMenuActionEdit();
   EXPECT_FALSE(this->editorShowing());
   EXPECT_EQ(TypeParam::calls(TypeParam::kCartoonDownload), 1);
   TypeParam::cartoonReady(1, 1);
-  tile->edit();
+  tile->onEditMenuActionEdit();
   ASSERT_TRUE(this->editorShowing());
   EXPECT_EQ(this->section->humanAvatarMgrIfAny()->avatarID().index, 1);
   auto mask = this->section->avatarWindowMaskView();

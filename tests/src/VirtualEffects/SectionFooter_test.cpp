@@ -19,9 +19,11 @@ class KeyWindow : public NSWindow {
   std::vector<std::uint16_t> keys;
 };
 
-class SectionFooterTest : public VeltModuleTest {
+// The meeting's footer and the main process's (the parameter), built alike.
+class SectionFooterTest : public VeltModuleTest, public ::testing::WithParamInterface<bool> {
  protected:
-  std::shared_ptr<VLVirtualEffectsSwitchView> footer = VLVirtualEffectsSwitchView::make();
+  std::shared_ptr<VLVirtualEffectsSwitchView> footer =
+      GetParam() ? VLVirtualEffectsSwitchView::make<VLSTVirtualEffectsSwitchView>() : VLVirtualEffectsSwitchView::make();
   void layOut() {
     footer->setFrame({{0, 0}, {400, 40}});
     vl_layoutConstraints(footer);
@@ -30,7 +32,7 @@ class SectionFooterTest : public VeltModuleTest {
 
 // A reset footer stands as new: one set of three views, help shown, the
 // switch 3 after the help; the title's look as made.
-TEST_F(SectionFooterTest, ResetRebuildsOneSetOfViewsWithHelpShown) {
+TEST_P(SectionFooterTest, ResetRebuildsOneSetOfViewsWithHelpShown) {
   auto oldSwitch = footer->roundSwitch();
   footer->setNeedHelpIcon(false);
   footer->reset();
@@ -52,7 +54,7 @@ TEST_F(SectionFooterTest, ResetRebuildsOneSetOfViewsWithHelpShown) {
 
 // Without help the switch moves up to the title and is bounded by the
 // footer's right edge; with help there is no bound.
-TEST_F(SectionFooterTest, HelpIconPlacementMovesTheSwitch) {
+TEST_P(SectionFooterTest, HelpIconPlacementMovesTheSwitch) {
   footer->setNeedHelpIcon(false);
   footer->titleButton()->setTitle("Apply");
   layOut();
@@ -71,7 +73,7 @@ TEST_F(SectionFooterTest, HelpIconPlacementMovesTheSwitch) {
 
 // Accessibility sees the help only while it shows; both are key views
 // always; Space goes to the window.
-TEST_F(SectionFooterTest, AccessibilityKeyViewsAndSpace) {
+TEST_P(SectionFooterTest, AccessibilityKeyViewsAndSpace) {
   std::vector<std::shared_ptr<NSView>> both = {footer->helpButton(), footer->roundSwitch()};
   std::vector<std::shared_ptr<NSView>> switchOnly = {footer->roundSwitch()};
   EXPECT_EQ(footer->accessibilityChildren(), both);
@@ -88,5 +90,8 @@ TEST_F(SectionFooterTest, AccessibilityKeyViewsAndSpace) {
   EXPECT_EQ(window->keys, (std::vector<std::uint16_t>{49}));
   EXPECT_EQ(flips, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Copies, SectionFooterTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Main" : "Meeting"; });
 
 }  // namespace

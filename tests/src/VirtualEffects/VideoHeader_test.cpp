@@ -65,6 +65,11 @@ TEST_F(VideoHeaderTest, AMissingWebServiceIsLoggedAndAnswersNo) {
   EXPECT_FALSE(header->isGovUser());
   EXPECT_TRUE(VLLogSink::shared().contains("webService = NULL"));
   EXPECT_TRUE(VLLogSink::shared().contains("-[VLVECollectionVideoHeadView isGovUser]"));
+  // The main copy names itself and links to the default site.
+  VLLogSink::shared().takeCapturedLines();
+  auto main = VLVECollectionVideoHeadView::make<VLSTVirtualEffectsCollectionVideoHeadView>();
+  EXPECT_TRUE(VLLogSink::shared().contains("-[VLSTVirtualEffectsCollectionVideoHeadView isGovUser]"));
+  EXPECT_EQ(link(*main), VLVirtualEffectsHelpLinks::supportURL());
 
   VLLogSink::shared().takeCapturedLines();
   app_controls::ptAppFacts().runAsStandaloneMeeting = true;

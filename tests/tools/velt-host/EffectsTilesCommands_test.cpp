@@ -50,6 +50,11 @@ TEST(VeltHostEffectsTilesTest, RemovingABackgroundThroughItsTile) {
       "> alert-click Delete\n  no confirmation\n  ask before deleting: no\n",
       "> effects-focus Backgrounds tile-two remove\n  remove button focused, shown\n",
       "> key space\n  pressed in another window\n",
+      // The thumbnail fills the tile; no avatar banner without the realistic-avatar switch.
+      "    image \"tile-one\" reads \"LN_Backgrounds_770243, tile-one\" (3 of 4)\n      badge no, remove button no, role "
+      "\"\", label \"LN_Backgrounds_770243, tile-one\", value \"3 of 4\", help \"\"\n      shows tile-one.png 224x126 "
+      "(resizeAspectFill), alpha 1\n",
+      "  avatar banner: not offered\n",
   };
   for (const char* fragment : expected) EXPECT_NE(run.output.find(fragment), std::string::npos) << fragment;
   auto last = run.output.rfind("> effects-page");

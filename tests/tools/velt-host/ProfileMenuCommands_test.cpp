@@ -24,9 +24,11 @@ TEST(VeltHostProfileMenuTest, OpenKeysStatusAndClose) {
   SCOPED_TRACE(output);
   EXPECT_TRUE(run.exitedCleanly);
   const std::string expected[] = {
-      "> profile-menu 10 20 0\n  profile menu: shown, corner 2\n  row header\n  row status\n"
+      "> profile-menu 10 20 0\n  profile menu: shown, corner 2\n  row header\n",
+      "\n  row status\n  row LN_WorkLocation_487886 [Off] >\n",
       "  header height 118.0: avatar (105.5, 16.0, 40.0, 40.0)",
-      "  header accessibility \"Menu item\"; status row \"Menu item\" \"LN_Status_Message_460683\"\n"
+      "  header accessibility \"LN_Acc_CollapsedMenuItem_83341\" help \"LN_Menu_Press_Space_To_Show_Submenu_319316\"; "
+      "status row \"Menu item\" \"LN_Status_Message_460683\"\n"
       "  status \"\" tool tip \"\" accessibility \"LN_Set_Status_Message_460683\"\n"
       "  selection moved: previous 0, next 0\n  event source 179 feature 102 type 21 name 705 location 2\n"
       "  host notifyIMSDKLockScreenState NO\n",
@@ -43,4 +45,54 @@ TEST(VeltHostProfileMenuTest, OpenKeysStatusAndClose) {
   EXPECT_EQ(output.find("host notifyIMSDKLockScreenState"), output.rfind("host notifyIMSDKLockScreenState"));
   EXPECT_NE(output.find("  status \"" + std::string(60, 'x') + "\" "), std::string::npos);
   EXPECT_EQ(output.find(std::string(61, 'x') + "\" "), std::string::npos);
+}
+
+// The rows' choices by path, the e-mail line's account menu, the host's
+// state behind the rows, and sign-out closing what the menu opened.
+TEST(VeltHostProfileMenuTest, RowsChoicesAndHostState) {
+  VeltHostRun run = runVeltHostScript(
+      "init\n"
+      "account chat-loaded yes\n"
+      "account email ada@maker.example\n"
+      "account masking yes\n"
+      "ai-credits 1 85 100 https://credits.example/ai\n"
+      "dnd 1 0:05 13:30\n"
+      "update-channels\n"
+      "feedback-setting suffixes @maker.example\n"
+      "feedback-setting survey https://survey.maker.example/form\n"
+      "profile-menu\n"
+      "menu-choose LN_Help_NewIM/LN_VeltSupport_703731\n"
+      "profile-menu\n"
+      "menu-choose Dogfood/Developer (Nightly)/6.4.0 (30998)\n"
+      "profile-menu\n"
+      "menu-choose Submit Veltie feedback\n"
+      "profile-menu\n"
+      "menu-choose Nothing/here\n"
+      "profile-menu-email\n"
+      "menu-choose avery@home.example\n"
+      "profile-menu\n"
+      "profile-menu-email\n"
+      "logout\n");
+  const std::string& output = run.output;
+  SCOPED_TRACE(output);
+  const std::string expected[] = {
+      "    row LN_Do_Not_Disturb_19901 | 12:05 AM - 1:30 PM image NewUI_Chats_Presence_DND >\n"
+      "      row LN_Turn_Off_19901\n      row -\n      row LN_Snooze_Menu_20_Minutes_19901 min width 100.0\n",
+      "  row Dogfood [Developer (Nightly)] >\n",
+      "      row 6.4.0 (30998)\n",
+      "    row LN_Copy_My_Chat_Link_770244 {LN_NEW_352603}\n",
+      "  row LN_AI_Credits_1269532 [85/100]\n",
+      "  row Settings\n  row Submit Veltie feedback\n  row Switch Account\n  row Sign Out\n",
+      "  email \"a****************\"; credits popups open 0\n",
+      "  host navWebWithDefaultBrowser 0 \"\"\n",
+      "  host setAU2UpdatingChannel Developer (Nightly) YES 6.4.0 (30998)\n",
+      "  event source 179 feature 102 type 19 name 730 location 336\n",
+      "  host navWebWithDefaultBrowser 5 \"https://survey.maker.example/form\"\n",
+      "  no row Nothing/here in the open menu\n",
+      "  account menu: shown, corner 3, child window\n    row avery@work.example\n    row avery@home.example\n"
+      "  email \"ada@maker.example\" (expanded)",
+      "  host switchTo avery@home.example\n",
+      "> logout\n  profile menu: closed, corner 2\n  account menu: closed\n",
+  };
+  for (const auto& block : expected) EXPECT_NE(output.find(block), std::string::npos) << block;
 }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "VeltSettingAvatarGrid.h"
 #include "VeltSettingEffectsHook.h"
 #include "VeltSettingEffectsSectionOps.h"
 
@@ -48,7 +49,8 @@ nlohmann::json describe(VLVirtualEffectsPage& page, Section& section) {
           {"editor", editor && editor->isHumanAvatarWindowShowing()
                          ? nlohmann::json{{"realistic", editor->isCreatingRealisticAvatar()},
                                           {"type", editor->avatarID().type},
-                                          {"index", editor->avatarID().index}}
+                                          {"index", editor->avatarID().index},
+                                          {"grid", VeltSettingDescribeAvatarGrid(editor->window())}}
                          : nlohmann::json(nullptr)},
           {"mask", section.avatarWindowMaskView() != nullptr}};
 }
@@ -77,9 +79,9 @@ const bool kAvatarOps =
             auto i = VeltSettingEffectsTileNamed(s, request.value("name", std::string()));
             if (i < 0) return {{"error", "no such avatar"}};
             using Tile = typename std::decay_t<decltype(s)>::Tile;
-            auto tile = std::dynamic_pointer_cast<Tile>(s.itemForRepresentedObjectAtIndexPath({i, 0}));
+            auto tile = std::dynamic_pointer_cast<Tile>(s.itemForRepresentedObjectAtIndexPath(NSIndexPath::indexPathForItem(i, 0)));
             if (!tile || !tile->model()->canEdit()) return {{"error", "that avatar cannot be edited"}};
-            tile->edit();
+            tile->onEditMenuActionEdit();
             return describe(page, s);
           });
         }) &&
@@ -92,6 +94,15 @@ const bool kAvatarOps =
                                    });
                                  }) &&
     VeltSettingRegisterEffectsOp("avatars-editor-close", [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) {
+      // The editor over the host's own page closes when the shown page has none.
+      auto hosted = std::dynamic_pointer_cast<VLVirtualEffectsViewController>(
+          m.pageForScene(VLVirtualEffectsMgrCore::kSceneHostPage));
+      if (hosted && hosted->humanAvatarSection()->isHumanAvatarWindowShowing()) {
+        if (auto shown = VeltSettingShownEffectsPage(m); shown && shown != hosted) {
+          hosted->humanAvatarSection()->humanAvatarMgrIfAny()->closeForTesting();
+          return withAvatars(m, [](auto& page, auto& s) { return describe(page, s); });
+        }
+      }
       return withAvatars(m, [](auto& page, auto& s) -> nlohmann::json {
         const auto& editor = s.humanAvatarMgrIfAny();
         if (!editor || !editor->isHumanAvatarWindowShowing()) return {{"error", "no avatar editor open"}};

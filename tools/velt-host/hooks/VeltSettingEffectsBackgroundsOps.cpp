@@ -5,6 +5,7 @@
 // "backgrounds-menu" (item), "backgrounds-alert" (button) and
 // "backgrounds-video-note" (kind thumb-ready|thumb-error|play-error, path,
 // code) act and answer the page again.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "VeltSettingEffectsHook.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
+#include "VirtualEffects/View/VLVECollectionVideoHeadView.h"
 #include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
@@ -58,7 +60,51 @@ nlohmann::json describeSwitch(const std::shared_ptr<NSView>& view) {
           {"on", s->state() == NSControlStateValueOn},
           {"enabled", s->enable()},
           {"toolTip", s->toolTip()},
+          {"helpIcon", footer->needHelpIcon()},
           {"help", footer->needHelpIcon() && help ? help->string() : std::string()}};
+}
+
+// What the thumbnail container draws: the thumbnail's file and pixel size,
+// or which placeholder, its gravity, the veils, spinner, icon and alpha.
+nlohmann::json contentsOf(VLVECollectionViewContainerView& box) {
+  if (box.needsDisplay()) box.display();
+  const auto& layer = box.layer();
+  std::string shown = "nothing";
+  if (const auto& image = layer.contents) {
+    if (image == box.placeholderImage())
+      shown = "the diagonal placeholder";
+    else if (image->name() == VLVECollectionViewContainerView::kErrorContents)
+      shown = "the video placeholder";
+    else
+      shown = std::filesystem::path(image->name()).filename().string() + " " +
+              std::to_string(static_cast<int>(image->size().width)) + "x" +
+              std::to_string(static_cast<int>(image->size().height));
+  }
+  auto shownLayer = [](const std::shared_ptr<CALayer>& veil) { return veil && veil->superlayer && !veil->hidden; };
+  bool spinner = box.hasProgressIndicator() && box.progressIndicator()->superview() && box.progressIndicator()->isAnimating();
+  bool icon = box.showDownloadError() && box.errorImageView()->superview() && !box.errorImageView()->isHidden();
+  return {{"contents", shown},
+          {"gravity", layer.contentsGravity},
+          {"veil", box.showDownload() && shownLayer(box.maskLayer())},
+          {"errorVeil", box.showDownloadError() && shownLayer(box.errorMaskLayer())},
+          {"spinner", spinner},
+          {"errorIcon", icon},
+          {"alpha", box.alphaValue()}};
+}
+
+// The Video header's help: its text and the address its link goes to.
+nlohmann::json describeVideoHeader(const std::shared_ptr<NSView>& view) {
+  auto header = std::dynamic_pointer_cast<VLVideoSectionHeadView>(view);
+  if (!header) return nullptr;
+  const auto& help = header->notSeeVideHelpButton()->helpAttributedString();
+  std::string link;
+  if (help)
+    for (const auto& run : help->runs())
+      if (!run.attributes.link.empty()) link = run.attributes.link;
+  return {{"title", header->titleLabel()->stringValue()},
+          {"line", header->notSeeVideLabel()->stringValue()},
+          {"help", help ? help->string() : std::string()},
+          {"link", link}};
 }
 
 // What the tile on screen (else the one just made) shows beyond its model.
@@ -75,6 +121,7 @@ nlohmann::json looksOf(VLVirtualEffectsPage& page, const NSIndexPath& at,
   if (auto vb = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewVBItem>(tile)) {
     looks["badge"] = !vb->videoImageView()->isHidden();
     looks["remove"] = !vb->closeButton()->isHidden();
+    looks["contents"] = contentsOf(*vb->imageContainerView());
   }
   if (auto action = std::dynamic_pointer_cast<VLVECollectionViewVBActionItem>(tile)) {
     const auto& gradient = *action->gradientView();
@@ -89,8 +136,9 @@ nlohmann::json describe(VLVirtualEffectsPage& page) {
   nlohmann::json sections = nlohmann::json::array();
   for (std::int64_t i = 0; i < page.numberOfSections(); ++i) {
     auto& section = *page.sections()[static_cast<std::size_t>(i)];
-    auto header = std::dynamic_pointer_cast<VLContentSupplementaryView>(
-        page.viewForSupplementaryElementOfKind(NSCollectionElementKindSectionHeader, {i, 0}));
+    auto headerView = page.collectionView()->supplementaryView(NSCollectionElementKindSectionHeader, i);
+    if (!headerView) headerView = page.viewForSupplementaryElementOfKind(NSCollectionElementKindSectionHeader, {i, 0});
+    auto header = std::dynamic_pointer_cast<VLContentSupplementaryView>(headerView);
     nlohmann::json tiles = nlohmann::json::array();
     for (std::int64_t item = 0; item < page.numberOfItemsInSection(i); ++item) {
       auto tile = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(page.itemForRepresentedObjectAtIndexPath({i, item}));
@@ -111,6 +159,7 @@ nlohmann::json describe(VLVirtualEffectsPage& page) {
     sections.push_back(
         {{"section", VeltSettingEffectsSectionName(section)},
          {"header", header ? header->title() : std::string()},
+         {"videoHeader", describeVideoHeader(headerView)},
          {"tiles", tiles},
          {"footer", page.referenceSizeForFooterInSection(i).height},
          {"switch", describeSwitch(page.viewForSupplementaryElementOfKind(NSCollectionElementKindSectionFooter, {i, 0}))}});

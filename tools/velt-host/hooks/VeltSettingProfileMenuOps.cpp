@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AppKit/NSImage.h"
 #include "AppKit/NSImageView.h"
 #include "AppKit/NSTextField.h"
 #include "Foundation/NSJSONPayload.h"
@@ -12,6 +13,9 @@
 #include "Setting/Profile/Menu/VLProfileMenuPersonalNoteView.h"
 #include "Setting/Profile/Menu/VLProfileMenuUserInfoView.h"
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
+#include "Setting/Profile/Menu/VLUpgradeView.h"
+#include "Plover/UnifyWebViewStore.h"
+#include "Starling/PVLTextBadge.h"
 #include "Starling/VLButton.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltSettingTabsHook.h"
@@ -30,22 +34,40 @@ nlohmann::json frame(const NSView& view) {
   return {f.minX(), f.minY(), f.width(), f.height()};
 }
 
-nlohmann::json state(VLProfileMenuController& c) {
-  auto menu = c.profileMenu();
+std::string rowName(VLProfileMenuController& c, const VLHMenuItem& item) {
+  if (item.isSeparator()) return "-";
+  const auto& view = item.view();
+  if (!view) return item.title();
+  if (view == c.viewUserInfo()) return "header";
+  if (c.statusMessageField()->isDescendantOf(view.get())) return "status";
+  return "upgrade";
+}
+
+// Each row with what it shows, its sub-rows nested.
+nlohmann::json rowsOf(VLProfileMenuController& c, VLHMenu& menu, const std::vector<std::shared_ptr<VLHMenuItem>>& items) {
   nlohmann::json rows = nlohmann::json::array();
-  for (const auto& item : menu->items()) {
-    const auto& view = item->view();
-    std::string kind = !view                                                   ? item->title()
-                       : view == c.viewUserInfo()                              ? "header"
-                       : c.statusMessageField()->isDescendantOf(view.get()) ? "status"
-                                                                               : "upgrade";
-    rows.push_back({{"row", kind},
+  for (const auto& item : items) {
+    auto badge = std::dynamic_pointer_cast<PVLTextBadge>(item->tailView());
+    rows.push_back({{"row", rowName(c, *item)},
                     {"subtitle", item->subtitleText()},
                     {"tail", item->tailTitleText()},
+                    {"image", item->image()},
+                    {"tailImage", item->tailImage() ? item->tailImage()->name() : ""},
+                    {"badge", badge ? badge->text() : ""},
+                    {"minWidth", item->minWidth()},
                     {"enabled", item->enable()},
                     {"subItems", item->subItems().size()},
-                    {"subOpen", menu->openSubWindowItem() == item}});
+                    {"subOpen", menu.openSubWindowItem() == item},
+                    {"rows", rowsOf(c, menu, item->subItems())}});
   }
+  return rows;
+}
+
+nlohmann::json state(VLProfileMenuController& c) {
+  auto menu = c.profileMenu();
+  nlohmann::json rows = rowsOf(c, *menu, menu->items());
+  auto accounts = c.switchAccountInfoMenu();
+  nlohmann::json accountRows = accounts->shown() ? rowsOf(c, *accounts, accounts->items()) : nlohmann::json::array();
   auto field = c.statusMessageField();
   nlohmann::json events = nlohmann::json::array();
   auto tracked = VLClientV2EventTracker::trackedEventsForTesting();
@@ -56,6 +78,11 @@ nlohmann::json state(VLProfileMenuController& c) {
   return {{"shown", menu->shown()},
           {"corner", menu->anchorCorner()},
           {"rows", rows},
+          {"accountMenu",
+           {{"shown", accounts->shown()}, {"corner", accounts->anchorCorner()}, {"child", accounts->isChildWindow()},
+            {"rows", accountRows}}},
+          {"email", {{"text", c.txtUserEmail()->stringValue()}, {"expanded", c.isEmailExpand()}}},
+          {"creditsPopups", UnifyWebViewStore::shared().openWindows().size()},
           {"header",
            {{"avatar", frame(*c.imgUser())},
             {"name", frame(*c.txtUserInfoName())},
@@ -131,6 +158,26 @@ const bool kProfileMenuOps =
                               }>) &&
     VeltSettingRegisterTabsOp("status-done", run<[](VLProfileMenuController& c, const NSJSONPayload&) {
                                 c.statusMessageField()->performClick();
-                              }>);
+                              }>) &&
+    VeltSettingRegisterTabsOp("profile-menu-state", run<[](VLProfileMenuController&, const NSJSONPayload&) {}>) &&
+    VeltSettingRegisterTabsOp("profile-menu-email", run<[](VLProfileMenuController& c, const NSJSONPayload&) {
+                                c.emailClickButton()->performClick();
+                              }>) &&
+    VeltSettingRegisterTabsOp("profile-menu-credits-updated",
+                              run<[](VLProfileMenuController& c, const NSJSONPayload&) { c.onAICreditInfoUpdated(); }>) &&
+    // Chooses down a path in whichever menu is open; "chosen" says whether the path was there.
+    VeltSettingRegisterTabsOp("menu-choose", [](const nlohmann::json& request) -> nlohmann::json {
+      auto c = controller();
+      if (!c) return {{"error", "no profile menu"}};
+      std::vector<std::string> path;
+      if (auto it = request.find("path"); it != request.end() && it->is_array())
+        for (const auto& part : *it)
+          if (part.is_string()) path.push_back(part.get<std::string>());
+      auto menu = VLHMenu::topShownMenuForTesting();
+      bool chosen = menu && menu->chooseItemAtPathForTesting(path);
+      auto s = state(*c);
+      s["chosen"] = chosen;
+      return s;
+    });
 
 }  // namespace

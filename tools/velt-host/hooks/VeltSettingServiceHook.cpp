@@ -21,6 +21,7 @@
 #include "Setting/Audio/VLSelectChannelsViewController.h"
 #include "Setting/Audio/VLVoicePrintTextView.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
+#include "Starling/VLBaseView.h"
 #include "SettingDialog/Widgets/VLErrorInfoCell.h"
 #include "AppKit/NSLevelIndicator.h"
 #include "SettingDialog/VLSettingMgr.h"
@@ -132,6 +133,9 @@ std::shared_ptr<VLSelectChannelsViewController> channelsDialog() {
 }
 
 std::shared_ptr<VLVoicePrintViewController> voicePrintDialog() {
+  // The one on the Settings window first: the My Account page opens its own.
+  if (auto shown = std::dynamic_pointer_cast<VLBaseView>(VLSettingMgr::shared()->alertView()))
+    if (auto dialog = std::dynamic_pointer_cast<VLVoicePrintViewController>(shown->controller())) return dialog;
   auto controller = VLVUISettingMgr::shared()->audioController();
   return controller ? controller->voicePrintVewCtrl() : nullptr;
 }

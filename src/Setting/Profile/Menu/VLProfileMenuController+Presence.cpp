@@ -14,6 +14,7 @@
 #include "Heron/IMUserStatus.h"
 #include "Osprey/IVLMainTabsMgr.h"
 #include "Osprey/IVLPTRouterCenter.h"
+#include "Setting/Profile/Menu/VLProfileMenuController+Internal.h"
 #include "Setting/Profile/Menu/VLProfileMenuController.h"
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
 #include "SettingDialog/IVLSettingWindow.h"
@@ -22,10 +23,11 @@
 #include "Wren/VLChatMessenger.h"
 #include "Wren/VLStringConvert.h"
 
+using namespace vl_profile_menu;
+
 namespace {
 enum VLPresenceCode : unsigned { kPresenceAway = 1, kPresenceAvailable = 3, kPresenceBusy = 5, kPresenceOutOfOffice = 6 };
 enum VLWorkLocation : std::int64_t { kWorkLocationNone = 0, kWorkLocationOffice = 1, kWorkLocationRemote = 2 };
-constexpr std::int32_t kEventTypeAction = 19;
 constexpr std::int32_t kEventPresence = 707, kLocationPresence = 320;
 constexpr std::int32_t kEventWorkLocation = 708, kLocationWorkLocation = 321;
 constexpr std::int32_t kEventStatusMessage = 726, kLocationStatusMessage = 332;
@@ -47,16 +49,6 @@ std::string fillCounts(const std::string& format, std::initializer_list<long lon
     }
   }
   return out;
-}
-
-template <class P>
-std::shared_ptr<P> hostSingleton() {
-  return VLRouterCenter::shared().singletonForProtocol<P>();
-}
-template <class P>
-std::shared_ptr<P> mainAppSingleton() {
-  auto router = hostSingleton<IVLPTRouterCenter>();
-  return router ? router->singletonForProtocol<P>() : nullptr;
 }
 }  // namespace
 

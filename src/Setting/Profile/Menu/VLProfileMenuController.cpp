@@ -84,23 +84,13 @@ void VLProfileMenuController::wireViews() {
     auto self = weak.lock();
     if (self && self->isStatusMessageEditable()) self->showSetPersonalNoteViewController();
   });
-}
-
-std::shared_ptr<VLHMenu> VLProfileMenuController::updatedMenu() {
-  receiveCallItem_.reset();
-  std::vector<std::shared_ptr<VLHMenuItem>> items;
-  layoutViewUserInfo();
-  auto header = VLHMenuItem::itemWithView(viewUserInfo_);
-  viewUserInfo_->setEnclosingMenu(profileMenu_);
-  items.push_back(header);
-  auto status = VLHMenuItem::itemWithView(std::static_pointer_cast<NSView>(statusMessageView_));
-  statusMessageField_->setEnclosingMenu(profileMenu_);
-  statusMessageField_->setEnclosingHMenuItem(status);
-  items.push_back(status);
-  if (isCurrentCanUpgrade())
-    items.push_back(VLHMenuItem::itemWithView(std::static_pointer_cast<NSView>(viewUpgrade_)));
-  profileMenu_->setItems(std::move(items));
-  return profileMenu_;
+  emailClickButton_->setAction([weak](NSControl&) {
+    if (auto self = weak.lock()) self->onEmailClicked();
+  });
+  if (auto button = viewUpgrade_->button())
+    button->setAction([weak](NSControl&) {
+      if (auto self = weak.lock()) self->onBuyLicense();
+    });
 }
 
 void VLProfileMenuController::popupAtPosition(NSPoint position, const std::shared_ptr<NSView>& inView,

@@ -10,6 +10,7 @@
 #include "App/VLReceiveCallSettingAPI.h"
 #include "App/VLSIPCallHelperProtocol.h"
 #include "AppKit/NSTextFieldDelegate.h"
+#include "AppKit/NSColor.h"
 #include "Foundation/NSObject.h"
 #include "Setting/Profile/Menu/IVLProfileMenuController.h"
 #include "Starling/VLHMenu.h"
@@ -48,7 +49,7 @@ class VLProfileMenuController : public NSObject,
   // IVLProfileMenuController
   void popupAtPosition(NSPoint position, const std::shared_ptr<NSView>& inView, unsigned anchorCorner) override;
   void close() override;
-  void onAICreditInfoUpdated() override {}
+  void onAICreditInfoUpdated() override;
   bool shown() const override;
   bool isStatusMessageEditable() const override { return statusMessageEditable_; }
   void setIsStatusMessageEditable(bool editable) override { statusMessageEditable_ = editable; }
@@ -73,6 +74,12 @@ class VLProfileMenuController : public NSObject,
   // VLReceiveCallSettingResult
   void reloadConfigList(const std::vector<std::shared_ptr<VLHMenuItem>>& items) override;
 
+  // VLLoginProtocol: the menus and the credits popup close.
+  void willLogout() override;
+  // VLSIPCallHelperProtocol
+  void onReceiveCallSettingUpdated(bool successful) override;
+  void onFeatureOptionChanged(std::int64_t option, bool status) override;
+
   // Refresh of an open menu; the shared-calls sub-window reopens.
   void reloadSubItemsAndTitle();
   void showSubItem();
@@ -95,6 +102,47 @@ class VLProfileMenuController : public NSObject,
   void checkSysLockStatus();
   void updateisStatusMessageEditable();
   void showSetPersonalNoteViewController();
+
+  // The other rows' actions: each hands the choice to the host and reports
+  // its usage event.
+  void onMyProfile();
+  void onPlansBilling();
+  void onBuyLicense();
+  void onCopyMyChatLinkButtonClick();
+  void onEmailClicked();
+  void onCallForwardingSwitchClick();
+  void onMitelCallForwardingSwitchClick();
+  void onAICreditsClicked();
+  void onCheckUpdates();
+  void openReleaseNotes();
+  void onHelp();
+  void onCrewlinkHelp();
+  void onVeltCommunity();
+  void onAbout();
+  void onReport();
+  void onDiagnostic();
+  void onGiveFeedback();
+  void onSubmitVeltiefeedback();
+  void onDownloadMobileApp();
+  void onShowPreference();
+  // The sender must be a menu item with a title.
+  void onSetDGUpdateChannel(const NSObject* sender);
+  void onSetHistoryChannel(const NSObject* sender);
+  // Bound to nothing in the menu.
+  void onToggleWindowCompress(const NSObject* sender);
+  void onMaskEmailButtonClick();
+
+  // The host's answer; 1 without the main application service.
+  static std::int32_t navWebWithDefaultBrowser(std::int32_t pageType, const std::string& inputUrl);
+  static std::optional<std::string> getMyJid();
+  static bool isEnableMaskInfo();
+  static std::optional<std::string> maskSensitiveInfowithString(const std::optional<std::string>& text);
+  // Fills the e-mail label; the slots, when given, learn whether masking is
+  // on and whether the sign-in was by phone number.
+  void updateEmailAndEnableMask(bool* enableMask, bool* isPhoneNumber);
+  static NSColor aiCreditsValueColorForUsed(double used, double total);
+  // The "Dogfood" row with its channels; nil without the updater.
+  std::shared_ptr<VLHMenuItem> dogfoodUpdateChannelItem();
 
   using Action = std::function<void(VLProfileMenuController&, const NSControl& sender)>;
   // An icon button with the image's hover and pressed forms, sending the
@@ -123,7 +171,8 @@ class VLProfileMenuController : public NSObject,
   void setReceiveCallItem(std::shared_ptr<VLHMenuItem> item) { receiveCallItem_ = std::move(item); }
   bool bSelectCallItem() const { return selectCallItem_; }
   bool isEmailExpand() const { return emailExpand_; }
-  void setIsEmailExpand(bool expand) { emailExpand_ = expand; }
+  void setIsEmailExpand(bool expand);
+  bool maskEmail() const { return maskEmail_; }
   const std::string& initialStatusMessageString() const { return initialStatusMessage_; }
   void setInitialStatusMessageString(std::string text) { initialStatusMessage_ = std::move(text); }
 
@@ -135,8 +184,27 @@ class VLProfileMenuController : public NSObject,
   void initUpgradeRow();
   // The views' blocks and targets, which need the controller's own pointer.
   void wireViews();
-  // Places the header, status and upgrade rows until the full item list lands.
+  // The build: every row from the host's state now.
   std::shared_ptr<VLHMenu> updatedMenu();
+  using ItemAction = void (VLProfileMenuController::*)();
+  // A titled row (a key, localised) whose action goes to this controller.
+  std::shared_ptr<VLHMenuItem> actionItem(const std::string& title, ItemAction action, const std::string& image = {});
+  std::shared_ptr<VLHMenuItem> senderItem(const std::string& title, void (VLProfileMenuController::*action)(const NSObject*));
+  void addHeaderRow(std::vector<std::shared_ptr<VLHMenuItem>>& items);
+  void addMiddleRows(std::vector<std::shared_ptr<VLHMenuItem>>& items);
+  void addHostRows(std::vector<std::shared_ptr<VLHMenuItem>>& items);
+  std::shared_ptr<VLHMenuItem> presenceItem(const std::shared_ptr<VLHMenuItem>& dnd);
+  std::vector<std::shared_ptr<VLHMenuItem>> presenceSubItems(const std::shared_ptr<VLHMenuItem>& dnd);
+  std::shared_ptr<VLHMenuItem> dndItem();
+  std::shared_ptr<VLHMenuItem> statusRow();
+  std::shared_ptr<VLHMenuItem> workLocationItem();
+  std::shared_ptr<VLHMenuItem> profileItem();
+  std::shared_ptr<VLHMenuItem> chatLinkItem();
+  std::shared_ptr<VLHMenuItem> aiCreditsItem();
+  std::shared_ptr<VLHMenuItem> sharedCallsItem();
+  std::shared_ptr<VLHMenuItem> helpItem();
+  bool showsEmployeeFeedback() const;
+  void trackAction(std::int32_t name, std::int32_t location);
   void postPresence(unsigned code);
   void setWorkLocation(std::int64_t code);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "Starling/VLBaseView.h"
 #include "Starling/VLHMenu.h"
@@ -35,6 +36,9 @@ class VLProfileMenuUserInfoView : public VLBaseView, public VLHMenuItemSelectabl
   void setOnExpandSubmenu(std::function<void()> block) { onExpand_ = std::move(block); }
   void setOnCollapseSubmenu(std::function<void()> block) { onCollapse_ = std::move(block); }
   void setEnclosingMenu(std::weak_ptr<VLHMenu> menu) { menu_ = std::move(menu); }
+  // What VoiceOver reads as the row's value: name, pronoun and e-mail.
+  const std::string& accessibilityValueDescription() const { return valueDescription_; }
+  void setAccessibilityValueDescription(std::string text) { valueDescription_ = std::move(text); }
 
  private:
   bool selected_ = false;
@@ -43,4 +47,5 @@ class VLProfileMenuUserInfoView : public VLBaseView, public VLHMenuItemSelectabl
   std::weak_ptr<VLButton> emailButton_;
   std::function<void()> onExpand_, onCollapse_;
   std::weak_ptr<VLHMenu> menu_;
+  std::string valueDescription_;
 };

@@ -232,10 +232,3 @@ void VLSettingAccountViewController::mouseExitedView(NSView*) {
   VL_CHECK_MAIN_THREAD();
   if (tabDeviceList_) VLTableClearRowHover(*tabDeviceList_);
 }
-
-// The enrolment status commands come from any thread; their handling comes
-// with the enrolment. Every command is taken, as the host tells every target.
-bool VLSettingAccountViewController::onConfStatusChanged(std::int32_t cmd, std::int32_t params) {
-  VLSettingLog("cmd = %d, params = %d", cmd, params);
-  return true;
-}

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "App/HostEventProtocols.h"
+#include "App/IPTEventTrackerService.h"
 #include "App/VLMessengerUISinkProtocol.h"
 #include "AppKit/NSColor.h"
 #include "AppKit/NSFont.h"
@@ -48,6 +49,10 @@ class VLTableScrollView;
 class VLSettingAccountTab;
 class VLTableView;
 class VLTextLabel;
+class VLAlertPanel;
+class VLAlertWindowHost;
+class VLVideoRecognitionWebView;
+class VLVoicePrintViewController;
 
 // The My Account page: its router targets and listeners, the appearance and
 // relayout steps, the account buttons, the coach-mark timer relay and the
@@ -56,8 +61,10 @@ class VLTextLabel;
 // appearance and relayout rebuilds the views; placing a view replaces its
 // constraints, and the page records constraints only (nothing here runs the
 // layout evaluator); the sessions list (+Sessions.cpp), the older device
-// list (+DeviceList.cpp) and the encryption entrance (+Encrypt.cpp). Main
-// thread only, but for the sessions list's loading job.
+// list (+DeviceList.cpp), the encryption entrance (+Encrypt.cpp) and the
+// enrolment flows (+Enrolment.cpp) with their events (+EnrolmentEvents.cpp).
+// Main thread only, but for the sessions list's loading job and the
+// settings service's and meeting's events, which move to the main queue.
 class VLSettingAccountViewController : public VLSettingItemViewController,
                                        public VLEditAvatarPanelDelegate,
                                        public VLPSAudioStatusProtocol,
@@ -117,8 +124,14 @@ class VLSettingAccountViewController : public VLSettingItemViewController,
   void mouseMovedOnView(NSView* view) override;
   void mouseExitedView(NSView* view) override;
 
-  // VLMeetingProtocol: the enrolment status commands, 318 and 319.
+  // VLMeetingProtocol: the enrolment status commands, 318 and 319, from
+  // any thread; answered YES at once, handled on the main queue.
   bool onConfStatusChanged(std::int32_t cmd, std::int32_t params) override;
+  // VLPSAudioStatusProtocol, from the service's thread; handled on the main queue.
+  void psSpkEmbInfoChanged(bool manual, bool exist) override;
+  void psManualSpkEmbStatusChanged(bool status) override;
+  void psSmartRecognitionSettingChanged() override;
+  void psOrchardSNTSettingChanged() override;
 
   // Header views.
   const std::shared_ptr<VLPTRoundImageView>& avatarImageView() const { return avatarImageView_; }
@@ -238,14 +251,37 @@ class VLSettingAccountViewController : public VLSettingItemViewController,
   void deleteImageButtonActionWithSender(NSControl& sender);
   void uploadVoiceButtonActionWithSender(NSControl& sender);
   void deleteVoiceButtonActionWithSender(NSControl& sender);
-  // The enrolment operations behind the section's buttons and banners; the
-  // enrolment flows fill them.
-  virtual void uploadVideoImage() {}
-  virtual void deletVideoImage() {}
-  virtual void updateVoiceRecording() {}
-  virtual void deletVoiceRecording() {}
-  virtual void showSmartRecognitionImageDisclaimer() {}
-  virtual void reuseVoiceRecordingForOthers() {}
+  // The enrolment operations behind the section's buttons and banners (+Enrolment.cpp).
+  virtual void uploadVideoImage();
+  virtual void deletVideoImage();
+  virtual void updateVoiceRecording();
+  virtual void deletVoiceRecording();
+  virtual void showSmartRecognitionImageDisclaimer();
+  virtual void reuseVoiceRecordingForOthers();
+
+  // Enrolment (+Enrolment.cpp): the page, the dialog and the one alert panel
+  // of the section, each made on first use and kept.
+  const std::shared_ptr<VLVideoRecognitionWebView>& videoRecognitionWebview();
+  const std::shared_ptr<VLVoicePrintViewController>& voicePrintVewCtrl();
+  const std::shared_ptr<VLAlertPanel>& personalizedVoicePrivicy();
+  void downloadNebulonForPersonalVoice();
+  void onVoicePrint() { recordVoicePrint(); }
+  void recordVoicePrint();
+  void showVoicePrintResultIfNeed();
+  void voicePrintAnalyseCallback(std::uint32_t status);
+  void onDeleteVoiceRecognition();
+  void showAudioRecognitionDisclaimer();
+  void agreeAudioSmartRecognitionDisclaimer();
+  void showSmartRecognitionVoiceDisclaimer();
+  void reuseImageForSmartRecognition();
+  void reuseSNTImageSuccess();
+  void enrollmentVoiceSuccess();
+  void enrollmentVoiceCallback(std::int32_t status);
+  void enrollmentImageCallback(std::int32_t status);
+  void handleSmartRecognitionSettingChanged();
+  void onSmartRecognitionSettingChanged();
+  static VNoticeInteractInfo_s defaultAudioSettingInteract();
+  static void trackingNoticeInteract(VNoticeInteractInfo_s info);
 
   // Signed-in sessions list (+Sessions.cpp). Each load carries a number: a
   // hand-off older than the newest load started is dropped.
@@ -299,6 +335,14 @@ class VLSettingAccountViewController : public VLSettingItemViewController,
 
  private:
   void closeDownloadSmartRecognitionPanel();
+  // Enrolment: one alert of the section on the shared panel.
+  struct SectionAlert;
+  void showSectionAlert(const SectionAlert& alert);
+  // The account tab is showing; the page's window as an alert host.
+  static bool isTabShowing();
+  VLAlertWindowHost* windowAttachment();
+  // Runs the event's work on the main queue, in arrival order, while the page lives.
+  void onMainQueue(std::function<void(VLSettingAccountViewController&)> work);
   // Layout.
   void layoutMultiLogin();
   void layoutSingleLogin();
@@ -351,4 +395,8 @@ class VLSettingAccountViewController : public VLSettingItemViewController,
   std::shared_ptr<VLHelpButton> videoHelpBtn_, voiceHelpBtn_;
   std::shared_ptr<PVLBannerView> videoBannerView_, voiceBannerView_;
   std::shared_ptr<VLButton> uploadImageButton_, deleteImageButton_, uploadVoiceButton_, deleteVoiceButton_;
+
+  std::shared_ptr<VLVideoRecognitionWebView> videoRecognitionWebview_;
+  std::shared_ptr<VLVoicePrintViewController> voicePrintVewCtrl_;
+  std::shared_ptr<VLAlertPanel> personalizedVoicePrivicy_;
 };

@@ -13,6 +13,7 @@
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorItemModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/View/Studio/VLVirtualEffectsColorSwatchTile.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
 // Style tiles are effects tiles; a tile over a record that is no item
@@ -75,7 +76,8 @@ class VLStudioEffectTile : public VLStudioEffectTileItem<Model>, public VLStudio
 
 // Eyebrows and moustache styles.
 class VLVirtualEffectsCollectionViewStudioEffectItem : public VLStudioEffectTile<VLVirtualEffectsItemModelBase> {};
-class VLSTVirtualEffectsCollectionViewStudioEffectItem : public VLStudioEffectTile<VLVirtualEffectsItemModelBase> {};
+class VLSTVirtualEffectsCollectionViewStudioEffectItem
+    : public VLSTVirtualEffectsTileCopy<VLStudioEffectTile<VLVirtualEffectsItemModelBase>> {};
 
 // Colour swatches.
 class VLVECollectionViewColorItem : public VLVirtualEffectsColorSwatchTile {};

@@ -2,7 +2,9 @@
 
 #include "App/EventTrackerControls.h"
 #include "ProfileMenuTestSupport.h"
+#include "Setting/Profile/Menu/VLProfileMenuPersonalNoteView.h"
 #include "Setting/Profile/Menu/VLProfileMenuUserInfoView.h"
+#include "Setting/Profile/Menu/VLUpgradeView.h"
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
 #include "Setting/Profile/Menu/VLStatusMessageLimit.h"
 
@@ -27,10 +29,12 @@ TEST_F(ProfileMenuTest, OpeningTracksRequestsCreditsAndAlwaysHangsFromCornerTwo)
   EXPECT_EQ(events(), (Events{{705, 2, 21}, {705, 2, 21}, {705, 2, 21}}));
   EXPECT_EQ(host_.calls, (std::vector<std::string>{"upgrade 2 YES", "upgrade 2 YES", "upgrade 2 YES"}));
   EXPECT_EQ(callAPI_->settingResult().get(), static_cast<VLReceiveCallSettingResult*>(controller().get()));
-  // Header, status and upgrade rows.
+  // The header first, the status row under the presence row, the upgrade row last.
   auto items = controller()->profileMenu()->items();
-  ASSERT_EQ(items.size(), 3u);
+  ASSERT_GE(items.size(), 3u);
   EXPECT_EQ(items[0]->view(), controller()->viewUserInfo());
+  EXPECT_EQ(items[2]->view(), std::static_pointer_cast<NSView>(controller()->statusMessageView()));
+  EXPECT_EQ(items.back()->view(), std::static_pointer_cast<NSView>(controller()->viewUpgrade()));
 }
 
 TEST_F(ProfileMenuTest, ReopeningClosesTheShownMenuFirst) {

@@ -125,8 +125,7 @@ TEST_F(ProfileMenuTest, UpgradeRowStacksItsButtonAndTextsAndHandsTheKeyboardToIt
   open();
   auto row = controller()->viewUpgrade();
   auto menu = controller()->profileMenu();
-  ASSERT_EQ(menu->items().size(), 3u);
-  ASSERT_EQ(menu->items()[2]->view(), row);
+  ASSERT_EQ(menu->items().back()->view(), row);
   auto button = row->button();
   ASSERT_TRUE(button);
   ASSERT_EQ(row->subviews().size(), 3u);
@@ -149,9 +148,9 @@ TEST_F(ProfileMenuTest, UpgradeRowStacksItsButtonAndTextsAndHandsTheKeyboardToIt
   EXPECT_EQ(row->frame().height(), second->frame().maxY() + 10);
 
   auto window = menu->rootWindow();
-  menu->selectItemForTesting(menu->items()[2], false);
+  menu->selectItemForTesting(menu->items().back(), false);
   EXPECT_EQ(window->firstResponder(), nullptr);
-  menu->selectItemForTesting(menu->items()[2], true);
+  menu->selectItemForTesting(menu->items().back(), true);
   EXPECT_EQ(window->firstResponder(), button);
 }
 
@@ -173,7 +172,7 @@ TEST_F(ProfileMenuTest, SelectingTheStatusRowFocusesTheFieldUnlessVoiceOverRuns)
   for (auto k : {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}}) {
     window->makeFirstResponder(nullptr);
     NSApplication::shared().setVoiceOverRunningForTesting(k.voiceOver);
-    menu->selectItemForTesting(menu->items()[1], k.selected);
+    menu->selectItemForTesting(menu->items()[2], k.selected);  // under the presence row
     EXPECT_EQ(row->selected(), k.selected);
     EXPECT_EQ(vlIsFirstResponder(*field), k.focused) << k.voiceOver << k.selected;
   }
@@ -257,7 +256,7 @@ TEST_F(ProfileMenuTest, StatusFieldRunsItsBlockOnlyFromAnEnabledRow) {
   open();
   auto field = controller()->statusMessageField();
   auto menu = controller()->profileMenu();
-  auto row = menu->items()[1];
+  auto row = menu->items()[2];  // under the presence row
   ASSERT_EQ(row->view()->subviews()[0]->subviews()[0], field);
 
   for (std::uint16_t key : {49, 36}) field->keyDown(NSEvent::keyDown(key));

@@ -2,6 +2,7 @@
 
 #include "App/AccountHostControls.h"
 #include "ProfileMenuTestSupport.h"
+#include "Setting/Profile/Menu/VLUpgradeView.h"
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
 #include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/Controls.h"
@@ -101,7 +102,8 @@ TEST_F(ProfileMenuTest, UpgradeTrackingOnlyWhenTheAccountCanUpgrade) {
     app_controls::ptAppFacts().canUpgrade = canUpgrade;
     open();
     EXPECT_EQ(host_.calls, canUpgrade ? Calls{"upgrade 2 YES"} : Calls{}) << canUpgrade;
-    EXPECT_EQ(controller()->profileMenu()->items().size(), canUpgrade ? 3u : 2u);
+    auto last = controller()->profileMenu()->items().back()->view();
+    EXPECT_EQ(last == std::static_pointer_cast<NSView>(controller()->viewUpgrade()), canUpgrade != 0);
   }
 }
 

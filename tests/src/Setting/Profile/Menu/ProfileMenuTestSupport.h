@@ -20,6 +20,7 @@
 #include "Kestrel/VLClientV2EventTracker.h"
 #include "Osprey/IVLMainTabsMgr.h"
 #include "Osprey/IVLPTRouterCenter.h"
+#include "Osprey/IVLPTUserAvatarMgr.h"
 #include "Setting/Profile/Menu/VLProfileMenuController.h"
 #include "Starling/VLRouterCenter.h"
 #include "support/TaskEnvironment.h"
@@ -105,6 +106,18 @@ class FakeTabs : public IVLMainTabsMgr {
   ProfileMenuHost& h_;
 };
 
+// The signed-in user with chat on, so the menu has its status row.
+class FakeUserAvatar : public IVLPTUserAvatarMgr {
+ public:
+  std::optional<std::string> getUserName() override { return std::nullopt; }
+  std::optional<std::string> getEmail() override { return std::nullopt; }
+  std::int32_t getLoginType() override { return 0; }
+  bool IMEnable() override { return true; }
+  bool isIMChatEnabled() override { return false; }
+  bool isAccountChatDisable() override { return false; }
+  bool isEnableShowPlansBilling() override { return false; }
+};
+
 class FakeMainRouter : public IVLPTRouterCenter {
  public:
   explicit FakeMainRouter(ProfileMenuHost& h)
@@ -114,12 +127,14 @@ class FakeMainRouter : public IVLPTRouterCenter {
   std::shared_ptr<void> singletonForType(std::type_index protocol) override {
     if (protocol == typeid(IVLPresenceMgr)) return presence_;
     if (protocol == typeid(IVLMainTabsMgr)) return tabs_;
+    if (protocol == typeid(IVLPTUserAvatarMgr)) return avatar_;
     return nullptr;
   }
 
  private:
   std::shared_ptr<FakePresence> presence_;
   std::shared_ptr<FakeTabs> tabs_;
+  std::shared_ptr<FakeUserAvatar> avatar_ = std::make_shared<FakeUserAvatar>();
 };
 
 class ProfileMenuTest : public ::testing::Test {

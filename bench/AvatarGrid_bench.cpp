@@ -1,0 +1,96 @@
+// The avatar editor's grid: filling it with 64 element records whose
+// thumbnails are real 112 x 112 PNG files (each file decoded once, as its
+// cell first shows), and refilling it from the same records, which reads no
+// file. The decoded-pixel counter says how often each thumbnail was decoded.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppKit/NSWindow.h"
+#include "Avatar/Editor/VLHumanAvatarElementView.h"
+#include "Foundation/NSPathUtilities.h"
+#include "ImageIO/ImageIO.h"
+#include "ImageIO/ImageIOSource.h"
+#include "Starling/VLConstraintMaker.h"
+#include "support/TaskEnvironment.h"
+
+namespace {
+
+constexpr int kRecords = 64;
+constexpr std::uint32_t kSide = 112;
+
+class Editor : public VLHumanAvatarElementViewDelegate {
+ public:
+  std::vector<std::shared_ptr<VLHumanAvatarElementModel>> datasInElementView(VLHumanAvatarElementView&) override {
+    return records;
+  }
+  std::vector<std::shared_ptr<VLHumanAvatarElementModel>> records;
+};
+
+// The host's records, each with a busy thumbnail of its own.
+std::vector<velt_data::Custom3DAvatarElement_s> hostRecords(const std::filesystem::path& dir) {
+  std::vector<velt_data::Custom3DAvatarElement_s> records;
+  for (int i = 0; i < kRecords; ++i) {
+    auto path = (dir / ("element-" + std::to_string(i) + ".png")).string();
+    ImageIOBitmap picture{kSide, kSide, std::vector<std::uint8_t>(std::size_t{kSide} * kSide * 4)};
+    for (std::size_t p = 0; p < picture.rgba.size(); ++p) picture.rgba[p] = static_cast<std::uint8_t>((p + i) * 7 % 251);
+    ImageIOWritePNG(picture, path);
+    records.push_back({{11, i + 1}, 0, "Element " + std::to_string(i + 1), path});
+  }
+  return records;
+}
+
+struct Grid {
+  std::shared_ptr<NSWindow> window = NSWindow::make({{0, 0}, {496, 606}}, NSWindowStyleMaskTitled);
+  std::shared_ptr<Editor> editor = std::make_shared<Editor>();
+  std::shared_ptr<VLHumanAvatarElementView> view = VLHumanAvatarElementView::initWithIconSize({60, 60});
+  Grid() {
+    view->setDelegate(editor);
+    view->setFrame({{0, 0}, {496, 606}});
+    window->contentView()->addSubview(view);
+    vl_layoutConstraints(view);
+  }
+};
+
+void BM_AvatarGridFill(benchmark::State& state) {
+  TaskEnvironment env;
+  auto host = hostRecords(env.tempDirectory());
+  Grid grid;
+  std::uint64_t decoded = 0;
+  for (auto _ : state) {
+    grid.editor->records.clear();
+    for (const auto& record : host)
+      grid.editor->records.push_back(VLHumanAvatarElementModel::itemWithAvatarElement(&record));
+    auto before = ImageIODecodedPixelCount();
+    grid.view->reloadData();
+    decoded += ImageIODecodedPixelCount() - before;
+  }
+  state.counters["decodes per thumbnail"] =
+      static_cast<double>(decoded) / (static_cast<double>(state.iterations()) * kRecords * kSide * kSide);
+}
+BENCHMARK(BM_AvatarGridFill)->Unit(benchmark::kMillisecond);
+
+void BM_AvatarGridRefill(benchmark::State& state) {
+  TaskEnvironment env;
+  auto host = hostRecords(env.tempDirectory());
+  Grid grid;
+  for (const auto& record : host)
+    grid.editor->records.push_back(VLHumanAvatarElementModel::itemWithAvatarElement(&record));
+  grid.view->reloadData();
+  std::uint64_t decoded = 0;
+  for (auto _ : state) {
+    auto before = ImageIODecodedPixelCount();
+    grid.view->reloadData();
+    grid.view->updateAllItems();
+    decoded += ImageIODecodedPixelCount() - before;
+  }
+  state.counters["decoded pixels"] = static_cast<double>(decoded);
+}
+BENCHMARK(BM_AvatarGridRefill)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Avatar/Editor/VLHumanAvatarCollectionViewItemDelegateBase.h"
+#include "Avatar/Editor/VLHumanAvatarMgr.h"
+
+class VLHumanAvatarCollectionViewItemDelegate : public VLHumanAvatarCollectionViewItemDelegateBase<VLHumanAvatarTraits> {};

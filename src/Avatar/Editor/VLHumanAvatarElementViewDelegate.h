@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Avatar/Editor/VLHumanAvatarElementViewDelegateBase.h"
+#include "Avatar/Editor/VLHumanAvatarMgr.h"
+
+class VLHumanAvatarElementViewDelegate : public VLHumanAvatarElementViewDelegateBase<VLHumanAvatarTraits> {};

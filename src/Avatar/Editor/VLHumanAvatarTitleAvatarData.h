@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Avatar/Editor/VLHumanAvatarMgr.h"
+#include "Avatar/Editor/VLHumanAvatarTitleAvatarDataBase.h"
+
+class VLHumanAvatarTitleAvatarData : public VLHumanAvatarTitleAvatarDataBase<VLHumanAvatarTraits> {};

@@ -1,0 +1,27 @@
+#include "Avatar/Editor/VLSTHumanAvatarMgr.h"
+
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "ps/IPSVideo3dAvatarConfig.h"
+
+namespace {
+ps::IPSVideo3dAvatarConfig* avatarConfig() {
+  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
+  return app ? app->ipsVideo3dAvatarConfig() : nullptr;
+}
+}  // namespace
+
+std::optional<int> VLSTHumanAvatarTraits::elementDataReady(const velt_data::Custom3DAvatarElementId& id) {
+  auto* config = avatarConfig();
+  return config ? std::optional<int>(config->IsCustom3dAvatarElementDataReady(id)) : std::nullopt;
+}
+
+std::optional<int> VLSTHumanAvatarTraits::elementDownloading(const velt_data::Custom3DAvatarElementId& id) {
+  auto* config = avatarConfig();
+  return config ? std::optional<int>(config->IsDownloadingCustom3dAvatarElement(id)) : std::nullopt;
+}
+
+std::optional<int> VLSTHumanAvatarTraits::downloadElement(const velt_data::Custom3DAvatarElementId& id) {
+  auto* config = avatarConfig();
+  return config ? std::optional<int>(config->DownloadCustom3dAvatarElement(id)) : std::nullopt;
+}

@@ -1,0 +1,4 @@
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionAnimalAvatarViewModel.h"
+
+template class VLVirtualEffectsAnimalAvatarSection<VLSTVirtualEffectsCollectionViewModel,
+                                                   VLSTVirtualEffectsCollectionItemAvatarModel, VLSTHumanAvatarBackend>;

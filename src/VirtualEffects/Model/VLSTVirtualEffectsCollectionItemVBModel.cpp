@@ -1,0 +1,4 @@
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
+
+template class VLVirtualEffectsVBModel<VLSTVirtualEffectsCollectionItemModel, IVLSTVirtualEffectsMgr,
+                                       VLSTVEServiceBackend>;

@@ -1,0 +1,3 @@
+#include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
+
+template class VLVirtualEffectsVBViewModel<VLSTVirtualEffectsCollectionVBViewModelTraits>;

@@ -1,0 +1,3 @@
+#include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
+
+template class VLVirtualEffectsVBModel<VLVECollectionItemModel, IVLVirtualEffectsMgr, VLVEConferenceBackend>;

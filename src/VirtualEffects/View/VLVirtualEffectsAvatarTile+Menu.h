@@ -1,0 +1,175 @@
+#pragma once
+
+// The avatar tile's edit menu and what its entries do; included by
+// VLVirtualEffectsAvatarTile.h.
+
+#include "AppKit/NSCollectionView.h"
+#include "Foundation/VLThreadCheck.h"
+#include "Starling/NSImage+VLBitmapImageRep.h"
+#include "Starling/NSImage+VLThumbnail.h"
+#include "Starling/VLAlertWindowHost.h"
+#include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
+
+// Pops the menu up under the clicked button, in the collection view, as a
+// child of its window.
+template <class Model, class Store>
+void VLVirtualEffectsAvatarTile<Model, Store>::onEditButton(NSView& sender) {
+  VL_CHECK_MAIN_THREAD();
+  if (editModeMenu_) editModeMenu_->close();
+  editModeMenu_ = getEditModeMenu();
+  if (!editModeMenu_) return;
+  auto list = collectionView();
+  auto parent = sender.superview();
+  NSPoint origin = sender.frame().origin;
+  if (parent) origin = parent->convertPointToView(origin, list.get());
+  origin.y -= kMenuDrop;
+  editModeMenu_->popupAtPosition(origin, list, kMenuAnchorCorner, true);
+}
+
+template <class Model, class Store>
+std::shared_ptr<VLHMenu> VLVirtualEffectsAvatarTile<Model, Store>::getEditModeMenu() {
+  auto item = model();
+  if (!item) return nullptr;
+  auto menu = std::make_shared<VLHMenu>();
+  auto weak = weakSelf(this);
+  auto entry = [&](const char* title, void (VLVirtualEffectsAvatarTile::*action)()) {
+    auto row = VLHMenuItem::itemWithTitle(localizedString(title));
+    row->setAction([weak, action] {
+      if (auto self = weak.lock()) ((*self).*action)();
+    });
+    return row;
+  };
+  if (item->itemType() == kVLVEAvatarCartoon) {
+    auto edit = entry(kEdit, &VLVirtualEffectsAvatarTile::onEditMenuActionEdit);
+    edit->setEnable(item->dataReady());
+    menu->addItem(edit);
+    auto duplicate = entry(kDuplicate, &VLVirtualEffectsAvatarTile::onEditMenuActionDuplicate);
+    duplicate->setEnable(humanAvatarCount() < kCartoonLimit);
+    if (!duplicate->enable()) duplicate->setToolTip(localizedString(kReachLimitTip));
+    menu->addItem(duplicate);
+    menu->addItem(VLHMenuItem::separatedItem());
+  }
+  menu->addItem(entry(kDelete, &VLVirtualEffectsAvatarTile::onEditMenuActionDelete));
+  return menu;
+}
+
+// Opens the editor once the avatar's data is here; else fetches it and
+// redraws this tile.
+template <class Model, class Store>
+void VLVirtualEffectsAvatarTile<Model, Store>::onEditMenuActionEdit() {
+  auto item = model();
+  if (!item) return;
+  if (!item->dataReady()) {
+    item->startDownloadData();
+    if (auto list = collectionView()) list->reloadItemsAtIndexPaths({indexPath()});
+    return;
+  }
+  if (!isValid(item->custom3DAvatarId())) return;
+  if (auto d = delegate()) d->collectionViewAvatarItemShowHumanAvatarWindow(*this, item);
+}
+
+// A copy of the look with a thumbnail file of its own: the source's file
+// read again (through the checked reader), or one drawn from the look.
+template <class Model, class Store>
+void VLVirtualEffectsAvatarTile<Model, Store>::onEditMenuActionDuplicate() {
+  auto item = model();
+  if (!item || !isValid(item->custom3DAvatarId())) return;
+  auto record = Store::cartoonById(item->custom3DAvatarId());
+  if (!record) return;
+  std::string path;
+  if (!record->thumbPath.empty()) {
+    auto image = vl_thumbnailWithContentsOfURL(record->thumbPath, kThumbnailPixels);
+    auto bitmap = image ? vlBitmapImageRep(*image) : nullptr;
+    if (bitmap) path = Store::saveImage(bitmap);
+  } else {
+    path = Store::renderThumbnail(record->component);
+  }
+  Store::createCartoon(record->component, path);
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Store::Manager>()) manager->reloadDataIfNeed();
+}
+
+template <class Model, class Store>
+void VLVirtualEffectsAvatarTile<Model, Store>::onEditMenuActionDelete() {
+  if (!checkPopDeleAvatarAlertIfNeed()) deleteAvatarItem();
+}
+
+// Asks only before the avatar in use goes, as the copy decides; a fresh
+// panel each time, attached to the page's window, or its own in a host page.
+template <class Model, class Store>
+bool VLVirtualEffectsAvatarTile<Model, Store>::checkPopDeleAvatarAlertIfNeed() {
+  VL_CHECK_MAIN_THREAD();
+  auto item = model();
+  if (!item) return false;
+  auto text = Store::deleteConfirmationText(item->isEffective());
+  if (!text) return false;
+  if (deleAvatarAlert_) deleAvatarAlert_->close();
+  auto panel = std::make_shared<VLAlertPanel>(NSRect{}, false, false, false, false);
+  auto weak = weakSelf(this);
+  panel->addButtonWithTitle(
+      localizedString(kConfirm),
+      VLAlertPanel::ActionBlock([weak](VLAlertPanel&, bool* close) {
+        *close = true;
+        if (auto self = weak.lock()) self->deleteAvatarItem();
+      }),
+      true, kAlertLayoutDirection);
+  panel->addButtonWithTitle(
+      localizedString(kCancel), VLAlertPanel::ActionBlock([](VLAlertPanel&, bool* close) { *close = true; }), false,
+      kAlertLayoutDirection);
+  panel->setMaxSize(kAlertMaxSize);
+  panel->setMinSize(kAlertMinSize);
+  panel->setImageIcon({});
+  panel->setInfomationText(localizedString(*text));
+  deleAvatarAlert_ = panel;
+  if (scene_ == kHostPageScene) {
+    panel->layoutIfNeeded();
+    panel->center();
+    panel->makeKeyAndOrderFront();
+  } else if (auto* host = dynamic_cast<VLAlertWindowHost*>(view()->window().get())) {
+    host->setAlertWindow(panel);
+  }
+  return true;
+}
+
+template <class Model, class Store>
+void VLVirtualEffectsAvatarTile<Model, Store>::deleteAvatarItem() {
+  VL_CHECK_MAIN_THREAD();
+  auto item = model();
+  if (!item) return;
+  if (item->itemType() == kVLVEAvatarCartoon) deleteCartoonAvatarItem();
+  if (item->itemType() == kVLVEAvatarRealistic) deletePhotorealisticAvatarItem();
+}
+
+template <class Model, class Store>
+void VLVirtualEffectsAvatarTile<Model, Store>::deleteCartoonAvatarItem() {
+  auto item = model();
+  if (!item || !Store::hasCartoonStore() || !isValid(item->custom3DAvatarId())) return;
+  auto id = item->custom3DAvatarId();
+  finishRemoval(item->isSelected(), [id] { Store::deleteCartoon(id); });
+}
+
+template <class Model, class Store>
+void VLVirtualEffectsAvatarTile<Model, Store>::deletePhotorealisticAvatarItem() {
+  auto item = model();
+  if (!item || !Store::hasRealisticStore() || !isValid(item->photorealisticAvatarId())) return;
+  auto id = item->photorealisticAvatarId();
+  finishRemoval(item->isSelected(), [id] { Store::removeRealistic(id); });
+}
+
+template <class Model, class Store>
+template <class Remove>
+void VLVirtualEffectsAvatarTile<Model, Store>::finishRemoval(bool selected, Remove remove) {
+  auto manager = VLRouterCenter::shared().singletonForProtocol<typename Store::Manager>();
+  if (Store::kNoAvatarBeforeDelete) {
+    if (selected && manager) manager->resetAvatarSetting();
+    remove();
+    if (manager) manager->reloadDataIfNeed();
+    return;
+  }
+  remove();
+  if (!manager) return;
+  if (selected)
+    manager->resetAvatarSetting();
+  else
+    manager->reloadDataIfNeed();
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+// What the avatar editor tests share: each process's copy of the editor's
+// classes and its store, and a fixture with the store's catalogue (real PNG
+// thumbnails in the test's home) given to both the meeting and the settings
+// service.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppKit/NSWindow.h"
+#include "Avatar/Editor/VLHumanAvatarElementView.h"
+#include "Avatar/Editor/VLHumanAvatarTitleAvatarData.h"
+#include "Avatar/Editor/VLSTHumanAvatarElementView.h"
+#include "Avatar/Editor/VLSTHumanAvatarTitleAvatarData.h"
+#include "Egret/Controls.h"
+#include "Egret/IBskVideoAPI.h"
+#include "Foundation/NSPathUtilities.h"
+#include "Plover/CustomAvatarElementCatalogue.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "ps/Controls.h"
+#include "ps/IPSVideo3dAvatarConfig.h"
+#include "src/VirtualEffects/EffectsFixture.h"
+#include "support/VeltModuleTest.h"
+
+using ElementId = velt_data::Custom3DAvatarElementId;
+
+struct MeetingEditorCopy {
+  using TitleData = VLHumanAvatarTitleAvatarData;
+  using Model = VLHumanAvatarElementModel;
+  using Item = VLHumanAvatarCollectionViewItem;
+  using ItemView = VLAvatarImagesCollectionItemView;
+  using Container = VLAvatarImageContainerView;
+  using ElementView = VLHumanAvatarElementView;
+  using ElementViewDelegate = VLHumanAvatarElementViewDelegate;
+  using ItemDelegate = VLHumanAvatarCollectionViewItemDelegate;
+  static constexpr const char* kItemClass = "VLHumanAvatarCollectionViewItem";
+
+  static void setUp(const CustomAvatarElementCatalogue& catalogue) {
+    egret_controls::setMeetingPresent(true);
+    egret_controls::setAvatarElementCatalogue(catalogue);
+  }
+  static IBskCustomAvatarDataAPI* store() {
+    auto* api = VLVEConferenceBackend::videoApi();
+    return api ? api->GetCustomAvatarDataAPI() : nullptr;
+  }
+  static const velt_data::Custom3DAvatarElement_s* elementAt(int category, int index) {
+    return store()->GetElementAt(category, index);
+  }
+  static const velt_data::Custom3DAvatarElementColor_s* colorAt(int category, int index) {
+    return store()->GetElementColorAt(category, index);
+  }
+  static const velt_data::Custom3DAvatarElementEffect_s* effectAt(int category, int index) {
+    return store()->GetElementEffectAt(category, index);
+  }
+  static void setMissing(ElementId id) { egret_controls::setAvatarElementMissing(id); }
+  static void finishDownload(ElementId id, int result) { egret_controls::finishAvatarElementDownload(id, result); }
+  static void removeStore() { egret_controls::setInterfacePresent("IBskCustomAvatarDataAPI", false); }
+  // The element downloads the store was asked for, in order.
+  static std::vector<std::string> downloads() {
+    std::vector<std::string> out;
+    for (const auto& call : egret_controls::calls())
+      if (call.rfind("DownloadElement", 0) == 0) out.push_back(call);
+    return out;
+  }
+};
+
+struct MainEditorCopy {
+  using TitleData = VLSTHumanAvatarTitleAvatarData;
+  using Model = VLSTHumanAvatarElementModel;
+  using Item = VLSTHumanAvatarCollectionViewItem;
+  using ItemView = VLSTHumanAvatarImagesCollectionItemView;
+  using Container = VLSTHumanAvatarImageContainerView;
+  using ElementView = VLSTHumanAvatarElementView;
+  using ElementViewDelegate = VLSTHumanAvatarElementViewDelegate;
+  using ItemDelegate = VLSTHumanAvatarCollectionViewItemDelegate;
+  static constexpr const char* kItemClass = "VLSTHumanAvatarCollectionViewItem";
+
+  static void setUp(const CustomAvatarElementCatalogue& catalogue) {
+    ps_controls::installSimulatedService();
+    ps_controls::setAvatarElementCatalogue(catalogue);
+  }
+  static ps::IPSVideo3dAvatarConfig* store() {
+    auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
+    return app ? app->ipsVideo3dAvatarConfig() : nullptr;
+  }
+  static const velt_data::Custom3DAvatarElement_s* elementAt(int category, int index) {
+    return store()->GetCustom3dAvatarElementAt(category, index);
+  }
+  static const velt_data::Custom3DAvatarElementColor_s* colorAt(int category, int index) {
+    return store()->GetCustom3dAvatarElementColorAt(category, index);
+  }
+  static const velt_data::Custom3DAvatarElementEffect_s* effectAt(int category, int index) {
+    return store()->GetCustom3dAvatarElementEffectAt(category, index);
+  }
+  static void setMissing(ElementId id) { ps_controls::setAvatarElementMissing(id); }
+  static void finishDownload(ElementId id, int result) { ps_controls::finishAvatarElementDownload(id, result); }
+  static void removeStore() { ps_controls::setInterfaceAvailable("IPSVideo3dAvatarConfig", false); }
+  static std::vector<std::string> downloads() {
+    std::vector<std::string> out;
+    for (const auto& call : ps_controls::events())
+      if (call.rfind("DownloadCustom3dAvatarElement", 0) == 0) out.push_back(call);
+    return out;
+  }
+};
+
+using EditorCopies = ::testing::Types<MainEditorCopy, MeetingEditorCopy>;
+using EditorCopyNames = CopyNames<MainEditorCopy>;
+
+// The catalogue's categories the tests use.
+inline constexpr int kSkin = 2;
+inline constexpr int kHair = 12;
+inline constexpr int kClothing = 11;
+inline constexpr int kAge = 20;
+inline constexpr int kBody = 21;
+
+// The store's catalogue installed in a home of the case's own, handed to
+// both processes' stores.
+template <class Copy>
+class AvatarEditorTest : public VeltModuleTest {
+ protected:
+  void SetUp() override {
+    VeltModuleTest::SetUp();
+    char pattern[] = "/tmp/avatar-editor-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    home = pattern;
+    NSSetHomeDirectoryForTesting(home.string());
+    std::string error;
+    auto installed = CustomAvatarElementCatalogue::install(CustomAvatarElementCatalogue::defaultFolder(), &error);
+    ASSERT_TRUE(installed) << error;
+    catalogue = *installed;
+    MeetingEditorCopy::setUp(catalogue);
+    MainEditorCopy::setUp(catalogue);
+  }
+  void TearDown() override {
+    VeltModuleTest::TearDown();
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+  }
+  using Model = typename Copy::Model;
+  std::shared_ptr<Model> element(int category, int index) {
+    return Model::itemWithAvatarElement(Copy::elementAt(category, index));
+  }
+
+  std::filesystem::path home;
+  CustomAvatarElementCatalogue catalogue;
+};

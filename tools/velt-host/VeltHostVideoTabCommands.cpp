@@ -1,0 +1,165 @@
+// velt-host commands for the effects page's Video tab: the Video and
+// Appearance tiles as the user sees and works them, and the meeting's camera
+// appearance as its host sets and locks it (seen when the tile appears again).
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Egret/Controls.h"
+#include "Plover/PolicyStore.h"
+#include "VeltHostEffectsSection.h"
+#include "VeltHostProcess.h"
+#include "VeltHostScript.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+
+const char* yesNo(bool on) { return on ? "yes" : "no"; }
+
+constexpr vpref::vPolicyId kMirrorSetting = 241;
+
+// The meeting's option names behind the words a script uses.
+const std::map<std::string, std::string>& meetingSettings() {
+  static const std::map<std::string, std::string> names = {
+      {"touch-up", "TouchUp"},
+      {"touch-up-level", "TouchUpLevel"},
+      {"low-light", "LowLight"},
+      {"low-light-auto", "AutoLowLight"},
+      {"low-light-level", "LowLightLevel"},
+      {"portrait-lighting", "PortraitLighting"},
+      {"pose-correction", "PoseCorrection"},
+      {"pose-correction-level", "PoseCorrectionLevel"},
+      {"auto-framing", "AutoFraming"},
+  };
+  return names;
+}
+
+constexpr const char* kRows[] = {"touch-up", "low-light", "portrait-lighting", "auto-framing", "pose-correction"};
+
+bool printAppearance(const nlohmann::json& answer) {
+  if (VeltHostPrintedEffectsError(answer)) return false;
+  out() << "  Appearance tile:\n";
+  for (const char* name : kRows) {
+    const auto& r = answer["rows"][name];
+    out() << "    " << name << (r["shown"].get<bool>() ? "" : " hidden") << ": on " << yesNo(r["on"].get<bool>())
+          << ", enabled " << yesNo(r["enabled"].get<bool>()) << ", \"" << r["title"].get<std::string>() << "\"";
+    if (!r["help"].get<std::string>().empty()) out() << ", help \"" << r["help"].get<std::string>() << "\"";
+    out() << "\n";
+    if (answer["sliders"].contains(name)) {
+      const auto& s = answer["sliders"][name];
+      if (s["shown"].get<bool>())
+        out() << "      slider " << s["value"] << ", enabled " << yesNo(s["enabled"].get<bool>()) << "\n";
+    }
+    const auto& mode = answer["mode"];
+    if (std::string(name) == "low-light" && mode["shown"].get<bool>())
+      out() << "      mode \"" << mode["selected"].get<std::string>() << "\", enabled "
+            << yesNo(mode["enabled"].get<bool>()) << ", menu appearance " << mode["menuAppearance"] << "\n";
+  }
+  out() << "    stacked " << answer["stacked"] << " high, the manager asks " << answer["manager"] << "\n";
+  return true;
+}
+
+bool printVideo(const nlohmann::json& answer) {
+  if (VeltHostPrintedEffectsError(answer)) return false;
+  out() << "  Video tile, " << answer["height"] << " high at " << answer["width"] << ", cameras "
+        << (answer["popUpEnabled"].get<bool>() ? "enabled" : "greyed") << ":\n";
+  for (const auto& c : answer["cameras"])
+    out() << "    " << (c["selected"].get<bool>() ? "* " : "  ") << "\"" << c["name"].get<std::string>() << "\" "
+          << (c["id"].is_null() ? std::string("(no id)") : c["id"].get<std::string>()) << "\n";
+  for (const char* box : {"hd", "ratio", "mirror"}) {
+    const auto& b = answer[box];
+    out() << "    [" << (b["on"].get<bool>() ? "x" : " ") << "] " << box << (b["enabled"].get<bool>() ? "" : " greyed")
+          << " \"" << b["title"].get<std::string>() << "\"\n";
+  }
+  if (!answer["broadcasts"].empty()) {
+    out() << "  the previews heard:";
+    for (const auto& b : answer["broadcasts"]) out() << " " << b.get<std::string>();
+    out() << "\n";
+  }
+  // The meeting mirrors by the user's setting; the main process by the service's.
+  if (auto mirror = PolicyStore::shared().value(kMirrorSetting)) out() << "  user setting 241 is " << *mirror << "\n";
+  return true;
+}
+
+bool meetingSetting(const std::string& word, std::string& option) {
+  auto it = meetingSettings().find(word);
+  if (it == meetingSettings().end()) {
+    out() << "  no such setting; one of:";
+    for (const auto& [name, _] : meetingSettings()) out() << " " << name;
+    out() << "\n";
+    return false;
+  }
+  option = it->second;
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::videoTabCommands() {
+  return {
+      {"video-tile",
+       {"video-tile [appear]", "prints the Video tile (brought on screen the first time, or again with appear)",
+        [](auto& a) {
+          if (a.size() > 1 || (a.size() == 1 && a[0] != "appear")) return false;
+          return printVideo(VeltHostAskEffectsSettled({{"op", "video-tile"}, {"appear", !a.empty()}}));
+        }}},
+      {"video-camera",
+       {"video-camera <name>", "chooses a camera in the Video tile's pop-up by its name", [](auto& a) {
+          auto name = joinedName(a);
+          if (name.empty()) return false;
+          return printVideo(VeltHostAskEffectsSettled({{"op", "video-camera"}, {"name", name}}));
+        }}},
+      {"video-check",
+       {"video-check hd|ratio|mirror", "clicks a box of the Video tile", [](auto& a) {
+          if (a.size() != 1) return false;
+          return printVideo(VeltHostAskEffectsSettled({{"op", "video-check"}, {"box", a[0]}}));
+        }}},
+      {"appearance-tile",
+       {"appearance-tile", "brings the Appearance tile on screen (it reads the meeting) and prints it", [](auto& a) {
+          if (!a.empty()) return false;
+          return printAppearance(VeltHostAskEffectsSettled({{"op", "appearance-tile"}}));
+        }}},
+      {"appearance-toggle",
+       {"appearance-toggle <row>", "flips a row's toggle of the Appearance tile (touch-up, low-light, ...)",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          return printAppearance(VeltHostAskEffectsSettled({{"op", "appearance-toggle"}, {"row", a[0]}}));
+        }}},
+      {"appearance-slider",
+       {"appearance-slider <row> <value>", "moves a slider of the Appearance tile and lets go of it", [](auto& a) {
+          long value;
+          if (a.size() != 2 || !toInt(a[1], value)) return false;
+          return printAppearance(
+              VeltHostAskEffectsSettled({{"op", "appearance-slider"}, {"row", a[0]}, {"value", value}}));
+        }}},
+      {"appearance-mode",
+       {"appearance-mode auto|manual", "chooses the low-light mode of the Appearance tile", [](auto& a) {
+          if (a.size() != 1) return false;
+          return printAppearance(VeltHostAskEffectsSettled({{"op", "appearance-mode"}, {"mode", a[0]}}));
+        }}},
+      {"conference-set",
+       {"conference-set <setting> <value>", "the meeting's host sets a camera-appearance setting (touch-up 1)",
+        [](auto& a) {
+          long value;
+          std::string option;
+          if (a.size() != 2 || !toInt(a[1], value)) return false;
+          if (!meetingSetting(a[0], option)) return false;
+          egret_controls::setVideoSetting(option, static_cast<int>(value));
+          return true;
+        }}},
+      {"conference-lock",
+       {"conference-lock <setting> on|off", "the meeting's host locks or frees a camera-appearance setting",
+        [](auto& a) {
+          std::string option;
+          if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return false;
+          if (!meetingSetting(a[0], option)) return false;
+          egret_controls::setVideoSettingLocked(option, a[1] == "on");
+          return true;
+        }}},
+  };
+}
