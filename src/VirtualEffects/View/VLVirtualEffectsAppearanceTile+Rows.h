@@ -12,10 +12,9 @@
 #include "Starling/VLTextField.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/View/VLVESettingBoxView.h"
 
 namespace vl_appearance_tile {
-inline constexpr double kBorderWidth = 1;
-inline constexpr double kCornerRadius = 10;
 inline constexpr int kTypograph = 6;
 inline constexpr int kArrowAtBottom = 2;
 inline constexpr std::uint16_t kSpaceKey = 49;
@@ -34,14 +33,7 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::loadViewIfNeeded() {
 
 template <class Row, class Backend>
 void VLVirtualEffectsAppearanceTile<Row, Backend>::loadView() {
-  using namespace vl_appearance_tile;
-  auto root = std::make_shared<VLBaseView>();
-  root->setFlipped(true);
-  root->setBorderColor(StarlingColor::colorWithTokenName("borderSubtleNeutral"));
-  root->setBorderWidth(kBorderWidth);
-  root->setCornerRadius(kCornerRadius);
-  root->setAccessibilityIdentifier(className());
-  setView(root);
+  setView(vl_makeSettingBoxView(className()));
 }
 
 template <class Row, class Backend>

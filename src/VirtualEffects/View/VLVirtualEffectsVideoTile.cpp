@@ -14,12 +14,11 @@
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/View/VLVESettingBoxView.h"
 #include "VirtualEffects/View/VLVideoSettingProtocol.h"
 
 namespace {
 using Attribute = NSLayoutConstraint::Attribute;
-constexpr double kBorderWidth = 1;
-constexpr double kCornerRadius = 10;
 constexpr int kTypograph = 6;
 constexpr int kArrowAtBottom = 2;
 constexpr int kImageOnly = 1;
@@ -96,13 +95,7 @@ void VLVirtualEffectsVideoTile::loadViewIfNeeded() {
 }
 
 void VLVirtualEffectsVideoTile::loadView() {
-  auto root = std::make_shared<VLBaseView>();
-  root->setFlipped(true);
-  root->setBorderColor(StarlingColor::colorWithTokenName("borderSubtleNeutral"));
-  root->setBorderWidth(kBorderWidth);
-  root->setCornerRadius(kCornerRadius);
-  root->setAccessibilityIdentifier(className());
-  setView(root);
+  setView(vl_makeSettingBoxView(className()));
 }
 
 void VLVirtualEffectsVideoTile::viewDidLoad() {
