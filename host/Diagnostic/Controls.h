@@ -12,7 +12,7 @@ namespace diagnostic_controls {
 // The host setting that turns diagnostics on; off unless set.
 void setDiagnosticsEnabled(bool on);
 bool diagnosticsEnabled();
-// The newest engine the factory made; nil before one.
+// The newest engine the factory made while its owner keeps it; nil otherwise.
 std::shared_ptr<diagnostic::SimulatedDiagnosticEngine> engine();
 int enginesMade();
 // The engine calls its page; nullopt without an engine or page.

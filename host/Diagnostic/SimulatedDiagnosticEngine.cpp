@@ -12,7 +12,8 @@ namespace {
 struct State {
   std::mutex mutex;
   bool enabled = false;
-  std::shared_ptr<diagnostic::SimulatedDiagnosticEngine> engine;
+  // Weakly: the engine goes with its owner, and its page with it.
+  std::weak_ptr<diagnostic::SimulatedDiagnosticEngine> engine;
   int made = 0;
 };
 State& state() {
@@ -46,7 +47,7 @@ bool diagnosticsEnabled() {
 }
 std::shared_ptr<diagnostic::SimulatedDiagnosticEngine> engine() {
   std::lock_guard lock(state().mutex);
-  return state().engine;
+  return state().engine.lock();
 }
 int enginesMade() {
   std::lock_guard lock(state().mutex);

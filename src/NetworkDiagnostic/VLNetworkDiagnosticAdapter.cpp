@@ -1,5 +1,6 @@
 #include "NetworkDiagnostic/VLNetworkDiagnosticAdapter.h"
 
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLSingleton.h"
@@ -47,6 +48,7 @@ bool VLNetworkDiagnosticAdapter::diagnosticBundleInstalled() {
 }
 
 void VLNetworkDiagnosticAdapter::loadDiagnosticEnviroment() {
+  VL_CHECK_MAIN_THREAD();
   if (!manager()->installed()) VLSettingLog("Diagnostic bundle installed is NO");
   if (!enableDiagnostic()) {
     VLSettingLog("Disenable VELT DIAGNOSTIC");

@@ -26,18 +26,17 @@ constexpr const char* kKeyNotification = "NSWindowDidBecomeKeyNotification";
 constexpr VLDownloadType kDiagnosticsDownloadType = 3;
 constexpr const char* kMeetingTestKey = "6";
 
-using Self = VLNetworkDiagnosticManager;
 }  // namespace
 
-std::shared_ptr<Self> Self::sharedInstance() {
-  return VLSingleton<Self>::shared([] {
-    auto manager = std::make_shared<Self>();
+std::shared_ptr<VLNetworkDiagnosticManager> VLNetworkDiagnosticManager::sharedInstance() {
+  return VLSingleton<VLNetworkDiagnosticManager>::shared([] {
+    auto manager = std::make_shared<VLNetworkDiagnosticManager>();
     manager->init();
     return manager;
   });
 }
 
-void Self::init() {
+void VLNetworkDiagnosticManager::init() {
   baseWindow_ = VLPureWindow::make(kWindowRect, kWindowStyle);
   baseWindow_->setTitle(localizedString(kTitleKey));
   baseWindow_->setReleasedWhenClosed(false);
@@ -49,9 +48,11 @@ void Self::init() {
   baseWindow_->setContentView(vc()->view());
 }
 
-Self::~VLNetworkDiagnosticManager() { NSNotificationCenter::defaultCenter().removeObserver(this); }
+VLNetworkDiagnosticManager::~VLNetworkDiagnosticManager() {
+  NSNotificationCenter::defaultCenter().removeObserver(this);
+}
 
-const std::shared_ptr<VLNetworkDiagnosticViewController>& Self::vc() {
+const std::shared_ptr<VLNetworkDiagnosticViewController>& VLNetworkDiagnosticManager::vc() {
   if (!vc_) {
     vc_ = VLNetworkDiagnosticViewController::make();
     auto frame = baseWindow_ ? baseWindow_->frame() : kWindowRect;
@@ -60,19 +61,19 @@ const std::shared_ptr<VLNetworkDiagnosticViewController>& Self::vc() {
   return vc_;
 }
 
-void Self::setUp() {
+void VLNetworkDiagnosticManager::setUp() {
   VL_CHECK_MAIN_THREAD();
   if (setUp_) return;
   setUp_ = true;
   VLRouterCenter::shared().registerTartget<VLOndemandStatusProtocol>(strongSelf(this));
-  std::weak_ptr<Self> weak = weakSelf(this);
+  std::weak_ptr<VLNetworkDiagnosticManager> weak = weakSelf(this);
   NSNotificationCenter::defaultCenter().addObserver(this, kKeyNotification, nullptr, [weak](const NSNotification& n) {
     if (auto self = weak.lock()) self->windowClickedWithNotification(n);
   });
   VLSettingLog("network diagnostics set up");
 }
 
-void Self::showDiagnosticVC(bool reload, bool isFromHotKey) {
+void VLNetworkDiagnosticManager::showDiagnosticVC(bool reload, bool isFromHotKey) {
   VL_CHECK_MAIN_THREAD();
   if (!VLNetworkDiagnosticAdapter::enableDiagnostic()) return;
   if (show_) baseWindow_->orderOut();
@@ -89,43 +90,43 @@ void Self::showDiagnosticVC(bool reload, bool isFromHotKey) {
   show_ = true;
 }
 
-void Self::hiddenDiagnosticVC() { baseWindow_->close(); }
+void VLNetworkDiagnosticManager::hiddenDiagnosticVC() { baseWindow_->close(); }
 
-void Self::openDataViewerTab() {
+void VLNetworkDiagnosticManager::openDataViewerTab() {
   dataViewerTabOpened_ = true;
   VLSettingLog("openDataViewerTab");
   showDiagnosticVC(!show_, false);
 }
 
-void Self::runTestMeeting() {
+void VLNetworkDiagnosticManager::runTestMeeting() {
   needRunTestMeeting_ = true;
   showDiagnosticVC(!show_, false);
 }
 
-void Self::macNotifyTestCert(const std::optional<std::string>& url) {
+void VLNetworkDiagnosticManager::macNotifyTestCert(const std::optional<std::string>& url) {
   if (!url) return;
   alreadyCertTestAction_ = true;
   requestUrl_ = url;
   showDiagnosticVC(!VLNetworkDiagnosticAdapter::diagnosticEnviromentReady(), false);
 }
 
-void Self::handleWhetherCertTest() {
+void VLNetworkDiagnosticManager::handleWhetherCertTest() {
   if (alreadyCertTestAction_ && requestUrl_) VLNetworkDiagnosticAdapter::notifyTestCert(requestUrl_);
   alreadyCertTestAction_ = false;
   requestUrl_.reset();
 }
 
-void Self::handleRunTestMeeting() {
+void VLNetworkDiagnosticManager::handleRunTestMeeting() {
   if (needRunTestMeeting_ && VLNetworkDiagnosticAdapter::notifyTestMeeting()) needRunTestMeeting_ = false;
 }
 
-void Self::handleOpenDataViewerTab() {
+void VLNetworkDiagnosticManager::handleOpenDataViewerTab() {
   if (!dataViewerTabOpened_) return;
   VLNetworkDiagnosticAdapter::notifyOpenDataViewerTab();
   dataViewerTabOpened_ = false;
 }
 
-void Self::judgeFunctionHandles(const std::optional<std::string>& message) {
+void VLNetworkDiagnosticManager::judgeFunctionHandles(const std::optional<std::string>& message) {
   if (!message) return;
   auto body = NSJSONSerialization::JSONObjectWithData(*message);
   if (!body || !body->is_object()) return;
@@ -139,26 +140,26 @@ void Self::judgeFunctionHandles(const std::optional<std::string>& message) {
   if (params->contains(kMeetingTestKey)) handleMeetingTest(*name);
 }
 
-void Self::handleMeetingTest(const std::string& name) {
+void VLNetworkDiagnosticManager::handleMeetingTest(const std::string& name) {
   if (name == "StopDiagnostic") startDiagnoseMeeting_ = false;
 }
 
-void Self::downloadFinishedWithType(std::uint64_t type, std::uint64_t result, std::uint64_t reason,
-                                    const std::shared_ptr<NSError>& error) {
+void VLNetworkDiagnosticManager::downloadFinishedWithType(std::uint64_t type, std::uint64_t result,
+                                                          std::uint64_t reason, const std::shared_ptr<NSError>& error) {
   (void)error;
   if (type == kDiagnosticsDownloadType && result == VLDownloadResultSucceeded &&
       reason != VLDownloadResultReasonAlreadyNewest)
     diagnosticBundleLoaded();
 }
 
-void Self::diagnosticBundleLoaded() {
+void VLNetworkDiagnosticManager::diagnosticBundleLoaded() {
   VLSettingLog("Notification diagnostic bundle installed");
   installed_ = true;
   VLNetworkDiagnosticAdapter::notifyDiagnosticOnDemand();
   if (show_) showDiagnosticVC(true, false);
 }
 
-void Self::windowWillClose(const NSNotification& notification) {
+void VLNetworkDiagnosticManager::windowWillClose(const NSNotification& notification) {
   (void)notification;
   vc()->vcForceStopDiagnostic();
   show_ = false;
@@ -168,9 +169,9 @@ void Self::windowWillClose(const NSNotification& notification) {
   trustAnyway_ = false;
 }
 
-void Self::windowClickedWithNotification(const NSNotification& notification) {
+void VLNetworkDiagnosticManager::windowClickedWithNotification(const NSNotification& notification) {
   if (!notification.object) return;
   baseWindow_->setLevel(notification.object == baseWindow_.get() ? kFloatingLevel : kNormalLevel);
 }
 
-std::string Self::titleSelectStr() const { return localizedString(kSelectKey); }
+std::string VLNetworkDiagnosticManager::titleSelectStr() const { return localizedString(kSelectKey); }

@@ -29,7 +29,6 @@
 #include "Starling/VLRouterCenter.h"
 
 namespace {
-using Self = VLNetworkDiagnosticViewController;
 using A = NSLayoutConstraint::Attribute;
 
 constexpr const char* kProcessDisplayName = "Network Diagnostic";
@@ -46,10 +45,10 @@ constexpr double kGrayWhite = 0.5;
 constexpr std::int64_t kGranted = 1;
 constexpr std::int64_t kDenied = 2;
 constexpr std::array<std::string_view, 20> kPageNames{
-    "StartDiagnostic", "StopDiagnostic",      "GetBasicInfo",     "ExportMemoryLog",       "ShowCertViewer",
-    "ExportCert",      "History",             "LocalData",        "VisitHttp",             "SetAutosaveFile",
-    "OpenLogFolder",   "SetLogLevel",         "SetMemlogLevel",   "GetLoginedUrls",        "CustomizeCmd",
-    "ExportDiagnosticsData", "RefreshWebviewApp", "MenuItemClick", "HealthyCheck",         "AboutInfo"};
+    "StartDiagnostic", "StopDiagnostic", "GetBasicInfo", "ExportMemoryLog",       "ShowCertViewer",    "ExportCert",
+    "History",         "LocalData",      "VisitHttp",    "SetAutosaveFile",       "OpenLogFolder",     "SetLogLevel",
+    "SetMemlogLevel",  "GetLoginedUrls", "CustomizeCmd", "ExportDiagnosticsData", "RefreshWebviewApp", "MenuItemClick",
+    "HealthyCheck",    "AboutInfo"};
 
 std::shared_ptr<VLNetworkDiagnosticManager> manager() { return VLNetworkDiagnosticManager::sharedInstance(); }
 
@@ -67,61 +66,64 @@ bool isRegularFile(const std::string& path) {
 bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 }  // namespace
 
-std::shared_ptr<Self> Self::make() {
-  auto vc = std::make_shared<Self>();
+std::shared_ptr<VLNetworkDiagnosticViewController> VLNetworkDiagnosticViewController::make() {
+  auto vc = std::make_shared<VLNetworkDiagnosticViewController>();
   vc->init();
   return vc;
 }
 
-void Self::init() {
+void VLNetworkDiagnosticViewController::init() {
   activityIndicator_ = std::make_shared<NSProgressIndicator>(kIndicatorFrame);
   activityIndicator_->setStyle(NSProgressIndicatorStyle::Spinning);
   activityIndicator_->setControlSize(NSControlSizeRegular);
   activityIndicator_->setHidden(true);
-  VLRouterCenter::shared().registerTartget<VLLoginProtocol>(std::dynamic_pointer_cast<VLLoginProtocol>(strongSelf(this)));
-  std::weak_ptr<Self> weak = weakSelf(this);
+  VLRouterCenter::shared().registerTartget<VLLoginProtocol>(
+      std::dynamic_pointer_cast<VLLoginProtocol>(strongSelf(this)));
+  std::weak_ptr<VLNetworkDiagnosticViewController> weak = weakSelf(this);
   NSNotificationCenter::defaultCenter().addObserver(this, kNoti_PTProcessWillTerminate, nullptr,
                                                     [weak](const NSNotification&) {
                                                       if (auto self = weak.lock()) self->cancelDiagnostic();
                                                     });
 }
 
-Self::~VLNetworkDiagnosticViewController() {
+VLNetworkDiagnosticViewController::~VLNetworkDiagnosticViewController() {
   NSNotificationCenter::defaultCenter().removeObserver(this);
   if (unifyWebView_) VLUnifyWebViewService::shareInstance()->destroyWebView(unifyWebView_);
 }
 
-void Self::profilerOpenDiagnosticWindow() { manager()->showDiagnosticVC(true, false); }
+void VLNetworkDiagnosticViewController::profilerOpenDiagnosticWindow() { manager()->showDiagnosticVC(true, false); }
 
-void Self::loadView() { setView(std::make_shared<VLBaseView>(NSRect{{0, 0}, {880, 600}})); }
+void VLNetworkDiagnosticViewController::loadView() {
+  setView(std::make_shared<VLBaseView>(NSRect{{0, 0}, {880, 600}}));
+}
 
-void Self::viewWillAppear() {
+void VLNetworkDiagnosticViewController::viewWillAppear() {
   VLBaseViewController::viewWillAppear();
   if (auto v = std::dynamic_pointer_cast<VLBaseView>(view())) v->setVlBackgroundColor(StarlingColor::vlBackground());
 }
 
-void Self::keyDown(const NSEvent& event) {
+void VLNetworkDiagnosticViewController::keyDown(const NSEvent& event) {
   if (event.keyCode == kEscapeKey) manager()->hiddenDiagnosticVC();
   VLBaseViewController::keyDown(event);
 }
 
-void Self::initIndicator() {
+void VLNetworkDiagnosticViewController::initIndicator() {
   auto v = view();
   if (activityIndicator_->superview() != v) v->addSubview(activityIndicator_);
   auto bounds = v->bounds();
-  activityIndicator_->setFrame({{(bounds.size.width - kIndicatorFrame.size.width) / 2,
-                                 (bounds.size.height - kIndicatorFrame.size.height) / 2},
-                                kIndicatorFrame.size});
+  activityIndicator_->setFrame(
+      {{(bounds.size.width - kIndicatorFrame.size.width) / 2, (bounds.size.height - kIndicatorFrame.size.height) / 2},
+       kIndicatorFrame.size});
   activityIndicator_->setHidden(false);
   activityIndicator_->startAnimation();
 }
 
-void Self::initWebview() {
+void VLNetworkDiagnosticViewController::initWebview() {
   VL_CHECK_MAIN_THREAD();
   initIndicator();
   auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
   if (!downloads) return VLSettingLog("[VLOndemandProtocol] Interface not available");
-  std::weak_ptr<Self> weak = weakSelf(this);
+  std::weak_ptr<VLNetworkDiagnosticViewController> weak = weakSelf(this);
   downloads->downloadIfNeededForType(kDiagnosticsDownloadType, nullptr, nullptr,
                                      [weak](VLDownloadResult result, NSErrorPtr error) {
                                        auto self = weak.lock();
@@ -137,7 +139,7 @@ void Self::initWebview() {
                                      });
 }
 
-void Self::createWebview() {
+void VLNetworkDiagnosticViewController::createWebview() {
   if (unifyWebView_) return;
   auto configuration = std::make_shared<VLUnifyWebViewConfiguration>();
   configuration->moduleType = kModuleType;
@@ -163,8 +165,9 @@ void Self::createWebview() {
   unifyWebView_->configDelegate(std::dynamic_pointer_cast<VLUnifyWebViewInstanceDelegate>(strongSelf(this)));
 }
 
-std::string Self::debugHostUrl() const {
-  auto plist = NSPropertyListSerialization::propertyListWithContentsOfFile(NSStringByExpandingTildeInPath(kDeveloperFile));
+std::string VLNetworkDiagnosticViewController::debugHostUrl() const {
+  auto plist =
+      NSPropertyListSerialization::propertyListWithContentsOfFile(NSStringByExpandingTildeInPath(kDeveloperFile));
   if (!plist) return "";
   auto value = NSJSONPayload(*plist).string(kDeveloperKey);
   if (!value || value->empty()) return "";
@@ -177,7 +180,7 @@ std::string Self::debugHostUrl() const {
   return kFileScheme + path;
 }
 
-void Self::loadHostUrl() {
+void VLNetworkDiagnosticViewController::loadHostUrl() {
   initIndicator();
   if (!unifyWebView_) return;
   if (auto debug = debugHostUrl(); !debug.empty()) {
@@ -197,7 +200,7 @@ void Self::loadHostUrl() {
   unifyWebView_->loadFileURL(loadedUrl_, folder);
 }
 
-bool Self::isLoadedPage(const std::string& url) const {
+bool VLNetworkDiagnosticViewController::isLoadedPage(const std::string& url) const {
   if (loadedUrl_.empty()) return false;
   if (url == loadedUrl_) return true;
   if (loadedFolder_.empty()) return false;
@@ -205,7 +208,7 @@ bool Self::isLoadedPage(const std::string& url) const {
   return startsWith(url, prefix) && url.find("/../") == std::string::npos;
 }
 
-std::optional<std::string> Self::pageScriptForEngineText(const std::string& text) {
+std::optional<std::string> VLNetworkDiagnosticViewController::pageScriptForEngineText(const std::string& text) {
   auto data = NSJSONSerialization::JSONObjectWithData(text);
   if (!data) return std::nullopt;
   auto ordered = nlohmann::ordered_json::parse(text, nullptr, false);
@@ -214,29 +217,29 @@ std::optional<std::string> Self::pageScriptForEngineText(const std::string& text
          "\n})";
 }
 
-void Self::postDiagnosticMessageToWebview(const std::optional<std::string>& message) {
+void VLNetworkDiagnosticViewController::postDiagnosticMessageToWebview(const std::optional<std::string>& message) {
   if (!message || message->empty() || !unifyWebView_) return;
   auto script = pageScriptForEngineText(*message);
   if (!script) return VLSettingLog("engine message dropped, not JSON");
   unifyWebView_->runJavaScript(*script, nullptr);
 }
 
-void Self::showFileExplorer(const std::optional<std::string>& path) {
+void VLNetworkDiagnosticViewController::showFileExplorer(const std::optional<std::string>& path) {
   if (path) activateFile(*path);
 }
 
-void Self::activateFile(const std::string& path) {
+void VLNetworkDiagnosticViewController::activateFile(const std::string& path) {
   std::error_code ec;
   if (path.empty() || !std::filesystem::exists(path, ec)) return;
   NSWorkspace::sharedWorkspace().activateFileViewerSelectingURLs({path});
 }
 
-std::optional<std::string> Self::getWebViewGuid() const {
+std::optional<std::string> VLNetworkDiagnosticViewController::getWebViewGuid() const {
   if (!unifyWebView_) return std::nullopt;
   return std::to_string(unifyWebView_->webViewInstanceID());
 }
 
-void Self::vcForceStopDiagnostic() {
+void VLNetworkDiagnosticViewController::vcForceStopDiagnostic() {
   activityIndicator_->stopAnimation();
   activityIndicator_->setHidden(true);
   VLNetworkDiagnosticAdapter::forceStopDiagnostic();
@@ -246,7 +249,7 @@ void Self::vcForceStopDiagnostic() {
   loadedFolder_.clear();
 }
 
-void Self::cancelDiagnostic() {
+void VLNetworkDiagnosticViewController::cancelDiagnostic() {
   if (!VLNetworkDiagnosticAdapter::diagnosticEnviromentReady()) return;
   manager()->setStartDiagnoseMeeting(false);
   vcForceStopDiagnostic();
@@ -254,12 +257,12 @@ void Self::cancelDiagnostic() {
   manager()->hiddenDiagnosticVC();
 }
 
-void Self::willLogout() {
+void VLNetworkDiagnosticViewController::willLogout() {
   manager()->setTrustAnyway(false);
   cancelDiagnostic();
 }
 
-bool Self::shouldIgnoreScriptMessage(const std::optional<std::string>& body) {
+bool VLNetworkDiagnosticViewController::shouldIgnoreScriptMessage(const std::optional<std::string>& body) {
   if (!body) return true;
   auto object = NSJSONSerialization::JSONObjectWithData(*body);
   if (!object || !object->is_object()) return true;
@@ -273,20 +276,24 @@ bool Self::shouldIgnoreScriptMessage(const std::optional<std::string>& body) {
   return true;
 }
 
-bool Self::unifyWebViewShouldReceiveScriptMessage(NSObject& instance, const std::string& name) {
+bool VLNetworkDiagnosticViewController::unifyWebViewShouldReceiveScriptMessage(NSObject& instance,
+                                                                               const std::string& name) {
   (void)instance, (void)name;
   return true;
 }
 
-void Self::unifyWebViewDidReceiveScriptMessage(NSObject& instance, const std::string& name, const std::string& body) {
+void VLNetworkDiagnosticViewController::unifyWebViewDidReceiveScriptMessage(NSObject& instance, const std::string& name,
+                                                                            const std::string& body) {
   (void)instance, (void)name;
   if (!unifyWebView_ || !isLoadedPage(unifyWebView_->currentURL())) return VLSettingLog("skip, sender not allowed");
   if (shouldIgnoreScriptMessage(body)) return;
   if (!VLNetworkDiagnosticAdapter::onWebMessageRecieved(body)) manager()->judgeFunctionHandles(body);
 }
 
-bool Self::unifyWebViewRequestMediaCaptureAuthorization(NSObject& instance, std::int64_t mediaType,
-                                                        const std::string& origin, DecisionHandler decisionHandler) {
+bool VLNetworkDiagnosticViewController::unifyWebViewRequestMediaCaptureAuthorization(NSObject& instance,
+                                                                                     std::int64_t mediaType,
+                                                                                     const std::string& origin,
+                                                                                     DecisionHandler decisionHandler) {
   (void)instance, (void)mediaType, (void)origin;
   if (!decisionHandler) return false;
   bool allowed = unifyWebView_ && isLoadedPage(unifyWebView_->currentURL());
@@ -294,19 +301,21 @@ bool Self::unifyWebViewRequestMediaCaptureAuthorization(NSObject& instance, std:
   return true;
 }
 
-std::optional<std::string> Self::checkUserMediaPermission(const std::string& url) {
+std::optional<std::string> VLNetworkDiagnosticViewController::checkUserMediaPermission(const std::string& url) {
   if (!isLoadedPage(url)) return std::nullopt;
   return std::string(kMediaSalt);
 }
 
-void Self::unifyWebViewDidStartNavigationWithURL(NSObject& instance, const std::string& url) {
+void VLNetworkDiagnosticViewController::unifyWebViewDidStartNavigationWithURL(NSObject& instance,
+                                                                              const std::string& url) {
   (void)instance, (void)url;
   if (!unifyWebView_) return;
   unifyWebView_->runJavaScript(NSStringWithFormat(kLanguageScript, VQLanguageForCookie().c_str()), nullptr);
   unifyWebView_->runJavaScript(VLNetworkDiagnosticAdapter::webSocketWhilteListJsStr(), nullptr);
 }
 
-void Self::unifyWebViewDidFinishNavigationWithURL(NSObject& instance, const std::string& url) {
+void VLNetworkDiagnosticViewController::unifyWebViewDidFinishNavigationWithURL(NSObject& instance,
+                                                                               const std::string& url) {
   (void)instance, (void)url;
   auto m = manager();
   m->setWebviewDidLoad(true);
@@ -317,7 +326,8 @@ void Self::unifyWebViewDidFinishNavigationWithURL(NSObject& instance, const std:
   activityIndicator_->setHidden(true);
 }
 
-void Self::unifyWebViewWebContentProcessDidTerminateWithReason(NSObject& instance, int reason) {
+void VLNetworkDiagnosticViewController::unifyWebViewWebContentProcessDidTerminateWithReason(NSObject& instance,
+                                                                                            int reason) {
   (void)instance, (void)reason;
   loadHostUrl();
 }

@@ -54,7 +54,8 @@ class VLNetworkDiagnosticViewController : public VLBaseViewController,
   void unifyWebViewDidReceiveScriptMessage(NSObject& instance, const std::string& name,
                                            const std::string& body) override;
   bool unifyWebViewRequestMediaCaptureAuthorization(NSObject& instance, std::int64_t mediaType,
-                                                    const std::string& origin, DecisionHandler decisionHandler) override;
+                                                    const std::string& origin,
+                                                    DecisionHandler decisionHandler) override;
   void unifyWebViewDidStartNavigationWithURL(NSObject& instance, const std::string& url) override;
   void unifyWebViewDidFinishNavigationWithURL(NSObject& instance, const std::string& url) override;
   void unifyWebViewWebContentProcessDidTerminateWithReason(NSObject& instance, int reason) override;

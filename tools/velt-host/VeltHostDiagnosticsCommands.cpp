@@ -35,9 +35,8 @@ bool printDiagnostics(const nlohmann::json& d) {
   out() << "  diagnostics " << (d["enabled"].get<bool>() ? "on" : "off") << ", engine "
         << (d["ready"].get<bool>() ? "ready" : "not ready") << ", component installed "
         << yesNo(d["installed"].get<bool>()) << "\n";
-  out() << "  window " << (d["visible"].get<bool>() ? "visible" : "hidden") << ", level " << d["level"]
-        << ", shown " << yesNo(d["show"].get<bool>()) << ", page loaded " << yesNo(d["webviewDidLoad"].get<bool>())
-        << "\n";
+  out() << "  window " << (d["visible"].get<bool>() ? "visible" : "hidden") << ", level " << d["level"] << ", shown "
+        << yesNo(d["show"].get<bool>()) << ", page loaded " << yesNo(d["webviewDidLoad"].get<bool>()) << "\n";
   out() << "  pending: data viewer " << yesNo(d["dataViewerTabOpened"].get<bool>()) << ", test meeting "
         << yesNo(d["needRunTestMeeting"].get<bool>()) << ", certificate test "
         << yesNo(d["alreadyCertTestAction"].get<bool>()) << "\n";
@@ -71,52 +70,65 @@ void printAnswer(const char* what, const std::optional<bool>& answer) {
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::diagnosticsCommands() {
   return {
-      {"diagnostics", {"diagnostics [on|off]", "sets the host's diagnostics setting, or prints the window's state",
-                       [](auto& a) {
-                         if (a.empty()) return describe();
-                         if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
-                         diagnostic_controls::setDiagnosticsEnabled(a[0] == "on");
-                         return true;
-                       }}},
-      {"diagnostics-open", {"diagnostics-open [hotkey]", "opens the diagnostics window (the profile menu, or the hot key)",
-                            [](auto& a) {
-                              if (a.size() > 1 || (a.size() == 1 && a[0] != "hotkey")) return false;
-                              auto answer = ask({{"op", "diagnostics-open"}, {"hotkey", !a.empty()}});
-                              settle();
-                              return printDiagnostics(answer);
-                            }}},
-      {"data-viewer", {"data-viewer", "the General tab asks for the data-viewer tab",
-                       [](auto& a) { return a.empty() && request("data-viewer"); }}},
-      {"test-meeting", {"test-meeting", "the host asks for a test meeting",
-                        [](auto& a) { return a.empty() && request("test-meeting"); }}},
-      {"cert-test", {"cert-test <url>", "the certificate viewer's test button for the address",
-                     [](auto& a) {
-                       if (a.size() != 1) return false;
-                       bool pressed = VLSecurityMgr::sharedInstance()->certificateViewer()->pressCertTestButtonForTesting(a[0]);
-                       if (!pressed) out() << "  the test button is hidden\n";
-                       settle();
-                       return describe();
-                     }}},
-      {"engine-post", {"engine-post <json>", "the engine posts a text to the page", [](auto& a) {
-                         std::string text;
-                         for (std::size_t i = 0; i < a.size(); ++i) text += (i ? " " : "") + a[i];
-                         printAnswer("posted", diagnostic_controls::postToPage(text));
-                         return describe();
-                       }}},
-      {"engine-reveal", {"engine-reveal <path>", "the engine asks to reveal a file", [](auto& a) {
-                           if (a.size() != 1) return false;
-                           printAnswer("revealed", diagnostic_controls::revealPath(a[0]));
-                           return true;
-                         }}},
-      {"engine-cert", {"engine-cert", "the engine reports a certificate problem", [](auto& a) {
-                         if (!a.empty()) return false;
-                         printAnswer("shown", diagnostic_controls::showCertificateEvent());
-                         return describe();
-                       }}},
-      {"cert-trust", {"cert-trust", "the user chooses \"trust anyway\" in the certificate alert", [](auto& a) {
-                        if (!a.empty()) return false;
-                        if (!VLSecurityMgr::sharedInstance()->chooseTrustAnywayForTesting()) out() << "  no hook\n";
-                        return describe();
-                      }}},
+      {"diagnostics",
+       {"diagnostics [on|off]", "sets the host's diagnostics setting, or prints the window's state",
+        [](auto& a) {
+          if (a.empty()) return describe();
+          if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
+          diagnostic_controls::setDiagnosticsEnabled(a[0] == "on");
+          return true;
+        }}},
+      {"diagnostics-open",
+       {"diagnostics-open [hotkey]", "opens the diagnostics window (the profile menu, or the hot key)",
+        [](auto& a) {
+          if (a.size() > 1 || (a.size() == 1 && a[0] != "hotkey")) return false;
+          auto answer = ask({{"op", "diagnostics-open"}, {"hotkey", !a.empty()}});
+          settle();
+          return printDiagnostics(answer);
+        }}},
+      {"data-viewer",
+       {"data-viewer", "the General tab asks for the data-viewer tab",
+        [](auto& a) { return a.empty() && request("data-viewer"); }}},
+      {"test-meeting",
+       {"test-meeting", "the host asks for a test meeting",
+        [](auto& a) { return a.empty() && request("test-meeting"); }}},
+      {"cert-test",
+       {"cert-test <url>", "the certificate viewer's test button for the address",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          bool pressed = VLSecurityMgr::sharedInstance()->certificateViewer()->pressCertTestButtonForTesting(a[0]);
+          if (!pressed) out() << "  the test button is hidden\n";
+          settle();
+          return describe();
+        }}},
+      {"engine-post",
+       {"engine-post <json>", "the engine posts a text to the page",
+        [](auto& a) {
+          std::string text;
+          for (std::size_t i = 0; i < a.size(); ++i) text += (i ? " " : "") + a[i];
+          printAnswer("posted", diagnostic_controls::postToPage(text));
+          return describe();
+        }}},
+      {"engine-reveal",
+       {"engine-reveal <path>", "the engine asks to reveal a file",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          printAnswer("revealed", diagnostic_controls::revealPath(a[0]));
+          return true;
+        }}},
+      {"engine-cert",
+       {"engine-cert", "the engine reports a certificate problem",
+        [](auto& a) {
+          if (!a.empty()) return false;
+          printAnswer("shown", diagnostic_controls::showCertificateEvent());
+          return describe();
+        }}},
+      {"cert-trust",
+       {"cert-trust", "the user chooses \"trust anyway\" in the certificate alert",
+        [](auto& a) {
+          if (!a.empty()) return false;
+          if (!VLSecurityMgr::sharedInstance()->chooseTrustAnywayForTesting()) out() << "  no hook\n";
+          return describe();
+        }}},
   };
 }
