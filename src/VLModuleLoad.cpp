@@ -3,6 +3,7 @@
 #include "Download/Panel/VLDownloadPanelMgr.h"
 #include "Download/VLDownloadMgr.h"
 #include "Download/VLDownloadXProcMainAdapter.h"
+#include "NetworkDiagnostic/VLNetworkDiagnosticAdapter.h"
 #include "Setting/Audio/VLAudioSettingMgr.h"
 #include "Setting/Profile/Menu/VLProfileMenuController.h"
 #include "SettingDialog/VLSettingMgr.h"
@@ -28,6 +29,7 @@ void VLModuleRunLoads() {
   VLVirtualEffectsMgr::load();
   VLSTVirtualEffectsMgr::load();
   VLVideoSettingMgr::load();
+  VLNetworkDiagnosticAdapter::load();
 
   VLSettingMgr::loadRouterable();
   VLThemeMgr::loadRouterable();

@@ -96,6 +96,10 @@ bool VLSimulatedUnifyWebView::reportCreatedForTesting(bool success) {
 }
 
 std::optional<bool> VLSimulatedUnifyWebView::startNavigationForTesting(const std::string& url, bool mainFrame) {
+  if (auto instance = instanceDelegate_.lock(); instance && mainFrame) {
+    url_ = url;
+    instance->unifyWebViewDidStartNavigationWithURL(*this, url);
+  }
   auto delegate = delegate_.lock();
   if (!delegate) return std::nullopt;
   std::optional<bool> decision;
@@ -111,8 +115,10 @@ bool VLSimulatedUnifyWebView::finishNavigationForTesting(const std::string& url,
                                                          std::int32_t httpStatus) {
   url_ = url;
   loading_ = false;
+  auto instance = instanceDelegate_.lock();
+  if (instance) instance->unifyWebViewDidFinishNavigationWithURL(*this, url);
   auto delegate = delegate_.lock();
-  if (!delegate) return false;
+  if (!delegate) return instance != nullptr;
   delegate->onNavigateFinish(*this, url, errorCode, httpStatus);
   return true;
 }

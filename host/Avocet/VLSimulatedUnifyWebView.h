@@ -72,6 +72,7 @@ class VLSimulatedUnifyWebView : public NSObject, public VLUnifyWebViewProtocol, 
   void loadFileURL(const std::string& fileURL, const std::string& folderPath) override;
   void runJavaScript(const std::string& script, ScriptCompletion completionHandler) override;
   std::int64_t webViewInstanceID() const override { return instanceID_; }
+  std::string currentURL() const override { return url_; }
 
   // What it was made from and asked.
   const std::shared_ptr<VLUnifyWebViewConfiguration>& configuration() const { return configuration_; }
@@ -100,6 +101,7 @@ class VLSimulatedUnifyWebView : public NSObject, public VLUnifyWebViewProtocol, 
   // The engine reports whether the web view was made.
   bool reportCreatedForTesting(bool success);
   // A navigation starts: the delegate's decision, nullopt when it gave none.
+  // The instance's delegate hears of the start and the end too.
   std::optional<bool> startNavigationForTesting(const std::string& url, bool mainFrame = true);
   // A navigation ends at the address (it becomes the current one).
   bool finishNavigationForTesting(const std::string& url, std::int32_t errorCode, std::int32_t httpStatus);

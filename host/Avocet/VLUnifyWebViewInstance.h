@@ -25,4 +25,6 @@ class VLUnifyWebViewInstance {
   virtual void loadFileURL(const std::string& fileURL, const std::string& folderPath) = 0;
   virtual void runJavaScript(const std::string& script, ScriptCompletion completionHandler) = 0;
   virtual std::int64_t webViewInstanceID() const = 0;
+  // The address of the page shown now (a script message's sender).
+  virtual std::string currentURL() const = 0;
 };

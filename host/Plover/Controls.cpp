@@ -1,4 +1,5 @@
 #include "Plover/Controls.h"
+#include "Plover/SettingUpdateNotifier.h"
 
 #include "Plover/AppContext.h"
 #include "Plover/ClientVersion.h"
@@ -48,6 +49,7 @@ void reset() {
   setWebAppListDeclines(false);
   setWebApps({});
   UnifyWebViewStore::shared().reset();
+  vstref::resetSettingUpdatesForTesting();
   setClientVersion(ClientVersionStore::kFirstVersion);
   setProcessType(kMainProcessType);
 }

@@ -52,6 +52,7 @@ void NSWindow::makeKeyAndOrderFront() {
   if (key_) return;
   key_ = true;
   if (auto d = delegate()) d->windowDidBecomeKey({"NSWindowDidBecomeKeyNotification", this, {}});
+  NSNotificationCenter::defaultCenter().postNotificationName("NSWindowDidBecomeKeyNotification", this);
 }
 
 void NSWindow::keyDown(const NSEvent& event) {

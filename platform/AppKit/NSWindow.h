@@ -77,7 +77,8 @@ class NSWindow : public NSResponder {
   bool isKeyWindow() const { return key_; }
   bool isMiniaturized() const { return miniaturized_; }
   unsigned occlusionState() const { return occlusionState_; }
-  // Tells the delegate windowDidBecomeKey: when the window was not key.
+  // Tells the delegate windowDidBecomeKey: when the window was not key, and
+  // posts NSWindowDidBecomeKeyNotification with the window.
   void makeKeyAndOrderFront();
   void orderFront();
   // Hides the window without closing it.

@@ -39,8 +39,19 @@ std::vector<std::pair<std::string, std::string>> NSWorkspace::fileViewerSelectio
   return selections_;
 }
 
+void NSWorkspace::activateFileViewerSelectingURLs(const std::vector<std::string>& filePaths) {
+  std::lock_guard lock(mutex_);
+  vl_recordBounded(activated_, filePaths);
+}
+
+std::vector<std::vector<std::string>> NSWorkspace::activatedSelectionsForTesting() {
+  std::lock_guard lock(mutex_);
+  return activated_;
+}
+
 void NSWorkspace::clearRecordsForTesting() {
   std::lock_guard lock(mutex_);
   opened_.clear();
+  activated_.clear();
   selections_.clear();
 }

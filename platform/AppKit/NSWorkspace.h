@@ -22,6 +22,9 @@ class NSWorkspace {
   // selectFile:inFileViewerRootedAtPath:. Headless: recorded ("" for no file).
   bool selectFile(const std::string& file, const std::string& rootFullPath);
   std::vector<std::pair<std::string, std::string>> fileViewerSelectionsForTesting();
+  // activateFileViewerSelectingURLs:. Headless: each call's file paths recorded.
+  void activateFileViewerSelectingURLs(const std::vector<std::string>& filePaths);
+  std::vector<std::vector<std::string>> activatedSelectionsForTesting();
   void clearRecordsForTesting();
   // A directory with a package extension (".app", ".bundle", ...).
   bool isFilePackageAtPath(const std::string& path) const;
@@ -31,4 +34,5 @@ class NSWorkspace {
   std::mutex mutex_;
   VLRecord<std::string> opened_;
   VLRecord<std::pair<std::string, std::string>> selections_;
+  VLRecord<std::vector<std::string>> activated_;
 };

@@ -1,6 +1,7 @@
 #include "Helper/VLSTPTHelper.h"
 
 #include "App/INBPTAppAPI.h"
+#include "Diagnostic/IDiagnosticDelegate.h"
 #include "App/INBPTSettingHelper.h"
 #include "App/INVQPTUserProfile.h"
 #include "App/IPTAccountService.h"
@@ -260,7 +261,7 @@ std::int64_t VLSTPTHelper::getFeatureToggleNumber(const std::string& toggleName,
   return NSStringIntegerValue(*text);
 }
 
-bool VLSTPTHelper::enableDiagnostic() { return false; }
+bool VLSTPTHelper::enableDiagnostic() { return diagnostic::DiagnosticsEnabledByHost(); }
 
 bool VLSTPTHelper::isSupportMemlogQuickPaste() {
   auto* messenger = VLSettingHelper::veltMessenger();

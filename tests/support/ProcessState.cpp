@@ -4,6 +4,9 @@
 #include "Kestrel/VLAuthentication.h"
 #include "Kestrel/VLClientV2EventTracker.h"
 #include "Kestrel/VLEditAvatarPanel.h"
+#include "Kestrel/VLSecurityMgr.h"
+#include "Kestrel/VQLanguageForCookie.h"
+#include "Diagnostic/Controls.h"
 
 #include <cstdlib>
 #include <map>
@@ -160,6 +163,9 @@ void resetProcessState() {
   NSProcessInfo::resetForTesting();
   VQBundleHelper::resetForTesting();
   VLAuthentication::sharedInstance().resetForTesting();
+  VLSecurityMgr::sharedInstance()->resetForTesting();
+  VQSetLanguageForCookieForTesting("");
+  diagnostic_controls::reset();
   VLEditAvatarPanel::resetForTesting();
   VLClientV2EventTracker::resetForTesting();
   darwin_controls::reset();

@@ -120,7 +120,9 @@ bool VeltHostScript::unifyWebNav(const std::vector<std::string>& a) {
       if (i + 2 != a.size()) return false;
       from = a[i + 1];
     }
-    auto answer = web->deliverWebMessageForTesting(text, from);
+    // A page placed by its owner hears script messages; the others, web messages.
+    auto answer = web->instanceDelegate() ? web->deliverScriptMessageForTesting("page", text, from)
+                                          : web->deliverWebMessageForTesting(text, from);
     out() << "  page message " << (answer ? (*answer ? "handled" : "refused") : "unheard") << "\n";
   } else if (a[0] == "crash") {
     if (a.size() != 1) return false;

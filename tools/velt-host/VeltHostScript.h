@@ -180,6 +180,8 @@ class VeltHostScript {
   static bool answerAccountEnrolmentAlert(const std::string& title);
   static bool isUnifyWebNav(const std::vector<std::string>& args);
   static bool unifyWebNav(const std::vector<std::string>& args);
+  // The network diagnostics window (VeltHostDiagnosticsCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> diagnosticsCommands();
 
  public:
   // The apps platform and the personal wallpapers over velt-host's catalogue.

@@ -108,12 +108,13 @@ TEST(StartUpTest, RegistersTabsAndWiresTheHostInOrderWithoutLoadingTheWindow) {
 
   auto& router = VLRouterCenter::shared();
   EXPECT_EQ(router.targetCountForProtocol<VLVappStatusProtocol>(), 1u);
-  EXPECT_EQ(router.targetCountForProtocol<VLPTSinkProtocol>(), 1u);
+  // The window, and the download manager, which the diagnostics manager asks whether its component is installed.
+  EXPECT_EQ(router.targetCountForProtocol<VLPTSinkProtocol>(), 2u);
   EXPECT_EQ(router.targetCountForProtocol<VLVideoEventProtocol>(), 1u);
   EXPECT_EQ(router.targetCountForProtocol<VLMeetingProtocol>(), 1u);
   EXPECT_EQ(router.targetCountForProtocol<VLPTUIEventCenterProtocol>(), 1u);
-  // The window, the Audio tab and the Account tab.
-  EXPECT_EQ(router.targetCountForProtocol<VLLoginProtocol>(), 3u);
+  // The window, the Audio tab, the Account tab and the diagnostics page.
+  EXPECT_EQ(router.targetCountForProtocol<VLLoginProtocol>(), 4u);
   EXPECT_FALSE(mgr->isWindowLoaded());
 
   // The chat-extension observer removes itself on the first notification.

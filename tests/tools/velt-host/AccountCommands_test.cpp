@@ -45,7 +45,7 @@ TEST(VeltHostAccountTest, FlagsButtonsHostEventsAndTheRow) {
       "page=\"LN_VUIST_My_Account_819462\"\n        VLPTRoundImageView (251, 40, 70, 70) image=VQDefaultAvatar\n",
       "> my-account\n  tab: registered, visible, trail 1\n  edit picture: allowed\n",
       "  page: appeared yes\n",
-      "    targets: audio status 2, meeting 3, messenger 1, sink 2; device-list observers 0\n",
+      "    targets: audio status 2, meeting 3, messenger 1, sink 3; device-list observers 0\n",
       "> click accountAdvanceFeatureButton\n  host: profile pages 1, upgrades 1, advanced features 1,",
       "  tracked: 114 115 116\n",
       "> coach-mark-timer SomeOtherToast\n  coach-mark timers posted: 0\n",

@@ -114,8 +114,8 @@ TEST_F(ProfileMenuHostTest, EveryActionHandsItsChoiceToTheHostAndReportsItsEvent
       EXPECT_EQ(actionEvents(), c.events) << c.path;
     }
   }
-  // The health check asks for the diagnostics window, which the capability keeps shut.
-  EXPECT_EQ(VLNetworkDiagnosticManager::sharedInstance()->diagnosticsWindowShowCount(), 0);
+  // The health check asks for the diagnostics window, which the capability (off by default) keeps shut.
+  EXPECT_FALSE(VLNetworkDiagnosticManager::sharedInstance()->show());
 }
 
 TEST_F(ProfileMenuHostTest, MitelForwardingPlansWithoutADomainAndTheUpgradeButton) {
