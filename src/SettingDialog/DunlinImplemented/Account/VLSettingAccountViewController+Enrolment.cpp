@@ -133,7 +133,7 @@ const std::shared_ptr<VLAlertPanel>& Self::personalizedVoicePrivicy() {
   return personalizedVoicePrivicy_;
 }
 
-void Self::showSectionAlert(const SectionAlert& spec) {
+void Self::showSectionAlert(const SectionAlert& content) {
   auto& alert = personalizedVoicePrivicy();
   alert->resetAlert();
   alert->setMovableByWindowBackground(false);
@@ -149,14 +149,14 @@ void Self::showSectionAlert(const SectionAlert& spec) {
       if (auto self = weak.lock(); self && action) action(*self);
     };
   };
-  auto first = alert->addButtonWithTitle(spec.first.title, block(spec.first.action), true, kFirstButtonLayoutDirection);
-  if (spec.first.style) alert->setPanelButtonStyle(*first, spec.first.style);
-  if (spec.second) alert->addButtonWithTitle(spec.second->title, block(spec.second->action));
+  auto first = alert->addButtonWithTitle(content.first.title, block(content.first.action), true, kFirstButtonLayoutDirection);
+  if (content.first.style) alert->setPanelButtonStyle(*first, content.first.style);
+  if (content.second) alert->addButtonWithTitle(content.second->title, block(content.second->action));
   alert->setAttributedMessageText(
-      NSAttributedString(spec.title, textAttributes(true, kAlertTextSize, StarlingColor::vlPriTextColor())));
-  alert->setAttributedInfomationText(spec.information);
-  alert->setAccessibilityLabel(spec.accessibilityLabel);
-  alert->setEscBlock(block(spec.escape));
+      NSAttributedString(content.title, textAttributes(true, kAlertTextSize, StarlingColor::vlPriTextColor())));
+  alert->setAttributedInfomationText(content.information);
+  alert->setAccessibilityLabel(content.accessibilityLabel);
+  alert->setEscBlock(block(content.escape));
   alert->layoutIfNeeded();
   if (auto* host = windowAttachment()) host->setAlertWindow(alert);
 }
