@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AppKit/NSImageView.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLConstraintMaker.h"
@@ -69,6 +70,7 @@ class VLVirtualEffectsAvatarTile : public VLVirtualEffectsCollectionViewItem {
   const std::shared_ptr<VLAlertPanel>& deleAvatarAlert() const { return deleAvatarAlert_; }
 
   void viewWillDisappear() override {
+    VL_CHECK_MAIN_THREAD();
     VLVirtualEffectsCollectionViewItem::viewWillDisappear();
     if (editModeMenu_) editModeMenu_->close();
     editModeMenu_.reset();
@@ -76,6 +78,7 @@ class VLVirtualEffectsAvatarTile : public VLVirtualEffectsCollectionViewItem {
   }
 
   void configUI() override {
+    VL_CHECK_MAIN_THREAD();
     VLVirtualEffectsCollectionViewItem::configUI();
     const auto& root = view();
     root->addSubview(editButton());
@@ -95,6 +98,7 @@ class VLVirtualEffectsAvatarTile : public VLVirtualEffectsCollectionViewItem {
   }
 
   void updateUI() override {
+    VL_CHECK_MAIN_THREAD();
     VLVirtualEffectsCollectionViewItem::updateUI();
     auto item = model();
     iconImageView()->setHidden(!(item && item->showIcon()));
@@ -102,6 +106,7 @@ class VLVirtualEffectsAvatarTile : public VLVirtualEffectsCollectionViewItem {
 
   // Shown while focused, else while hovered, for an avatar that can be edited.
   void refreshUI() override {
+    VL_CHECK_MAIN_THREAD();
     VLVirtualEffectsCollectionViewItem::refreshUI();
     const auto& button = editButton();
     auto item = model();
