@@ -146,7 +146,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::video
           return printVideo(VeltHostAskEffectsSettled({{"op", "video-check"}, {"box", a[0]}}));
         }}},
       {"appearance-tile",
-       {"appearance-tile", "brings the Appearance tile on screen (it reads the meeting) and prints it", [](auto& a) {
+       {"appearance-tile", "brings the Appearance tile on screen (it reads its process's settings) and prints it",
+        [](auto& a) {
           if (!a.empty()) return false;
           return printAppearance(VeltHostAskEffectsSettled({{"op", "appearance-tile"}}));
         }}},

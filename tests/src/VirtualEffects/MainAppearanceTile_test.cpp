@@ -144,7 +144,10 @@ TEST_F(MainAppearanceTileTest, AMandatorySettingGreysOnlyItsControl) {
     EXPECT_EQ(tile->poseCorrectionSlider()->intValue(), 30);
     EXPECT_EQ(tile->lightAdaptionPopUpButton()->indexOfSelectedItem(), 1);
   }
-  // Scene 1 whatever the page's scene; auto framing with its extra 0.
+  // The main copy's view and rows; scene 1 whatever the page's scene;
+  // auto framing with its extra 0; the model asked by name.
+  EXPECT_EQ(tile->view()->accessibilityIdentifier(), "VLSTVirtualEffectsCollectionViewAppearanceItem");
+  EXPECT_EQ(tile->touchUpItem()->className(), "VLSTVirtualEffectsVideoSettingItem");
   tile->setScene(2);
   ps_controls::clearEvents();
   appear();

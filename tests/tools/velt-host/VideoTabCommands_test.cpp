@@ -115,7 +115,7 @@ TEST(VeltHostVideoTabTest, AGovernmentAccountGetsTheGovernmentSite) {
 
 // The settings service sets and enforces the main process's camera
 // appearance; the user works the tile over it, and an enforced row
-// refuses the hand until the service frees it.
+// refuses the hand until the service frees it and the tile reads again.
 TEST(VeltHostVideoTabTest, TheMainAppearanceTileFollowsTheService) {
   bool clean = false;
   auto output = runScript(afterStartUp("effects-window show\n"
@@ -129,6 +129,8 @@ TEST(VeltHostVideoTabTest, TheMainAppearanceTileFollowsTheService) {
                                        "appearance-toggle touch-up\n"
                                        "service-lock touch-up off\n"
                                        "appearance-toggle touch-up\n"
+                                       "appearance-tile\n"
+                                       "appearance-toggle touch-up\n"
                                        "service-set sharpness 1\n"),
                           clean);
   SCOPED_TRACE(output);
@@ -140,6 +142,9 @@ TEST(VeltHostVideoTabTest, TheMainAppearanceTileFollowsTheService) {
                          "      mode \"Manual\", enabled yes", "    stacked 258.0 high, the manager asks 258.0\n",
                          "> appearance-tile\n", "    touch-up: on yes, enabled no", "      slider 70, enabled no\n",
                          "> appearance-toggle touch-up\n  the row's toggle cannot be flipped\n",
+                         // Freed, it stays greyed until the tile reads the service again.
+                         "> service-lock touch-up off\n> appearance-toggle touch-up\n  the row's toggle cannot",
+                         "> appearance-tile\n", "    touch-up: on yes, enabled yes",
                          "> appearance-toggle touch-up\n", "    touch-up: on no, enabled yes",
                          "    stacked 218.0 high, the manager asks 218.0\n",
                          "> service-set sharpness 1\n  no such setting; one of:"});
