@@ -208,6 +208,9 @@ void setQualityReport(const std::string& deviceID, std::optional<std::vector<cha
     controller->setQualityReport(std::move(bytes), size);
 }
 void setOriginalRatio(ps::PSScene scene, bool on) { service().videoConfig().setOriginalRatio(scene, on); }
+void setVideoValue(const std::string& setter, ps::PSScene scene, std::int32_t value) {
+  service().videoConfig().setValue(setter, scene, value);
+}
 void setVideoMandatory(const std::string& setter, ps::PSScene scene, bool mandatory) {
   service().videoConfig().setMandatory(setter, scene, mandatory);
 }

@@ -74,6 +74,9 @@ void setCameraRotation(const std::string& deviceID, std::int32_t rotation);
 std::optional<std::int32_t> cameraRotation(const std::string& deviceID);
 void setQualityReport(const std::string& deviceID, std::optional<std::vector<char>> bytes, std::uint32_t size);
 void setOriginalRatio(ps::PSScene scene, bool on);
+// A video setting of a scene as the service has it, by its setter's name
+// ("EnableFaceBeauty", "SetPoseCorrectionValue"), without a call recorded.
+void setVideoValue(const std::string& setter, ps::PSScene scene, std::int32_t value);
 // A video setting of a scene enforced, by its setter's name ("EnableHDVideo"):
 // its query then sets the mandatory flag.
 void setVideoMandatory(const std::string& setter, ps::PSScene scene, bool mandatory);
