@@ -26,7 +26,8 @@
 // records, create, delete and remove, when to confirm a delete and with
 // which text, and whether no avatar is stored before or after it). Its
 // failures are silent: a missing interface or an unknown id does nothing.
-// Main thread only.
+// Store also orders a removal: when no avatar is stored for the one selected,
+// and when the pages reload. Main thread only.
 template <class Model, class Store>
 class VLVirtualEffectsAvatarTile : public VLVirtualEffectsCollectionViewItem {
  public:
@@ -160,10 +161,6 @@ class VLVirtualEffectsAvatarTile : public VLVirtualEffectsCollectionViewItem {
 
  private:
   static bool isValid(const Id& id) { return id.type >= 1 && id.index >= 1; }
-  // The removal's end: no avatar stored when it was the one selected, else
-  // the pages reloaded, in the copy's order.
-  template <class Remove>
-  void finishRemoval(bool selected, Remove remove);
 
   std::weak_ptr<Delegate> delegate_;
   std::int64_t scene_ = 0;
