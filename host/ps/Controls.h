@@ -110,6 +110,10 @@ void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PS
 // The animal avatars alone; the cartoon ones stay.
 void setAnimalAvatars(std::vector<ps::PSAnimal3dAvatarItem> animals);
 void setAvatarDataReady(ps::AvatarId avatarID);
+// The user's cartoon avatars as the service holds them now (created copies
+// included); "CreateCustom3dAvatar" and "RenderCustom3dAvatarThumbnail"
+// answered 0 make those fail.
+std::vector<ps::PSCustom3dAvatarItem> customAvatars();
 // The avatar used last.
 void setLastUsedAvatar(ps::AvatarId id);
 // The avatar chosen for every scene, read back or seeded.

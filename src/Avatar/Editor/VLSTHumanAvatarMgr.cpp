@@ -25,3 +25,14 @@ std::optional<int> VLSTHumanAvatarTraits::downloadElement(const velt_data::Custo
   auto* config = avatarConfig();
   return config ? std::optional<int>(config->DownloadCustom3dAvatarElement(id)) : std::nullopt;
 }
+
+std::optional<std::shared_ptr<NSBitmapImageRep>> VLSTHumanAvatarTraits::renderComponent(
+    const velt_data::Custom3DAvatarComponent& component, double width, double height) {
+  auto* config = avatarConfig();
+  if (!config) return std::nullopt;
+  std::shared_ptr<NSBitmapImageRep> image;
+  if (config->RenderCustom3dAvatarThumbnail(component, image, static_cast<std::int32_t>(width),
+                                            static_cast<std::int32_t>(height)) != 1)
+    image.reset();
+  return image;
+}

@@ -36,11 +36,10 @@ struct VLSTHumanAvatarTraits {
   static std::optional<int> elementDownloading(const velt_data::Custom3DAvatarElementId& id);
   static std::optional<int> downloadElement(const velt_data::Custom3DAvatarElementId& id);
   static bool offersPhotoGenerated() { return false; }
-  // The settings service's drawing comes with the main process's editor.
-  static std::optional<std::shared_ptr<NSBitmapImageRep>> renderComponent(const velt_data::Custom3DAvatarComponent&,
-                                                                          double, double) {
-    return std::nullopt;
-  }
+  // Scene 1's 3D-avatar configuration draws the look; nullopt without it,
+  // no picture when it fails.
+  static std::optional<std::shared_ptr<NSBitmapImageRep>> renderComponent(
+      const velt_data::Custom3DAvatarComponent& component, double width, double height);
 };
 // The main process's editor.
 class VLSTHumanAvatarMgr : public VLHumanAvatarMgrBase<VLSTHumanAvatarTraits> {};
