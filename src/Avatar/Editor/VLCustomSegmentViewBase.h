@@ -143,10 +143,11 @@ class VLCustomSegmentViewBase : public VLBaseView,
     for (const auto& column : columns)
       if (table->columnWithIdentifier(column->identifier()) >= 0) table->removeTableColumn(column);
     columnDataAry_ = d->datasInSegmentView(self());
+    // Column i belongs to record i, so a missing record takes no place.
+    std::erase(columnDataAry_, nullptr);
     std::int32_t marked = -1;
     for (std::size_t i = 0; i < columnDataAry_.size(); ++i) {
       const auto& record = columnDataAry_[i];
-      if (!record) continue;
       if (!record->config()) record->setConfig(config_);
       auto column = std::make_shared<NSTableColumn>(kColumnIdentifier + std::to_string(i));
       column->setWidth(record->width());

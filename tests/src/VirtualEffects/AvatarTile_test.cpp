@@ -66,7 +66,11 @@ class AvatarTileTest : public EffectsSectionTest<Meeting> {
   // count cartoon avatars {1, 1}..., the first with a thumbnail file when given.
   void cartoons(int count, const std::string& thumb = "") {
     std::vector<BskCustom3DAvatarItem> items;
-    for (int i = 1; i <= count; ++i) items.push_back({1, i, i == 1 ? thumb : "", {{{4, i}}}});
+    for (int i = 1; i <= count; ++i) {
+      velt_data::Custom3DAvatarComponent look;
+      look.elements = {{4, {4, i}}};
+      items.push_back({1, i, i == 1 ? thumb : "", look});
+    }
     egret_controls::setCustomAvatars(items);
   }
   void realistic() {

@@ -59,21 +59,35 @@ TYPED_TEST(AvatarWindowTest, TheWindowFloatsBorderlessAndOnlyTheHostPageOneMoves
   }
 }
 
-TYPED_TEST(AvatarWindowTest, TabMovesFocusBothWays) {
+// Keeps the keys that reach it past the window.
+class KeySink : public NSResponder {
+ public:
+  void keyDown(const NSEvent& event) override { keys.push_back(event.keyCode); }
+  std::vector<std::uint16_t> keys;
+};
+
+TYPED_TEST(AvatarWindowTest, TabIsConsumedOnlyWhenFocusMoved) {
   struct Case {
     std::uint16_t key;
     std::uint64_t flags;
     bool moves;
     int next, previous;
+    bool passedOn;
   };
-  // Whether it moved or not, the key view was asked once; other keys never ask.
-  const Case cases[] = {{48, 0, true, 1, 0}, {48, 0x20000, true, 0, 1}, {48, 0, false, 1, 0}, {0, 0, true, 0, 0}};
+  const Case cases[] = {{48, 0, true, 1, 0, false},
+                        {48, 0x20000, true, 0, 1, false},
+                        {48, 0, false, 1, 0, true},
+                        {0, 0, true, 0, 0, true}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags ? "shift-tab" : c.key == 48 ? (c.moves ? "tab" : "tab, focus stays") : "another key");
     auto w = this->open(3);
+    auto sink = std::make_shared<KeySink>();
+    w->setNextResponder(sink);
     w->setKeyFocusMovesForTesting(c.moves);
     w->keyDown(NSEvent::keyDown(c.key, c.flags));
     EXPECT_EQ(w->nextKeyViewSelections(), c.next);
     EXPECT_EQ(w->previousKeyViewSelections(), c.previous);
+    EXPECT_EQ(sink->keys.size(), c.passedOn ? 1u : 0u);
   }
 }
 
