@@ -341,6 +341,9 @@ template void fireSinks(const std::function<void(ps::IPSShareCaptureMgrSink&)>&)
 template void fireSinks(const std::function<void(ps::IPSShareAnnoMgrSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSWebAgentSink&)>&);
 
+std::optional<velt_data::Custom3DAvatarPreviewState> avatarPreview(const void* view) {
+  return service().renderMgr().avatarPreview(view);
+}
 std::vector<std::string> events() { return service().state().events(); }
 void clearEvents() { service().state().clearEvents(); }
 std::size_t sinkCount(const std::string& className) { return service().sinkCount(className); }

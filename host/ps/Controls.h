@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Plover/Custom3DAvatarPreviewState.h"
 #include "Plover/CustomAvatarElementCatalogue.h"
 #include "ps/IPSPersonalWallpaperConfig.h"
 #include "ps/IPSVideoStudioEffectConfig.h"
@@ -88,6 +89,8 @@ void setVideoMandatory(const std::string& setter, ps::PSScene scene, bool mandat
 bool setCameraFrame(const std::string& cameraID, const std::string& imagePath);
 // The service lets go of a canvas.
 void dropCanvas(void* handle);
+// A view's custom-avatar preview in the render manager; none before its first call.
+std::optional<velt_data::Custom3DAvatarPreviewState> avatarPreview(const void* view);
 // Whether the video source of a view's render runs (the render must exist).
 void setRenderSourceActive(void* view, bool active);
 // The user's photorealistic avatars; their data and downloads answer

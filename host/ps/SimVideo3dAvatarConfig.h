@@ -142,7 +142,8 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
     state_.call("RenderCustom3dAvatarThumbnail", static_cast<std::int64_t>(component.elements.size()), width, height);
     if (state_.answer("RenderCustom3dAvatarThumbnail", 1) != 1 || width <= 0 || height <= 0) return 0;
     std::uint32_t shade = 0;
-    for (const auto& e : component.elements) shade = shade * 31 + static_cast<std::uint32_t>(e.type * 7 + e.index);
+    for (const auto& [category, e] : component.elements)
+      shade = shade * 31 + static_cast<std::uint32_t>(e.type * 7 + e.index);
     auto pixels = std::make_shared<ImageIOBitmap>();
     pixels->width = static_cast<std::uint32_t>(width);
     pixels->height = static_cast<std::uint32_t>(height);

@@ -2,6 +2,7 @@
 
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 
 namespace {
@@ -36,3 +37,27 @@ std::optional<std::shared_ptr<NSBitmapImageRep>> VLSTHumanAvatarTraits::renderCo
     image.reset();
   return image;
 }
+
+ps::IPSRenderMgr* VLSTHumanAvatarTraits::previewRenderer() {
+  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
+  return app ? app->ipsRenderMgr() : nullptr;
+}
+
+void VLSTHumanAvatarTraits::startAvatarPreview(ps::IPSRenderMgr& renders, void* view) {
+  renders.StartCustom3dAvatarPreview(view);
+}
+void VLSTHumanAvatarTraits::stopAvatarPreview(ps::IPSRenderMgr& renders, void* view) {
+  renders.StopCustom3dAvatarPreview(view);
+}
+void VLSTHumanAvatarTraits::releasePreviewView(ps::IPSRenderMgr& renders, void* view) {
+  renders.ReleaseVideoWindowRender(view);
+}
+void VLSTHumanAvatarTraits::applyAvatarPreview(ps::IPSRenderMgr& renders, void* view,
+                                               const velt_data::Custom3DAvatarComponent& component) {
+  renders.ApplyCustom3dAvatarPreview(view, component);
+}
+void VLSTHumanAvatarTraits::setAvatarPreviewCategory(ps::IPSRenderMgr& renders, void* view, int category) {
+  renders.SetCustom3dAvatarPreviewEditingCategory(view, category);
+}
+
+void VLSTHumanAvatarTraits::cleanBRBIfNeeded() { VLSTHumanAvatarBackend::cleanBRBIfNeeded(); }

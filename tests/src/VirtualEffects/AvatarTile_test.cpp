@@ -37,7 +37,11 @@ struct Stored {
 };
 
 // The look of cartoon avatar i.
-Component lookOf(int i) { return {{{4, i}}}; }
+Component lookOf(int i) {
+  Component look;
+  look.elements = {{4, {4, i}}};
+  return look;
+}
 
 // The meeting's avatars: cartoon {1, i} and realistic {9, i}.
 struct Meeting : MeetingAvatarBackend {
