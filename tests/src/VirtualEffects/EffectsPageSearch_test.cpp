@@ -13,6 +13,12 @@
 #include "EffectsPageFixture.h"
 
 namespace {
+EffectsPageAnswers everything() {
+  auto all = kEverySection;
+  all["CanSupportPortraitLighting"] = 1;
+  return all;
+}
+
 template <class Copy>
 class EffectsPageSearchTest : public EffectsPageFixture<Copy> {
  protected:
@@ -59,6 +65,7 @@ TYPED_TEST(EffectsPageSearchTest, EntriesAndTypesFollowWhatThePageShows) {
   } cases[] = {
       {"backgrounds off: the web-setting tile carries the tab", {}, "5 6 1", 10},
       {"a machine with portrait lighting", {{"CanSupportPortraitLighting", 1}}, "5 6 1", 11},
+      {"everything and portrait lighting: all 19", everything(), "5 6 1 2 3 4", 19},
       {"everything", kEverySection, "5 6 1 2 3 4", 18},
   };
   for (const auto& c : cases) {
