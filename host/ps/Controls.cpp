@@ -63,6 +63,7 @@ bool loadState(const nlohmann::json& state, std::string* error) {
   if (!state.is_object()) return fail("state is not an object");
   std::set<std::string> unavailable;
   std::optional<std::int32_t> reuseSntImage;
+  std::optional<std::uint64_t> userFlags;
   std::map<std::string, std::int64_t> answers;
   std::optional<std::vector<ps::PSAudioDevice>> microphones, speakers;
   auto devices = [](const nlohmann::json& list, std::optional<std::vector<ps::PSAudioDevice>>& out) {
@@ -98,6 +99,9 @@ bool loadState(const nlohmann::json& state, std::string* error) {
     } else if (key == "reuseSntImage") {
       if (!value.is_number_integer()) return fail("\"reuseSntImage\" is not an integer");
       reuseSntImage = value.get<std::int32_t>();
+    } else if (key == "userFlags") {
+      if (!value.is_number_integer() || value.get<std::int64_t>() < 0) return fail("\"userFlags\" is not a non-negative integer");
+      userFlags = value.get<std::uint64_t>();
     } else if (key == "answers") {
       if (!value.is_object()) return fail("\"answers\" is not an object");
       for (const auto& [query, answer] : value.items()) {
@@ -113,6 +117,7 @@ bool loadState(const nlohmann::json& state, std::string* error) {
   }
   for (const auto& name : unavailable) setInterfaceAvailable(name, false);
   if (reuseSntImage) setReuseSntImageAnswer(*reuseSntImage);
+  if (userFlags) setUserFlags(*userFlags);
   for (const auto& [query, answer] : answers) setAnswer(query, answer);
   if (microphones) service().audioDeviceMgr().setMicrophones(*microphones);
   if (speakers) service().audioDeviceMgr().setSpeakers(*speakers);
@@ -135,6 +140,9 @@ void setReuseSntImageAnswer(std::int32_t answer) { service().state().setReuseSnt
 void setAutoHideInterfaces(int webEnable, std::optional<int> checked, std::optional<bool> locked) {
   service().context().setAutoHide(webEnable, checked, locked);
 }
+
+std::uint64_t userFlags() { return service().context().userFlags(); }
+void setUserFlags(std::uint64_t flags) { service().context().setUserFlags(flags); }
 
 void setAnswer(const std::string& query, std::int64_t value) { service().state().setAnswer(query, value); }
 std::int64_t answer(const std::string& query, std::int64_t fallback) { return service().state().answer(query, fallback); }

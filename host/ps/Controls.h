@@ -48,7 +48,7 @@ void resetForTesting();
 
 // An unavailable interface is answered as null by the interface that hands it out.
 void setInterfaceAvailable(const std::string& className, bool available);
-// Seeds the state: {"unavailable": ["IPSVideoConfig", ...], "reuseSntImage": 1,
+// Seeds the state: {"unavailable": ["IPSVideoConfig", ...], "reuseSntImage": 1, "userFlags": 64,
 // "answers": {"IsSupportWallView": 1}, "microphones": [{"id": "usb",
 // "name": "USB Headset", "alias": ""}], "speakers": [...]}. Unknown keys or
 // class names are refused, leaving the state unchanged.
@@ -198,6 +198,10 @@ void fireSinks(const std::function<void(Sink&)>& callback);
 // The context's auto-hide answers; no checked value removes its
 // meeting-interface options; no locked value leaves the lock unreported.
 void setAutoHideInterfaces(int webEnable, std::optional<int> checked, std::optional<bool> locked);
+// The context's first-use user flags, all clear at first (a new user has
+// 64, the green-screen question, set); what the module set or cleared reads back.
+std::uint64_t userFlags();
+void setUserFlags(std::uint64_t flags);
 
 // Calls the module made on the service, in order: "AddSink IPSApp",
 // "RemoveSink IPSVideoConfig", "SetMediaDataUtil", "SetDeviceProxy",
