@@ -24,7 +24,7 @@ class VLStudioEffectTileBase {
 class VLVirtualEffectsColorButton : public VLButton {
  public:
   using VLButton::VLButton;
-  bool canBecomeKeyView() const { return false; }
+  bool canBecomeKeyView() const override { return false; }
   bool acceptsFirstResponder() const override { return false; }
 };
 
