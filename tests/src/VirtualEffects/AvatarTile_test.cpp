@@ -125,6 +125,7 @@ struct Main : MainAvatarBackend {
 template <class Copy>
 class OrderingManager : public IVLVirtualEffectsMgr, public IVLSTVirtualEffectsMgr {
  public:
+  using IVLVirtualEffectsMgr::save3DAvatarSetting;
   void save3DAvatarSetting(const ps::PS3dAvatarConfig* config) override {
     note("none stored", config && config->avatarId.type == -1 && config->avatarId.index == -1);
   }
