@@ -1,7 +1,8 @@
 // The Background & Effects page with every section: its reload (tabs
 // rebuilt, sections assembled, the list reloaded and the visible part laid
 // out), the tab choice that follows a scroll, and its search entries and
-// the look-up of a picked one.
+// the look-up of a picked one; the reload and the look-up also for the main
+// process's copy over the settings service, seeded alike.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
 #include "AppKit/NSWindow.h"
 #include "Egret/Controls.h"
@@ -20,14 +22,19 @@
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLLabel.h"
 #include "Starling/VLRouterCenter.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
+#include "ps/Controls.h"
 #include "support/TaskEnvironment.h"
 
 namespace {
 
 // 1,000 backgrounds in 50 categories of 20, over one real file.
-void seedBackgrounds(const std::filesystem::path& dir) {
+void seedBackgrounds(const std::filesystem::path& dir, bool main) {
   auto file = (dir / "bg.jpg").string();
   std::ofstream(file) << "x";
   std::vector<velt_data::ConfVideoBackgroundItem_s> records;
@@ -41,11 +48,23 @@ void seedBackgrounds(const std::filesystem::path& dir) {
     r.categoryName = "Category " + std::to_string(i / 20);
     records.push_back(r);
   }
-  egret_controls::setVirtualBackgrounds(records, {file});
+  if (main)
+    ps_controls::setVirtualBackgrounds(records, {file});
+  else
+    egret_controls::setVirtualBackgrounds(records, {file});
 }
 
 // 30 filters and 25 animal avatars.
-void seedFiltersAndAvatars() {
+void seedFiltersAndAvatars(bool main) {
+  if (main) {
+    std::vector<ps::PSVideoFilterItem> filters;
+    std::vector<ps::PSAnimal3dAvatarItem> avatars;
+    for (int i = 0; i < 30; ++i) filters.push_back({1, i + 1, "", ("filter " + std::to_string(i)).c_str(), ""});
+    for (int i = 0; i < 25; ++i) avatars.push_back({{2, i + 1}, 0, "", i, ("avatar " + std::to_string(i)).c_str()});
+    ps_controls::setVideoFilters(filters);
+    ps_controls::setAnimalAvatars(avatars);
+    return;
+  }
   std::vector<BskFaceMakeupItem> filters, avatars;
   for (int i = 0; i < 30; ++i) filters.push_back({1, i + 1, "", ("filter " + std::to_string(i)).c_str(), ""});
   for (int i = 0; i < 25; ++i) avatars.push_back({2, i + 1, "", ("avatar " + std::to_string(i)).c_str(), ""});
@@ -59,24 +78,38 @@ std::int64_t itemCount(VLVirtualEffectsPage& page) {
   return items;
 }
 
+// The meeting's page, or the main process's (main true).
 struct FullPage {
   TaskEnvironment env;
   std::shared_ptr<VLVirtualEffectsPage> page;
   std::shared_ptr<NSWindow> window;
-  FullPage() {
+  explicit FullPage(bool main = false) {
     app_controls::installSimulatedHost();
-    egret_controls::setMeetingPresent(true);
-    egret_controls::setConfUIPresent(true);
-    egret_controls::setConfContextPresent(true);
-    egret_controls::setPTLogin(true);
-    for (const char* answer : {"IsVideoVirtualBkgndEnabled", "IsFaceMakeupEnabled", "CanSupportFaceMakeup",
-                               "IsStudioEffectsEnabled", "Is3DAvatarEnabled", "IsAnimal3DAvatarEnabled",
-                               "CanSupport3DAvatarEffect"})
-      egret_controls::setAnswer(answer, 1);
-    seedBackgrounds(env.tempDirectory());
-    seedFiltersAndAvatars();
-    auto manager = VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>();
-    page = manager->newViewControllerWithScene(3);
+    if (main) {
+      ps_controls::installSimulatedService();
+      VLPSMgr::appMgrForScene(VLPSSceneDefault)->ensurePSApp();
+      ps_controls::setCameras({{"cam", "FaceTime", ""}});
+      ps_controls::setAnswer("Is3DAvatarEffectOpened", 0);
+      app_controls::ptAppFacts().loggedIn = true;
+      for (const char* answer : {"IsVideoVirtualBkgndEnabled", "IsVideoFilterEnabled", "IsSupportFaceMakeup",
+                                 "IsStudioEffectEnabled", "Is3DAvatarEnabled", "IsAnimal3DAvatarEnabled",
+                                 "IsSupport3DAvatarEffect"})
+        ps_controls::setAnswer(answer, 1);
+    } else {
+      egret_controls::setMeetingPresent(true);
+      egret_controls::setConfUIPresent(true);
+      egret_controls::setConfContextPresent(true);
+      egret_controls::setPTLogin(true);
+      for (const char* answer : {"IsVideoVirtualBkgndEnabled", "IsFaceMakeupEnabled", "CanSupportFaceMakeup",
+                                 "IsStudioEffectsEnabled", "Is3DAvatarEnabled", "IsAnimal3DAvatarEnabled",
+                                 "CanSupport3DAvatarEffect"})
+        egret_controls::setAnswer(answer, 1);
+    }
+    seedBackgrounds(env.tempDirectory(), main);
+    seedFiltersAndAvatars(main);
+    auto& router = VLRouterCenter::shared();
+    page = main ? router.singletonForProtocol<IVLSTVirtualEffectsMgr>()->newViewControllerWithScene(3)
+                : router.singletonForProtocol<IVLVirtualEffectsMgr>()->newViewControllerWithScene(3);
     window = NSWindow::make({{0, 0}, {480, 628}}, NSWindowStyleMaskTitled);
     page->viewAppear([&] { window->setContentView(page->view()); });
     window->makeKeyAndOrderFront();
@@ -86,7 +119,7 @@ struct FullPage {
 };
 
 void BM_EffectsPageReload(benchmark::State& state) {
-  FullPage f;
+  FullPage f(state.range(0) != 0);
   for (auto _ : state) {
     f.page->reloadData();
     benchmark::DoNotOptimize(f.page->collectionView()->visibleItems());
@@ -100,7 +133,8 @@ void BM_EffectsPageReload(benchmark::State& state) {
   f.page->reloadData();
   state.counters["logLines"] = static_cast<double>(VLLogSink::shared().takeCapturedLines().size());
 }
-BENCHMARK(BM_EffectsPageReload)->Unit(benchmark::kMillisecond);
+// Arg 0 the meeting's page, 1 the main process's.
+BENCHMARK(BM_EffectsPageReload)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The list's share of a reload: every data-source call, every tile made
 // and placed, without the tabs and the sections' own reloads.
@@ -145,7 +179,7 @@ BENCHMARK(BM_EffectsPageCollectSearchables)->Unit(benchmark::kMicrosecond);
 // full list to the last entry's control, placed after all of them, and its
 // frame.
 void BM_EffectsPageSearchHitLookup(benchmark::State& state) {
-  FullPage f;
+  FullPage f(state.range(0) != 0);
   f.page->collectSearchables();
   auto entry = f.page->searchables().at("setting.item.LN_Lip_Color_189569 (LN_StudioEffects_1319141)");
   auto row = std::make_shared<NSView>(NSRect{{0, 0}, {440, 40}});
@@ -164,7 +198,7 @@ void BM_EffectsPageSearchHitLookup(benchmark::State& state) {
   }
   state.counters["views"] = static_cast<double>(views);
 }
-BENCHMARK(BM_EffectsPageSearchHitLookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffectsPageSearchHitLookup)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One movement of the list: the bounds change posted and the page's pending
 // choice put off again (the choice itself waits for the pause).

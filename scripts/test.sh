@@ -25,7 +25,11 @@ phase_done() {
   phase_started=$SECONDS phase_cpu=$cpu
 }
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_SANITIZE=ON -DVELT_WERROR=ON
+# clang++ compiles the sanitizer build in about half the CPU time and memory
+# of g++ 12. VELT_CXX=g++ builds with GCC instead (the tree builds without
+# warnings with both); a change of compiler starts the build folder afresh.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_SANITIZE=ON -DVELT_WERROR=ON \
+  -DCMAKE_CXX_COMPILER="${VELT_CXX:-clang++}"
 cmake --build build/test -j "$jobs"
 phase_done build
 

@@ -107,7 +107,7 @@ std::optional<bool> VLSimulatedUnifyWebView::startNavigationForTesting(const std
   if (mainFrame)
     delegate->onNavigateStart(*this, url, handler);
   else
-    delegate->onFrameNavigateStart(*this, url, handler);
+    delegate->onIframeNavigateStart(*this, url, handler);
   return decision;
 }
 
@@ -173,6 +173,17 @@ std::optional<bool> VLSimulatedUnifyWebView::crashEngineForTesting(std::int32_t 
   return delegate->onBrowserCrashed(*this, crashType, url_);
 }
 
+std::optional<VLSimulatedUnifyWebView::MediaPermission> VLSimulatedUnifyWebView::checkUserMediaPermissionForTesting(
+    const std::string& url) {
+  auto delegate = instanceDelegate_.lock();
+  if (!delegate) return std::nullopt;
+  std::optional<MediaPermission> decision;
+  delegate->unifyWebViewCheckUserMediaPermission(*this, url, url_, "", [&decision](const std::string& salt, bool allowed) {
+    decision = MediaPermission{salt, allowed};
+  });
+  return decision;
+}
+
 bool VLSimulatedUnifyWebView::terminateContentProcessForTesting(std::int32_t reason) {
   loading_ = false;
   auto delegate = instanceDelegate_.lock();
@@ -187,15 +198,16 @@ std::optional<bool> VLSimulatedUnifyWebView::pressErrorPageRefreshForTesting() {
   return delegate->onErrorPageRefreshButtonClicked(*this);
 }
 
-std::optional<bool> VLSimulatedUnifyWebView::offerDownloadForTesting(const std::string& url,
-                                                                     const std::string& suggestedName) {
+std::optional<VLUnifyWebViewDownloadDecision> VLSimulatedUnifyWebView::offerDownloadForTesting(
+    const std::optional<VLUnifyWebViewDownloadParam>& param) {
   auto delegate = delegate_.lock();
   if (!delegate) return std::nullopt;
-  return delegate->onDownloadRequested(*this, url, suggestedName);
+  return delegate->onBeforeDownload(*this, param ? &*param : nullptr);
 }
 
-std::optional<bool> VLSimulatedUnifyWebView::openContextMenuForTesting(std::vector<std::int64_t>& itemIds) {
+std::optional<std::shared_ptr<VLUnifyWebViewContextMenu>> VLSimulatedUnifyWebView::openContextMenuForTesting(
+    std::shared_ptr<VLUnifyWebViewContextMenu> menu) {
   auto delegate = delegate_.lock();
   if (!delegate) return std::nullopt;
-  return delegate->onContextMenu(*this, itemIds);
+  return delegate->onBeforeContextMenu(*this, std::move(menu));
 }

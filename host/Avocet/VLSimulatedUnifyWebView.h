@@ -60,7 +60,7 @@ class VLSimulatedUnifyWebView : public NSObject, public VLUnifyWebViewProtocol, 
   std::string getUrl() const override { return url_; }
   std::string getHomeUrl() const override { return homeUrl_; }
   std::string getGuid() const override { return guid_; }
-  void configureDownloadView(bool show) override { downloadView_ = show; }
+  void configureDownloadView(const VLUnifyWebViewDownloadViewPara& para) override { downloadView_ = para; }
 
   // VLUnifyWebViewInstance.
   void enableDrawsBackground(bool on) override { drawsBackground_ = on; }
@@ -82,7 +82,8 @@ class VLSimulatedUnifyWebView : public NSObject, public VLUnifyWebViewProtocol, 
   const NSColor& backgroundColor() const { return backgroundColor_; }
   bool drawsBackground() const { return drawsBackground_; }
   bool backForwardGestures() const { return backForwardGestures_; }
-  bool downloadViewShown() const { return downloadView_; }
+  // The download view configured, none before.
+  const std::optional<VLUnifyWebViewDownloadViewPara>& downloadView() const { return downloadView_; }
   const VLRecord<VLUnifyWebViewNavigatePara>& navigations() const { return navigations_; }
   const VLRecord<Load>& loads() const { return loads_; }
   // Every cookie call, in order, and the cookies held now (by name, domain and path).
@@ -115,12 +116,22 @@ class VLSimulatedUnifyWebView : public NSObject, public VLUnifyWebViewProtocol, 
   // The instance's delegate decides a media or other permission: its decision.
   std::optional<std::int64_t> requestMediaAuthorizationForTesting(std::int64_t mediaType);
   std::optional<std::int64_t> requestInstancePermissionForTesting(std::int64_t permissionType);
+  // The page at url asks whether it may list media devices: the salt and
+  // the decision the instance's delegate gave.
+  struct MediaPermission {
+    std::string salt;
+    bool allowed = false;
+  };
+  std::optional<MediaPermission> checkUserMediaPermissionForTesting(const std::string& url);
   std::optional<bool> crashEngineForTesting(std::int32_t crashType);
   bool terminateContentProcessForTesting(std::int32_t reason);
   std::optional<bool> pressErrorPageRefreshForTesting();
-  std::optional<bool> offerDownloadForTesting(const std::string& url, const std::string& suggestedName);
-  // The delegate may change the items; they are answered back.
-  std::optional<bool> openContextMenuForTesting(std::vector<std::int64_t>& itemIds);
+  // The page starts a download (nullopt: without parameters).
+  std::optional<VLUnifyWebViewDownloadDecision> offerDownloadForTesting(
+      const std::optional<VLUnifyWebViewDownloadParam>& param);
+  // The menu the delegate answers for the one about to open.
+  std::optional<std::shared_ptr<VLUnifyWebViewContextMenu>> openContextMenuForTesting(
+      std::shared_ptr<VLUnifyWebViewContextMenu> menu);
   // Ends every script run still waiting, with that result.
   std::size_t completeScriptsForTesting(const std::string& result, bool failed);
 
@@ -137,7 +148,7 @@ class VLSimulatedUnifyWebView : public NSObject, public VLUnifyWebViewProtocol, 
   NSColor backgroundColor_;
   bool drawsBackground_ = true;
   bool backForwardGestures_ = false;
-  bool downloadView_ = false;
+  std::optional<VLUnifyWebViewDownloadViewPara> downloadView_;
   bool loading_ = false;
   bool destroyed_ = false;
   std::string url_, homeUrl_;

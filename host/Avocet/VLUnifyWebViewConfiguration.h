@@ -20,6 +20,7 @@ class VLUnifyWebViewConfiguration : public NSObject {
   std::string instanceName;
   bool enableMediaDevices = false;
   bool enableFullScreen = false;
+  bool enableFullScreenObserver = false;
   bool tabFocusesLinks = false;
   bool enableContextMenu = false;
   bool showLoadingView = false;

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
+#include "Avocet/VLUnifyWebViewContextMenu.h"
+#include "Avocet/VLUnifyWebViewDownloadDecision.h"
+#include "Avocet/VLUnifyWebViewDownloadParam.h"
 #include "Avocet/VLUnifyWebViewPermissionRequestParam.h"
 #include "Avocet/VLUnifyWebViewPermissionRequestResult.h"
 
@@ -25,8 +28,8 @@ class VLUnifyWebViewDelegate {
     (void)webView, (void)url, (void)decisionHandler;
     return false;
   }
-  virtual bool onFrameNavigateStart(VLUnifyWebViewProtocol& webView, const std::string& url,
-                                    DecisionHandler decisionHandler) {
+  virtual bool onIframeNavigateStart(VLUnifyWebViewProtocol& webView, const std::string& url,
+                                     DecisionHandler decisionHandler) {
     (void)webView, (void)url, (void)decisionHandler;
     return false;
   }
@@ -52,15 +55,17 @@ class VLUnifyWebViewDelegate {
     (void)webView, (void)param;
     return {};
   }
-  // The page offers a file; YES lets it download.
-  virtual bool onDownloadRequested(VLUnifyWebViewProtocol& webView, const std::string& url,
-                                   const std::string& suggestedName) {
-    (void)webView, (void)url, (void)suggestedName;
-    return false;
+  // The page starts a download (nil: no parameters); the decision says
+  // whether the web view offers it.
+  virtual VLUnifyWebViewDownloadDecision onBeforeDownload(VLUnifyWebViewProtocol& webView,
+                                                          const VLUnifyWebViewDownloadParam* downloadParam) {
+    (void)webView, (void)downloadParam;
+    return {};
   }
-  // The context menu opens with these item ids; YES when the delegate took it.
-  virtual bool onContextMenu(VLUnifyWebViewProtocol& webView, std::vector<std::int64_t>& itemIds) {
-    (void)webView, (void)itemIds;
-    return false;
+  // The context menu about to open; the menu answered is the one shown (nil: none).
+  virtual std::shared_ptr<VLUnifyWebViewContextMenu> onBeforeContextMenu(
+      VLUnifyWebViewProtocol& webView, std::shared_ptr<VLUnifyWebViewContextMenu> menu) {
+    (void)webView;
+    return menu;
   }
 };

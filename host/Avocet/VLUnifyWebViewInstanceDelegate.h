@@ -14,6 +14,9 @@ class NSObject;
 class VLUnifyWebViewInstanceDelegate {
  public:
   using DecisionHandler = std::function<void(std::int64_t decision)>;
+  // The salt the page's media device identifiers derive from, and whether
+  // the page may see them.
+  using MediaPermissionHandler = std::function<void(const std::string& salt, bool allowed)>;
 
   virtual ~VLUnifyWebViewInstanceDelegate() = default;
   // Whether the page's script messages of that name reach the delegate.
@@ -35,6 +38,14 @@ class VLUnifyWebViewInstanceDelegate {
   virtual bool unifyWebViewRequestPermission(NSObject& instance, std::int64_t permissionType, const std::string& origin,
                                              DecisionHandler decisionHandler) {
     (void)instance, (void)permissionType, (void)origin, (void)decisionHandler;
+    return false;
+  }
+  // The page at url (in the main frame at mainFrameURL) asks whether it may
+  // list media devices; YES when the delegate decides it through the handler.
+  virtual bool unifyWebViewCheckUserMediaPermission(NSObject& instance, const std::string& url,
+                                                    const std::string& mainFrameURL, const std::string& frameIdentifier,
+                                                    MediaPermissionHandler decisionHandler) {
+    (void)instance, (void)url, (void)mainFrameURL, (void)frameIdentifier, (void)decisionHandler;
     return false;
   }
   virtual void unifyWebViewDidStartNavigationWithURL(NSObject& instance, const std::string& url) {

@@ -6,6 +6,7 @@
 
 #include "AppKit/NSColor.h"
 #include "AppKit/NSView.h"
+#include "Avocet/VLUnifyWebViewDownloadViewPara.h"
 #include "Avocet/VLUnifyWebViewErrorPageParam.h"
 #include "Avocet/VLUnifyWebViewNavigatePara.h"
 
@@ -30,5 +31,6 @@ class VLUnifyWebViewProtocol {
   virtual std::string getUrl() const = 0;
   virtual std::string getHomeUrl() const = 0;
   virtual std::string getGuid() const = 0;
-  virtual void configureDownloadView(bool show) = 0;
+  // The view shown while the web engine is fetched.
+  virtual void configureDownloadView(const VLUnifyWebViewDownloadViewPara& para) = 0;
 };

@@ -114,6 +114,14 @@ class IBskCustomAvatarDataAPI {
 
 
 // An applied filter by kind and index.
+// How the meeting applies a component to a custom-avatar preview; the
+// settings pass it all zero, its text empty.
+struct BskCustom3DAvatarPreviewOptions {
+  std::int32_t flags = 0;
+  std::int32_t mode = 0;
+  Bsk::CStringT<char> extra;
+};
+
 struct BskFaceMakeupID {
   std::int32_t type = -1;
   std::int32_t index = -1;

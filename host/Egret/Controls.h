@@ -9,6 +9,7 @@
 #include "Egret/BskDeviceInfo.h"
 #include "Egret/BskVideoEffects.h"
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
+#include "Plover/Custom3DAvatarPreviewState.h"
 #include "Plover/CustomAvatarElementCatalogue.h"
 #include "Egret/VLUserHelper.h"
 
@@ -142,6 +143,10 @@ std::string viewName(const void* view);
 // the view shows the camera in use), stopped, released. The views whose
 // preview runs, by name, in the order first seen.
 std::vector<std::string> previewViews();
+// A view's custom-avatar preview (none before its first call), and the
+// options record its last apply passed.
+std::optional<velt_data::Custom3DAvatarPreviewState> avatarPreview(const void* view);
+std::optional<BskCustom3DAvatarPreviewOptions> avatarPreviewOptions(const void* view);
 // The picture a camera shows, read from a PNG or JPEG file; a preview's
 // render samples it stretched over its view. NO when the file does not decode.
 bool setCameraFrame(const std::string& cameraID, const std::string& imagePath);

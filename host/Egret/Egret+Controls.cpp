@@ -69,6 +69,18 @@ std::vector<std::string> previewViews() {
   for (const auto& entry : running) names.push_back(vl_egret::viewName(entry.second));
   return names;
 }
+std::optional<velt_data::Custom3DAvatarPreviewState> avatarPreview(const void* view) {
+  std::lock_guard lock(state().mutex);
+  auto it = state().avatarPreviews.find(view);
+  if (it == state().avatarPreviews.end()) return std::nullopt;
+  return it->second;
+}
+std::optional<BskCustom3DAvatarPreviewOptions> avatarPreviewOptions(const void* view) {
+  std::lock_guard lock(state().mutex);
+  auto it = state().avatarPreviewOptions.find(view);
+  if (it == state().avatarPreviewOptions.end()) return std::nullopt;
+  return it->second;
+}
 bool setCameraFrame(const std::string& cameraID, const std::string& imagePath) {
   auto bitmap = ImageIOReadFile(imagePath);
   if (!bitmap || bitmap->isEmpty()) return false;
@@ -283,6 +295,8 @@ void reset() {
   s.lockedVideoSettings.clear();
   s.renders.clear();
   ++s.rendersChanged;
+  s.avatarPreviews.clear();
+  s.avatarPreviewOptions.clear();
   s.currentCamera.reset();
   s.rotations.clear();
   s.appliedFilters.clear();

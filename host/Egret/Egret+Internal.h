@@ -24,6 +24,7 @@
 #include "Foundation/VLKitShared.h"
 #include "ImageIO/ImageIOBitmap.h"
 #include "Plover/CStringT.h"
+#include "Plover/Custom3DAvatarPreviewState.h"
 
 namespace vl_egret {
 
@@ -120,6 +121,9 @@ struct ConfState {
     bool running = false;
   };
   std::map<const void*, Preview> previews;
+  // Custom-avatar previews by view, and the options record each apply passed last.
+  std::map<const void*, velt_data::Custom3DAvatarPreviewState> avatarPreviews;
+  std::map<const void*, BskCustom3DAvatarPreviewOptions> avatarPreviewOptions;
   std::map<const void*, std::uint32_t> viewRotations;
   std::map<std::string, ImageIOBitmap> cameraFrames;  // the picture each camera shows
 

@@ -110,6 +110,36 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     state().call("ReleaseView", ViewRef{view}, SessionRef{session_});
     std::lock_guard lock(state().mutex);
     state().previews.erase(view);
+    auto avatar = state().avatarPreviews.find(view);
+    if (avatar != state().avatarPreviews.end()) avatar->second.renderBound = false;
+  }
+  void StartCustom3DAvatarPreview(void* view) override {
+    state().call("StartCustom3DAvatarPreview", ViewRef{view}, SessionRef{session_});
+    std::lock_guard lock(state().mutex);
+    auto& preview = state().avatarPreviews[view];
+    preview.running = preview.renderBound = true;
+  }
+  void StopCustom3DAvatarPreview(void* view) override {
+    state().call("StopCustom3DAvatarPreview", ViewRef{view}, SessionRef{session_});
+    std::lock_guard lock(state().mutex);
+    state().avatarPreviews[view].running = false;
+  }
+  // Recorded by its counts: the avatar's content stays out of the log.
+  void ApplyCustom3DAvatarPreview(void* view, const velt_data::Custom3DAvatarComponent& component,
+                                  const BskCustom3DAvatarPreviewOptions& options) override {
+    state().call("ApplyCustom3DAvatarPreview", ViewRef{view}, static_cast<std::int64_t>(component.elements.size()),
+                 static_cast<std::int64_t>(component.colors.size()), static_cast<std::int64_t>(component.effects.size()),
+                 SessionRef{session_});
+    std::lock_guard lock(state().mutex);
+    auto& preview = state().avatarPreviews[view];
+    preview.component = component;
+    ++preview.applies;
+    state().avatarPreviewOptions[view] = options;
+  }
+  void SetCustom3DAvatarPreviewCategory(void* view, std::int32_t category) override {
+    state().call("SetCustom3DAvatarPreviewCategory", ViewRef{view}, category, SessionRef{session_});
+    std::lock_guard lock(state().mutex);
+    state().avatarPreviews[view].category = category;
   }
 
   int CanSupportBlurVirtualBackground(std::int32_t option) override {

@@ -138,6 +138,13 @@ class IBskVideoAPI {
   virtual int RenderCustom3DAvatarComponent(const velt_data::Custom3DAvatarComponent& component,
                                             std::shared_ptr<NSBitmapImageRep>& image, std::int32_t option,
                                             std::int32_t width, std::int32_t height) = 0;
+  // The custom-avatar preview in a view: started, stopped (ReleaseView lets
+  // go of its render), shown a component, told the category being edited.
+  virtual void StartCustom3DAvatarPreview(void* view) = 0;
+  virtual void StopCustom3DAvatarPreview(void* view) = 0;
+  virtual void ApplyCustom3DAvatarPreview(void* view, const velt_data::Custom3DAvatarComponent& component,
+                                          const BskCustom3DAvatarPreviewOptions& options) = 0;
+  virtual void SetCustom3DAvatarPreviewCategory(void* view, std::int32_t category) = 0;
   // A picture of a window, a CGImageRef the caller releases; 1 when taken.
   virtual int GetWindowPicture(void* windowHandle, void** picture) = 0;
 

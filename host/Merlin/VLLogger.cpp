@@ -21,6 +21,10 @@ void VLLogger::infoLog(const std::string& message, const std::string& moduleName
   ts_infoLog(message, moduleName, function, line);
 }
 
+bool VLLogger::isNoLogClient() { return getLogger()->noLogClient_; }
+
+void VLLogger::setNoLogClientForTesting(bool on) { getLogger()->noLogClient_ = on; }
+
 void VLLogger::infoLog(const std::string& message) { VLLogSink::shared().write("I " + message); }
 
 void VLLogger::ptMemoryLog(const std::string& message) { VLLogSink::shared().write("M " + message); }

@@ -18,4 +18,12 @@ class VLLogger {
   // query and fragment are masked. Other text keeps its first and last
   // character.
   static std::string rotatePIINSString(const std::string& text);
+
+  // Whether this client keeps no logs (a fact of the deployment; NO unless set).
+  static bool isNoLogClient();
+  static void setNoLogClientForTesting(bool on);
+  static void resetForTesting() { setNoLogClientForTesting(false); }
+
+ private:
+  bool noLogClient_ = false;
 };

@@ -11,3 +11,7 @@ inline std::shared_ptr<NSAppearance> vl_lightAppearance() {
 inline std::shared_ptr<NSAppearance> vl_darkAppearance() {
   return NSAppearance::appearanceNamed(NSAppearanceNameDarkAqua);
 }
+// +[NSAppearance meetingAppearance]: the meeting window's, dark.
+inline std::shared_ptr<NSAppearance> vl_meetingAppearance() {
+  return NSAppearance::appearanceNamed(NSAppearanceNameDarkAqua);
+}

@@ -20,6 +20,9 @@ class VLAlertWindowHost {
   // Presents the window over this one (nil detaches the current one, which
   // is hidden and loses its hostWindow).
   void setAlertWindow(std::shared_ptr<NSWindow> window);
+  // Told when the host this window is attached to drops it (detached or
+  // replaced by another).
+  virtual void didRemoveFromHostWindow() {}
   const std::shared_ptr<NSView>& alertView() const { return alertView_; }
   // Shows the view in the slot; the previous view leaves the slot window.
   // Nil empties the slot.

@@ -60,7 +60,12 @@ void ConstraintLayout::solveEqualities(bool withOptional) {
     for (const Rel& rel : nextRels_)
       if (rel.relation == Relation::Equal && (withOptional || rel.required)) progress |= solveEquality(rel);
     for (std::size_t i = 0; i < next_.size(); ++i)
-      if (affected_[i]) progress |= nextSolved_[i].x.derive() | nextSolved_[i].y.derive();
+      if (affected_[i]) {
+        // Both axes derive, whichever makes progress.
+        const bool x = nextSolved_[i].x.derive();
+        const bool y = nextSolved_[i].y.derive();
+        progress |= x || y;
+      }
     if (!progress) return;
   }
 }

@@ -55,14 +55,17 @@ void VLAlertWindowHost::setAlertWindow(std::shared_ptr<NSWindow> window) {
     if (alertWindow_ && !alertWindow_->isVisible()) alertWindow_->makeKeyAndOrderFront();
     return;
   }
-  if (alertWindow_) {
-    setHost(alertWindow_, nullptr);
-    alertWindow_->orderOut();
+  auto dropped = std::move(alertWindow_);
+  if (dropped) {
+    setHost(dropped, nullptr);
+    dropped->orderOut();
   }
   alertWindow_ = std::move(window);
-  if (!alertWindow_) return;
-  setHost(alertWindow_, attachmentWindow());
-  alertWindow_->makeKeyAndOrderFront();
+  if (alertWindow_) {
+    setHost(alertWindow_, attachmentWindow());
+    alertWindow_->makeKeyAndOrderFront();
+  }
+  if (auto* attached = dynamic_cast<VLAlertWindowHost*>(dropped.get())) attached->didRemoveFromHostWindow();
 }
 
 void VLAlertWindowHost::setAlertViewController(std::shared_ptr<VLBaseViewController> controller) {

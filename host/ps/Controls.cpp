@@ -63,6 +63,7 @@ bool loadState(const nlohmann::json& state, std::string* error) {
   if (!state.is_object()) return fail("state is not an object");
   std::set<std::string> unavailable;
   std::optional<std::int32_t> reuseSntImage;
+  std::optional<std::uint64_t> userFlags;
   std::map<std::string, std::int64_t> answers;
   std::optional<std::vector<ps::PSAudioDevice>> microphones, speakers;
   auto devices = [](const nlohmann::json& list, std::optional<std::vector<ps::PSAudioDevice>>& out) {
@@ -98,6 +99,9 @@ bool loadState(const nlohmann::json& state, std::string* error) {
     } else if (key == "reuseSntImage") {
       if (!value.is_number_integer()) return fail("\"reuseSntImage\" is not an integer");
       reuseSntImage = value.get<std::int32_t>();
+    } else if (key == "userFlags") {
+      if (!value.is_number_integer() || value.get<std::int64_t>() < 0) return fail("\"userFlags\" is not a non-negative integer");
+      userFlags = value.get<std::uint64_t>();
     } else if (key == "answers") {
       if (!value.is_object()) return fail("\"answers\" is not an object");
       for (const auto& [query, answer] : value.items()) {
@@ -113,6 +117,7 @@ bool loadState(const nlohmann::json& state, std::string* error) {
   }
   for (const auto& name : unavailable) setInterfaceAvailable(name, false);
   if (reuseSntImage) setReuseSntImageAnswer(*reuseSntImage);
+  if (userFlags) setUserFlags(*userFlags);
   for (const auto& [query, answer] : answers) setAnswer(query, answer);
   if (microphones) service().audioDeviceMgr().setMicrophones(*microphones);
   if (speakers) service().audioDeviceMgr().setSpeakers(*speakers);
@@ -135,6 +140,9 @@ void setReuseSntImageAnswer(std::int32_t answer) { service().state().setReuseSnt
 void setAutoHideInterfaces(int webEnable, std::optional<int> checked, std::optional<bool> locked) {
   service().context().setAutoHide(webEnable, checked, locked);
 }
+
+std::uint64_t userFlags() { return service().context().userFlags(); }
+void setUserFlags(std::uint64_t flags) { service().context().setUserFlags(flags); }
 
 void setAnswer(const std::string& query, std::int64_t value) { service().state().setAnswer(query, value); }
 std::int64_t answer(const std::string& query, std::int64_t fallback) { return service().state().answer(query, fallback); }
@@ -208,6 +216,9 @@ void setQualityReport(const std::string& deviceID, std::optional<std::vector<cha
     controller->setQualityReport(std::move(bytes), size);
 }
 void setOriginalRatio(ps::PSScene scene, bool on) { service().videoConfig().setOriginalRatio(scene, on); }
+void setVideoValue(const std::string& setter, ps::PSScene scene, std::int32_t value) {
+  service().videoConfig().setValue(setter, scene, value);
+}
 void setVideoMandatory(const std::string& setter, ps::PSScene scene, bool mandatory) {
   service().videoConfig().setMandatory(setter, scene, mandatory);
 }
@@ -249,6 +260,7 @@ void setAnimalAvatars(std::vector<ps::PSAnimal3dAvatarItem> animals) {
 }
 void setLastUsedAvatar(ps::AvatarId id) { service().video3dAvatarConfig().setLastUsed({id}); }
 void setAvatarDataReady(ps::AvatarId avatarID) { service().video3dAvatarConfig().setDataReady(avatarID); }
+std::vector<ps::PSCustom3dAvatarItem> customAvatars() { return service().video3dAvatarConfig().customAvatars(); }
 ps::AvatarId currentAvatar() { return service().video3dAvatarConfig().selected(1).avatarId; }
 void setCurrentAvatar(ps::AvatarId id) { service().video3dAvatarConfig().setSelected(1, {id}); }
 bool avatarSettingPersist() { return service().video3dAvatarConfig().Is3dAvatarSettingPersist(1, false) != 0; }
@@ -337,6 +349,9 @@ template void fireSinks(const std::function<void(ps::IPSShareCaptureMgrSink&)>&)
 template void fireSinks(const std::function<void(ps::IPSShareAnnoMgrSink&)>&);
 template void fireSinks(const std::function<void(ps::IPSWebAgentSink&)>&);
 
+std::optional<velt_data::Custom3DAvatarPreviewState> avatarPreview(const void* view) {
+  return service().renderMgr().avatarPreview(view);
+}
 std::vector<std::string> events() { return service().state().events(); }
 void clearEvents() { service().state().clearEvents(); }
 std::size_t sinkCount(const std::string& className) { return service().sinkCount(className); }

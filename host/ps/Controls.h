@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Plover/Custom3DAvatarPreviewState.h"
 #include "Plover/CustomAvatarElementCatalogue.h"
 #include "ps/IPSPersonalWallpaperConfig.h"
 #include "ps/IPSVideoStudioEffectConfig.h"
@@ -47,7 +48,7 @@ void resetForTesting();
 
 // An unavailable interface is answered as null by the interface that hands it out.
 void setInterfaceAvailable(const std::string& className, bool available);
-// Seeds the state: {"unavailable": ["IPSVideoConfig", ...], "reuseSntImage": 1,
+// Seeds the state: {"unavailable": ["IPSVideoConfig", ...], "reuseSntImage": 1, "userFlags": 64,
 // "answers": {"IsSupportWallView": 1}, "microphones": [{"id": "usb",
 // "name": "USB Headset", "alias": ""}], "speakers": [...]}. Unknown keys or
 // class names are refused, leaving the state unchanged.
@@ -74,6 +75,9 @@ void setCameraRotation(const std::string& deviceID, std::int32_t rotation);
 std::optional<std::int32_t> cameraRotation(const std::string& deviceID);
 void setQualityReport(const std::string& deviceID, std::optional<std::vector<char>> bytes, std::uint32_t size);
 void setOriginalRatio(ps::PSScene scene, bool on);
+// A video setting of a scene as the service has it, by its setter's name
+// ("EnableFaceBeauty", "SetPoseCorrectionValue"), without a call recorded.
+void setVideoValue(const std::string& setter, ps::PSScene scene, std::int32_t value);
 // A video setting of a scene enforced, by its setter's name ("EnableHDVideo"):
 // its query then sets the mandatory flag.
 void setVideoMandatory(const std::string& setter, ps::PSScene scene, bool mandatory);
@@ -85,6 +89,8 @@ void setVideoMandatory(const std::string& setter, ps::PSScene scene, bool mandat
 bool setCameraFrame(const std::string& cameraID, const std::string& imagePath);
 // The service lets go of a canvas.
 void dropCanvas(void* handle);
+// A view's custom-avatar preview in the render manager; none before its first call.
+std::optional<velt_data::Custom3DAvatarPreviewState> avatarPreview(const void* view);
 // Whether the video source of a view's render runs (the render must exist).
 void setRenderSourceActive(void* view, bool active);
 // The user's photorealistic avatars; their data and downloads answer
@@ -107,6 +113,10 @@ void setAvatars(std::vector<ps::PSCustom3dAvatarItem> custom, std::vector<ps::PS
 // The animal avatars alone; the cartoon ones stay.
 void setAnimalAvatars(std::vector<ps::PSAnimal3dAvatarItem> animals);
 void setAvatarDataReady(ps::AvatarId avatarID);
+// The user's cartoon avatars as the service holds them now (created copies
+// included); "CreateCustom3dAvatar" and "RenderCustom3dAvatarThumbnail"
+// answered 0 make those fail.
+std::vector<ps::PSCustom3dAvatarItem> customAvatars();
 // The avatar used last.
 void setLastUsedAvatar(ps::AvatarId id);
 // The avatar chosen for every scene, read back or seeded.
@@ -188,6 +198,10 @@ void fireSinks(const std::function<void(Sink&)>& callback);
 // The context's auto-hide answers; no checked value removes its
 // meeting-interface options; no locked value leaves the lock unreported.
 void setAutoHideInterfaces(int webEnable, std::optional<int> checked, std::optional<bool> locked);
+// The context's first-use user flags, all clear at first (a new user has
+// 64, the green-screen question, set); what the module set or cleared reads back.
+std::uint64_t userFlags();
+void setUserFlags(std::uint64_t flags);
 
 // Calls the module made on the service, in order: "AddSink IPSApp",
 // "RemoveSink IPSVideoConfig", "SetMediaDataUtil", "SetDeviceProxy",

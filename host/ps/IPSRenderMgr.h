@@ -5,6 +5,7 @@
 #include "ps/IPSRender.h"
 #include "ps/IPSRenderMgrSink.h"
 #include "ps/PSTypes.h"
+#include "Plover/Custom3DAvatarComponent.h"
 
 namespace ps {
 
@@ -21,6 +22,12 @@ class IPSRenderMgr {
   virtual void ReleaseVideoWindowRender(void* view) = 0;
   virtual void StartPreview(std::int32_t renderID, const PSPreviewRequest& request) = 0;
   virtual void StopPreview(std::int32_t renderID) = 0;
+  // The custom-avatar preview in a view: started, stopped (ReleaseVideoWindowRender
+  // lets go of its render), shown a component, told the category being edited.
+  virtual void StartCustom3dAvatarPreview(void* view) = 0;
+  virtual void StopCustom3dAvatarPreview(void* view) = 0;
+  virtual void ApplyCustom3dAvatarPreview(void* view, const velt_data::Custom3DAvatarComponent& component) = 0;
+  virtual void SetCustom3dAvatarPreviewEditingCategory(void* view, std::int32_t category) = 0;
   // The renders in the order they were made; null past the end.
   virtual std::uint32_t GetRenderCount() = 0;
   virtual IPSRender* GetRenderAt(std::uint32_t index) = 0;

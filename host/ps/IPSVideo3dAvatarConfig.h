@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "AppKit/NSBitmapImageRep.h"
+#include "Plover/Custom3DAvatarComponent.h"
 
 #include "Plover/Custom3DAvatarElement.h"
 #include "ps/IPSVideo3dAvatarConfigSink.h"
@@ -55,6 +59,17 @@ class IPSVideo3dAvatarConfig {
   virtual int IsCustom3dAvatarElementDataReady(const PS3dAvatarElement& element) = 0;
   virtual int IsDownloadingCustom3dAvatarElement(const PS3dAvatarElement& element) = 0;
   virtual int DownloadCustom3dAvatarElement(const PS3dAvatarElement& element) = 0;
+  // The user's cartoon avatar of the id; null when there is none.
+  virtual const PSCustom3dAvatarItem* GetCustom3dAvatarById(const AvatarId& avatarID) = 0;
+  // A new cartoon avatar of the component with that thumbnail; fills its id. 1 when created.
+  virtual int CreateCustom3dAvatar(const velt_data::Custom3DAvatarComponent& component,
+                                   const Bsk::CStringT<char>& thumbPath, AvatarId& avatarID) = 0;
+  // 1 when removed.
+  virtual int DeleteCustom3dAvatar(const AvatarId& avatarID) = 0;
+  // The look drawn at the size; 1 when drawn, the picture then the caller's.
+  virtual int RenderCustom3dAvatarThumbnail(const velt_data::Custom3DAvatarComponent& component,
+                                            std::shared_ptr<NSBitmapImageRep>& bitmap, std::int32_t width,
+                                            std::int32_t height) = 0;
 };
 
 }  // namespace ps

@@ -47,6 +47,9 @@ class IPSVideoConfig {
   virtual int IsPortraitLightingEnabled(PSScene scene, bool* mandatory) = 0;
   virtual void EnablePoseCorrection(PSScene scene, bool enable) = 0;
   virtual int IsPoseCorrectionEnabled(PSScene scene, bool* mandatory) = 0;
+  // The pose-correction level; the write answers 1 when the service took it.
+  virtual int SetPoseCorrectionValue(PSScene scene, std::int32_t value) = 0;
+  virtual std::int32_t GetPoseCorrectionValue(PSScene scene, bool* mandatory) = 0;
   // A feature's status by its name ("pose_correction"): 1 while it is available.
   virtual std::int32_t GetStatusByName(const Bsk::CStringT<char>& name) = 0;
   // Video models by name: 1 when present, downloading, or the download accepted.
@@ -54,6 +57,7 @@ class IPSVideoConfig {
   virtual int IsVideoModelDownloading(const Bsk::CStringT<char>& name) = 0;
   virtual int DownloadVideoModel(const Bsk::CStringT<char>& name) = 0;
   virtual void EnableAutoFraming(PSScene scene, bool enable, std::int32_t option) = 0;
+  virtual int IsAutoFramingEnabled(PSScene scene, std::int32_t option, bool* mandatory) = 0;
   virtual int IsOriginalRatioEnabled(PSScene scene, bool* mandatory) = 0;
   virtual void EnableOriginalRatio(PSScene scene, bool enable) = 0;
   virtual int IsHDVideoEnabled(PSScene scene, bool* mandatory) = 0;

@@ -6,6 +6,7 @@
 
 #include "Plover/CStringT.h"
 #include "Plover/ConfVideoBackgroundItem.h"
+#include "Plover/Custom3DAvatarComponent.h"
 #include "Plover/FaceMakeupItem.h"
 #include "Plover/PhotorealisticAvatarElement.h"
 
@@ -175,6 +176,8 @@ struct PSCustom3dAvatarItem {
   AvatarId avatarId;
   std::int32_t version = 0;
   Bsk::CStringT<char> thumbPath;
+  // What the avatar is made of.
+  velt_data::Custom3DAvatarComponent component = {};
 };
 
 // An animal avatar.

@@ -155,6 +155,14 @@ class SimContext : public SimInterface<IPSContext, IPSContextSink>,
     std::lock_guard lock(mutex_);
     userFlags_ &= ~mask;
   }
+  std::uint64_t userFlags() {
+    std::lock_guard lock(mutex_);
+    return userFlags_;
+  }
+  void setUserFlags(std::uint64_t flags) {
+    std::lock_guard lock(mutex_);
+    userFlags_ = flags;
+  }
 
   std::int32_t GetAllowedUnmutePrivacyHostInfoCount() override {
     std::lock_guard lock(mutex_);

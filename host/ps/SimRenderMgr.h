@@ -14,6 +14,7 @@
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIOBitmap.h"
 
+#include "Plover/Custom3DAvatarPreviewState.h"
 #include "ps/IPSRenderMgr.h"
 #include "ps/SimInterface.h"
 
@@ -159,7 +160,44 @@ class SimRenderMgr : public SimInterface<IPSRenderMgr, IPSRenderMgrSink> {
       auto it = renders_.find(view);
       if (it != renders_.end()) id = it->second->GetRenderID(), renders_.erase(it);
     }
+    {
+      std::lock_guard lock(mutex_);
+      auto avatar = avatarPreviews_.find(view);
+      if (avatar != avatarPreviews_.end()) avatar->second.renderBound = false;
+    }
     state_.call("ReleaseVideoWindowRender", id);
+  }
+  // Calls name the view by its address's place among the previews seen;
+  // the avatar's content stays out of the log (counts only).
+  void StartCustom3dAvatarPreview(void* view) override {
+    state_.call("StartCustom3dAvatarPreview", previewNumber(view));
+    std::lock_guard lock(mutex_);
+    auto& preview = avatarPreviews_[view];
+    preview.running = preview.renderBound = true;
+  }
+  void StopCustom3dAvatarPreview(void* view) override {
+    state_.call("StopCustom3dAvatarPreview", previewNumber(view));
+    std::lock_guard lock(mutex_);
+    avatarPreviews_[view].running = false;
+  }
+  void ApplyCustom3dAvatarPreview(void* view, const velt_data::Custom3DAvatarComponent& component) override {
+    state_.call("ApplyCustom3dAvatarPreview", previewNumber(view), static_cast<std::int64_t>(component.elements.size()),
+                static_cast<std::int64_t>(component.colors.size()), static_cast<std::int64_t>(component.effects.size()));
+    std::lock_guard lock(mutex_);
+    auto& preview = avatarPreviews_[view];
+    preview.component = component;
+    ++preview.applies;
+  }
+  void SetCustom3dAvatarPreviewEditingCategory(void* view, std::int32_t category) override {
+    state_.call("SetCustom3dAvatarPreviewEditingCategory", previewNumber(view), category);
+    std::lock_guard lock(mutex_);
+    avatarPreviews_[view].category = category;
+  }
+  std::optional<velt_data::Custom3DAvatarPreviewState> avatarPreview(const void* view) {
+    std::lock_guard lock(mutex_);
+    auto it = avatarPreviews_.find(const_cast<void*>(view));
+    if (it == avatarPreviews_.end()) return std::nullopt;
+    return it->second;
   }
   void StartPreview(std::int32_t renderID, const PSPreviewRequest& r) override {
     state_.call("StartPreview", renderID, r.scene, r.kind, r.text, r.immersive, r.frameSize);
@@ -199,6 +237,8 @@ class SimRenderMgr : public SimInterface<IPSRenderMgr, IPSRenderMgrSink> {
     std::lock_guard lock(mutex_);
     renders_.clear();
     lastID_ = 0;
+    avatarPreviews_.clear();
+    previewNumbers_.clear();
   }
 
  private:
@@ -208,6 +248,16 @@ class SimRenderMgr : public SimInterface<IPSRenderMgr, IPSRenderMgrSink> {
     return nullptr;
   }
 
+  // 1 for the first view seen.
+  int previewNumber(void* view) {
+    std::lock_guard lock(mutex_);
+    auto [it, added] = previewNumbers_.emplace(view, static_cast<int>(previewNumbers_.size()) + 1);
+    (void)added;
+    return it->second;
+  }
+
+  std::map<void*, velt_data::Custom3DAvatarPreviewState> avatarPreviews_;
+  std::map<void*, int> previewNumbers_;
   std::function<std::optional<PSVideoDevice>()> sceneCamera_;
   SimCameraFrames frames_;
   std::mutex mutex_;

@@ -19,14 +19,22 @@ class SimSceneValues {
 
   void set(const std::string& setter, PSScene scene, std::int32_t value) {
     state_.call(setter, scene, value);
-    std::lock_guard lock(mutex_);
-    values_[{setter, scene}] = value;
+    store(setter, scene, value);
   }
   std::int32_t get(const std::string& query, const std::string& setter, PSScene scene, bool* mandatory,
                    std::int32_t fallback) {
     state_.call(query, scene, mandatory != nullptr);
+    return read(setter, scene, mandatory, fallback);
+  }
+  // The same without recording a call. An enforced value sets the caller's
+  // flag; a free one leaves it as the caller had it.
+  void store(const std::string& setter, PSScene scene, std::int32_t value) {
     std::lock_guard lock(mutex_);
-    if (mandatory) *mandatory = mandatory_.count({setter, scene}) && mandatory_[{setter, scene}];
+    values_[{setter, scene}] = value;
+  }
+  std::int32_t read(const std::string& setter, PSScene scene, bool* mandatory, std::int32_t fallback) {
+    std::lock_guard lock(mutex_);
+    if (mandatory && mandatory_.count({setter, scene}) && mandatory_[{setter, scene}]) *mandatory = true;
     auto it = values_.find({setter, scene});
     return it == values_.end() ? fallback : it->second;
   }

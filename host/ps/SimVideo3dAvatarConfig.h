@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ImageIO/ImageIO.h"
 #include "Plover/CustomAvatarElementCatalogue.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "ps/SimInterface.h"
@@ -111,7 +112,55 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
     return 1;
   }
 
+  const PSCustom3dAvatarItem* GetCustom3dAvatarById(const AvatarId& id) override {
+    return custom_.find([&](const PSCustom3dAvatarItem& item) { return sameId(item.avatarId, id); });
+  }
+  // Listed after the others, one past the highest index of its type;
+  // "CreateCustom3dAvatar" 0 refuses.
+  int CreateCustom3dAvatar(const velt_data::Custom3DAvatarComponent& component, const Bsk::CStringT<char>& thumbPath,
+                           AvatarId& id) override {
+    state_.call("CreateCustom3dAvatar", thumbPath);
+    if (state_.answer("CreateCustom3dAvatar", 1) != 1) return 0;
+    PSCustom3dAvatarItem item{{kCreatedType, 1}, 0, thumbPath, component};
+    for (std::uint32_t i = 0; i < custom_.count(); ++i)
+      if (const auto* other = custom_.at(i); other && other->avatarId.type == kCreatedType &&
+                                             other->avatarId.index >= item.avatarId.index)
+        item.avatarId.index = other->avatarId.index + 1;
+    id = item.avatarId;
+    custom_.add(std::move(item), {});
+    return 1;
+  }
+  int DeleteCustom3dAvatar(const AvatarId& id) override {
+    state_.call("DeleteCustom3dAvatar", id.type, id.index);
+    return custom_.erase([&](const PSCustom3dAvatarItem& item) { return sameId(item.avatarId, id); }) ? 1 : 0;
+  }
+  // One shade per look, so copies of one look draw alike;
+  // "RenderCustom3dAvatarThumbnail" 0 draws nothing.
+  int RenderCustom3dAvatarThumbnail(const velt_data::Custom3DAvatarComponent& component,
+                                    std::shared_ptr<NSBitmapImageRep>& bitmap, std::int32_t width,
+                                    std::int32_t height) override {
+    state_.call("RenderCustom3dAvatarThumbnail", static_cast<std::int64_t>(component.elements.size()), width, height);
+    if (state_.answer("RenderCustom3dAvatarThumbnail", 1) != 1 || width <= 0 || height <= 0) return 0;
+    std::uint32_t shade = 0;
+    for (const auto& [category, e] : component.elements)
+      shade = shade * 31 + static_cast<std::uint32_t>(e.type * 7 + e.index);
+    auto pixels = std::make_shared<ImageIOBitmap>();
+    pixels->width = static_cast<std::uint32_t>(width);
+    pixels->height = static_cast<std::uint32_t>(height);
+    pixels->rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4,
+                        static_cast<std::uint8_t>(0x40 + shade % 0x80));
+    bitmap = std::make_shared<NSBitmapImageRep>(std::move(pixels));
+    return 1;
+  }
+
   // Test side.
+  // The user's cartoon avatars as they are now.
+  std::vector<PSCustom3dAvatarItem> customAvatars() const {
+    std::vector<PSCustom3dAvatarItem> out;
+    for (std::uint32_t i = 0; i < custom_.count(); ++i)
+      if (const auto* item = custom_.at(i)) out.push_back(*item);
+    return out;
+  }
   // The cartoon store's parts, every element's data present until made missing.
   void setElementCatalogue(CustomAvatarElementCatalogue catalogue) {
     std::lock_guard lock(mutex_);
@@ -164,6 +213,8 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
   }
 
  private:
+  static constexpr std::int32_t kCreatedType = 1;
+  static bool sameId(const AvatarId& a, const AvatarId& b) { return a.type == b.type && a.index == b.index; }
   int has(const std::set<std::pair<std::int32_t, std::int32_t>>& set, const AvatarId& id) {
     std::lock_guard lock(mutex_);
     return set.count({id.type, id.index}) ? 1 : 0;

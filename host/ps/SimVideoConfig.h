@@ -78,6 +78,19 @@ class SimVideoConfig : public SimInterface<IPSVideoConfig, IPSVideoConfigSink> {
   int IsPoseCorrectionEnabled(PSScene scene, bool* mandatory) override {
     return values_.get("IsPoseCorrectionEnabled", "EnablePoseCorrection", scene, mandatory, 0);
   }
+  // A refused level (the seeded answer "SetPoseCorrectionValue") is not kept.
+  int SetPoseCorrectionValue(PSScene scene, std::int32_t value) override {
+    auto answer = static_cast<int>(state_.answer("SetPoseCorrectionValue", 1));
+    if (answer != 1) {
+      state_.call("SetPoseCorrectionValue", scene, value);
+      return answer;
+    }
+    values_.set("SetPoseCorrectionValue", scene, value);
+    return 1;
+  }
+  std::int32_t GetPoseCorrectionValue(PSScene scene, bool* mandatory) override {
+    return values_.get("GetPoseCorrectionValue", "SetPoseCorrectionValue", scene, mandatory, 0);
+  }
   std::int32_t GetStatusByName(const Bsk::CStringT<char>& name) override {
     state_.call("GetStatusByName", name);
     return static_cast<std::int32_t>(state_.answer("GetStatusByName " + name.str(), 0));
@@ -89,7 +102,14 @@ class SimVideoConfig : public SimInterface<IPSVideoConfig, IPSVideoConfigSink> {
   int DownloadVideoModel(const Bsk::CStringT<char>& name) override { return model("DownloadVideoModel", name); }
   void EnableAutoFraming(PSScene scene, bool enable, std::int32_t option) override {
     state_.call("EnableAutoFraming", scene, enable, option);
+    values_.store("EnableAutoFraming", scene, enable);
   }
+  int IsAutoFramingEnabled(PSScene scene, std::int32_t option, bool* mandatory) override {
+    state_.call("IsAutoFramingEnabled", scene, option, mandatory != nullptr);
+    return values_.read("EnableAutoFraming", scene, mandatory, 0);
+  }
+  // Test and velt-host side: a scene's value by its setter's name, unrecorded.
+  void setValue(const std::string& setter, PSScene scene, std::int32_t value) { values_.store(setter, scene, value); }
   int IsOriginalRatioEnabled(PSScene scene, bool* mandatory) override {
     return values_.get("IsOriginalRatioEnabled", "EnableOriginalRatio", scene, mandatory, 0);
   }

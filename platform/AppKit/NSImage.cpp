@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "AppKit/NSGraphicsContext.h"
+#include "ImageIO/ImageIO.h"
 
 std::shared_ptr<NSImage> NSImage::imageWithSize(NSSize size, DrawingHandler handler) {
   auto image = std::make_shared<NSImage>(std::string(), size);
@@ -36,4 +37,15 @@ std::shared_ptr<NSImage> NSImage::initWithContentsOfFile(const std::string& path
   std::uint32_t width = bigEndian(16), height = bigEndian(20);
   if (width == 0 || height == 0) return nullptr;
   return std::make_shared<NSImage>(path, NSSize{static_cast<double>(width), static_cast<double>(height)});
+}
+
+std::shared_ptr<NSImage> NSImage::initWithContentsOfURL(const std::string& path) {
+  if (path.empty()) return nullptr;
+  auto decoded = ImageIOReadFile(path);
+  if (!decoded) return nullptr;
+  auto pixels = std::make_shared<const ImageIOBitmap>(std::move(*decoded));
+  auto image = std::make_shared<NSImage>(
+      path, NSSize{static_cast<double>(pixels->width), static_cast<double>(pixels->height)});
+  image->setBitmap(std::move(pixels));
+  return image;
 }

@@ -21,6 +21,10 @@ class NSImage : public NSObject {
   // The image in a file, one point per pixel; nil when the file is not an
   // image. Only the header is read (PNG).
   static std::shared_ptr<NSImage> initWithContentsOfFile(const std::string& path);
+  // The image in the local file a file URL names, decoded through ImageIO
+  // with its ceilings, one point per pixel, its pixels kept; nil when the
+  // file is missing, of another kind, damaged or too large.
+  static std::shared_ptr<NSImage> initWithContentsOfURL(const std::string& path);
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }

@@ -5,11 +5,23 @@
 
 #include "AppKit/NSControl.h"
 
+// What a slider's cell keeps of its own.
+struct NSSliderCell {
+  NSFocusRingType focusRingType = NSFocusRingTypeDefault;
+};
+
 // A horizontal slider between a minimum and a maximum; its action runs
 // each time the user moves it.
 class NSSlider : public NSControl {
  public:
+  // A regular horizontal slider's height; its width is its owner's.
+  static constexpr double kHeight = 21;
   using NSControl::NSControl;
+  std::optional<NSSize> fixedIntrinsicSize() const override { return NSSize{0, kHeight}; }
+  NSFocusRingType focusRingType() const { return focusRingType_; }
+  void setFocusRingType(NSFocusRingType type) { focusRingType_ = type; }
+  NSSliderCell& cell() { return cell_; }
+  const NSSliderCell& cell() const { return cell_; }
   double minValue() const { return minValue_; }
   void setMinValue(double value) { minValue_ = value; }
   double maxValue() const { return maxValue_; }
@@ -32,4 +44,6 @@ class NSSlider : public NSControl {
   double maxValue_ = 1;
   double value_ = 0;
   std::weak_ptr<void> target_;
+  NSFocusRingType focusRingType_ = NSFocusRingTypeDefault;
+  NSSliderCell cell_;
 };

@@ -1,5 +1,72 @@
 #include "AppKit/NSTableView.h"
 
+#include <algorithm>
+
+void NSTableColumn::setWidth(double width) {
+  width_ = std::max(width, minWidth_);
+  if (auto table = tableView()) table->tile();
+}
+
+void NSTableView::addTableColumn(std::shared_ptr<NSTableColumn> column) {
+  if (!column) return;
+  column->setTableView(std::dynamic_pointer_cast<NSTableView>(weak_from_this().lock()));
+  columns_.push_back(std::move(column));
+  tile();
+}
+
+void NSTableView::removeTableColumn(const std::shared_ptr<NSTableColumn>& column) {
+  auto it = std::find(columns_.begin(), columns_.end(), column);
+  if (it == columns_.end()) return;
+  auto index = static_cast<std::size_t>(it - columns_.begin());
+  for (auto& row : rows_)
+    if (auto cell = row ? row->viewAtColumn(index) : nullptr) cell->removeFromSuperview();
+  column->setTableView({});
+  columns_.erase(it);
+  tile();
+}
+
+std::int64_t NSTableView::columnWithIdentifier(const std::string& identifier) const {
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    if (columns_[i]->identifier() == identifier) return static_cast<std::int64_t>(i);
+  return -1;
+}
+
+NSRect NSTableView::rectOfColumn(std::int64_t column) const {
+  if (column < 0 || column >= static_cast<std::int64_t>(columns_.size())) return {};
+  double x = 0;
+  for (std::int64_t i = 0; i < column; ++i) x += columns_[static_cast<std::size_t>(i)]->width() + intercellSpacing_.width;
+  return NSMakeRect(x, 0, columns_[static_cast<std::size_t>(column)]->width(), frame().size.height);
+}
+
+std::int64_t NSTableView::columnAtPoint(NSPoint point) const {
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    auto rect = rectOfColumn(static_cast<std::int64_t>(i));
+    if (point.x >= rect.origin.x && point.x < rect.origin.x + rect.size.width) return static_cast<std::int64_t>(i);
+  }
+  return -1;
+}
+
+NSRect NSTableView::frameOfCellAtColumnRow(std::int64_t column, std::int64_t row) const {
+  auto columnRect = rectOfColumn(column);
+  auto rowRect = rectOfRow(row);
+  return NSMakeRect(columnRect.origin.x, rowRect.origin.y, columnRect.size.width, rowRect.size.height);
+}
+
+void NSTableView::tile() {
+  double total = 0;
+  for (std::size_t i = 0; i < columns_.size(); ++i) total += columns_[i]->width() + (i ? intercellSpacing_.width : 0);
+  if (columnAutoresizing_ == NSTableViewNoColumnAutoresizing) setFrameSize({total, frame().size.height});
+  for (auto& row : rows_) {
+    if (!row) continue;
+    row->setFrameSize({frame().size.width, row->frame().size.height});
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+      if (auto cell = row->viewAtColumn(i)) {
+        auto rect = rectOfColumn(static_cast<std::int64_t>(i));
+        cell->setFrame(NSMakeRect(rect.origin.x, 0, rect.size.width, row->frame().size.height));
+      }
+  }
+}
+
 void NSTableView::reloadData() {
   // Only the last load's views wait for reuse, so the pool stays bounded: its
   // cells, and its row views emptied of them, by identifier.
@@ -25,6 +92,7 @@ void NSTableView::reloadData() {
     y += rowView->frame().size.height;
   }
   if (selectedRow_ >= count) selectedRow_ = -1;
+  tile();
 }
 
 std::shared_ptr<NSTableRowView> NSTableView::makeRowView(std::int64_t r, double y) {
@@ -36,7 +104,8 @@ std::shared_ptr<NSTableRowView> NSTableView::makeRowView(std::int64_t r, double 
   for (auto& column : columns_) {
     auto cell = d ? d->tableViewViewForTableColumn(*this, column.get(), r) : nullptr;
     if (!cell) cell = std::make_shared<NSView>();
-    cell->setFrame(NSMakeRect(0, 0, column->width(), height));
+    auto rect = rectOfColumn(static_cast<std::int64_t>(rowView->subviews().size()));
+    cell->setFrame(NSMakeRect(rect.origin.x, 0, column->width(), height));
     rowView->addSubview(cell);
   }
   rowView->setSelected(r == selectedRow_);

@@ -14,6 +14,12 @@
 #include "AppKit/NSView.h"
 
 inline constexpr std::int64_t NSNotFound = INT64_MAX;
+enum NSTableViewStyle : long { NSTableViewStyleAutomatic = 0, NSTableViewStyleFullWidth = 1, NSTableViewStyleInset = 2,
+                               NSTableViewStylePlain = 4 };
+enum NSTableViewColumnAutoresizingStyle : unsigned {
+  NSTableViewNoColumnAutoresizing = 0,
+  NSTableViewUniformColumnAutoresizingStyle = 1,
+};
 
 // A view-based table. reloadData asks the data source for the count and the
 // delegate for every row's view, height and cells; rows are laid out top
@@ -27,8 +33,22 @@ class NSTableView : public NSView {
   bool acceptsFirstResponder() const override { return !refusesFirstResponder_; }
   void setRefusesFirstResponder(bool on) { refusesFirstResponder_ = on; }
 
-  void addTableColumn(std::shared_ptr<NSTableColumn> column) { columns_.push_back(std::move(column)); }
+  // Columns sit side by side, each as wide as its width and the intercell
+  // spacing apart; a table without column autoresizing is as wide as they are.
+  void addTableColumn(std::shared_ptr<NSTableColumn> column);
+  void removeTableColumn(const std::shared_ptr<NSTableColumn>& column);
   const std::vector<std::shared_ptr<NSTableColumn>>& tableColumns() const { return columns_; }
+  // The column's index, or -1.
+  std::int64_t columnWithIdentifier(const std::string& identifier) const;
+  std::int64_t columnAtPoint(NSPoint point) const;
+  NSRect rectOfColumn(std::int64_t column) const;
+  NSRect frameOfCellAtColumnRow(std::int64_t column, std::int64_t row) const;
+  NSTableViewStyle style() const { return style_; }
+  void setStyle(NSTableViewStyle style) { style_ = style; }
+  NSTableViewColumnAutoresizingStyle columnAutoresizingStyle() const { return columnAutoresizing_; }
+  void setColumnAutoresizingStyle(NSTableViewColumnAutoresizingStyle style) { columnAutoresizing_ = style; }
+  // Lays the cells out by their columns' widths again.
+  void tile();
   std::shared_ptr<NSTableViewDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(std::weak_ptr<NSTableViewDelegate> d) { delegate_ = std::move(d); }
   std::shared_ptr<NSTableViewDataSource> dataSource() const { return dataSource_.lock(); }
@@ -79,6 +99,8 @@ class NSTableView : public NSView {
   std::shared_ptr<NSTableRowView> makeRowView(std::int64_t row, double y);
 
   std::vector<std::shared_ptr<NSTableColumn>> columns_;
+  NSTableViewStyle style_ = NSTableViewStyleAutomatic;
+  NSTableViewColumnAutoresizingStyle columnAutoresizing_ = NSTableViewUniformColumnAutoresizingStyle;
   std::weak_ptr<NSTableViewDelegate> delegate_;
   std::weak_ptr<NSTableViewDataSource> dataSource_;
   bool headerView_ = true;

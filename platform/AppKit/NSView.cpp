@@ -182,7 +182,30 @@ std::shared_ptr<NSScrollView> NSView::enclosingScrollView() const {
 void NSView::scrollPoint(NSPoint point) {
   auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
   if (!clip) return;
-  clip->scrollToPoint({point.x + frame_.origin.x, point.y + frame_.origin.y});
+  NSPoint target{point.x + frame_.origin.x, point.y + frame_.origin.y};
+  // Kept inside the document, as the clip view constrains its scrolling.
+  if (auto scroll = std::dynamic_pointer_cast<NSScrollView>(clip->superview())) return scroll->scrollClipViewToPoint(clip, target);
+  clip->scrollToPoint(target);
+}
+
+namespace {
+// The duration of the animation running now; main thread only, like views.
+std::optional<double>& currentAnimationDuration() {
+  static std::optional<double> duration;
+  return duration;
+}
+}  // namespace
+
+void NSView::Animator::setFrame(NSRect frame) {
+  view_.frameAnimationDuration_ = currentAnimationDuration().value_or(0);
+  view_.setFrame(frame);
+}
+
+void NSView::animateWithDuration(double duration, const std::function<void()>& animation) {
+  auto saved = currentAnimationDuration();
+  currentAnimationDuration() = duration;
+  if (animation) animation();
+  currentAnimationDuration() = saved;
 }
 
 std::shared_ptr<NSResponder> NSView::nextResponder() const {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -94,8 +95,24 @@ class NSView : public NSResponder {
   std::shared_ptr<NSWindow> window() const;
   std::shared_ptr<NSScrollView> enclosingScrollView() const;
   // Scrolls the clip view that holds this view so the point, in this view's
-  // coordinates, comes to its origin; nothing outside a scroll view.
+  // coordinates, comes to its origin, kept inside the document's scroll
+  // range; nothing outside a clip view.
   void scrollPoint(NSPoint point);
+  // The animator proxy: frames set through it apply at once, and the view
+  // keeps the duration of the animation they were set in (0 outside one).
+  class Animator {
+   public:
+    explicit Animator(NSView& view) : view_(view) {}
+    void setFrame(NSRect frame);
+
+   private:
+    NSView& view_;
+  };
+  Animator animator() { return Animator(*this); }
+  const std::optional<double>& lastFrameAnimationDuration() const { return frameAnimationDuration_; }
+  // animateWithDuration:animation: runs the changes at once; frames set
+  // through an animator in them record the duration.
+  static void animateWithDuration(double duration, const std::function<void()>& animation);
   std::shared_ptr<NSResponder> nextResponder() const override;
 
   bool isHidden() const { return hidden_; }
@@ -271,6 +288,7 @@ class NSView : public NSResponder {
   std::vector<NSLayoutConstraint> constraints_;
   std::vector<std::weak_ptr<NSView>> preferKeyViews_;
   std::map<const void*, std::any> associated_;
+  std::optional<double> frameAnimationDuration_;
   mutable LayoutMark layoutMark_;
   NSView* parent_ = nullptr;  // the superview while both live, for noteLayoutChange
   std::uint64_t layoutChange_ = 0;

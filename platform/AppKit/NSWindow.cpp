@@ -61,8 +61,29 @@ void NSWindow::keyDown(const NSEvent& event) {
   NSResponder::keyDown(event);
 }
 
+namespace {
+// The characters of the keys a button's key equivalent can name.
+const char* keyEquivalentOf(std::uint16_t keyCode) {
+  constexpr std::uint16_t kEscapeKey = 53;
+  return keyCode == kEscapeKey ? "\x1B" : nullptr;
+}
+
+// The shown, enabled button with the key equivalent, depth first.
+std::shared_ptr<NSButton> buttonWithKeyEquivalent(const std::shared_ptr<NSView>& view, const std::string& key) {
+  if (!view || view->isHidden()) return nullptr;
+  if (auto button = std::dynamic_pointer_cast<NSButton>(view); button && button->keyEquivalent() == key)
+    return button->isEnabled() ? button : nullptr;
+  for (const auto& sub : view->subviews())
+    if (auto found = buttonWithKeyEquivalent(sub, key)) return found;
+  return nullptr;
+}
+}  // namespace
+
 void NSWindow::sendKeyDown(std::uint16_t keyCode, std::uint64_t modifierFlags) {
   auto self = shared_from_this();  // a key may close and release the window
+  // performKeyEquivalent: a button whose key equivalent the key is clicks first.
+  if (const char* key = keyEquivalentOf(keyCode); key && modifierFlags == 0)
+    if (auto button = buttonWithKeyEquivalent(contentView_, key)) return button->performClick();
   auto target = firstResponder();
   auto event = NSEvent::keyDown(keyCode, modifierFlags);
   if (target)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AppKit/NSAppearance.h"
 #include "AppKit/NSButton.h"
 #include "AppKit/NSGeometry.h"
 #include "AppKit/NSResponder.h"
@@ -64,6 +65,9 @@ class NSWindow : public NSResponder {
   void setAnimationBehavior(long behavior) { animationBehavior_ = behavior; }
   bool autorecalculatesKeyViewLoop() const { return autorecalculatesKeyViewLoop_; }
   void setAutorecalculatesKeyViewLoop(bool on) { autorecalculatesKeyViewLoop_ = on; }
+  // nil: the application's.
+  const std::shared_ptr<NSAppearance>& appearance() const { return appearance_; }
+  void setAppearance(std::shared_ptr<NSAppearance> appearance) { appearance_ = std::move(appearance); }
   bool isMovable() const { return movable_; }
   void setMovable(bool on) { movable_ = on; }
   bool isReleasedWhenClosed() const { return releasedWhenClosed_; }
@@ -93,8 +97,9 @@ class NSWindow : public NSResponder {
   // Escape (key 53) becomes cancelOperation, sent up the chain to the
   // window's controller; other keys go to the next responder.
   void keyDown(const NSEvent& event) override;
-  // Delivers a key as the user's keyboard would: to the first responder, or
-  // to the window when none is set.
+  // Delivers a key as the user's keyboard would: a button whose key
+  // equivalent it is (Escape) clicks; else to the first responder, or to the
+  // window when none is set.
   void sendKeyDown(std::uint16_t keyCode, std::uint64_t modifierFlags = 0);
   // Delivers an event of the window: a key as sendKeyDown, a mouse event to
   // the view under its location (the window itself when none is).
@@ -159,6 +164,7 @@ class NSWindow : public NSResponder {
   bool autorecalculatesKeyViewLoop_ = false;
   bool releasedWhenClosed_ = true;
   bool movable_ = true;
+  std::shared_ptr<NSAppearance> appearance_;
   bool visible_ = false;
   bool key_ = false;
   bool miniaturized_ = false;

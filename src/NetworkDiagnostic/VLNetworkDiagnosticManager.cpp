@@ -37,7 +37,10 @@ std::shared_ptr<VLNetworkDiagnosticManager> VLNetworkDiagnosticManager::sharedIn
 }
 
 void VLNetworkDiagnosticManager::init() {
-  baseWindow_ = VLPureWindow::make(kWindowRect, kWindowStyle);
+  baseWindow_ = VLPureWindow::make(kWindowRect, kWindowStyle, NSBackingStoreBuffered, false);
+  baseWindow_->setBackgroundColor(NSColor::whiteColor());
+  baseWindow_->setCanBecomeKeyWindow(true);
+  baseWindow_->setHasShadow(true);
   baseWindow_->setTitle(localizedString(kTitleKey));
   baseWindow_->setReleasedWhenClosed(false);
   baseWindow_->center();

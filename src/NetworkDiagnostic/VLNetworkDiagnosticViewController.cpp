@@ -38,6 +38,7 @@ constexpr const char* kPageFolder = "%s/vDiagnostic.bundle/Contents/Resources/di
 constexpr const char* kPageFile = "%s/index.html";
 constexpr const char* kLanguageScript = "window.__global_lang__='%s'";
 constexpr const char* kFileScheme = "file://";
+constexpr const char* kBackgroundToken = "BackgroundDefault";
 constexpr VLDownloadType kDiagnosticsDownloadType = 3;
 constexpr std::uint16_t kEscapeKey = 53;
 constexpr NSRect kIndicatorFrame{{0, 0}, {40, 40}};
@@ -76,6 +77,7 @@ void VLNetworkDiagnosticViewController::init() {
   activityIndicator_ = std::make_shared<NSProgressIndicator>(kIndicatorFrame);
   activityIndicator_->setStyle(NSProgressIndicatorStyle::Spinning);
   activityIndicator_->setControlSize(NSControlSizeRegular);
+  activityIndicator_->setDisplayedWhenStopped(false);
   activityIndicator_->setHidden(true);
   VLRouterCenter::shared().registerTartget<VLLoginProtocol>(
       std::dynamic_pointer_cast<VLLoginProtocol>(strongSelf(this)));
@@ -99,7 +101,9 @@ void VLNetworkDiagnosticViewController::loadView() {
 
 void VLNetworkDiagnosticViewController::viewWillAppear() {
   VLBaseViewController::viewWillAppear();
-  if (auto v = std::dynamic_pointer_cast<VLBaseView>(view())) v->setVlBackgroundColor(StarlingColor::vlBackground());
+  auto v = view();
+  v->setWantsLayer(true);
+  v->layer().backgroundColor = StarlingColor::colorWithTokenName(kBackgroundToken);
 }
 
 void VLNetworkDiagnosticViewController::keyDown(const NSEvent& event) {
@@ -304,6 +308,18 @@ bool VLNetworkDiagnosticViewController::unifyWebViewRequestMediaCaptureAuthoriza
 std::optional<std::string> VLNetworkDiagnosticViewController::checkUserMediaPermission(const std::string& url) {
   if (!isLoadedPage(url)) return std::nullopt;
   return std::string(kMediaSalt);
+}
+
+bool VLNetworkDiagnosticViewController::unifyWebViewCheckUserMediaPermission(NSObject& instance, const std::string& url,
+                                                                             const std::string& mainFrameURL,
+                                                                             const std::string& frameIdentifier,
+                                                                             MediaPermissionHandler decisionHandler) {
+  (void)instance, (void)frameIdentifier;
+  if (!decisionHandler) return false;
+  // The frame and the page it sits in must both be the loaded page.
+  auto salt = isLoadedPage(mainFrameURL) ? checkUserMediaPermission(url) : std::nullopt;
+  decisionHandler(salt.value_or(""), salt.has_value());
+  return true;
 }
 
 void VLNetworkDiagnosticViewController::unifyWebViewDidStartNavigationWithURL(NSObject& instance,

@@ -61,6 +61,9 @@ class VLNetworkDiagnosticViewController : public VLBaseViewController,
   void unifyWebViewWebContentProcessDidTerminateWithReason(NSObject& instance, int reason) override;
   // The salt the page's media identifiers derive from, when the page is the loaded one.
   std::optional<std::string> checkUserMediaPermission(const std::string& url);
+  bool unifyWebViewCheckUserMediaPermission(NSObject& instance, const std::string& url, const std::string& mainFrameURL,
+                                            const std::string& frameIdentifier,
+                                            MediaPermissionHandler decisionHandler) override;
 
   // VLLoginProtocol.
   void willLogout() override;

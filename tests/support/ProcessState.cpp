@@ -44,6 +44,7 @@
 #include "Heron/Controls.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
+#include "Merlin/VLLogger.h"
 #include "Merlin/VQBundleHelper.h"
 #include "Mach/MachThreads.h"
 #include "SystemConfiguration/SCDynamicStore.h"
@@ -162,6 +163,7 @@ void resetProcessState() {
   NSLocale::resetForTesting();
   NSProcessInfo::resetForTesting();
   VQBundleHelper::resetForTesting();
+  VLLogger::resetForTesting();
   VLAuthentication::sharedInstance().resetForTesting();
   VLSecurityMgr::sharedInstance()->resetForTesting();
   VQSetLanguageForCookieForTesting("");

@@ -69,6 +69,67 @@ bool print(const nlohmann::json& answer) {
   return true;
 }
 
+// The editor page's window: where it is, its strip, buttons and preview,
+// what the editor told its manager, and its grid.
+bool printAvatarWindow(const nlohmann::json& answer) {
+  if (!VeltHostPrintEffectsRefusal(answer)) return false;
+  for (const auto& r : answer.value("reports", nlohmann::json::array()))
+    out() << "  the editor told: " << r.get<std::string>() << "\n";
+  const auto& w = answer["avatarWindow"];
+  if (!w.is_object()) {
+    out() << "  no avatar window\n";
+    return true;
+  }
+  out() << "  avatar window: scene " << w["scene"] << ", level " << w["level"] << ", attached to "
+        << w["host"].get<std::string>() << (w["movable"].get<bool>() ? ", movable" : "")
+        << (w["key"].get<bool>() ? ", key" : "") << "\n  tabs:";
+  if (w["tabs"].empty()) out() << " none";
+  for (const auto& t : w["tabs"])
+    out() << " " << t["title"].get<std::string>() << (t["selected"].get<bool>() ? "*" : "") << " " << t["width"];
+  out() << "\n  line: ";
+  if (w["line"].is_null())
+    out() << "none yet";
+  else
+    out() << w["line"][0] << " " << w["line"][1] << " " << w["line"][2] << " x " << w["line"][3];
+  std::string arrows;
+  for (std::string side : {"left", "right"})
+    if (w["arrows"][side].get<bool>())
+      arrows += (arrows.empty() ? "" : ", ") + side + (w["arrows"][side + "Shade"].get<bool>() ? " with its shade" : "");
+  out() << "; arrows: " << (arrows.empty() ? "none" : arrows) << "\n  VoiceOver " << w["voiceOver"] << "\n  Apply "
+        << (w["apply"].get<bool>() ? "enabled" : "disabled") << ", Cancel "
+        << (w["cancel"].get<bool>() ? "enabled" : "disabled") << "\n  preview: " << w["preview"].get<std::string>()
+        << "\n";
+  if (!w["prompt"].get<std::string>().empty()) out() << "  prompt " << w["prompt"] << "\n";
+  for (const auto& r : w["reports"]) out() << "  the editor told: " << r.get<std::string>() << "\n";
+  printGrid(w["grid"]);
+  return true;
+}
+
+bool avatarWindow(const nlohmann::json& request) { return printAvatarWindow(VeltHostAskEffectsSettled(request)); }
+bool actOnAvatarWindow(const std::string& what, const std::string& arg = {}) {
+  return avatarWindow({{"op", "avatar-window-act"}, {"what", what}, {"arg", arg}});
+}
+
+// "Skin, Face*, Hair colour": the titles, the one marked selected.
+nlohmann::json tabList(const std::string& text) {
+  std::vector<std::string> titles;
+  int selected = -1;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    auto comma = text.find(',', from);
+    auto title = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    while (!title.empty() && title.front() == ' ') title.erase(title.begin());
+    if (!title.empty() && title.back() == '*') {
+      title.pop_back();
+      selected = static_cast<int>(titles.size());
+    }
+    if (!title.empty()) titles.push_back(title);
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  return {{"op", "avatar-window-tabs"}, {"titles", titles}, {"selected", selected}};
+}
+
 bool pageThenAvatars(const nlohmann::json& request) { return VeltHostActThenPrintEffects(request, "avatars", print); }
 
 bool yesNo(const std::string& word, bool& on) {
@@ -156,9 +217,16 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
           return pageThenAvatars({{"op", "avatars-edit"}, {"name", joinedName(a)}});
         }}},
       {"editor",
-       {"editor open | close | grid <elements|colors|effects> <category> [none] | pick <name> | hover [<name>]",
+       {"editor open | close | grid <elements|colors|effects> <category> [none] | pick <name> | hover [<name>] | "
+        "window <1|2|3> | window close | show | tabs <title>[*], ... | items <elements|colors|effects> <category> "
+        "[none] | tab <title> | click <name> | key <left|right|tab|shift-tab|escape> | arrow <left|right> | apply | "
+        "cancel | prompt <exit|keep|escape> | changes <yes|no|unanswered>",
         "opens the avatar editor over the host's own page (effects-embed); closes it as the user would; shows a category of the store in the editor's item grid (with "
-        "the none item first); clicks an item's picture; moves the pointer onto an item (or off every one)",
+        "the none item first); clicks an item's picture; moves the pointer onto an item (or off every one). The editor page: "
+        "opens its window with the cartoon editor over the scene's page window (3: on its own), a recording manager "
+        "behind it; closes it; prints it; hands it tabs (* marks the selected one) or a category's items; clicks a "
+        "tab, an item (an effects page must be shown), an arrow, Apply or Cancel; presses a key; answers the "
+        "unsaved-changes prompt; sets whether leaving would lose changes",
         [](auto& a) {
           if (a.size() == 1 && a[0] == "close") return pageThenAvatars({{"op", "avatars-editor-close"}});
           if (a.size() == 1 && a[0] == "open") {
@@ -178,6 +246,34 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
           if (!a.empty() && a[0] == "hover")
             return gridThenPrint({{"op", "avatars-editor-hover"},
                                   {"name", a.size() > 1 ? joinedName(a, 1) : std::string()}});
+          // The editor page's own window.
+          long scene = 0;
+          if (a.size() == 2 && a[0] == "window" && toInt(a[1], scene) && scene >= 1 && scene <= 3)
+            return avatarWindow({{"op", "avatar-window-open"}, {"scene", scene}});
+          if (a.size() == 2 && a[0] == "window" && a[1] == "close") return actOnAvatarWindow("close");
+          if (a.size() == 1 && a[0] == "show") return avatarWindow({{"op", "avatar-window"}});
+          if (a.size() >= 2 && a[0] == "tabs") return avatarWindow(tabList(joinedName(a, 1)));
+          if (a.size() >= 3 && a[0] == "items" && (a[1] == "elements" || a[1] == "colors" || a[1] == "effects") &&
+              toInt(a[2], category) && (a.size() == 3 || (a.size() == 4 && a[3] == "none")))
+            return avatarWindow(
+                {{"op", "avatar-window-items"}, {"kind", a[1]}, {"category", category}, {"none", a.size() == 4}});
+          if (a.size() >= 2 && a[0] == "tab") return actOnAvatarWindow("tab", joinedName(a, 1));
+          if (a.size() == 2 && a[0] == "key" &&
+              (a[1] == "left" || a[1] == "right" || a[1] == "tab" || a[1] == "shift-tab" || a[1] == "escape"))
+            return actOnAvatarWindow("key", a[1]);
+          if (a.size() == 2 && a[0] == "arrow" && (a[1] == "left" || a[1] == "right"))
+            return actOnAvatarWindow("arrow", a[1]);
+          if (a.size() == 1 && (a[0] == "apply" || a[0] == "cancel")) return actOnAvatarWindow(a[0]);
+          if (a.size() == 2 && a[0] == "prompt" && (a[1] == "exit" || a[1] == "keep" || a[1] == "escape"))
+            return actOnAvatarWindow("prompt", a[1]);
+          if (a.size() == 2 && a[0] == "changes" && (a[1] == "yes" || a[1] == "no" || a[1] == "unanswered"))
+            return actOnAvatarWindow("changes", a[1]);
+          if (a.size() >= 2 && a[0] == "click") {
+            // An item's picture in the page's grid, then the window as it is.
+            auto acted = VeltHostAskEffectsSettled({{"op", "avatars-editor-pick"}, {"name", joinedName(a, 1)}});
+            if (!VeltHostPrintEffectsRefusal(acted)) return false;
+            return avatarWindow({{"op", "avatar-window"}});
+          }
           return false;
         }}},
       {"avatar-elements",

@@ -125,12 +125,13 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
           return true;
         }}},
       {"web-settings",
-       {"web-settings", "clicks the web-settings tile's link and prints what the conference was asked", [](auto& a) {
+       {"web-settings", "clicks the web-settings tile's link and prints what the conference or the service was asked", [](auto& a) {
           if (!a.empty()) return false;
           nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "web-settings"}});
           if (failed(answer)) return false;
           if (answer["asked"].empty()) out() << "  nothing asked\n";
           for (const auto& call : answer["asked"]) out() << "  asked " << call.get<std::string>() << "\n";
+          out() << "  \"Noti_Open_Browser\" posted " << answer["notes"].get<int>() << " time(s)\n";
           return true;
         }}},
       {"learn-more",

@@ -15,6 +15,7 @@
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
+#include "ps/Controls.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ std::ostream& out() { return VeltHostProcess::out(); }
 
 constexpr auto effects = VeltHostAskEffects;
 constexpr auto failed = VeltHostPrintedEffectsError;
-// The meeting context's flag of the question still due.
+// The flag of the question still due: the meeting context's first-time
+// flag, or the settings service's user flag in the main process (the same mask).
 constexpr std::uint64_t kGreenScreenQuestionFlag = 0x40;
 
 bool printAIPage(const nlohmann::json& answer) {
@@ -67,12 +69,20 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::creat
           return true;
         }}},
       {"first-use",
-       {"first-use green-screen <on|off>", "the meeting context's flag of the green-screen question still due",
+       {"first-use green-screen <on|off>",
+        "the green-screen question still due: the meeting context's flag, or the settings service's in the main process",
         [](auto& a) {
           if (a.size() != 2 || a[0] != "green-screen" || (a[1] != "on" && a[1] != "off")) return false;
-          auto flags = egret_controls::firstTimeFlags();
-          egret_controls::setFirstTimeFlags(a[1] == "on" ? flags | kGreenScreenQuestionFlag
-                                                         : flags & ~kGreenScreenQuestionFlag);
+          auto set = [on = a[1] == "on"](std::uint64_t flags) {
+            return on ? flags | kGreenScreenQuestionFlag : flags & ~kGreenScreenQuestionFlag;
+          };
+          if (VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting) {
+            egret_controls::setFirstTimeFlags(set(egret_controls::firstTimeFlags()));
+            out() << "  the meeting context's first-time flags " << egret_controls::firstTimeFlags() << "\n";
+          } else {
+            ps_controls::setUserFlags(set(ps_controls::userFlags()));
+            out() << "  the settings service's user flags " << ps_controls::userFlags() << "\n";
+          }
           return true;
         }}},
       {"effects-back",

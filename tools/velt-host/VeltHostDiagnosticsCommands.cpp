@@ -34,7 +34,8 @@ bool printDiagnostics(const nlohmann::json& d) {
   }
   out() << "  diagnostics " << (d["enabled"].get<bool>() ? "on" : "off") << ", engine "
         << (d["ready"].get<bool>() ? "ready" : "not ready") << ", component installed "
-        << yesNo(d["installed"].get<bool>()) << "\n";
+        << yesNo(d["installed"].get<bool>()) << ", components folder "
+        << (d["components"].get<std::string>().empty() ? "(none)" : d["components"].get<std::string>()) << "\n";
   out() << "  window " << (d["visible"].get<bool>() ? "visible" : "hidden") << ", level " << d["level"] << ", shown "
         << yesNo(d["show"].get<bool>()) << ", page loaded " << yesNo(d["webviewDidLoad"].get<bool>()) << "\n";
   out() << "  pending: data viewer " << yesNo(d["dataViewerTabOpened"].get<bool>()) << ", test meeting "

@@ -27,7 +27,8 @@ namespace {
 constexpr int kProgressStepPercent = 10;
 
 // The component types and their keys in the simulated application's modules
-// list; each component's one file is "<key>.bundle".
+// list; each component's file is "<key>.bundle", and the components package
+// also holds the diagnostics page's bundle.
 const std::map<VLDownloadType, const char*> kModuleKeys = {
     {1, "CodeSnippet"}, {2, "Sipcall"},  {3, "VComponents"}, {4, "Pinhole"},   {5, "SkyLark"},
     {6, "NebulonX"},    {7, "MailService"}, {8, "Calendar"}, {16, "VeltClips"}, {18, "VeltMeeting"},
@@ -42,6 +43,7 @@ struct DownloadApplication {
   DownloadApplication() {
     nlohmann::json modules = nlohmann::json::object();
     for (const auto& [type, key] : kModuleKeys) modules[key] = {{"files", {std::string(key) + ".bundle"}}};
+    modules["VComponents"]["files"].push_back("vDiagnostic.bundle");
     fs::create_directories(root / "Contents/Resources");
     fs::create_directories(root / "Contents/Frameworks/Base.framework");
     std::ofstream(root / "Contents/Resources/VeltModules.plist")

@@ -64,6 +64,7 @@ bool printPage(const nlohmann::json& request) {
     return false;
   }
   if (answer.contains("clicked")) out() << "  " << (answer["clicked"].get<bool>() ? "selected" : "not selected") << "\n";
+  out() << "  page " << answer["copy"].get<std::string>() << "\n";
   out() << "  page scene " << answer["scene"] << ", " << answer["createRequests"] << " create-background requests\n";
   if (!answer["componentPrompt"].is_null())
     out() << "  the media-processing component is missing: the page offers prompt kind " << answer["componentPrompt"] << "\n";

@@ -98,7 +98,7 @@ bool previewRequest(nlohmann::json request) {
 bool printAfterServiceReport(std::size_t before) {
   ps_controls::drainServiceThread();
   NSRunLoop::mainRunLoop().runUntilIdle();
-  auto answer = effects({{"op", "preview"}, {"peek", true}});
+  auto answer = effects({{"op", "preview"}});
   if (answer.contains("error")) return true;
   printServiceTold(before);
   return printPreview(answer);

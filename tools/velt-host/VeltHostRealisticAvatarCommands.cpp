@@ -2,6 +2,7 @@
 // plays: its switch, what it answers, the video model's download, and the
 // host facts behind it.
 
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -57,6 +58,77 @@ bool printGarments(const nlohmann::json& a) {
   return true;
 }
 
+bool printTip(const nlohmann::json& a) {
+  if (!VeltHostPrintEffectsRefusal(a)) return false;
+  const auto& f = a["frame"];
+  out() << "  " << a["class"].get<std::string>() << (a["hidden"].get<bool>() ? " hidden" : " shown") << ", "
+        << a["form"].get<std::string>();
+  if (!a["icon"].get<std::string>().empty()) out() << " " << a["icon"].get<std::string>();
+  out() << ", \"" << a["text"].get<std::string>() << "\" at " << f[0] << "," << f[1] << " " << f[2] << " x " << f[3]
+        << "\n  announcements asked:";
+  for (const auto& r : a["asked"]) out() << " \"" << r[0].get<std::string>() << "\" after " << r[1] << " s;";
+  out() << "\n  spoken:";
+  for (const auto& text : a["spoken"]) out() << " \"" << text.get<std::string>() << "\";";
+  out() << "\n";
+  return true;
+}
+
+bool tip(const std::vector<std::string>& a) {
+  nlohmann::json request = {{"op", "ra-tip"}};
+  auto iconOf = [](const std::string& word) { return word == "-" ? std::string() : word; };
+  if (a.size() >= 2 && a[0] == "show") {
+    std::string text;
+    for (std::size_t i = 2; i < a.size(); ++i) text += (i > 2 ? " " : "") + a[i];
+    request.update({{"action", "show"}, {"icon", iconOf(a[1])}});
+    if (a.size() > 2 && a[2] != "nil") request["text"] = text;
+  } else if (a.size() == 2 && a[0] == "update") {
+    request.update({{"action", "update"}, {"icon", iconOf(a[1])}});
+  } else if (a.size() == 1 && a[0] == "hide") {
+    request["action"] = "hide";
+  } else if (!a.empty()) {
+    return false;
+  }
+  return printTip(VeltHostAskEffectsSettled(request));
+}
+
+bool printOutfits(const nlohmann::json& a) {
+  if (!VeltHostPrintEffectsRefusal(a)) return false;
+  out() << "  outfit strip (" << a["copy"].get<std::string>() << " process):\n";
+  for (const auto& e : a["entries"]) {
+    out() << "    \"" << e["name"].get<std::string>() << "\" thumbnail " << e["thumbnail"].get<std::string>() << " ("
+          << e["shown"].get<std::string>() << "), preview " << e["preview"].get<std::string>();
+    if (!e["path"].get<std::string>().empty()) out() << " " << e["path"].get<std::string>();
+    if (e["selected"].get<bool>()) out() << ", selected (frame " << e["frame"] << ")";
+    if (e["caption"].get<bool>()) out() << ", caption";
+    if (e["veil"].get<bool>()) out() << ", veil";
+    if (e["spinner"].get<bool>()) out() << ", spinner";
+    out() << "; VoiceOver \"" << e["voiceOver"].get<std::string>() << "\"\n";
+  }
+  return true;
+}
+
+bool outfits(const std::vector<std::string>& a) {
+  nlohmann::json request = {{"op", "ra-outfits"}};
+  if (a.size() == 2 && (a[0] == "download" || a[0] == "refresh" || a[0] == "select")) {
+    long entry = std::strtol(a[1].c_str(), nullptr, 10);
+    request.update({{"action", a[0]}, {"entry", entry}});
+  } else if (!a.empty()) {
+    return false;
+  }
+  return printOutfits(VeltHostAskEffectsSettled(request));
+}
+
+// A garment preview's download ends as the service reports it.
+bool finishPreview(const std::string& type, const std::string& index, bool ok) {
+  velt_data::Custom3DAvatarElementId id{static_cast<std::int32_t>(std::strtol(type.c_str(), nullptr, 10)),
+                                        static_cast<std::int32_t>(std::strtol(index.c_str(), nullptr, 10))};
+  if (isMeeting())
+    egret_controls::finishGarmentPreviewDownload(id, ok ? 1 : 0);
+  else
+    ps_controls::finishGarmentPreviewDownload(id, ok ? 1 : 0);
+  return true;
+}
+
 // The seed form both services read (Plover/RealisticAvatarSeed.h), from a file.
 bool seed(const std::string& path) {
   std::ifstream file(path);
@@ -70,6 +142,7 @@ bool seed(const std::string& path) {
 
 bool hostFact(const std::vector<std::string>& a) {
   if (a.size() == 2 && a[0] == "seed") return seed(a[1]);
+  if (a.size() == 4 && a[0] == "preview" && (a[3] == "ok" || a[3] == "fail")) return finishPreview(a[1], a[2], a[3] == "ok");
   bool on = false;
   if (a.size() == 3 && a[0] == "virtual-camera" && yesNo(a[2], on)) {
     if (isMeeting())
@@ -117,9 +190,21 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::reali
           return true;
         }}},
       {"ra-host",
-       {"ra-host <virtual-camera <id> yes|no | device-support yes|no | model-download yes|no | seed <file>>",
+       {"ra-host <virtual-camera <id> yes|no | device-support yes|no | model-download yes|no | seed <file> | "
+        "preview <type> <index> ok|fail>",
         "whether a camera is another maker's virtual camera, the machine runs realistic avatars, the service "
-        "accepts the video model's download; the service's avatars and garments from a seed file",
+        "accepts the video model's download; the service's avatars and garments from a seed file; a garment "
+        "preview's download ends",
         [](auto& a) { return hostFact(a); }}},
+      {"ra-tip",
+       {"ra-tip [show <icon|-> <text...|nil> | update <icon|-> | hide]",
+        "the wizard's tip of this process over a 600 x 400 box: shows a text (with an SVG icon, or - for none), "
+        "changes the icon, hides it through its animator; prints it and its announcements",
+        [](auto& a) { return tip(a); }}},
+      {"ra-outfits",
+       {"ra-outfits [download|refresh|select <entry>]",
+        "the outfit strip of this process: \"Use Photo\" and the garments with their tiles (remade without an "
+        "argument, as the step reloads); asks for an entry's preview, reads its state again or selects it",
+        [](auto& a) { return outfits(a); }}},
   };
 }

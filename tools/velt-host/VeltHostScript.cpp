@@ -129,6 +129,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : accountEnrolmentCommands()) commands.push_back(std::move(command));
   for (auto& command : diagnosticsCommands()) commands.push_back(std::move(command));
   for (auto& command : profileMenuCommands()) commands.push_back(std::move(command));
+  for (auto& command : clipsCommands()) commands.push_back(std::move(command));
   return commands;
 }
 

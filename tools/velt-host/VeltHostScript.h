@@ -182,6 +182,8 @@ class VeltHostScript {
   static bool unifyWebNav(const std::vector<std::string>& args);
   // The network diagnostics window (VeltHostDiagnosticsCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> diagnosticsCommands();
+  // The clips web view (VeltHostClipsCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> clipsCommands();
 
  public:
   // The apps platform and the personal wallpapers over velt-host's catalogue.

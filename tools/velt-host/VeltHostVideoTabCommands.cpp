@@ -1,7 +1,9 @@
 // velt-host commands for the effects page's Video tab: the Video and
-// Appearance tiles as the user sees and works them, and the meeting's camera
-// appearance as its host sets and locks it (seen when the tile appears again).
+// Appearance tiles as the user sees and works them, and the camera
+// appearance as the meeting's host or the settings service sets and locks it
+// (seen when the tile appears again).
 
+#include <cstdint>
 #include <map>
 #include <ostream>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "Egret/Controls.h"
 #include "Plover/PolicyStore.h"
+#include "ps/Controls.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
@@ -38,6 +41,23 @@ const std::map<std::string, std::string>& meetingSettings() {
   };
   return names;
 }
+
+// The settings service's setters (scene 1) behind the same words.
+const std::map<std::string, std::string>& serviceSettings() {
+  static const std::map<std::string, std::string> names = {
+      {"touch-up", "EnableFaceBeauty"},
+      {"touch-up-level", "SetFaceBeautyStrengthValue"},
+      {"low-light", "EnableLightAdaption"},
+      {"low-light-auto", "EnableAutoLightAdaption"},
+      {"low-light-level", "SetLightAdaptionManualValue"},
+      {"portrait-lighting", "EnablePortraitLighting"},
+      {"pose-correction", "EnablePoseCorrection"},
+      {"pose-correction-level", "SetPoseCorrectionValue"},
+      {"auto-framing", "EnableAutoFraming"},
+  };
+  return names;
+}
+constexpr ps::PSScene kServiceScene = 1;
 
 constexpr const char* kRows[] = {"touch-up", "low-light", "portrait-lighting", "auto-framing", "pose-correction"};
 
@@ -86,16 +106,22 @@ bool printVideo(const nlohmann::json& answer) {
   return true;
 }
 
-bool meetingSetting(const std::string& word, std::string& option) {
-  auto it = meetingSettings().find(word);
-  if (it == meetingSettings().end()) {
+bool namedSetting(const std::map<std::string, std::string>& names, const std::string& word, std::string& option) {
+  auto it = names.find(word);
+  if (it == names.end()) {
     out() << "  no such setting; one of:";
-    for (const auto& [name, _] : meetingSettings()) out() << " " << name;
+    for (const auto& [name, _] : names) out() << " " << name;
     out() << "\n";
     return false;
   }
   option = it->second;
   return true;
+}
+bool meetingSetting(const std::string& word, std::string& option) {
+  return namedSetting(meetingSettings(), word, option);
+}
+bool serviceSetting(const std::string& word, std::string& option) {
+  return namedSetting(serviceSettings(), word, option);
 }
 
 }  // namespace
@@ -120,7 +146,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::video
           return printVideo(VeltHostAskEffectsSettled({{"op", "video-check"}, {"box", a[0]}}));
         }}},
       {"appearance-tile",
-       {"appearance-tile", "brings the Appearance tile on screen (it reads the meeting) and prints it", [](auto& a) {
+       {"appearance-tile", "brings the Appearance tile on screen (it reads its process's settings) and prints it",
+        [](auto& a) {
           if (!a.empty()) return false;
           return printAppearance(VeltHostAskEffectsSettled({{"op", "appearance-tile"}}));
         }}},
@@ -159,6 +186,25 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::video
           if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return false;
           if (!meetingSetting(a[0], option)) return false;
           egret_controls::setVideoSettingLocked(option, a[1] == "on");
+          return true;
+        }}},
+      {"service-set",
+       {"service-set <setting> <value>", "the settings service sets a camera-appearance setting (touch-up 1)",
+        [](auto& a) {
+          long value;
+          std::string setter;
+          if (a.size() != 2 || !toInt(a[1], value)) return false;
+          if (!serviceSetting(a[0], setter)) return false;
+          ps_controls::setVideoValue(setter, kServiceScene, static_cast<std::int32_t>(value));
+          return true;
+        }}},
+      {"service-lock",
+       {"service-lock <setting> on|off", "the settings service makes a camera-appearance setting mandatory or not",
+        [](auto& a) {
+          std::string setter;
+          if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return false;
+          if (!serviceSetting(a[0], setter)) return false;
+          ps_controls::setVideoMandatory(setter, kServiceScene, a[1] == "on");
           return true;
         }}},
   };

@@ -3,6 +3,7 @@
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
+#include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVEConferenceBackend.h"
 
 namespace {
@@ -41,3 +42,22 @@ std::optional<std::shared_ptr<NSBitmapImageRep>> VLHumanAvatarTraits::renderComp
                                      static_cast<std::int32_t>(height));
   return image;
 }
+
+IBskVideoAPI* VLHumanAvatarTraits::previewRenderer() {
+  auto session = VLConfSession::currentSession();
+  auto helper = session ? session->vlConfHelper() : nullptr;
+  return helper ? helper->getConfInstVideoApi() : nullptr;
+}
+
+void VLHumanAvatarTraits::startAvatarPreview(IBskVideoAPI& api, void* view) { api.StartCustom3DAvatarPreview(view); }
+void VLHumanAvatarTraits::stopAvatarPreview(IBskVideoAPI& api, void* view) { api.StopCustom3DAvatarPreview(view); }
+void VLHumanAvatarTraits::releasePreviewView(IBskVideoAPI& api, void* view) { api.ReleaseView(view); }
+void VLHumanAvatarTraits::applyAvatarPreview(IBskVideoAPI& api, void* view,
+                                             const velt_data::Custom3DAvatarComponent& component) {
+  api.ApplyCustom3DAvatarPreview(view, component, BskCustom3DAvatarPreviewOptions{});
+}
+void VLHumanAvatarTraits::setAvatarPreviewCategory(IBskVideoAPI& api, void* view, int category) {
+  api.SetCustom3DAvatarPreviewCategory(view, category);
+}
+
+void VLHumanAvatarTraits::cleanBRBIfNeeded() { VLVEHumanAvatarBackend::cleanBRBIfNeeded(); }

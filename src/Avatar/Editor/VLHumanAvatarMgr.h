@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Avatar/Editor/VLHumanAvatarMgrBase.h"
+#include "Egret/IBskVideoAPI.h"
 #include "Plover/PhotorealisticAvatarElement.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
@@ -16,6 +17,23 @@ class VLAvatarImageContainerView;
 class VLHumanAvatarElementView;
 class VLHumanAvatarElementViewDelegate;
 class VLHumanAvatarCollectionView;
+class VLCustomSegmentConfig;
+class VLCustomSegmentCellData;
+class VLCustomSegmentCellView;
+class VLCustomSegmentCellLabel;
+class VLCustomSegmentView;
+class VLCustomSegmentTableView;
+class VLCustomSegmentTableRowView;
+class VLCustomSegmentScrollView;
+class VLCustomSegmentDelegate;
+class VLCustomSegmentTableViewDelegate;
+class VLCustomSegmentScrollViewDelegate;
+class VLHumanAvatarWindow;
+class VLHumanAvatarWindowDelegate;
+class VLHumanAvatarVideoPreview;
+class VLHumanAvatarController;
+class VLHumanAvatarControllerDelegate;
+class VLHumanAvatarTitleAvatarData;
 
 // The meeting process's editor also has the photo-generated screens.
 struct VLHumanAvatarTraits {
@@ -30,6 +48,37 @@ struct VLHumanAvatarTraits {
   using ElementView = VLHumanAvatarElementView;
   using ElementViewDelegate = VLHumanAvatarElementViewDelegate;
   using CollectionView = VLHumanAvatarCollectionView;
+  using SegmentConfig = VLCustomSegmentConfig;
+  using SegmentCellData = VLCustomSegmentCellData;
+  using SegmentCellView = VLCustomSegmentCellView;
+  using SegmentCellLabel = VLCustomSegmentCellLabel;
+  using SegmentView = VLCustomSegmentView;
+  using SegmentTableView = VLCustomSegmentTableView;
+  using SegmentTableRowView = VLCustomSegmentTableRowView;
+  using SegmentScrollView = VLCustomSegmentScrollView;
+  using SegmentDelegate = VLCustomSegmentDelegate;
+  using SegmentTableViewDelegate = VLCustomSegmentTableViewDelegate;
+  using SegmentScrollViewDelegate = VLCustomSegmentScrollViewDelegate;
+  using Window = VLHumanAvatarWindow;
+  using WindowDelegate = VLHumanAvatarWindowDelegate;
+  using VideoPreview = VLHumanAvatarVideoPreview;
+  using Controller = VLHumanAvatarController;
+  using ControllerDelegate = VLHumanAvatarControllerDelegate;
+  using TitleData = VLHumanAvatarTitleAvatarData;
+
+  // The live preview's renderer: the current session's video interface,
+  // fetched afresh; null without a meeting.
+  using PreviewRenderer = IBskVideoAPI;
+  static IBskVideoAPI* previewRenderer();
+  static void startAvatarPreview(IBskVideoAPI& api, void* view);
+  static void stopAvatarPreview(IBskVideoAPI& api, void* view);
+  static void releasePreviewView(IBskVideoAPI& api, void* view);
+  // With the meeting's options record, all zero.
+  static void applyAvatarPreview(IBskVideoAPI& api, void* view, const velt_data::Custom3DAvatarComponent& component);
+  static void setAvatarPreviewCategory(IBskVideoAPI& api, void* view, int category);
+  static constexpr const char* kPreviewRendererName = "IBskVideoAPI";
+  // The meeting's reactions clear the user's be-right-back state.
+  static void cleanBRBIfNeeded();
 
   // An element's data through the meeting's custom-avatar data, fetched
   // afresh: the meeting's answer, nullopt without the interface. The

@@ -2,6 +2,7 @@
 
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 
 namespace {
@@ -25,3 +26,38 @@ std::optional<int> VLSTHumanAvatarTraits::downloadElement(const velt_data::Custo
   auto* config = avatarConfig();
   return config ? std::optional<int>(config->DownloadCustom3dAvatarElement(id)) : std::nullopt;
 }
+
+std::optional<std::shared_ptr<NSBitmapImageRep>> VLSTHumanAvatarTraits::renderComponent(
+    const velt_data::Custom3DAvatarComponent& component, double width, double height) {
+  auto* config = avatarConfig();
+  if (!config) return std::nullopt;
+  std::shared_ptr<NSBitmapImageRep> image;
+  if (config->RenderCustom3dAvatarThumbnail(component, image, static_cast<std::int32_t>(width),
+                                            static_cast<std::int32_t>(height)) != 1)
+    image.reset();
+  return image;
+}
+
+ps::IPSRenderMgr* VLSTHumanAvatarTraits::previewRenderer() {
+  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
+  return app ? app->ipsRenderMgr() : nullptr;
+}
+
+void VLSTHumanAvatarTraits::startAvatarPreview(ps::IPSRenderMgr& renders, void* view) {
+  renders.StartCustom3dAvatarPreview(view);
+}
+void VLSTHumanAvatarTraits::stopAvatarPreview(ps::IPSRenderMgr& renders, void* view) {
+  renders.StopCustom3dAvatarPreview(view);
+}
+void VLSTHumanAvatarTraits::releasePreviewView(ps::IPSRenderMgr& renders, void* view) {
+  renders.ReleaseVideoWindowRender(view);
+}
+void VLSTHumanAvatarTraits::applyAvatarPreview(ps::IPSRenderMgr& renders, void* view,
+                                               const velt_data::Custom3DAvatarComponent& component) {
+  renders.ApplyCustom3dAvatarPreview(view, component);
+}
+void VLSTHumanAvatarTraits::setAvatarPreviewCategory(ps::IPSRenderMgr& renders, void* view, int category) {
+  renders.SetCustom3dAvatarPreviewEditingCategory(view, category);
+}
+
+void VLSTHumanAvatarTraits::cleanBRBIfNeeded() { VLSTHumanAvatarBackend::cleanBRBIfNeeded(); }

@@ -21,7 +21,7 @@ class VLEncryptBaseCellView : public VLBaseTableCellView {
   double selectedRadius() const { return 8; }
   // The base update ends with the layer pass, which draws the border.
   void updateUI() override { updateLayer(); }
-  void updateLayer();
+  void updateLayer() override;
   std::shared_ptr<CAShapeLayer> borderLayer() const { return borderLayer_; }
 
  protected:

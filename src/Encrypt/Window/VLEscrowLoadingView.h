@@ -27,7 +27,7 @@ class VLEscrowLoadingView : public VLBaseView {
   std::shared_ptr<NSTextField> label() const { return label_; }
 
  private:
-  void commonInit();
+  void commonInit() override;
 
   std::function<void()> onClose_;
   std::shared_ptr<IconButton> closeButton_;

@@ -114,7 +114,7 @@ std::optional<VLVEAppearanceState> VLSTVEServiceBackend::appearanceState() {
   if (!config) return std::nullopt;
   return VLVEAppearanceState{config->IsLightAdaptionEnabled(kScene, nullptr),
                              config->IsAutoLightAdaptionEnabled(kScene, nullptr),
-                             config->IsFaceBeautyEnabled(kScene, nullptr), config->GetStatusByName("pose_correction"),
+                             config->IsFaceBeautyEnabled(kScene, nullptr), config->IsVideoModelDownloaded("pose_correction"),
                              config->IsPoseCorrectionEnabled(kScene, nullptr)};
 }
 

@@ -12,6 +12,7 @@
 #include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemAvatarModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHumanAvatarSection.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsAvatarWindowMaskView.h"
 
 // The main process's reach: the settings service's 3D-avatar configuration
 // of scene 1 and the bus to the meeting processes.

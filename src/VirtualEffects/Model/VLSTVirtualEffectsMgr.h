@@ -5,6 +5,7 @@
 #include "Helper/VLSTRealisticAvatarProtocol.h"
 #include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsWindowDelegate.h"
 
 class VLXProcValueReceiver;
 
@@ -12,6 +13,7 @@ class VLXProcValueReceiver;
 // and four values the meeting processes publish.
 class VLSTVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
                               public IVLSTVirtualEffectsMgr,
+                              public VLSTVirtualEffectsWindowDelegate,
                               public VLSTRealisticAvatarProtocol {
  public:
   VLSTVirtualEffectsMgr();

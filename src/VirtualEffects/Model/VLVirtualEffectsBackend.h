@@ -69,7 +69,8 @@ struct VLVEAppearanceState {
   std::int64_t lowLight = 0;
   std::int64_t autoLowLight = 0;
   std::int64_t touchUp = 0;
-  std::int64_t poseCorrectionStatus = 0;  // the status named "pose_correction"
+  // The model "pose_correction": the meeting's status by name, the service's downloaded answer.
+  std::int64_t poseCorrectionStatus = 0;
   std::int64_t poseCorrection = 0;
 };
 

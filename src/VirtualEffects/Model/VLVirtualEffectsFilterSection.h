@@ -28,7 +28,7 @@
 template <class Base, class Model, class Manager, class SwitchView>
 class VLVirtualEffectsFilterSection : public Base {
  public:
-  using Tile = VLVirtualEffectsFilterTile<Model>;
+  using Tile = typename VLVirtualEffectsFilterTileClass<Model>::type;
   static constexpr const char* kFaceMakeupDataDownloaded = "kVLFaceMakeupDataDownloaded";
   static constexpr std::int64_t kCateFilter = 1;
   static constexpr std::int32_t kTrackFilterChosen = 30;

@@ -34,6 +34,8 @@ std::string VLVirtualEffectsHelpLinks::backgroundEffectsURL() {
   return setting(kBackgroundEffectsKey, kBackgroundEffectsPath);
 }
 
+std::string VLVirtualEffectsHelpLinks::videoFiltersURL() { return setting(kVideoFiltersKey, kVideoFiltersPath); }
+
 std::string VLVirtualEffectsHelpLinks::supportURL() { return setting(kSupportKey, kSupportPath); }
 
 std::string VLVirtualEffectsHelpLinks::govSupportURL() { return setting(kGovSupportKey, kGovSupportPath); }

@@ -16,6 +16,8 @@ class VLVirtualEffectsHelpLinks {
   static constexpr const char* kAvatarsPath = "/help/article/avatars-requirements";
   static constexpr const char* kBackgroundEffectsKey = "BackgroundEffectsHelpURL";
   static constexpr const char* kBackgroundEffectsPath = "/help/article/background-effects-requirements";
+  static constexpr const char* kVideoFiltersKey = "VideoFiltersHelpURL";
+  static constexpr const char* kVideoFiltersPath = "/help/article/video-filters-requirements";
 
   // The support sites the Video header links to.
   static constexpr const char* kSupportKey = "SupportSiteURL";
@@ -34,7 +36,10 @@ class VLVirtualEffectsHelpLinks {
   static std::string usingAvatarsArticleURL();
   // The SDK host's own address, when it sets one, comes first.
   static std::string greenScreenURL();
-  // The Avatars, Filters and Studio effects tabs' notices.
+  // The Avatars, Filters and Studio effects tabs' notices: the meeting's
+  // page links the last two to the background-effects article, the main
+  // process's to the video-filters one.
   static std::string avatarsURL();
   static std::string backgroundEffectsURL();
+  static std::string videoFiltersURL();
 };

@@ -169,12 +169,13 @@ double VLVirtualEffectsMgrCore::calculateVideoSettingHeight() {
   constexpr double kRow = 40;
   auto state = backend_->appearanceState();
   if (!state) return 0;
-  double height = state->lowLight == 1 ? kLowLightOn[state->autoLowLight == 1 ? 0 : 1] : kLowLightOff;
+  // Any answer but 0 is on, as the tile shows it.
+  double height = state->lowLight != 0 ? kLowLightOn[state->autoLowLight != 0 ? 0 : 1] : kLowLightOff;
   if (isDeviceSupportAttentionLight()) height += kRow;
   if (shouldShowPoseCorrectionSetting()) {
     height += kRow;
     if (state->poseCorrectionStatus == 1 && !is3DAvatarOpened() && state->poseCorrection == 1) height += kRow;
   }
-  if (state->touchUp == 1) height += kRow;
+  if (state->touchUp != 0) height += kRow;
   return height;
 }

@@ -29,7 +29,7 @@ class VLVirtualEffectsMgrCore : public NSObject,
                                 public virtual IVLVirtualEffectsMgrBase,
                                 public VLLoginProtocol,
                                 public VLMeetingProtocol,
-                                public VLVirtualEffectsWindowDelegate {
+                                public virtual VLVirtualEffectsWindowDelegate {
  public:
   // More custom cartoon avatars than this and no new one can be made.
   static constexpr std::int64_t kCartoonAvatarLimit = 24;

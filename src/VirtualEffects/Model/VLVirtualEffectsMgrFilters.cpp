@@ -15,7 +15,6 @@ namespace {
 // Studio-effect kinds, in the order they are visited: lip, moustache, eyebrows.
 constexpr std::array<std::int32_t, 3> kStudioKinds = {0, 1, 2};
 constexpr std::int32_t kNoEffect = -1;
-constexpr std::int32_t kPersistOption = 0;
 
 std::vector<BskFaceMakeupID> filterSetting(IBskVideoAPI& api) {
   std::vector<BskFaceMakeupID> ids;

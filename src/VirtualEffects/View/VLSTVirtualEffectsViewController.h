@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "VirtualEffects/Model/Studio/VLSTStudioEffectSections.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
@@ -10,13 +14,31 @@
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
 #include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/View/Preview/VLSTVirtualEffectsVideoPreviewController.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCreateBackgroundContainerVC.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsHighlightView.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsView.h"
 #include "VirtualEffects/View/VLVirtualEffectsSectionedPage.h"
 
-// The main process's sections and manager; its preview and list classes
-// are not here yet.
+// The main process's sections, manager, preview and list classes.
 struct VLSTPageSections {
   using Manager = IVLSTVirtualEffectsMgr;
+  using Preview = VLSTVirtualEffectsVideoPreviewController;
+  using RootView = VLSTVirtualEffectsView;
+  using CreateContainer = VLSTVirtualEffectsCreateBackgroundContainerVC;
+  using HighlightView = VLSTVirtualEffectsHighlightView;
   static constexpr const char* kClassName = "VLSTVirtualEffectsViewController";
+  // Each under its class name; which section uses which is its own choice.
+  static void registerClasses(NSCollectionView& view);
+  // The green-screen question is due while this first-use flag of the
+  // settings service's scene-1 context is set; nullopt without a context.
+  static constexpr std::uint64_t kGreenScreenQuestionFlag = 64;
+  static std::optional<bool> isGreenScreenQuestionDue();
+  static void clearGreenScreenQuestion();
+  // The main preview does not post "kVBSettingPreviewClosed": the page does.
+  static constexpr bool kPostsPreviewClosed = true;
+  // The video-filters article.
+  static std::string filterLearnMoreURL();
   using Video = VLSTVirtualEffectsCollectionVideoSettingViewModel;
   using Appearance = VLSTVirtualEffectsCollectionAppearanceViewModel;
   using Background = VLSTVirtualEffectsCollectionVBViewModel;

@@ -6,6 +6,7 @@
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
 #include "Egret/VLUserHelper.h"
+#include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
 namespace {
@@ -49,6 +50,16 @@ bool VLVEAvatarTileStore::hasRealisticStore() {
 
 void VLVEAvatarTileStore::removeRealistic(const Id& id) {
   if (auto* data = VLRealisticAvatarHelper::shared()->getPhotorealisticAvatarDataMgr()) data->RemoveAvatar(id);
+}
+
+void VLVEAvatarTileStore::removeInOrder(bool selected, const std::function<void()>& remove) {
+  remove();
+  auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
+  if (!manager) return;
+  if (selected)
+    manager->resetAvatarSetting();
+  else
+    manager->reloadDataIfNeed();
 }
 
 std::optional<std::string> VLVEAvatarTileStore::deleteConfirmationText(bool isEffective) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +25,6 @@ struct VLVEAvatarTileStore {
   };
   static constexpr const char* kVideoOnText = "LN_Setting_Dele_Avatar_VideoOnContent_568691";
   static constexpr const char* kVideoOffText = "LN_Setting_Dele_Avatar_VideoOffContent_483021";
-  // No avatar is stored after the deletion, and only for the one selected.
-  static constexpr bool kNoAvatarBeforeDelete = false;
 
   static std::int32_t cartoonCount();
   static std::optional<Record> cartoonById(const Id& id);
@@ -34,6 +33,9 @@ struct VLVEAvatarTileStore {
   static void deleteCartoon(const Id& id);
   static bool hasRealisticStore();
   static void removeRealistic(const Id& id);
+  // Removes, then stores no avatar when it was the one selected (which
+  // reloads the pages), else reloads them.
+  static void removeInOrder(bool selected, const std::function<void()>& remove);
   // Asked in a meeting when the avatar is the one applied: the text says
   // whether the user's video is on. nullopt: delete at once.
   static std::optional<std::string> deleteConfirmationText(bool isEffective);

@@ -56,8 +56,3 @@ class VLVEAvatarWindowMaskView : public NSView {
   std::optional<std::uint64_t> mouseTrackingMonitor_;
   std::optional<std::uint64_t> keyEventMonitor_;
 };
-
-class VLSTVirtualEffectsAvatarWindowMaskView : public VLVEAvatarWindowMaskView {
- public:
-  using VLVEAvatarWindowMaskView::VLVEAvatarWindowMaskView;
-};

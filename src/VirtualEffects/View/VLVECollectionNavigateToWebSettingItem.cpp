@@ -35,7 +35,7 @@ void VLVECollectionNavigateToWebSettingItem::loadViewIfNeeded() {
 
 void VLVECollectionNavigateToWebSettingItem::loadView() {
   auto root = std::make_shared<NSView>();
-  root->setAccessibilityIdentifier("VLVECollectionNavigateToWebSettingItem");
+  root->setAccessibilityIdentifier(viewIdentifier());
   setView(root);
 }
 

@@ -43,6 +43,8 @@ class VLVECollectionNavigateToWebSettingItem : public NSCollectionViewItem {
  protected:
   // The copy's request for the web settings; NO when it could not ask.
   virtual bool requestWebSettings();
+  // The view's accessibility identifier: the copy's class name.
+  virtual const char* viewIdentifier() const { return "VLVECollectionNavigateToWebSettingItem"; }
 
  private:
   bool loaded_ = false;
@@ -51,11 +53,4 @@ class VLVECollectionNavigateToWebSettingItem : public NSCollectionViewItem {
   std::shared_ptr<VLBaseView> descriptionView_;
   std::shared_ptr<VLLabel> descriptionLabel_;
   std::shared_ptr<VLButton> gotoSettingButton_;
-};
-
-// The main process's copy: the settings service's web agent has no page
-// request yet, so its link asks nothing.
-class VLSTVirtualEffectsCollectionNavigateToWebSettingItem : public VLVECollectionNavigateToWebSettingItem {
- protected:
-  bool requestWebSettings() override { return false; }
 };

@@ -69,3 +69,5 @@ bool Backend::isVideoCutout() {
 std::shared_ptr<IVLVirtualEffectsMgrBase> Backend::manager() {
   return VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>();
 }
+
+template class VLVirtualEffectsAppearanceTile<VLVEVideoSettingItem, Backend>;

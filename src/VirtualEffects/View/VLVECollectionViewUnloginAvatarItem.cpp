@@ -32,7 +32,7 @@ void VLVECollectionViewUnloginAvatarItem::loadViewIfNeeded() {
 
 void VLVECollectionViewUnloginAvatarItem::loadView() {
   auto root = std::make_shared<NSView>();
-  root->setAccessibilityIdentifier("VLVECollectionViewUnloginAvatarItem");
+  root->setAccessibilityIdentifier(viewIdentifier());
   setView(root);
 }
 

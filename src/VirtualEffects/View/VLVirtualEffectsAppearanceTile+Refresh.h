@@ -91,7 +91,7 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::updateLightAdaptionSlider() {
   bool locked = false;
   lightAdaptionSlider()->setValue(settings->lowLightLevel(&locked));
   lightAdaptionSlider()->setEnabled(!locked);
-  bool manual = settings->lowLightState(nullptr) == 1 && settings->autoLowLightMode(nullptr) == 0;
+  bool manual = settings->lowLightState(nullptr) != 0 && settings->autoLowLightMode(nullptr) == 0;
   lightAdaptionSlider()->setHidden(!manual);
 }
 

@@ -145,7 +145,7 @@ void VLVirtualEffectsAvatarTile<Model, Store>::deleteCartoonAvatarItem() {
   auto item = model();
   if (!item || !Store::hasCartoonStore() || !isValid(item->custom3DAvatarId())) return;
   auto id = item->custom3DAvatarId();
-  finishRemoval(item->isSelected(), [id] { Store::deleteCartoon(id); });
+  Store::removeInOrder(item->isSelected(), [id] { Store::deleteCartoon(id); });
 }
 
 template <class Model, class Store>
@@ -153,23 +153,5 @@ void VLVirtualEffectsAvatarTile<Model, Store>::deletePhotorealisticAvatarItem() 
   auto item = model();
   if (!item || !Store::hasRealisticStore() || !isValid(item->photorealisticAvatarId())) return;
   auto id = item->photorealisticAvatarId();
-  finishRemoval(item->isSelected(), [id] { Store::removeRealistic(id); });
-}
-
-template <class Model, class Store>
-template <class Remove>
-void VLVirtualEffectsAvatarTile<Model, Store>::finishRemoval(bool selected, Remove remove) {
-  auto manager = VLRouterCenter::shared().singletonForProtocol<typename Store::Manager>();
-  if (Store::kNoAvatarBeforeDelete) {
-    if (selected && manager) manager->resetAvatarSetting();
-    remove();
-    if (manager) manager->reloadDataIfNeed();
-    return;
-  }
-  remove();
-  if (!manager) return;
-  if (selected)
-    manager->resetAvatarSetting();
-  else
-    manager->reloadDataIfNeed();
+  Store::removeInOrder(item->isSelected(), [id] { Store::removeRealistic(id); });
 }

@@ -19,14 +19,14 @@
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
 // One avatar of the avatar sections: the base tile, a badge on the avatar
-// the meeting used last, and for the user's own avatars an edit button
-// (while hovered or focused) opening a menu built afresh on each click:
-// Edit, Duplicate and Delete for a cartoon avatar, Delete for a
-// photorealistic one. Store is the copy's reach into its avatars (counts,
-// records, create, delete and remove, when to confirm a delete and with
-// which text, and whether no avatar is stored before or after it). Its
-// failures are silent: a missing interface or an unknown id does nothing.
-// Main thread only.
+// used last, and for the user's own avatars an edit button (while hovered
+// or focused) opening a menu built afresh on each click: Edit, Duplicate
+// and Delete for a cartoon avatar, Delete for a photorealistic one. Store
+// is the copy's reach into its avatars (counts, records, create, delete and
+// remove, when to confirm a delete and with which text, and the order of a
+// removal: when no avatar is stored for the selected one, when the pages
+// reload). Its failures are silent: a missing interface or an unknown id
+// does nothing. Main thread only.
 template <class Model, class Store>
 class VLVirtualEffectsAvatarTile : public VLVirtualEffectsCollectionViewItem {
  public:
@@ -160,10 +160,6 @@ class VLVirtualEffectsAvatarTile : public VLVirtualEffectsCollectionViewItem {
 
  private:
   static bool isValid(const Id& id) { return id.type >= 1 && id.index >= 1; }
-  // The removal's end: no avatar stored when it was the one selected, else
-  // the pages reloaded, in the copy's order.
-  template <class Remove>
-  void finishRemoval(bool selected, Remove remove);
 
   std::weak_ptr<Delegate> delegate_;
   std::int64_t scene_ = 0;

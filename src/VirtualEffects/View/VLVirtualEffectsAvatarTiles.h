@@ -12,6 +12,7 @@
 #include "VirtualEffects/View/VLVEAvatarTileStore.h"
 #include "VirtualEffects/View/VLVEAvatarWindowMaskView.h"
 #include "VirtualEffects/View/VLVECollectionViewUnloginAvatarItem.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewUnloginAvatarItem.h"
 #include "VirtualEffects/View/VLSTVEAvatarTileStore.h"
 #include "VirtualEffects/View/VLVirtualEffectsAvatarTile.h"
 

@@ -7,5 +7,6 @@
 #include "AppKit/NSCollectionViewItem.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
 #include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"

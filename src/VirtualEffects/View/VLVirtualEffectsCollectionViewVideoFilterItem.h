@@ -12,9 +12,12 @@
 #include "Starling/StarlingImage.h"
 #include "Starling/VLAlertViewController.h"
 #include "Starling/VLAlertWindowHost.h"
+#include "Starling/VLButton.h"
+#include "Starling/VLTextField.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
 class VLVECollectionItemVideoFilterModel;
@@ -70,15 +73,13 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
   // Created hidden, so a tile never hovered shows none.
   const std::shared_ptr<NSButton>& closeButton() {
     if (closeButton_) return closeButton_;
-    closeButton_ = std::make_shared<NSButton>();
-    closeButton_->setImage(resourceImage("NewUI_Settings_Remove"));
-    closeButton_->setImageScaling(kImageScaleProportionallyUpOrDown);
-    closeButton_->setAccessibilityLabel("Delete");
-    closeButton_->setHidden(true);
     auto weak = weakSelf(this);
-    closeButton_->setAction([weak](NSControl&) {
+    closeButton_ = VLButton::vl_buttonWithImage<VLButton>(resourceImage("NewUI_Settings_Remove"), [weak](NSControl&) {
       if (auto self = weak.lock()) self->onCloseButton();
     });
+    closeButton_->setImageScaling(kImageScaleProportionallyUpOrDown);
+    closeButton_->setAccessibilityLabel(unlocalized("Delete"));
+    closeButton_->setHidden(true);
     return closeButton_;
   }
   // Only an app's filter offers removal, and only under the pointer.
@@ -165,8 +166,21 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
 };
 
 using VLVirtualEffectsCollectionViewVideoFilterItem = VLVirtualEffectsFilterTile<VLVECollectionItemVideoFilterModel>;
-using VLSTVirtualEffectsCollectionViewVideoFilterItem =
-    VLVirtualEffectsFilterTile<VLSTVirtualEffectsCollectionItemVideoFilterModel>;
+// The main process's filter tile, in the main container.
+class VLSTVirtualEffectsCollectionViewVideoFilterItem
+    : public VLSTVirtualEffectsTileCopy<VLVirtualEffectsFilterTile<VLSTVirtualEffectsCollectionItemVideoFilterModel>> {};
+
+// The filter tile of a process's filter model.
+template <class Model>
+struct VLVirtualEffectsFilterTileClass;
+template <>
+struct VLVirtualEffectsFilterTileClass<VLVECollectionItemVideoFilterModel> {
+  using type = VLVirtualEffectsCollectionViewVideoFilterItem;
+};
+template <>
+struct VLVirtualEffectsFilterTileClass<VLSTVirtualEffectsCollectionItemVideoFilterModel> {
+  using type = VLSTVirtualEffectsCollectionViewVideoFilterItem;
+};
 // Made once, in VLVirtualEffectsCollectionViewVideoFilterItem.cpp and
 // VLSTVirtualEffectsCollectionViewVideoFilterItem.cpp.
 extern template class VLVirtualEffectsFilterTile<VLVECollectionItemVideoFilterModel>;

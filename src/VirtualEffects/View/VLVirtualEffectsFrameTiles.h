@@ -13,8 +13,17 @@
 class VLVECollectionViewAppearanceItem
     : public VLVirtualEffectsAppearanceTile<VLVEVideoSettingItem, VLVEAppearanceBackend<VLVECollectionViewAppearanceItem>> {
 };
-// The main process's tile: the same rows until its settings-service back
-// end comes; without a meeting it reads nothing and writes nothing.
-class VLSTVirtualEffectsCollectionViewAppearanceItem : public VLVECollectionViewAppearanceItem {};
+// The main process's tile, over the settings service's video configuration
+// of scene 1.
+class VLSTVirtualEffectsCollectionViewAppearanceItem
+    : public VLVirtualEffectsAppearanceTile<VLSTVirtualEffectsVideoSettingItem,
+                                            VLVEAppearanceBackend<VLSTVirtualEffectsCollectionViewAppearanceItem>> {};
+
+// Made once, in VLVECollectionViewAppearanceItem.cpp and
+// VLSTVirtualEffectsCollectionViewAppearanceItem.cpp.
+extern template class VLVirtualEffectsAppearanceTile<VLVEVideoSettingItem,
+                                                     VLVEAppearanceBackend<VLVECollectionViewAppearanceItem>>;
+extern template class VLVirtualEffectsAppearanceTile<
+    VLSTVirtualEffectsVideoSettingItem, VLVEAppearanceBackend<VLSTVirtualEffectsCollectionViewAppearanceItem>>;
 
 #include "VirtualEffects/View/VLVECollectionVideoHeadView.h"

@@ -20,7 +20,7 @@ constexpr VLClientV2EventTelemetry kCreateTileEvent = {
 
 const std::shared_ptr<VLVECreateBackgroundContainerVC>& VLVirtualEffectsPage::createVC() {
   if (!createVC_) {
-    createVC_ = std::make_shared<VLVECreateBackgroundContainerVC>();
+    createVC_ = makeCreateContainer();
     auto weak = weakSelf(this);
     createVC_->setOnBackTapped([weak] {
       auto self = weak.lock();

@@ -166,7 +166,7 @@ void VLVirtualEffectsPage::collectSearchables() {
 }
 
 const std::shared_ptr<NSView>& VLVirtualEffectsPage::searchHighlightView() {
-  if (!searchHighlightView_) searchHighlightView_ = std::make_shared<VLVEHighlightView>();
+  if (!searchHighlightView_) searchHighlightView_ = makeHighlightView();
   return searchHighlightView_;
 }
 

@@ -62,7 +62,7 @@ VLVirtualEffectsPage::TabItems VLVirtualEffectsPage::buildTabItems() {
   // The Avatars notice keeps its link under key 6074; the Filters and Studio notices lose it.
   bool hideLink = VeltSDKSettingHelper::shouldHideLearnMoreBtn(kHideLearnMoreKey);
   std::string linkText = hideLink ? std::string() : localizedString(kLearnMore);
-  std::string linkURL = hideLink ? std::string() : VLVirtualEffectsHelpLinks::backgroundEffectsURL();
+  std::string linkURL = hideLink ? std::string() : filterLearnMoreURL();
   if (backgroundsListed) items.push_back(tab("LN_Backgrounds_770243", kVLVirtualEffectsTabBackgrounds));
   if (canShowAvatarTab()) {
     auto avatars = tab("LN_VirtualAvatars_326342", kVLVirtualEffectsTabAvatars);

@@ -16,6 +16,9 @@
 #include "Starling/VLBaseView.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorPanel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
+#include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"
+#include "VirtualEffects/View/VLVEHighlightView.h"
 #include "VirtualEffects/View/VLVirtualEffectsView.h"
 
 namespace {
@@ -90,8 +93,17 @@ void VLVirtualEffectsPage::log(const char* selector, const std::string& message,
   VLLogger::getLogger()->infoLog(message, "VeltSetting", known->second, line);
 }
 
+std::shared_ptr<VLVirtualEffectsView> VLVirtualEffectsPage::makeRootView() const {
+  return std::make_shared<VLVirtualEffectsView>();
+}
+std::shared_ptr<VLVECreateBackgroundContainerVC> VLVirtualEffectsPage::makeCreateContainer() const {
+  return std::make_shared<VLVECreateBackgroundContainerVC>();
+}
+std::shared_ptr<NSView> VLVirtualEffectsPage::makeHighlightView() const { return std::make_shared<VLVEHighlightView>(); }
+std::string VLVirtualEffectsPage::filterLearnMoreURL() const { return VLVirtualEffectsHelpLinks::backgroundEffectsURL(); }
+
 void VLVirtualEffectsPage::loadView() {
-  auto root = std::make_shared<VLVirtualEffectsView>();
+  auto root = makeRootView();
   root->setController(weakSelf(this));
   root->setVlBackgroundColor(StarlingColor::vlBackground());
   setView(root);
@@ -232,14 +244,15 @@ void VLVirtualEffectsPage::viewDidAppear() {
 void VLVirtualEffectsPage::viewWillDisappear() {
   VL_CHECK_MAIN_THREAD();
   log("viewWillDisappear", "");
+  if (searchHighlightView_) searchHighlightView_->removeFromSuperview();
   VLBaseViewController::viewWillDisappear();
   videoPreviewController()->viewWillDisappear();
   vl_studio_color_panel::close();
+  if (postsPreviewClosed()) NSNotificationCenter::defaultCenter().postNotificationName(kPreviewClosedNotification);
   forwardViewWillDisappear();
   closeHoverTipIfNeeded();
-  closeHumanAvatarWindowOfExistingSection();
-  if (searchHighlightView_) searchHighlightView_->removeFromSuperview();
   closeAlertForUnsupportSmartVB();
+  closeHumanAvatarWindowOfExistingSection();
   closeDownloadPinholeIfNeed();
 }
 

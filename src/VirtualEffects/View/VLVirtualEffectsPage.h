@@ -24,6 +24,7 @@
 class IVLVirtualEffectsMgrBase;
 class VLAlertPanel;
 class VLVECreateBackgroundContainerVC;
+class VLVirtualEffectsView;
 
 // The Background & Effects page of one scene (1 the Settings tab, 2 the
 // stand-alone window, 3 a host page): from the top, the camera preview, a
@@ -59,6 +60,7 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   // The avatars' client tracking beside name 9.
   static constexpr std::int32_t kAvatarTrackSource = 92, kAvatarTrackLocation = 109, kAvatarTrackName = 417;
   static constexpr const char* kPreviewWillShowNotification = "kVBSettingPreviewWillShow";
+  static constexpr const char* kPreviewClosedNotification = "kVBSettingPreviewClosed";
   // The learn-more link's key in the SDK host's store.
   static constexpr std::int32_t kHideLearnMoreKey = 6074;
 
@@ -106,7 +108,9 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   void restoreFocusToCreateItem();
   void trackCreateAIVBImageButtonClicked();
   static constexpr double kCreateFlowGap = 16;
-  // Closes what the page opened: the colour panel, the import panel, its hover tip, the avatar window.
+  // Closes what the page opened: the highlight, the colour panel, the
+  // import panel, its hover tip, the green-screen question, the avatar
+  // window of a section already made and the download prompt, in this order.
   void viewWillDisappear() override;
   // A hover tip pointing into the page closes; one elsewhere stays.
   void closeHoverTipIfNeeded();
@@ -257,6 +261,14 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   virtual const VLVirtualEffectsSection* lastBackgroundSection() { return nullptr; }
   virtual void closeHumanAvatarWindowOfExistingSection() {}
   virtual const char* logClassName() const { return "VLVirtualEffectsViewController"; }
+  // The process's root view, create-background frame and search highlight.
+  virtual std::shared_ptr<VLVirtualEffectsView> makeRootView() const;
+  virtual std::shared_ptr<VLVECreateBackgroundContainerVC> makeCreateContainer() const;
+  virtual std::shared_ptr<NSView> makeHighlightView() const;
+  // Where the preview does not post "kVBSettingPreviewClosed", the page does.
+  virtual bool postsPreviewClosed() const { return false; }
+  // The article the Filters and Studio notices link to.
+  virtual std::string filterLearnMoreURL() const;
   // "-[Class selector]" as the info log's function.
   void log(const char* selector, const std::string& message, int line = __builtin_LINE()) const;
   virtual std::optional<VLDownloadDialogueType> pinholePromptKind() { return std::nullopt; }

@@ -8,9 +8,12 @@
 #include "VirtualEffects/View/VLVirtualEffectsPageSections.h"
 
 // A page over the section classes and search entries of one process.
-// Sections names the process's manager, preview (none yet: a plain
-// controller stands in its place), the classes its list registers and the
-// class name its logs give.
+// Sections names the process's manager, preview (without one a plain
+// controller stands in its place), root view, create-background frame,
+// search highlight, the classes its list registers, the class name its
+// logs give, and the hooks where the processes differ: the green-screen
+// question's first-use flag, who posts "kVBSettingPreviewClosed" and the
+// Filters and Studio notices' article.
 template <class Sections, class Searchable>
 class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
  public:
@@ -21,9 +24,10 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
     auto avatars = humanAvatarSection();
     return avatars->enable() && avatars->isHumanAvatarWindowShowing();
   }
+  // Only a section already made: making the sections is no way to close a window.
   void closeHumanAvatarWindowIfNeed() override {
     VLVirtualEffectsPage::closeHumanAvatarWindowIfNeed();
-    humanAvatarSection()->closeHumanAvatarWindowIfNeed();
+    closeHumanAvatarWindowOfExistingSection();
   }
   const std::shared_ptr<typename Sections::HumanAvatar>& humanAvatarSection() {
     createSections();
@@ -112,6 +116,17 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
     if (const auto& human = sections_.humanAvatar()) human->closeHumanAvatarWindowIfNeed();
   }
   const char* logClassName() const override { return Sections::kClassName; }
+  std::shared_ptr<VLVirtualEffectsView> makeRootView() const override {
+    return std::make_shared<typename Sections::RootView>();
+  }
+  std::shared_ptr<VLVECreateBackgroundContainerVC> makeCreateContainer() const override {
+    return std::make_shared<typename Sections::CreateContainer>();
+  }
+  std::shared_ptr<NSView> makeHighlightView() const override {
+    return std::make_shared<typename Sections::HighlightView>();
+  }
+  bool postsPreviewClosed() const override { return Sections::kPostsPreviewClosed; }
+  std::string filterLearnMoreURL() const override { return Sections::filterLearnMoreURL(); }
 
  private:
   // A template, so that a page without a preview can be instantiated whole.

@@ -49,7 +49,7 @@ class VLVirtualEffectsVideoTile : public NSCollectionViewItem, public VLVideoEve
   void loadViewIfNeeded();
   void loadView();
   void viewDidLoad();
-  virtual void viewWillAppear();
+  void viewWillAppear() override;
   virtual void viewWillDisappear();
   // Arrows and Space go to the window, which moves through the page.
   void keyDown(const NSEvent& event);

@@ -3,6 +3,7 @@
 #include "AppKit/NSCollectionView.h"
 #include "Egret/IBskConfContext.h"
 #include "Egret/VLConfHelper.h"
+#include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 
 namespace {
 constexpr const char* kItemClasses[] = {
@@ -34,6 +35,8 @@ std::optional<bool> VLVEPageSections::isGreenScreenQuestionDue() {
 void VLVEPageSections::clearGreenScreenQuestion() {
   if (auto* context = VLConfHelper::getConfContext()) context->ClearFirstTimeFlag(kGreenScreenQuestionFlag);
 }
+
+std::string VLVEPageSections::filterLearnMoreURL() { return VLVirtualEffectsHelpLinks::backgroundEffectsURL(); }
 
 template class VLVirtualEffectsPageSections<VLVEPageSections>;
 template class VLVirtualEffectsSectionedPage<VLVEPageSections, VLVESearchable>;

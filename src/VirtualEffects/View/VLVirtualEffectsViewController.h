@@ -11,13 +11,23 @@
 #include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/View/Preview/VLVEVideoPreviewController.h"
+#include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"
+#include "VirtualEffects/View/VLVEHighlightView.h"
+#include "VirtualEffects/View/VLVirtualEffectsView.h"
 #include "VirtualEffects/View/VLVirtualEffectsSectionedPage.h"
 
 // The meeting process's sections, manager, preview and list classes.
 struct VLVEPageSections {
   using Manager = IVLVirtualEffectsMgr;
   using Preview = VLVEVideoPreviewController;
+  using RootView = VLVirtualEffectsView;
+  using CreateContainer = VLVECreateBackgroundContainerVC;
+  using HighlightView = VLVEHighlightView;
   static constexpr const char* kClassName = "VLVirtualEffectsViewController";
+  // The meeting's preview posts "kVBSettingPreviewClosed" as it disappears.
+  static constexpr bool kPostsPreviewClosed = false;
+  // The background-effects article.
+  static std::string filterLearnMoreURL();
   // Each under its class name; which section uses which is its own choice.
   static void registerClasses(NSCollectionView& view);
   // The green-screen question is due while this first-use flag of the

@@ -8,18 +8,7 @@
 #include "Starling/VLLabel.h"
 #include "Starling/VLPlainPanel.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
-
-class VLVirtualEffectsWindowBase;
-
-// Told when the stand-alone window closes.
-class VLVirtualEffectsWindowDelegate {
- public:
-  virtual ~VLVirtualEffectsWindowDelegate() = default;
-  virtual void virtualEffectsWindowDidClose(VLVirtualEffectsWindowBase& window) = 0;
-  // A delegate may not implement it (the window asks first).
-  virtual bool respondsToVirtualEffectsWindowDidClose() const { return true; }
-};
-using VLSTVirtualEffectsWindowDelegate = VLVirtualEffectsWindowDelegate;
+#include "VirtualEffects/View/VLVirtualEffectsWindowDelegate.h"
 
 // The stand-alone Background & Effects panel showing a scene-2 page: a
 // borderless, non-activating floating panel with a rounded body, its title

@@ -92,8 +92,9 @@ TEST_F(UnifyWebViewTest, NavigatedWebViewRecordsAndPlays) {
                                                        "message {} from https://c.example/x?y",
                                                        "permission 2 https://c.example"}));
   EXPECT_EQ(sim->crashEngineForTesting(1), false);  // not answered by this delegate
-  std::vector<std::int64_t> items{1, 2};
-  EXPECT_EQ(sim->openContextMenuForTesting(items), false);
+  auto menu = std::make_shared<VLUnifyWebViewContextMenu>();
+  EXPECT_EQ(sim->openContextMenuForTesting(menu), menu) << "by default the menu shows as it is";
+  EXPECT_EQ(sim->offerDownloadForTesting(std::nullopt)->downloadType, 1) << "and no download is offered";
 
   service->destroyUnifyWebView(webView);
   EXPECT_TRUE(sim->isDestroyed());

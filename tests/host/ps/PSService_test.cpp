@@ -65,7 +65,7 @@ TEST_F(PSServiceTest, RegistryFindsTheRootByModuleAndInterfaceName) {
 TEST_F(PSServiceTest, SeedFileMakesInterfacesMissingAndRefusesUnknownNames) {
   TaskEnvironment env;
   auto path = env.tempDirectory() / "ps.json";
-  std::ofstream(path) << R"({"unavailable": ["IPSVideoConfig"], "reuseSntImage": 0})";
+  std::ofstream(path) << R"({"unavailable": ["IPSVideoConfig"], "reuseSntImage": 0, "userFlags": 64})";
   std::string error;
   ASSERT_TRUE(ps_controls::loadStateFromFile(path, &error)) << error;
   ps::IPSApp* app = ps_controls::simulatedApp();
@@ -73,8 +73,13 @@ TEST_F(PSServiceTest, SeedFileMakesInterfacesMissingAndRefusesUnknownNames) {
   ASSERT_NE(video, nullptr);
   EXPECT_EQ(video->GetVideoConfig(), nullptr);
   EXPECT_EQ(app->RequestReuseSntImage(), 0);
+  // The seeded user flags are the context's, and what it clears reads back.
+  EXPECT_EQ(app->GetContext()->TestUserFlag(64), 1);
+  app->GetContext()->SetUserFlag(64, false);
+  EXPECT_EQ(ps_controls::userFlags(), 0u);
 
   for (const char* bad : {R"({"unavailable": ["IPSNoSuch"]})", R"({"colour": 1})", R"({"reuseSntImage": "1"})",
+                          R"({"userFlags": -1})", R"({"userFlags": "64"})",
                           "[1]", "{"}) {
     std::ofstream(path) << bad;
     EXPECT_FALSE(ps_controls::loadStateFromFile(path, &error)) << bad;

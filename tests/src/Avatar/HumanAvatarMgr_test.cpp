@@ -157,7 +157,8 @@ TEST_F(HumanAvatarThumbnailTest, SavesAPNGUnderADatedNameAndCountsPastTakenOnes)
 }
 
 TEST_F(HumanAvatarThumbnailTest, AThumbnailOfALookIsDrawnAt240ByTheMeeting) {
-  velt_data::Custom3DAvatarComponent look{{{2, 7}, {3, 1}}};
+  velt_data::Custom3DAvatarComponent look;
+  look.elements = {{2, {2, 7}}, {3, {3, 1}}};
   EXPECT_EQ(VLHumanAvatarMgr::getHumanAvatarThumbnailPicPath(look), "");  // no meeting
   egret_controls::setMeetingPresent(true);
   auto path = VLHumanAvatarMgr::getHumanAvatarThumbnailPicPath(look);

@@ -11,7 +11,16 @@
 #include <cstring>
 #include <mutex>
 
+// GCC says it builds with the address sanitizer by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define FREED_KEY_SCAN_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FREED_KEY_SCAN_ASAN 1
+#endif
+#endif
+
+#if defined(FREED_KEY_SCAN_ASAN)
 extern "C" {
 int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, std::size_t),
                                               void (*freeHook)(const volatile void*));
@@ -33,7 +42,7 @@ std::atomic<int> gFindingCount{0};
 char gFindings[kMaxFindings][256];
 std::atomic<std::size_t> gSeen{0};
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(FREED_KEY_SCAN_ASAN)
 thread_local bool tInHook = false;
 
 bool startsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
@@ -47,7 +56,7 @@ bool contains(const unsigned char* block, std::size_t size, const char* marker, 
 bool isRuntimeLibrary(const char* path) {
   const char* name = std::strrchr(path, '/');
   name = name ? name + 1 : path;
-  for (const char* library : {"libasan", "libubsan", "libstdc++", "libc.so", "libgcc_s", "ld-linux"})
+  for (const char* library : {"libasan", "libubsan", "libclang_rt", "libstdc++", "libc.so", "libgcc_s", "ld-linux"})
     if (startsWith(name, library)) return true;
   return false;
 }
@@ -116,7 +125,7 @@ void onFree(const volatile void* pointer) {
 }  // namespace
 
 bool FreedKeyScan::available() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(FREED_KEY_SCAN_ASAN)
   return true;
 #else
   return false;
@@ -124,7 +133,7 @@ bool FreedKeyScan::available() {
 }
 
 FreedKeyScan::FreedKeyScan(const std::vector<std::string>& markers) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(FREED_KEY_SCAN_ASAN)
   static std::once_flag once;
   std::call_once(once, [] {
     void* warm[4];

@@ -54,6 +54,18 @@ TEST_F(DiagnosticsTest, TheWindowAsBuilt) {
   EXPECT_TRUE(window->isCentered());
   EXPECT_EQ(window->delegate().get(), static_cast<NSWindowDelegate*>(manager().get()));
   EXPECT_EQ(window->contentView(), manager()->vc()->view());
+  EXPECT_EQ(window->backing(), NSBackingStoreBuffered);
+  EXPECT_FALSE(window->isDeferred());
+  EXPECT_EQ(window->backgroundColor(), NSColor::whiteColor());
+  EXPECT_TRUE(window->hasShadow());
+  EXPECT_TRUE(window->canBecomeKeyWindow());
+  // The page's view: the colour token's layer, and a spinner gone once stopped.
+  auto vc = manager()->vc();
+  vc->viewWillAppear();
+  EXPECT_TRUE(vc->view()->wantsLayer());
+  ASSERT_TRUE(vc->view()->layer().backgroundColor);
+  EXPECT_EQ(vc->view()->layer().backgroundColor->token(), "BackgroundDefault");
+  EXPECT_FALSE(vc->activityIndicator()->isDisplayedWhenStopped());
 }
 
 // The callers' flags: a first open builds the page, a second one while open

@@ -160,11 +160,21 @@ TEST_F(DiagnosticsTest, MediaRequestsOnlyFromTheLoadedPage) {
   ASSERT_TRUE(web);
   auto vc = manager()->vc();
   EXPECT_EQ(web->requestMediaAuthorizationForTesting(1), 1);
-  EXPECT_EQ(vc->checkUserMediaPermission(pageUrl()), "0x2c4e1b7f3");
+  auto check = web->checkUserMediaPermissionForTesting(pageUrl());
+  ASSERT_TRUE(check);
+  EXPECT_EQ(check->salt, "0x2c4e1b7f3");
+  EXPECT_TRUE(check->allowed);
+  check = web->checkUserMediaPermissionForTesting("https://frame.example/");
+  ASSERT_TRUE(check) << "a foreign frame of the page is answered, and refused";
+  EXPECT_FALSE(check->allowed);
   web->startNavigationForTesting("https://elsewhere.example/");
   EXPECT_EQ(web->requestMediaAuthorizationForTesting(1), 2);
-  EXPECT_FALSE(vc->checkUserMediaPermission("https://elsewhere.example/"));
+  check = web->checkUserMediaPermissionForTesting(pageUrl());
+  ASSERT_TRUE(check) << "the loaded page's address inside a foreign page";
+  EXPECT_FALSE(check->allowed);
+  EXPECT_EQ(check->salt, "");
   EXPECT_FALSE(vc->unifyWebViewRequestMediaCaptureAuthorization(*web, 1, "", nullptr));
+  EXPECT_FALSE(vc->unifyWebViewCheckUserMediaPermission(*web, pageUrl(), pageUrl(), "", nullptr));
 }
 
 // The engine's text is parsed and re-serialised in its own key order; what

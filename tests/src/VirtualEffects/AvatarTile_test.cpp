@@ -6,28 +6,49 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "App/PTAppControls.h"
 #include "AppKit/NSWindow.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSDateFormatter.h"
 #include "Foundation/NSPathUtilities.h"
 #include "ImageIO/ImageIO.h"
 #include "Starling/VLPlainWindow.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionAnimalAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
+#include "ps/Controls.h"
 #include "EffectsFixture.h"
 
 namespace {
 
-using Tile = VLVECollectionHumanAvatarViewModel::Tile;
 const std::string kDuplicate = "LN_Human_Avatar_Duplicate_351270";
 const std::string kVideoOn = "LN_Setting_Dele_Avatar_VideoOnContent_568691";
 const std::string kVideoOff = "LN_Setting_Dele_Avatar_VideoOffContent_483021";
+using Component = velt_data::Custom3DAvatarComponent;
+
+// A cartoon avatar as a copy's backend holds it.
+struct Stored {
+  std::int32_t index;
+  std::string thumb;
+  Component component;
+};
+
+// The look of cartoon avatar i.
+Component lookOf(int i) {
+  Component look;
+  look.elements = {{4, {4, i}}};
+  return look;
+}
 
 // The meeting's avatars: cartoon {1, i} and realistic {9, i}.
 struct Meeting : MeetingAvatarBackend {
   using Section = VLVECollectionHumanAvatarViewModel;
+  using Realistic = VLRealisticAvatarHelper;
+  static constexpr const char* kCartoonDownload = "DownloadCustom3DAvatar 1 1";
+  static constexpr const char* kRealisticRemove = "RemoveAvatar 9 1";
   static void setUp() {
     egret_controls::setMeetingPresent(true);
     egret_controls::setConfUIPresent(true);
@@ -36,12 +57,97 @@ struct Meeting : MeetingAvatarBackend {
     answer("IsCustom3DAvatarEnabled", 1);
     signIn(true);
   }
+  // count cartoon avatars {1, first}..., the first with a thumbnail file when given.
+  static void cartoons(int count, const std::string& thumb = "", int first = 1) {
+    std::vector<BskCustom3DAvatarItem> items;
+    for (int i = first; i < first + count; ++i) items.push_back({1, i, i == first ? thumb : "", lookOf(i)});
+    egret_controls::setCustomAvatars(items);
+  }
+  static std::vector<Stored> stored() {
+    std::vector<Stored> out;
+    for (const auto& a : egret_controls::customAvatars()) out.push_back({a.index, a.thumbPath.str(), a.component});
+    return out;
+  }
+  static void realistic() {
+    egret_controls::setPhotorealisticAvatars({{9, 1, 10, ""}});
+    answer("CanSupportPhotorealisticAvatar", 1);
+    Realistic::shared()->setPhotorealisticAvatarEnabledForTesting(true);
+  }
+  static void lastUsed(std::int32_t type, std::int32_t index) {
+    egret_controls::setLastUsed3DAvatarSetting({type, index, 0});
+  }
+  static void dataReady(std::int32_t type, std::int32_t index) { egret_controls::setCustomAvatarDataReady({type, index}); }
+  static void applied(std::int32_t type, std::int32_t index) { egret_controls::set3DAvatarSetting({type, index, 0}); }
+  // The user takes part with video on: a delete of the applied avatar asks.
+  static void inMeeting() { egret_controls::setMySelf(BskUserVideoStatus{0, 1, 0, 0, 0}); }
+  static void renderFails() { answer("RenderCustom3DAvatarComponent", 0); }
+  static void cartoonStoreGone() { egret_controls::setInterfacePresent("IBskCustomAvatarDataAPI", false); }
 };
 
-class AvatarTileTest : public EffectsSectionTest<Meeting> {
+// The main process's: the settings service's scene 1.
+struct Main : MainAvatarBackend {
+  using Section = VLSTVirtualEffectsCollectionHumanAvatarViewModel;
+  using Realistic = VLSTRealisticAvatarHelper;
+  static constexpr const char* kCartoonDownload = "Download3dAvatar 1 1";
+  static constexpr const char* kRealisticRemove = "RemovePhotorealisticAvatar 9 1";
+  static void setUp() {
+    answer(kSupport, 1);
+    answer("Is3DAvatarEnabled", 1);
+    answer("IsCustom3DAvatarEnabled", 1);
+    signIn(true);
+  }
+  static void cartoons(int count, const std::string& thumb = "", int first = 1) {
+    std::vector<ps::PSCustom3dAvatarItem> items;
+    for (int i = first; i < first + count; ++i) items.push_back({{1, i}, 0, i == first ? thumb : "", lookOf(i)});
+    ps_controls::setAvatars(items, {});
+  }
+  static std::vector<Stored> stored() {
+    std::vector<Stored> out;
+    for (const auto& a : ps_controls::customAvatars()) out.push_back({a.avatarId.index, a.thumbPath.str(), a.component});
+    return out;
+  }
+  static void realistic() {
+    ps_controls::setPhotorealisticAvatars({{{9, 1}, 10, ""}});
+    answer("IsSupportPhotorealisticAvatar", 1);
+    answer("IsPhotorealisticAvatarDataReady", 1);
+    Realistic::shared()->setPhotorealisticAvatarEnabledForTesting(true);
+  }
+  static void lastUsed(std::int32_t type, std::int32_t index) { ps_controls::setLastUsedAvatar({type, index}); }
+  static void dataReady(std::int32_t type, std::int32_t index) { ps_controls::setAvatarDataReady({type, index}); }
+  static void applied(std::int32_t type, std::int32_t index) { ps_controls::setCurrentAvatar({type, index}); }
+  static void inMeeting() { app_controls::setInMeeting(true); }
+  static void renderFails() { answer("RenderCustom3dAvatarThumbnail", 0); }
+  static void cartoonStoreGone() { ps_controls::setInterfaceAvailable("IPSVideo3dAvatarConfig", false); }
+};
+
+// Stands in for a copy's effects manager to see the order of a removal:
+// each call notes how many cartoon avatars the backend still holds.
+template <class Copy>
+class OrderingManager : public IVLVirtualEffectsMgr, public IVLSTVirtualEffectsMgr {
+ public:
+  using IVLVirtualEffectsMgr::save3DAvatarSetting;
+  void save3DAvatarSetting(const ps::PS3dAvatarConfig* config) override {
+    note("none stored", config && config->avatarId.type == -1 && config->avatarId.index == -1);
+  }
+  void resetAvatarSetting() override { note("none stored", true); }
+  void reloadDataIfNeed() override { note("reload", true); }
+  void closeVirtualEffectsWindow() override {}
+  std::vector<std::string> calls;
+
+ private:
+  void note(const std::string& what, bool ok) {
+    calls.push_back((ok ? what : "?") + " with " + std::to_string(Copy::stored().size()));
+  }
+};
+
+template <class Copy>
+class AvatarTileTest : public EffectsSectionTest<Copy> {
  protected:
+  using Tile = typename Copy::Section::Tile;
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(EffectsSectionTest<Meeting>::SetUp());
+    ASSERT_NO_FATAL_FAILURE(EffectsSectionTest<Copy>::SetUp());
+    auto& env = this->env;
+    auto& view = this->view;
     NSSetHomeDirectoryForTesting(env.tempDirectory().string());
     std::tm local{};
     local.tm_year = 2026 - 1900;
@@ -56,31 +162,21 @@ class AvatarTileTest : public EffectsSectionTest<Meeting> {
     plain = VLPlainWindow::initWithContentRect({{0, 0}, {400, 400}}, true, false, false, false);
     plain->setContentView(view);
     plain->makeKeyAndOrderFront();
-    section = Meeting::Section::make(view);
-    section->setScene(1);
+    this->section = Copy::Section::make(view);
+    this->section->setScene(1);
   }
   void TearDown() override {
-    VLRealisticAvatarHelper::shared()->setPhotorealisticAvatarEnabledForTesting(false);
-    EffectsSectionTest<Meeting>::TearDown();
-  }
-  // count cartoon avatars {1, 1}..., the first with a thumbnail file when given.
-  void cartoons(int count, const std::string& thumb = "") {
-    std::vector<BskCustom3DAvatarItem> items;
-    for (int i = 1; i <= count; ++i) items.push_back({1, i, i == 1 ? thumb : "", {{{4, i}}}});
-    egret_controls::setCustomAvatars(items);
-  }
-  void realistic() {
-    egret_controls::setPhotorealisticAvatars({{9, 1, 10, ""}});
-    Meeting::answer("CanSupportPhotorealisticAvatar", 1);
-    VLRealisticAvatarHelper::shared()->setPhotorealisticAvatarEnabledForTesting(true);
+    Copy::Realistic::shared()->setPhotorealisticAvatarEnabledForTesting(false);
+    EffectsSectionTest<Copy>::TearDown();
   }
   // The shown tile of the named avatar, in the collection view.
   std::shared_ptr<Tile> tile(const std::string& name) {
+    auto& section = this->section;
     section->reloadData();
     for (std::size_t i = 0; i < section->dataSource().size(); ++i)
       if (section->dataSource()[i]->name() == name) {
-        auto made = std::dynamic_pointer_cast<Tile>(section->itemForRepresentedObjectAtIndexPath(at(i)));
-        view->addSubview(made->view());
+        auto made = std::dynamic_pointer_cast<Tile>(section->itemForRepresentedObjectAtIndexPath(this->at(i)));
+        this->view->addSubview(made->view());
         return made;
       }
     return nullptr;
@@ -102,43 +198,85 @@ class AvatarTileTest : public EffectsSectionTest<Meeting> {
     return NSStringByExpandingTildeInPath("~/Library/Application Support/Velt/data/Custom3DAvatar");
   }
 
+  // Deletes cartoon avatar 1 of two: through the confirmation with that
+  // text (cancelled once, then confirmed), else at once; the avatar is
+  // turned off when it was the one applied.
+  void expectDelete(const std::optional<std::string>& text, bool inUse) {
+    auto t = tile("cartoon avatar 1");
+    t->onEditMenuActionDelete();
+    if (text) {
+      ASSERT_NE(t->deleAvatarAlert(), nullptr);
+      auto panel = t->deleAvatarAlert();
+      EXPECT_TRUE(panel->isVisible());
+      EXPECT_EQ(plain->alertWindow(), panel);
+      EXPECT_EQ(panel->attributedInfomationText()->string(), *text);
+      EXPECT_EQ(panel->titleText(), "");
+      EXPECT_EQ(panel->messageText(), "");
+      EXPECT_EQ(panel->defaultButton()->title(), "LN_Setting_Dele_Avatar_Confirm_483021");
+      EXPECT_EQ(panel->maxSize(), (NSSize{560, 360}));
+      EXPECT_EQ(panel->minSize(), (NSSize{500, 150}));
+      ASSERT_TRUE(panel->pressButtonForTesting("LN_Setting_Dele_Avatar_Cancel_483021"));
+      EXPECT_FALSE(panel->isVisible());
+      EXPECT_EQ(Copy::stored().size(), 2u);
+      t->onEditMenuActionDelete();
+      EXPECT_NE(t->deleAvatarAlert(), panel);  // a fresh panel each time
+      ASSERT_TRUE(t->deleAvatarAlert()->pressButtonForTesting("LN_Setting_Dele_Avatar_Confirm_483021"));
+    } else {
+      EXPECT_EQ(t->deleAvatarAlert(), nullptr);
+    }
+    EXPECT_EQ(Copy::stored().size(), 1u);
+    EXPECT_EQ(Copy::current(), inUse ? std::make_pair(-1, -1) : std::make_pair(1, 2));
+  }
+
   std::shared_ptr<VLPlainWindow> plain;
 };
 
-TEST_F(AvatarTileTest, TheKindDecidesBadgeEditButtonAndMenu) {
-  cartoons(1);
-  realistic();
+using Copies = ::testing::Types<Main, Meeting>;
+TYPED_TEST_SUITE(AvatarTileTest, Copies, CopyNames<Main>);
+
+TYPED_TEST(AvatarTileTest, TheKindDecidesBadgeEditButtonAndMenu) {
+  using C = TypeParam;
+  C::cartoons(1);
+  C::realistic();
   struct Case {
     const char* name;
-    Bsk3DAvatarSetting lastUsed;
+    std::pair<std::int32_t, std::int32_t> lastUsed;
     bool editable;
     std::vector<std::string> menu;
   };
   const Case cases[] = {
-      {"LN_None_75803", {-1, -1, 0}, false, {}},
-      {"LN_Human_Avatar_Create_Your_Avatar_351270", {-1, -1, 0}, false, {}},
-      {"cartoon avatar 1", {1, 1, 0}, true, {"Edit", kDuplicate, "-", "Delete"}},
-      {"AI avatar 1", {9, 1, 0}, true, {"Delete"}},
+      {"LN_None_75803", {-1, -1}, false, {}},
+      {"LN_Human_Avatar_Create_Your_Avatar_351270", {-1, -1}, false, {}},
+      {"cartoon avatar 1", {1, 1}, true, {"Edit", kDuplicate, "-", "Delete"}},
+      {"AI avatar 1", {9, 1}, true, {"Delete"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    egret_controls::setLastUsed3DAvatarSetting(c.lastUsed);
-    auto t = tile(c.name);
+    C::lastUsed(c.lastUsed.first, c.lastUsed.second);
+    auto t = this->tile(c.name);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->iconImageView()->isHidden(), c.lastUsed.type < 1);
+    EXPECT_EQ(t->iconImageView()->isHidden(), c.lastUsed.first < 1);
     EXPECT_EQ(t->iconImageView()->toolTip(), "LN_Setting_LastUsedAvatar_484318");
     EXPECT_TRUE(t->editButton()->isHidden());
     t->setVLHovered(true);
     EXPECT_EQ(!t->editButton()->isHidden(), c.editable);
     if (c.editable) {
-      EXPECT_EQ(menuOf(*t), c.menu);
+      EXPECT_EQ(this->menuOf(*t), c.menu);
     }
     t->setVLHovered(false);
     EXPECT_TRUE(t->editButton()->isHidden());
   }
-  EXPECT_EQ(tile("cartoon avatar 1")->editButton()->accessibilityLabel(), "Edit");
+  EXPECT_EQ(this->tile("cartoon avatar 1")->editButton()->accessibilityLabel(), "Edit");
+  // The badge follows the last-used avatar to another tile.
+  C::cartoons(2);
+  C::lastUsed(1, 2);
+  EXPECT_TRUE(this->tile("cartoon avatar 1")->iconImageView()->isHidden());
+  EXPECT_FALSE(this->tile("cartoon avatar 2")->iconImageView()->isHidden());
+}
 
-  // An animal avatar never offers the button.
+using MeetingAvatarTileTest = AvatarTileTest<Meeting>;
+
+TEST_F(MeetingAvatarTileTest, AnAnimalAvatarNeverOffersTheEditButton) {
   egret_controls::setConfContextPresent(true);
   egret_controls::setFaceMakeupItems(5, {{2, 3, "", "Fox", ""}});
   egret_controls::setLastUsed3DAvatarSetting({2, 3, 0});
@@ -152,70 +290,99 @@ TEST_F(AvatarTileTest, TheKindDecidesBadgeEditButtonAndMenu) {
   EXPECT_FALSE(fox->iconImageView()->isHidden());
 }
 
-TEST_F(AvatarTileTest, TheMenuPopsUnderTheButtonAndIsBuiltAfreshWithTheCountAndData) {
+TYPED_TEST(AvatarTileTest, TheMenuPopsUnderTheButtonAndIsBuiltAfreshWithTheCountAndData) {
+  using C = TypeParam;
   for (int count : {24, 25}) {
     SCOPED_TRACE(count);
-    cartoons(count);
-    auto t = tile("cartoon avatar 1");
+    C::cartoons(count);
+    auto t = this->tile("cartoon avatar 1");
     t->setVLHovered(true);
-    menuOf(*t);
+    this->menuOf(*t);
     auto menu = t->editModeMenu();
     EXPECT_TRUE(menu->isShown());
     EXPECT_TRUE(menu->isChildWindow());
     EXPECT_EQ(menu->anchorCorner(), 1);
-    EXPECT_EQ(menu->parentWindow(), plain);
-    NSPoint button = t->editButton()->superview()->convertPointToView(t->editButton()->frame().origin, view.get());
+    EXPECT_EQ(menu->parentWindow(), this->plain);
+    NSPoint button =
+        t->editButton()->superview()->convertPointToView(t->editButton()->frame().origin, this->view.get());
     EXPECT_EQ(menu->popupPosition().y, button.y - 5);
-    auto duplicate = entry(*t, kDuplicate);
+    auto duplicate = this->entry(*t, kDuplicate);
     EXPECT_EQ(duplicate->enable(), count < 25);
     EXPECT_EQ(duplicate->toolTip(), count < 25 ? "" : "LN_Human_Avatar_Reach_Limit_Tip_461829");
-    EXPECT_FALSE(entry(*t, "Edit")->enable());  // data not downloaded
-    EXPECT_TRUE(entry(*t, "Delete")->enable());
+    EXPECT_FALSE(this->entry(*t, "Edit")->enable());  // data not downloaded
+    EXPECT_TRUE(this->entry(*t, "Delete")->enable());
     // A disabled entry takes no click; a second click replaces the menu.
     EXPECT_FALSE(menu->chooseItemForTesting("Edit"));
     EXPECT_EQ(menu->chooseItemForTesting(kDuplicate), count < 25);
-    menuOf(*t);
+    this->menuOf(*t);
     EXPECT_FALSE(menu->isShown());
     EXPECT_NE(t->editModeMenu(), menu);
   }
-}
-
-TEST_F(AvatarTileTest, EditOpensTheEditorOnceTheDataIsHereElseFetchesItAndRedrawsTheTile) {
-  cartoons(1);
-  auto t = tile("cartoon avatar 1");
-  t->onEditMenuActionEdit();
-  EXPECT_EQ(Meeting::calls("DownloadCustom3DAvatar 1 1"), 1);
-  EXPECT_EQ(view->reloadedItemsForTesting(), (std::vector<NSIndexPath>{t->indexPath()}));
-  EXPECT_FALSE(section->isHumanAvatarWindowShowing());
-
-  egret_controls::setCustomAvatarDataReady({1, 1});
-  t = tile("cartoon avatar 1");
+  // Data present: Edit is offered.
+  C::dataReady(1, 1);
+  auto t = this->tile("cartoon avatar 1");
   t->setVLHovered(true);
-  menuOf(*t);
-  ASSERT_TRUE(t->editModeMenu()->chooseItemForTesting("Edit"));
-  ASSERT_TRUE(section->isHumanAvatarWindowShowing());
-  EXPECT_EQ(section->humanAvatarMgrIfAny()->avatarID().index, 1);
+  this->menuOf(*t);
+  EXPECT_TRUE(this->entry(*t, "Edit")->enable());
 }
 
-TEST_F(AvatarTileTest, DuplicateCopiesTheLookWithAThumbnailFileOfItsOwn) {
+TYPED_TEST(AvatarTileTest, EditOpensTheEditorOnceTheDataIsHereElseFetchesItAndRedrawsTheTile) {
+  using C = TypeParam;
+  C::cartoons(1);
+  auto t = this->tile("cartoon avatar 1");
+  t->onEditMenuActionEdit();
+  EXPECT_EQ(C::calls(C::kCartoonDownload), 1);
+  EXPECT_EQ(this->view->reloadedItemsForTesting(), (std::vector<NSIndexPath>{t->indexPath()}));
+  EXPECT_FALSE(this->section->isHumanAvatarWindowShowing());
+
+  C::dataReady(1, 1);
+  t = this->tile("cartoon avatar 1");
+  t->setVLHovered(true);
+  this->menuOf(*t);
+  ASSERT_TRUE(t->editModeMenu()->chooseItemForTesting("Edit"));
+  ASSERT_TRUE(this->section->isHumanAvatarWindowShowing());
+  EXPECT_EQ(this->section->humanAvatarMgrIfAny()->avatarID().index, 1);
+}
+
+TYPED_TEST(AvatarTileTest, EditOfAnAvatarWithAnInvalidIdOpensNothing) {
+  using C = TypeParam;
+  C::cartoons(1, "", 0);  // {1, 0}
+  C::dataReady(1, 0);
+  std::shared_ptr<typename TestFixture::Tile> t;
+  this->section->reloadData();
+  for (std::size_t i = 0; i < this->section->dataSource().size() && !t; ++i)
+    if (this->section->dataSource()[i]->itemType() == kVLVEAvatarCartoon)
+      t = std::dynamic_pointer_cast<typename TestFixture::Tile>(
+          this->section->itemForRepresentedObjectAtIndexPath(this->at(static_cast<std::int64_t>(i))));
+  ASSERT_NE(t, nullptr);
+  t->onEditMenuActionEdit();
+  t->onEditMenuActionDuplicate();
+  EXPECT_FALSE(this->section->isHumanAvatarWindowShowing());
+  EXPECT_EQ(C::stored().size(), 1u);
+}
+
+TYPED_TEST(AvatarTileTest, DuplicateCopiesTheLookWithAThumbnailFileOfItsOwn) {
+  using C = TypeParam;
+  auto& env = this->env;
   std::filesystem::create_directories(env.tempDirectory() / "thumbs");
   auto source = env.tempDirectory() / "thumbs" / "source.png";
   ImageIOBitmap picture{300, 200, std::vector<std::uint8_t>(300 * 200 * 4, 0x40)};
   ASSERT_TRUE(ImageIOWritePNG(picture, source.string()));
   std::filesystem::path junk = env.tempDirectory() / "thumbs" / "junk.png";
   std::ofstream(junk) << "not a picture";
-  cartoons(2, source.string());
+  std::filesystem::path gone = env.tempDirectory() / "thumbs" / "gone.png";
+  C::cartoons(2, source.string());
   auto copies = [] {
     std::vector<std::string> out;
-    for (const auto& a : egret_controls::customAvatars())
-      if (a.index > 2) out.push_back(a.thumbPath.str());
+    for (const auto& a : C::stored())
+      if (a.index > 2) out.push_back(a.thumb);
     return out;
   };
-  const std::string dated = (folder() / "human_avatar_2026_01_02_030405").string();
+  const std::string dated = (this->folder() / "human_avatar_2026_01_02_030405").string();
 
-  tile("cartoon avatar 1")->onEditMenuActionDuplicate();  // from the file, read at most 240 wide
-  tile("cartoon avatar 1")->onEditMenuActionDuplicate();  // the same second: counted
-  tile("cartoon avatar 2")->onEditMenuActionDuplicate();  // no file: drawn from the look
+  this->tile("cartoon avatar 1")->onEditMenuActionDuplicate();  // from the file, read at most 240 wide
+  this->tile("cartoon avatar 1")->onEditMenuActionDuplicate();  // the same second: counted
+  this->tile("cartoon avatar 2")->onEditMenuActionDuplicate();  // no file: drawn from the look
   EXPECT_EQ(copies(), (std::vector<std::string>{dated + ".png", dated + "(1).png", dated + "(2).png"}));
   auto copied = ImageIOReadFile(dated + ".png");
   ASSERT_TRUE(copied);
@@ -224,25 +391,39 @@ TEST_F(AvatarTileTest, DuplicateCopiesTheLookWithAThumbnailFileOfItsOwn) {
   auto drawn = ImageIOReadFile(dated + "(2).png");
   ASSERT_TRUE(drawn);
   EXPECT_EQ(drawn->width, 240u);
-  auto list = egret_controls::customAvatars();
-  EXPECT_EQ(list.back().component, list[1].component);
-  EXPECT_EQ(list[2].component, list[0].component);
+  EXPECT_EQ(drawn->height, 240u);
+  auto list = C::stored();
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_EQ(list[2].component, lookOf(1));
+  EXPECT_EQ(list[4].component, lookOf(2));
 
-  // A thumbnail that does not read, or a drawing that fails: no file.
-  cartoons(2, junk.string());
-  tile("cartoon avatar 1")->onEditMenuActionDuplicate();
-  egret_controls::setAnswer("RenderCustom3DAvatarComponent", 0);
-  tile("cartoon avatar 2")->onEditMenuActionDuplicate();
-  EXPECT_EQ(copies(), (std::vector<std::string>{"", ""}));
+  // A thumbnail gone or not a picture, or a drawing that fails: the copy
+  // comes without a file.
+  for (const auto& path : {gone, junk}) {
+    C::cartoons(2, path.string());
+    this->tile("cartoon avatar 1")->onEditMenuActionDuplicate();
+    EXPECT_EQ(copies(), (std::vector<std::string>{""})) << path;
+  }
+  C::cartoons(2);
+  C::renderFails();
+  this->tile("cartoon avatar 2")->onEditMenuActionDuplicate();
+  EXPECT_EQ(copies(), (std::vector<std::string>{""}));
+  EXPECT_EQ(C::stored().back().component, lookOf(2));
 
-  // Nothing happens for an id the store does not know.
-  auto t = tile("cartoon avatar 1");
-  egret_controls::setCustomAvatars({});
+  // Nothing happens for an id the store does not know, or without the store.
+  auto t = this->tile("cartoon avatar 1");
+  C::cartoons(0);
   t->onEditMenuActionDuplicate();
-  EXPECT_TRUE(egret_controls::customAvatars().empty());
+  EXPECT_TRUE(C::stored().empty());
+  C::cartoons(1);
+  t = this->tile("cartoon avatar 1");
+  C::cartoonStoreGone();
+  t->onEditMenuActionDuplicate();
+  t->onEditMenuActionDelete();
+  EXPECT_EQ(C::stored().size(), 1u);
 }
 
-TEST_F(AvatarTileTest, DeleteAsksOnlyForTheAvatarInUseDuringAMeeting) {
+TEST_F(MeetingAvatarTileTest, DeleteAsksOnlyForTheAvatarInUseDuringAMeeting) {
   struct Case {
     const char* name;
     std::optional<BskUserVideoStatus> mySelf;
@@ -258,70 +439,103 @@ TEST_F(AvatarTileTest, DeleteAsksOnlyForTheAvatarInUseDuringAMeeting) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    cartoons(2);
+    Meeting::cartoons(2);
     egret_controls::setMySelf(c.mySelf);
-    egret_controls::set3DAvatarSetting(c.inUse ? Bsk3DAvatarSetting{1, 1, 0} : Bsk3DAvatarSetting{1, 2, 0});
-    auto t = tile("cartoon avatar 1");
-    t->onEditMenuActionDelete();
-    if (c.text) {
-      ASSERT_NE(t->deleAvatarAlert(), nullptr);
-      auto panel = t->deleAvatarAlert();
-      EXPECT_TRUE(panel->isVisible());
-      EXPECT_EQ(plain->alertWindow(), panel);
-      EXPECT_EQ(panel->attributedInfomationText()->string(), *c.text);
-      EXPECT_EQ(panel->titleText(), "");
-      EXPECT_EQ(panel->messageText(), "");
-      EXPECT_EQ(panel->defaultButton()->title(), "LN_Setting_Dele_Avatar_Confirm_483021");
-      EXPECT_EQ(panel->maxSize(), (NSSize{560, 360}));
-      EXPECT_EQ(panel->minSize(), (NSSize{500, 150}));
-      ASSERT_TRUE(panel->pressButtonForTesting("LN_Setting_Dele_Avatar_Cancel_483021"));
-      EXPECT_FALSE(panel->isVisible());
-      EXPECT_EQ(egret_controls::customAvatars().size(), 2u);
-      t->onEditMenuActionDelete();
-      EXPECT_NE(t->deleAvatarAlert(), panel);  // a fresh panel each time
-      ASSERT_TRUE(t->deleAvatarAlert()->pressButtonForTesting("LN_Setting_Dele_Avatar_Confirm_483021"));
-    } else {
-      EXPECT_EQ(t->deleAvatarAlert(), nullptr);
-    }
-    EXPECT_EQ(egret_controls::customAvatars().size(), 1u);
-    // Turned off only when it was the one in use.
-    EXPECT_EQ(Meeting::current(), c.inUse ? std::make_pair(-1, -1) : std::make_pair(1, 2));
+    Meeting::applied(1, c.inUse ? 1 : 2);
+    expectDelete(c.text, c.inUse);
   }
 }
 
-TEST_F(AvatarTileTest, OnAHostPageTheConfirmationIsAWindowOfItsOwn) {
-  cartoons(1);
-  egret_controls::setMySelf(BskUserVideoStatus{0, 1, 0, 0, 0});
-  egret_controls::set3DAvatarSetting({1, 1, 0});
-  section->setScene(3);
-  auto t = tile("cartoon avatar 1");
+using MainAvatarTileTest = AvatarTileTest<Main>;
+
+TEST_F(MainAvatarTileTest, DeleteAsksOnlyForTheAppliedAvatarWhileInAMeeting) {
+  struct Case {
+    const char* name;
+    bool inMeeting;
+    bool inUse;
+  };
+  const Case cases[] = {
+      {"no meeting, applied", false, true},
+      {"meeting, not applied", true, false},
+      {"meeting, applied", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Main::cartoons(2);
+    app_controls::setInMeeting(c.inMeeting);
+    Main::applied(1, c.inUse ? 1 : 2);
+    expectDelete(c.inMeeting && c.inUse ? std::optional<std::string>(kVideoOn) : std::nullopt, c.inUse);
+  }
+}
+
+// Each copy's order: the main one stores no avatar before deleting the
+// selected one and always reloads; the meeting one deletes first, then
+// stores none (which reloads) or reloads.
+TYPED_TEST(AvatarTileTest, EachCopyRemovesInItsOwnOrder) {
+  using C = TypeParam;
+  const bool main = std::is_same_v<C, Main>;
+  for (bool selected : {true, false}) {
+    SCOPED_TRACE(selected);
+    C::cartoons(2);
+    C::applied(1, selected ? 1 : 2);
+    auto t = this->tile("cartoon avatar 1");
+    ASSERT_EQ(t->model()->isSelected(), selected);
+    auto manager = std::make_shared<OrderingManager<C>>();
+    auto& router = VLRouterCenter::shared();
+    auto meetingManager = router.singletonForProtocol<IVLVirtualEffectsMgr>();
+    auto mainManager = router.singletonForProtocol<IVLSTVirtualEffectsMgr>();
+    router.registerSingletonForProtocol<IVLVirtualEffectsMgr>(manager);
+    router.registerSingletonForProtocol<IVLSTVirtualEffectsMgr>(manager);
+    t->deleteAvatarItem();
+    std::vector<std::string> expected;
+    if (main)
+      expected = selected ? std::vector<std::string>{"none stored with 2", "reload with 1"}
+                          : std::vector<std::string>{"reload with 1"};
+    else
+      expected = {selected ? "none stored with 1" : "reload with 1"};
+    EXPECT_EQ(manager->calls, expected);
+    router.registerSingletonForProtocol<IVLVirtualEffectsMgr>(meetingManager);
+    router.registerSingletonForProtocol<IVLSTVirtualEffectsMgr>(mainManager);
+  }
+}
+
+TYPED_TEST(AvatarTileTest, OnAHostPageTheConfirmationIsAWindowOfItsOwn) {
+  using C = TypeParam;
+  C::cartoons(1);
+  C::inMeeting();
+  C::applied(1, 1);
+  this->section->setScene(3);
+  auto t = this->tile("cartoon avatar 1");
   t->onEditMenuActionDelete();
   auto panel = t->deleAvatarAlert();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_TRUE(panel->isCentered());
-  EXPECT_EQ(plain->alertWindow(), nullptr);
+  EXPECT_EQ(this->plain->alertWindow(), nullptr);
   // Leaving closes the menu and the confirmation.
   t->setVLHovered(true);
-  menuOf(*t);
+  this->menuOf(*t);
   t->viewWillDisappear();
   EXPECT_EQ(t->editModeMenu(), nullptr);
   EXPECT_FALSE(panel->isVisible());
 }
 
-TEST_F(AvatarTileTest, APhotorealisticAvatarIsRemovedThroughItsOwnStore) {
-  realistic();
-  egret_controls::set3DAvatarSetting({9, 1, 0});
-  auto t = tile("AI avatar 1");
+TYPED_TEST(AvatarTileTest, APhotorealisticAvatarIsRemovedThroughItsOwnStore) {
+  using C = TypeParam;
+  C::realistic();
+  C::applied(9, 1);
+  auto t = this->tile("AI avatar 1");
   ASSERT_NE(t, nullptr);
-  t->onEditMenuActionDelete();  // no meeting participant: at once
-  EXPECT_EQ(Meeting::calls("RemoveAvatar 9 1"), 1);
-  EXPECT_EQ(Meeting::current(), std::make_pair(-1, -1));
+  t->onEditMenuActionDelete();  // not in a meeting: at once
+  EXPECT_EQ(C::calls(C::kRealisticRemove), 1);
+  EXPECT_EQ(C::current(), std::make_pair(-1, -1));
 }
 
-TEST_F(AvatarTileTest, SpaceAndReturnOnTheFocusedEditButtonOpenTheMenu) {
-  cartoons(1);
-  auto t = tile("cartoon avatar 1");
+TYPED_TEST(AvatarTileTest, SpaceAndReturnOnTheFocusedEditButtonOpenTheMenu) {
+  using C = TypeParam;
+  C::cartoons(1);
+  auto t = this->tile("cartoon avatar 1");
+  auto& plain = this->plain;
   ASSERT_TRUE(plain->makeFirstResponder(t->editButton()));
   EXPECT_FALSE(t->editButton()->isHidden());  // focused, not hovered
   for (std::uint16_t key : {49, 36}) {
@@ -335,7 +549,7 @@ TEST_F(AvatarTileTest, SpaceAndReturnOnTheFocusedEditButtonOpenTheMenu) {
   plain->sendKeyDown(0);  // another key opens nothing
   EXPECT_EQ(t->editModeMenu(), shown);
   plain->makeFirstResponder(nullptr);
-  env.runUntilIdle();
+  this->env.runUntilIdle();
   EXPECT_TRUE(t->editButton()->isHidden());
 }
 

@@ -7,8 +7,10 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSAppearance.h"
 #include "AppKit/NSWindow.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsAvatarWindowMaskView.h"
 #include "VirtualEffects/View/VLVEAvatarWindowMaskView.h"
 #include "support/VeltModuleTest.h"
+#include "CopyNames.h"
 
 namespace {
 
@@ -22,7 +24,8 @@ class Field : public NSView {
 constexpr std::uint64_t kCommand = 0x100000;
 
 // A window with the host's page (a field in it, the mask over it) beside a
-// field of its own, and another window.
+// field of its own, and another window; the mask of either copy.
+template <class Mask>
 class AvatarWindowMaskTest : public VeltModuleTest {
  protected:
   void SetUp() override {
@@ -61,88 +64,90 @@ class AvatarWindowMaskTest : public VeltModuleTest {
   std::shared_ptr<NSView> page = std::make_shared<NSView>(NSRect{{0, 0}, {300, 300}});
   std::shared_ptr<Field> pageField = std::make_shared<Field>(NSRect{{10, 10}, {100, 20}});
   std::shared_ptr<Field> outside = std::make_shared<Field>(NSRect{{350, 10}, {100, 20}});
-  std::shared_ptr<VLVEAvatarWindowMaskView> mask = std::make_shared<VLVEAvatarWindowMaskView>();
+  std::shared_ptr<Mask> mask = std::make_shared<Mask>();
 };
+using Masks = ::testing::Types<VLVEAvatarWindowMaskView, VLSTVirtualEffectsAvatarWindowMaskView>;
+TYPED_TEST_SUITE(AvatarWindowMaskTest, Masks, CopyNames<VLSTVirtualEffectsAvatarWindowMaskView>);
 
-TEST_F(AvatarWindowMaskTest, SwallowsWhatReachesTheCoveredPageAndPassesTheRest) {
-  ASSERT_TRUE(window->makeFirstResponder(pageField));
-  cover();
+TYPED_TEST(AvatarWindowMaskTest, SwallowsWhatReachesTheCoveredPageAndPassesTheRest) {
+  ASSERT_TRUE(this->window->makeFirstResponder(this->pageField));
+  this->cover();
   // Coming in takes the keyboard out of the page.
-  EXPECT_EQ(window->firstResponder(), nullptr);
-  window->makeFirstResponder(pageField);
-  const NSWindow* w = window.get();
+  EXPECT_EQ(this->window->firstResponder(), nullptr);
+  this->window->makeFirstResponder(this->pageField);
+  const NSWindow* w = this->window.get();
   struct Case {
     const char* name;
     NSEvent event;
     bool passes;
   };
   const Case cases[] = {
-      {"typing into the page", key(NSEvent::Type::KeyDown, w), false},
-      {"a key let go in the page", key(NSEvent::Type::KeyUp, w), false},
-      {"a modifier in the page", key(NSEvent::Type::FlagsChanged, w), false},
-      {"a Command shortcut", key(NSEvent::Type::KeyDown, w, kCommand), true},
-      {"a key of another window", key(NSEvent::Type::KeyDown, other.get()), true},
-      {"the pointer over the mask", pointer({50, 50}, w), false},
-      {"the pointer beside it", pointer({400, 50}, w), true},
-      {"the pointer in another window", pointer({50, 50}, other.get()), true},
+      {"typing into the this->page", this->key(NSEvent::Type::KeyDown, w), false},
+      {"a key let go in the this->page", this->key(NSEvent::Type::KeyUp, w), false},
+      {"a modifier in the this->page", this->key(NSEvent::Type::FlagsChanged, w), false},
+      {"a Command shortcut", this->key(NSEvent::Type::KeyDown, w, kCommand), true},
+      {"a key of another this->window", this->key(NSEvent::Type::KeyDown, this->other.get()), true},
+      {"the pointer over the this->mask", this->pointer({50, 50}, w), false},
+      {"the pointer beside it", this->pointer({400, 50}, w), true},
+      {"the pointer in another this->window", this->pointer({50, 50}, this->other.get()), true},
   };
-  for (const auto& c : cases) EXPECT_EQ(passes(c.event), c.passes) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(this->passes(c.event), c.passes) << c.name;
 
   // Focus outside the covered page types on.
-  window->makeFirstResponder(outside);
-  EXPECT_TRUE(passes(key(NSEvent::Type::KeyDown, w)));
-  window->makeFirstResponder(pageField);
+  this->window->makeFirstResponder(this->outside);
+  EXPECT_TRUE(this->passes(this->key(NSEvent::Type::KeyDown, w)));
+  this->window->makeFirstResponder(this->pageField);
 
   // Hidden, it lets everything through.
-  mask->setHidden(true);
-  EXPECT_TRUE(passes(key(NSEvent::Type::KeyDown, w)));
-  EXPECT_TRUE(passes(pointer({50, 50}, w)));
-  mask->setHidden(false);
+  this->mask->setHidden(true);
+  EXPECT_TRUE(this->passes(this->key(NSEvent::Type::KeyDown, w)));
+  EXPECT_TRUE(this->passes(this->pointer({50, 50}, w)));
+  this->mask->setHidden(false);
 
   // Without a window or superview a mask decides nothing.
-  VLVEAvatarWindowMaskView loose;
-  EXPECT_TRUE(loose.filterKeyEvent(key(NSEvent::Type::KeyDown, w)).has_value());
-  EXPECT_TRUE(loose.filterPointerEvent(pointer({1, 1}, w)).has_value());
+  TypeParam loose;
+  EXPECT_TRUE(loose.filterKeyEvent(this->key(NSEvent::Type::KeyDown, w)).has_value());
+  EXPECT_TRUE(loose.filterPointerEvent(this->pointer({1, 1}, w)).has_value());
 
   // The clicks, scrolls and keys that land on it end there.
-  EXPECT_TRUE(mask->acceptsFirstMouse(nullptr));
-  EXPECT_FALSE(mask->mouseDownCanMoveWindow());
-  EXPECT_FALSE(mask->acceptsFirstResponder());
-  EXPECT_FALSE(mask->canBecomeKeyView());
+  EXPECT_TRUE(this->mask->acceptsFirstMouse(nullptr));
+  EXPECT_FALSE(this->mask->mouseDownCanMoveWindow());
+  EXPECT_FALSE(this->mask->acceptsFirstResponder());
+  EXPECT_FALSE(this->mask->canBecomeKeyView());
 }
 
-TEST_F(AvatarWindowMaskTest, MonitorsComeOnceWithTheWindowAndGoWithIt) {
-  EXPECT_FALSE(mask->mouseTrackingMonitor());
-  cover();
-  auto pointerMonitor = mask->mouseTrackingMonitor();
-  auto keyMonitor = mask->keyEventMonitor();
+TYPED_TEST(AvatarWindowMaskTest, MonitorsComeOnceWithTheWindowAndGoWithIt) {
+  EXPECT_FALSE(this->mask->mouseTrackingMonitor());
+  this->cover();
+  auto pointerMonitor = this->mask->mouseTrackingMonitor();
+  auto keyMonitor = this->mask->keyEventMonitor();
   ASSERT_TRUE(pointerMonitor && keyMonitor);
-  mask->viewDidMoveToWindow();  // a second arrival adds none
-  EXPECT_EQ(mask->mouseTrackingMonitor(), pointerMonitor);
-  EXPECT_EQ(mask->keyEventMonitor(), keyMonitor);
+  this->mask->viewDidMoveToWindow();  // a second arrival adds none
+  EXPECT_EQ(this->mask->mouseTrackingMonitor(), pointerMonitor);
+  EXPECT_EQ(this->mask->keyEventMonitor(), keyMonitor);
 
-  mask->removeFromSuperview();
-  EXPECT_FALSE(mask->mouseTrackingMonitor());
-  EXPECT_FALSE(mask->keyEventMonitor());
-  window->makeFirstResponder(pageField);
-  EXPECT_TRUE(passes(key(NSEvent::Type::KeyDown, window.get())));
+  this->mask->removeFromSuperview();
+  EXPECT_FALSE(this->mask->mouseTrackingMonitor());
+  EXPECT_FALSE(this->mask->keyEventMonitor());
+  this->window->makeFirstResponder(this->pageField);
+  EXPECT_TRUE(this->passes(this->key(NSEvent::Type::KeyDown, this->window.get())));
 
-  cover();
-  EXPECT_TRUE(mask->keyEventMonitor());
-  EXPECT_FALSE(passes(pointer({50, 50}, window.get())));
+  this->cover();
+  EXPECT_TRUE(this->mask->keyEventMonitor());
+  EXPECT_FALSE(this->passes(this->pointer({50, 50}, this->window.get())));
 }
 
-TEST_F(AvatarWindowMaskTest, TheVeilFollowsTheAppearance) {
-  cover();
-  ASSERT_TRUE(mask->layer().backgroundColor);
-  EXPECT_EQ(*mask->layer().backgroundColor, NSColor::colorWithWhite(1.0, 0.5));
+TYPED_TEST(AvatarWindowMaskTest, TheVeilFollowsTheAppearance) {
+  this->cover();
+  ASSERT_TRUE(this->mask->layer().backgroundColor);
+  EXPECT_EQ(*this->mask->layer().backgroundColor, NSColor::colorWithWhite(1.0, 0.5));
   NSApplication::shared().setAppearance(NSAppearance::appearanceNamed(NSAppearanceNameDarkAqua));
-  mask->viewDidChangeEffectiveAppearance();
-  EXPECT_EQ(*mask->layer().backgroundColor, NSColor::colorWithWhite(1.0, 0.3));
+  this->mask->viewDidChangeEffectiveAppearance();
+  EXPECT_EQ(*this->mask->layer().backgroundColor, NSColor::colorWithWhite(1.0, 0.3));
 
   // Without a layer nothing is coloured.
-  auto plain = std::make_shared<VLVEAvatarWindowMaskView>();
-  page->addSubview(plain);
+  auto plain = std::make_shared<TypeParam>();
+  this->page->addSubview(plain);
   EXPECT_FALSE(plain->layer().backgroundColor);
 }
 

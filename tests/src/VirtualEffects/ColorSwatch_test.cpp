@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -37,9 +38,10 @@ class Selection : public VLContentCollectionViewDelegate {
   std::vector<bool> told;
 };
 
+template <class Tile>
 class ColorSwatchTest : public VeltModuleTest {
  protected:
-  std::shared_ptr<VLVECollectionViewColorItem> tile = std::make_shared<VLVECollectionViewColorItem>();
+  std::shared_ptr<Tile> tile = std::make_shared<Tile>();
   std::shared_ptr<Swatch> swatch = std::make_shared<Swatch>();
   // What the swatch button draws.
   std::vector<NSGraphicsContext::Operation> drawn() {
@@ -51,10 +53,19 @@ class ColorSwatchTest : public VeltModuleTest {
     return context.operations();
   }
 };
+// Both processes' tiles: the meeting's and the main process's, whose swatch is its own button.
+using Tiles = ::testing::Types<VLVECollectionViewColorItem, VLSTVirtualEffectsCollectionViewColorItem>;
+struct TileNames {
+  template <class T>
+  static std::string GetName(int) {
+    return std::is_same_v<T, VLSTVirtualEffectsCollectionViewColorItem> ? "Main" : "Meeting";
+  }
+};
+TYPED_TEST_SUITE(ColorSwatchTest, Tiles, TileNames);
 
 // Colour first, then the custom picture, then the none picture, else nothing;
 // the oval inset one point, pictures drawn source-over, whole, flipped, high quality.
-TEST_F(ColorSwatchTest, DrawsColourOverCustomOverNone) {
+TYPED_TEST(ColorSwatchTest, DrawsColourOverCustomOverNone) {
   struct Case {
     const char* name;
     std::optional<NSColor> color;
@@ -71,11 +82,11 @@ TEST_F(ColorSwatchTest, DrawsColourOverCustomOverNone) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    swatch->setColor(c.color);
-    swatch->setIsCustomized(c.custom);
-    swatch->setIsNone(c.none);
-    tile->setModel(swatch);
-    auto ops = drawn();
+    this->swatch->setColor(c.color);
+    this->swatch->setIsCustomized(c.custom);
+    this->swatch->setIsNone(c.none);
+    this->tile->setModel(this->swatch);
+    auto ops = this->drawn();
     if (!c.kind) {
       EXPECT_TRUE(ops.empty());
       continue;
@@ -98,78 +109,80 @@ TEST_F(ColorSwatchTest, DrawsColourOverCustomOverNone) {
 
 // The ring marks selection; ring, hover and mask stay circles after a
 // resize; the mask and a disabled button follow the model.
-TEST_F(ColorSwatchTest, RingCirclesAndMaskFollowSizeAndModel) {
-  swatch->setIsSelected(true);
-  tile->setModel(swatch);
-  const auto& views = tile->view()->subviews();
+TYPED_TEST(ColorSwatchTest, RingCirclesAndMaskFollowSizeAndModel) {
+  this->swatch->setIsSelected(true);
+  this->tile->setModel(this->swatch);
+  const auto& views = this->tile->view()->subviews();
   ASSERT_EQ(views.size(), 5u);
-  EXPECT_EQ(views[2], tile->backgroundView());
-  EXPECT_EQ(views[3], tile->colorView());
-  EXPECT_EQ(views[4], tile->maskView());
-  tile->view()->setFrame({{0, 0}, {40, 40}});
-  vl_layoutConstraints(tile->view());
-  EXPECT_EQ(tile->backgroundView()->frame(), (NSRect{{3, 3}, {34, 34}}));
-  EXPECT_EQ(tile->colorView()->frame(), (NSRect{{6, 6}, {28, 28}}));
-  EXPECT_DOUBLE_EQ(tile->backgroundView()->borderWidth(), 2);
-  EXPECT_EQ(tile->backgroundView()->borderColor(), VLHexColor(0x0E71EB, 0x4F9AF7));
-  EXPECT_DOUBLE_EQ(tile->backgroundView()->cornerRadius(), 17);
-  EXPECT_TRUE(tile->maskView()->isHidden());
-  EXPECT_TRUE(tile->colorView()->isEnabled());
+  EXPECT_EQ(views[2], this->tile->backgroundView());
+  EXPECT_EQ(views[3], this->tile->colorView());
+  EXPECT_EQ(views[4], this->tile->maskView());
+  this->tile->view()->setFrame({{0, 0}, {40, 40}});
+  vl_layoutConstraints(this->tile->view());
+  EXPECT_EQ(this->tile->backgroundView()->frame(), (NSRect{{3, 3}, {34, 34}}));
+  EXPECT_EQ(this->tile->colorView()->frame(), (NSRect{{6, 6}, {28, 28}}));
+  EXPECT_DOUBLE_EQ(this->tile->backgroundView()->borderWidth(), 2);
+  EXPECT_EQ(this->tile->backgroundView()->borderColor(), VLHexColor(0x0E71EB, 0x4F9AF7));
+  EXPECT_DOUBLE_EQ(this->tile->backgroundView()->cornerRadius(), 17);
+  EXPECT_TRUE(this->tile->maskView()->isHidden());
+  EXPECT_TRUE(this->tile->colorView()->isEnabled());
 
-  swatch->setIsSelected(false);
-  swatch->disabled = true;
-  swatch->tip = "avatar on";
-  tile->setModel(swatch);
-  tile->view()->setFrame({{0, 0}, {38, 38}});
-  vl_layoutConstraints(tile->view());
-  EXPECT_DOUBLE_EQ(tile->backgroundView()->borderWidth(), 0);
-  EXPECT_DOUBLE_EQ(tile->backgroundView()->cornerRadius(), 16);
-  EXPECT_FALSE(tile->maskView()->isHidden());
-  EXPECT_DOUBLE_EQ(tile->maskView()->cornerRadius(), (32.0 - 6) / 2);
-  EXPECT_FALSE(tile->colorView()->isEnabled());
-  EXPECT_EQ(tile->view()->accessibilityHelp(), "avatar on");
-  EXPECT_FALSE(tile->colorView()->acceptsFirstResponder());
-  EXPECT_FALSE(tile->colorView()->canBecomeKeyView());
+  this->swatch->setIsSelected(false);
+  this->swatch->disabled = true;
+  this->swatch->tip = "avatar on";
+  this->tile->setModel(this->swatch);
+  this->tile->view()->setFrame({{0, 0}, {38, 38}});
+  vl_layoutConstraints(this->tile->view());
+  EXPECT_DOUBLE_EQ(this->tile->backgroundView()->borderWidth(), 0);
+  EXPECT_DOUBLE_EQ(this->tile->backgroundView()->cornerRadius(), 16);
+  EXPECT_FALSE(this->tile->maskView()->isHidden());
+  EXPECT_DOUBLE_EQ(this->tile->maskView()->cornerRadius(), (32.0 - 6) / 2);
+  EXPECT_FALSE(this->tile->colorView()->isEnabled());
+  EXPECT_EQ(this->tile->view()->accessibilityHelp(), "avatar on");
+  EXPECT_FALSE(this->tile->colorView()->acceptsFirstResponder());
+  EXPECT_FALSE(this->tile->colorView()->canBecomeKeyView());
+  EXPECT_EQ(std::dynamic_pointer_cast<VLSTVirtualEffectsColorButton>(this->tile->colorView()) != nullptr,
+            (std::is_same_v<TypeParam, VLSTVirtualEffectsCollectionViewColorItem>));
 }
 
 // Only a disabled swatch with a tip shows one, once; leaving closes only
 // the popover this swatch opened.
-TEST_F(ColorSwatchTest, TipOnlyForADisabledSwatchAndOnlyOnce) {
+TYPED_TEST(ColorSwatchTest, TipOnlyForADisabledSwatchAndOnlyOnce) {
   auto window = NSWindow::make({{0, 0}, {200, 200}}, NSWindowStyleMaskTitled);
-  window->contentView()->addSubview(tile->view());
+  window->contentView()->addSubview(this->tile->view());
   window->makeKeyAndOrderFront();
   const auto& popover = VLPopoverManager::sharedManager();
-  swatch->disabled = true;
-  tile->setModel(swatch);
-  tile->setVLHovered(true);
-  EXPECT_FALSE(tile->tipID()) << "no tip text, no tip (the none item under an avatar)";
+  this->swatch->disabled = true;
+  this->tile->setModel(this->swatch);
+  this->tile->setVLHovered(true);
+  EXPECT_FALSE(this->tile->tipID()) << "no tip text, no tip (the none item under an avatar)";
 
-  swatch->tip = "LN_Deepfake_Disable_StudioEffects_1161823";
-  tile->setVLHovered(true);
-  ASSERT_TRUE(tile->tipID());
-  auto first = *tile->tipID();
-  tile->setVLHovered(true);
-  EXPECT_EQ(*tile->tipID(), first);
-  tile->setVLHovered(false);
-  EXPECT_FALSE(tile->tipID());
+  this->swatch->tip = "LN_Deepfake_Disable_StudioEffects_1161823";
+  this->tile->setVLHovered(true);
+  ASSERT_TRUE(this->tile->tipID());
+  auto first = *this->tile->tipID();
+  this->tile->setVLHovered(true);
+  EXPECT_EQ(*this->tile->tipID(), first);
+  this->tile->setVLHovered(false);
+  EXPECT_FALSE(this->tile->tipID());
 
-  tile->setVLHovered(true);
+  this->tile->setVLHovered(true);
   auto other = popover->showContent("another tile's tip", NSRect{}, window->contentView(), 1);
-  tile->setVLHovered(false);
+  this->tile->setVLHovered(false);
   EXPECT_EQ(popover->sessionID(), other);
 }
 
 // A click asks the selection delegate for the opposite state.
-TEST_F(ColorSwatchTest, AClickGoesThroughTheSelectionDelegate) {
+TYPED_TEST(ColorSwatchTest, AClickGoesThroughTheSelectionDelegate) {
   auto collection = std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {200, 60}});
   auto selection = std::make_shared<Selection>();
   collection->setVlDelegate(selection);
-  tile->setPlace(collection, {0, 0});
-  tile->setModel(swatch);
-  tile->colorView()->performClick();
-  tile->colorView()->performClick();
+  this->tile->setPlace(collection, {0, 0});
+  this->tile->setModel(this->swatch);
+  this->tile->colorView()->performClick();
+  this->tile->colorView()->performClick();
   EXPECT_EQ(selection->told, (std::vector<bool>{true, false}));
-  EXPECT_FALSE(swatch->isSelected()) << "the tile writes nothing to its model";
+  EXPECT_FALSE(this->swatch->isSelected()) << "the tile writes nothing to its model";
 }
 
 }  // namespace

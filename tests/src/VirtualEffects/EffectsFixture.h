@@ -32,6 +32,7 @@
 #include "ps/Controls.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
+#include "CopyNames.h"
 
 // The effects manager of one copy, as the router holds it: the main
 // process's when main is true, else the meeting process's.
@@ -41,20 +42,6 @@ inline VLVirtualEffectsMgrCore& effectsManagerOfCopy(bool main) {
       main ? static_cast<IVLVirtualEffectsMgrBase*>(router.singletonForProtocol<IVLSTVirtualEffectsMgr>().get())
            : router.singletonForProtocol<IVLVirtualEffectsMgr>().get();
   return *dynamic_cast<VLVirtualEffectsMgrCore*>(base);
-}
-
-// Names a typed test's two copies "Main" and "Meeting" in test names.
-template <class MainCopy>
-struct CopyNames {
-  template <class T>
-  static std::string GetName(int) {
-    return std::is_same_v<T, MainCopy> ? "Main" : "Meeting";
-  }
-};
-
-// Names the copies of a test whose parameter is true for the main process.
-inline std::string copyParamName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Main" : "Meeting";
 }
 
 // How each process's avatar backend is asked and read; the avatar sections'

@@ -15,13 +15,15 @@
 #include "EffectsPageFixture.h"
 
 namespace {
-constexpr std::uint64_t kQuestionDue = 0x40;
-const EffectsPageFixture::Answers kNeedsGreenScreen = {{"IsVideoVirtualBkgndEnabled", 1}};
+const EffectsPageAnswers kNeedsGreenScreen = {{"IsVideoVirtualBkgndEnabled", 1}};
 
-class EffectsPromptsTest : public EffectsPageFixture {
+template <class Copy>
+class EffectsPromptsTest : public EffectsPageFixture<Copy> {
  protected:
+  using EffectsPageFixture<Copy>::page;
+  using EffectsPageFixture<Copy>::env;
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(EffectsPageFixture::SetUp());
+    ASSERT_NO_FATAL_FAILURE(EffectsPageFixture<Copy>::SetUp());
     downloads = download_doubles::install();
   }
   // Scenes 1 and 2 sit in a window that takes alerts.
@@ -32,47 +34,47 @@ class EffectsPromptsTest : public EffectsPageFixture {
   bool asked() { return question() && question()->isVisible(); }
   download_doubles::Installed downloads;
 };
+TYPED_TEST_SUITE(EffectsPromptsTest, PageCopies, PageCopyNames);
 }  // namespace
 
 // Due only with backgrounds on, no keying without a green screen, none
 // forced, and the context's flag set.
-TEST_F(EffectsPromptsTest, TheQuestionIsAskedOnlyWhileDue) {
+TYPED_TEST(EffectsPromptsTest, TheQuestionIsAskedOnlyWhileDue) {
   struct Case {
     const char* what;
-    Answers answers;
+    EffectsPageAnswers answers;
     std::uint64_t flags;
     bool context;
     bool asked;
   } cases[] = {
-      {"due", kNeedsGreenScreen, kQuestionDue, true, true},
-      {"backgrounds off", {}, kQuestionDue, true, false},
+      {"due", kNeedsGreenScreen, TypeParam::kQuestionFlag, true, true},
+      {"backgrounds off", {}, TypeParam::kQuestionFlag, true, false},
       {"keying without a green screen", {{"IsVideoVirtualBkgndEnabled", 1}, {"CanSupportSmartVirtualBackground", 1}},
-       kQuestionDue, true, false},
-      {"backgrounds forced", {{"IsVideoVirtualBkgndEnabled", 1}, {"IsVideoVirtualBkgndForced", 1}}, kQuestionDue, true,
+       TypeParam::kQuestionFlag, true, false},
+      {"backgrounds forced", {{"IsVideoVirtualBkgndEnabled", 1}, {"IsVideoVirtualBkgndForced", 1}}, TypeParam::kQuestionFlag, true,
        false},
       {"answered before", kNeedsGreenScreen, 0, true, false},
-      {"no context", kNeedsGreenScreen, kQuestionDue, false, false},
+      {"no context", kNeedsGreenScreen, TypeParam::kQuestionFlag, false, false},
   };
   for (const auto& c : cases) {
-    egret_controls::reset();
-    egret_controls::setMeetingPresent(true);
-    answer(c.answers);
-    egret_controls::setFirstTimeFlags(c.flags);
-    egret_controls::setConfContextPresent(c.context);
-    open();
-    EXPECT_EQ(asked(), c.asked) << c.what;
-    if (question()) question()->close();
+    TypeParam::resetFacts();
+    this->answer(c.answers);
+    TypeParam::setFirstUseFlags(c.flags);
+    TypeParam::setContextPresent(c.context);
+    this->open();
+    EXPECT_EQ(this->asked(), c.asked) << c.what;
+    if (this->question()) this->question()->close();
   }
 }
 
 // The panel's make-up, the text variant, and where it stands: its own
 // window in scene 3, attached to the page's window otherwise.
-TEST_F(EffectsPromptsTest, TheQuestionsTextButtonsAndPlacement) {
-  answer(kNeedsGreenScreen);
-  egret_controls::setFirstTimeFlags(kQuestionDue);
-  open(3);
-  ASSERT_TRUE(asked());
-  auto& alert = *question();
+TYPED_TEST(EffectsPromptsTest, TheQuestionsTextButtonsAndPlacement) {
+  this->answer(kNeedsGreenScreen);
+  TypeParam::setFirstUseFlags(TypeParam::kQuestionFlag);
+  this->open(3);
+  ASSERT_TRUE(this->asked());
+  auto& alert = *this->question();
   EXPECT_TRUE(alert.supportWrapsMessage());
   EXPECT_EQ(alert.minSize(), (NSSize{480, 100}));
   EXPECT_EQ(alert.maxSize(), (NSSize{480, std::numeric_limits<double>::max()}));
@@ -90,113 +92,109 @@ TEST_F(EffectsPromptsTest, TheQuestionsTextButtonsAndPlacement) {
   EXPECT_EQ(alert.buttons()[0]->title(), "LN_DontHaveGreenScreen_166948");
   EXPECT_EQ(alert.buttons()[1]->title(), "LN_HaveGreenScreen_57873");
   EXPECT_EQ(alert.defaultButton(), alert.buttons()[1]);
-  EXPECT_FALSE(std::dynamic_pointer_cast<VLPlainWindow>(window)->alertWindow());
-  page->viewDisappear({});
-  EXPECT_FALSE(asked()) << "closed when the page leaves";
+  EXPECT_FALSE(std::dynamic_pointer_cast<VLPlainWindow>(this->window)->alertWindow());
+  this->page->viewDisappear({});
+  EXPECT_FALSE(this->asked()) << "closed when the this->page leaves";
 
   // Video backgrounds that a green screen keys; key 6074 drops the link; scene 1 attaches.
-  egret_controls::setAnswer("CanSupportGreenVirtualBackgroundVideo", 1);
+  TypeParam::answer("CanSupportGreenVirtualBackgroundVideo", 1);
   app_controls::sdkMemory()->setValue(6074, true);
-  open(1);
-  ASSERT_TRUE(asked());
-  ASSERT_EQ(question()->informationRuns().size(), 1u);
-  EXPECT_EQ(question()->informationRuns()[0].text, "LN_RequiresGreenScreen_166948");
-  EXPECT_EQ(std::dynamic_pointer_cast<VLPlainWindow>(window)->alertWindow(), question());
+  this->open(1);
+  ASSERT_TRUE(this->asked());
+  ASSERT_EQ(this->question()->informationRuns().size(), 1u);
+  EXPECT_EQ(this->question()->informationRuns()[0].text, "LN_RequiresGreenScreen_166948");
+  EXPECT_EQ(std::dynamic_pointer_cast<VLPlainWindow>(this->window)->alertWindow(), this->question());
 }
 
 // Either answer clears the flag, detaches the panel and sets the keying:
 // without a green screen, keyed without one. Without a context only the keying is saved.
-TEST_F(EffectsPromptsTest, EachAnswerSetsTheKeyingAndIsNeverAskedAgain) {
-  answer(kNeedsGreenScreen);
-  auto manager = VLVirtualEffectsMgr::shared();
+TYPED_TEST(EffectsPromptsTest, EachAnswerSetsTheKeyingAndIsNeverAskedAgain) {
+  this->answer(kNeedsGreenScreen);
+  auto& manager = effectsManagerOfCopy(TypeParam::kMain);
   for (bool have : {false, true}) {
-    egret_controls::setFirstTimeFlags(kQuestionDue | 1);
-    open(1);
-    ASSERT_TRUE(asked());
-    ASSERT_TRUE(question()->pressButtonForTesting(have ? "LN_HaveGreenScreen_57873" : "LN_DontHaveGreenScreen_166948"));
-    EXPECT_FALSE(asked());
-    EXPECT_EQ(egret_controls::firstTimeFlags(), 1u) << have;
-    EXPECT_FALSE(std::dynamic_pointer_cast<VLPlainWindow>(window)->alertWindow());
-    EXPECT_EQ(manager->vbSettingIsUseSmartVB(), !have);
-    page->viewAppear({});
-    EXPECT_FALSE(asked()) << "answered";
+    TypeParam::setFirstUseFlags(TypeParam::kQuestionFlag | 1);
+    this->open(1);
+    ASSERT_TRUE(this->asked());
+    ASSERT_TRUE(this->question()->pressButtonForTesting(have ? "LN_HaveGreenScreen_57873" : "LN_DontHaveGreenScreen_166948"));
+    EXPECT_FALSE(this->asked());
+    EXPECT_EQ(TypeParam::firstUseFlags(), 1u) << have;
+    EXPECT_FALSE(std::dynamic_pointer_cast<VLPlainWindow>(this->window)->alertWindow());
+    EXPECT_EQ(manager.vbSettingIsUseSmartVB(), !have);
+    this->page->viewAppear({});
+    EXPECT_FALSE(this->asked()) << "answered";
   }
-  egret_controls::setFirstTimeFlags(kQuestionDue);
-  egret_controls::setConfContextPresent(false);
-  page->onUserHaveGreenScreen(false);
-  EXPECT_EQ(egret_controls::firstTimeFlags(), kQuestionDue);
-  EXPECT_TRUE(manager->vbSettingIsUseSmartVB());
+  TypeParam::setFirstUseFlags(TypeParam::kQuestionFlag);
+  TypeParam::setContextPresent(false);
+  this->page->onUserHaveGreenScreen(false);
+  EXPECT_EQ(TypeParam::firstUseFlags(), TypeParam::kQuestionFlag);
+  EXPECT_TRUE(manager.vbSettingIsUseSmartVB());
 }
 
 // Installed: no prompt and the kind untouched. Missing: the first kind in
 // the page's order; a failed or cancelled download switches the effects
 // off and rebuilds, a successful one applies them again. Leaving closes the
 // kind worked out then.
-TEST_F(EffectsPromptsTest, TheDownloadPromptOffersTheFirstKindAndItsEndSwitchesEffects) {
-  egret_controls::setAnswer("CanSupportFaceMakeup", 1);
-  egret_controls::setAnswer("IsFaceMakeupEnabled", 1);
-  egret_controls::setAnswer("IsVideoVirtualBkgndEnabled", 1);
-  egret_controls::setAnswer("CanSupportBlurVirtualBackground", 1);
-  egret_controls::setFaceMakeupItems(1, {{1, 5, "", "Warm", ""}});
-  egret_controls::setAppliedFaceMakeups({{1, 5}});
-  BskVideoBkgndSetting blur;
-  blur.bkg_type_ = 3;
-  egret_controls::setBackgroundSetting(blur);
-  open(1);
-  EXPECT_TRUE(downloads.panels->asked.empty());
+TYPED_TEST(EffectsPromptsTest, TheDownloadPromptOffersTheFirstKindAndItsEndSwitchesEffects) {
+  TypeParam::answer("CanSupportFaceMakeup", 1);
+  TypeParam::answer("IsFaceMakeupEnabled", 1);
+  TypeParam::answer("IsVideoVirtualBkgndEnabled", 1);
+  TypeParam::answer("CanSupportBlurVirtualBackground", 1);
+  TypeParam::seedFilter(1, 5);
+  TypeParam::seedBlurredBackground();
+  this->open(1);
+  EXPECT_TRUE(this->downloads.panels->asked.empty());
   VLDownloadDialogueType kind = 99;
-  EXPECT_FALSE(page->needDownloadPinhole(kind));
+  EXPECT_FALSE(this->page->needDownloadPinhole(kind));
   EXPECT_EQ(kind, 99u);
 
-  downloads.ondemand->missing = {VLDownloadTypePinhole};
-  page->viewAppear({});
-  ASSERT_EQ(downloads.panels->asked, (std::vector<VLDownloadDialogueType>{VLDownloadDialogueTypeVirtualBackground}));
-  auto& prompt = *downloads.panels->panel(VLDownloadDialogueTypeVirtualBackground);
-  EXPECT_EQ(prompt.parent.lock(), window);
-  int reloads = page->reloadCount();
-  egret_controls::clearCalls();
+  this->downloads.ondemand->missing = {VLDownloadTypePinhole};
+  this->page->viewAppear({});
+  ASSERT_EQ(this->downloads.panels->asked, (std::vector<VLDownloadDialogueType>{VLDownloadDialogueTypeVirtualBackground}));
+  auto& prompt = *this->downloads.panels->panel(VLDownloadDialogueTypeVirtualBackground);
+  EXPECT_EQ(prompt.parent.lock(), this->window);
+  int reloads = this->page->reloadCount();
+  // By design, not a fault: a cancelled download clears what needs the
+  // component, the user's background, filter and studio choices included.
   prompt.finish({VLDownloadResultCancelled});
-  EXPECT_EQ(egret_controls::backgroundSetting().bkg_type_, 0) << "the background goes";
-  EXPECT_TRUE(egret_controls::appliedFaceMakeups().empty()) << "so does the filter";
-  EXPECT_GT(page->reloadCount(), reloads);
+  EXPECT_FALSE(TypeParam::backgroundBlurred()) << "the background goes";
+  EXPECT_FALSE(TypeParam::filterApplied()) << "so does the filter";
+  EXPECT_GT(this->page->reloadCount(), reloads);
 
   // Now only the filter would need it: kind 3; the selection changes before
   // the page leaves, so the close goes to the kind of that time.
-  egret_controls::setAppliedFaceMakeups({{1, 5}});
-  page->reloadData();
-  ASSERT_TRUE(page->needDownloadPinhole(kind));
+  TypeParam::seedFilter(1, 5);
+  this->page->reloadData();
+  ASSERT_TRUE(this->page->needDownloadPinhole(kind));
   EXPECT_EQ(kind, VLDownloadDialogueTypeVideoFilter);
-  egret_controls::setBackgroundSetting(blur);
-  page->reloadData();
-  page->viewDisappear({});
-  EXPECT_EQ(downloads.panels->panel(VLDownloadDialogueTypeVirtualBackground)->closes, 1);
-  EXPECT_EQ(downloads.panels->panel(VLDownloadDialogueTypeVideoFilter)->closes, 0);
+  TypeParam::seedBlurredBackground();
+  this->page->reloadData();
+  this->page->viewDisappear({});
+  EXPECT_EQ(this->downloads.panels->panel(VLDownloadDialogueTypeVirtualBackground)->closes, 1);
+  EXPECT_EQ(this->downloads.panels->panel(VLDownloadDialogueTypeVideoFilter)->closes, 0);
 
   // Scene 3 has no parent window; success keeps the effects.
-  open(3);
-  auto& again = *downloads.panels->panel(VLDownloadDialogueTypeVirtualBackground);
+  this->open(3);
+  auto& again = *this->downloads.panels->panel(VLDownloadDialogueTypeVirtualBackground);
   EXPECT_FALSE(again.parent.lock());
   again.finish({VLDownloadResultSucceeded});
-  EXPECT_EQ(egret_controls::backgroundSetting().bkg_type_, 3);
+  EXPECT_TRUE(TypeParam::backgroundBlurred());
 }
 
 // With only a lip colour chosen, the studio effects' prompt.
-TEST_F(EffectsPromptsTest, ALipColourAloneAsksForTheStudioEffectsPrompt) {
-  answer({{"CanSupportFaceMakeup", 1}, {"IsStudioEffectsEnabled", 1}, {"IsFaceMakeupEnabled", 1}});
-  egret_controls::setFaceMakeupItems(4, {{4, 7, "", "Lip", ""}});
-  egret_controls::setFaceMakeupDataReady(4, 7, true);
-  egret_controls::setStudioEffectSetting(BskStudioEffectSettingData{0, 4, 7, 0, 0x192FE2, 30});
-  downloads.ondemand->missing = {VLDownloadTypePinhole};
-  open(1);
-  EXPECT_EQ(downloads.panels->asked, (std::vector<VLDownloadDialogueType>{VLDownloadDialogueTypeStudioEffects}));
+TYPED_TEST(EffectsPromptsTest, ALipColourAloneAsksForTheStudioEffectsPrompt) {
+  this->answer({{"CanSupportFaceMakeup", 1}, {"IsStudioEffectsEnabled", 1}, {"IsFaceMakeupEnabled", 1}});
+  TypeParam::seedLipColour(4, 7);
+  this->downloads.ondemand->missing = {VLDownloadTypePinhole};
+  this->open(1);
+  EXPECT_EQ(this->downloads.panels->asked, (std::vector<VLDownloadDialogueType>{VLDownloadDialogueTypeStudioEffects}));
 }
 
 // Installed, the sections are not asked at all.
-TEST_F(EffectsPromptsTest, AnInstalledComponentAsksNoSection) {
-  struct Counting : VLVirtualEffectsViewController {
+TYPED_TEST(EffectsPromptsTest, AnInstalledComponentAsksNoSection) {
+  struct Counting : TypeParam::Page {
     std::optional<VLDownloadDialogueType> pinholePromptKind() override {
       ++asked;
-      return VLVirtualEffectsViewController::pinholePromptKind();
+      return TypeParam::Page::pinholePromptKind();
     }
     int asked = 0;
   };
@@ -207,7 +205,7 @@ TEST_F(EffectsPromptsTest, AnInstalledComponentAsksNoSection) {
   VLDownloadDialogueType kind = 0;
   EXPECT_FALSE(counting->needDownloadPinhole(kind));
   EXPECT_EQ(counting->asked, 0);
-  downloads.ondemand->missing = {VLDownloadTypePinhole};
+  this->downloads.ondemand->missing = {VLDownloadTypePinhole};
   counting->needDownloadPinhole(kind);
   EXPECT_EQ(counting->asked, 1);
 }

@@ -13,8 +13,17 @@
 #include "EffectsPageFixture.h"
 
 namespace {
-class EffectsPageSearchTest : public EffectsPageFixture {
+EffectsPageAnswers everything() {
+  auto all = kEverySection;
+  all["CanSupportPortraitLighting"] = 1;
+  return all;
+}
+
+template <class Copy>
+class EffectsPageSearchTest : public EffectsPageFixture<Copy> {
  protected:
+  using EffectsPageFixture<Copy>::page;
+  using EffectsPageFixture<Copy>::env;
   std::string types() {
     std::string out;
     for (auto t : page->searchableTypes()) out += (out.empty() ? "" : " ") + std::to_string(t);
@@ -43,33 +52,34 @@ class EffectsPageSearchTest : public EffectsPageFixture {
     env.fastForwardBySeconds(VLVirtualEffectsPage::kHighlightDelay);
   }
 };
+TYPED_TEST_SUITE(EffectsPageSearchTest, PageCopies, PageCopyNames);
 }  // namespace
 
 // Entries follow the sections shown; a type is listed with its tab's entry.
-TEST_F(EffectsPageSearchTest, EntriesAndTypesFollowWhatThePageShows) {
+TYPED_TEST(EffectsPageSearchTest, EntriesAndTypesFollowWhatThePageShows) {
   struct Case {
     const char* what;
-    Answers answers;
+    EffectsPageAnswers answers;
     const char* types;
     std::size_t entries;
   } cases[] = {
       {"backgrounds off: the web-setting tile carries the tab", {}, "5 6 1", 10},
       {"a machine with portrait lighting", {{"CanSupportPortraitLighting", 1}}, "5 6 1", 11},
+      {"everything and portrait lighting: all 19", everything(), "5 6 1 2 3 4", 19},
       {"everything", kEverySection, "5 6 1 2 3 4", 18},
   };
   for (const auto& c : cases) {
-    egret_controls::reset();
-    egret_controls::setMeetingPresent(true);
-    egret_controls::setPTLogin(true);
-    answer(c.answers);
-    open();
-    page->collectSearchables();
-    EXPECT_EQ(types(), c.types) << c.what;
-    EXPECT_EQ(page->searchables().size(), c.entries) << c.what;
+    TypeParam::resetFacts();
+    TypeParam::signIn(true);
+    this->answer(c.answers);
+    this->open();
+    this->page->collectSearchables();
+    EXPECT_EQ(this->types(), c.types) << c.what;
+    EXPECT_EQ(this->page->searchables().size(), c.entries) << c.what;
     // Auto framing is there regardless, under its typed key.
-    EXPECT_TRUE(has("setting.item.6==LN_Setting_Auto_Framing_923864 (LN_Appearance_643379)")) << c.what;
+    EXPECT_TRUE(this->has("setting.item.6==LN_Setting_Auto_Framing_923864 (LN_Appearance_643379)")) << c.what;
   }
-  const auto& entries = page->searchables();
+  const auto& entries = this->page->searchables();
   auto hd = entries.at("setting.item.LN_Setting_Video_HD_1047285 (Video)");
   EXPECT_EQ(hd->stringToDisplay, "LN_Setting_Video_HD_1047285");
   EXPECT_EQ(hd->tabItemType, 5);
@@ -77,23 +87,23 @@ TEST_F(EffectsPageSearchTest, EntriesAndTypesFollowWhatThePageShows) {
   auto title = entries.at("setting.item.LN_StudioEffects_1319141");
   EXPECT_EQ(title->stringToMatch, title->stringToDisplay);
   EXPECT_TRUE(entries.at("setting.item.LN_Lip_Color_189569 (LN_StudioEffects_1319141)")->toBottom);
-  EXPECT_TRUE(has("setting.item.LN_HaveGreenScreen_57873 (LN_Backgrounds_770243)"));
-  EXPECT_FALSE(has("setting.item.LN_Setting_Portrait_Lighting_623945 (LN_Appearance_643379)"));
+  EXPECT_TRUE(this->has("setting.item.LN_HaveGreenScreen_57873 (LN_Backgrounds_770243)"));
+  EXPECT_FALSE(this->has("setting.item.LN_Setting_Portrait_Lighting_623945 (LN_Appearance_643379)"));
 
   // A rebuild drops the old entries' rules.
   auto old = hd;
-  page->collectSearchables();
+  this->page->collectSearchables();
   EXPECT_FALSE(old->howToMatch || old->howToHighlight);
-  EXPECT_NE(page->searchables().at("setting.item.LN_Setting_Video_HD_1047285 (Video)"), old);
+  EXPECT_NE(this->page->searchables().at("setting.item.LN_Setting_Video_HD_1047285 (Video)"), old);
 }
 
 // Each pick: where the list scrolls, the tab selected, and the frame drawn
 // behind the control 0.1 s later (below its siblings).
-TEST_F(EffectsPageSearchTest, PicksScrollSelectAndFrameTheirControl) {
+TYPED_TEST(EffectsPageSearchTest, PicksScrollSelectAndFrameTheirControl) {
   enum Kind { Label, Check, Button };
   struct Case {
     const char* what;
-    Answers answers;
+    EffectsPageAnswers answers;
     const char* key;
     Kind kind;
     const char* text;
@@ -116,100 +126,99 @@ TEST_F(EffectsPageSearchTest, PicksScrollSelectAndFrameTheirControl) {
        "LN_Setting_Turn_On_Avatar_480748", 2, {{0, 8}, {170, 24}}},
   };
   for (const auto& c : cases) {
-    egret_controls::reset();
-    egret_controls::setMeetingPresent(true);
-    egret_controls::setPTLogin(true);
-    answer(c.answers);
-    open();
-    page->collectSearchables();
-    std::shared_ptr<NSView> control = c.kind == Label   ? std::static_pointer_cast<NSView>(place<VLLabel>(c.text, 900))
-                                      : c.kind == Check ? place<VLCheckButton>(c.text, 900)
-                                                        : place<VLButton>(c.text, 900);
-    double visible = page->imageScrollView()->frame().size.height;
+    TypeParam::resetFacts();
+    TypeParam::signIn(true);
+    this->answer(c.answers);
+    this->open();
+    this->page->collectSearchables();
+    std::shared_ptr<NSView> control = c.kind == Label   ? std::static_pointer_cast<NSView>(this->template place<VLLabel>(c.text, 900))
+                                      : c.kind == Check ? this->template place<VLCheckButton>(c.text, 900)
+                                                        : this->template place<VLButton>(c.text, 900);
+    double visible = this->page->imageScrollView()->frame().size.height;
     double expected = 0;
-    if (c.tab == 6) expected = headerTop(page->sectionIndexOfTabType(1)) + 16 - visible;
-    if (c.tab == 4) expected = headerTop(page->sectionIndexOfTabType(4)) + 72;
-    if (c.tab == 2) expected = headerTop(page->sectionIndexOfTabType(3)) + 16 - visible;
+    if (c.tab == 6) expected = this->headerTop(this->page->sectionIndexOfTabType(1)) + 16 - visible;
+    if (c.tab == 4) expected = this->headerTop(this->page->sectionIndexOfTabType(4)) + 72;
+    if (c.tab == 2) expected = this->headerTop(this->page->sectionIndexOfTabType(3)) + 16 - visible;
     if (c.tab == 1) {
-      page->scrollToVBFooter();
-      expected = scrolled();
-      page->scrollToSection(0);
+      this->page->scrollToVBFooter();
+      expected = this->scrolled();
+      this->page->scrollToSection(0);
     }
-    if (expected > maxScroll()) expected = maxScroll();
+    if (expected > this->maxScroll()) expected = this->maxScroll();
     if (expected < 0) expected = 0;
 
-    page->onSearchSelect(c.key);
-    EXPECT_EQ(scrolled(), expected) << c.what;
-    EXPECT_EQ(page->selectedTabTag(), c.tab) << c.what;
-    EXPECT_FALSE(highlight()->superview()) << c.what << ": not before 0.1 s";
-    env.fastForwardBySeconds(0.1);
-    ASSERT_EQ(highlight()->superview(), control->superview()) << c.what;
-    EXPECT_EQ(control->superview()->subviews().front(), highlight()) << c.what;
-    EXPECT_EQ(highlight()->frame(), c.frame) << c.what;
-    EXPECT_EQ(page->highlightedSearchID(), c.key) << c.what;
+    this->page->onSearchSelect(c.key);
+    EXPECT_EQ(this->scrolled(), expected) << c.what;
+    EXPECT_EQ(this->page->selectedTabTag(), c.tab) << c.what;
+    EXPECT_FALSE(this->highlight()->superview()) << c.what << ": not before 0.1 s";
+    this->env.fastForwardBySeconds(0.1);
+    ASSERT_EQ(this->highlight()->superview(), control->superview()) << c.what;
+    EXPECT_EQ(control->superview()->subviews().front(), this->highlight()) << c.what;
+    EXPECT_EQ(this->highlight()->frame(), c.frame) << c.what;
+    EXPECT_EQ(this->page->highlightedSearchID(), c.key) << c.what;
   }
-  auto* view = dynamic_cast<VLVEHighlightView*>(highlight().get());
+  auto* view = dynamic_cast<VLVEHighlightView*>(this->highlight().get());
   ASSERT_TRUE(view);
   EXPECT_EQ(view->layer().cornerRadius, 3);
   EXPECT_EQ(view->vlBackgroundColor(), VLHexColor(0xFFF5C5, 0x78600B));
 }
 
 // Each insertion restarts the 5 s; the page's leaving removes the frame.
-TEST_F(EffectsPageSearchTest, ASecondPickMovesTheFrameWhichStaysFiveSecondsFromItsInsertion) {
-  open();
-  page->collectSearchables();
-  auto hd = place<VLCheckButton>("LN_Setting_Video_HD_1047285", 200);
-  auto mirror = place<VLCheckButton>("LN_Setting_Video_Mirror_1047285", 260);
-  pick("setting.item.LN_Setting_Video_HD_1047285 (Video)");
-  EXPECT_EQ(highlight()->superview(), hd->superview());
-  env.fastForwardBySeconds(3);
-  pick("setting.item.LN_Setting_Video_Mirror_1047285 (Video)");
-  EXPECT_EQ(highlight()->superview(), mirror->superview());
-  env.fastForwardBySeconds(4.9);
-  EXPECT_TRUE(highlight()->superview()) << "the first pick's removal was cancelled";
-  env.fastForwardBySeconds(0.1);
-  EXPECT_FALSE(highlight()->superview());
+TYPED_TEST(EffectsPageSearchTest, ASecondPickMovesTheFrameWhichStaysFiveSecondsFromItsInsertion) {
+  this->open();
+  this->page->collectSearchables();
+  auto hd = this->template place<VLCheckButton>("LN_Setting_Video_HD_1047285", 200);
+  auto mirror = this->template place<VLCheckButton>("LN_Setting_Video_Mirror_1047285", 260);
+  this->pick("setting.item.LN_Setting_Video_HD_1047285 (Video)");
+  EXPECT_EQ(this->highlight()->superview(), hd->superview());
+  this->env.fastForwardBySeconds(3);
+  this->pick("setting.item.LN_Setting_Video_Mirror_1047285 (Video)");
+  EXPECT_EQ(this->highlight()->superview(), mirror->superview());
+  this->env.fastForwardBySeconds(4.9);
+  EXPECT_TRUE(this->highlight()->superview()) << "the first pick's removal was cancelled";
+  this->env.fastForwardBySeconds(0.1);
+  EXPECT_FALSE(this->highlight()->superview());
 
-  pick("setting.item.LN_Setting_Video_HD_1047285 (Video)");
-  page->viewDisappear({});
-  EXPECT_FALSE(highlight()->superview());
+  this->pick("setting.item.LN_Setting_Video_HD_1047285 (Video)");
+  this->page->viewDisappear({});
+  EXPECT_FALSE(this->highlight()->superview());
 }
 
 // An unknown key goes to the top and the first tab, tracks name 0 and
 // frames nothing; a rebuild before the 0.1 s step frames nothing either;
 // a hidden row hides its control.
-TEST_F(EffectsPageSearchTest, UnknownKeysRebuildsAndHiddenRowsFrameNothing) {
-  answer(kEverySection);
-  open();
-  page->collectSearchables();
-  auto hd = place<VLCheckButton>("LN_Setting_Video_HD_1047285", 200);
-  page->tabView()->clickTabAtIndex(3);
-  ASSERT_GT(scrolled(), 0);
-  pick("setting.item.nothing");
-  EXPECT_EQ(scrolled(), 0);
-  EXPECT_EQ(page->tabView()->selectedIndex(), 0);
-  EXPECT_EQ(trackedNames().back(), 0);
-  EXPECT_FALSE(highlight()->superview());
+TYPED_TEST(EffectsPageSearchTest, UnknownKeysRebuildsAndHiddenRowsFrameNothing) {
+  this->answer(kEverySection);
+  this->open();
+  this->page->collectSearchables();
+  auto hd = this->template place<VLCheckButton>("LN_Setting_Video_HD_1047285", 200);
+  this->page->tabView()->clickTabAtIndex(3);
+  ASSERT_GT(this->scrolled(), 0);
+  this->pick("setting.item.nothing");
+  EXPECT_EQ(this->scrolled(), 0);
+  EXPECT_EQ(this->page->tabView()->selectedIndex(), 0);
+  EXPECT_EQ(this->trackedNames().back(), 0);
+  EXPECT_FALSE(this->highlight()->superview());
 
-  page->onSearchSelect("setting.item.LN_Setting_Video_HD_1047285 (Video)");
-  page->collectSearchables();
-  env.fastForwardBySeconds(0.1);
-  EXPECT_FALSE(highlight()->superview());
+  this->page->onSearchSelect("setting.item.LN_Setting_Video_HD_1047285 (Video)");
+  this->page->collectSearchables();
+  this->env.fastForwardBySeconds(0.1);
+  EXPECT_FALSE(this->highlight()->superview());
 
   hd->superview()->setHidden(true);
   // The Video tile's own box, on screen at the top, is hidden too.
-  if (auto tile = page->collectionView()->itemAtIndexPath({0, 0})) tile->view()->setHidden(true);
-  auto entry = page->searchables().at("setting.item.LN_Setting_Video_HD_1047285 (Video)");
-  EXPECT_FALSE(VLVirtualEffectsPage::findTheMatchedStringController(page->collectionView(), *entry, entry->howToMatch));
+  if (auto tile = this->page->collectionView()->itemAtIndexPath({0, 0})) tile->view()->setHidden(true);
+  auto entry = this->page->searchables().at("setting.item.LN_Setting_Video_HD_1047285 (Video)");
+  EXPECT_FALSE(VLVirtualEffectsPage::findTheMatchedStringController(this->page->collectionView(), *entry, entry->howToMatch));
   // A label of the same text is not a check box: the Video tile's own box,
   // shown again by the pick's reload, is the one framed.
-  auto label = place<VLLabel>("LN_Setting_Video_HD_1047285", 300);
-  pick("setting.item.LN_Setting_Video_HD_1047285 (Video)");
-  auto tile = std::dynamic_pointer_cast<VLVirtualEffectsVideoTile>(page->collectionView()->itemAtIndexPath({0, 0}));
+  auto label = this->template place<VLLabel>("LN_Setting_Video_HD_1047285", 300);
+  this->pick("setting.item.LN_Setting_Video_HD_1047285 (Video)");
+  auto tile = std::dynamic_pointer_cast<VLVirtualEffectsVideoTile>(this->page->collectionView()->itemAtIndexPath({0, 0}));
   ASSERT_TRUE(tile);
-  EXPECT_NE(highlight()->superview(), label->superview());
-  EXPECT_EQ(highlight()->superview(), tile->hdItem()->superview());
-  auto visible = place<VLCheckButton>("LN_Setting_Video_HD_1047285", 400);
-  pick("setting.item.LN_Setting_Video_HD_1047285 (Video)");
-  EXPECT_EQ(highlight()->superview(), visible->superview());
+  EXPECT_NE(this->highlight()->superview(), label->superview());
+  EXPECT_EQ(this->highlight()->superview(), tile->hdItem()->superview());
+  auto visible = this->template place<VLCheckButton>("LN_Setting_Video_HD_1047285", 400);
+  this->pick("setting.item.LN_Setting_Video_HD_1047285 (Video)");
+  EXPECT_EQ(this->highlight()->superview(), visible->superview());
 }

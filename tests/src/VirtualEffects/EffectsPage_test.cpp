@@ -1,4 +1,4 @@
-// The meeting process's Background & Effects page: layout, the tab table,
+// The Background & Effects page of both copies: layout, the tab table,
 // the section order, reloads, data-source fallbacks, and the strip and
 // the list following each other.
 
@@ -20,103 +20,33 @@
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/View/VLVirtualEffectsView.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
-#include "EffectsFixture.h"
+#include "EffectsPageFixture.h"
 
 namespace {
-using Page = VLVirtualEffectsViewController;
+template <class Copy>
+class EffectsPageTest : public EffectsPageFixture<Copy> {};
+TYPED_TEST_SUITE(EffectsPageTest, PageCopies, PageCopyNames);
 
-// The simulated meeting's answers a case sets; the rest stay 0.
-using Answers = std::map<std::string, std::int64_t>;
-
-class EffectsPageTest : public MeetingCopyTest {
- protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(MeetingCopyTest::SetUp());
-    egret_controls::setPTLogin(true);
-  }
-  void answer(const Answers& answers) {
-    for (const auto& [query, value] : answers) egret_controls::setAnswer(query, value);
-  }
-  // A page of scene 3 filling a shown 480 x 628 window, laid out.
-  std::shared_ptr<Page> open() {
-    page = std::dynamic_pointer_cast<Page>(mgr()->newViewControllerWithScene(3));
-    window = NSWindow::make({{0, 0}, {480, 628}}, NSWindowStyleMaskTitled);
-    page->viewAppear([&] { window->setContentView(page->view()); });
-    window->makeKeyAndOrderFront();
-    layOut();
-    return page;
-  }
-  void layOut() {
-    unevaluated.clear();
-    vl_layoutConstraints(window->contentView(), &unevaluated);
-  }
-  // The strip's tags in order, a notice marked "!".
-  std::string tabs() {
-    std::string out;
-    for (const auto& item : page->tabView()->items())
-      out += (out.empty() ? "" : " ") + std::to_string(item->tag()) + (item->isDisabledNotice() ? "!" : "");
-    return out;
-  }
-  std::vector<std::int32_t> sectionTabs() {
-    std::vector<std::int32_t> out;
-    for (const auto& s : page->sections()) out.push_back(page->tabTypeOfSection(s.get()));
-    return out;
-  }
-  double scrolled() { return page->imageScrollView()->contentView()->bounds().origin.y; }
-  double headerTop(std::int64_t section) {
-    auto a = page->collectionView()->collectionViewLayout()->layoutAttributesForSupplementaryViewOfKind(
-        NSCollectionElementKindSectionHeader, {section, 0});
-    return a ? a->frame.origin.y : -1;
-  }
-  double maxScroll() {
-    return page->collectionView()->frame().size.height - page->imageScrollView()->contentView()->bounds().size.height;
-  }
-  std::vector<std::int32_t> trackedNames() {
-    std::vector<std::int32_t> out;
-    for (const auto& e : app_controls::tracker()->events())
-      if (e["method"] == "trackSettingInteractionWithSource") out.push_back(e["name"].get<std::int32_t>());
-    return out;
-  }
-  int avatarTracks() {
-    int n = 0;
-    for (const auto& c : egret_controls::calls()) n += c == "trackVideoAvatarClientInteraction 92 109 417";
-    return n;
-  }
-  // The user scrolls the list to y.
-  void scrollTo(double y) {
-    auto scroll = page->imageScrollView();
-    scroll->scrollClipViewToPoint(scroll->contentView(), {0, y});
-  }
-
-  std::shared_ptr<Page> page;
-  std::shared_ptr<NSWindow> window;
-  std::vector<NSLayoutConstraint> unevaluated;
-};
-
-// Backgrounds with 12 images in three categories: enough to scroll.
-const Answers kManySections = {{"IsVideoVirtualBkgndEnabled", 1}, {"IsFaceMakeupEnabled", 1},
-                               {"CanSupportFaceMakeup", 1},       {"IsStudioEffectsEnabled", 1},
-                               {"Is3DAvatarEnabled", 1},          {"IsAnimal3DAvatarEnabled", 1},
-                               {"CanSupport3DAvatarEffect", 1}};
+const auto& kManySections = kEverySection;
 }  // namespace
 
-TEST_F(EffectsPageTest, PreviewStripAndListStackDownTheRootAndEverythingIsPlaced) {
-  open();
-  auto root = page->view();
-  EXPECT_TRUE(std::dynamic_pointer_cast<VLVirtualEffectsView>(root));
+TYPED_TEST(EffectsPageTest, PreviewStripAndListStackDownTheRootAndEverythingIsPlaced) {
+  this->open();
+  auto root = this->page->view();
+  EXPECT_EQ(root->className(), NSStringFromTypeName(typeid(typename TypeParam::RootView).name()));
   EXPECT_FALSE(root->mouseDownCanMoveWindow());
   ASSERT_EQ(root->subviews().size(), 3u);
-  EXPECT_EQ(root->subviews()[0], page->videoPreviewController()->view());
-  EXPECT_TRUE(std::dynamic_pointer_cast<VLVEVideoPreviewController>(page->videoPreviewController()));
-  EXPECT_EQ(page->videoPreviewController()->view()->frame(), (NSRect{{0, 0}, {480, 270}}));
-  EXPECT_EQ(page->tabView()->frame(), (NSRect{{0, 286}, {480, PVLTabView::kHeight}}));
-  EXPECT_EQ(page->imageScrollView()->frame(), (NSRect{{0, 334}, {480, 294}}));
-  EXPECT_TRUE(unevaluated.empty()) << unevaluated.size() << " constraints left";
+  EXPECT_EQ(root->subviews()[0], this->page->videoPreviewController()->view());
+  EXPECT_TRUE(std::dynamic_pointer_cast<typename TypeParam::Preview>(this->page->videoPreviewController()));
+  EXPECT_EQ(this->page->videoPreviewController()->view()->frame(), (NSRect{{0, 0}, {480, 270}}));
+  EXPECT_EQ(this->page->tabView()->frame(), (NSRect{{0, 286}, {480, PVLTabView::kHeight}}));
+  EXPECT_EQ(this->page->imageScrollView()->frame(), (NSRect{{0, 334}, {480, 294}}));
+  EXPECT_TRUE(this->unevaluated.empty()) << this->unevaluated.size() << " constraints left";
   // The strip, the list and its scroll view as set up.
-  EXPECT_EQ(page->tabView()->itemHorizontalMargin(), 12);
-  EXPECT_EQ(page->tabView()->leftAXString(), "LN_ACC_Scroll_Left_351270");
-  EXPECT_FALSE(page->tabView()->overallAXString());
-  auto list = page->collectionView();
+  EXPECT_EQ(this->page->tabView()->itemHorizontalMargin(), 12);
+  EXPECT_EQ(this->page->tabView()->leftAXString(), "LN_ACC_Scroll_Left_351270");
+  EXPECT_FALSE(this->page->tabView()->overallAXString());
+  auto list = this->page->collectionView();
   EXPECT_EQ(list->accessibilityLabel(), "Backgroud & effects list");
   EXPECT_EQ(list->accessibilityRoleDescription(), "scroll area");
   EXPECT_TRUE(list->isSelectable());
@@ -124,9 +54,9 @@ TEST_F(EffectsPageTest, PreviewStripAndListStackDownTheRootAndEverythingIsPlaced
   EXPECT_EQ(list->flowLayout()->itemSize(), (NSSize{72, 72}));
   EXPECT_EQ(list->focusRingType(), NSFocusRingTypeDefault);
   EXPECT_EQ(list->registeredItemClasses().size(), 11u);
-  EXPECT_EQ(list->registeredItemClasses().at("VLVECollectionViewVBActionItem"), "VLVECollectionViewVBActionItem");
+  EXPECT_EQ(list->registeredItemClasses().at(TypeParam::kActionItemClass), TypeParam::kActionItemClass);
   EXPECT_EQ(list->registeredSupplementaryClasses().size(), 4u);
-  auto scroll = page->imageScrollView();
+  auto scroll = this->page->imageScrollView();
   EXPECT_EQ(scroll->documentView(), list);
   EXPECT_EQ(scroll->verticalScrollerControlSize(), NSControlSizeMini);
   EXPECT_TRUE(scroll->autohidesScrollers());
@@ -138,33 +68,33 @@ TEST_F(EffectsPageTest, PreviewStripAndListStackDownTheRootAndEverythingIsPlaced
 }
 
 // The list's focus ring follows full keyboard access as the page is made.
-TEST_F(EffectsPageTest, FullKeyboardAccessGivesTheListAnExteriorRing) {
+TYPED_TEST(EffectsPageTest, FullKeyboardAccessGivesTheListAnExteriorRing) {
   NSApplication::shared().setFullKeyboardAccessEnabledForTesting(true);
-  EXPECT_EQ(mgr()->newViewControllerWithScene(3)->collectionView()->focusRingType(), NSFocusRingTypeExterior);
+  EXPECT_EQ(this->mgr()->newViewControllerWithScene(3)->collectionView()->focusRingType(), NSFocusRingTypeExterior);
 }
 
 // The list's layout is invalidated by a width change (not by a reload) and
 // by any change of the scroll view's frame.
-TEST_F(EffectsPageTest, WidthAndScrollFrameChangesInvalidateTheLayout) {
-  open();
-  auto layout = page->collectionView()->collectionViewLayout();
-  EXPECT_EQ(page->lastWidth(), 480);
+TYPED_TEST(EffectsPageTest, WidthAndScrollFrameChangesInvalidateTheLayout) {
+  this->open();
+  auto layout = this->page->collectionView()->collectionViewLayout();
+  EXPECT_EQ(this->page->lastWidth(), 480);
   int before = layout->invalidationCountForTesting();
-  page->reloadData();
+  this->page->reloadData();
   EXPECT_EQ(layout->invalidationCountForTesting(), before);
-  window->setFrame({{0, 0}, {480, 700}});  // taller: the scroll view's frame only
-  layOut();
+  this->window->setFrame({{0, 0}, {480, 700}});  // taller: the scroll view's frame only
+  this->layOut();
   EXPECT_EQ(layout->invalidationCountForTesting(), before + 1);
-  window->setFrame({{0, 0}, {400, 700}});
-  layOut();
-  EXPECT_EQ(page->lastWidth(), 400);
+  this->window->setFrame({{0, 0}, {400, 700}});
+  this->layOut();
+  EXPECT_EQ(this->page->lastWidth(), 400);
   EXPECT_EQ(layout->invalidationCountForTesting(), before + 3);  // the frame, then the width
 }
 
-TEST_F(EffectsPageTest, TheTabTableFollowsPolicySignInAndWhatTheMachineRenders) {
+TYPED_TEST(EffectsPageTest, TheTabTableFollowsPolicySignInAndWhatTheMachineRenders) {
   struct Case {
     const char* what;
-    Answers answers;
+    EffectsPageAnswers answers;
     bool signedIn;
     const char* tabs;
   } cases[] = {
@@ -189,25 +119,26 @@ TEST_F(EffectsPageTest, TheTabTableFollowsPolicySignInAndWhatTheMachineRenders) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    egret_controls::reset();
-    egret_controls::setMeetingPresent(true);
-    egret_controls::setPTLogin(c.signedIn);
-    answer(c.answers);
-    open();
-    EXPECT_EQ(tabs(), c.tabs);
+    TypeParam::resetFacts();
+    TypeParam::signIn(c.signedIn);
+    this->answer(c.answers);
+    this->open();
+    EXPECT_EQ(this->tabs(), c.tabs);
   }
 }
 
 // The Avatars notice keeps its link under key 6074; the Filters and Studio
-// notices lose theirs (kept as the page has always had it).
-TEST_F(EffectsPageTest, NoticesCarryTheirTextAndLinkAndKey6074EmptiesOnlyTwo) {
-  answer({{"Is3DAvatarEnabled", 1}, {"IsFaceMakeupEnabled", 1}, {"IsStudioEffectsEnabled", 1}});
+// notices lose theirs (kept as the page has always had it). Those two link
+// to the video-filters article in the main copy, to the background-effects
+// one in the meeting's.
+TYPED_TEST(EffectsPageTest, NoticesCarryTheirTextAndLinkAndKey6074EmptiesOnlyTwo) {
+  this->answer({{"Is3DAvatarEnabled", 1}, {"IsFaceMakeupEnabled", 1}, {"IsStudioEffectsEnabled", 1}});
   for (bool hide : {false, true}) {
     SCOPED_TRACE(hide);
     app_controls::sdkMemory()->setValue(6074, hide);
-    open();
-    ASSERT_EQ(tabs(), "5 6 1 2! 3! 4!");
-    const auto& items = page->tabView()->items();
+    this->open();
+    ASSERT_EQ(this->tabs(), "5 6 1 2! 3! 4!");
+    const auto& items = this->page->tabView()->items();
     EXPECT_EQ(items[3]->content(), "LN_NotSupportAvatars_370517");
     EXPECT_EQ(items[3]->title(), "");
     EXPECT_EQ(items[3]->textOnLink(), "LN_SettingsLearnMore_167323");
@@ -216,75 +147,75 @@ TEST_F(EffectsPageTest, NoticesCarryTheirTextAndLinkAndKey6074EmptiesOnlyTwo) {
     EXPECT_EQ(items[5]->content(), "LN_NotSupportStudioEffects_189569");
     for (std::size_t i : {4u, 5u}) {
       EXPECT_EQ(items[i]->textOnLink(), hide ? "" : "LN_SettingsLearnMore_167323");
-      EXPECT_EQ(items[i]->linkURL(), hide ? "" : VLVirtualEffectsHelpLinks::backgroundEffectsURL());
+      EXPECT_EQ(items[i]->linkURL(), hide                ? ""
+                                     : TypeParam::kMain ? VLVirtualEffectsHelpLinks::videoFiltersURL()
+                                                        : VLVirtualEffectsHelpLinks::backgroundEffectsURL());
     }
   }
 }
 
-TEST_F(EffectsPageTest, SectionsFollowTheEnableRulesInThePagesOrder) {
-  answer(kManySections);
-  open();
+TYPED_TEST(EffectsPageTest, SectionsFollowTheEnableRulesInThePagesOrder) {
+  this->answer(kManySections);
+  this->open();
   // Video, Appearance, Backgrounds (no categories), animal avatars, Filters, the studio group.
   std::vector<std::int32_t> expected = {5, 6, 1, 2, 3, 4};
-  auto got = sectionTabs();
-  got.erase(std::remove(got.begin(), got.end(), 0), got.end());
+  auto got = this->sectionTabs();
   EXPECT_EQ(got, expected);
-  EXPECT_EQ(page->sections().back().get(), page->sections()[page->sections().size() - 1].get());
+  EXPECT_EQ(this->page->sections().back().get(), this->page->sections()[this->page->sections().size() - 1].get());
   // Backgrounds off: the web-setting tile takes its place; signed out, no
   // avatar section but the sign-in card.
-  egret_controls::setAnswer("IsVideoVirtualBkgndEnabled", 0);
-  egret_controls::setPTLogin(false);
-  page->reloadData();
-  got = sectionTabs();
-  got.erase(std::remove(got.begin(), got.end(), 0), got.end());
+  TypeParam::answer("IsVideoVirtualBkgndEnabled", 0);
+  TypeParam::signIn(false);
+  this->page->reloadData();
+  got = this->sectionTabs();
   EXPECT_EQ(got, (std::vector<std::int32_t>{5, 6, 1, 2, 3, 4}));
-  EXPECT_NE(page->sections()[2].get(), page->humanAvatarSection().get());
+  EXPECT_NE(this->page->sections()[2].get(), this->page->humanAvatarSection().get());
 }
 
 // A reload that changes the number of tabs selects the first and returns to
 // Video; one that keeps the number only reloads the strip, which keeps its choice.
-TEST_F(EffectsPageTest, AChangedTabCountReturnsToVideoAnEqualOneKeepsTheChoice) {
-  answer({{"IsFaceMakeupEnabled", 1}, {"CanSupportFaceMakeup", 1}});
-  open();
-  ASSERT_EQ(tabs(), "5 6 1 3");
-  page->tabView()->clickTabAtIndex(3);
-  EXPECT_EQ(page->selectedTabTag(), 3);
-  egret_controls::setAnswer("Is3DAvatarEnabled", 1);  // the Avatars notice joins: 5 tabs
-  auto tracked = trackedNames().size();
-  page->reloadData();
-  EXPECT_EQ(tabs(), "5 6 1 2! 3");
-  EXPECT_EQ(page->tabView()->selectedIndex(), 0);
-  EXPECT_EQ(page->selectedTab(), kVLVirtualEffectsTabVideo);
-  EXPECT_EQ(trackedNames().size(), tracked + 1);
-  page->tabView()->clickTabAtIndex(4);
-  egret_controls::setAnswer("Is3DAvatarEnabled", 0);
-  egret_controls::setAnswer("IsStudioEffectsEnabled", 1);  // Avatars out, Studio in: still 5
-  page->reloadData();
-  EXPECT_EQ(tabs(), "5 6 1 3 4");
-  EXPECT_EQ(page->tabView()->selectedIndex(), 4);
+TYPED_TEST(EffectsPageTest, AChangedTabCountReturnsToVideoAnEqualOneKeepsTheChoice) {
+  this->answer({{"IsFaceMakeupEnabled", 1}, {"CanSupportFaceMakeup", 1}});
+  this->open();
+  ASSERT_EQ(this->tabs(), "5 6 1 3");
+  this->page->tabView()->clickTabAtIndex(3);
+  EXPECT_EQ(this->page->selectedTabTag(), 3);
+  TypeParam::answer("Is3DAvatarEnabled", 1);  // the Avatars notice joins: 5 tabs
+  auto tracked = this->trackedNames().size();
+  this->page->reloadData();
+  EXPECT_EQ(this->tabs(), "5 6 1 2! 3");
+  EXPECT_EQ(this->page->tabView()->selectedIndex(), 0);
+  EXPECT_EQ(this->page->selectedTab(), kVLVirtualEffectsTabVideo);
+  EXPECT_EQ(this->trackedNames().size(), tracked + 1);
+  this->page->tabView()->clickTabAtIndex(4);
+  TypeParam::answer("Is3DAvatarEnabled", 0);
+  TypeParam::answer("IsStudioEffectsEnabled", 1);  // Avatars out, Studio in: still 5
+  this->page->reloadData();
+  EXPECT_EQ(this->tabs(), "5 6 1 3 4");
+  EXPECT_EQ(this->page->tabView()->selectedIndex(), 4);
 }
 
-TEST_F(EffectsPageTest, OutOfRangeAndAccessibilityCallsGetTheFallbacks) {
-  answer(kManySections);
-  open();
-  auto list = page->collectionView();
-  auto past = page->numberOfSections();
-  EXPECT_EQ(page->collectionViewNumberOfItemsInSection(*list, past), 0);
-  EXPECT_EQ(page->collectionViewNumberOfItemsInSection(*list, -1), 0);
-  auto item = page->collectionViewItemForRepresentedObjectAtIndexPath(*list, {past, 0});
+TYPED_TEST(EffectsPageTest, OutOfRangeAndAccessibilityCallsGetTheFallbacks) {
+  this->answer(kManySections);
+  this->open();
+  auto list = this->page->collectionView();
+  auto past = this->page->numberOfSections();
+  EXPECT_EQ(this->page->collectionViewNumberOfItemsInSection(*list, past), 0);
+  EXPECT_EQ(this->page->collectionViewNumberOfItemsInSection(*list, -1), 0);
+  auto item = this->page->collectionViewItemForRepresentedObjectAtIndexPath(*list, {past, 0});
   ASSERT_TRUE(item);
   EXPECT_EQ(item->identifier(), "");
-  auto header = page->collectionViewViewForSupplementaryElementOfKind(*list, NSCollectionElementKindSectionHeader,
+  auto header = this->page->collectionViewViewForSupplementaryElementOfKind(*list, NSCollectionElementKindSectionHeader,
                                                                       {past, 0});
   ASSERT_TRUE(header);
   EXPECT_EQ(header->className(), "NSView");
-  EXPECT_EQ(page->collectionViewLayoutSizeForItemAtIndexPath(*list, *list->flowLayout(), {past, 0}), (NSSize{}));
-  EXPECT_EQ(page->collectionViewLayoutReferenceSizeForHeaderInSection(*list, *list->flowLayout(), past), (NSSize{}));
-  EXPECT_EQ(page->collectionViewLayoutReferenceSizeForFooterInSection(*list, *list->flowLayout(), past), (NSSize{}));
-  EXPECT_FALSE(page->collectionViewShouldChangeVLSelect(*list, true, {past, 0}));
-  page->collectionViewChangeVLSelected(*list, true, {past, 0});
-  EXPECT_TRUE(env.logContains("dataSource count:" + std::to_string(past) + ", section:" + std::to_string(past)));
-  EXPECT_TRUE(env.logContains(", item:0"));
+  EXPECT_EQ(this->page->collectionViewLayoutSizeForItemAtIndexPath(*list, *list->flowLayout(), {past, 0}), (NSSize{}));
+  EXPECT_EQ(this->page->collectionViewLayoutReferenceSizeForHeaderInSection(*list, *list->flowLayout(), past), (NSSize{}));
+  EXPECT_EQ(this->page->collectionViewLayoutReferenceSizeForFooterInSection(*list, *list->flowLayout(), past), (NSSize{}));
+  EXPECT_FALSE(this->page->collectionViewShouldChangeVLSelect(*list, true, {past, 0}));
+  this->page->collectionViewChangeVLSelected(*list, true, {past, 0});
+  EXPECT_TRUE(this->env.logContains("dataSource count:" + std::to_string(past) + ", section:" + std::to_string(past)));
+  EXPECT_TRUE(this->env.logContains(", item:0"));
   // The accessibility machinery gets an empty view even for a real header.
   auto real = list->supplementaryView(NSCollectionElementKindSectionHeader, 0);
   ASSERT_TRUE(real);
@@ -295,96 +226,96 @@ TEST_F(EffectsPageTest, OutOfRangeAndAccessibilityCallsGetTheFallbacks) {
 }
 
 // Shows wait for the caller's work and do nothing on a page gone by then.
-TEST_F(EffectsPageTest, ShowsSelectAfterTheCallerAndNotOnAReleasedPage) {
-  answer({{"IsFaceMakeupEnabled", 1}, {"CanSupportFaceMakeup", 1}});
-  open();
-  page->showFilters();
-  EXPECT_EQ(page->selectedTabTag(), 5);
-  env.runUntilIdle();
-  EXPECT_EQ(page->selectedTabTag(), 3);
-  page->showVirtualEffects();
-  env.runUntilIdle();
-  EXPECT_EQ(page->selectedTabTag(), 5);
-  auto tracked = trackedNames().size();
-  page->showVB();
-  std::weak_ptr<Page> gone = page;
-  page.reset();
-  window.reset();
+TYPED_TEST(EffectsPageTest, ShowsSelectAfterTheCallerAndNotOnAReleasedPage) {
+  this->answer({{"IsFaceMakeupEnabled", 1}, {"CanSupportFaceMakeup", 1}});
+  this->open();
+  this->page->showFilters();
+  EXPECT_EQ(this->page->selectedTabTag(), 5);
+  this->env.runUntilIdle();
+  EXPECT_EQ(this->page->selectedTabTag(), 3);
+  this->page->showVirtualEffects();
+  this->env.runUntilIdle();
+  EXPECT_EQ(this->page->selectedTabTag(), 5);
+  auto tracked = this->trackedNames().size();
+  this->page->showVB();
+  std::weak_ptr<typename TypeParam::Page> gone = this->page;
+  this->page.reset();
+  this->window.reset();
   EXPECT_TRUE(gone.expired());
-  env.runUntilIdle();
-  EXPECT_EQ(trackedNames().size(), tracked);
+  this->env.runUntilIdle();
+  EXPECT_EQ(this->trackedNames().size(), tracked);
 }
 
-TEST_F(EffectsPageTest, OnlyAUsersClickChoosesATabAndEverySelectionIsTracked) {
-  answer(kManySections);
-  open();
-  auto tracked = trackedNames().size();
-  page->aTabDidSelect(*page->tabView(), 0);
-  page->aTabDidSelect(*page->tabView(), 1);
-  EXPECT_EQ(trackedNames().size(), tracked);
+TYPED_TEST(EffectsPageTest, OnlyAUsersClickChoosesATabAndEverySelectionIsTracked) {
+  this->answer(kManySections);
+  this->open();
+  auto tracked = this->trackedNames().size();
+  this->page->aTabDidSelect(*this->page->tabView(), 0);
+  this->page->aTabDidSelect(*this->page->tabView(), 1);
+  EXPECT_EQ(this->trackedNames().size(), tracked);
   struct {
     std::int64_t tag;
     std::int32_t name;
   } cases[] = {{1, 146}, {2, 9}, {3, 142}, {4, 132}, {6, 0}, {5, 0}};
   for (const auto& c : cases) {
     std::int64_t index = 0;
-    for (std::size_t i = 0; i < page->tabItemsArray().size(); ++i)
-      if (page->tabItemsArray()[i]->tag() == c.tag) index = static_cast<std::int64_t>(i);
-    int avatars = avatarTracks();
-    ASSERT_TRUE(page->tabView()->clickTabAtIndex(index));
-    EXPECT_EQ(trackedNames().back(), c.name) << c.tag;
-    EXPECT_EQ(avatarTracks(), avatars + (c.name == 9)) << c.tag;
-    EXPECT_EQ(page->selectedTabTag(), c.tag);
+    for (std::size_t i = 0; i < this->page->tabItemsArray().size(); ++i)
+      if (this->page->tabItemsArray()[i]->tag() == c.tag) index = static_cast<std::int64_t>(i);
+    int avatars = this->avatarTracks();
+    ASSERT_TRUE(this->page->tabView()->clickTabAtIndex(index));
+    EXPECT_EQ(this->trackedNames().back(), c.name) << c.tag;
+    EXPECT_EQ(this->avatarTracks(), avatars + (c.name == 9)) << c.tag;
+    EXPECT_EQ(this->page->selectedTabTag(), c.tag);
     // Scrolled to the tab's first section, as far as the list goes.
-    EXPECT_EQ(scrolled(), std::min(headerTop(page->sectionIndexOfTabType(c.tag)), maxScroll())) << c.tag;
+    EXPECT_EQ(this->scrolled(), std::min(this->headerTop(this->page->sectionIndexOfTabType(c.tag)), this->maxScroll())) << c.tag;
   }
-  EXPECT_TRUE(env.logContains("type=2"));
-  EXPECT_TRUE(env.logContains("section=" + std::to_string(page->sectionIndexOfTabType(2))));
+  EXPECT_TRUE(this->env.logContains("type=2"));
+  EXPECT_TRUE(this->env.logContains("section=" + std::to_string(this->page->sectionIndexOfTabType(2))));
 }
 
 // Backgrounds off, the Backgrounds tab scrolls to the web-setting tile and
 // tracks 146.
-TEST_F(EffectsPageTest, BackgroundsFallBackToTheWebSettingSection) {
-  open();
-  ASSERT_EQ(tabs(), "5 6 1");
-  auto section = page->sectionIndexOfTabType(1);
+TYPED_TEST(EffectsPageTest, BackgroundsFallBackToTheWebSettingSection) {
+  this->open();
+  ASSERT_EQ(this->tabs(), "5 6 1");
+  auto section = this->page->sectionIndexOfTabType(1);
   ASSERT_GT(section, 1);
-  EXPECT_NE(page->sections()[static_cast<std::size_t>(section)].get(), page->sections()[0].get());
-  page->tabView()->clickTabAtIndex(2);
-  EXPECT_EQ(trackedNames().back(), 146);
-  EXPECT_EQ(page->selectedTabTag(), 1);
+  EXPECT_NE(this->page->sections()[static_cast<std::size_t>(section)].get(), this->page->sections()[0].get());
+  this->page->tabView()->clickTabAtIndex(2);
+  EXPECT_EQ(this->trackedNames().back(), 146);
+  EXPECT_EQ(this->page->selectedTabTag(), 1);
 }
 
 // Only the Avatars notice, no avatar section: the list goes to the top, the
 // strip shows Avatars, name 0 is tracked without the avatars' tracking, and
 // once the list rests the scrolled position chooses Video.
-TEST_F(EffectsPageTest, AvatarsWithOnlyTheirNoticeGoToTheTopThenVideo) {
-  answer({{"Is3DAvatarEnabled", 1}, {"IsFaceMakeupEnabled", 1}, {"CanSupportFaceMakeup", 1}});
-  open();
-  ASSERT_EQ(tabs(), "5 6 1 2! 3");
-  scrollTo(200);
-  env.fastForwardBySeconds(0.2);
-  int avatars = avatarTracks();
-  page->tabView()->clickTabAtIndex(3);
-  EXPECT_EQ(scrolled(), 0);
-  EXPECT_EQ(page->selectedTabTag(), 2);
-  EXPECT_EQ(trackedNames().back(), 0);
-  EXPECT_EQ(avatarTracks(), avatars);
-  env.fastForwardBySeconds(0.05);
-  EXPECT_EQ(page->selectedTabTag(), 2);
-  env.fastForwardBySeconds(0.06);
-  EXPECT_EQ(page->selectedTabTag(), 5);
+TYPED_TEST(EffectsPageTest, AvatarsWithOnlyTheirNoticeGoToTheTopThenVideo) {
+  this->answer({{"Is3DAvatarEnabled", 1}, {"IsFaceMakeupEnabled", 1}, {"CanSupportFaceMakeup", 1}});
+  this->open();
+  ASSERT_EQ(this->tabs(), "5 6 1 2! 3");
+  this->scrollTo(200);
+  this->env.fastForwardBySeconds(0.2);
+  int avatars = this->avatarTracks();
+  this->page->tabView()->clickTabAtIndex(3);
+  EXPECT_EQ(this->scrolled(), 0);
+  EXPECT_EQ(this->page->selectedTabTag(), 2);
+  EXPECT_EQ(this->trackedNames().back(), 0);
+  EXPECT_EQ(this->avatarTracks(), avatars);
+  this->env.fastForwardBySeconds(0.05);
+  EXPECT_EQ(this->page->selectedTabTag(), 2);
+  this->env.fastForwardBySeconds(0.06);
+  EXPECT_EQ(this->page->selectedTabTag(), 5);
 }
 
 // The header nearest the top wins; one below the visible part does not
 // compete, one above it does; ties keep the earlier; sections without a tab
 // keep the nearest candidate's.
-TEST_F(EffectsPageTest, TheNearestCandidateHeaderChoosesTheTab) {
-  answer(kManySections);
-  open();
-  auto top = [&](std::int64_t tag) { return headerTop(page->sectionIndexOfTabType(tag)); };
-  ASSERT_GT(maxScroll(), top(3));
-  double visible = page->imageScrollView()->frame().size.height;
+TYPED_TEST(EffectsPageTest, TheNearestCandidateHeaderChoosesTheTab) {
+  this->answer(kManySections);
+  this->open();
+  auto top = [&](std::int64_t tag) { return this->headerTop(this->page->sectionIndexOfTabType(tag)); };
+  ASSERT_GT(this->maxScroll(), top(3));
+  double visible = this->page->imageScrollView()->frame().size.height;
   struct {
     const char* what;
     double y;
@@ -397,20 +328,20 @@ TEST_F(EffectsPageTest, TheNearestCandidateHeaderChoosesTheTab) {
       {"half way between Video and Appearance, a tie", top(6) / 2, 5},
   };
   for (const auto& c : cases) {
-    scrollTo(c.y);
-    env.fastForwardBySeconds(0.1);
-    EXPECT_EQ(page->selectedTabTag(), c.tag) << c.what;
+    this->scrollTo(c.y);
+    this->env.fastForwardBySeconds(0.1);
+    EXPECT_EQ(this->page->selectedTabTag(), c.tag) << c.what;
   }
   // A studio row between the head and the footer keeps the head's tab.
-  auto studioHead = page->sectionIndexOfTabType(4);
-  ASSERT_LT(studioHead + 1, page->numberOfSections());
-  EXPECT_EQ(page->tabTypeOfSection(page->sections()[static_cast<std::size_t>(studioHead + 1)].get()), 0);
+  auto studioHead = this->page->sectionIndexOfTabType(4);
+  ASSERT_LT(studioHead + 1, this->page->numberOfSections());
+  EXPECT_EQ(this->page->tabTypeOfSection(this->page->sections()[static_cast<std::size_t>(studioHead + 1)].get()), 0);
   (void)visible;
 }
 
-TEST_F(EffectsPageTest, ABurstOfScrollsSelectsOnce) {
-  answer(kManySections);
-  open();
+TYPED_TEST(EffectsPageTest, ABurstOfScrollsSelectsOnce) {
+  this->answer(kManySections);
+  this->open();
   int selections = 0;
   struct Counter : PVLTabViewDelegate {
     int* n;
@@ -422,90 +353,90 @@ TEST_F(EffectsPageTest, ABurstOfScrollsSelectsOnce) {
   };
   auto counter = std::make_shared<Counter>();
   counter->n = &selections;
-  counter->page = page;
-  page->tabView()->setDelegate(counter);
+  counter->page = this->page;
+  this->page->tabView()->setDelegate(counter);
   for (int i = 1; i <= 10; ++i) {
-    scrollTo(i * 20.0);
-    env.fastForwardBySeconds(0.05);
+    this->scrollTo(i * 20.0);
+    this->env.fastForwardBySeconds(0.05);
   }
   EXPECT_EQ(selections, 0);
-  env.fastForwardBySeconds(0.1);
+  this->env.fastForwardBySeconds(0.1);
   EXPECT_EQ(selections, 1);
 }
 
 // A tab whose header the list cannot bring to the top: the clip view stops
 // at the end and the resting position chooses the nearest header's tab.
-TEST_F(EffectsPageTest, ATabNearTheEndMaySettleOnAnother) {
-  answer({{"IsFaceMakeupEnabled", 1}, {"CanSupportFaceMakeup", 1}});
-  open();
-  auto filters = page->sectionIndexOfTabType(3);
-  ASSERT_GT(headerTop(filters), maxScroll()) << "the Filters header must lie beyond the end";
-  page->tabView()->clickTabAtIndex(3);
-  EXPECT_EQ(scrolled(), maxScroll());
-  EXPECT_EQ(page->selectedTabTag(), 3);
-  env.fastForwardBySeconds(0.1);
-  EXPECT_NE(page->selectedTabTag(), 3);
+TYPED_TEST(EffectsPageTest, ATabNearTheEndMaySettleOnAnother) {
+  this->answer({{"IsFaceMakeupEnabled", 1}, {"CanSupportFaceMakeup", 1}});
+  this->open();
+  auto filters = this->page->sectionIndexOfTabType(3);
+  ASSERT_GT(this->headerTop(filters), this->maxScroll()) << "the Filters header must lie beyond the end";
+  this->page->tabView()->clickTabAtIndex(3);
+  EXPECT_EQ(this->scrolled(), this->maxScroll());
+  EXPECT_EQ(this->page->selectedTabTag(), 3);
+  this->env.fastForwardBySeconds(0.1);
+  EXPECT_NE(this->page->selectedTabTag(), 3);
 }
 
-TEST_F(EffectsPageTest, TheFooterScrollStopsAtZeroOnAShortListAndTheFailuresLog) {
-  open();
-  page->scrollToVBFooter();
-  EXPECT_EQ(scrolled(), 0);
+TYPED_TEST(EffectsPageTest, TheFooterScrollStopsAtZeroOnAShortListAndTheFailuresLog) {
+  this->open();
+  this->page->scrollToVBFooter();
+  EXPECT_EQ(this->scrolled(), 0);
   // A layout without header attributes; a section without a header.
-  page->scrollToSection(page->numberOfSections() + 3);
-  EXPECT_TRUE(env.logContains("attributes return"));
-  page->collectionView()->setCollectionViewLayout(std::make_shared<NSCollectionViewLayout>());
-  page->scrollToSection(0);
-  EXPECT_TRUE(env.logContains("layout return"));
+  this->page->scrollToSection(this->page->numberOfSections() + 3);
+  EXPECT_TRUE(this->env.logContains("attributes return"));
+  this->page->collectionView()->setCollectionViewLayout(std::make_shared<NSCollectionViewLayout>());
+  this->page->scrollToSection(0);
+  EXPECT_TRUE(this->env.logContains("layout return"));
 }
 
 // Sign-in and sign-out return to Video; the page is their target only while it lives.
-TEST_F(EffectsPageTest, SignInAndOutReturnToVideo) {
-  answer({{"IsFaceMakeupEnabled", 1}, {"CanSupportFaceMakeup", 1}});
-  open();
+TYPED_TEST(EffectsPageTest, SignInAndOutReturnToVideo) {
+  this->answer({{"IsFaceMakeupEnabled", 1}, {"CanSupportFaceMakeup", 1}});
+  this->open();
   for (auto event : {&VLLoginProtocol::didLogin, &VLLoginProtocol::willLogout}) {
-    page->tabView()->clickTabAtIndex(3);
+    this->page->tabView()->clickTabAtIndex(3);
     VLRouterCenter::shared().posterForProtocol<VLLoginProtocol>().post([event](VLLoginProtocol& t) { (t.*event)(); });
-    EXPECT_EQ(page->selectedTabTag(), 5);
+    EXPECT_EQ(this->page->selectedTabTag(), 5);
   }
 }
 
 // Appearing posts the preview's note and rebuilds; leaving closes the page's
 // own hover tip (not one pointing elsewhere) and redraws nothing.
-TEST_F(EffectsPageTest, AppearingReloadsAndLeavingClosesWhatThePageOpened) {
+TYPED_TEST(EffectsPageTest, AppearingReloadsAndLeavingClosesWhatThePageOpened) {
   int notes = 0;
   NSNotificationCenter::defaultCenter().addObserver(&notes, "kVBSettingPreviewWillShow", nullptr,
                                                     [&](const NSNotification&) { ++notes; });
-  open();
+  this->open();
   EXPECT_EQ(notes, 1);
-  EXPECT_EQ(page->reloadCount(), 2);
+  EXPECT_EQ(this->page->reloadCount(), 2);
   auto tip = VLPopoverManager::sharedManager();
   for (bool inside : {false, true}) {
     auto elsewhere = std::make_shared<NSView>();
-    tip->showContent("tip", "id", {}, inside ? page->collectionView() : elsewhere, 0);
-    page->viewDisappear(nullptr);
+    tip->showContent("tip", "id", {}, inside ? this->page->collectionView() : elsewhere, 0);
+    this->page->viewDisappear(nullptr);
     EXPECT_EQ(tip->shown(), !inside);
     tip->close();
   }
   NSNotificationCenter::defaultCenter().removeObserver(&notes);
 }
 
-TEST_F(EffectsPageTest, GreenScreenChangesRedrawWithoutRebuilding) {
-  answer(kManySections);
-  open();
-  auto reloads = page->reloadCount();
-  auto listReloads = page->collectionView()->reloadCountForTesting();
-  auto strip = page->tabView()->reloadCountForTesting();
-  page->greenScreenStateChanged();
-  EXPECT_EQ(page->reloadCount(), reloads);
-  EXPECT_EQ(page->tabView()->reloadCountForTesting(), strip);
-  EXPECT_EQ(page->collectionView()->reloadCountForTesting(), listReloads + 1);
+TYPED_TEST(EffectsPageTest, GreenScreenChangesRedrawWithoutRebuilding) {
+  this->answer(kManySections);
+  this->open();
+  auto reloads = this->page->reloadCount();
+  auto listReloads = this->page->collectionView()->reloadCountForTesting();
+  auto strip = this->page->tabView()->reloadCountForTesting();
+  this->page->greenScreenStateChanged();
+  EXPECT_EQ(this->page->reloadCount(), reloads);
+  EXPECT_EQ(this->page->tabView()->reloadCountForTesting(), strip);
+  EXPECT_EQ(this->page->collectionView()->reloadCountForTesting(), listReloads + 1);
 }
 
 // The Video & Effects page lays the scene-1 page out 24 down, centred, 480 wide.
-TEST_F(EffectsPageTest, TheSettingsTabEmbedsSceneOneCentredAndAllPlaced) {
+TYPED_TEST(EffectsPageTest, TheSettingsTabEmbedsSceneOneCentredAndAllPlaced) {
   auto host = std::make_shared<VLBaseView>(NSRect{{0, 0}, {700, 640}});
-  auto scene1 = mgr()->newViewControllerWithScene(1);
+  auto scene1 = this->mgr()->newViewControllerWithScene(1);
   host->addSubview(scene1->view());
   vl_makeConstraints(scene1->view(), [&](VLConstraintMaker& make) {
     make.top().equalTo(host).offset(24);

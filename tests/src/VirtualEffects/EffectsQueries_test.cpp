@@ -102,7 +102,7 @@ Copy mainCopy() {
             config->EnableAutoLightAdaption(1, !manual);
             config->EnableFaceBeauty(1, touchUp);
             config->EnablePoseCorrection(1, pose);
-            ps_controls::setAnswer("GetStatusByName pose_correction", poseStatus);
+            ps_controls::setAnswer("IsVideoModelDownloaded", poseStatus);
           }};
 }
 

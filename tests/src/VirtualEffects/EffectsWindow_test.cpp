@@ -1,5 +1,5 @@
-// The stand-alone effects window of the meeting process: its set-up, keys,
-// page placement and closing.
+// The stand-alone effects window of both copies: its set-up, keys, page
+// placement and closing.
 
 #include <gtest/gtest.h>
 
@@ -8,18 +8,21 @@
 
 #include "AppKit/NSEvent.h"
 #include "Starling/VLConstraintMaker.h"
-#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
-#include "VirtualEffects/View/VLVirtualEffectsWindow.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsWindowDelegate.h"
 #include "EffectsFixture.h"
+#include "EffectsManagers.h"
 
 namespace {
-class EffectsWindowTest : public MeetingCopyTest {
+template <class Copy>
+class EffectsWindowTest : public EffectsCopyTest<Copy> {
  protected:
-  std::shared_ptr<VLVirtualEffectsWindow> makeWindow() {
-    return VLVirtualEffectsWindowBase::make<VLVirtualEffectsWindow>();
+  std::shared_ptr<typename Copy::Window> makeWindow() {
+    return VLVirtualEffectsWindowBase::make<typename Copy::Window>();
   }
-  std::shared_ptr<VLVirtualEffectsPage> newPage() { return mgr()->newViewControllerWithScene(2); }
+  std::shared_ptr<VLVirtualEffectsPage> newPage() { return this->mgr()->newViewControllerWithScene(2); }
+  std::shared_ptr<typename Copy::Manager> mgr() { return Copy::manager(); }
 };
+TYPED_TEST_SUITE(EffectsWindowTest, PageCopies, PageCopyNames);
 
 struct Delegate : VLVirtualEffectsWindowDelegate {
   bool implements = true;
@@ -29,8 +32,9 @@ struct Delegate : VLVirtualEffectsWindowDelegate {
 };
 }  // namespace
 
-TEST_F(EffectsWindowTest, APanelThatFloatsOnEverySpaceWithItsTitleAndCloseButton) {
-  auto window = makeWindow();
+TYPED_TEST(EffectsWindowTest, APanelThatFloatsOnEverySpaceWithItsTitleAndCloseButton) {
+  auto window = this->makeWindow();
+  EXPECT_EQ(window->className(), NSStringFromTypeName(typeid(typename TypeParam::Window).name()));
   EXPECT_EQ(window->styleMask(), 128u);
   EXPECT_EQ(window->title(), "LN_SettingVBTab_173114");
   EXPECT_EQ(window->level(), 3);
@@ -54,7 +58,7 @@ TEST_F(EffectsWindowTest, APanelThatFloatsOnEverySpaceWithItsTitleAndCloseButton
   ASSERT_TRUE(window->closeButton()->image());
   EXPECT_EQ(window->closeButton()->image()->name(), "Setting_Close");
 
-  window->setVirtualEffectsViewController(newPage());
+  window->setVirtualEffectsViewController(this->newPage());
   std::vector<NSLayoutConstraint> left;
   vl_layoutConstraints(content, &left);
   EXPECT_TRUE(left.empty()) << left.size();
@@ -69,9 +73,9 @@ TEST_F(EffectsWindowTest, APanelThatFloatsOnEverySpaceWithItsTitleAndCloseButton
   EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(EffectsWindowTest, TabMovesForwardShiftTabBackOtherKeysReachThePanel) {
-  auto window = makeWindow();
-  window->setVirtualEffectsViewController(newPage());
+TYPED_TEST(EffectsWindowTest, TabMovesForwardShiftTabBackOtherKeysReachThePanel) {
+  auto window = this->makeWindow();
+  window->setVirtualEffectsViewController(this->newPage());
   window->makeKeyAndOrderFront();
   struct {
     std::uint16_t key;
@@ -91,9 +95,9 @@ TEST_F(EffectsWindowTest, TabMovesForwardShiftTabBackOtherKeysReachThePanel) {
   EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(EffectsWindowTest, TheSamePageStaysNilKeepsItAndANewOneReplacesIt) {
-  auto window = makeWindow();
-  auto first = newPage();
+TYPED_TEST(EffectsWindowTest, TheSamePageStaysNilKeepsItAndANewOneReplacesIt) {
+  auto window = this->makeWindow();
+  auto first = this->newPage();
   window->setVirtualEffectsViewController(first);
   auto content = window->contentView();
   auto subviews = content->subviews().size();
@@ -103,16 +107,16 @@ TEST_F(EffectsWindowTest, TheSamePageStaysNilKeepsItAndANewOneReplacesIt) {
   EXPECT_EQ(window->virtualEffectsViewController(), first);
   EXPECT_EQ(content->subviews().size(), subviews);
   EXPECT_EQ(first->reloadCount(), reloads);  // not shown again
-  auto second = newPage();
+  auto second = this->newPage();
   window->setVirtualEffectsViewController(second);
   EXPECT_EQ(first->view()->superview(), nullptr);
   EXPECT_EQ(second->view()->superview(), content);
   EXPECT_EQ(content->subviews().size(), subviews);
 }
 
-TEST_F(EffectsWindowTest, ADelegateWithoutTheMethodIsNotCalledAndClosingStillWorks) {
+TYPED_TEST(EffectsWindowTest, ADelegateWithoutTheMethodIsNotCalledAndClosingStillWorks) {
   for (bool implements : {true, false}) {
-    auto window = makeWindow();
+    auto window = this->makeWindow();
     auto delegate = std::make_shared<Delegate>();
     delegate->implements = implements;
     window->setEffectsWindowDelegate(delegate);
@@ -125,12 +129,18 @@ TEST_F(EffectsWindowTest, ADelegateWithoutTheMethodIsNotCalledAndClosingStillWor
 
 // The manager's window shows its page's sections at once: the page reloads
 // as it appears, and stops what it started as the window closes.
-TEST_F(EffectsWindowTest, TheManagersWindowShowsTheSectionsAtOnce) {
-  mgr()->showVirtualEffectsWindow();
-  auto page = dynamic_cast<VLVirtualEffectsMgrCore&>(*mgr()).pageForScene(2);
+TYPED_TEST(EffectsWindowTest, TheManagersWindowShowsTheSectionsAtOnce) {
+  this->mgr()->showVirtualEffectsWindow();
+  auto page = dynamic_cast<VLVirtualEffectsMgrCore&>(*this->mgr()).pageForScene(2);
   ASSERT_TRUE(page);
+  EXPECT_EQ(page->className(), TypeParam::kPageClass);
+  // The manager is the window's delegate under its process's protocol name.
+  auto* core = &dynamic_cast<VLVirtualEffectsMgrCore&>(*this->mgr());
+  if constexpr (TypeParam::kMain) {
+    EXPECT_TRUE(dynamic_cast<VLSTVirtualEffectsWindowDelegate*>(core));
+  }
   EXPECT_GE(page->numberOfSections(), 2);
   EXPECT_TRUE(page->hasAppeared());
-  mgr()->closeVirtualEffectsWindow();
+  this->mgr()->closeVirtualEffectsWindow();
   EXPECT_FALSE(page->hasAppeared());
 }

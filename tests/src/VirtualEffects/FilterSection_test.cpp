@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -12,6 +13,7 @@
 #include "Starling/VLPlainWindow.h"
 #include "Egret/Controls.h"
 #include "Egret/IBskVideoAPI.h"
+#include "Kestrel/VLXProcEventBus.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLConstraintMaker.h"
@@ -346,5 +348,112 @@ TYPED_TEST(FilterSectionTest, AReleasedSectionStopsObserving) {
   auto before = NSNotificationCenter::defaultCenter().observerCount("kVLFaceMakeupDataDownloaded");
   this->section.reset();
   EXPECT_EQ(NSNotificationCenter::defaultCenter().observerCount("kVLFaceMakeupDataDownloaded"), before - 1);
+}
+
+// The main process's filter tile over the settings service of scene 1.
+class MainFilterTileTest : public FilterSectionTest<Main> {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(FilterSectionTest<Main>::SetUp());
+    Main::setFilters({{1, 5, "Warm"}, {3, 1000001, "Sketchy"}, {3, 1000002, "Inky"}});
+    Main::setApplied({{1, 5}});
+    section->reloadData();
+    host->setContentView(std::make_shared<NSView>(NSRect{{0, 0}, {400, 400}}));
+  }
+  std::shared_ptr<VLSTVirtualEffectsCollectionViewVideoFilterItem> tileAt(std::int64_t item) {
+    auto tile = section->tileAt(NSIndexPath::indexPathForItem(item, 0));
+    host->contentView()->addSubview(tile->view());
+    tile->view()->setFrame({{0, 0}, {100, 60}});
+    vl_layoutConstraints(tile->view());
+    return tile;
+  }
+  static int count(const std::string& call) {
+    auto calls = Main::record();
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+  }
+  std::shared_ptr<VLPlainWindow> host = VLPlainWindow::initWithContentRect({{0, 0}, {400, 400}}, true, true, true, true);
+};
+
+// The main copy: its container, and the remove button last, 20 by 20 at
+// the top-right, shown only over an app's filter while hovered.
+TEST_F(MainFilterTileTest, OnlyAnAppsFilterOffersRemovalWhileHovered) {
+  auto plain = tileAt(1);
+  auto app = tileAt(2);
+  EXPECT_TRUE(std::dynamic_pointer_cast<VLSTVirtualEffectsCollectionViewContainerView>(app->imageContainerView()));
+  EXPECT_EQ(app->view()->subviews().back(), app->closeButton());
+  EXPECT_EQ(app->closeButton()->frame(), (NSRect{{80, 0}, {20, 20}}));
+  for (bool hovered : {true, false}) {
+    plain->setVLHovered(hovered);
+    app->setVLHovered(hovered);
+    EXPECT_TRUE(plain->closeButton()->isHidden());
+    EXPECT_EQ(app->closeButton()->isHidden(), !hovered);
+  }
+}
+
+// Delete stores the box's answer, ticked or not, for the next click;
+// each showing names the app of the filter it is for.
+TEST_F(MainFilterTileTest, DeleteStoresTheBoxAndTheMessageNamesTheApp) {
+  auto app = tileAt(2);
+  app->closeButton()->performClick();
+  auto alert = app->alertRemoveItem();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->messageText(), "LN_Apps_Delete_Video_Filter_Set_By_Sketchy_AppName_513821");
+  ASSERT_TRUE(alert->pressButtonForTesting("Delete"));
+  EXPECT_TRUE(Main::asksBeforeRemoving()) << "an unticked box keeps asking";
+  EXPECT_EQ(count("RemoveVideoFilter 3 1000001"), 1);
+
+  // The same tile now shows another app's filter.
+  section->reloadData();
+  auto inky = std::dynamic_pointer_cast<VLSTVirtualEffectsCollectionItemVideoFilterModel>(section->dataSource()[2]);
+  ASSERT_NE(inky, nullptr);
+  app->setModel(inky);
+  app->closeButton()->performClick();
+  EXPECT_EQ(alert->messageText(), "LN_Apps_Delete_Video_Filter_Set_By_Inky_AppName_513821");
+  EXPECT_EQ(alert->representedObject(), inky);
+  alert->checkBox()->setState(NSControlStateValueOn);
+  ASSERT_TRUE(alert->pressButtonForTesting("Delete"));
+  EXPECT_FALSE(Main::asksBeforeRemoving());
+  EXPECT_EQ(count("RemoveVideoFilter 3 1000002"), 1);
+  EXPECT_EQ(Main::applied(), (IDs{{1, 5}})) << "a filter not in use leaves the one in use";
+}
+
+// Without the service's context the button does nothing; while a
+// meeting's immersive view forbids effects, or without the filter
+// configuration, Delete closes and stores the box but removes nothing.
+TEST_F(MainFilterTileTest, NoContextImmersiveOrNoConfigurationRemovesNothing) {
+  auto app = tileAt(2);
+  ps_controls::setInterfaceAvailable("IPSContext", false);
+  app->closeButton()->performClick();
+  EXPECT_EQ(app->alertRemoveItem(), nullptr);
+  EXPECT_EQ(count("RemoveVideoFilter 3 1000001"), 0);
+  ps_controls::setInterfaceAvailable("IPSContext", true);
+
+  struct Case {
+    const char* name;
+    std::function<void(bool)> block;
+  };
+  const Case cases[] = {
+      {"immersive",
+       [&](bool on) {
+         VLXProcEventBus::toPTBus()->publishCallToPath("xproc-value/meeting/video/vb/immersive-disable",
+                                                       {{"value", on}});
+         env.runUntilIdle();
+       }},
+      {"no filter configuration", [](bool on) { ps_controls::setInterfaceAvailable("IPSVideoFilterConfig", !on); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ps_controls::setAnswer("IsAskBeforeRemovingAppFilter", 1);
+    c.block(true);
+    app->closeButton()->performClick();
+    auto alert = app->alertRemoveItem();
+    ASSERT_NE(alert, nullptr);
+    alert->checkBox()->setState(NSControlStateValueOn);
+    ASSERT_TRUE(alert->pressButtonForTesting("Delete"));
+    EXPECT_EQ(host->alertView(), nullptr);
+    EXPECT_FALSE(Main::asksBeforeRemoving());
+    EXPECT_EQ(count("RemoveVideoFilter 3 1000001"), 0);
+    c.block(false);
+  }
 }
 }  // namespace

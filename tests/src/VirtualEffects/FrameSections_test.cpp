@@ -183,11 +183,12 @@ TEST_P(FrameSectionsTest, VideoAndAppearanceSectionsHoldOneTileEach) {
   EXPECT_EQ(appearance->sizeForItemAtIndexPath({0, 0}), (NSSize{400, mgr().calculateVideoSettingHeight()}));
   EXPECT_GT(mgr().calculateVideoSettingHeight(), 0);
 
-  auto tile = std::dynamic_pointer_cast<VLVECollectionViewAppearanceItem>(
-      appearance->itemForRepresentedObjectAtIndexPath({0, 0}));
-  ASSERT_NE(tile, nullptr);
-  EXPECT_EQ(tile->scene(), 2);
-  EXPECT_EQ(isMain(), std::dynamic_pointer_cast<VLSTVirtualEffectsCollectionViewAppearanceItem>(tile) != nullptr);
+  auto item = appearance->itemForRepresentedObjectAtIndexPath({0, 0});
+  auto mainTile = std::dynamic_pointer_cast<VLSTVirtualEffectsCollectionViewAppearanceItem>(item);
+  auto meetingTile = std::dynamic_pointer_cast<VLVECollectionViewAppearanceItem>(item);
+  ASSERT_EQ(isMain(), mainTile != nullptr);
+  ASSERT_EQ(!isMain(), meetingTile != nullptr);
+  EXPECT_EQ(isMain() ? mainTile->scene() : meetingTile->scene(), 2);
   auto title = std::dynamic_pointer_cast<VLContentSupplementaryView>(
       appearance->viewForSupplementaryElementOfKind(NSCollectionElementKindSectionHeader, {0, 0}));
   ASSERT_NE(title, nullptr);

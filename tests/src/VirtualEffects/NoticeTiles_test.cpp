@@ -11,9 +11,10 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "Starling/VLConstraintMaker.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
-#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
-#include "VirtualEffects/View/VLVECollectionViewUnloginAvatarItem.h"
-#include "support/VeltModuleTest.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewUnloginAvatarItem.h"
+#include "ps/Controls.h"
+#include "EffectsFixture.h"
 
 namespace {
 
@@ -31,8 +32,31 @@ class KeyView : public NSView {
   std::vector<std::uint16_t> keys;
 };
 
+// Each copy's tiles and where its web-settings link asks.
+struct Meeting {
+  using Card = VLVECollectionViewUnloginAvatarItem;
+  using Web = VLVECollectionNavigateToWebSettingItem;
+  static constexpr const char* kCardId = "VLVECollectionViewUnloginAvatarItem";
+  static constexpr const char* kWebId = "VLVECollectionNavigateToWebSettingItem";
+  static constexpr const char* kAsked = "OpenAccountWebPage 5";
+  static void setUp() {}
+  static void webBackend(bool present) { egret_controls::setInterfacePresent("IBskConfAPI", present); }
+  static std::vector<std::string> asked() { return egret_controls::calls(); }
+};
+struct Main {
+  using Card = VLSTVirtualEffectsCollectionViewUnloginAvatarItem;
+  using Web = VLSTVirtualEffectsCollectionNavigateToWebSettingItem;
+  static constexpr const char* kCardId = "VLSTVirtualEffectsCollectionViewUnloginAvatarItem";
+  static constexpr const char* kWebId = "VLSTVirtualEffectsCollectionNavigateToWebSettingItem";
+  static constexpr const char* kAsked = "OpenWebPage 4";
+  static void setUp() {}
+  static void webBackend(bool present) { ps_controls::setInterfaceAvailable("IPSWebAgentAPI", present); }
+  static std::vector<std::string> asked() { return ps_controls::events(); }
+};
+
 // A tile's view in a view of a window, both of which keep the keys they get.
-class NoticeTileTest : public VeltModuleTest {
+template <class Copy>
+class NoticeTileTest : public EffectsCopyTest<Copy> {
  protected:
   void show(const std::shared_ptr<NSView>& tileView, NSSize size) {
     window->setContentView(holder);
@@ -44,34 +68,43 @@ class NoticeTileTest : public VeltModuleTest {
   std::shared_ptr<KeyView> holder = std::make_shared<KeyView>(NSRect{{0, 0}, {600, 400}});
 };
 
-TEST_F(NoticeTileTest, TheSignedOutCardHangsItsTextBesideTheRabbitAndLinksToTheArticle) {
-  auto card = std::make_shared<VLVECollectionViewUnloginAvatarItem>();
+using Copies = ::testing::Types<Main, Meeting>;
+TYPED_TEST_SUITE(NoticeTileTest, Copies, CopyNames<Main>);
+
+TYPED_TEST(NoticeTileTest, TheSignedOutCardHangsItsTextBesideTheRabbitAndLinksToTheArticle) {
+  auto card = std::make_shared<typename TypeParam::Card>();
   card->loadViewIfNeeded();
-  show(card->view(), {500, 128});
-  EXPECT_EQ(card->view()->accessibilityIdentifier(), "VLVECollectionViewUnloginAvatarItem");
-  EXPECT_EQ(card->backgroundView()->frame(), (NSRect{{0, 0}, {500, 128}}));
-  EXPECT_EQ(card->rabbitImageView()->frame(), (NSRect{{0, 0}, {200, 128}}));
-  EXPECT_EQ(card->gatedAvatarLabel()->frame().origin, (NSPoint{200, 25}));
+  EXPECT_EQ(card->view()->accessibilityIdentifier(), TypeParam::kCardId);
+  // The column starts at 0.4 of any width; Learn more sits under the gap
+  // the hidden Sign in keeps.
+  for (double width : {500.0, 720.0}) {
+    SCOPED_TRACE(width);
+    this->show(card->view(), {width, 128});
+    const double left = 0.4 * width;
+    EXPECT_EQ(card->backgroundView()->frame(), (NSRect{{0, 0}, {width, 128}}));
+    EXPECT_EQ(card->rabbitImageView()->frame(), (NSRect{{0, 0}, {left, 128}}));
+    EXPECT_EQ(card->gatedAvatarLabel()->frame().origin, (NSPoint{left, 25}));
+    const auto text = card->gatedAvatarTextLabel()->frame();
+    EXPECT_EQ(text.origin.x, left);
+    EXPECT_EQ(text.maxX(), width - 16);
+    EXPECT_EQ(text.origin.y, card->gatedAvatarLabel()->frame().maxY() + 8);
+    const auto signIn = card->signInButton()->frame();
+    EXPECT_TRUE(card->signInButton()->isHidden());
+    EXPECT_EQ(signIn.origin, (NSPoint{left, text.maxY() + 8}));
+    EXPECT_GE(signIn.size.width, 78);
+    EXPECT_GT(signIn.size.height, 0);
+    EXPECT_EQ(card->learnMoreButton()->frame().origin, (NSPoint{left, signIn.maxY() + 8}));
+  }
   EXPECT_EQ(card->gatedAvatarLabel()->font(), NSFont::boldSystemFontOfSize(16));
-  const auto text = card->gatedAvatarTextLabel()->frame();
-  EXPECT_EQ(text.origin.x, 200);
-  EXPECT_EQ(text.maxX(), 500 - 16);
-  EXPECT_EQ(text.origin.y, card->gatedAvatarLabel()->frame().maxY() + 8);
   EXPECT_TRUE(card->gatedAvatarTextLabel()->font().light);
-  // Learn more sits under the gap the hidden Sign in keeps.
-  const auto signIn = card->signInButton()->frame();
-  EXPECT_TRUE(card->signInButton()->isHidden());
-  EXPECT_EQ(signIn.origin, (NSPoint{200, text.maxY() + 8}));
-  EXPECT_GE(signIn.size.width, 78);
-  EXPECT_EQ(card->learnMoreButton()->frame().origin, (NSPoint{200, signIn.maxY() + 8}));
   EXPECT_EQ(card->learnMoreButton()->colorStyle(), 4);
   EXPECT_EQ(card->learnMoreButton()->vlAccessibilityRoleDescription(), "link");
   EXPECT_EQ(*card->backgroundView()->vlBackgroundColor(), NSColor::withHex(0xF7F9FA, 0x444B53));
 
   card->keyDown(NSEvent::keyDown(49));
   card->keyDown(NSEvent::keyDown(125));
-  EXPECT_EQ(window->keys, (std::vector<std::uint16_t>{49}));
-  EXPECT_EQ(holder->keys, (std::vector<std::uint16_t>{125}));
+  EXPECT_EQ(this->window->keys, (std::vector<std::uint16_t>{49}));
+  EXPECT_EQ(this->holder->keys, (std::vector<std::uint16_t>{125}));
 
   NSWorkspace::sharedWorkspace().clearRecordsForTesting();
   card->learnMoreButton()->performClick();  // no support site: nothing opens
@@ -85,10 +118,11 @@ TEST_F(NoticeTileTest, TheSignedOutCardHangsItsTextBesideTheRabbitAndLinksToTheA
             (std::vector<std::string>{site + "/hc/en-us/articles/4642184011917-Using-Avatars-in-meetings-and-webinars"}));
 }
 
-TEST_F(NoticeTileTest, TheWebSettingsTileNamesTheFeatureAndAsksTheConferenceForItsSettings) {
-  auto tile = std::make_shared<VLVECollectionNavigateToWebSettingItem>();
+TYPED_TEST(NoticeTileTest, TheWebSettingsTileNamesTheFeatureAndAsksTheBackendForItsSettings) {
+  auto tile = std::make_shared<typename TypeParam::Web>();
   EXPECT_EQ(tile->text(), "");
   tile->loadViewIfNeeded();
+  EXPECT_EQ(tile->view()->accessibilityIdentifier(), TypeParam::kWebId);
   EXPECT_EQ(tile->text(), "LN_VBDisabled_259492");  // never set: backgrounds
   struct Case {
     std::int64_t type;
@@ -105,7 +139,7 @@ TEST_F(NoticeTileTest, TheWebSettingsTileNamesTheFeatureAndAsksTheConferenceForI
   tile->setItemType(0);
   EXPECT_EQ(tile->text(), "kept");
 
-  show(tile->view(), {500, 150});
+  this->show(tile->view(), {500, 150});
   const auto title = tile->titleLabel()->frame();
   EXPECT_EQ(title.maxY(), 75);
   EXPECT_EQ(title.size.width, 500);
@@ -126,19 +160,26 @@ TEST_F(NoticeTileTest, TheWebSettingsTileNamesTheFeatureAndAsksTheConferenceForI
   auto observer = std::make_shared<int>();
   NSNotificationCenter::defaultCenter().addObserver(observer.get(), "Noti_Open_Browser", nullptr,
                                                     [&](const NSNotification&) { ++notes; });
-  egret_controls::setInterfacePresent("IBskConfAPI", false);
+  auto asks = [] {
+    int n = 0;
+    for (const auto& call : TypeParam::asked()) n += call == TypeParam::kAsked;
+    return n;
+  };
+  TypeParam::webBackend(false);
   tile->gotoSettingButton()->performClick();
   EXPECT_EQ(notes, 0);
-  egret_controls::setInterfacePresent("IBskConfAPI", true);
+  EXPECT_EQ(asks(), 0);
+  TypeParam::webBackend(true);
   tile->gotoSettingButton()->performClick();
   EXPECT_EQ(notes, 1);
-  EXPECT_EQ(egret_controls::calls().back(), "OpenAccountWebPage 5");
+  EXPECT_EQ(asks(), 1);
+  EXPECT_EQ(TypeParam::asked().back(), TypeParam::kAsked);
   NSNotificationCenter::defaultCenter().removeObserver(observer.get(), "Noti_Open_Browser");
 
   tile->keyDown(NSEvent::keyDown(49));
   tile->keyDown(NSEvent::keyDown(36));
-  EXPECT_EQ(window->keys, (std::vector<std::uint16_t>{49}));
-  EXPECT_EQ(holder->keys, (std::vector<std::uint16_t>{36}));
+  EXPECT_EQ(this->window->keys, (std::vector<std::uint16_t>{49}));
+  EXPECT_EQ(this->holder->keys, (std::vector<std::uint16_t>{36}));
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ struct Camera {
 // The meeting's copy: the conference video interface of the current session.
 struct MeetingCopy {
   using Tile = VLVECollectionViewNewVideoItem;
-  static constexpr bool kMain = false;
   static void setUp() {
     egret_controls::setMeetingPresent(true);
     egret_controls::setConfUIPresent(true);
@@ -63,7 +62,6 @@ struct MeetingCopy {
 // The main process's copy: the settings service of scene 1.
 struct MainCopy {
   using Tile = VLSTVirtualEffectsCollectionViewNewVideoItem;
-  static constexpr bool kMain = true;
   // The manager hears the meetings' values from when it is made.
   static void setUp() { VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>(); }
   static void setCameras(const std::vector<Camera>& cameras) {

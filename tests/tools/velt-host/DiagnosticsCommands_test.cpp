@@ -36,3 +36,50 @@ TEST(VeltHostDiagnosticsTest, SettingWindowRequestsAndEngine) {
   };
   for (const char* fragment : expected) EXPECT_NE(run.output.find(fragment), std::string::npos) << fragment;
 }
+
+// The window opens before the components package is on disk: no page. The
+// package's download then installs it, and its finish rebuilds the open
+// page from it; a finish of a package already newest changes nothing.
+TEST(VeltHostDiagnosticsTest, ComponentDownloadLoadsThePage) {
+  ScratchFolder dir;
+  ComponentServer server;
+  auto build = dir / "build";
+  writeBundleVersion(build / "VComponents.bundle/Contents/Info.plist", "2.0");
+  writeFile(build / "vDiagnostic.bundle/Contents/Resources/dist/index.html", "<html></html>");
+  auto keys = VLCodeSignature::generateKeyPair();
+  ASSERT_TRUE(keys);
+  for (const char* bundle : {"VComponents.bundle", "vDiagnostic.bundle"})
+    ASSERT_TRUE(VLCodeSignature::signBundle(build / bundle, keys->privateKeyPem));
+  writeFile(dir / "key.pem", keys->publicKeyPem);
+  serveZipOf(server, "/product-15.zip", build);
+  auto support = dir / "support";
+  auto folder = (support / "Plugins/Frameworks").string();
+  auto page = "file://" + folder + "/vDiagnostic.bundle/Contents/Resources/dist/index.html";
+  VeltHostRun run = runVeltHostScript(applicationSupportLine(support) + signingKeyLine(dir / "key.pem") +
+                                      componentServerLine(server) +
+                                      afterStartUp("offer-version 15 2.0\n"
+                                                   "diagnostics on\n"
+                                                   "diagnostics-open\n"
+                                                   "download 3\n"
+                                                   "diagnostics\n"
+                                                   "web-nav finish " + page + "\n"
+                                                   "download-finished 3 1 2\n"
+                                                   "web-pages\n"
+                                                   "download-finished 3 1 0\n"
+                                                   "web-pages\n"));
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  expectInOrder(run.output, {"> diagnostics-open\n  diagnostics on, engine ready, component installed yes, "
+                             "components folder (none)\n",
+                             "  page (none)\n",
+                             "> download 3\n",
+                             "  finished: result 1 reason 0\n",
+                             "Notification diagnostic bundle installed",
+                             "> diagnostics\n  diagnostics on, engine ready, component installed yes, components folder " +
+                                 folder + "\n",
+                             "  page " + page + "\n",
+                             "> download-finished 3 1 2\n> web-pages\n  web view 1: type 0, module 26, \"\"\n    url " +
+                                 page + ", idle",
+                             "> download-finished 3 1 0\n",
+                             "> web-pages\n  web view 1: type 0, module 26, \"\"\n    url " + page + ", loading"});
+}

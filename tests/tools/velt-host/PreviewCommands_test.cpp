@@ -121,8 +121,8 @@ TEST(VeltHostPreviewTest, TheMainProcessPicksTheGreenScreenFromTheServicesPictur
   EXPECT_FALSE(clean);  // the unknown camera
   // The image stays, keyed by the colour picked.
   auto written = "  service told: SetVBConfig 1 1 \"" + beach + "\" 0 40 200 70 255\n";
-  expectInOrder(output, {"> preview\n", "  service told: CreateVideoWindowRender 1\n",
-                         "  service told: StartPreview 1 1 14 \"\" 0 0\n  preview previewing, frame (", ", render bound\n",
+  // The page's own preview, started as the window showed, at the page's top.
+  expectInOrder(output, {"> preview\n", "  preview previewing, frame (0.0, 0.0, 448.0, 252.0), render bound\n",
                          "  rotation 0 degrees of camera \"built-in-camera\"",
                          "> preview-click rotate\n  service told: ApplyRotationAction built-in-camera 1\n",
                          "  service told: SetVideoCameraRotationAction \"built-in-camera\" 1\n",

@@ -110,3 +110,56 @@ TEST(VeltHostRealisticAvatarTest, TheMeetingFacadeAnswersWhatItsServiceHolds) {
                          "  video model download refused\n", "downloadVideoModel accepted:0\n",
                          "  video model download accepted\n", "downloadVideoModel accepted:1\n"});
 }
+
+// The tip and the outfit strip of each process, as the steps will use them:
+// the tip's two forms and its announcements, the strip's entries with their
+// thumbnails, a preview downloaded on demand, failed and asked again.
+TEST(VeltHostRealisticAvatarTest, TipAndOutfitStripInBothProcesses) {
+  ScratchFolder dir;
+  ASSERT_TRUE(dir.made());
+  auto thumbnail = (dir / "blazer.png").string();
+  ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 90)}, thumbnail));
+  nlohmann::json seed = {{"garments",
+                          {{{"type", 7}, {"index", 1}, {"name", "Blazer"}, {"thumbnail", thumbnail}},
+                           {{"type", 7}, {"index", 2}, {"name", "Hoodie"}, {"thumbnail", (dir / "gone.png").string()},
+                            {"previewPath", (dir / "hoodie-preview.png").string()}}}}};
+  std::ofstream(dir / "seed.json") << seed.dump();
+  const std::string script = "ra-host seed " + (dir / "seed.json").string() +
+                             "\n"
+                             "ra-tip show setting_realistic_avatar_check_mark Photo taken\n"
+                             "ra-tip show - Turn left\n"
+                             "ra-tip show - nil\n"
+                             "ra-tip hide\n"
+                             "ra-tip update setting_realistic_avatar_check_mark\n"
+                             "ra-outfits\n"
+                             "ra-outfits download 3\n"
+                             "ra-host preview 7 2 fail\n"
+                             "ra-outfits refresh 3\n"
+                             "ra-outfits download 3\n"
+                             "ra-host preview 7 2 ok\n"
+                             "ra-outfits refresh 3\n";
+  for (bool meeting : {false, true}) {
+    bool clean = false;
+    auto output = meeting ? runMeetingScript(script, clean) : runScript(script, clean);
+    SCOPED_TRACE(output);
+    EXPECT_TRUE(clean);
+    const std::string tip = meeting ? "VLRAImageLabelView" : "VLSTRealisticAvatarImageLabelView";
+    expectInOrder(
+        output,
+        {"> ra-tip show setting_realistic_avatar_check_mark Photo taken\n  " + tip +
+             " shown, icon setting_realistic_avatar_check_mark, \"Photo taken\"",
+         "> ra-tip show - Turn left\n  " + tip + " shown, text only, \"Turn left\"",
+         "announcements asked: \"Photo taken\" after 1.0 s; \"Turn left\" after 1.0 s;\n",
+         "> ra-tip show - nil\n  " + tip + " shown, text only, \"Turn left\"",
+         "> ra-tip hide\n  " + tip + " hidden, text only, \"Turn left\"",
+         "> ra-tip update setting_realistic_avatar_check_mark\n  " + tip + " shown, icon",
+         "> ra-outfits\n", "    \"Use Photo\" thumbnail plate (image), preview absent, selected (frame 2.0), caption;",
+         "    \"Blazer\" thumbnail blazer.png (image), preview absent; VoiceOver \"Blazer, 2 of 3\"\n",
+         "    \"Hoodie\" thumbnail placeholder (placeholder), preview absent; VoiceOver \"Hoodie, 3 of 3\"\n",
+         "> ra-outfits download 3\n", "    \"Hoodie\" thumbnail placeholder (placeholder), preview downloading, veil, spinner;",
+         "> ra-outfits refresh 3\n", "    \"Hoodie\" thumbnail placeholder (placeholder), preview absent;",
+         "> ra-outfits download 3\n", "preview downloading, veil, spinner;", "> ra-outfits refresh 3\n",
+         "    \"Hoodie\" thumbnail placeholder (placeholder), preview ready hoodie-preview.png;"});
+    EXPECT_EQ(printedWithoutCommands(output).find(dir.path().string()), std::string::npos);
+  }
+}

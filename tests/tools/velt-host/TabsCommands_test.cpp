@@ -111,7 +111,7 @@ TEST(VeltHostTabsTest, TheVideoPagesTreeSaysWhichSectionAndHitItShows) {
       "search mirror\npick 1\nadvance 0.1\ntree\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
-  const std::string page = "VLVirtualEffectsView (0, 0, 480, 628) ";
+  const std::string page = "VLSTVirtualEffectsView (0, 0, 480, 628) ";
   expectInOrder(run.output, {"> show 3\n", page + "section=none hit=none\n",
                              "> show-type 7\n", page + "section=\"Backgrounds\" hit=none\n",
                              // The Mirror check box's tile is not built yet: the tab, no frame.

@@ -113,4 +113,41 @@ TEST(VeltHostVideoTabTest, AGovernmentAccountGetsTheGovernmentSite) {
   expectIn(output, "links to \"https://veltus.example/gov/support\"\n");
 }
 
+// The settings service sets and enforces the main process's camera
+// appearance; the user works the tile over it, and an enforced row
+// refuses the hand until the service frees it and the tile reads again.
+TEST(VeltHostVideoTabTest, TheMainAppearanceTileFollowsTheService) {
+  bool clean = false;
+  auto output = runScript(afterStartUp("effects-window show\n"
+                                       "service-set touch-up 1\n"
+                                       "service-set touch-up-level 30\n"
+                                       "appearance-tile\n"
+                                       "appearance-slider touch-up 70\n"
+                                       "appearance-toggle low-light\n"
+                                       "service-lock touch-up on\n"
+                                       "appearance-tile\n"
+                                       "appearance-toggle touch-up\n"
+                                       "service-lock touch-up off\n"
+                                       "appearance-toggle touch-up\n"
+                                       "appearance-tile\n"
+                                       "appearance-toggle touch-up\n"
+                                       "service-set sharpness 1\n"),
+                          clean);
+  SCOPED_TRACE(output);
+  EXPECT_FALSE(clean);  // the enforced row and the unknown setting
+  expectInOrder(output, {"> appearance-tile\n  Appearance tile:\n    touch-up: on yes, enabled yes",
+                         "      slider 30, enabled yes\n", "    stacked 176.0 high, the manager asks 176.0\n",
+                         "> appearance-slider touch-up 70\n", "      slider 70, enabled yes\n",
+                         "> appearance-toggle low-light\n", "    low-light: on yes, enabled yes",
+                         "      mode \"Manual\", enabled yes", "    stacked 258.0 high, the manager asks 258.0\n",
+                         "> appearance-tile\n", "    touch-up: on yes, enabled no", "      slider 70, enabled no\n",
+                         "> appearance-toggle touch-up\n  the row's toggle cannot be flipped\n",
+                         // Freed, it stays greyed until the tile reads the service again.
+                         "> service-lock touch-up off\n> appearance-toggle touch-up\n  the row's toggle cannot",
+                         "> appearance-tile\n", "    touch-up: on yes, enabled yes",
+                         "> appearance-toggle touch-up\n", "    touch-up: on no, enabled yes",
+                         "    stacked 218.0 high, the manager asks 218.0\n",
+                         "> service-set sharpness 1\n  no such setting; one of:"});
+}
+
 }  // namespace

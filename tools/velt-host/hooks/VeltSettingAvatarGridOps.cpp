@@ -155,7 +155,7 @@ nlohmann::json describe(typename Copy::View& view) {
 }
 
 template <class Copy>
-nlohmann::json show(const std::shared_ptr<NSWindow>& window, const nlohmann::json& request) {
+std::vector<std::shared_ptr<typename Copy::Model>> items(const nlohmann::json& request) {
   auto kind = request.value("kind", std::string("elements"));
   auto category = request.value("category", 0);
   auto records = Copy::list(kind, category);
@@ -177,6 +177,12 @@ nlohmann::json show(const std::shared_ptr<NSWindow>& window, const nlohmann::jso
     if (records[i]->name().empty()) records[i]->setName(title + " " + std::to_string(i + 1));
   }
   std::erase(records, nullptr);
+  return records;
+}
+
+template <class Copy>
+nlohmann::json show(const std::shared_ptr<NSWindow>& window, const nlohmann::json& request) {
+  auto records = items<Copy>(request);
   auto content = window->contentView();
   auto grid = findGrid<typename Copy::View>(content);
   if (!grid) {
@@ -225,15 +231,25 @@ nlohmann::json act(const std::shared_ptr<NSWindow>& window, const nlohmann::json
 }
 
 // The open editor's window and which copy it is.
+// The page's window too when asked (a click or the pointer), which fills its
+// grid through its own editor.
 template <class F>
-nlohmann::json withEditor(VLVirtualEffectsMgrCore& m, F&& work) {
+nlohmann::json withEditor(VLVirtualEffectsMgrCore& m, F&& work, bool pageWindow = false) {
   return VeltSettingWithShownEffectsSection(
       m, [](auto& page) { return page.humanAvatarSection(); },
       [&](auto&, auto& section) -> nlohmann::json {
         const auto& editor = section.humanAvatarMgrIfAny();
+        using Mgr = std::decay_t<decltype(*editor)>;
+        constexpr bool kMain = std::is_base_of_v<VLHumanAvatarMgrBase<VLSTHumanAvatarTraits>, Mgr>;
+        // The editor page's own window when it is open (VeltSettingAvatarWindowOps.cpp).
+        if (auto page = pageWindow ? VeltSettingAvatarEditorPageWindow(kMain) : nullptr) {
+          if constexpr (kMain)
+            return work(MainGrid{}, page);
+          else
+            return work(MeetingGrid{}, page);
+        }
         if (!editor || !editor->isHumanAvatarWindowShowing() || !editor->window())
           return {{"error", "no avatar editor open"}};
-        using Mgr = std::decay_t<decltype(*editor)>;
         if constexpr (std::is_base_of_v<VLHumanAvatarMgrBase<VLSTHumanAvatarTraits>, Mgr>)
           return work(MainGrid{}, editor->window());
         else
@@ -250,15 +266,29 @@ const bool kGridOps =
                                  }) &&
     VeltSettingRegisterEffectsOp("avatars-editor-pick",
                                  [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-                                   return withEditor(m, [&](auto copy, const auto& window) {
-                                     return act<decltype(copy)>(window, request, true);
-                                   });
+                                   return withEditor(
+                                       m,
+                                       [&](auto copy, const auto& window) {
+                                         return act<decltype(copy)>(window, request, true);
+                                       },
+                                       true);
                                  }) &&
     VeltSettingRegisterEffectsOp("avatars-editor-hover", [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-      return withEditor(m, [&](auto copy, const auto& window) { return act<decltype(copy)>(window, request, false); });
+      return withEditor(
+          m, [&](auto copy, const auto& window) { return act<decltype(copy)>(window, request, false); }, true);
     });
 
 }  // namespace
+
+template <class Model>
+std::vector<std::shared_ptr<Model>> VeltSettingAvatarGridItems(const nlohmann::json& request) {
+  if constexpr (std::is_same_v<Model, VLSTHumanAvatarElementModel>)
+    return items<MainGrid>(request);
+  else
+    return items<MeetingGrid>(request);
+}
+template std::vector<std::shared_ptr<VLHumanAvatarElementModel>> VeltSettingAvatarGridItems(const nlohmann::json&);
+template std::vector<std::shared_ptr<VLSTHumanAvatarElementModel>> VeltSettingAvatarGridItems(const nlohmann::json&);
 
 nlohmann::json VeltSettingDescribeAvatarGrid(const std::shared_ptr<NSWindow>& window) {
   auto content = window ? window->contentView() : nullptr;

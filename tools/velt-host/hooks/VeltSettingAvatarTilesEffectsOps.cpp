@@ -4,7 +4,7 @@
 // menu; "avatar-alert" (button) answers the delete confirmation last shown;
 // "avatar-notices" answers the signed-out card and the web-settings tile;
 // "web-settings" and "learn-more" click their links and answer what the
-// host was asked; "avatar-mask" answers the scene-3 page's mask and
+// host was asked (and the browser notes posted); "avatar-mask" answers the scene-3 page's mask and
 // "avatar-mask-key" (code, flags) whether a key gets past it;
 // "avatar-editor-open" opens the editor over the scene-3 page.
 #include <memory>
@@ -15,9 +15,11 @@
 #include "AppKit/NSWorkspace.h"
 #include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
+#include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
 #include "Starling/Controls.h"
 #include "VeltSettingEffectsHook.h"
+#include "ps/Controls.h"
 #include "VeltSettingEffectsSectionOps.h"
 #include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
 #include "VirtualEffects/View/VLVECollectionViewUnloginAvatarItem.h"
@@ -166,11 +168,21 @@ const bool kAvatarTileOps =
                                                    : nullptr;
                                    if (!web) return {{"error", "no web-settings tile on screen"}};
                                    egret_controls::clearCalls();
+                                   ps_controls::clearEvents();
+                                   int notes = 0;
+                                   auto observer = std::make_shared<int>();
+                                   auto& centre = NSNotificationCenter::defaultCenter();
+                                   centre.addObserver(observer.get(), VLVECollectionNavigateToWebSettingItem::kOpenBrowserNote,
+                                                      nullptr, [&notes](const NSNotification&) { ++notes; });
                                    web->gotoSettingButton()->performClick();
+                                   centre.removeObserver(observer.get(), VLVECollectionNavigateToWebSettingItem::kOpenBrowserNote);
+                                   // The meeting asks its conference, the main process the service.
                                    nlohmann::json asked = nlohmann::json::array();
                                    for (const auto& call : egret_controls::calls())
                                      if (call.rfind("OpenAccountWebPage", 0) == 0) asked.push_back(call);
-                                   return {{"asked", asked}};
+                                   for (const auto& call : ps_controls::events())
+                                     if (call.rfind("OpenWebPage", 0) == 0) asked.push_back(call);
+                                   return {{"asked", asked}, {"notes", notes}};
                                  }) &&
     VeltSettingRegisterEffectsOp("learn-more",
                                  [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) -> nlohmann::json {

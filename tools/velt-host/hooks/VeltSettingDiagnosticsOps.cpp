@@ -29,7 +29,8 @@ nlohmann::json describe(const nlohmann::json&) {
           {"alreadyCertTestAction", m->alreadyCertTestAction()},
           {"startDiagnoseMeeting", m->startDiagnoseMeeting()},
           {"trustAnyway", m->trustAnyway()},
-          {"isShowCertViewerHandle", m->isShowCertViewerHandle()}};
+          {"isShowCertViewerHandle", m->isShowCertViewerHandle()},
+          {"components", VLNetworkDiagnosticAdapter::diagnosticComponetsPath().value_or("")}};
 }
 
 nlohmann::json open(const nlohmann::json& request) {

@@ -167,6 +167,7 @@ nlohmann::json describe(VLVirtualEffectsPage& page) {
   VLDownloadDialogueType prompt = 0;
   bool offers = page.needDownloadPinhole(prompt);
   return {{"scene", page.scene()},
+          {"copy", page.className()},
           {"sections", sections},
           {"createRequests", page.createBackgroundRequestCount()},
           {"componentPrompt", offers ? nlohmann::json(prompt) : nlohmann::json()}};

@@ -1,9 +1,7 @@
 // The camera preview of the Background & Effects page and the camera switch,
 // as operations of the effects hook: {"op": "preview"} answers the preview
-// of this process on the stand-alone window's page (the meeting page's
-// own; in the main process, whose page does not embed one yet, one placed
-// at its top on first use, as the page will place it; with "peek" it is
-// only answered when already placed); "preview-click" (control "rotate" or
+// of this process on the stand-alone window's page (the page's own, in
+// either process); "preview-click" (control "rotate" or
 // "color") clicks a button of it; "preview-mouse" (x, y in the preview,
 // "move") presses the mouse there, or only moves the pointer;
 // "camera-switch" (id, name) switches the camera as the Video tile does.
@@ -43,19 +41,9 @@
 
 namespace {
 
-// The page's preview is 0.5625 of its width high.
-constexpr double kPreviewAspect = 0.5625;
-
+// The preview on the window's page, in either process the page's own.
 template <class Controller>
-std::shared_ptr<Controller>& previewSlot() {
-  static auto* preview = new std::shared_ptr<Controller>();
-  return *preview;
-}
-
-// The preview on the window's page: the meeting page's own; the main page's
-// placed there on first use (unless peeking).
-template <class Controller>
-std::shared_ptr<Controller> shownPreview(VLVirtualEffectsMgrCore& manager, bool peek, std::string& error) {
+std::shared_ptr<Controller> shownPreview(VLVirtualEffectsMgrCore& manager, std::string& error) {
   auto window = manager.virtualEffectsWindow();
   auto page = window ? window->virtualEffectsViewController() : nullptr;
   if (!page || !window->isVisible()) {
@@ -64,30 +52,9 @@ std::shared_ptr<Controller> shownPreview(VLVirtualEffectsMgrCore& manager, bool 
   }
   // Frames and points are the constraints' once laid out, as on screen.
   vl_layoutConstraints(window->contentView());
-  if constexpr (std::is_same_v<Controller, VLVEVideoPreviewController>) {
-    (void)peek;
-    auto preview = std::dynamic_pointer_cast<VLVEVideoPreviewController>(page->videoPreviewController());
-    if (!preview) error = "no preview on screen";
-    return preview;
-  } else {
-    auto& preview = previewSlot<Controller>();
-    auto host = page->view();
-    if (peek && (!preview || preview->view()->superview() != host)) {
-      error = "no preview on screen";
-      return nullptr;
-    }
-    if (!preview) preview = std::make_shared<Controller>();
-    auto root = preview->view();
-    if (root->superview() != host) {
-      auto width = host->bounds().size.width;
-      auto height = width * kPreviewAspect;
-      preview->viewAppear([&] {
-        root->setFrame({{0, host->bounds().size.height - height}, {width, height}});
-        host->addSubview(root);
-      });
-    }
-    return preview;
-  }
+  auto preview = std::dynamic_pointer_cast<Controller>(page->videoPreviewController());
+  if (!preview) error = "no preview on screen";
+  return preview;
 }
 
 std::string hex(const std::optional<NSColor>& colour) {
@@ -154,7 +121,7 @@ nlohmann::json describe(Controller& preview) {
 template <class Controller>
 nlohmann::json previewOpOf(VLVirtualEffectsMgrCore& manager, const nlohmann::json& request) {
   std::string error;
-  auto preview = shownPreview<Controller>(manager, request.value("peek", false), error);
+  auto preview = shownPreview<Controller>(manager, error);
   if (!preview) return {{"error", error}};
   auto op = request.value("op", std::string());
   if (op == "preview-click") {

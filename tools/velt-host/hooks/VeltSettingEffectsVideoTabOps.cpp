@@ -1,6 +1,6 @@
 // The effects hook's operations on the Video tab's tiles, whichever process
 // the page on screen serves. {"op": "appearance-tile"} brings the Appearance
-// tile on screen (it reads the meeting then) and answers its rows, sliders,
+// tile on screen (it reads its process's settings then) and answers its rows, sliders,
 // pop-up and heights; "appearance-toggle" (row), "appearance-slider" (row,
 // value) and "appearance-mode" (mode auto|manual) act as the user and answer
 // the tile as it then shows, without reading again. {"op": "video-tile"}
@@ -9,6 +9,7 @@
 // act as the user.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,6 @@
 
 namespace {
 
-using Appearance = VLVECollectionViewAppearanceItem;
 // A tile laid out at the collection view's width, or this when it has none yet.
 constexpr double kFallbackWidth = 600;
 
@@ -79,6 +79,7 @@ nlohmann::json describeSlider(PVLSliderView& slider) {
   return {{"shown", !slider.isHidden()}, {"enabled", slider.isEnabled()}, {"value", slider.intValue()}};
 }
 
+template <class Appearance>
 nlohmann::json describeAppearance(VLVirtualEffectsMgrCore& m, Appearance& tile) {
   double wanted = m.calculateVideoSettingHeight();
   layOut(tile, wanted);
@@ -102,6 +103,7 @@ nlohmann::json describeAppearance(VLVirtualEffectsMgrCore& m, Appearance& tile) 
           {"manager", wanted}};
 }
 
+template <class Appearance>
 std::shared_ptr<VLVEVideoSettingItem> appearanceRow(Appearance& tile, const std::string& name) {
   if (name == "touch-up") return tile.touchUpItem();
   if (name == "low-light") return tile.lightAdaptionItem();
@@ -111,6 +113,7 @@ std::shared_ptr<VLVEVideoSettingItem> appearanceRow(Appearance& tile, const std:
   return nullptr;
 }
 
+template <class Appearance>
 std::shared_ptr<PVLSliderView> appearanceSlider(Appearance& tile, const std::string& name) {
   if (name == "touch-up") return tile.touchUpSlider();
   if (name == "low-light") return tile.lightAdaptionSlider();
@@ -119,24 +122,31 @@ std::shared_ptr<PVLSliderView> appearanceSlider(Appearance& tile, const std::str
 }
 
 // Runs the user's act on the tile on screen, then answers the tile.
-template <class Act>
-nlohmann::json withAppearance(VLVirtualEffectsMgrCore& m, Act&& act) {
+template <class Appearance, class Act>
+std::optional<nlohmann::json> withAppearanceOf(VLVirtualEffectsMgrCore& m, Act& act) {
   auto tile = shownTile<Appearance>(m, "Appearance");
-  if (!tile) return {{"error", "no Appearance tile on screen"}};
-  if (auto refused = act(*tile); !refused.empty()) return {{"error", refused}};
+  if (!tile) return std::nullopt;
+  if (auto refused = act(*tile); !refused.empty()) return nlohmann::json{{"error", refused}};
   settle();
   return describeAppearance(m, *tile);
 }
+// The main process's copy or the meeting's, whichever the page shows.
+template <class Act>
+nlohmann::json withAppearance(VLVirtualEffectsMgrCore& m, Act&& act) {
+  if (auto answer = withAppearanceOf<VLSTVirtualEffectsCollectionViewAppearanceItem>(m, act)) return *answer;
+  if (auto answer = withAppearanceOf<VLVECollectionViewAppearanceItem>(m, act)) return *answer;
+  return {{"error", "no Appearance tile on screen"}};
+}
 
 nlohmann::json appearanceTile(VLVirtualEffectsMgrCore& m, const nlohmann::json&) {
-  return withAppearance(m, [](Appearance& tile) {
+  return withAppearance(m, [](auto& tile) {
     tile.viewWillAppear();
     return std::string();
   });
 }
 
 nlohmann::json appearanceToggle(VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-  return withAppearance(m, [&](Appearance& tile) -> std::string {
+  return withAppearance(m, [&](auto& tile) -> std::string {
     auto row = appearanceRow(tile, request.value("row", std::string()));
     if (!row) return "no such row";
     if (row->isHidden() || !row->toggleView()->isEnabled()) return "the row's toggle cannot be flipped";
@@ -146,7 +156,7 @@ nlohmann::json appearanceToggle(VLVirtualEffectsMgrCore& m, const nlohmann::json
 }
 
 nlohmann::json appearanceSlide(VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-  return withAppearance(m, [&](Appearance& tile) -> std::string {
+  return withAppearance(m, [&](auto& tile) -> std::string {
     auto slider = appearanceSlider(tile, request.value("row", std::string()));
     if (!slider) return "no such slider";
     if (slider->isHidden() || !slider->isEnabled()) return "the slider cannot be moved";
@@ -157,7 +167,7 @@ nlohmann::json appearanceSlide(VLVirtualEffectsMgrCore& m, const nlohmann::json&
 }
 
 nlohmann::json appearanceMode(VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-  return withAppearance(m, [&](Appearance& tile) -> std::string {
+  return withAppearance(m, [&](auto& tile) -> std::string {
     auto mode = request.value("mode", std::string());
     if (mode != "auto" && mode != "manual") return "the mode is auto or manual";
     auto& popUp = *tile.lightAdaptionPopUpButton();

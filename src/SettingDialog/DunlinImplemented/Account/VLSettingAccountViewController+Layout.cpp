@@ -32,7 +32,6 @@ using Self = VLSettingAccountViewController;
 using A = NSLayoutConstraint::Attribute;
 using Make = VLConstraintMaker;
 
-constexpr int kAlignmentLeft = 0;
 constexpr int kAlignmentCenter = 1;
 constexpr int kAlignmentNatural = 4;
 constexpr double kPictureSize = 70;

@@ -27,7 +27,7 @@ class VLHKTableGroupView : public NSTableCellView {
 
   void setBackgroundStyle(long style) override;
   // The first click into an inactive window acts at once.
-  bool acceptsFirstMouse(const NSEvent* event) const {
+  bool acceptsFirstMouse(const NSEvent* event) const override {
     (void)event;
     return true;
   }

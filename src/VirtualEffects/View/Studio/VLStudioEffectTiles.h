@@ -7,11 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "AppKit/NSCollectionViewItem.h"
-#include "AppKit/NSSlider.h"
 #include "Starling/VLContentCollectionView.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorItemModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
+#include "VirtualEffects/View/Studio/VLStudioEffectOpacityView.h"
 #include "VirtualEffects/View/Studio/VLVirtualEffectsColorSwatchTile.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
@@ -81,27 +81,9 @@ class VLSTVirtualEffectsCollectionViewStudioEffectItem
 
 // Colour swatches.
 class VLVECollectionViewColorItem : public VLVirtualEffectsColorSwatchTile {};
-class VLSTVirtualEffectsCollectionViewColorItem : public VLVirtualEffectsColorSwatchTile {};
-
-// The opacity footer: a label and a slider from 0 to 100, made on first read at 50.
-class VLStudioEffectOpacityView : public NSView {
- public:
-  using NSView::NSView;
-  std::string label() const { return localizedString("LN_Opacity_189569"); }
-  const std::shared_ptr<NSSlider>& opacitySlider() {
-    if (!slider_) {
-      constexpr double kMax = 100, kInitial = 50;
-      slider_ = std::make_shared<NSSlider>();
-      slider_->setMinValue(0);
-      slider_->setMaxValue(kMax);
-      slider_->setDoubleValue(kInitial);
-      addSubview(slider_);
-    }
-    return slider_;
+class VLSTVirtualEffectsCollectionViewColorItem : public VLVirtualEffectsColorSwatchTile {
+ protected:
+  std::shared_ptr<VLVirtualEffectsColorButton> makeColorButton() const override {
+    return std::make_shared<VLSTVirtualEffectsColorButton>();
   }
-
- private:
-  std::shared_ptr<NSSlider> slider_;
 };
-class VLVEStudioEffectOpacityView : public VLStudioEffectOpacityView {};
-class VLSTVirtualEffectsStudioEffectOpacityView : public VLStudioEffectOpacityView {};

@@ -34,7 +34,7 @@ const std::shared_ptr<VLBaseView>& VLVirtualEffectsColorSwatchTile::backgroundVi
 
 const std::shared_ptr<VLVirtualEffectsColorButton>& VLVirtualEffectsColorSwatchTile::colorView() {
   if (colorView_) return colorView_;
-  colorView_ = std::make_shared<VLVirtualEffectsColorButton>();
+  colorView_ = makeColorButton();
   colorView_->setBackgroundColor(NSColor::withToken("vlBackgroundColor"));
   colorView_->setTitle("");
   auto weak = weakSelf(this);

@@ -24,8 +24,13 @@ class VLStudioEffectTileBase {
 class VLVirtualEffectsColorButton : public VLButton {
  public:
   using VLButton::VLButton;
-  bool canBecomeKeyView() const { return false; }
+  bool canBecomeKeyView() const override { return false; }
   bool acceptsFirstResponder() const override { return false; }
+};
+// The main process's swatch button.
+class VLSTVirtualEffectsColorButton : public VLVirtualEffectsColorButton {
+ public:
+  using VLVirtualEffectsColorButton::VLVirtualEffectsColorButton;
 };
 
 // A round colour swatch of the eyebrows, moustache and lip rows: a filled
@@ -64,6 +69,12 @@ class VLVirtualEffectsColorSwatchTile : public VLContentCollectionViewItem, publ
   const std::shared_ptr<VLBaseView>& maskView();
   const std::optional<std::string>& tipID() const { return tipID_; }
   void setTipID(std::optional<std::string> tipID) { tipID_ = std::move(tipID); }
+
+ protected:
+  // The copy's swatch button, unconfigured.
+  virtual std::shared_ptr<VLVirtualEffectsColorButton> makeColorButton() const {
+    return std::make_shared<VLVirtualEffectsColorButton>();
+  }
 
  private:
   // Draws the model into the button's rectangle, inset by one point.

@@ -14,7 +14,13 @@
 #include <vector>
 
 #include "AppKit/NSWindow.h"
+#include "Avatar/Editor/VLCustomSegmentView.h"
+#include "Avatar/Editor/VLHumanAvatarController.h"
 #include "Avatar/Editor/VLHumanAvatarElementView.h"
+#include "Avatar/Editor/VLHumanAvatarWindow.h"
+#include "Avatar/Editor/VLSTHumanAvatarController.h"
+#include "Avatar/Editor/VLSTHumanAvatarCustomSegmentView.h"
+#include "Avatar/Editor/VLSTHumanAvatarWindow.h"
 #include "Avatar/Editor/VLHumanAvatarTitleAvatarData.h"
 #include "Avatar/Editor/VLSTHumanAvatarElementView.h"
 #include "Avatar/Editor/VLSTHumanAvatarTitleAvatarData.h"
@@ -42,6 +48,22 @@ struct MeetingEditorCopy {
   using ElementViewDelegate = VLHumanAvatarElementViewDelegate;
   using ItemDelegate = VLHumanAvatarCollectionViewItemDelegate;
   static constexpr const char* kItemClass = "VLHumanAvatarCollectionViewItem";
+  using Config = VLCustomSegmentConfig;
+  using CellData = VLCustomSegmentCellData;
+  using CellView = VLCustomSegmentCellView;
+  using Strip = VLCustomSegmentView;
+  using StripDelegate = VLCustomSegmentDelegate;
+  using Window = VLHumanAvatarWindow;
+  using WindowDelegate = VLHumanAvatarWindowDelegate;
+  using Preview = VLHumanAvatarVideoPreview;
+  using Controller = VLHumanAvatarController;
+  using ControllerDelegate = VLHumanAvatarControllerDelegate;
+  // The preview's record in the meeting's video interface; none before its first call.
+  static std::optional<velt_data::Custom3DAvatarPreviewState> preview(const void* view) {
+    return egret_controls::avatarPreview(view);
+  }
+  static void removeRenderer() { egret_controls::setInterfacePresent("IBskVideoAPI", false); }
+  static int brbCleans() { return MeetingAvatarBackend::brbCleans(); }
 
   static void setUp(const CustomAvatarElementCatalogue& catalogue) {
     egret_controls::setMeetingPresent(true);
@@ -82,6 +104,21 @@ struct MainEditorCopy {
   using ElementViewDelegate = VLSTHumanAvatarElementViewDelegate;
   using ItemDelegate = VLSTHumanAvatarCollectionViewItemDelegate;
   static constexpr const char* kItemClass = "VLSTHumanAvatarCollectionViewItem";
+  using Config = VLSTHumanAvatarCustomSegmentConfig;
+  using CellData = VLSTHumanAvatarCustomSegmentCellData;
+  using CellView = VLSTHumanAvatarCustomSegmentCellView;
+  using Strip = VLSTHumanAvatarCustomSegmentView;
+  using StripDelegate = VLSTHumanAvatarCustomSegmentDelegate;
+  using Window = VLSTHumanAvatarWindow;
+  using WindowDelegate = VLSTHumanAvatarWindowDelegate;
+  using Preview = VLSTHumanAvatarVideoPreview;
+  using Controller = VLSTHumanAvatarController;
+  using ControllerDelegate = VLSTHumanAvatarControllerDelegate;
+  static std::optional<velt_data::Custom3DAvatarPreviewState> preview(const void* view) {
+    return ps_controls::avatarPreview(view);
+  }
+  static void removeRenderer() { ps_controls::setInterfaceAvailable("IPSRenderMgr", false); }
+  static int brbCleans() { return MainAvatarBackend::brbCleans(); }
 
   static void setUp(const CustomAvatarElementCatalogue& catalogue) {
     ps_controls::installSimulatedService();

@@ -15,6 +15,7 @@
 #include "Foundation/NSJSONPayload.h"
 #include "Foundation/NSJSONSerialization.h"
 #include "Foundation/VLThreadCheck.h"
+#include "Helper/VLNetUtilsHelper.h"
 #include "Helper/VLSTPTHelper.h"
 #include "Helper/VLSettingLog.h"
 #include "Heron/IBskMQModule.h"
@@ -41,7 +42,6 @@ constexpr double kLoadingSide = 300;
 constexpr double kCornerRadius = 8;
 constexpr unsigned kFollowContainer = NSViewWidthSizable | NSViewHeightSizable;
 constexpr const char* kBaseAddress = "%s/profile/proto/smart_recognition/get?";
-constexpr const char* kHttpsPrefix = "https://";
 constexpr std::int32_t kWebDomainKind = 102;
 constexpr const char* kCookieName = "vak";
 constexpr const char* kCookiePath = "/";
@@ -83,20 +83,6 @@ std::string webSessionToken() {
   if (!api) return "";
   std::uint64_t issuedAt = 0;
   return api->GetWebSessionToken(&issuedAt).str();
-}
-
-bool isHttps(const std::string& url) {
-  std::string_view prefix(kHttpsPrefix);
-  if (url.size() < prefix.size()) return false;
-  return std::equal(prefix.begin(), prefix.end(), url.begin(),
-                    [](char p, char c) { return p == std::tolower(static_cast<unsigned char>(c)); });
-}
-
-// The address's https host in lower case (hosts ignore case), empty when it has none.
-std::string httpsHost(const std::string& url) {
-  auto host = isHttps(url) ? VLWebViewEssentials::extractHost(url) : "";
-  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
-  return host;
 }
 
 double sideOf(const nlohmann::json& params, const char* key) {
@@ -217,7 +203,7 @@ void Self::loadMode(const char* action, double width, double height) {
   updateWebViewSize(width, height);
   auto base = webDomain();
   std::string address;
-  if (!httpsHost(base).empty()) address = NSStringWithFormat(kBaseAddress, base.c_str()) + action;
+  if (!VLNetUtilsHelper::httpsHost(base).empty()) address = NSStringWithFormat(kBaseAddress, base.c_str()) + action;
   loadRequest(address);
 }
 
@@ -357,8 +343,8 @@ bool Self::onErrorPageRefreshButtonClicked(VLUnifyWebViewProtocol&) {
 
 bool Self::isTrustedPage() const {
   if (!webView_) return false;
-  auto expected = httpsHost(webDomain());
-  return !expected.empty() && httpsHost(webView_->getUrl()) == expected;
+  auto expected = VLNetUtilsHelper::httpsHost(webDomain());
+  return !expected.empty() && VLNetUtilsHelper::httpsHost(webView_->getUrl()) == expected;
 }
 
 bool Self::onRecvWebMessage(VLUnifyWebViewProtocol& webView, const std::string& message) {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Avatar/Editor/VLCustomSegmentScrollViewDelegateBase.h"
+#include "Avatar/Editor/VLHumanAvatarMgr.h"
+
+class VLCustomSegmentScrollViewDelegate : public VLCustomSegmentScrollViewDelegateBase<VLHumanAvatarTraits> {};

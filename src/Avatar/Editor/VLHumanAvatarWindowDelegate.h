@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Avatar/Editor/VLHumanAvatarMgr.h"
+#include "Avatar/Editor/VLHumanAvatarWindowDelegateBase.h"
+
+class VLHumanAvatarWindowDelegate : public VLHumanAvatarWindowDelegateBase<VLHumanAvatarTraits> {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Avatar/Editor/VLCustomSegmentTableViewDelegateBase.h"
+#include "Avatar/Editor/VLSTHumanAvatarMgr.h"
+
+class VLSTHumanAvatarCustomSegmentTableViewDelegate : public VLCustomSegmentTableViewDelegateBase<VLSTHumanAvatarTraits> {};

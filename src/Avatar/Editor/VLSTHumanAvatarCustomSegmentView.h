@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Avatar/Editor/VLCustomSegmentViewBase.h"
+#include "Avatar/Editor/VLSTHumanAvatarCustomSegmentCellData.h"
+#include "Avatar/Editor/VLSTHumanAvatarCustomSegmentCellView.h"
+#include "Avatar/Editor/VLSTHumanAvatarCustomSegmentConfig.h"
+#include "Avatar/Editor/VLSTHumanAvatarCustomSegmentDelegate.h"
+#include "Avatar/Editor/VLSTHumanAvatarCustomSegmentScrollView.h"
+#include "Avatar/Editor/VLSTHumanAvatarCustomSegmentTableRowView.h"
+#include "Avatar/Editor/VLSTHumanAvatarCustomSegmentTableView.h"
+#include "Avatar/Editor/VLSTHumanAvatarMgr.h"
+
+class VLSTHumanAvatarCustomSegmentView : public VLCustomSegmentViewBase<VLSTHumanAvatarTraits> {};

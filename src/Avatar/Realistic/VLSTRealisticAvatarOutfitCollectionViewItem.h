@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Avatar/Realistic/VLRAOutfitCollectionViewItemBase.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarOutfitModel.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewItem.h"
+
+// The main process's outfit tile, over the main container.
+class VLSTRealisticAvatarOutfitCollectionViewItem
+    : public VLRAOutfitCollectionViewItemBase<VLSTRealisticAvatarOutfitModel, VLSTVirtualEffectsCollectionViewItem> {};
+
+extern template class VLRAOutfitCollectionViewItemBase<VLSTRealisticAvatarOutfitModel,
+                                                       VLSTVirtualEffectsCollectionViewItem>;

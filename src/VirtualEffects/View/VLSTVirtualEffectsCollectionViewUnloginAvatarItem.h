@@ -1,0 +1,9 @@
+#pragma once
+
+#include "VirtualEffects/View/VLVECollectionViewUnloginAvatarItem.h"
+
+// The main process's signed-out card: the meeting's card under its own name.
+class VLSTVirtualEffectsCollectionViewUnloginAvatarItem : public VLVECollectionViewUnloginAvatarItem {
+ protected:
+  const char* viewIdentifier() const override { return "VLSTVirtualEffectsCollectionViewUnloginAvatarItem"; }
+};
