@@ -16,6 +16,9 @@ std::filesystem::path gDirectory;
 std::set<std::string> gMissing;
 // The named images handed out, read once; any change of the facts forgets them.
 std::map<std::string, std::shared_ptr<NSImage>> gNamed;
+// The sizes of the SVG files read, by path: every tile asks for its icons, and
+// reading and scanning the file each time was most of a list's reload.
+std::map<std::string, NSSize> gSvgSizes;
 
 double attribute(const std::string& svg, const std::regex& pattern) {
   std::smatch match;
@@ -28,6 +31,7 @@ void setResourceDirectory(const std::filesystem::path& directory) {
   std::lock_guard lock(gMutex);
   gDirectory = directory;
   gNamed.clear();
+  gSvgSizes.clear();
 }
 
 std::filesystem::path resourceDirectory() {
@@ -40,6 +44,7 @@ std::filesystem::path resourceDirectory() {
 void setImageMissing(const std::string& name, bool missing) {
   std::lock_guard lock(gMutex);
   gNamed.clear();
+  gSvgSizes.clear();
   if (missing)
     gMissing.insert(name);
   else
@@ -50,6 +55,7 @@ void resetImages() {
   gDirectory.clear();
   gMissing.clear();
   gNamed.clear();
+  gSvgSizes.clear();
 }
 }  // namespace starling_controls
 
@@ -64,7 +70,13 @@ bool isResourceName(const std::string& name) {
 
 std::shared_ptr<NSImage> resourceSvgImage(const std::string& name) {
   if (!isResourceName(name)) return nullptr;
-  std::ifstream in(starling_controls::resourceDirectory() / "images" / (name + ".svg"));
+  const auto path = (starling_controls::resourceDirectory() / "images" / (name + ".svg")).string();
+  {
+    std::lock_guard lock(gMutex);
+    // A fresh image each time, as callers may change theirs; only the read is kept.
+    if (auto it = gSvgSizes.find(path); it != gSvgSizes.end()) return std::make_shared<NSImage>(name, it->second);
+  }
+  std::ifstream in(path);
   if (!in) return nullptr;
   std::stringstream text;
   text << in.rdbuf();
@@ -72,7 +84,10 @@ std::shared_ptr<NSImage> resourceSvgImage(const std::string& name) {
   // Compiled once: themes load many images.
   static const std::regex width("\\bwidth=\"([0-9.]+)");
   static const std::regex height("\\bheight=\"([0-9.]+)");
-  return std::make_shared<NSImage>(name, NSSize{attribute(svg, width), attribute(svg, height)});
+  const NSSize size{attribute(svg, width), attribute(svg, height)};
+  std::lock_guard lock(gMutex);
+  gSvgSizes.emplace(path, size);
+  return std::make_shared<NSImage>(name, size);
 }
 
 std::shared_ptr<NSImage> resourceImage(const std::string& name) {
