@@ -97,3 +97,11 @@ std::vector<std::shared_ptr<void>> VLRouterCenter::targets(std::type_index proto
   }
   return out;
 }
+
+bool VLRouterCenter::hasTarget(std::type_index protocol, const void* identity) {
+  std::lock_guard lock(mutex_);
+  auto it = targets_.find(protocol);
+  if (it == targets_.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(),
+                     [&](const Target& t) { return t.identity == identity && !t.target.expired(); });
+}

@@ -91,6 +91,11 @@ class VLRouterCenter {
     for (auto& t : targets(typeid(P), object)) out.push_back(std::static_pointer_cast<P>(t));
     return VLRouterPoster<P>(std::move(out));
   }
+  // YES while the target is registered for the protocol (with any object).
+  template <class P>
+  bool isTargetRegistered(const P* target) {
+    return target && hasTarget(typeid(P), dynamic_cast<const void*>(target));
+  }
   template <class P>
   std::size_t targetCountForProtocol() {
     return targets(typeid(P), nullptr).size();
@@ -121,6 +126,7 @@ class VLRouterCenter {
   void addTarget(std::type_index protocol, const void* identity, std::weak_ptr<void> target, const void* object);
   void removeTarget(std::type_index protocol, const void* identity);
   std::vector<std::shared_ptr<void>> targets(std::type_index protocol, const void* object);
+  bool hasTarget(std::type_index protocol, const void* identity);
 
   std::mutex mutex_;
   std::unordered_map<std::type_index, Binding> bindings_;
