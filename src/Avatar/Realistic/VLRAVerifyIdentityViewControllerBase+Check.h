@@ -8,7 +8,7 @@
 #include "Darwin/arc4random.h"
 #include "Dispatch/Dispatch.h"
 #include "Merlin/VLLogger.h"
-#include "Starling/NSImage+BitmapImageRep.h"
+#include "Starling/NSImage+VLBitmapImageRep.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
@@ -76,7 +76,7 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::onBackButtonClicked() {
 template <class Traits>
 void VLRAVerifyIdentityViewControllerBase<Traits>::onContinueButtonClicked() {
   VL_CHECK_MAIN_THREAD();
-  if (auto delegate = delegate_.lock()) delegate->verifyIdentityViewControllerDidContinue(bitmapImageRep(photo_));
+  if (auto delegate = delegate_.lock()) delegate->verifyIdentityViewControllerDidContinue(photoBitmap());
 }
 
 // The failure only paused the service, so an update starts it again; a
@@ -168,7 +168,7 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::cameraSelectedChanged() {
 template <class Traits>
 bool VLRAVerifyIdentityViewControllerBase<Traits>::enableBioInfoVerify(std::int32_t mode) {
   VL_CHECK_MAIN_THREAD();
-  auto bitmap = bitmapImageRep(photo_);
+  auto bitmap = photoBitmap();
   Request request{};
   request.mode = mode;
   request.context = bitmap.get();
@@ -180,7 +180,7 @@ bool VLRAVerifyIdentityViewControllerBase<Traits>::enableBioInfoVerify(std::int3
 template <class Traits>
 bool VLRAVerifyIdentityViewControllerBase<Traits>::updateBioInfoVerifyMode(std::int32_t mode) {
   VL_CHECK_MAIN_THREAD();
-  auto bitmap = bitmapImageRep(photo_);
+  auto bitmap = photoBitmap();
   Request request{};
   request.mode = mode;
   request.context = bitmap.get();
@@ -193,6 +193,11 @@ bool VLRAVerifyIdentityViewControllerBase<Traits>::disableBioInfoVerify() {
   bool accepted = backend_.disableBioInfoVerify();
   bioInfoVerifyEnabled_ = false;
   return accepted;
+}
+
+template <class Traits>
+std::shared_ptr<NSBitmapImageRep> VLRAVerifyIdentityViewControllerBase<Traits>::photoBitmap() const {
+  return photo_ ? vlBitmapImageRep(*photo_) : nullptr;
 }
 
 template <class Traits>

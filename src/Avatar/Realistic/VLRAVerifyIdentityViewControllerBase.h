@@ -174,6 +174,8 @@ class VLRAVerifyIdentityViewControllerBase : public VLBaseViewController,
   void setupUI();
   void layoutViews();
   void askMovement(Ask how);
+  // The photo's bitmap representation (the kit's bitmapImageRep), made for each use.
+  std::shared_ptr<NSBitmapImageRep> photoBitmap() const;
   void verifyStatusChanged(std::int32_t status);
   void verifyInternalError(std::int32_t code);
   void cameraSelectedChanged();
