@@ -120,7 +120,7 @@ nlohmann::json verifyOp(const nlohmann::json& request) {
     if (!s.page->hasAppeared()) {
       auto root = s.window->contentView();
       s.page->viewAppear([&] { root->addSubview(s.page->view()); });
-      vl_makeConstraints(s.page->view(), [&](VLConstraintMaker& make) {
+      vl_remakeConstraints(s.page->view(), [&](VLConstraintMaker& make) {
         make.left().equalTo(root);
         make.top().equalTo(root);
         make.width().equalTo(root);

@@ -128,7 +128,7 @@ class VerifyIdentityTest : public RealisticAvatarCopyTest<Copy> {
 
   void show() {
     page->viewAppear([&] { window->contentView()->addSubview(page->view()); });
-    vl_makeConstraints(page->view(), [&](VLConstraintMaker& make) {
+    vl_remakeConstraints(page->view(), [&](VLConstraintMaker& make) {
       make.left().equalTo(window->contentView());
       make.top().equalTo(window->contentView());
       make.width().equalTo(window->contentView());
