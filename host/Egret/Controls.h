@@ -47,6 +47,8 @@ std::uint32_t currentSessionNumber();
 // The answer of a query without state of its own, by its name
 // ("IsSoundChoiceOn", "StartRecording", "IsTestResultReportWanted").
 void setAnswer(const std::string& query, std::int64_t value);
+// The next calls of the query answer these, in order, then its seeded answer.
+void queueAnswers(const std::string& query, const std::vector<std::int64_t>& values);
 void setSupportLink(const std::string& link);
 // Lists start with a null entry, as the meeting may hand out.
 void setNullListEntries(bool present);

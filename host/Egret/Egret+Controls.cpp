@@ -112,6 +112,11 @@ void setAnswer(const std::string& query, std::int64_t value) {
   std::lock_guard lock(state().mutex);
   state().answers[query] = value;
 }
+void queueAnswers(const std::string& query, const std::vector<std::int64_t>& values) {
+  std::lock_guard lock(state().mutex);
+  auto& queue = state().queuedAnswers[query];
+  queue.insert(queue.end(), values.begin(), values.end());
+}
 void setSupportLink(const std::string& link) {
   std::lock_guard lock(state().mutex);
   state().supportLink = link;
@@ -276,6 +281,7 @@ void reset() {
   std::lock_guard lock(s.mutex);
   s.present.clear();
   s.answers.clear();
+  s.queuedAnswers.clear();
   s.supportLink.clear();
   s.nullEntries = false;
   s.cameraRecords.reset();

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -75,6 +76,7 @@ struct ConfState {
   std::mutex mutex;
   std::set<std::string> present;
   std::map<std::string, std::int64_t> answers;
+  std::map<std::string, std::deque<std::int64_t>> queuedAnswers;  // given once each, before answers
   std::string supportLink;
   bool nullEntries = false;
   std::optional<std::vector<std::optional<BskDeviceInfo>>> cameraRecords;  // in place of the catalogue's
@@ -139,6 +141,11 @@ struct ConfState {
   }
   std::int64_t answer(const std::string& query, std::int64_t fallback) {
     std::lock_guard lock(mutex);
+    if (auto q = queuedAnswers.find(query); q != queuedAnswers.end() && !q->second.empty()) {
+      auto next = q->second.front();
+      q->second.pop_front();
+      return next;
+    }
     auto it = answers.find(query);
     return it == answers.end() ? fallback : it->second;
   }

@@ -145,6 +145,9 @@ std::uint64_t userFlags() { return service().context().userFlags(); }
 void setUserFlags(std::uint64_t flags) { service().context().setUserFlags(flags); }
 
 void setAnswer(const std::string& query, std::int64_t value) { service().state().setAnswer(query, value); }
+void queueAnswers(const std::string& query, const std::vector<std::int64_t>& values) {
+  service().state().queueAnswers(query, values);
+}
 std::int64_t answer(const std::string& query, std::int64_t fallback) { return service().state().answer(query, fallback); }
 
 void setAudioDevices(std::vector<ps::PSAudioDevice> microphones, std::vector<ps::PSAudioDevice> speakers) {

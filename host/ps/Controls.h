@@ -58,6 +58,8 @@ void setReuseSntImageAnswer(std::int32_t answer);
 // The answer of a query without state of its own, by the query's name
 // ("IsSupportWallView", "StartMicForIdle", "IsVideoVirtualBkgndEnabled").
 void setAnswer(const std::string& query, std::int64_t value);
+// The next calls of the query answer these, in order, then its seeded answer.
+void queueAnswers(const std::string& query, const std::vector<std::int64_t>& values);
 // The seeded or written answer of a query, fallback when it has none.
 std::int64_t answer(const std::string& query, std::int64_t fallback);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -87,8 +88,14 @@ class SimState {
   }
 
   // The seeded answer of a query that has no state of its own ("StartMicForIdle").
+  // Answers queued for it go first, one per call.
   std::int64_t answer(const std::string& query, std::int64_t fallback) const {
     std::lock_guard lock(mutex_);
+    if (auto q = queued_.find(query); q != queued_.end() && !q->second.empty()) {
+      auto next = q->second.front();
+      q->second.pop_front();
+      return next;
+    }
     auto it = answers_.find(query);
     return it == answers_.end() ? fallback : it->second;
   }
@@ -102,6 +109,12 @@ class SimState {
   void setAnswer(const std::string& query, std::int64_t value) {
     std::lock_guard lock(mutex_);
     answers_[query] = value;
+  }
+  // The next calls of the query answer these, in order, then the seeded answer again.
+  void queueAnswers(const std::string& query, const std::vector<std::int64_t>& values) {
+    std::lock_guard lock(mutex_);
+    auto& queue = queued_[query];
+    queue.insert(queue.end(), values.begin(), values.end());
   }
 
   // The service thread, for callbacks the service makes by itself.
@@ -124,6 +137,7 @@ class SimState {
     unavailable_.clear();
     events_.clear();
     answers_.clear();
+    queued_.clear();
     reuseSntImageAnswer_ = 1;
   }
 
@@ -142,6 +156,7 @@ class SimState {
   std::set<std::string> unavailable_;
   VLRecord<std::string> events_;
   std::map<std::string, std::int64_t> answers_;
+  mutable std::map<std::string, std::deque<std::int64_t>> queued_;
   std::function<void(std::function<void()>)> poster_;
   std::int32_t reuseSntImageAnswer_ = 1;
 };

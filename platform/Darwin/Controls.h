@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,5 +27,10 @@ void answerENOMEMOnce();
 int fetchCount();
 // A user the database knows besides the machine's.
 void addUser(uid_t uid, const std::string& name);
+// The draws arc4random_uniform gives next, in order (each taken below its
+// bound); after them it draws at random again.
+void setUniformDraws(std::vector<std::uint32_t> values);
+std::size_t pendingUniformDraws();
+void resetUniformDraws();
 void reset();
 }  // namespace darwin_controls

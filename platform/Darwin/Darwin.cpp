@@ -148,5 +148,6 @@ void reset() {
   state().fetches = 0;
   state().users.clear();
   state().systemRoot.clear();
+  resetUniformDraws();
 }
 }  // namespace darwin_controls

@@ -1,0 +1,98 @@
+// velt-host commands for the realistic-avatar wizard's likeness-check step
+// of the process velt-host plays: shown alone until the wizard shows it,
+// its buttons pressed by title, its state printed, and its service's side.
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "VeltHostEffectsSection.h"
+#include "VeltHostProcess.h"
+#include "VeltHostRAVerifyIdentity.h"
+#include "VeltHostScript.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+
+bool printStep(const nlohmann::json& a) {
+  if (!VeltHostPrintEffectsRefusal(a)) return false;
+  out() << "  " << a["class"].get<std::string>() << (a["shown"].get<bool>() ? "" : " (not shown)") << ": status "
+        << a["status"] << " (" << a["statusName"].get<std::string>() << ")\n  buttons:";
+  for (const auto& b : a["buttons"])
+    out() << " " << b["name"].get<std::string>() << (b["enabled"].get<bool>() ? "" : " (disabled)") << ";";
+  const auto& tip = a["tip"];
+  out() << "\n  tip " << (tip["hidden"].get<bool>() ? "hidden" : "shown") << ": \"" << tip["text"].get<std::string>()
+        << "\"";
+  if (!tip["icon"].get<std::string>().empty()) out() << " with " << tip["icon"].get<std::string>();
+  out() << "\n  movement " << a["movement"] << ", pool";
+  for (const auto& mode : a["pool"]) out() << " " << mode;
+  out() << ", check " << (a["enabled"].get<bool>() ? "enabled" : "not enabled") << "\n  pending:";
+  if (a["timeout"].get<bool>()) out() << " timeout";
+  if (a["continuation"].get<bool>()) out() << " continuation";
+  if (!a["timeout"].get<bool>() && !a["continuation"].get<bool>()) out() << " nothing";
+  out() << "\n  the flow heard:";
+  for (const auto& h : a["heard"]) out() << " " << h.get<std::string>() << ";";
+  if (a["heard"].empty()) out() << " nothing";
+  out() << "\n";
+  return true;
+}
+
+bool askStep(const nlohmann::json& request) { return printStep(VeltHostAskEffectsSettled(request)); }
+
+// The step's state after a host fact, when it is shown.
+void printStepIfShown() {
+  auto state = VeltHostAskEffectsSettled({{"op", "ra-verify"}});
+  if (!state.contains("error")) printStep(state);
+}
+
+bool toNumber(const std::string& word, long& value) { return VeltHostScript::toInt(word, value); }
+
+}  // namespace
+
+bool VeltHostRAVerifyHostFact(const std::vector<std::string>& a) {
+  if (a.size() != 2) return false;
+  nlohmann::json request = {{"op", "ra-verify-host"}};
+  long value = 0;
+  if ((a[0] == "verify" || a[0] == "verify-error" || a[0] == "moderation") && toNumber(a[1], value)) {
+    request.update({{"what", a[0]}, {"value", value}});
+  } else if (a[0] == "verify-refuse" && (a[1] == "enable" || a[1] == "update" || a[1] == "disable")) {
+    request.update({{"what", "refuse"}, {"request", a[1]}});
+  } else {
+    return false;
+  }
+  auto answer = VeltHostAskEffectsSettled(request);
+  if (!VeltHostPrintEffectsRefusal(answer)) return false;
+  if (a[0] == "verify" || a[0] == "verify-error") printStepIfShown();
+  return true;
+}
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::raVerifyIdentityCommands() {
+  return {
+      {"ra-page-h73",
+       {"ra-page-h73 <5|hide>",
+        "shows the wizard's likeness-check step (step 5) of this process alone in a plain window, with a photo and "
+        "a recording flow, or takes it away as the flow does on leaving; prints it",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "5" && a[0] != "hide")) return false;
+          return askStep({{"op", "ra-verify"}, {"action", a[0] == "5" ? "show" : "hide"}});
+        }}},
+      {"ra-verify",
+       {"ra-verify", "the likeness-check step: its status, buttons, tip, movement, pool, check, pending timeout or "
+                     "pause, and what the flow heard",
+        [](auto& a) {
+          if (!a.empty()) return false;
+          return askStep({{"op", "ra-verify"}});
+        }}},
+      {"ra-verify-click",
+       {"ra-verify-click <Start|Back|Continue|\"Try again\">", "presses a shown, enabled button of the likeness-check step",
+        [](auto& a) {
+          auto title = VeltHostScript::joinedName(a);
+          if (title != "Start" && title != "Back" && title != "Continue" && title != "Try again") return false;
+          return askStep({{"op", "ra-verify"}, {"action", "click"}, {"button", title}});
+        }}},
+  };
+}
