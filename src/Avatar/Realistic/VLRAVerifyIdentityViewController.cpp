@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLRAVerifyIdentityViewController.h"
+
+template class VLRAVerifyIdentityViewControllerBase<VLRAVerifyIdentityViewControllerTraits>;

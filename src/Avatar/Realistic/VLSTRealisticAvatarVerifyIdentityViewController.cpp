@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLSTRealisticAvatarVerifyIdentityViewController.h"
+
+template class VLRAVerifyIdentityViewControllerBase<VLSTRealisticAvatarVerifyIdentityViewControllerTraits>;
