@@ -7,6 +7,9 @@
 #include "Avatar/VLRealisticAvatarLog.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSString.h"
+#include "Foundation/VLThreadCheck.h"
+#include "Starling/VLRouterCenter.h"
+#include "Starling/VLUtil.h"
 #include "Merlin/VLLogger+PII.h"
 #include "Starling/NSImage+VLBitmapImageRep.h"
 
