@@ -233,7 +233,9 @@ void VLRACreationFlowControllerBase<Traits>::placePage(const std::shared_ptr<VLB
     make.right().equalTo(root);
     make.top().equalTo(stepProgressIndicator(), Attribute::Bottom).offset(kPageTop);
   });
-  NSLayoutConstraint bottom{root, Attribute::Bottom, NSLayoutConstraint::Relation::Equal, pageView, Attribute::Bottom};
+  // The root's bottom is the page's (an equality reads either way; the
+  // layout evaluator solves the item it names first).
+  NSLayoutConstraint bottom{pageView, Attribute::Bottom, NSLayoutConstraint::Relation::Equal, root, Attribute::Bottom};
   root->addConstraint(bottom);
   bottom.setActive(true);
   viewBottomConstraint_ = bottom;
