@@ -143,9 +143,13 @@ class AvatarWindowHolder : public NSObject, public NSWindowDelegate, public Copy
 // A camera preview of the process, noting the preview posts.
 class PreviewRecorder : public NSObject, public VLVideoEventProtocol {
  public:
-  void stopPreview() override { heard.push_back("stop"); }
+  void stopPreview() override {
+    heard.push_back("stop");
+    if (onStop) onStop();
+  }
   void startPreview() override { heard.push_back("start"); }
   std::vector<std::string> heard;
+  std::function<void()> onStop;
 };
 
 template <class Copy>

@@ -277,6 +277,17 @@ TYPED_TEST(CreationFlowPhotoTest, ApplySavesTheAvatarOverTheCurrentOneAndClosesT
   EXPECT_EQ(this->flowLines()[0], "Save generated avatar, type=1, index=" + std::to_string(id.index));
 }
 
+// Without the service the record keeps the avatar, over a third value of
+// 0 in the meeting, and the window still closes.
+TYPED_TEST(CreationFlowPhotoTest, ApplyWithoutTheServiceStillClosesTheWindow) {
+  auto& flow = this->flow();
+  TypeParam::removeService();
+  flow.readyViewControllerDidSave();
+  std::string expected = std::string(TypeParam::kFlowName) == "VLRACreationFlowController" ? "-1 -1 0" : "-1 -1";
+  EXPECT_EQ(this->effects->saved, Lines{expected});
+  EXPECT_EQ(this->holder->closes, 1);
+}
+
 // The owner drops the manager, and with it the flow, inside the close's report.
 TYPED_TEST(CreationFlowPhotoTest, TheFlowOutlivesTheCloseThatReleasesIt) {
   for (bool apply : {false, true}) {
@@ -315,10 +326,18 @@ TYPED_TEST(CreationFlowPhotoTest, LeavingTheScreenUndoesWhatAppearingDid) {
     this->holder->open();
     likeness ? this->toLikeness() : this->toPhoto();
     auto saved = this->flow().savedImagePath();
+    auto* leaving = &this->flow();
+    // The previews restart last, once the rest is undone.
+    bool undone = false;
+    previews->onStop = [&] {
+      undone = !TypeParam::createMode() && !(saved && fs::exists(*saved)) &&
+               !VLRouterCenter::shared().isTargetRegistered<typename TypeParam::EventProtocol>(leaving);
+    };
     this->holder->window->sendKeyDown(53);  // Escape
     EXPECT_EQ(this->holder->closes, 1);
     EXPECT_EQ(previews->heard, (Lines{"stop", "start"}));
-    if (saved) EXPECT_FALSE(fs::exists(*saved));
+    EXPECT_TRUE(undone);
+    EXPECT_EQ(saved.has_value(), likeness);
     previews->heard.clear();
   }
 }
