@@ -51,13 +51,6 @@ void VLRACreationFlowControllerBase<Traits>::log(const char* selector, const std
 }
 
 template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::loadView() {
-  auto root = std::make_shared<VLBaseView>();
-  root->setController(this->weakSelf(this));
-  setView(root);
-}
-
-template <class Traits>
 void VLRACreationFlowControllerBase<Traits>::viewDidLoad() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewDidLoad();

@@ -97,12 +97,11 @@ class VLRACreationFlowControllerBase : public VLBaseViewController,
   const std::shared_ptr<typename Traits::Ready>& readyViewController() const { return ready_; }
   const std::shared_ptr<typename Traits::CreationFailed>& creationFailedViewController() const { return failed_; }
 
-  // Every step change goes through here.
+  // Every step change goes through here. The root view is the kit's VLBaseView.
   void switchToStep(Step step);
   // The close button's action: closes the window the flow is in.
   void onCloseButtonClicked();
 
-  void loadView() override;
   void viewDidLoad() override;
   void viewWillAppear() override;
   void viewDidAppear() override;
