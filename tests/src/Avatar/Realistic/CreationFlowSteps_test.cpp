@@ -147,6 +147,16 @@ TYPED_TEST(CreationFlowStepsTest, EveryReportLeadsToItsStepWithItsTitleAndBar) {
     EXPECT_EQ(flow.currentStepViewController()->view()->superview(), flow.view()) << row.report;
   }
   EXPECT_EQ(flow.avatarStyle(), VLRealisticAvatarStyleRealistic);
+
+  // Steps 7 to 9 leave the bar as it is, whatever it shows.
+  bar->setActiveIndex(1);
+  bar->setActiveIndexState(2);
+  for (auto step : {VLRealisticAvatarCreationStepCreationFailed, VLRealisticAvatarCreationStepGenerating,
+                    VLRealisticAvatarCreationStepReady}) {
+    flow.switchToStep(step);
+    EXPECT_EQ(bar->activeIndex(), 1) << step;
+    EXPECT_EQ(bar->activeIndexState(), 2) << step;
+  }
 }
 
 TYPED_TEST(CreationFlowStepsTest, EachPageIsMadeOnceWithTheFlowAsItsDelegate) {
