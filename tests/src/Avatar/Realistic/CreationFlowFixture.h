@@ -100,7 +100,7 @@ struct MainFlowCopy : MainOutfitCopy {
 
 using FlowCopies = ::testing::Types<MainFlowCopy, MeetingFlowCopy>;
 
-// The avatar manager's part: it holds the flow, shows its view in the avatar
+// What the avatar manager does: it holds the flow, shows its view in the avatar
 // window (684 wide, centred) and, when the window closes, takes the view out
 // and tells its owner, which may drop it there and then.
 template <class Copy>
