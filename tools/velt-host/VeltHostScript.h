@@ -39,6 +39,9 @@ class VeltHostScript {
   static std::string leadingName(const std::vector<std::string>& words, std::size_t& rest);
   // Prints the panel scrolls made after the first `from`; answers how many.
   static std::size_t printScrollsSince(std::size_t from);
+  // "ra-host generated <result> [type index]": the service's result reaches
+  // the creation flow (VeltHostRealisticAvatarFlowCommands.cpp).
+  static bool playRealisticAvatarGenerated(const std::vector<std::string>& args);
 
  private:
   using Command = std::function<bool(const std::vector<std::string>& args)>;
@@ -146,6 +149,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> realisticAvatarCommands();
   // The likeness-check step (VeltHostRAVerifyIdentityCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> raVerifyIdentityCommands();
+  // The realistic-avatar creation flow (VeltHostRealisticAvatarFlowCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> realisticAvatarFlowCommands();
   static bool printAnimalAvatars();
   static bool clickAnimalAvatar(const std::string& name);
   static bool switchAnimalAvatars();

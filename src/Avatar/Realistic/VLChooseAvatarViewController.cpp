@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLChooseAvatarViewController.h"
+
+template class VLChooseAvatarViewControllerBase<VLChooseAvatarViewControllerTraits>;

@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLRAChooseOutfitViewController.h"
+
+template class VLRAChooseOutfitViewControllerBase<VLRAChooseOutfitViewControllerTraits>;

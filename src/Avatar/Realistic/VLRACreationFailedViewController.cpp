@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLRACreationFailedViewController.h"
+
+template class VLRACreationFailedViewControllerBase<VLRACreationFailedViewControllerTraits>;

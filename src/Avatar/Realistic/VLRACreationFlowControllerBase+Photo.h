@@ -1,0 +1,204 @@
+#pragma once
+
+// What the pages report, the photo's upload, the generation and its result,
+// Apply and the photo file (VLRACreationFlowControllerBase.h).
+
+#include "Avatar/Realistic/VLRAEventHook.h"
+#include "Avatar/VLRealisticAvatarLog.h"
+#include "Foundation/NSFileManager.h"
+#include "Foundation/NSString.h"
+#include "Foundation/VLThreadCheck.h"
+#include "Starling/VLRouterCenter.h"
+#include "Starling/VLUtil.h"
+#include "Merlin/VLLogger+PII.h"
+#include "Starling/NSImage+VLBitmapImageRep.h"
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::chooseStyle(std::int64_t style) {
+  avatarStyle_ = style;
+  switchToStep(VLRealisticAvatarCreationStepUploadPhoto);
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::chooseAvatarViewControllerDidSelectCartoon() {
+  auto delegate = delegate_.lock();
+  if (delegate && delegate->respondsToCreationFlowControllerDidSelectCartoon())
+    delegate->creationFlowControllerDidSelectCartoon();
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::uploadPhotoViewControllerDidTakePhoto(std::shared_ptr<NSImage> image) {
+  switchToStep(VLRealisticAvatarCreationStepPhotoPreview);
+  photoPreview_->hasTakenPhoto(std::move(image));
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::uploadPhotoViewControllerDidUploadPhoto(std::shared_ptr<NSImage> image) {
+  switchToStep(VLRealisticAvatarCreationStepPhotoPreview);
+  photoPreview_->hasUploadedPhoto(std::move(image));
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::uploadPhotoViewControllerDidVerifyPhotoFailed(
+    std::shared_ptr<NSImage> image, std::string errorString) {
+  switchToStep(VLRealisticAvatarCreationStepPhotoError);
+  photoError_->setPhoto(std::move(image), std::move(errorString));
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::photoPreviewViewControllerDidContinue(std::shared_ptr<NSImage> image) {
+  VL_CHECK_MAIN_THREAD();
+  static constexpr const char* kSelector = "photoPreviewViewControllerDidContinue:";
+  uploadPhoto_ = image;
+  auto bitmap = image ? vlBitmapImageRep(*image) : nullptr;
+  if (!bitmap) return log(kSelector, "Failed to get bitmapImageRep from photo", __LINE__);
+  // A photo above the limit comes back scaled as a JPEG; a smaller one is
+  // written as it is, as a PNG.
+  std::string path;
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Traits::EffectsManager>())
+    path = manager->resizeImageProportionally(image, kMaxLongSide).value_or("");
+  if (path.empty()) path = Traits::saveImageWithImageRep(bitmap);
+  if (path.empty()) return log(kSelector, "Failed to save image for upload", __LINE__);
+  // The earlier file goes only once the new one exists.
+  cleanupSavedImage();
+  savedImagePath_ = path;
+  if (!backend_.uploadImageWithPath(path, avatarStyle_))
+    return log(kSelector, NSStringWithFormat("UploadImage failed at photo preview, style=%ld", long(avatarStyle_)),
+               __LINE__);
+  log(kSelector, NSStringWithFormat("UploadImage started at photo preview, style=%ld", long(avatarStyle_)), __LINE__);
+  switchToStep(VLRealisticAvatarCreationStepVerify);
+  verify_->setPhoto(std::move(image));
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::verifyIdentityViewControllerDidContinue(
+    std::shared_ptr<NSBitmapImageRep> bitmap) {
+  // The photo is remade from the page's bitmap at the bitmap's own size.
+  std::shared_ptr<NSImage> photo;
+  if (bitmap) {
+    photo = std::make_shared<NSImage>("", bitmap->size());
+    photo->setBitmap(bitmap->pixels());
+  }
+  uploadPhoto_ = std::move(photo);
+  switchToStep(VLRealisticAvatarCreationStepChooseOutfit);
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::chooseOutfitViewControllerDidConfirmWithOutfitModel(
+    std::shared_ptr<OutfitModel> outfitModel) {
+  selectedOutfitModel_ = std::move(outfitModel);
+  finishStage(kStageOutfit);
+  switchToStep(VLRealisticAvatarCreationStepGenerating);
+  generateAvatar();
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::chooseOutfitViewControllerDidBack() {
+  if (Traits::kOutfitBackStep != VLRealisticAvatarCreationStepNone) switchToStep(Traits::kOutfitBackStep);
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::creationFailedViewControllerDidTryAgain() {
+  if (failedFromStep_ == VLRealisticAvatarCreationStepGenerating) {
+    switchToStep(VLRealisticAvatarCreationStepGenerating);
+    generateAvatar();
+    return;
+  }
+  // Every failure is the generation's, so this is the copies' rule for a
+  // failure from elsewhere, which nothing reports.
+  if (Traits::kRetryOtherStep != VLRealisticAvatarCreationStepNone) switchToStep(Traits::kRetryOtherStep);
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::generateAvatar() {
+  static constexpr const char* kSelector = "generateAvatar";
+  if (!uploadPhoto_ || !vlBitmapImageRep(*uploadPhoto_)) {
+    log(kSelector, "Upload photo is nil", __LINE__);
+    return failGeneration();
+  }
+  VLRAPreviewConfig config;
+  const auto& model = selectedOutfitModel_;
+  const auto& element = model ? model->element() : nullptr;
+  if (model && model->outfitType() == OutfitModel::kGarment && element && element->elementId()) {
+    velt_data::Custom3DAvatarElementId id{-1, -1};
+    id.type = element->elementId()->type();
+    id.index = element->elementId()->index();
+    config = backend_.getGarmentPreviewConfig(id);
+  } else {
+    config = backend_.getDefaultPreviewConfig();
+  }
+  if (config.fileId.empty()) {
+    log(kSelector, "file_id is empty from preview config", __LINE__);
+    return failGeneration();
+  }
+  VLRAAvatarId avatarID{-1, -1};
+  bool started = backend_.generateAvatarWithFileId(config.fileId, avatarID);
+  log(kSelector, NSStringWithFormat("GenerateAvatar with fileId=%s, result=%d", config.fileId.c_str(), started ? 1 : 0),
+      __LINE__);
+  if (!started) {
+    log(kSelector, "GenerateAvatar failed", __LINE__);
+    return failGeneration();
+  }
+  generatedAvatarId_ = avatarID;
+  log(kSelector,
+      NSStringWithFormat("Avatar generation started, avatarId.type=%d, avatarId.index=%d", avatarID.type,
+                         avatarID.index),
+      __LINE__);
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::failGeneration() {
+  failedFromStep_ = VLRealisticAvatarCreationStepGenerating;
+  switchToStep(VLRealisticAvatarCreationStepCreationFailed);
+  failed_->showErrorWithTipString(localizedString(kFailedTipKey));
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::onGeneratePhotorealisticAvatar(std::uint32_t result,
+                                                                            const HostAvatarId& avatarID) {
+  VLRAAvatarId id{avatarID.type, avatarID.index};
+  VLRADeliverOnMain<EventProtocol>(
+      *this, [result, id](VLRACreationFlowControllerBase& flow) { flow.handleGenerationResult(result, id); });
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::handleGenerationResult(std::uint32_t result, VLRAAvatarId avatarID) {
+  VL_CHECK_MAIN_THREAD();
+  static constexpr const char* kSelector = "onGeneratePhotorealisticAvatar:avatarId:";
+  // Matched by id alone, whatever the step.
+  if (avatarID.type != generatedAvatarId_.type || avatarID.index != generatedAvatarId_.index)
+    return log(kSelector, "avatarId not match", __LINE__);
+  log(kSelector,
+      NSStringWithFormat("result=%u, avatar_id.type=%d, avatar_id.index=%d", result, avatarID.type, avatarID.index),
+      __LINE__);
+  if (result != kResultSuccess) return failGeneration();
+  generatedAvatarId_ = avatarID;
+  VLRAAvatarSetting preview{avatarID, backend_.get3DAvatarSetting().third};
+  backend_.setPreviewPhotorealisticAvatarSetting(preview);
+  switchToStep(VLRealisticAvatarCreationStepReady);
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::readyViewControllerDidSave() {
+  VL_CHECK_MAIN_THREAD();
+  auto self = this->strongSelf(this);
+  log("readyViewControllerDidSave",
+      NSStringWithFormat("Save generated avatar, type=%d, index=%d", generatedAvatarId_.type, generatedAvatarId_.index),
+      __LINE__);
+  VLRAAvatarSetting setting{generatedAvatarId_, backend_.get3DAvatarSetting().third};
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Traits::EffectsManager>())
+    Traits::save3DAvatarSetting(*manager, setting);
+  closeWindow();
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::cleanupSavedImage() {
+  auto path = std::exchange(savedImagePath_, std::nullopt);
+  if (!path || path->empty()) return;
+  NSErrorPtr error;
+  if (!NSFileManager::defaultManager().removeItemAtPath(*path, &error)) {
+    // The description names the photo's path.
+    auto text = vl_rotatePIINSString(error ? error->localizedDescription() : std::string());
+    log("cleanupSavedImage", NSStringWithFormat("Failed to cleanup saved image: %s", text.c_str()), __LINE__);
+  }
+}

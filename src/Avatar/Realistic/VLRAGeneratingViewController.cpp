@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLRAGeneratingViewController.h"
+
+template class VLRAGeneratingViewControllerBase<VLRAGeneratingViewControllerTraits>;

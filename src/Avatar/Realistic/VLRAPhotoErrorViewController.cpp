@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLRAPhotoErrorViewController.h"
+
+template class VLRAPhotoErrorViewControllerBase<VLRAPhotoErrorViewControllerTraits>;

@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLRAPhotoPreviewViewController.h"
+
+template class VLRAPhotoPreviewViewControllerBase<VLRAPhotoPreviewViewControllerTraits>;

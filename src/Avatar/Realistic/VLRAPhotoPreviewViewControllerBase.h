@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "AppKit/NSImage.h"
+#include "Starling/VLBaseViewController.h"
+
+// The photo preview step of the realistic-avatar flow at its least: a plain view
+// and what the flow hands it; the step's own work comes with its page.
+template <class Traits>
+class VLRAPhotoPreviewViewControllerBase : public VLBaseViewController {
+ public:
+  using Delegate = typename Traits::Delegate;
+
+  void setDelegate(std::weak_ptr<Delegate> delegate) { delegate_ = std::move(delegate); }
+  std::weak_ptr<Delegate> delegate() const { return delegate_; }
+
+  void hasTakenPhoto(std::shared_ptr<NSImage> image) { (void)image; }
+  void hasUploadedPhoto(std::shared_ptr<NSImage> image) { (void)image; }
+
+ private:
+  std::weak_ptr<Delegate> delegate_;
+};

@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLRAReadyViewController.h"
+
+template class VLRAReadyViewControllerBase<VLRAReadyViewControllerTraits>;

@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLRAUploadPhotoViewController.h"
+
+template class VLRAUploadPhotoViewControllerBase<VLRAUploadPhotoViewControllerTraits>;

@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLSTRealisticAvatarChooseAvatarViewController.h"
+
+template class VLChooseAvatarViewControllerBase<VLSTRealisticAvatarChooseAvatarViewControllerTraits>;

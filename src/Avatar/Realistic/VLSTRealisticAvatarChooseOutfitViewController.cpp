@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLSTRealisticAvatarChooseOutfitViewController.h"
+
+template class VLRAChooseOutfitViewControllerBase<VLSTRealisticAvatarChooseOutfitViewControllerTraits>;

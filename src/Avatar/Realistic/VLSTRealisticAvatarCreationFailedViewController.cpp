@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLSTRealisticAvatarCreationFailedViewController.h"
+
+template class VLRACreationFailedViewControllerBase<VLSTRealisticAvatarCreationFailedViewControllerTraits>;

@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLSTRealisticAvatarGeneratingViewController.h"
+
+template class VLRAGeneratingViewControllerBase<VLSTRealisticAvatarGeneratingViewControllerTraits>;

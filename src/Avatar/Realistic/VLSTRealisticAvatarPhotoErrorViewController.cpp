@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLSTRealisticAvatarPhotoErrorViewController.h"
+
+template class VLRAPhotoErrorViewControllerBase<VLSTRealisticAvatarPhotoErrorViewControllerTraits>;

@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLSTRealisticAvatarPhotoPreviewViewController.h"
+
+template class VLRAPhotoPreviewViewControllerBase<VLSTRealisticAvatarPhotoPreviewViewControllerTraits>;

@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLSTRealisticAvatarReadyViewController.h"
+
+template class VLRAReadyViewControllerBase<VLSTRealisticAvatarReadyViewControllerTraits>;

@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLSTRealisticAvatarUploadPhotoViewController.h"
+
+template class VLRAUploadPhotoViewControllerBase<VLSTRealisticAvatarUploadPhotoViewControllerTraits>;
