@@ -33,11 +33,13 @@ std::optional<std::vector<std::uint8_t>> ImageIOEncodePNG(const ImageIOBitmap& b
   image.width = bitmap.width;
   image.height = bitmap.height;
   image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, bitmap.rgba.data(), 0, nullptr)) return std::nullopt;
+  // One pass into a buffer of the worst case's size: asking for the size
+  // first compresses the whole image twice.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::vector<std::uint8_t> bytes(size);
   if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.rgba.data(), 0, nullptr)) return std::nullopt;
   bytes.resize(size);
+  bytes.shrink_to_fit();
   return bytes;
 }
 
