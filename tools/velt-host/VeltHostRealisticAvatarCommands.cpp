@@ -14,6 +14,7 @@
 #include "Egret/RealisticAvatarControls.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
+#include "VeltHostRAStepsHost.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
 #include "ps/RealisticAvatarControls.h"
@@ -141,6 +142,7 @@ bool seed(const std::string& path) {
 }
 
 bool hostFact(const std::vector<std::string>& a) {
+  if (VeltHostRAStepsHostFact(a)) return true;
   if (a.size() == 2 && a[0] == "seed") return seed(a[1]);
   if (a.size() == 4 && a[0] == "preview" && (a[3] == "ok" || a[3] == "fail")) return finishPreview(a[1], a[2], a[3] == "ok");
   bool on = false;
@@ -191,10 +193,12 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::reali
         }}},
       {"ra-host",
        {"ra-host <virtual-camera <id> yes|no | device-support yes|no | model-download yes|no | seed <file> | "
-        "preview <type> <index> ok|fail>",
+        "preview <type> <index> ok|fail | garment <type> <index> <result> | style-preview <result> | "
+        "elements-updated | upload-done yes|no>",
         "whether a camera is another maker's virtual camera, the machine runs realistic avatars, the service "
         "accepts the video model's download; the service's avatars and garments from a seed file; a garment "
-        "preview's download ends",
+        "preview's download ends; for the flow's steps a garment's or the style's preview ends with a result, "
+        "the element store changes, the photo's upload ends",
         [](auto& a) { return hostFact(a); }}},
       {"ra-tip",
        {"ra-tip [show <icon|-> <text...|nil> | update <icon|-> | hide]",

@@ -144,6 +144,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> animalAvatarCommands();
   // The realistic-avatar facade and its host facts (VeltHostRealisticAvatarCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> realisticAvatarCommands();
+  // The flow's appearance and outfit steps shown alone (VeltHostRAStepsCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> raStepsCommands();
   static bool printAnimalAvatars();
   static bool clickAnimalAvatar(const std::string& name);
   static bool switchAnimalAvatars();
