@@ -238,11 +238,14 @@ void VLChooseAvatarViewControllerBase<Traits>::layoutConstraints() {
     make.right().equalTo(root).offset(-kEdgeInset);
     make.top().equalTo(realisticLabel(), NSLayoutConstraint::Attribute::Bottom).offset(kEdgeInset);
   });
-  for (const auto& cardOverlay : {std::pair{std::shared_ptr<NSView>(realisticButton()), realisticLoadingOverlay()},
-                                  std::pair{std::shared_ptr<NSView>(stylizedButton()), stylizedLoadingOverlay()}}) {
-    const auto& card = cardOverlay.first;
-    const auto& overlay = cardOverlay.second;
-    const auto& spinner = overlay->subviews().front();
+  struct Veiled {
+    std::shared_ptr<NSView> card, overlay, spinner;
+  };
+  for (const auto& veiled : {Veiled{realisticButton(), realisticLoadingOverlay(), realisticIndicator()},
+                             Veiled{stylizedButton(), stylizedLoadingOverlay(), stylizedIndicator()}}) {
+    const auto& card = veiled.card;
+    const auto& overlay = veiled.overlay;
+    const auto& spinner = veiled.spinner;
     vl_makeConstraints(overlay, [&](VLConstraintMaker& make) {
       make.left().equalTo(card);
       make.right().equalTo(card);
