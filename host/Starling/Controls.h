@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "AppKit/NSGeometry.h"
 
 class VLContentCollectionViewItem;
 
@@ -20,6 +23,9 @@ void setResourceDirectory(const std::filesystem::path& directory);
 std::filesystem::path resourceDirectory();
 // Makes resourceSvgImage answer nil for the name (or restores it).
 void setImageMissing(const std::string& name, bool missing);
+// Makes the named SVG image answer this size, zero sides included;
+// nullopt gives it its file's size again.
+void setImageSize(const std::string& name, std::optional<NSSize> size);
 // The user clicks into the search field made last and types the text; NO when
 // no such field shows in a visible window.
 bool typeIntoSearchField(const std::string& text);

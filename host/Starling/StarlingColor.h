@@ -36,6 +36,7 @@ class StarlingColor {
   static NSColor fillSubtleNeutral() { return NSColor::withToken("fillSubtleNeutral"); }
   static NSColor fillContrarySubtleTransparent() { return NSColor::withToken("fillContrarySubtleTransparent"); }
   static NSColor fillBlendTransparent() { return NSColor::withToken("fillBlendTransparent"); }
+  static NSColor borderPrimary() { return NSColor::withToken("borderPrimary"); }
   static NSColor borderSubtleNeutral() { return NSColor::withToken("borderSubtleNeutral"); }
   static NSColor subtleNeutralHover() { return NSColor::withToken("subtleNeutralHover"); }
   static NSColor subtleNeutralHovered() { return NSColor::withToken("subtleNeutralHovered"); }

@@ -19,6 +19,8 @@ std::map<std::string, std::shared_ptr<NSImage>> gNamed;
 // The sizes of the SVG files read, by path: every tile asks for its icons, and
 // reading and scanning the file each time was most of a list's reload.
 std::map<std::string, NSSize> gSvgSizes;
+// Sizes a test gives named images in place of their files'.
+std::map<std::string, NSSize> gSizeOverrides;
 
 double attribute(const std::string& svg, const std::regex& pattern) {
   std::smatch match;
@@ -50,10 +52,19 @@ void setImageMissing(const std::string& name, bool missing) {
   else
     gMissing.erase(name);
 }
+void setImageSize(const std::string& name, std::optional<NSSize> size) {
+  std::lock_guard lock(gMutex);
+  gNamed.clear();
+  if (size)
+    gSizeOverrides[name] = *size;
+  else
+    gSizeOverrides.erase(name);
+}
 void resetImages() {
   std::lock_guard lock(gMutex);
   gDirectory.clear();
   gMissing.clear();
+  gSizeOverrides.clear();
   gNamed.clear();
   gSvgSizes.clear();
 }
@@ -73,6 +84,7 @@ std::shared_ptr<NSImage> resourceSvgImage(const std::string& name) {
   const auto path = (starling_controls::resourceDirectory() / "images" / (name + ".svg")).string();
   {
     std::lock_guard lock(gMutex);
+    if (auto it = gSizeOverrides.find(name); it != gSizeOverrides.end()) return std::make_shared<NSImage>(name, it->second);
     // A fresh image each time, as callers may change theirs; only the read is kept.
     if (auto it = gSvgSizes.find(path); it != gSvgSizes.end()) return std::make_shared<NSImage>(name, it->second);
   }

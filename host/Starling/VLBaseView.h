@@ -6,6 +6,7 @@
 
 #include "AppKit/NSColor.h"
 #include "AppKit/NSView.h"
+#include "Starling/NSView+VLShowing.h"
 
 class VLPigment;
 
@@ -49,6 +50,8 @@ class VLBaseView : public NSView {
   }
   const std::shared_ptr<VLPigment>& pigment() const { return pigment_; }
   void setPigment(std::shared_ptr<VLPigment> pigment) { pigment_ = std::move(pigment); }
+  // In a visible window, neither it nor a superview hidden.
+  bool isVisableInWindow() const { return vl_isShowing(*this); }
   double height() const { return frame().size.height; }
   double width() const { return frame().size.width; }
   std::shared_ptr<NSObject> controller() const { return controller_.lock(); }

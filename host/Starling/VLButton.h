@@ -86,6 +86,17 @@ class VLButton : public NSButton {
   void setBorderWidth(double width) { borderWidth_ = width; }
   const std::optional<NSColor>& borderColor() const { return borderColor_; }
   void setBorderColor(NSColor color) { borderColor_ = std::move(color); }
+  // A selected button draws its border in the selected colour.
+  bool isSelected() const { return selected_; }
+  void setSelected(bool on) { selected_ = on; }
+  const std::optional<NSColor>& selectedBorderColor() const { return selectedBorderColor_; }
+  void setSelectedBorderColor(NSColor color) { selectedBorderColor_ = std::move(color); }
+  const std::optional<NSColor>& shownBorderColor() const {
+    return selected_ && selectedBorderColor_ ? selectedBorderColor_ : borderColor_;
+  }
+  // The value a screen reader reads (a radio button's 1 or 0); none until set.
+  const std::optional<std::int64_t>& accessibilityValue() const { return accessibilityValue_; }
+  void setAccessibilityValue(std::optional<std::int64_t> value) { accessibilityValue_ = value; }
   // Keys that click the button while it has the keyboard.
   void addClickKey(std::uint16_t keyCode) { clickKeys_.push_back(keyCode); }
   const std::vector<std::uint16_t>& clickKeys() const { return clickKeys_; }
@@ -184,7 +195,8 @@ class VLButton : public NSButton {
 
  protected:
   std::string describeSelf() const override {
-    return NSButton::describeSelf() + (isEnabled() ? "" : " disabled") + " style=" + std::to_string(colorStyle_);
+    return NSButton::describeSelf() + (isEnabled() ? "" : " disabled") + (selected_ ? " selected" : "") +
+           " style=" + std::to_string(colorStyle_);
   }
 
  private:
@@ -193,7 +205,9 @@ class VLButton : public NSButton {
   double radius_ = 0;
   double leftMargin_ = 0, rightMargin_ = 0, topMargin_ = 0, bottomMargin_ = 0;
   int imagePosition_ = 0;
-  std::optional<NSColor> background_, borderColor_;
+  std::optional<NSColor> background_, borderColor_, selectedBorderColor_;
+  bool selected_ = false;
+  std::optional<std::int64_t> accessibilityValue_;
   double borderWidth_ = 0;
   std::vector<std::uint16_t> clickKeys_;
   KeyDownHandler handleKeyDown_;

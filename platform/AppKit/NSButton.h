@@ -14,7 +14,7 @@ enum class NSButtonType { MomentaryLight = 0, MomentaryPushIn = 7 };
 class NSButton : public NSControl {
  public:
   using NSControl::NSControl;
-  bool acceptsFirstResponder() const override { return true; }
+  bool acceptsFirstResponder() const override { return !refusesFirstResponder(); }
   // Virtual, so a control bound to a stored value reads and writes it there.
   virtual long state() const { return state_; }
   virtual void setState(long state) { state_ = state; }

@@ -9,9 +9,13 @@ void NSCollectionView::reloadData() {
   // Last placed first, so each is found at the end of the subviews.
   for (auto it = supplementary_.rbegin(); it != supplementary_.rend(); ++it)
     if (it->second->superview().get() == this) it->second->removeFromSuperview();
+  reusable_.clear();
   for (auto row = items_.rbegin(); row != items_.rend(); ++row)
     for (auto item = row->rbegin(); item != row->rend(); ++item)
-      if (*item) (*item)->view()->removeFromSuperview();
+      if (*item) {
+        (*item)->view()->removeFromSuperview();
+        reusable_[(*item)->identifier()].push_back(*item);
+      }
   items_.clear();
   supplementary_.clear();
   if (!source) return;
@@ -29,6 +33,8 @@ void NSCollectionView::reloadData() {
   }
   items_ = std::move(items);
   supplementary_ = std::move(supplementary);
+  // What the reload did not take again goes.
+  reusable_.clear();
   layoutFromLayout();
 }
 
@@ -54,6 +60,21 @@ bool meets(NSRect a, NSRect b) {
 }
 }  // namespace
 
+bool NSCollectionView::scrollsSideways() const {
+  auto flow = flowLayout();
+  return flow && flow->scrollDirection() == NSCollectionViewScrollDirectionHorizontal;
+}
+
+std::shared_ptr<NSCollectionViewItem> NSCollectionView::dequeueReusableItem(const std::string& identifier) {
+  auto it = reusable_.find(identifier);
+  if (it == reusable_.end() || it->second.empty()) return nullptr;
+  // The last dropped first: the first item of the old list comes back first.
+  auto item = std::move(it->second.back());
+  it->second.pop_back();
+  ++reusedItems_;
+  return item;
+}
+
 bool NSAccessibilityRequestInProgress() { return accessibilityRequests > 0; }
 
 void NSCollectionView::setCollectionViewLayout(std::shared_ptr<NSCollectionViewLayout> layout) {
@@ -67,7 +88,12 @@ void NSCollectionView::layoutFromLayout() {
   placing_ = true;  // a height change below may ask for another layout
   layout_->setNeedsPrepare();
   auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
-  if (clip) {
+  if (clip && scrollsSideways()) {
+    // As high as the visible area first: the layout fills columns to the height.
+    if (frame().size.height != clip->frame().size.height) setFrameSize({frame().size.width, clip->frame().size.height});
+    double width = std::max(layout_->collectionViewContentSize().width, clip->frame().size.width);
+    if (width != frame().size.width) setFrameSize({width, frame().size.height});
+  } else if (clip) {
     // As wide as the visible area first: the layout fills rows to the width.
     if (frame().size.width != clip->frame().size.width) setFrameSize({clip->frame().size.width, frame().size.height});
     double height = std::max(layout_->collectionViewContentSize().height, clip->frame().size.height);
@@ -95,6 +121,7 @@ void NSCollectionView::layoutFromLayout() {
 void NSCollectionView::resizeWithOldSuperviewSize(NSSize oldSize) {
   auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
   if (!clip) NSView::resizeWithOldSuperviewSize(oldSize);
+  else if (scrollsSideways()) setFrameSize({std::max(frame().size.width, clip->frame().size.width), clip->frame().size.height});
   else setFrameSize({clip->frame().size.width, std::max(frame().size.height, clip->frame().size.height)});
   if (usesContent_) layoutContent();
 }

@@ -93,16 +93,25 @@ class NSCollectionView : public NSView {
   // The accessibility machinery asks the data source for a header or footer,
   // its request marked while it runs.
   std::shared_ptr<NSView> accessibilitySupplementaryView(const std::string& kind, const NSIndexPath& indexPath);
+  // Items taken again from the ones a reload dropped, counted.
+  int reusedItemCountForTesting() const { return reusedItems_; }
   // Places the items and supplementary views where the layout says.
   void layoutFromLayout();
   // In a clip view the collection view keeps its width; the layout is not
   // told (its owner invalidates it).
   void resizeWithOldSuperviewSize(NSSize oldSize) override;
 
-  // A new item of the class, placed at the path; made anew each time.
+  // An item of the class, placed at the path: during a reload one the
+  // reload dropped under the identifier, else made anew.
   template <class Item>
   std::shared_ptr<Item> makeItemWithIdentifier(const std::string& identifier, const NSIndexPath& indexPath) {
-    auto item = std::make_shared<Item>();
+    std::shared_ptr<Item> item;
+    while (!item) {
+      auto reused = dequeueReusableItem(identifier);
+      if (!reused) break;
+      item = std::dynamic_pointer_cast<Item>(reused);
+    }
+    if (!item) item = std::make_shared<Item>();
     item->setIdentifier(identifier);
     item->setPlace(std::static_pointer_cast<NSCollectionView>(shared_from_this()), indexPath);
     return item;
@@ -163,6 +172,10 @@ class NSCollectionView : public NSView {
   std::vector<std::vector<std::shared_ptr<NSCollectionViewItem>>> items_;
   std::map<std::pair<std::string, std::int64_t>, std::shared_ptr<NSView>> supplementary_;
   void layoutContent();
+  bool scrollsSideways() const;
+  std::shared_ptr<NSCollectionViewItem> dequeueReusableItem(const std::string& identifier);
+  std::map<std::string, std::vector<std::shared_ptr<NSCollectionViewItem>>> reusable_;
+  int reusedItems_ = 0;
   bool usesContent_ = false;
   std::vector<std::shared_ptr<NSObject>> content_;
   std::vector<std::shared_ptr<NSCollectionViewItem>> contentItems_;

@@ -21,6 +21,7 @@ void NSCollectionViewFlowLayout::prepareLayout() {
   contentSize_ = {};
   auto view = collectionView();
   if (!view) return;
+  if (scrollDirection_ == NSCollectionViewScrollDirectionHorizontal) return prepareHorizontalLayout(*view);
   auto delegate = view->flowDelegate();
   const double width = view->frame().size.width;
   const double left = sectionInset_.left, right = width - sectionInset_.right;
@@ -62,6 +63,37 @@ void NSCollectionViewFlowLayout::prepareLayout() {
           footerSize_);
   }
   contentSize_ = {width, y};
+}
+
+void NSCollectionViewFlowLayout::prepareHorizontalLayout(NSCollectionView& view) {
+  auto delegate = view.flowDelegate();
+  const double height = view.frame().size.height;
+  const double top = sectionInset_.top, bottom = height - sectionInset_.bottom;
+  double x = 0;
+  const auto sections = view.numberOfSections();
+  sections_.resize(static_cast<std::size_t>(std::max<std::int64_t>(sections, 0)));
+  for (std::int64_t section = 0; section < sections; ++section) {
+    auto& rects = sections_[static_cast<std::size_t>(section)].items;
+    x += sectionInset_.left;
+    double y = top, columnWidth = 0;
+    const auto count = view.numberOfItemsInSection(section);
+    rects.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
+    for (std::int64_t item = 0; item < count; ++item) {
+      std::optional<NSSize> asked;
+      if (delegate) asked = delegate->collectionViewLayoutSizeForItemAtIndexPath(view, *this, {section, item});
+      NSSize size = asked.value_or(itemSize_);
+      if (y > top && y + size.height > bottom) {
+        x += columnWidth + lineSpacing_;
+        y = top;
+        columnWidth = 0;
+      }
+      rects.push_back({{x, y}, size});
+      y += size.height + interitemSpacing_;
+      columnWidth = std::max(columnWidth, size.width);
+    }
+    x += columnWidth + sectionInset_.right;
+  }
+  contentSize_ = {x, height};
 }
 
 const std::optional<NSRect>* NSCollectionViewFlowLayout::supplementaryPlace(const std::string& kind,

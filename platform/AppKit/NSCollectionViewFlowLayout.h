@@ -34,11 +34,20 @@ class NSCollectionViewDelegateFlowLayout {
   }
 };
 
+enum NSCollectionViewScrollDirection : long {
+  NSCollectionViewScrollDirectionVertical = 0,
+  NSCollectionViewScrollDirectionHorizontal = 1,
+};
+
 // A collection view's grid layout: the sections stacked, each its header,
 // then rows of items filled left to right within the section insets, then
-// its footer. A header or footer of zero height has no place.
+// its footer. A header or footer of zero height has no place. Scrolling
+// sideways, the sections go left to right instead, each in columns filled
+// top to bottom within the view's height, without headers or footers.
 class NSCollectionViewFlowLayout : public NSCollectionViewLayout {
  public:
+  NSCollectionViewScrollDirection scrollDirection() const { return scrollDirection_; }
+  void setScrollDirection(NSCollectionViewScrollDirection direction) { scrollDirection_ = direction; }
   NSEdgeInsets sectionInset() const { return sectionInset_; }
   void setSectionInset(NSEdgeInsets inset) { sectionInset_ = inset; }
   NSSize itemSize() const { return itemSize_; }
@@ -76,6 +85,8 @@ class NSCollectionViewFlowLayout : public NSCollectionViewLayout {
     std::optional<NSRect> header, footer;
   };
   const std::optional<NSRect>* supplementaryPlace(const std::string& kind, std::int64_t section) const;
+  void prepareHorizontalLayout(NSCollectionView& view);
+  NSCollectionViewScrollDirection scrollDirection_ = NSCollectionViewScrollDirectionVertical;
   std::vector<SectionPlaces> sections_;
   NSSize contentSize_;
 };

@@ -16,6 +16,9 @@ class NSControl : public NSView {
 
   bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
+  // A control that refuses first responder is passed over by the keyboard.
+  bool refusesFirstResponder() const { return refusesFirstResponder_; }
+  void setRefusesFirstResponder(bool on) { refusesFirstResponder_ = on; }
   // Repeated clicks count once (the kit keeps the flag; clicks here come one by one).
   bool ignoresMultiClick() const { return ignoresMultiClick_; }
   void setIgnoresMultiClick(bool on) { ignoresMultiClick_ = on; }
@@ -36,6 +39,7 @@ class NSControl : public NSView {
 
  private:
   bool enabled_ = true;
+  bool refusesFirstResponder_ = false;
   int imageScaling_ = 0;
   bool ignoresMultiClick_ = false;
   Action action_;

@@ -11,6 +11,7 @@ enum NSImageScaling : int {
   NSImageScaleProportionallyDown = 0,
   NSImageScaleAxesIndependently = 1,
   NSImageScaleNone = 2,
+  NSImageScaleProportionallyUpOrDown = 3,
 };
 
 class NSImageView : public NSControl {

@@ -6,6 +6,10 @@
 
 NSScrollView::NSScrollView(NSRect frame) : NSView(frame) {}
 
+void NSScrollerPostPreferredStyleChangeForTesting() {
+  NSNotificationCenter::defaultCenter().postNotificationName(NSPreferredScrollerStyleDidChangeNotification);
+}
+
 std::shared_ptr<NSClipView> NSScrollView::contentView() {
   if (!clip_) {
     clip_ = std::make_shared<NSClipView>(NSRect{{0, 0}, frame().size});

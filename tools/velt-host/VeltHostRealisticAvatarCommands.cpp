@@ -14,6 +14,7 @@
 #include "Egret/RealisticAvatarControls.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
+#include "VeltHostRAStepsHost.h"
 #include "VeltHostRAVerifyIdentity.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
@@ -142,7 +143,7 @@ bool seed(const std::string& path) {
 }
 
 bool hostFact(const std::vector<std::string>& a) {
-  if (VeltHostRAVerifyHostFact(a)) return true;
+  if (VeltHostRAVerifyHostFact(a) || VeltHostRAStepsHostFact(a)) return true;
   if (!a.empty() && a[0] == "generated") return VeltHostScript::playRealisticAvatarGenerated(a);
   if (a.size() == 2 && a[0] == "seed") return seed(a[1]);
   if (a.size() == 4 && a[0] == "preview" && (a[3] == "ok" || a[3] == "fail")) return finishPreview(a[1], a[2], a[3] == "ok");
@@ -194,13 +195,15 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::reali
         }}},
       {"ra-host",
        {"ra-host <virtual-camera <id> yes|no | device-support yes|no | model-download yes|no | seed <file> | "
-        "preview <type> <index> ok|fail | verify <status> | verify-error <code> | verify-refuse enable|update|disable | "
-        "moderation <state> | generated <result> [type index]>",
+        "preview <type> <index> ok|fail | garment <type> <index> <result> | style-preview <result> | "
+        "elements-updated | upload-done yes|no | verify <status> | verify-error <code> | "
+        "verify-refuse enable|update|disable | moderation <state> | generated <result> [type index]>",
         "whether a camera is another maker's virtual camera, the machine runs realistic avatars, the service "
         "accepts the video model's download; the service's avatars and garments from a seed file; a garment "
-        "preview's download ends; the likeness check's status or internal error as the host posts it, its next "
-        "enable, update or disable refused, the photo's moderation state; a generation ends with the result, "
-        "for the flow's id or the one given",
+        "preview's download ends; for the flow's steps a garment's or the style's preview ends with a result, "
+        "the element store changes, the photo's upload ends; the likeness check's status or internal error as "
+        "the host posts it, its next enable, update or disable refused, the photo's moderation state; a "
+        "generation ends with the result, for the flow's id or the one given",
         [](auto& a) { return hostFact(a); }}},
       {"ra-tip",
        {"ra-tip [show <icon|-> <text...|nil> | update <icon|-> | hide]",

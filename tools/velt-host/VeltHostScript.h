@@ -151,6 +151,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> raVerifyIdentityCommands();
   // The realistic-avatar creation flow (VeltHostRealisticAvatarFlowCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> realisticAvatarFlowCommands();
+  // The flow's appearance and outfit steps shown alone (VeltHostRAStepsCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> raStepsCommands();
   static bool printAnimalAvatars();
   static bool clickAnimalAvatar(const std::string& name);
   static bool switchAnimalAvatars();

@@ -1,3 +1,5 @@
 #include "Avatar/Realistic/VLChooseAvatarViewController.h"
 
+#include "Avatar/Realistic/VLChooseAvatarViewControllerBase+UI.h"
+
 template class VLChooseAvatarViewControllerBase<VLChooseAvatarViewControllerTraits>;

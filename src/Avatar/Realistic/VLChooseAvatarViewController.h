@@ -3,12 +3,18 @@
 #include "Avatar/Realistic/VLChooseAvatarViewControllerBase.h"
 #include "Avatar/Realistic/VLChooseAvatarViewControllerDelegate.h"
 #include "Avatar/Realistic/VLRAConferenceBackend.h"
+#include "Egret/VLRealisticAvatarProtocol.h"
+#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
 
-// The meeting process's appearance choice step.
+// The meeting process's appearance step: the meeting's facade, its events
+// and its effects manager.
 struct VLChooseAvatarViewControllerTraits {
   using Delegate = VLChooseAvatarViewControllerDelegate;
   using Backend = VLRAConferenceBackend;
+  using EventProtocol = VLRealisticAvatarProtocol;
+  using EffectsManager = IVLVirtualEffectsMgr;
 };
+
 class VLChooseAvatarViewController : public VLChooseAvatarViewControllerBase<VLChooseAvatarViewControllerTraits> {};
 
 extern template class VLChooseAvatarViewControllerBase<VLChooseAvatarViewControllerTraits>;

@@ -2,5 +2,5 @@
 
 #include "Avatar/Realistic/VLChooseAvatarViewControllerDelegateBase.h"
 
-// The meeting process's name for the appearance choice step's delegate.
+// The meeting process's appearance-step delegate.
 class VLChooseAvatarViewControllerDelegate : public VLChooseAvatarViewControllerDelegateBase {};

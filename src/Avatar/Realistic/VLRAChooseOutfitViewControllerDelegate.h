@@ -3,5 +3,5 @@
 #include "Avatar/Realistic/VLRAChooseOutfitViewControllerDelegateBase.h"
 #include "Avatar/Realistic/VLRAOutfitModel.h"
 
-// The meeting process's name for the outfit step's delegate.
+// The meeting process's outfit-step delegate.
 class VLRAChooseOutfitViewControllerDelegate : public VLRAChooseOutfitViewControllerDelegateBase<VLRAOutfitModel> {};

@@ -3,12 +3,18 @@
 #include "Avatar/Realistic/VLChooseAvatarViewControllerBase.h"
 #include "Avatar/Realistic/VLSTRAServiceBackend.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarChooseAvatarViewControllerDelegate.h"
+#include "Helper/VLSTRealisticAvatarProtocol.h"
+#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
 
-// The main process's appearance choice step.
+// The main process's appearance step: the main facade, the effects
+// adapter's events and the main effects manager.
 struct VLSTRealisticAvatarChooseAvatarViewControllerTraits {
   using Delegate = VLSTRealisticAvatarChooseAvatarViewControllerDelegate;
   using Backend = VLSTRAServiceBackend;
+  using EventProtocol = VLSTRealisticAvatarProtocol;
+  using EffectsManager = IVLSTVirtualEffectsMgr;
 };
+
 class VLSTRealisticAvatarChooseAvatarViewController
     : public VLChooseAvatarViewControllerBase<VLSTRealisticAvatarChooseAvatarViewControllerTraits> {};
 

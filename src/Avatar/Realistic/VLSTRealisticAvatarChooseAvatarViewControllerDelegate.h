@@ -2,5 +2,5 @@
 
 #include "Avatar/Realistic/VLChooseAvatarViewControllerDelegateBase.h"
 
-// The main process's name for the appearance choice step's delegate.
+// The main process's appearance-step delegate.
 class VLSTRealisticAvatarChooseAvatarViewControllerDelegate : public VLChooseAvatarViewControllerDelegateBase {};

@@ -1,3 +1,5 @@
 #include "Avatar/Realistic/VLSTRealisticAvatarChooseOutfitViewController.h"
 
+#include "Avatar/Realistic/VLRAChooseOutfitViewControllerBase+UI.h"
+
 template class VLRAChooseOutfitViewControllerBase<VLSTRealisticAvatarChooseOutfitViewControllerTraits>;

@@ -3,6 +3,6 @@
 #include "Avatar/Realistic/VLRAChooseOutfitViewControllerDelegateBase.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarOutfitModel.h"
 
-// The main process's name for the outfit step's delegate.
+// The main process's outfit-step delegate.
 class VLSTRealisticAvatarChooseOutfitViewControllerDelegate
     : public VLRAChooseOutfitViewControllerDelegateBase<VLSTRealisticAvatarOutfitModel> {};

@@ -144,3 +144,50 @@ TEST(CollectionLayoutTest, TheBaseLayoutHasNoSupplementaryAttributes) {
   EXPECT_FALSE(plain.respondsToSupplementaryViewAttributes());
   EXPECT_FALSE(plain.layoutAttributesForSupplementaryViewOfKind(NSCollectionElementKindSectionHeader, {0, 0}));
 }
+
+namespace {
+// One section of items made through the collection view's reuse.
+struct Strip : NSCollectionViewDataSource {
+  int count = 0;
+  std::int64_t collectionViewNumberOfItemsInSection(NSCollectionView&, std::int64_t) override { return count; }
+  std::shared_ptr<NSCollectionViewItem> collectionViewItemForRepresentedObjectAtIndexPath(
+      NSCollectionView& view, const NSIndexPath& at) override {
+    return view.makeItemWithIdentifier<NSCollectionViewItem>("tile", at);
+  }
+};
+}  // namespace
+
+// Sideways, items fill columns within the height's insets, columns apart by
+// the line spacing; in a clip view the collection view is as wide as its
+// content and as high as the clip view. A reload takes its items again, the
+// first first, and makes only the ones it lacks.
+TEST(CollectionLayoutTest, SidewaysColumnsAndReusedItems) {
+  auto strip = std::make_shared<Strip>();
+  strip->count = 5;
+  auto scroll = std::make_shared<NSScrollView>(NSRect{{0, 0}, {200, 94}});
+  scroll->contentView()->setFrame({{0, 0}, {200, 94}});
+  auto view = std::make_shared<NSCollectionView>();
+  auto layout = std::make_shared<NSCollectionViewFlowLayout>();
+  layout->setScrollDirection(NSCollectionViewScrollDirectionHorizontal);
+  layout->setItemSize({70, 70});
+  layout->setMinimumLineSpacing(10);
+  layout->setMinimumInteritemSpacing(10);
+  layout->setSectionInset({12, 0, 12, 0});
+  view->setCollectionViewLayout(layout);
+  view->setDataSource(strip);
+  scroll->setDocumentView(view);
+  view->reloadData();
+  for (std::int64_t i = 0; i < 5; ++i)
+    EXPECT_EQ(view->itemAtIndexPath({0, i})->view()->frame(), (NSRect{{80.0 * i, 12}, {70, 70}}));
+  EXPECT_EQ(view->frame().size, (NSSize{390, 94}));
+
+  auto first = view->itemAtIndexPath({0, 0});
+  strip->count = 6;
+  view->reloadData();
+  EXPECT_EQ(view->itemAtIndexPath({0, 0}), first);
+  EXPECT_EQ(view->reusedItemCountForTesting(), 5);
+  EXPECT_EQ(view->itemAtIndexPath({0, 0})->indexPath().item, 0);
+  strip->count = 1;
+  view->reloadData();
+  EXPECT_EQ(view->subviews().size(), 1u);
+}

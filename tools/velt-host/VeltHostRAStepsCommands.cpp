@@ -1,0 +1,174 @@
+// velt-host commands for the realistic-avatar flow's appearance step (1)
+// and outfit step (6) of the process velt-host plays, shown alone in a plain
+// window until the wizard shows them (hooks/VeltSettingRAStepsOps.cpp), and
+// the host events these steps follow.
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Egret/Controls.h"
+#include "Egret/RealisticAvatarControls.h"
+#include "Egret/VLRealisticAvatarProtocol.h"
+#include "VeltHostEffectsSection.h"
+#include "VeltHostProcess.h"
+#include "VeltHostRAStepsHost.h"
+#include "VeltHostScript.h"
+#include "ps/Controls.h"
+#include "ps/IPSVideoPhotorealisticAvatarConfigSink.h"
+#include "ps/RealisticAvatarControls.h"
+
+namespace {
+
+std::ostream& out() { return VeltHostProcess::out(); }
+bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
+
+bool toNumber(const std::string& word, long& value) {
+  char* end = nullptr;
+  value = std::strtol(word.c_str(), &end, 10);
+  return !word.empty() && end && *end == '\0';
+}
+std::string joined(const std::vector<std::string>& a, std::size_t from = 0) {
+  std::string text;
+  for (std::size_t i = from; i < a.size(); ++i) text += (i > from ? " " : "") + a[i];
+  return text;
+}
+
+void printTold(const nlohmann::json& a) {
+  out() << "  the flow was told:";
+  for (const auto& line : a["told"]) out() << " " << line.get<std::string>() << ";";
+  if (a["told"].empty()) out() << " nothing";
+  out() << "\n";
+}
+
+bool printStep(const nlohmann::json& a) {
+  if (!VeltHostPrintEffectsRefusal(a)) return false;
+  if (a.value("closed", false)) {
+    out() << "  no step shown\n";
+    return true;
+  }
+  out() << "  step " << a["step"] << " (" << a["copy"].get<std::string>() << " process):\n";
+  if (a["step"] == 1) {
+    for (const auto& c : a["cards"]) {
+      out() << "    " << c["name"].get<std::string>() << ":";
+      if (!c["shown"].get<bool>()) {
+        out() << " hidden\n";
+        continue;
+      }
+      out() << (c["enabled"].get<bool>() ? " enabled" : " disabled");
+      for (const char* flag : {"selected", "veil", "spinner", "focused"})
+        if (c[flag].get<bool>()) out() << ", " << flag;
+      out() << "; VoiceOver \"" << c["label"].get<std::string>() << "\" value " << c["value"] << "\n";
+    }
+    const auto& d = a["description"];
+    out() << "  description: ";
+    if (d["shown"].get<bool>())
+      out() << "\"" << d["text"].get<std::string>() << "\"\n";
+    else
+      out() << "hidden\n";
+    out() << "  Continue " << (a["continue"].get<bool>() ? "enabled" : "disabled") << "\n";
+  } else {
+    long n = 0;
+    for (const auto& e : a["entries"]) {
+      out() << "    " << ++n << " \"" << e["name"].get<std::string>() << "\"";
+      for (const char* flag : {"selected", "veil", "caption"})
+        if (e[flag].get<bool>()) out() << ", " << flag;
+      out() << "; position \"" << e["position"].get<std::string>() << "\"\n";
+    }
+    const auto& p = a["preview"];
+    out() << "  preview: " << p["picture"].get<std::string>() << (p["veil"].get<bool>() ? ", veil" : "") << "\n"
+          << "  Create avatar " << (a["create"].get<bool>() ? "enabled" : "disabled") << "\n";
+  }
+  printTold(a);
+  return true;
+}
+
+bool page(const std::vector<std::string>& a) {
+  nlohmann::json request = {{"op", "ra-page-h72"}};
+  if (a.size() == 1 && a[0] == "close") {
+    request["step"] = 0;
+  } else if (a.size() == 1 && a[0] == "1") {
+    request["step"] = 1;
+  } else if (!a.empty() && a.size() <= 3 && a[0] == "6") {
+    request["step"] = 6;
+    if (a.size() > 1) {
+      if (a[1] != "realistic" && a[1] != "stylized") return false;
+      request["style"] = a[1] == "stylized" ? 1 : 0;
+    }
+    if (a.size() > 2) request["photo"] = a[2];
+  } else {
+    return false;
+  }
+  return printStep(VeltHostAskEffectsSettled(request));
+}
+
+}  // namespace
+
+// The host's side of the two steps' events: a garment's preview or the
+// default style preview ends with a result, the element store changes, the
+// photo's upload ends.
+bool VeltHostRAStepsHostFact(const std::vector<std::string>& a) {
+  long type = 0, index = 0, result = 0;
+  if (a.size() == 4 && a[0] == "garment" && toNumber(a[1], type) && toNumber(a[2], index) && toNumber(a[3], result)) {
+    velt_data::Custom3DAvatarElementId id{static_cast<std::int32_t>(type), static_cast<std::int32_t>(index)};
+    if (isMeeting())
+      egret_controls::finishGarmentPreviewDownload(id, static_cast<std::uint32_t>(result));
+    else
+      ps_controls::finishGarmentPreviewDownload(id, static_cast<std::uint32_t>(result));
+  } else if (a.size() == 2 && a[0] == "style-preview" && toNumber(a[1], result)) {
+    if (isMeeting())
+      egret_controls::finishStylePreviewDownload(static_cast<std::uint32_t>(result));
+    else
+      ps_controls::finishStylePreviewDownload(static_cast<std::uint32_t>(result));
+  } else if (a.size() == 1 && a[0] == "elements-updated") {
+    if (isMeeting())
+      egret_controls::postRealisticAvatarEvent(
+          [](VLRealisticAvatarProtocol& t) { t.onPhotorealisticAvatarElementDataBaseUpdated(); });
+    else
+      ps_controls::fireSinks<ps::IPSVideoPhotorealisticAvatarConfigSink>(
+          [](ps::IPSVideoPhotorealisticAvatarConfigSink& sink) { sink.OnPhotorealisticAvatarElementDataBaseUpdated(); });
+  } else if (a.size() == 2 && a[0] == "upload-done" && (a[1] == "yes" || a[1] == "no")) {
+    if (isMeeting())
+      egret_controls::finishPhotoUpload(a[1] == "yes");
+    else
+      ps_controls::finishPhotoUpload(a[1] == "yes");
+  } else {
+    return false;
+  }
+  VeltHostSettleEffects();
+  return true;
+}
+
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::raStepsCommands() {
+  return {
+      {"ra-page-h72",
+       {"ra-page-h72 1 | 6 [realistic|stylized] [photo file] | close",
+        "shows the appearance step or the outfit step of this process alone in a plain window (the outfit step "
+        "with the style chosen before it and the user's photo), a recorder in the flow's place; closes it",
+        [](auto& a) { return page(a); }}},
+      {"ra-h72",
+       {"ra-h72", "prints the step shown: step 1's cards, description and Continue, or step 6's strip, preview "
+                  "and Create avatar, and what the flow was told",
+        [](auto& a) { return a.empty() && printStep(VeltHostAskEffectsSettled({{"op", "ra-steps"}})); }}},
+      {"ra-click-h72",
+       {"ra-click-h72 <Realistic|Stylized|Cartoon|Continue|Create avatar>", "clicks a control of the step shown",
+        [](auto& a) {
+          if (a.empty()) return false;
+          return printStep(VeltHostAskEffectsSettled({{"op", "ra-steps-click"}, {"name", joined(a)}}));
+        }}},
+      {"ra-key-h72",
+       {"ra-key-h72 <left|right|up|down|tab>", "presses a key in the step's window", [](auto& a) {
+          if (a.size() != 1) return false;
+          return printStep(VeltHostAskEffectsSettled({{"op", "ra-steps-key"}, {"key", a[0]}}));
+        }}},
+      {"ra-outfit",
+       {"ra-outfit <n>", "clicks the outfit step's tile n (from 1)", [](auto& a) {
+          long n = 0;
+          if (a.size() != 1 || !toNumber(a[0], n)) return false;
+          return printStep(VeltHostAskEffectsSettled({{"op", "ra-steps-outfit"}, {"tile", n}}));
+        }}},
+  };
+}

@@ -1,0 +1,283 @@
+// The realistic-avatar flow's appearance step (1) and outfit step (6) of
+// this process's copy, as operations of the effects hook, until the wizard
+// shows them: "ra-page-h72" (step 1 or 6; for 6 the style and a photo file)
+// makes the step, gives it a delegate that records what the flow would be
+// told, and shows it alone in a plain window; "ra-steps" answers the step
+// shown; "ra-steps-click" (name: Realistic, Stylized, Cartoon, Continue,
+// "Create avatar"), "ra-steps-key" (left, right, up, down, tab) and
+// "ra-steps-outfit" (tile from 1) act on it as the user would and answer it.
+// Files are shown by name alone.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "AppKit/NSWindow.h"
+#include "Avatar/Realistic/VLChooseAvatarViewController.h"
+#include "Avatar/Realistic/VLRAChooseOutfitViewController.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarChooseAvatarViewController.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarChooseOutfitViewController.h"
+#include "Helper/VLSettingHelper.h"
+#include "Starling/StarlingColor.h"
+#include "Starling/VLConstraintMaker.h"
+#include "VeltSettingEffectsHook.h"
+
+namespace {
+
+constexpr double kWidth = 684;
+constexpr double kChooseHeight = 360;
+constexpr double kOutfitHeight = 523.5;
+constexpr NSSize kPlainPhoto{640, 480};
+
+bool isMeeting() { return VLSettingHelper::isConfProcess(); }
+std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// What the flow would be told, in order.
+std::vector<std::string>& told() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+template <class Delegate>
+class ChooseRecorder : public NSObject, public Delegate {
+ public:
+  void chooseAvatarViewControllerDidSelectRealistic() override { told().push_back("DidSelectRealistic"); }
+  void chooseAvatarViewControllerDidSelectStylized() override { told().push_back("DidSelectStylized"); }
+  void chooseAvatarViewControllerDidSelectCartoon() override { told().push_back("DidSelectCartoon"); }
+};
+
+template <class Delegate, class Model>
+class OutfitRecorder : public NSObject, public Delegate {
+ public:
+  void chooseOutfitViewControllerDidConfirmWithOutfitModel(std::shared_ptr<Model> model) override {
+    const auto& element = model ? model->element() : nullptr;
+    told().push_back("DidConfirmWithOutfitModel " +
+                     (element && element->name() ? *element->name() : std::string("Use Photo")));
+  }
+  void chooseOutfitViewControllerDidBack() override { told().push_back("DidBack"); }
+};
+
+// The step shown, its window and its recorder.
+struct Shown {
+  int step = 0;
+  std::shared_ptr<VLBaseViewController> page;
+  std::shared_ptr<NSObject> recorder;
+  std::shared_ptr<NSWindow> window;
+};
+Shown& shown() {
+  static Shown s;
+  return s;
+}
+
+void close() {
+  auto& s = shown();
+  if (s.page) s.page->viewDisappear([&] { s.window->setContentView(nullptr); });
+  if (s.window) s.window->close();
+  s = {};
+  told().clear();
+}
+
+template <class Page, class Recorder>
+std::shared_ptr<Page> place(int step, double height, const std::function<void(Page&)>& before) {
+  close();
+  auto page = std::make_shared<Page>();
+  auto recorder = std::make_shared<Recorder>();
+  page->setDelegate(recorder);
+  if (before) before(*page);
+  auto window = NSWindow::make({{0, 0}, {kWidth, height}}, 0);
+  auto view = page->view();
+  view->setFrame({{0, 0}, {kWidth, height}});
+  page->viewAppear([&] { window->setContentView(view); });
+  window->makeKeyAndOrderFront();
+  shown() = {step, page, recorder, window};
+  return page;
+}
+
+void layout() {
+  auto& s = shown();
+  if (s.window && s.window->contentView()) vl_layoutConstraints(s.window->contentView());
+}
+
+// Step 1.
+
+template <class Page>
+nlohmann::json describeChoose(Page& page) {
+  auto first = shown().window->firstResponder();
+  auto card = [&](const char* name, const std::shared_ptr<VLButton>& button,
+                  const std::shared_ptr<VLBaseView>& veil, const std::shared_ptr<NSProgressIndicator>& spinner) {
+    return nlohmann::json{{"name", name},
+                          {"shown", !button->isHidden()},
+                          {"enabled", button->isEnabled()},
+                          {"selected", button->isSelected()},
+                          {"veil", veil && !veil->isHidden()},
+                          {"spinner", spinner && spinner->isAnimating()},
+                          {"focused", first == button},
+                          {"label", button->accessibilityLabel()},
+                          {"value", button->accessibilityValue().value_or(-1)}};
+  };
+  return {{"step", 1},
+          {"copy", isMeeting() ? "meeting" : "main"},
+          {"cards",
+           {card("Realistic", page.realisticButton(), page.realisticLoadingOverlay(), page.realisticIndicator()),
+            card("Stylized", page.stylizedButton(), page.stylizedLoadingOverlay(), page.stylizedIndicator()),
+            card("Cartoon", page.cartoonButton(), nullptr, nullptr)}},
+          {"description", {{"shown", !page.descriptionLabel()->isHidden()}, {"text", page.descriptionLabel()->stringValue()}}},
+          {"continue", page.continueButton()->isEnabled()},
+          {"told", told()}};
+}
+
+template <class Page>
+nlohmann::json clickChoose(Page& page, const std::string& name) {
+  std::shared_ptr<VLButton> button = name == "Realistic" ? page.realisticButton()
+                                     : name == "Stylized" ? page.stylizedButton()
+                                     : name == "Cartoon"  ? page.cartoonButton()
+                                     : name == "Continue" ? page.continueButton()
+                                                          : nullptr;
+  if (!button) return {{"error", "no control " + name + " on step 1"}};
+  if (button->isHidden()) return {{"error", name + " is not shown"}};
+  button->performClick();
+  return describeChoose(page);
+}
+
+// Step 6.
+
+template <class Page>
+nlohmann::json describeOutfit(Page& page) {
+  nlohmann::json entries = nlohmann::json::array();
+  auto& row = *page.collectionView();
+  for (std::int64_t i = 0; i < row.numberOfItemsInSection(0); ++i) {
+    auto item = row.itemAtIndexPath({0, i});
+    const auto& model = page.dataSource()[static_cast<std::size_t>(i)];
+    auto tile = std::dynamic_pointer_cast<typename Page::Tile>(item);
+    if (!tile) continue;
+    tile->imageContainerView()->display();
+    bool veil = !tile->previewMaskLayer()->hidden && tile->previewMaskLayer()->superlayer;
+    entries.push_back({{"name", tile->vlAccessibilityValue()},
+                       {"selected", model->isSelected()},
+                       {"veil", veil},
+                       {"caption", !tile->usePhotoLabel()->isHidden()},
+                       {"position", tile->vlAccessibilityPosition()}});
+  }
+  const auto& preview = page.previewImageView();
+  std::string picture = "none";
+  if (preview->image())
+    picture = preview->image() == page.uploadPhoto() ? "the photo" : fileName(preview->image()->name());
+  else if (preview->layer().backgroundColor == StarlingColor::vlBlackColor())
+    picture = "black";
+  bool veil = page.previewOverlayView()->superview() && page.previewLoadingSpinner()->isAnimating();
+  return {{"step", 6},
+          {"copy", isMeeting() ? "meeting" : "main"},
+          {"entries", entries},
+          {"preview", {{"picture", picture}, {"veil", veil}}},
+          {"create", page.createAvatarButton()->isEnabled()},
+          {"told", told()}};
+}
+
+template <class Page>
+nlohmann::json clickOutfit(Page& page, long n) {
+  auto tile = page.collectionView()->itemAtIndexPath({0, n - 1});
+  auto content = std::dynamic_pointer_cast<VLContentCollectionViewItem>(tile);
+  if (!content) return {{"error", "no tile " + std::to_string(n)}};
+  // Held while the row is remade under it.
+  content->setVLSelectedWithSelectableCheck(true);
+  return describeOutfit(page);
+}
+
+// Tab moves to the next view of the window that takes the keyboard
+// (shown, enabled, accepting), in the tree's order, round the end.
+void tab(NSWindow& window) {
+  std::vector<std::shared_ptr<NSView>> order;
+  std::function<void(const std::shared_ptr<NSView>&)> walk = [&](const std::shared_ptr<NSView>& view) {
+    if (view->isHidden()) return;
+    auto control = std::dynamic_pointer_cast<NSControl>(view);
+    if (view->canBecomeKeyView() && (!control || control->isEnabled())) order.push_back(view);
+    for (const auto& sub : view->subviews()) walk(sub);
+  };
+  if (auto root = window.contentView()) walk(root);
+  if (order.empty()) return;
+  auto first = window.firstResponder();
+  std::size_t at = order.size() - 1;
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (order[i] == first) at = i;
+  window.makeFirstResponder(order[(at + 1) % order.size()]);
+}
+
+template <class Choose, class Outfit>
+nlohmann::json describeShown() {
+  auto& s = shown();
+  if (s.step == 1) return describeChoose(*std::static_pointer_cast<Choose>(s.page));
+  if (s.step == 6) return describeOutfit(*std::static_pointer_cast<Outfit>(s.page));
+  return {{"error", "no step shown (ra-page-h72 1|6)"}};
+}
+
+template <class Choose, class Outfit, class ChooseDelegate, class OutfitDelegate>
+nlohmann::json stepsOp(const std::string& op, const nlohmann::json& request) {
+  auto& s = shown();
+  if (op == "ra-page-h72") {
+    auto step = request.value("step", 0);
+    if (step == 1) {
+      place<Choose, ChooseRecorder<ChooseDelegate>>(1, kChooseHeight, nullptr);
+    } else if (step == 6) {
+      auto style = request.value("style", 0L);
+      auto photoFile = request.value("photo", std::string());
+      std::shared_ptr<NSImage> photo = photoFile.empty() ? std::make_shared<NSImage>("photo", kPlainPhoto)
+                                                         : NSImage::initWithContentsOfURL(photoFile);
+      if (!photo) return {{"error", "no image in " + photoFile}};
+      place<Outfit, OutfitRecorder<OutfitDelegate, typename Outfit::Model>>(6, kOutfitHeight, [&](Outfit& page) {
+        page.setUploadPhoto(photo);
+        page.setAvatarStyle(style);
+      });
+    } else if (step == 0) {
+      close();
+      return {{"closed", true}};
+    } else {
+      return {{"error", "this file shows steps 1 and 6"}};
+    }
+    layout();
+    return describeShown<Choose, Outfit>();
+  }
+  if (!s.page) return {{"error", "no step shown (ra-page-h72 1|6)"}};
+  nlohmann::json answer;
+  if (op == "ra-steps-click") {
+    auto name = request.value("name", std::string());
+    if (s.step == 1) answer = clickChoose(*std::static_pointer_cast<Choose>(s.page), name);
+    else if (name == "Create avatar") std::static_pointer_cast<Outfit>(s.page)->createAvatarButton()->performClick();
+    else answer = {{"error", "no control " + name + " on step 6"}};
+  } else if (op == "ra-steps-key") {
+    auto key = request.value("key", std::string());
+    std::uint16_t code = key == "left" ? 123 : key == "right" ? 124 : key == "down" ? 125 : key == "up" ? 126 : 0;
+    if (key == "tab") tab(*s.window);
+    else if (code) s.window->sendKeyDown(code);
+    else answer = {{"error", "no key " + key}};
+  } else if (op == "ra-steps-outfit") {
+    if (s.step != 6) return {{"error", "the outfit tiles are on step 6"}};
+    answer = clickOutfit(*std::static_pointer_cast<Outfit>(s.page), request.value("tile", 0L));
+  }
+  if (answer.contains("error")) return answer;
+  layout();
+  return describeShown<Choose, Outfit>();
+}
+
+nlohmann::json steps(const std::string& op, const nlohmann::json& request) {
+  if (isMeeting())
+    return stepsOp<VLChooseAvatarViewController, VLRAChooseOutfitViewController, VLChooseAvatarViewControllerDelegate,
+                   VLRAChooseOutfitViewControllerDelegate>(op, request);
+  return stepsOp<VLSTRealisticAvatarChooseAvatarViewController, VLSTRealisticAvatarChooseOutfitViewController,
+                 VLSTRealisticAvatarChooseAvatarViewControllerDelegate,
+                 VLSTRealisticAvatarChooseOutfitViewControllerDelegate>(op, request);
+}
+
+bool registerAll() {
+  bool ok = true;
+  for (const char* op : {"ra-page-h72", "ra-steps", "ra-steps-click", "ra-steps-key", "ra-steps-outfit"})
+    ok = VeltSettingRegisterEffectsOp(op, [op = std::string(op)](VLVirtualEffectsMgrCore&, const nlohmann::json& r) {
+           return steps(op, r);
+         }) && ok;
+  return ok;
+}
+const bool kStepOps = registerAll();
+
+}  // namespace
