@@ -5,6 +5,7 @@
 #include "AppKit/NSTextField.h"
 #include "Starling/PVLBannerView.h"
 #include "Starling/PVLTextBadge.h"
+#include "Starling/VLBaseView.h"
 #include "Starling/VLConstraintLayout+Internal.h"
 
 namespace vl_constraint_layout {
@@ -15,6 +16,7 @@ std::optional<NSSize> intrinsicSize(const NSView& view) {
   if (auto* banner = dynamic_cast<const PVLBannerView*>(&view)) return banner->intrinsicContentSize();
   if (auto* field = dynamic_cast<const NSTextField*>(&view)) return field->intrinsicContentSize();
   if (auto* control = dynamic_cast<const NSControl*>(&view)) return control->fixedIntrinsicSize();
+  if (auto* base = dynamic_cast<const VLBaseView*>(&view)) return base->layoutFittingSize();
   return std::nullopt;
 }
 
