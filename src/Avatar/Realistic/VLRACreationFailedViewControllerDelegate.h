@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Avatar/Realistic/VLRACreationFailedViewControllerDelegateBase.h"
+
+class VLRACreationFailedViewControllerDelegate : public VLRACreationFailedViewControllerDelegateBase {};

@@ -1,0 +1,10 @@
+#pragma once
+
+// The flow as the photo error's delegate: Try again goes back to the photo
+// step. Asked for before it is sent.
+class VLRAPhotoErrorViewControllerDelegateBase {
+ public:
+  virtual ~VLRAPhotoErrorViewControllerDelegateBase() = default;
+  virtual bool respondsToPhotoErrorViewControllerDidTryAgain() const { return true; }
+  virtual void photoErrorViewControllerDidTryAgain() = 0;
+};

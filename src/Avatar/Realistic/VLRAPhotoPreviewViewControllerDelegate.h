@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Avatar/Realistic/VLRAPhotoPreviewViewControllerDelegateBase.h"
+
+class VLRAPhotoPreviewViewControllerDelegate : public VLRAPhotoPreviewViewControllerDelegateBase {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Avatar/Realistic/VLRACreationFailedViewControllerDelegateBase.h"
+
+class VLSTRealisticAvatarCreationFailedViewControllerDelegate : public VLRACreationFailedViewControllerDelegateBase {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Avatar/Realistic/VLRAPhotoErrorViewControllerDelegateBase.h"
+
+class VLSTRealisticAvatarPhotoErrorViewControllerDelegate : public VLRAPhotoErrorViewControllerDelegateBase {};

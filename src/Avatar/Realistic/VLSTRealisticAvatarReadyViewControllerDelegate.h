@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Avatar/Realistic/VLRAReadyViewControllerDelegateBase.h"
+
+class VLSTRealisticAvatarReadyViewControllerDelegate : public VLRAReadyViewControllerDelegateBase {};
