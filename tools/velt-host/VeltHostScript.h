@@ -144,6 +144,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> animalAvatarCommands();
   // The realistic-avatar facade and its host facts (VeltHostRealisticAvatarCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> realisticAvatarCommands();
+  // The flow's photo preview, photo error, generating, ready and creation-failed pages (VeltHostRAPagesCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> raPagesCommands();
   static bool printAnimalAvatars();
   static bool clickAnimalAvatar(const std::string& name);
   static bool switchAnimalAvatars();
