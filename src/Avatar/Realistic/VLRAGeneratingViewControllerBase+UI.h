@@ -2,8 +2,6 @@
 
 // The generating step's bodies, compiled once per copy in its .cpp.
 
-#include <cmath>
-
 #include "AppKit/CABasicAnimation.h"
 #include "Avatar/Realistic/VLRAGeneratingViewControllerBase.h"
 #include "Foundation/VLThreadCheck.h"
