@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "App/VLMTForceUpdateProtocol.h"
+#include "Starling/VLRouterCenter.h"
+
 // The meeting window's managers the effects code tells about the user's own
 // video; every method is optional.
 class IVLMTVideoMgr {
@@ -38,4 +41,9 @@ class IVLMTRouterCenter {
   virtual std::shared_ptr<IVLMTThemeMgr> themeMgr() { return nullptr; }
   virtual std::shared_ptr<IVLMTAudioMgr> audioMgr() { return nullptr; }
   virtual std::shared_ptr<IVLConfReactionsMgr> reactionsMgr() { return nullptr; }
+  // The meeting window's video events go to the targets registered here
+  // (held weakly, once); the router's own poster delivers them.
+  virtual void registerTartget(const std::shared_ptr<VLMTForceUpdateProtocol>& target) { (void)target; }
+  virtual void unregisterTartget(const VLMTForceUpdateProtocol* target) { (void)target; }
+  virtual VLRouterPoster<VLMTForceUpdateProtocol> posterForForceUpdate() { return VLRouterPoster<VLMTForceUpdateProtocol>({}); }
 };

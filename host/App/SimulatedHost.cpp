@@ -5,6 +5,7 @@
 #include "App/VLTranslationManagerProtocol.h"
 
 #include "App/IVLMTRouterCenter.h"
+#include "App/VLMTForceUpdateTargets.h"
 #include "App/VLDeviceHelperProtocol.h"
 #include "App/VLMTSettingProtocol.h"
 #include "App/VLVappConfProtocol.h"
@@ -132,8 +133,12 @@ class RecordingMTRouter : public NSObject, public IVLMTRouterCenter {
  public:
   std::shared_ptr<IVLMTVideoMgr> videoMgr() override { return video_; }
   std::shared_ptr<IVLMTCustomViewMgr> customViewMgr() override { return customView_; }
+  void registerTartget(const std::shared_ptr<VLMTForceUpdateProtocol>& target) override { forceUpdate_.add(target); }
+  void unregisterTartget(const VLMTForceUpdateProtocol* target) override { forceUpdate_.remove(target); }
+  VLRouterPoster<VLMTForceUpdateProtocol> posterForForceUpdate() override { return forceUpdate_.poster(); }
 
  private:
+  VLMTForceUpdateTargets forceUpdate_;
   std::shared_ptr<IVLMTVideoMgr> video_ = std::make_shared<RecordingMTVideoMgr>();
   std::shared_ptr<IVLMTCustomViewMgr> customView_ = std::make_shared<RecordingMTCustomViewMgr>();
 };
@@ -246,6 +251,13 @@ std::shared_ptr<SimulatedTranslationManager> translationManager() { return host(
 std::shared_ptr<SimulatedBuddyProfileCard> buddyProfileCard() { return host().profileCard; }
 void installMeetingWindowRouter() {
   VLRouterCenter::shared().registerSingletonForProtocol<IVLMTRouterCenter>(std::make_shared<RecordingMTRouter>());
+}
+std::size_t postForceUpdateVideo(std::uint64_t flags) {
+  auto router = VLRouterCenter::shared().singletonForProtocol<IVLMTRouterCenter>();
+  if (!router) return 0;
+  auto poster = router->posterForForceUpdate();
+  poster.post([&](VLMTForceUpdateProtocol& target) { target.forceUpdateVideo(flags, nullptr); });
+  return poster.count();
 }
 void installVappConf() {
   VLRouterCenter::shared().registerSingletonForProtocol<VLVappConfProtocol>(std::make_shared<RecordingVappConf>());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -77,6 +79,10 @@ std::shared_ptr<SimulatedBuddyProfileCard> buddyProfileCard();
 // "onMyVideoDevideRunStarted 3", "onMyVideoDeviceRunStarted 3",
 // "OnVirtualBackgroundSet 1 ev".
 void installMeetingWindowRouter();
+// The meeting window posts forceUpdateVideo:user: with the flags (no user)
+// to the targets of the meeting router in place; answers how many heard it
+// (0 without a router).
+std::size_t postForceUpdateVideo(std::uint64_t flags);
 void installVappConf();
 std::vector<std::string> meetingHostCalls();
 // The meeting window's hooks (VLMTSettingProtocol), registered on demand,

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "App/VLMTForceUpdateTargets.h"
 #include "AppKit/NSAppearance.h"
 #include "Egret/Egret+Internal.h"
 #include "Egret/EgretAvatars.h"
@@ -47,8 +48,12 @@ class SimulatedMeetingRouter : public NSObject, public IVLMTRouterCenter {
   std::shared_ptr<IVLMTThemeMgr> themeMgr() override { return theme_; }
   std::shared_ptr<IVLMTAudioMgr> audioMgr() override { return audio_; }
   std::shared_ptr<IVLConfReactionsMgr> reactionsMgr() override { return egret_avatars::reactionsMgr(); }
+  void registerTartget(const std::shared_ptr<VLMTForceUpdateProtocol>& target) override { forceUpdate_.add(target); }
+  void unregisterTartget(const VLMTForceUpdateProtocol* target) override { forceUpdate_.remove(target); }
+  VLRouterPoster<VLMTForceUpdateProtocol> posterForForceUpdate() override { return forceUpdate_.poster(); }
 
  private:
+  VLMTForceUpdateTargets forceUpdate_;
   std::shared_ptr<IVLMTThemeMgr> theme_ = std::make_shared<SimulatedThemeMgr>();
   std::shared_ptr<IVLMTAudioMgr> audio_ = std::make_shared<SimulatedMeetingAudioMgr>();
   std::shared_ptr<IVLMTVideoMgr> video_ = std::make_shared<SimulatedMeetingVideoMgr>();

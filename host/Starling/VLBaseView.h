@@ -52,6 +52,9 @@ class VLBaseView : public NSView {
   void setPigment(std::shared_ptr<VLPigment> pigment) { pigment_ = std::move(pigment); }
   // In a visible window, neither it nor a superview hidden.
   bool isVisableInWindow() const { return vl_isShowing(*this); }
+  // The size the view's own constraints give it (its fitting size), for a
+  // layout that pins it by a centre or one side; none unless it answers.
+  virtual std::optional<NSSize> layoutFittingSize() const { return std::nullopt; }
   double height() const { return frame().size.height; }
   double width() const { return frame().size.width; }
   std::shared_ptr<NSObject> controller() const { return controller_.lock(); }
@@ -68,7 +71,14 @@ class VLBaseView : public NSView {
   void resizeSubviewsWithOldSize(NSSize oldSize) override {
     NSView::resizeSubviewsWithOldSize(oldSize);
     if (frameSizeDidChange_) frameSizeDidChange_();
+    controllerViewDidLayout();
   }
+
+ public:
+  // The controller whose view this is hears viewDidLayout.
+  void controllerViewDidLayout();
+
+ protected:
 
  private:
   std::function<void()> frameSizeDidChange_;

@@ -27,6 +27,8 @@ class VLBaseViewController : public NSResponder {
   virtual void viewDidAppear() {}
   virtual void viewWillDisappear() {}
   virtual void viewDidDisappear() { appeared_ = false; }
+  // After the view's size changed, or a layout of the constraints over it.
+  virtual void viewDidLayout() {}
   bool hasAppeared() const { return appeared_; }
 
   // Child controllers: held by their parent, which they know weakly.

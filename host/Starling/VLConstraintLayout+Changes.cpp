@@ -2,9 +2,11 @@
 // constraints read as relations, the views to solve again, and what a root
 // remembers for the next call.
 #include "AppKit/NSButton.h"
+#include "AppKit/NSProgressIndicator.h"
 #include "AppKit/NSTextField.h"
 #include "Starling/PVLBannerView.h"
 #include "Starling/PVLTextBadge.h"
+#include "Starling/VLBaseView.h"
 #include "Starling/VLConstraintLayout+Internal.h"
 
 namespace vl_constraint_layout {
@@ -15,6 +17,8 @@ std::optional<NSSize> intrinsicSize(const NSView& view) {
   if (auto* banner = dynamic_cast<const PVLBannerView*>(&view)) return banner->intrinsicContentSize();
   if (auto* field = dynamic_cast<const NSTextField*>(&view)) return field->intrinsicContentSize();
   if (auto* control = dynamic_cast<const NSControl*>(&view)) return control->fixedIntrinsicSize();
+  if (auto* spinner = dynamic_cast<const NSProgressIndicator*>(&view)) return spinner->intrinsicContentSize();
+  if (auto* base = dynamic_cast<const VLBaseView*>(&view)) return base->layoutFittingSize();
   return std::nullopt;
 }
 

@@ -117,6 +117,7 @@ class ConstraintLayout {
   bool solveEquality(const Rel& rel);
   double boundedSize(double size, std::size_t view, Attribute attribute) const;
   void applyAtLeast(const Rel& rel);
+  bool placedByCentre(std::int32_t view, bool onX) const;
   void applyBounds();
   std::optional<double> boundOf(const Rel& rel);
   void apply();

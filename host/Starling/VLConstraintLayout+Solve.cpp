@@ -115,6 +115,14 @@ void ConstraintLayout::applyAtLeast(const Rel& rel) {
   axis.center = *axis.min + *axis.size / 2;
 }
 
+// A view held at its centre on the axis keeps it when a bound resizes it.
+bool ConstraintLayout::placedByCentre(std::int32_t view, bool onX) const {
+  const Attribute centre = onX ? Attribute::CenterX : Attribute::CenterY;
+  for (const Rel& rel : nextRels_)
+    if (rel.first == view && rel.required && rel.relation == Relation::Equal && rel.firstAttribute == centre) return true;
+  return false;
+}
+
 void ConstraintLayout::applyBounds() {
   for (const Rel& rel : nextRels_)
     if (rel.relation == Relation::GreaterOrEqual && rel.required && affected_[static_cast<std::size_t>(rel.first)])
@@ -133,6 +141,8 @@ void ConstraintLayout::applyBounds() {
     const double limit = *bound;
     if (&value == &axis.max && axis.min)
       axis.size = limit - *axis.min;
+    else if (&value == &axis.size && placedByCentre(rel.first, horizontal(rel.firstAttribute)))
+      axis.size = limit, axis.min = *axis.center - limit / 2;
     else if (&value == &axis.size)
       axis.size = limit;
     else if (&value == &axis.min && axis.max && !atMost)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Merlin/VLLogger.h"
+#include "Starling/VLBaseView.h"
 #include "Starling/VLConstraintLayout+Internal.h"
 
 namespace vl_constraint_layout {
@@ -96,6 +97,17 @@ using vl_constraint_layout::ConstraintLayout;
 
 // The root's layout record, kept with the root.
 const int kLayoutKey = 0;
+
+// A layout that moved something reaches the controllers of the views under
+// the root, as the platform's layout pass does.
+void tellControllersDidLayout(NSView& view) {
+  if (auto* base = dynamic_cast<VLBaseView*>(&view)) base->controllerViewDidLayout();
+  // By place, each held while told: a controller may change the tree.
+  for (std::size_t i = 0; i < view.subviews().size(); ++i) {
+    auto sub = view.subviews()[i];
+    tellControllersDidLayout(*sub);
+  }
+}
 }  // namespace
 
 VLLayoutResult vl_layoutConstraints(const std::shared_ptr<NSView>& root) { return vl_layoutConstraints(root, nullptr); }
@@ -111,5 +123,6 @@ VLLayoutResult vl_layoutConstraints(const std::shared_ptr<NSView>& root, std::ve
   }
   auto result = layout->run(root);
   if (unevaluated) layout->appendUnevaluated(root, *unevaluated);
+  if (result.passes > 0) tellControllersDidLayout(*root);
   return result;
 }

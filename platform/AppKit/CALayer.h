@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AppKit/CABasicAnimation.h"
 #include "AppKit/NSGeometry.h"
 
 #include "AppKit/NSColor.h"
@@ -67,8 +68,10 @@ struct CALayer {
   // Only what the mask covers shows.
   std::shared_ptr<CALayer> mask;
   double contentsScale = 1;
-  // The point of the bounds (unit square) the position names.
+  // The point of the bounds (unit square) the position names, and where
+  // that point sits in the superlayer, as code set it.
   NSPoint anchorPoint{0.5, 0.5};
+  NSPoint position;
   double opacity = 1;
   // Whether the latest change through a setter happened with actions off.
   bool lastChangeWithoutActions = false;
@@ -85,9 +88,35 @@ struct CALayer {
   void insertSublayerAtIndex0(const std::shared_ptr<CALayer>& layer) { insertSublayerAtIndex(layer, 0); }
   void addSublayer(const std::shared_ptr<CALayer>& layer) { insertSublayerAtIndex(layer, sublayers.size()); }
   void removeFromSuperlayer();
+  // The animations the layer runs, by key; a second add under a key
+  // replaces the first. Headless, they are only kept.
+  void addAnimation(std::shared_ptr<CAAnimation> animation, const std::string& key) {
+    removeAnimationForKey(key);
+    if (animation) animations_.push_back({key, std::move(animation)});
+  }
+  void removeAnimationForKey(const std::string& key) {
+    for (auto it = animations_.begin(); it != animations_.end(); ++it)
+      if (it->first == key) {
+        animations_.erase(it);
+        return;
+      }
+  }
+  std::shared_ptr<CAAnimation> animationForKey(const std::string& key) const {
+    for (const auto& [name, animation] : animations_)
+      if (name == key) return animation;
+    return nullptr;
+  }
+  std::vector<std::string> animationKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : animations_) keys.push_back(entry.first);
+    return keys;
+  }
 
  protected:
   void noteChange() { lastChangeWithoutActions = CATransaction::disableActions(); }
+
+ private:
+  std::vector<std::pair<std::string, std::shared_ptr<CAAnimation>>> animations_;
 };
 
 // A layer that strokes and fills a path; the rounded rectangle is kept as a

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <map>
 
 #include "AppKit/NSGraphicsContext.h"
 #include "ImageIO/ImageIO.h"
@@ -48,4 +49,13 @@ std::shared_ptr<NSImage> NSImage::initWithContentsOfURL(const std::string& path)
       path, NSSize{static_cast<double>(pixels->width), static_cast<double>(pixels->height)});
   image->setBitmap(std::move(pixels));
   return image;
+}
+
+// The host application's own pictures the module asks for by name.
+std::shared_ptr<NSImage> NSImage::imageNamed(const std::string& name) {
+  static const std::map<std::string, NSSize> kApplicationImages = {
+      {"setting_realistic_avatar_loading", {64, 64}},
+  };
+  auto it = kApplicationImages.find(name);
+  return it == kApplicationImages.end() ? nullptr : std::make_shared<NSImage>(name, it->second);
 }

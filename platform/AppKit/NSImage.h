@@ -26,6 +26,10 @@ class NSImage : public NSObject {
   // file is missing, of another kind, damaged or too large.
   static std::shared_ptr<NSImage> initWithContentsOfURL(const std::string& path);
 
+  // imageNamed:: an image the application ships, by name, as a plain image
+  // (not an SVG resource of the module); nil for a name it has none of.
+  static std::shared_ptr<NSImage> imageNamed(const std::string& name);
+
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   NSSize size() const { return size_; }

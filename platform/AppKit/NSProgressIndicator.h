@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "AppKit/NSControlSize.h"
@@ -27,12 +28,15 @@ class NSProgressIndicator : public NSView {
   // A spinner is square: 32 points at the regular size, 16 small, 10 mini;
   // a bar keeps its width and is 20 high.
   void sizeToFit() {
-    static constexpr double kSpinner[] = {32, 16, 10};
-    if (style_ == NSProgressIndicatorStyle::Spinning) {
-      double side = kSpinner[controlSize_ == NSControlSizeSmall ? 1 : controlSize_ == NSControlSizeMini ? 2 : 0];
-      return setFrameSize({side, side});
-    }
+    if (auto spinner = intrinsicContentSize()) return setFrameSize(*spinner);
     setFrameSize({frame().size.width, 20});
+  }
+  // The spinner's square, which a layout gives it; a bar has none.
+  std::optional<NSSize> intrinsicContentSize() const {
+    static constexpr double kSpinner[] = {32, 16, 10};
+    if (style_ != NSProgressIndicatorStyle::Spinning) return std::nullopt;
+    double side = kSpinner[controlSize_ == NSControlSizeSmall ? 1 : controlSize_ == NSControlSizeMini ? 2 : 0];
+    return NSSize{side, side};
   }
   // The appearance it draws in, by name; empty follows its window.
   const std::string& appearanceName() const { return appearanceName_; }

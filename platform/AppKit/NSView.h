@@ -43,7 +43,8 @@ enum NSAutoresizingMaskOptions : unsigned {
 // view's drawing code against the current recording context.
 class NSView : public NSResponder {
  public:
-  explicit NSView(NSRect frame = {}) : frame_(frame) {}
+  // A view's backing layer is anchored at its origin, as the platform's are.
+  explicit NSView(NSRect frame = {}) : frame_(frame) { layer_.anchorPoint = {0, 0}; }
   ~NSView() override;
 
   NSRect frame() const { return frame_; }

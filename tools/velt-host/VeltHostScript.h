@@ -153,6 +153,8 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> realisticAvatarFlowCommands();
   // The flow's appearance and outfit steps shown alone (VeltHostRAStepsCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> raStepsCommands();
+  // The flow's photo preview, photo error, generating, ready and creation-failed pages (VeltHostRAPagesCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> raPagesCommands();
   static bool printAnimalAvatars();
   static bool clickAnimalAvatar(const std::string& name);
   static bool switchAnimalAvatars();

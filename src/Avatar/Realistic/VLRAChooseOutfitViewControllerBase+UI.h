@@ -75,7 +75,7 @@ const std::shared_ptr<NSVisualEffectView>& VLRAChooseOutfitViewControllerBase<Tr
     previewOverlayView_->setMaterial(NSVisualEffectMaterialHUDWindow);
     previewOverlayView_->setBlendingMode(NSVisualEffectBlendingModeWithinWindow);
     previewOverlayView_->setState(NSVisualEffectStateActive);
-    previewOverlayView_->setAppearanceName(NSAppearanceNameDarkAqua);
+    previewOverlayView_->setAppearance(NSAppearance::appearanceNamed(NSAppearanceNameDarkAqua));
     previewOverlayView_->setAccessibilityRole("");
   }
   return previewOverlayView_;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Avatar/Realistic/VLRAConferenceBackend.h"
 #include "Avatar/Realistic/VLRACreationFailedViewControllerBase.h"
 #include "Avatar/Realistic/VLRACreationFailedViewControllerDelegate.h"
+#include "Avatar/Realistic/VLRAImageLabelView.h"
 
-// The meeting process's creation failed step.
 struct VLRACreationFailedViewControllerTraits {
   using Delegate = VLRACreationFailedViewControllerDelegate;
-  using Backend = VLRAConferenceBackend;
+  using Tip = VLRAImageLabelView;
 };
-class VLRACreationFailedViewController
-    : public VLRACreationFailedViewControllerBase<VLRACreationFailedViewControllerTraits> {};
+
+// The meeting process's creation-failed step.
+class VLRACreationFailedViewController : public VLRACreationFailedViewControllerBase<VLRACreationFailedViewControllerTraits> {};
 
 extern template class VLRACreationFailedViewControllerBase<VLRACreationFailedViewControllerTraits>;

@@ -1,23 +1,53 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
-#include <utility>
 
+#include "Starling/VLBaseView.h"
 #include "Starling/VLBaseViewController.h"
+#include "Starling/VLButton.h"
 
-// The creation failed step of the realistic-avatar flow at its least: a plain view
-// and what the flow hands it; the step's own work comes with its page.
+// Step 9 of the realistic-avatar flow: a dark rounded 16:9 plate with the
+// failure message in a red-error tip over its lower edge, and Try again.
+// It keeps the last message until the next one. Main thread only.
 template <class Traits>
 class VLRACreationFailedViewControllerBase : public VLBaseViewController {
  public:
   using Delegate = typename Traits::Delegate;
+  using Tip = typename Traits::Tip;
+  static constexpr double kSideInset = 42;
+  static constexpr double kPlateAspect = 0.5625;
+  static constexpr double kPlateCornerRadius = 12;
+  static constexpr const char* kPlateColorToken = "BackgroundDarkerNeutral";
+  static constexpr double kMessageBottomInset = 16;
+  static constexpr int kTryAgainColorStyle = 0;
+  static constexpr double kButtonGap = 24;
+  static constexpr double kButtonInset = 24;
+  static constexpr double kButtonHeight = 32;
+  static constexpr const char* kTryAgainKey = "LN_Realistic_Avatar_Try_Again_1034845";
+  static constexpr const char* kErrorIcon = "setting_realistic_avatar_red_error";
 
-  void setDelegate(std::weak_ptr<Delegate> delegate) { delegate_ = std::move(delegate); }
+  std::optional<std::string> nibName() const { return std::nullopt; }
   std::weak_ptr<Delegate> delegate() const { return delegate_; }
+  void setDelegate(std::weak_ptr<Delegate> delegate) { delegate_ = std::move(delegate); }
 
-  void showErrorWithTipString(std::string tipString) { (void)tipString; }
+  void viewDidLoad() override;
+  // nil keeps the message shown.
+  void showErrorWithTipString(const std::optional<std::string>& tip);
+
+  const std::shared_ptr<VLBaseView>& blackBackgroundView();
+  const std::shared_ptr<Tip>& errorView();
+  const std::shared_ptr<VLButton>& tryAgainButton();
+
+  void onTryAgainButtonClicked(NSControl& sender);
 
  private:
+  void setupUI();
+  void layoutViews();
+
   std::weak_ptr<Delegate> delegate_;
+  std::shared_ptr<VLBaseView> blackBackgroundView_;
+  std::shared_ptr<Tip> errorView_;
+  std::shared_ptr<VLButton> tryAgainButton_;
 };

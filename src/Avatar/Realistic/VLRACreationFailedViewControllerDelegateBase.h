@@ -1,11 +1,10 @@
 #pragma once
 
-#include <memory>
-
-// What the creation failed step reports to the creation flow, which alone
-// decides the next step.
+// The flow as the creation-failed step's delegate: where Try again leads is
+// its decision. Asked for before it is sent.
 class VLRACreationFailedViewControllerDelegateBase {
  public:
   virtual ~VLRACreationFailedViewControllerDelegateBase() = default;
+  virtual bool respondsToCreationFailedViewControllerDidTryAgain() const { return true; }
   virtual void creationFailedViewControllerDidTryAgain() = 0;
 };

@@ -1,3 +1,5 @@
 #include "Avatar/Realistic/VLRAGeneratingViewController.h"
 
+#include "Avatar/Realistic/VLRAGeneratingViewControllerBase+UI.h"
+
 template class VLRAGeneratingViewControllerBase<VLRAGeneratingViewControllerTraits>;

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "Avatar/Realistic/VLRAConferenceBackend.h"
 #include "Avatar/Realistic/VLRAGeneratingViewControllerBase.h"
 
+struct VLRAGeneratingViewControllerTraits {};
+
 // The meeting process's generating step.
-struct VLRAGeneratingViewControllerTraits {
-  using Backend = VLRAConferenceBackend;
-};
 class VLRAGeneratingViewController : public VLRAGeneratingViewControllerBase<VLRAGeneratingViewControllerTraits> {};
 
 extern template class VLRAGeneratingViewControllerBase<VLRAGeneratingViewControllerTraits>;

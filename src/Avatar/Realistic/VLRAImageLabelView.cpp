@@ -59,6 +59,13 @@ const std::shared_ptr<VLLabel>& VLRAImageLabelView::label() {
   return label_;
 }
 
+std::optional<NSSize> VLRAImageLabelView::layoutFittingSize() const {
+  if (!label_ || !imageView_) return std::nullopt;
+  NSSize text = label_->intrinsicContentSize();
+  double icon = imageView_->isHidden() ? 0 : kIconSide + kIconTextGap;
+  return NSSize{kSideMargin + icon + text.width + kSideMargin, text.height + 2 * kTextMargin};
+}
+
 void VLRAImageLabelView::showWithTipString(const std::optional<std::string>& tip, std::shared_ptr<NSImage> iconImage) {
   VL_CHECK_MAIN_THREAD();
   if (!tip) return;

@@ -39,6 +39,9 @@ class VLRAImageLabelView : public VLBaseView {
 
   const std::shared_ptr<NSImageView>& imageView();
   const std::shared_ptr<VLLabel>& label();
+  // What its constraints make it, so a step may place it by its centre: the
+  // text and the margins, with the icon when it shows.
+  std::optional<NSSize> layoutFittingSize() const override;
 
  protected:
   template <class View>

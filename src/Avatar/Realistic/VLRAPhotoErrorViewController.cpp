@@ -1,3 +1,5 @@
 #include "Avatar/Realistic/VLRAPhotoErrorViewController.h"
 
+#include "Avatar/Realistic/VLRAPhotoErrorViewControllerBase+UI.h"
+
 template class VLRAPhotoErrorViewControllerBase<VLRAPhotoErrorViewControllerTraits>;

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "Avatar/Realistic/VLRAConferenceBackend.h"
+#include "Avatar/Realistic/VLRAImageLabelView.h"
 #include "Avatar/Realistic/VLRAPhotoErrorViewControllerBase.h"
 #include "Avatar/Realistic/VLRAPhotoErrorViewControllerDelegate.h"
 
-// The meeting process's photo error step.
 struct VLRAPhotoErrorViewControllerTraits {
   using Delegate = VLRAPhotoErrorViewControllerDelegate;
-  using Backend = VLRAConferenceBackend;
+  using Tip = VLRAImageLabelView;
 };
+
+// The meeting process's photo error step.
 class VLRAPhotoErrorViewController : public VLRAPhotoErrorViewControllerBase<VLRAPhotoErrorViewControllerTraits> {};
 
 extern template class VLRAPhotoErrorViewControllerBase<VLRAPhotoErrorViewControllerTraits>;

@@ -2,5 +2,4 @@
 
 #include "Avatar/Realistic/VLRAPhotoErrorViewControllerDelegateBase.h"
 
-// The meeting process's name for the photo error step's delegate.
 class VLRAPhotoErrorViewControllerDelegate : public VLRAPhotoErrorViewControllerDelegateBase {};

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <memory>
-
-// What the photo error step reports to the creation flow, which alone
-// decides the next step.
+// The flow as the photo error's delegate: Try again goes back to the photo
+// step. Asked for before it is sent.
 class VLRAPhotoErrorViewControllerDelegateBase {
  public:
   virtual ~VLRAPhotoErrorViewControllerDelegateBase() = default;
+  virtual bool respondsToPhotoErrorViewControllerDidTryAgain() const { return true; }
   virtual void photoErrorViewControllerDidTryAgain() = 0;
 };

@@ -4,11 +4,14 @@
 
 #include "AppKit/NSImage.h"
 
-// What the photo preview step reports to the creation flow, which alone
-// decides the next step.
+// The flow as the photo preview's delegate: Back and Continue are its to
+// decide. Each is asked for before it is sent.
 class VLRAPhotoPreviewViewControllerDelegateBase {
  public:
   virtual ~VLRAPhotoPreviewViewControllerDelegateBase() = default;
+  virtual bool respondsToPhotoPreviewViewControllerDidBack() const { return true; }
   virtual void photoPreviewViewControllerDidBack() = 0;
+  virtual bool respondsToPhotoPreviewViewControllerDidContinue() const { return true; }
+  // The image shown, the very object the flow handed over; nil when none was.
   virtual void photoPreviewViewControllerDidContinue(std::shared_ptr<NSImage> image) = 0;
 };

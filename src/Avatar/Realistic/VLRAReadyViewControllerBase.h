@@ -1,20 +1,72 @@
 #pragma once
 
 #include <memory>
-#include <utility>
+#include <optional>
+#include <string>
 
+#include "AppKit/NSProgressIndicator.h"
+#include "AppKit/NSVisualEffectView.h"
 #include "Starling/VLBaseViewController.h"
+#include "Starling/VLButton.h"
+#include "Starling/VLLabel.h"
 
-// The ready step of the realistic-avatar flow at its least: a plain view
-// and its delegate; the step's own work comes with its page.
+// Step 8 of the realistic-avatar flow: the live camera picture, in which
+// the service draws the new avatar, a description and Apply. A dark blurred
+// veil with a spinner covers the picture from each appearance until the
+// process signals that the picture has been redrawn. Apply works under the
+// veil too, every click. The copy brings its camera preview
+// (Traits::Preview, whose view the page embeds and to which it passes its
+// appearance) and its signal: the page adopts Traits::Signal, and
+// Traits::registerForPreviewReady / unregisterFromPreviewReady put it in
+// and out of the process's targets while it shows. Main thread only.
 template <class Traits>
-class VLRAReadyViewControllerBase : public VLBaseViewController {
+class VLRAReadyViewControllerBase : public VLBaseViewController, public Traits::Signal {
  public:
   using Delegate = typename Traits::Delegate;
+  using Preview = typename Traits::Preview;
+  using Signal = typename Traits::Signal;
+  static constexpr double kSideInset = 42;
+  static constexpr double kPreviewAspect = 0.5625;
+  static constexpr double kDescriptionGap = 16;
+  static constexpr int kDescriptionTypograph = 6;
+  static constexpr const char* kDescriptionKey = "LN_RA_Preview_Page_Description_1107967";
+  static constexpr int kApplyColorStyle = 0;
+  static constexpr const char* kApplyKey = "LN_Realistic_Avatar_Apply_1034845";
+  static constexpr double kApplyGap = 48;
+  static constexpr double kButtonInset = 24;
+  static constexpr double kButtonHeight = 32;
+  // Every margin flexible: the spinner keeps its place as the veil resizes.
+  static constexpr unsigned kSpinnerAutoresizing = 45;
 
-  void setDelegate(std::weak_ptr<Delegate> delegate) { delegate_ = std::move(delegate); }
+  std::optional<std::string> nibName() const { return std::nullopt; }
   std::weak_ptr<Delegate> delegate() const { return delegate_; }
+  void setDelegate(std::weak_ptr<Delegate> delegate) { delegate_ = std::move(delegate); }
+
+  void viewDidLoad() override;
+  void viewWillAppear() override;
+  void viewDidAppear() override;
+  void viewWillDisappear() override;
+  void viewDidDisappear() override;
+
+  // The veil and its spinner over the preview; hiding is safe to repeat.
+  void showPreviewLoading();
+  void hidePreviewLoading();
+  void onApplyButtonClicked(NSControl& sender);
+
+  const std::shared_ptr<Preview>& videoPreviewController();
+  const std::shared_ptr<VLLabel>& descriptionLabel();
+  const std::shared_ptr<VLButton>& applyButton();
+  const std::shared_ptr<NSVisualEffectView>& previewOverlayView();
+  const std::shared_ptr<NSProgressIndicator>& previewLoadingSpinner();
 
  private:
+  void setupUI();
+  void layoutViews();
+
   std::weak_ptr<Delegate> delegate_;
+  std::shared_ptr<Preview> videoPreviewController_;
+  std::shared_ptr<VLLabel> descriptionLabel_;
+  std::shared_ptr<VLButton> applyButton_;
+  std::shared_ptr<NSVisualEffectView> previewOverlayView_;
+  std::shared_ptr<NSProgressIndicator> previewLoadingSpinner_;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <memory>
-
-// What the ready step reports to the creation flow, which alone
-// decides the next step.
+// The flow as the ready step's delegate: Apply saves the avatar and closes
+// the window. Asked for before it is sent.
 class VLRAReadyViewControllerDelegateBase {
  public:
   virtual ~VLRAReadyViewControllerDelegateBase() = default;
+  virtual bool respondsToReadyViewControllerDidSave() const { return true; }
   virtual void readyViewControllerDidSave() = 0;
 };

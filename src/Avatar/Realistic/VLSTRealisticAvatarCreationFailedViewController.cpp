@@ -1,3 +1,5 @@
 #include "Avatar/Realistic/VLSTRealisticAvatarCreationFailedViewController.h"
 
+#include "Avatar/Realistic/VLRACreationFailedViewControllerBase+UI.h"
+
 template class VLRACreationFailedViewControllerBase<VLSTRealisticAvatarCreationFailedViewControllerTraits>;

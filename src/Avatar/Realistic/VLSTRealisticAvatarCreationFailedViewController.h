@@ -1,14 +1,15 @@
 #pragma once
 
 #include "Avatar/Realistic/VLRACreationFailedViewControllerBase.h"
-#include "Avatar/Realistic/VLSTRAServiceBackend.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarCreationFailedViewControllerDelegate.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarImageLabelView.h"
 
-// The main process's creation failed step.
 struct VLSTRealisticAvatarCreationFailedViewControllerTraits {
   using Delegate = VLSTRealisticAvatarCreationFailedViewControllerDelegate;
-  using Backend = VLSTRAServiceBackend;
+  using Tip = VLSTRealisticAvatarImageLabelView;
 };
+
+// The main process's creation-failed step.
 class VLSTRealisticAvatarCreationFailedViewController
     : public VLRACreationFailedViewControllerBase<VLSTRealisticAvatarCreationFailedViewControllerTraits> {};
 

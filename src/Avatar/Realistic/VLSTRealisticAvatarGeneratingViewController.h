@@ -1,13 +1,10 @@
 #pragma once
 
 #include "Avatar/Realistic/VLRAGeneratingViewControllerBase.h"
-#include "Avatar/Realistic/VLSTRAServiceBackend.h"
+
+struct VLSTRealisticAvatarGeneratingViewControllerTraits {};
 
 // The main process's generating step.
-struct VLSTRealisticAvatarGeneratingViewControllerTraits {
-  using Backend = VLSTRAServiceBackend;
-};
-class VLSTRealisticAvatarGeneratingViewController
-    : public VLRAGeneratingViewControllerBase<VLSTRealisticAvatarGeneratingViewControllerTraits> {};
+class VLSTRealisticAvatarGeneratingViewController : public VLRAGeneratingViewControllerBase<VLSTRealisticAvatarGeneratingViewControllerTraits> {};
 
 extern template class VLRAGeneratingViewControllerBase<VLSTRealisticAvatarGeneratingViewControllerTraits>;

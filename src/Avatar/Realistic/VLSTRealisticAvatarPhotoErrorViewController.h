@@ -1,14 +1,15 @@
 #pragma once
 
 #include "Avatar/Realistic/VLRAPhotoErrorViewControllerBase.h"
-#include "Avatar/Realistic/VLSTRAServiceBackend.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarImageLabelView.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarPhotoErrorViewControllerDelegate.h"
 
-// The main process's photo error step.
 struct VLSTRealisticAvatarPhotoErrorViewControllerTraits {
   using Delegate = VLSTRealisticAvatarPhotoErrorViewControllerDelegate;
-  using Backend = VLSTRAServiceBackend;
+  using Tip = VLSTRealisticAvatarImageLabelView;
 };
+
+// The main process's photo error step.
 class VLSTRealisticAvatarPhotoErrorViewController
     : public VLRAPhotoErrorViewControllerBase<VLSTRealisticAvatarPhotoErrorViewControllerTraits> {};
 

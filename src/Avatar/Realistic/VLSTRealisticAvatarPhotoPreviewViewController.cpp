@@ -1,3 +1,5 @@
 #include "Avatar/Realistic/VLSTRealisticAvatarPhotoPreviewViewController.h"
 
+#include "Avatar/Realistic/VLRAPhotoPreviewViewControllerBase+UI.h"
+
 template class VLRAPhotoPreviewViewControllerBase<VLSTRealisticAvatarPhotoPreviewViewControllerTraits>;

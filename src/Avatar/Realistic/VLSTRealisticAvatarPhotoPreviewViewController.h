@@ -1,14 +1,15 @@
 #pragma once
 
 #include "Avatar/Realistic/VLRAPhotoPreviewViewControllerBase.h"
-#include "Avatar/Realistic/VLSTRAServiceBackend.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarImageLabelView.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarPhotoPreviewViewControllerDelegate.h"
 
-// The main process's photo preview step.
 struct VLSTRealisticAvatarPhotoPreviewViewControllerTraits {
   using Delegate = VLSTRealisticAvatarPhotoPreviewViewControllerDelegate;
-  using Backend = VLSTRAServiceBackend;
+  using Tip = VLSTRealisticAvatarImageLabelView;
 };
+
+// The main process's photo preview.
 class VLSTRealisticAvatarPhotoPreviewViewController
     : public VLRAPhotoPreviewViewControllerBase<VLSTRealisticAvatarPhotoPreviewViewControllerTraits> {};
 

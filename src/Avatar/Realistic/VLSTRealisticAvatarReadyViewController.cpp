@@ -1,3 +1,30 @@
 #include "Avatar/Realistic/VLSTRealisticAvatarReadyViewController.h"
 
+#include "Avatar/Realistic/VLRAEventHook.h"
+#include "Avatar/Realistic/VLRAReadyViewControllerBase+UI.h"
+#include "Merlin/VLLogger.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "Starling/VLRouterCenter.h"
+
 template class VLRAReadyViewControllerBase<VLSTRealisticAvatarReadyViewControllerTraits>;
+
+void VLSTRealisticAvatarReadyViewControllerTraits::registerForPreviewReady(
+    const std::shared_ptr<VLPSRenderStatusProtocol>& page) {
+  VLRouterCenter::shared().registerTartget<VLPSRenderStatusProtocol>(
+      page, VLPSMgr::sceneContextForScene(VLPSSceneDefault).get());
+}
+
+void VLSTRealisticAvatarReadyViewControllerTraits::unregisterFromPreviewReady(const VLPSRenderStatusProtocol* page) {
+  VLRouterCenter::shared().unregisterTartget<VLPSRenderStatusProtocol>(page);
+}
+
+void VLSTRealisticAvatarReadyViewController::psRenderFrameSizeChanged() {
+  VLRADeliverOnMain<VLPSRenderStatusProtocol>(
+      *this, [](VLSTRealisticAvatarReadyViewController& page) { page.previewFrameSizeChanged(); });
+}
+
+void VLSTRealisticAvatarReadyViewController::previewFrameSizeChanged() {
+  VLLogger::getLogger()->ts_infoLog(kFrameSizeLog, "VeltSetting",
+                                    "-[VLSTRealisticAvatarReadyViewController psRenderFrameSizeChanged]", __LINE__);
+  hidePreviewLoading();
+}

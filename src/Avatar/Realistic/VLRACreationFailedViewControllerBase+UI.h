@@ -1,0 +1,93 @@
+#pragma once
+
+// The creation-failed step's bodies, compiled once per copy in its .cpp.
+
+#include "Avatar/Realistic/VLRACreationFailedViewControllerBase.h"
+#include "Foundation/VLThreadCheck.h"
+#include "Starling/StarlingColor.h"
+#include "Starling/StarlingImage.h"
+#include "Starling/VLConstraintMaker.h"
+#include "Starling/VLUtil.h"
+
+template <class Traits>
+void VLRACreationFailedViewControllerBase<Traits>::viewDidLoad() {
+  VLBaseViewController::viewDidLoad();
+  setupUI();
+}
+
+template <class Traits>
+void VLRACreationFailedViewControllerBase<Traits>::setupUI() {
+  auto root = view();
+  root->addSubview(blackBackgroundView());
+  root->addSubview(errorView());
+  root->addSubview(tryAgainButton());
+  layoutViews();
+}
+
+template <class Traits>
+void VLRACreationFailedViewControllerBase<Traits>::layoutViews() {
+  using Attribute = NSLayoutConstraint::Attribute;
+  auto root = view();
+  const auto& plate = blackBackgroundView();
+  vl_makeConstraints(plate, [&](VLConstraintMaker& make) {
+    make.top().equalTo(root);
+    make.left().equalTo(root).offset(kSideInset);
+    make.right().equalTo(root).offset(-kSideInset);
+    make.height().equalTo(plate, Attribute::Width).multipliedBy(kPlateAspect);
+  });
+  // No width limit here: the message sizes itself.
+  vl_makeConstraints(errorView(), [&](VLConstraintMaker& make) {
+    make.bottom().equalTo(plate, Attribute::Bottom).offset(-kMessageBottomInset);
+    make.centerX().equalTo(root);
+  });
+  vl_makeConstraints(tryAgainButton(), [&](VLConstraintMaker& make) {
+    make.top().equalTo(plate, Attribute::Bottom).offset(kButtonGap);
+    make.right().equalTo(root).offset(-kButtonInset);
+    make.height().equalTo(kButtonHeight);
+    make.bottom().equalTo(root).offset(-kButtonInset);
+  });
+}
+
+template <class Traits>
+const std::shared_ptr<VLBaseView>& VLRACreationFailedViewControllerBase<Traits>::blackBackgroundView() {
+  if (!blackBackgroundView_) {
+    blackBackgroundView_ = std::make_shared<VLBaseView>();
+    blackBackgroundView_->setVlBackgroundColor(StarlingColor::colorWithTokenName(kPlateColorToken));
+    blackBackgroundView_->setCornerRadius(kPlateCornerRadius);
+  }
+  return blackBackgroundView_;
+}
+
+template <class Traits>
+const std::shared_ptr<typename Traits::Tip>& VLRACreationFailedViewControllerBase<Traits>::errorView() {
+  if (!errorView_) errorView_ = Tip::initWithFrame();
+  return errorView_;
+}
+
+template <class Traits>
+const std::shared_ptr<VLButton>& VLRACreationFailedViewControllerBase<Traits>::tryAgainButton() {
+  if (!tryAgainButton_) {
+    std::weak_ptr<VLRACreationFailedViewControllerBase> weak = weakSelf(this);
+    tryAgainButton_ = VLButton::buttonWithColorStyle(kTryAgainColorStyle);
+    tryAgainButton_->setTitle(localizedString(kTryAgainKey));
+    tryAgainButton_->setAction([weak](NSControl& sender) {
+      if (auto page = weak.lock()) page->onTryAgainButtonClicked(sender);
+    });
+  }
+  return tryAgainButton_;
+}
+
+template <class Traits>
+void VLRACreationFailedViewControllerBase<Traits>::showErrorWithTipString(const std::optional<std::string>& tip) {
+  VL_CHECK_MAIN_THREAD();
+  if (!tip) return;
+  errorView()->showWithTipString(tip, resourceSvgImage(kErrorIcon));
+}
+
+template <class Traits>
+void VLRACreationFailedViewControllerBase<Traits>::onTryAgainButtonClicked(NSControl&) {
+  VL_CHECK_MAIN_THREAD();
+  auto delegate = delegate_.lock();
+  if (delegate && delegate->respondsToCreationFailedViewControllerDidTryAgain())
+    delegate->creationFailedViewControllerDidTryAgain();
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+// The photo preview's bodies, compiled once per copy in its .cpp.
+
+#include "Avatar/Realistic/VLRAPhotoPreviewViewControllerBase.h"
+#include "Foundation/VLThreadCheck.h"
+#include "Starling/StarlingImage.h"
+#include "Starling/VLConstraintMaker.h"
+#include "Starling/VLTextField.h"
+#include "Starling/VLUtil.h"
+
+template <class Traits>
+void VLRAPhotoPreviewViewControllerBase<Traits>::viewDidLoad() {
+  VLBaseViewController::viewDidLoad();
+  setupUI();
+}
+
+template <class Traits>
+void VLRAPhotoPreviewViewControllerBase<Traits>::setupUI() {
+  auto root = view();
+  // Back to front: the tip lies over the photo.
+  root->addSubview(photoImageView());
+  root->addSubview(backButton());
+  root->addSubview(continueButton());
+  root->addSubview(successTipView());
+  layoutViews();
+}
+
+template <class Traits>
+void VLRAPhotoPreviewViewControllerBase<Traits>::layoutViews() {
+  using Attribute = NSLayoutConstraint::Attribute;
+  auto root = view();
+  const auto& photo = photoImageView();
+  vl_makeConstraints(photo, [&](VLConstraintMaker& make) {
+    make.top().equalTo(root);
+    make.left().equalTo(root).offset(kSideInset);
+    make.right().equalTo(root).offset(-kSideInset);
+    make.height().equalTo(photo, Attribute::Width).multipliedBy(kPhotoAspect);
+  });
+  vl_makeConstraints(continueButton(), [&](VLConstraintMaker& make) {
+    make.top().equalTo(photo, Attribute::Bottom).offset(kButtonGap);
+    make.right().equalTo(root).offset(-kButtonInset);
+    make.bottom().equalTo(root).offset(-kButtonInset);
+    make.height().equalTo(kButtonHeight);
+  });
+  vl_makeConstraints(backButton(), [&](VLConstraintMaker& make) {
+    make.right().equalTo(continueButton(), Attribute::Left).offset(-kBackSpacing);
+    make.centerY().equalTo(continueButton());
+    make.height().equalTo(kButtonHeight);
+  });
+  vl_makeConstraints(successTipView(), [&](VLConstraintMaker& make) {
+    make.bottom().equalTo(photo, Attribute::Bottom).offset(-kTipBottomInset);
+    make.centerX().equalTo(root);
+  });
+}
+
+template <class Traits>
+const std::shared_ptr<NSImageView>& VLRAPhotoPreviewViewControllerBase<Traits>::photoImageView() {
+  if (!photoImageView_) {
+    photoImageView_ = std::make_shared<NSImageView>();
+    photoImageView_->setImageScaling(kImageScaleProportionallyUpOrDown);
+    photoImageView_->setWantsLayer(true);
+    photoImageView_->layer().cornerRadius = kPhotoCornerRadius;
+    photoImageView_->layer().masksToBounds = true;
+    photoImageView_->setAccessibilityRole(unlocalized(""));
+  }
+  return photoImageView_;
+}
+
+template <class Traits>
+const std::shared_ptr<VLButton>& VLRAPhotoPreviewViewControllerBase<Traits>::backButton() {
+  if (!backButton_) {
+    std::weak_ptr<VLRAPhotoPreviewViewControllerBase> weak = weakSelf(this);
+    backButton_ = VLButton::buttonWithColorStyle(kBackColorStyle);
+    backButton_->setTitle(localizedString("Back"));
+    backButton_->setAccessibilityLabel(localizedString("Back"));
+    backButton_->setAction([weak](NSControl& sender) {
+      if (auto page = weak.lock()) page->onBackButtonClicked(sender);
+    });
+  }
+  return backButton_;
+}
+
+template <class Traits>
+const std::shared_ptr<VLButton>& VLRAPhotoPreviewViewControllerBase<Traits>::continueButton() {
+  if (!continueButton_) {
+    std::weak_ptr<VLRAPhotoPreviewViewControllerBase> weak = weakSelf(this);
+    continueButton_ = VLButton::buttonWithColorStyle(kContinueColorStyle);
+    continueButton_->setTitle(localizedString("Continue"));
+    continueButton_->setAccessibilityLabel(localizedString("Continue"));
+    continueButton_->setAction([weak](NSControl& sender) {
+      if (auto page = weak.lock()) page->onContinueButtonClicked(sender);
+    });
+  }
+  return continueButton_;
+}
+
+template <class Traits>
+const std::shared_ptr<typename Traits::Tip>& VLRAPhotoPreviewViewControllerBase<Traits>::successTipView() {
+  if (!successTipView_) {
+    // Shown empty until the first photo: the flow comes here only with one.
+    successTipView_ = Tip::initWithFrame();
+    successTipView_->setAccessibilityRole(unlocalized(""));
+    successTipView_->setHidden(false);
+  }
+  return successTipView_;
+}
+
+template <class Traits>
+void VLRAPhotoPreviewViewControllerBase<Traits>::hasTakenPhoto(std::shared_ptr<NSImage> image) {
+  showPhoto(std::move(image), kTakenKey);
+}
+
+template <class Traits>
+void VLRAPhotoPreviewViewControllerBase<Traits>::hasUploadedPhoto(std::shared_ptr<NSImage> image) {
+  showPhoto(std::move(image), kUploadedKey);
+}
+
+template <class Traits>
+void VLRAPhotoPreviewViewControllerBase<Traits>::showPhoto(std::shared_ptr<NSImage> image, const char* tipKey) {
+  VL_CHECK_MAIN_THREAD();
+  if (!image) return;
+  photoImageView()->setImage(std::move(image));
+  successTipView()->showWithTipString(localizedString(tipKey), resourceSvgImage(kCheckMarkIcon));
+}
+
+template <class Traits>
+void VLRAPhotoPreviewViewControllerBase<Traits>::onBackButtonClicked(NSControl&) {
+  VL_CHECK_MAIN_THREAD();
+  auto delegate = delegate_.lock();
+  if (delegate && delegate->respondsToPhotoPreviewViewControllerDidBack()) delegate->photoPreviewViewControllerDidBack();
+}
+
+template <class Traits>
+void VLRAPhotoPreviewViewControllerBase<Traits>::onContinueButtonClicked(NSControl&) {
+  VL_CHECK_MAIN_THREAD();
+  auto delegate = delegate_.lock();
+  if (delegate && delegate->respondsToPhotoPreviewViewControllerDidContinue())
+    delegate->photoPreviewViewControllerDidContinue(photoImageView()->image());
+}
