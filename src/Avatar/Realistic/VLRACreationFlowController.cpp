@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLRACreationFlowController.h"
+
+template class VLRACreationFlowControllerBase<VLRACreationFlowControllerTraits>;

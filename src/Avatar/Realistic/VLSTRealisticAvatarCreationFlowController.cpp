@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLSTRealisticAvatarCreationFlowController.h"
+
+template class VLRACreationFlowControllerBase<VLSTRealisticAvatarCreationFlowControllerTraits>;
