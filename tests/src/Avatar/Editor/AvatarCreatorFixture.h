@@ -142,6 +142,8 @@ class AvatarCreatorTest : public AvatarEditorTest<Copy> {
     mgr.reset();
     AvatarEditorTest<Copy>::TearDown();
   }
+
+ public:  // for cases that act through the fixture
   // Shows the window over the page for the avatar, as the section does.
   void open(Id id, long scene = 1) { mgr->showHumanAvatarWindow(scene == 3 ? nullptr : parent, id, scene); }
   // The live preview's record.
