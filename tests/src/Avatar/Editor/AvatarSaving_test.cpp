@@ -118,14 +118,18 @@ TYPED_TEST(AvatarSavingTest, ApplySavesTheLookWithAThumbnailAndMakesItCurrent) {
     EXPECT_EQ(avatars.size(), c.listed);
     auto current = TypeParam::current();
     EXPECT_EQ((std::vector<int>{current[0], current[1]}), c.current);
-    if (std::is_same_v<TypeParam, MeetingCreator>) EXPECT_EQ(current[2], 7);  // the third value as read
+    if (std::is_same_v<TypeParam, MeetingCreator>) {
+      EXPECT_EQ(current[2], 7);  // the third value as read
+    }
     if (!c.succeeds) {
       EXPECT_EQ(avatars[0].component, this->kEdited);
       continue;
     }
     const auto& saved = c.creates ? avatars.back() : avatars[0];
     EXPECT_EQ(saved.component, look);
-    if (c.creates) EXPECT_EQ(avatars[1].component, this->kEdited);  // the one opened stays
+    if (c.creates) {
+      EXPECT_EQ(avatars[1].component, this->kEdited);  // the one opened stays
+    }
     // A real 240 x 240 PNG of the look, in the avatar folder.
     EXPECT_EQ(std::filesystem::path(saved.thumbPath).parent_path(), this->folder());
     auto picture = ImageIOReadFile(saved.thumbPath);
