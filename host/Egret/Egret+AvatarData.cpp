@@ -86,8 +86,6 @@ class SimulatedCustomAvatarDataAPI : public IBskCustomAvatarDataAPI {
     if (handed != state().answers.end()) item.index = static_cast<std::int32_t>(handed->second);
     list.push_back(item);
     id = {item.type, item.index};
-    // Made of parts on the machine: its data is there.
-    state().avatarReady.insert({id.type, id.index});
     return 1;
   }
   // "UpdateCustom3DAvatar" answers when set; otherwise stored when listed.

@@ -130,9 +130,6 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
     item.avatarId.index = static_cast<std::int32_t>(state_.answer("CreatedCustom3dAvatarIndex", item.avatarId.index));
     id = item.avatarId;
     custom_.add(std::move(item), {});
-    // Made of parts on the machine: its data is there.
-    std::lock_guard lock(mutex_);
-    ready_.insert({id.type, id.index});
     return 1;
   }
   // "UpdateCustom3dAvatar" answers when set; otherwise stored when listed.

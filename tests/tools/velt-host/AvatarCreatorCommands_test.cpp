@@ -54,7 +54,7 @@ TEST_P(VeltHostAvatarCreatorTest, BuildApplyAndFindTheAvatarWithItsThumbnail) {
       "> avatar-click Apply\n",
       "  no avatar window\n  store: 1/1 (14 parts, thumbnail human_avatar_",
       "  avatar folder: human_avatar_",
-      "    cartoon \"cartoon avatar 1\" selected applied editable\n",
+      "    cartoon \"cartoon avatar 1\" selected applied editable",
   };
   for (const char* fragment : expected) EXPECT_NE(run.output.find(fragment), std::string::npos) << fragment;
 }
