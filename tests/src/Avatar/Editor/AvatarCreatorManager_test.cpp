@@ -167,13 +167,14 @@ TYPED_TEST(AvatarCreatorManagerTest, EveryWayOfClosingReportsOnce) {
         ASSERT_TRUE(mgr->isHumanAvatarWindowShowing());
         auto window = mgr->humanWindowIfAny();
         std::weak_ptr<typename TypeParam::Mgr> weak = mgr;
-        close(*mgr);
+        auto& manager = *mgr;
+        // Dropped, the owner holds the last reference.
+        if (drops) mgr.reset();
+        close(manager);
         EXPECT_EQ(owner->updates, 1);
         EXPECT_FALSE(window->isVisible());
-        if (drops) {
-          mgr.reset();
-          EXPECT_TRUE(weak.expired());
-        } else {
+        EXPECT_EQ(weak.expired(), drops);
+        if (!drops) {
           EXPECT_FALSE(mgr->isHumanAvatarWindowShowing());
         }
       }
