@@ -74,6 +74,8 @@ struct BskCustom3DAvatarItem {
   std::int32_t index = -1;
   Bsk::CStringT<char> thumbPath;
   velt_data::Custom3DAvatarComponent component = {};
+  // Non-zero: Apply saves a new avatar instead of overwriting this one.
+  std::int32_t createOnSave = 0;
 };
 
 // The user's own cartoon avatars, their data and the default parts a new
@@ -108,6 +110,11 @@ class IBskCustomAvatarDataAPI {
   // A new avatar of the component with that thumbnail; fills its id. 1 when created.
   virtual int CreateCustom3DAvatar(const velt_data::Custom3DAvatarComponent& component,
                                    const Bsk::CStringT<char>& thumbPath, AvatarId& avatarID) = 0;
+  // The avatar of the id made of the component with that thumbnail; non-zero when stored.
+  virtual int UpdateCustom3DAvatar(const AvatarId& avatarID, const velt_data::Custom3DAvatarComponent& component,
+                                   const Bsk::CStringT<char>& thumbPath) = 0;
+  // What a new avatar starts from.
+  virtual velt_data::Custom3DAvatarComponent GetDefaultComponent() = 0;
   // 1 when removed.
   virtual int DeleteCustom3DAvatar(const AvatarId& avatarID) = 0;
 };

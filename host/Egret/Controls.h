@@ -106,6 +106,10 @@ void setCustomAvatarDataReady(const AvatarId& id);
 void setLastUsed3DAvatarSetting(const Bsk3DAvatarSetting& setting);
 // The user's cartoon avatars as the meeting holds them now.
 std::vector<BskCustom3DAvatarItem> customAvatars();
+// What a new cartoon avatar starts from (empty at first). Create, update and
+// the created index answer setAnswer("CreateCustom3DAvatar", ...),
+// "UpdateCustom3DAvatar" and "CreatedCustom3DAvatarIndex".
+void setDefaultAvatarComponent(velt_data::Custom3DAvatarComponent component);
 // The local participant and its video state; none: no participant (the first state).
 void setMySelf(std::optional<BskUserVideoStatus> video);
 // The background list (getVBApi) and the paths whose original is present;

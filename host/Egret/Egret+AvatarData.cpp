@@ -81,9 +81,33 @@ class SimulatedCustomAvatarDataAPI : public IBskCustomAvatarDataAPI {
     BskCustom3DAvatarItem item{kCreatedType, 1, thumbPath, component};
     for (const auto& other : list)
       if (other.type == kCreatedType && other.index >= item.index) item.index = other.index + 1;
+    // "CreatedCustom3DAvatarIndex" hands out another index (a host's bad answer).
+    auto handed = state().answers.find("CreatedCustom3DAvatarIndex");
+    if (handed != state().answers.end()) item.index = static_cast<std::int32_t>(handed->second);
     list.push_back(item);
     id = {item.type, item.index};
     return 1;
+  }
+  // "UpdateCustom3DAvatar" answers when set; otherwise stored when listed.
+  int UpdateCustom3DAvatar(const AvatarId& id, const velt_data::Custom3DAvatarComponent& component,
+                           const Bsk::CStringT<char>& thumbPath) override {
+    state().call("UpdateCustom3DAvatar", id.type, id.index, thumbPath);
+    std::lock_guard lock(state().mutex);
+    BskCustom3DAvatarItem* found = nullptr;
+    for (auto& item : state().customAvatars)
+      if (item.type == id.type && item.index == id.index) found = &item;
+    auto answer = state().answers.find("UpdateCustom3DAvatar");
+    int result = answer != state().answers.end() ? static_cast<int>(answer->second) : (found ? 1 : 0);
+    if (result != 0 && found) {
+      found->component = component;
+      found->thumbPath = thumbPath;
+    }
+    return result;
+  }
+  velt_data::Custom3DAvatarComponent GetDefaultComponent() override {
+    state().call("GetDefaultComponent");
+    std::lock_guard lock(state().mutex);
+    return state().defaultComponent;
   }
   int DeleteCustom3DAvatar(const AvatarId& id) override {
     state().call("DeleteCustom3DAvatar", id.type, id.index);

@@ -227,6 +227,10 @@ void setCustomAvatars(std::vector<BskCustom3DAvatarItem> avatars) {
   std::lock_guard lock(state().mutex);
   state().customAvatars = std::move(avatars);
 }
+void setDefaultAvatarComponent(velt_data::Custom3DAvatarComponent component) {
+  std::lock_guard lock(state().mutex);
+  state().defaultComponent = std::move(component);
+}
 std::vector<BskCustom3DAvatarItem> customAvatars() {
   std::lock_guard lock(state().mutex);
   return state().customAvatars;
@@ -312,6 +316,7 @@ void reset() {
   s.faceMakeupDownloading.clear();
   s.studio.clear();
   s.customAvatars.clear();
+  s.defaultComponent = {};
   s.mySelf.reset();
   s.avatarReady.clear();
   s.avatarDownloading.clear();

@@ -106,6 +106,7 @@ struct ConfState {
   std::set<std::pair<std::int32_t, std::int32_t>> faceMakeupReady, faceMakeupDownloading;
   std::map<std::int32_t, BskStudioEffectSettingData> studio;  // by category
   std::vector<BskCustom3DAvatarItem> customAvatars;
+  velt_data::Custom3DAvatarComponent defaultComponent;
   std::optional<BskUserVideoStatus> mySelf;  // the local participant's video; none: no participant
   std::set<std::pair<std::int32_t, std::int32_t>> avatarReady, avatarDownloading;
   Bsk3DAvatarSetting lastUsedAvatar;

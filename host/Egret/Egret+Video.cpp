@@ -8,11 +8,14 @@
 #include "Egret/EgretRealisticAvatars.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
+#include "Plover/Custom3DAvatarPicture.h"
 #include "Plover/PolicyStore.h"
 
 using namespace vl_egret;
 
 namespace {
+
+constexpr std::uint32_t kSnapshotSide = 240;
 
 std::uint64_t rendersGeneration() { return state().rendersChanged; }
 
@@ -140,6 +143,16 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     state().call("SetCustom3DAvatarPreviewCategory", ViewRef{view}, category, SessionRef{session_});
     std::lock_guard lock(state().mutex);
     state().avatarPreviews[view].category = category;
+  }
+  // The look last applied, drawn at the meeting's thumbnail size; nothing
+  // while the preview does not run.
+  void SnapshotCustom3DAvatarPreview(void* view, std::shared_ptr<NSImageRep>& image, std::int32_t option) override {
+    state().call("SnapshotCustom3DAvatarPreview", ViewRef{view}, option, SessionRef{session_});
+    std::lock_guard lock(state().mutex);
+    auto it = state().avatarPreviews.find(view);
+    if (it == state().avatarPreviews.end() || !it->second.running) return;
+    image = std::make_shared<NSBitmapImageRep>(velt_data::drawCustom3DAvatarComponent(
+        it->second.component.value_or(velt_data::Custom3DAvatarComponent{}), kSnapshotSide, kSnapshotSide));
   }
 
   int CanSupportBlurVirtualBackground(std::int32_t option) override {

@@ -145,6 +145,9 @@ class IBskVideoAPI {
   virtual void ApplyCustom3DAvatarPreview(void* view, const velt_data::Custom3DAvatarComponent& component,
                                           const BskCustom3DAvatarPreviewOptions& options) = 0;
   virtual void SetCustom3DAvatarPreviewCategory(void* view, std::int32_t category) = 0;
+  // A picture of what the preview in the view shows, expected a bitmap; left
+  // nil when none is made.
+  virtual void SnapshotCustom3DAvatarPreview(void* view, std::shared_ptr<NSImageRep>& image, std::int32_t option) = 0;
   // A picture of a window, a CGImageRef the caller releases; 1 when taken.
   virtual int GetWindowPicture(void* windowHandle, void** picture) = 0;
 

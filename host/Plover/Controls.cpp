@@ -51,6 +51,7 @@ void reset() {
   UnifyWebViewStore::shared().reset();
   vstref::resetSettingUpdatesForTesting();
   setClientVersion(ClientVersionStore::kFirstVersion);
+  setCustom3DAvatarPath(std::nullopt);
   setProcessType(kMainProcessType);
 }
 }  // namespace plover_controls

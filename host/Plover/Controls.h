@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ void setWebAppListDeclines(bool declines);
 void setWebApps(std::vector<Bsk::WebAppVersionInfo> apps);
 // The client's version that Bsk::IsCurrentVersionValid compares ("6.6.5" at start).
 void setClientVersion(const std::string& version);
+// The custom 3D-avatar folder Bsk::GetVeltVideoCustom3DAvatarPath answers;
+// nullopt: the home's "~/Library/Application Support/Velt/data/Custom3DAvatar".
+void setCustom3DAvatarPath(std::optional<std::string> path);
 // Every store as at start: empty, present, nothing recorded, the main process.
 void reset();
 }  // namespace plover_controls

@@ -264,6 +264,9 @@ void setAnimalAvatars(std::vector<ps::PSAnimal3dAvatarItem> animals) {
 void setLastUsedAvatar(ps::AvatarId id) { service().video3dAvatarConfig().setLastUsed({id}); }
 void setAvatarDataReady(ps::AvatarId avatarID) { service().video3dAvatarConfig().setDataReady(avatarID); }
 std::vector<ps::PSCustom3dAvatarItem> customAvatars() { return service().video3dAvatarConfig().customAvatars(); }
+void setDefaultAvatarComponent(velt_data::Custom3DAvatarComponent component) {
+  service().video3dAvatarConfig().setDefaultComponent(std::move(component));
+}
 ps::AvatarId currentAvatar() { return service().video3dAvatarConfig().selected(1).avatarId; }
 void setCurrentAvatar(ps::AvatarId id) { service().video3dAvatarConfig().setSelected(1, {id}); }
 bool avatarSettingPersist() { return service().video3dAvatarConfig().Is3dAvatarSettingPersist(1, false) != 0; }

@@ -119,6 +119,10 @@ void setAvatarDataReady(ps::AvatarId avatarID);
 // included); "CreateCustom3dAvatar" and "RenderCustom3dAvatarThumbnail"
 // answered 0 make those fail.
 std::vector<ps::PSCustom3dAvatarItem> customAvatars();
+// What a new cartoon avatar starts from (empty at first). Update and the
+// created index answer setAnswer("UpdateCustom3dAvatar", ...) and
+// "CreatedCustom3dAvatarIndex".
+void setDefaultAvatarComponent(velt_data::Custom3DAvatarComponent component);
 // The avatar used last.
 void setLastUsedAvatar(ps::AvatarId id);
 // The avatar chosen for every scene, read back or seeded.

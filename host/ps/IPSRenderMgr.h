@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include <memory>
+
+#include "AppKit/NSImageRep.h"
 #include "ps/IPSRender.h"
 #include "ps/IPSRenderMgrSink.h"
 #include "ps/PSTypes.h"
@@ -28,6 +31,10 @@ class IPSRenderMgr {
   virtual void StopCustom3dAvatarPreview(void* view) = 0;
   virtual void ApplyCustom3dAvatarPreview(void* view, const velt_data::Custom3DAvatarComponent& component) = 0;
   virtual void SetCustom3dAvatarPreviewEditingCategory(void* view, std::int32_t category) = 0;
+  // A picture of what the preview in the view shows at the size, expected a
+  // bitmap; left nil when none is made.
+  virtual void SnapshotCustom3dAvatarPreview(void* view, std::shared_ptr<NSImageRep>& image, std::int32_t option,
+                                             std::int32_t width, std::int32_t height) = 0;
   // The renders in the order they were made; null past the end.
   virtual std::uint32_t GetRenderCount() = 0;
   virtual IPSRender* GetRenderAt(std::uint32_t index) = 0;

@@ -64,6 +64,11 @@ class IPSVideo3dAvatarConfig {
   // A new cartoon avatar of the component with that thumbnail; fills its id. 1 when created.
   virtual int CreateCustom3dAvatar(const velt_data::Custom3DAvatarComponent& component,
                                    const Bsk::CStringT<char>& thumbPath, AvatarId& avatarID) = 0;
+  // The avatar of the id made of the component with that thumbnail; non-zero when stored.
+  virtual int UpdateCustom3dAvatar(const AvatarId& avatarID, const velt_data::Custom3DAvatarComponent& component,
+                                   const Bsk::CStringT<char>& thumbPath) = 0;
+  // What a new cartoon avatar starts from.
+  virtual velt_data::Custom3DAvatarComponent GetCustom3dAvatarDefaultComponent() = 0;
   // 1 when removed.
   virtual int DeleteCustom3dAvatar(const AvatarId& avatarID) = 0;
   // The look drawn at the size; 1 when drawn, the picture then the caller's.

@@ -178,6 +178,8 @@ struct PSCustom3dAvatarItem {
   Bsk::CStringT<char> thumbPath;
   // What the avatar is made of.
   velt_data::Custom3DAvatarComponent component = {};
+  // Non-zero: Apply saves a new avatar instead of overwriting this one.
+  std::int32_t createOnSave = 0;
 };
 
 // An animal avatar.

@@ -38,6 +38,12 @@ class SimListedItems {
     items_.erase(it);
     return true;
   }
+  // Changes every item in place.
+  template <class Change>
+  void update(Change change) {
+    std::lock_guard lock(mutex_);
+    for (auto& item : items_) change(item);
+  }
   const Item* add(Item item, const std::string& readyKey) {
     std::lock_guard lock(mutex_);
     items_.push_back(std::move(item));

@@ -14,6 +14,8 @@
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIOBitmap.h"
 
+#include "AppKit/NSBitmapImageRep.h"
+#include "Plover/Custom3DAvatarPicture.h"
 #include "Plover/Custom3DAvatarPreviewState.h"
 #include "ps/IPSRenderMgr.h"
 #include "ps/SimInterface.h"
@@ -192,6 +194,17 @@ class SimRenderMgr : public SimInterface<IPSRenderMgr, IPSRenderMgrSink> {
     state_.call("SetCustom3dAvatarPreviewEditingCategory", previewNumber(view), category);
     std::lock_guard lock(mutex_);
     avatarPreviews_[view].category = category;
+  }
+  // The look last applied, drawn at the size; nothing while the preview does not run.
+  void SnapshotCustom3dAvatarPreview(void* view, std::shared_ptr<NSImageRep>& image, std::int32_t option,
+                                     std::int32_t width, std::int32_t height) override {
+    state_.call("SnapshotCustom3dAvatarPreview", previewNumber(view), option, width, height);
+    std::lock_guard lock(mutex_);
+    auto it = avatarPreviews_.find(view);
+    if (it == avatarPreviews_.end() || !it->second.running || width <= 0 || height <= 0) return;
+    image = std::make_shared<NSBitmapImageRep>(velt_data::drawCustom3DAvatarComponent(
+        it->second.component.value_or(velt_data::Custom3DAvatarComponent{}), static_cast<std::uint32_t>(width),
+        static_cast<std::uint32_t>(height)));
   }
   std::optional<velt_data::Custom3DAvatarPreviewState> avatarPreview(const void* view) {
     std::lock_guard lock(mutex_);

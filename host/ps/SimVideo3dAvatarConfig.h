@@ -126,9 +126,30 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
       if (const auto* other = custom_.at(i); other && other->avatarId.type == kCreatedType &&
                                              other->avatarId.index >= item.avatarId.index)
         item.avatarId.index = other->avatarId.index + 1;
+    // "CreatedCustom3dAvatarIndex" hands out another index (a service's bad answer).
+    item.avatarId.index = static_cast<std::int32_t>(state_.answer("CreatedCustom3dAvatarIndex", item.avatarId.index));
     id = item.avatarId;
     custom_.add(std::move(item), {});
     return 1;
+  }
+  // "UpdateCustom3dAvatar" answers when set; otherwise stored when listed.
+  int UpdateCustom3dAvatar(const AvatarId& id, const velt_data::Custom3DAvatarComponent& component,
+                           const Bsk::CStringT<char>& thumbPath) override {
+    state_.call("UpdateCustom3dAvatar", id.type, id.index, thumbPath);
+    bool listed = custom_.find([&](const PSCustom3dAvatarItem& item) { return sameId(item.avatarId, id); }) != nullptr;
+    auto result = static_cast<int>(state_.answer("UpdateCustom3dAvatar", listed ? 1 : 0));
+    if (result != 0 && listed)
+      custom_.update([&](PSCustom3dAvatarItem& item) {
+        if (!sameId(item.avatarId, id)) return;
+        item.component = component;
+        item.thumbPath = thumbPath;
+      });
+    return result;
+  }
+  velt_data::Custom3DAvatarComponent GetCustom3dAvatarDefaultComponent() override {
+    state_.call("GetCustom3dAvatarDefaultComponent");
+    std::lock_guard lock(mutex_);
+    return defaultComponent_;
   }
   int DeleteCustom3dAvatar(const AvatarId& id) override {
     state_.call("DeleteCustom3dAvatar", id.type, id.index);
@@ -181,6 +202,10 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
     animals_.set(std::move(animals), {});
   }
   void setAnimals(std::vector<PSAnimal3dAvatarItem> animals) { animals_.set(std::move(animals), {}); }
+  void setDefaultComponent(velt_data::Custom3DAvatarComponent component) {
+    std::lock_guard lock(mutex_);
+    defaultComponent_ = std::move(component);
+  }
   void setLastUsed(const PS3dAvatarConfig& config) {
     std::lock_guard lock(mutex_);
     lastUsed_ = config;
@@ -208,6 +233,7 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
     downloading_.clear();
     persist_ = false;
     catalogue_ = {};
+    defaultComponent_ = {};
     missingElements_.clear();
     downloadingElements_.clear();
   }
@@ -247,6 +273,7 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
   std::set<std::pair<std::int32_t, std::int32_t>> downloading_;
   bool persist_ = false;
   CustomAvatarElementCatalogue catalogue_;
+  velt_data::Custom3DAvatarComponent defaultComponent_;
   std::set<std::pair<std::int32_t, std::int32_t>> missingElements_;
   std::set<std::pair<std::int32_t, std::int32_t>> downloadingElements_;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AppKit/NSGeometry.h"
-#include "Foundation/NSObject.h"
+#include "AppKit/NSImageRep.h"
 #include "ImageIO/ImageIOBitmap.h"
 
 enum NSBitmapImageFileType : unsigned { NSBitmapImageFileTypeJPEG = 3, NSBitmapImageFileTypePNG = 4 };
@@ -14,15 +14,14 @@ enum NSBitmapImageFileType : unsigned { NSBitmapImageFileTypeJPEG = 3, NSBitmapI
 // A bitmap representation of an image. Headless: it keeps the size in points
 // and whether it was made without lossy compression, and the pixels when it
 // was made from them.
-class NSBitmapImageRep : public NSObject {
+class NSBitmapImageRep : public NSImageRep {
  public:
-  NSBitmapImageRep(NSSize size, bool lossless) : size_(size), lossless_(lossless) {}
+  NSBitmapImageRep(NSSize size, bool lossless) : NSImageRep(size), lossless_(lossless) {}
   explicit NSBitmapImageRep(std::shared_ptr<const ImageIOBitmap> pixels, bool lossless = true)
-      : size_{pixels ? static_cast<double>(pixels->width) : 0, pixels ? static_cast<double>(pixels->height) : 0},
+      : NSImageRep({pixels ? static_cast<double>(pixels->width) : 0, pixels ? static_cast<double>(pixels->height) : 0}),
         lossless_(lossless),
         pixels_(std::move(pixels)) {}
 
-  NSSize size() const { return size_; }
   bool isLossless() const { return lossless_; }
   const std::shared_ptr<const ImageIOBitmap>& pixels() const { return pixels_; }
   // representationUsingType:properties: for PNG (the compression factor
@@ -31,7 +30,6 @@ class NSBitmapImageRep : public NSObject {
                                                                   double compressionFactor) const;
 
  private:
-  NSSize size_;
   bool lossless_;
   std::shared_ptr<const ImageIOBitmap> pixels_;
 };

@@ -154,6 +154,12 @@ bool NSFileManager::writeAtomically(const std::filesystem::path& path, const std
   return ok;
 }
 
+NSFileManager::WriteResult NSFileManager::linkItemAtPath(const std::filesystem::path& source,
+                                                         const std::filesystem::path& target) const {
+  if (::link(source.c_str(), target.c_str()) == 0) return WriteResult::Written;
+  return errno == EEXIST ? WriteResult::Exists : WriteResult::Failed;
+}
+
 NSFileManager::WriteResult NSFileManager::writeWithoutOverwriting(const std::filesystem::path& path,
                                                                  const std::vector<std::uint8_t>& contents) const {
   // Claimed by creating it: a file another writer made meanwhile is never replaced.

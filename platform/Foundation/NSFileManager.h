@@ -43,6 +43,9 @@ class NSFileManager {
   // path already (a link included).
   enum class WriteResult { Written, Exists, Failed };
   WriteResult writeWithoutOverwriting(const std::filesystem::path& path, const std::vector<std::uint8_t>& contents) const;
+  // linkItemAtPath:toPath:error: gives the file a second name (a hard link);
+  // Exists, changing nothing, when something is at the target already.
+  WriteResult linkItemAtPath(const std::filesystem::path& source, const std::filesystem::path& target) const;
   // Free bytes of the volume that holds the path; 0 when it cannot be read.
   std::uint64_t availableDiskSpaceAtPath(const std::filesystem::path& path) const;
 

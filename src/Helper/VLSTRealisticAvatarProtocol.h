@@ -24,4 +24,6 @@ class VLSTRealisticAvatarProtocol {
   virtual void onVideoModelDownloaded(bool success) { (void)success; }
   virtual void onBioInfoVerifyStatusChanged(const ps::PSBioInfoVerifyStatusInfo& statusInfo) { (void)statusInfo; }
   virtual void onBioInfoVerifyInternalError(const ps::PSBioInfoVerifyErrorInfo& errorInfo) { (void)errorInfo; }
+  // The avatar-creation window should close.
+  virtual void closeAIAvatarCreatingWindowIfNeed() {}
 };

@@ -290,6 +290,14 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
           }
           egret_controls::setAvatarElementCatalogue(*catalogue);
           ps_controls::setAvatarElementCatalogue(*catalogue);
+          // A new avatar starts from each element category's and colour's first.
+          velt_data::Custom3DAvatarComponent start;
+          for (const auto& [category, list] : catalogue->elements)
+            if (!list.empty()) start.elements[category] = list.front().elementId;
+          for (const auto& [category, list] : catalogue->colors)
+            if (!list.empty()) start.colors[category] = list.front().color;
+          egret_controls::setDefaultAvatarComponent(start);
+          ps_controls::setDefaultAvatarComponent(start);
           return true;
         }}},
       {"avatar-element",

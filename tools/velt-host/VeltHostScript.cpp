@@ -120,6 +120,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : createBackgroundCommands()) commands.push_back(std::move(command));
   for (auto& command : avatarCommands()) commands.push_back(std::move(command));
   for (auto& command : avatarTileCommands()) commands.push_back(std::move(command));
+  for (auto& command : avatarCreatorCommands()) commands.push_back(std::move(command));
   for (auto& command : animalAvatarCommands()) commands.push_back(std::move(command));
   for (auto& command : realisticAvatarCommands()) commands.push_back(std::move(command));
   for (auto& command : raVerifyIdentityCommands()) commands.push_back(std::move(command));

@@ -132,6 +132,7 @@ class VeltHostScript {
   // The avatar tiles' edit menu, the signed-out card, the web-settings tile
   // and the mask over a host page (VeltHostAvatarTileCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> avatarTileCommands();
+  static std::vector<std::pair<std::string, Entry>> avatarCreatorCommands();
   static bool printAvatarNotices();
   // Answers the avatar tile's delete confirmation; false when none shows.
   static bool answerAvatarConfirmation(const std::string& button);

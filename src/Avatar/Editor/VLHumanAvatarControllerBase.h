@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Avatar/Editor/VLHumanAvatarControllerDelegateBase.h"
 #include "Egret/VLMEventTracker.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Kestrel/VLAlertPanel.h"
@@ -29,7 +30,8 @@ class VLHumanAvatarControllerBase : public VLBaseViewController,
                                     public Traits::ElementViewDelegate {
  public:
   using Controller = typename Traits::Controller;
-  using Delegate = typename Traits::ControllerDelegate;
+  // The manager adopts the base, so its header needs no editor class.
+  using Delegate = VLHumanAvatarControllerDelegateBase<Traits>;
   using Preview = typename Traits::VideoPreview;
   using SegmentView = typename Traits::SegmentView;
   using SegmentConfig = typename Traits::SegmentConfig;

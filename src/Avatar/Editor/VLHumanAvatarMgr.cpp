@@ -1,5 +1,11 @@
 #include "Avatar/Editor/VLHumanAvatarMgr.h"
 
+#include "Avatar/Editor/VLHumanAvatarController.h"
+#include "Avatar/Editor/VLHumanAvatarMgrBase+Editor.h"
+#include "Avatar/Editor/VLHumanAvatarWindow.h"
+#include "Avatar/Editor/VLPhotoGeneratedAvatarController.h"
+#include "Avatar/Realistic/VLRACreationFlowController.h"
+
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
@@ -9,6 +15,7 @@
 namespace {
 constexpr std::int32_t kDownloadOption = 0;
 constexpr std::int32_t kRenderOption = 0;
+constexpr std::int32_t kSnapshotOption = 0;
 
 IBskCustomAvatarDataAPI* customAvatarData() {
   auto* api = VLVEConferenceBackend::videoApi();
@@ -61,3 +68,24 @@ void VLHumanAvatarTraits::setAvatarPreviewCategory(IBskVideoAPI& api, void* view
 }
 
 void VLHumanAvatarTraits::cleanBRBIfNeeded() { VLVEHumanAvatarBackend::cleanBRBIfNeeded(); }
+
+IBskCustomAvatarDataAPI* VLHumanAvatarTraits::store() { return customAvatarData(); }
+
+Bsk3DAvatarSetting VLHumanAvatarTraits::currentSetting(Store&) {
+  auto* api = VLVEConferenceBackend::videoApi();
+  return api ? api->Get3DAvatarSetting() : Bsk3DAvatarSetting{};
+}
+
+void VLHumanAvatarTraits::applySetting(Store&, const Bsk3DAvatarSetting& setting) {
+  if (auto* api = VLVEConferenceBackend::videoApi()) api->Set3DAvatarSetting(setting);
+}
+
+std::shared_ptr<NSImageRep> VLHumanAvatarTraits::snapshotPreview(void* view) {
+  auto* api = VLVEConferenceBackend::videoApi();
+  if (!api) return nullptr;
+  std::shared_ptr<NSImageRep> image;
+  api->SnapshotCustom3DAvatarPreview(view, image, kSnapshotOption);
+  return image;
+}
+
+template class VLHumanAvatarMgrBase<VLHumanAvatarTraits>;

@@ -4,7 +4,12 @@
 #include <optional>
 
 #include "Avatar/Editor/VLHumanAvatarMgrBase.h"
+#include "Avatar/Editor/VLPhotoGeneratedAvatarControllerDelegate.h"
+#include "Avatar/Realistic/VLRACreationFlowControllerDelegate.h"
+#include "Egret/BskVideoEffects.h"
 #include "Egret/IBskVideoAPI.h"
+#include "Egret/VLRealisticAvatarProtocol.h"
+#include "Starling/VLRouterCenter.h"
 #include "Plover/PhotorealisticAvatarElement.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
@@ -34,6 +39,8 @@ class VLHumanAvatarVideoPreview;
 class VLHumanAvatarController;
 class VLHumanAvatarControllerDelegate;
 class VLHumanAvatarTitleAvatarData;
+class VLRACreationFlowController;
+class VLPhotoGeneratedAvatarController;
 
 // The meeting process's editor also has the photo-generated screens.
 struct VLHumanAvatarTraits {
@@ -65,6 +72,56 @@ struct VLHumanAvatarTraits {
   using Controller = VLHumanAvatarController;
   using ControllerDelegate = VLHumanAvatarControllerDelegate;
   using TitleData = VLHumanAvatarTitleAvatarData;
+  // The window's pages by content type, and what the manager hears.
+  using FlowController = VLRACreationFlowController;
+  using FlowDelegate = VLRACreationFlowControllerDelegate;
+  using PhotoGeneratedController = VLPhotoGeneratedAvatarController;
+  using PhotoGeneratedDelegate = VLPhotoGeneratedAvatarControllerDelegate;
+  using RealisticProtocol = VLRealisticAvatarProtocol;
+  static constexpr unsigned long kContentPhotoGenerated = 1;
+  static constexpr unsigned long kContentCartoon = 2;
+  static constexpr unsigned long kContentRealistic = 3;
+
+  // The avatar store: the meeting's custom-avatar data, fetched afresh; null
+  // without the video interface or its data.
+  using Store = IBskCustomAvatarDataAPI;
+  using AvatarRecord = BskCustom3DAvatarItem;
+  // The meeting's setting keeps its third value as read.
+  using Setting = Bsk3DAvatarSetting;
+  static Store* store();
+  static std::int32_t elementCount(Store& store, std::int32_t category) { return store.GetElementCount(category); }
+  static const velt_data::Custom3DAvatarElement_s* elementAt(Store& store, std::int32_t category, std::int32_t index) {
+    return store.GetElementAt(category, index);
+  }
+  static std::int32_t colorCount(Store& store, std::int32_t category) { return store.GetElementColorCount(category); }
+  static const velt_data::Custom3DAvatarElementColor_s* colorAt(Store& store, std::int32_t category,
+                                                               std::int32_t index) {
+    return store.GetElementColorAt(category, index);
+  }
+  static std::int32_t effectCount(Store& store, std::int32_t category) { return store.GetElementEffectCount(category); }
+  static const velt_data::Custom3DAvatarElementEffect_s* effectAt(Store& store, std::int32_t category,
+                                                                 std::int32_t index) {
+    return store.GetElementEffectAt(category, index);
+  }
+  static velt_data::Custom3DAvatarComponent defaultComponent(Store& store) { return store.GetDefaultComponent(); }
+  static const AvatarRecord* avatarByID(Store& store, const AvatarId& id) { return store.GetCustom3DAvatarById(id); }
+  static int createAvatar(Store& store, const velt_data::Custom3DAvatarComponent& component, const std::string& thumb,
+                          AvatarId& id) {
+    return store.CreateCustom3DAvatar(component, thumb, id);
+  }
+  static int updateAvatar(Store& store, const AvatarId& id, const velt_data::Custom3DAvatarComponent& component,
+                          const std::string& thumb) {
+    return store.UpdateCustom3DAvatar(id, component, thumb);
+  }
+  // Through the video interface; none without it.
+  static Setting currentSetting(Store& store);
+  static void applySetting(Store& store, const Setting& setting);
+  static void setSettingID(Setting& setting, const AvatarId& id) {
+    setting.type = id.type;
+    setting.index = id.index;
+  }
+  // The video interface's picture of the preview; nil without it.
+  static std::shared_ptr<NSImageRep> snapshotPreview(void* view);
 
   // The live preview's renderer: the current session's video interface,
   // fetched afresh; null without a meeting.
@@ -95,4 +152,14 @@ struct VLHumanAvatarTraits {
   static std::optional<std::shared_ptr<NSBitmapImageRep>> renderComponent(
       const velt_data::Custom3DAvatarComponent& component, double width, double height);
 };
-class VLHumanAvatarMgr : public VLHumanAvatarMgrBase<VLHumanAvatarTraits> {};
+// The meeting process's avatar creator manager, which also ends the
+// photo-generated screens.
+class VLHumanAvatarMgr : public VLHumanAvatarMgrBase<VLHumanAvatarTraits>,
+                         public VLPhotoGeneratedAvatarControllerDelegate {
+ public:
+  // Only while the window shows; {-1, -1} builds an avatar from scratch.
+  void editAvatar(const AvatarId& avatarID) override { editAvatarFromPhotoGenerated(avatarID); }
+  using VLHumanAvatarMgrBase::editPhotoCreteAvatar;
+};
+
+extern template class VLHumanAvatarMgrBase<VLHumanAvatarTraits>;

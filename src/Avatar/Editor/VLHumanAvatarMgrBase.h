@@ -1,16 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
-#include "AppKit/NSBitmapImageRep.h"
+#include <nlohmann/json.hpp>
+
+#include "AppKit/NSImageRep.h"
 #include "AppKit/NSWindow.h"
-#include "AppKit/NSWindowDelegate.h"
+#include "Avatar/Editor/VLHumanAvatarControllerDelegateBase.h"
+#include "Avatar/Editor/VLHumanAvatarWindowDelegateBase.h"
 #include "Foundation/NSObject.h"
-#include "Helper/VLSettingLog.h"
-#include "Starling/VLRouterCenter.h"
 #include "Plover/Custom3DAvatarComponent.h"
+
+class VLBaseViewController;
 
 // Told once the avatar editor's window has closed.
 class VLHumanAvatarDelegate {
@@ -20,79 +25,166 @@ class VLHumanAvatarDelegate {
   virtual void humanAvatarDidUpdate() {}
 };
 
-// The avatar editor's window over the effects page, at its least: a
-// headless window with no content, which flow it shows, and the call back
-// after it closes, and the thumbnails of saved avatars. Traits names the
-// copy's avatar id, realistic-avatar facade and renderer.
+// The avatar creator manager: one showing of the avatar window over the
+// effects page, which page the window shows (the cartoon editor, the
+// realistic flow, the meeting's photo-generated screens), every decision of
+// the cartoon editor (tabs, item lists, selection, the live preview's look,
+// downloads), Cancel and Apply with the thumbnail. Traits names the copy's
+// classes, store operations and content numbers
+// (VLHumanAvatarMgrBase+Editor.h has the bodies, built once per copy).
+// Main thread only; the two element notifications may be posted from any
+// thread and are brought there.
 template <class Traits>
-class VLHumanAvatarMgrBase : public NSObject, public NSWindowDelegate {
+class VLHumanAvatarMgrBase : public NSObject,
+                             public VLHumanAvatarWindowDelegateBase<Traits>,
+                             public VLHumanAvatarControllerDelegateBase<Traits>,
+                             public Traits::FlowDelegate,
+                             public Traits::RealisticProtocol {
  public:
   using Id = typename Traits::Id;
-  enum class Flow { None, Cartoon, Realistic, PhotoGenerated };
-  static constexpr long kSceneHostPage = 3;
+  using Window = typename Traits::Window;
+  using Controller = typename Traits::Controller;
+  using FlowController = typename Traits::FlowController;
+  using Model = typename Traits::ElementModel;
+  using TitleData = typename Traits::TitleData;
+  using ModelPtr = std::shared_ptr<Model>;
+  using TitlePtr = std::shared_ptr<TitleData>;
+  // A dictionary keyed by category.
+  using ModelMap = std::map<int, ModelPtr>;
+  using Component = velt_data::Custom3DAvatarComponent;
 
+  static constexpr long kSceneHostPage = 3;
+  static constexpr NSRect kWindowFrame{{0, 0}, {700, 700}};
+  static constexpr NSSize kCartoonSize{528, 606};
+  static constexpr double kRealisticWidth = 684;
+  static constexpr double kPhotoGeneratedTop = 40;
+  static constexpr unsigned long kClothingTab = 16;
+  static constexpr const char* kElementDownloadedNote = "k3DAvatarElementDownloaded";
+  static constexpr const char* kElementDataUpdatedNote = "k3DAvatarElementDataUpdated";
+
+  ~VLHumanAvatarMgrBase() override;
+
+  // The owner's operations.
+  std::shared_ptr<VLHumanAvatarDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(std::weak_ptr<VLHumanAvatarDelegate> delegate) { delegate_ = std::move(delegate); }
+  void showHumanAvatarWindow(const std::shared_ptr<NSWindow>& window, const Id& avatarID, long scene);
+  void closeHumanAvatarWindow();
+  bool isHumanAvatarWindowShowing() const { return isWindowShowing_; }
+  bool isCreatingRealisticAvatar() const { return contentType_ == Traits::kContentRealistic; }
+  bool isCreatingCartoonAvatar() const {
+    return contentType_ != 0 && (contentType_ == Traits::kContentCartoon || contentType_ == Traits::kContentPhotoGenerated);
+  }
+  // The user closes the window.
+  void closeForTesting() { closeHumanAvatarWindow(); }
+
+  // The window and its pages, made on first read.
+  const std::shared_ptr<Window>& humanWindow();
+  const std::shared_ptr<Controller>& viewController();
+  const std::shared_ptr<FlowController>& creationFlowController();
+  // Without making them.
+  const std::shared_ptr<Window>& humanWindowIfAny() const { return humanWindow_; }
+  const std::shared_ptr<Controller>& viewControllerIfAny() const { return viewController_; }
+  const std::shared_ptr<FlowController>& creationFlowControllerIfAny() const { return creationFlowController_; }
+
+  unsigned long contentType() const { return contentType_; }
+  long scene() const { return scene_; }
+  const Id& avatarID() const { return avatarID_; }
+  std::shared_ptr<NSWindow> superWindow() const { return superWindow_.lock(); }
+
+  // The editor data.
+  const std::vector<TitlePtr>& titleDataAry() const { return titleDataAry_; }
+  const TitlePtr& selectTitleModel() const { return selectTitleModel_; }
+  const std::vector<ModelPtr>& elementDataAry() const { return elementDataAry_; }
+  const std::map<unsigned long, std::vector<ModelPtr>>& categoryElementDic() const { return categoryElementDic_; }
+  const ModelMap& selectElementDic() const { return selectElementDic_; }
+  const ModelMap& elementComponentDic() const { return elementComponentDic_; }
+  const ModelMap& colorComponentDic() const { return colorComponentDic_; }
+  const ModelMap& effectComponentDic() const { return effectComponentDic_; }
+  const std::string& autoGeneratedAdditionalDataString() const { return autoGeneratedAdditionalDataString_; }
+  bool isAutoGenerated() const { return isAutoGenerated_; }
+
+  void switchWithContentType(unsigned long type);
+  bool isCartoonAvatarEditorOnScreen() const;
+
+  // The window's report.
+  bool respondsToHumanAvatarWindowHasBeenClosed() const override { return true; }
+  void humanAvatarWindowHasBeenClosed() override;
+  // The realistic flow's.
+  bool respondsToCreationFlowControllerDidSelectCartoon() const override { return true; }
+  void creationFlowControllerDidSelectCartoon() override;
+  // The router event.
+  void closeAIAvatarCreatingWindowIfNeed() override;
+
+  // The editor's reports.
+  void hasStartedPreview() override;
+  bool respondsToSelectTitleAtIndex() const override { return true; }
+  void selectTitleAtIndex(std::int64_t index) override;
+  bool respondsToElementViewWillDeselectWithData() const override { return true; }
+  void elementViewWillDeselectWithData(Model& data) override;
+  bool respondsToElementViewDidSelectWithData() const override { return true; }
+  void elementViewDidSelectWithData(Model& data) override;
+  bool needShowExitView() override;
+  bool respondsToHumanAvatarDidCancel() const override { return true; }
+  void humanAvatarDidCancel() override;
+  bool respondsToHumanAvatarDidSave() const override { return true; }
+  void humanAvatarDidSave() override;
+
+  // The element notifications, on the main thread.
+  void humanAvatarElementDownloadSuccess(const nlohmann::json& userInfo);
+  void humanAvatarElementDataUpdateSuccess();
+
+  // The editor data's steps.
+  static std::vector<nlohmann::json> getSegmentViewData();
+  void updateSegmentData();
+  void loadDefaultElementData();
+  void updateElementWithCategoryTitleData();
+  std::vector<ModelPtr> getElementsDataAndUpdateSelectData(const TitleData& title);
+  std::vector<ModelPtr> getElementColorsDataAndUpdateSelectData(const TitleData& title);
+  std::vector<ModelPtr> getElementEffectDataAndUpdateSelectData(const TitleData& title);
+  void updatePreviewData(const ModelPtr& item);
+  void updatePreview();
+  Component getSelectComponentData() const;
+  void updataHumanAvatarActiveLabel(int category);
+  void updateElementItemWithData(const ModelPtr& item);
+  ModelPtr fetchItemWithType(int type, int index) const;
 
   // The path of the new PNG; empty when nothing was written
   // (VLHumanAvatarMgrBase+Thumbnail.h).
-  static std::string saveImageWithImageRep(const std::shared_ptr<NSBitmapImageRep>& rep);
-  static std::string getHumanAvatarThumbnailPicPath(const velt_data::Custom3DAvatarComponent& component);
+  static std::string saveImageWithImageRep(const std::shared_ptr<NSImageRep>& rep);
+  static std::string getHumanAvatarThumbnailPicPath(const Component& component);
 
-  void showHumanAvatarWindow(const std::shared_ptr<NSWindow>& parent, const Id& avatarID, long scene) {
-    if (showing_) return;
-    // Without a visible parent nothing opens, and the editor stays free to open later.
-    if (scene != kSceneHostPage && (!parent || !parent->isVisible())) {
-      VLSettingLog("window=%s is not visible", parent ? "hidden" : "nil");
-      return;
-    }
-    showing_ = true;
-    scene_ = scene;
-    avatarID_ = avatarID;
-    window_ = NSWindow::make({{0, 0}, {800, 600}}, NSWindowStyleMaskTitled | NSWindowStyleMaskClosable);
-    window_->setDelegate(std::static_pointer_cast<VLHumanAvatarMgrBase>(shared_from_this()));
-    if (scene == kSceneHostPage) window_->center();
-    window_->makeKeyAndOrderFront();
-    flow_ = chooseFlow(avatarID);
-  }
-  void closeHumanAvatarWindow() {
-    if (window_) window_->close();
-  }
-  bool isHumanAvatarWindowShowing() const { return showing_; }
-  bool isCreatingRealisticAvatar() const { return showing_ && flow_ == Flow::Realistic; }
-  bool isCreatingCartoonAvatar() const {
-    return showing_ && (flow_ == Flow::Cartoon || flow_ == Flow::PhotoGenerated);
-  }
-  Flow flow() const { return flow_; }
-  long scene() const { return scene_; }
-  const Id& avatarID() const { return avatarID_; }
-  const std::shared_ptr<NSWindow>& window() const { return window_; }
-
-  void windowWillClose(const NSNotification&) override {
-    showing_ = false;
-    flow_ = Flow::None;
-    auto closed = std::move(window_);
-    if (auto delegate = delegate_.lock(); delegate && delegate->respondsToHumanAvatarDidUpdate())
-      delegate->humanAvatarDidUpdate();
-  }
-  // The user closes the editor.
-  void closeForTesting() { closeHumanAvatarWindow(); }
+ protected:
+  // The photo-generated screens hand over an avatar to edit (meeting).
+  void editAvatarFromPhotoGenerated(const Id& avatarID);
+  bool editPhotoCreteAvatar() const { return editPhotoCreteAvatar_; }
 
  private:
-  static Flow chooseFlow(const Id& id) {
-    if (id.type >= 1 && id.index >= 1) return Flow::Cartoon;
-    auto realistic = Traits::Realistic::shared();
-    if (realistic->isPhotorealisticAvatarEnabled() && realistic->canDeviceSupportPhotorealisticAvatar())
-      return Flow::Realistic;
-    if (Traits::offersPhotoGenerated()) return Flow::PhotoGenerated;
-    return Flow::Cartoon;
-  }
+  static bool isValid(const Id& id) { return id.type >= 1 && id.index >= 1; }
+  void listenOnce();
+  std::shared_ptr<VLBaseViewController> pageOfType(unsigned long type, bool make);
+  void placePage(unsigned long type, const std::shared_ptr<NSView>& view);
+  void fillFromComponent(const Component& component);
 
   std::weak_ptr<VLHumanAvatarDelegate> delegate_;
-  std::shared_ptr<NSWindow> window_;
-  bool showing_ = false;
-  long scene_ = 0;
+  std::shared_ptr<Window> humanWindow_;
+  std::shared_ptr<Controller> viewController_;
+  std::shared_ptr<typename Traits::PhotoGeneratedController> photoGeneratedAvatarController_;
+  std::shared_ptr<FlowController> creationFlowController_;
   Id avatarID_{-1, -1};
-  Flow flow_ = Flow::None;
+  bool isWindowShowing_ = false;
+  unsigned long contentType_ = 0;
+  bool editPhotoCreteAvatar_ = false;
+  std::weak_ptr<NSWindow> superWindow_;
+  long scene_ = 0;
+  bool listening_ = false;
+
+  std::vector<TitlePtr> titleDataAry_;
+  TitlePtr selectTitleModel_;
+  std::vector<ModelPtr> elementDataAry_;
+  std::map<unsigned long, std::vector<ModelPtr>> categoryElementDic_;
+  ModelMap selectElementDic_, elementComponentDic_, colorComponentDic_, effectComponentDic_;
+  std::string autoGeneratedAdditionalDataString_;
+  bool isAutoGenerated_ = false;
 };
 
 #include "Avatar/Editor/VLHumanAvatarMgrBase+Thumbnail.h"

@@ -6,6 +6,7 @@
 #include "AppKit/NSColor.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSPanel.h"
+#include "Avatar/Editor/VLHumanAvatarWindowDelegateBase.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/NSAppearance+VLAppearance.h"
 #include "Starling/NSView+VLKeyView.h"
@@ -21,7 +22,8 @@ template <class Traits>
 class VLHumanAvatarWindowBase : public NSPanel, public VLAlertWindowHost {
  public:
   using Window = typename Traits::Window;
-  using Delegate = typename Traits::WindowDelegate;
+  // The manager adopts the base, so its header needs no window class.
+  using Delegate = VLHumanAvatarWindowDelegateBase<Traits>;
   static constexpr long kFloatingLevel = 3;
   static constexpr long kSceneHostPage = 3;
   static constexpr std::uint16_t kTabKey = 48;

@@ -1,11 +1,19 @@
 #include "Avatar/Editor/VLSTHumanAvatarMgr.h"
 
+#include "Avatar/Editor/VLSTHumanAvatarController.h"
+#include "Avatar/Editor/VLSTHumanAvatarWindow.h"
+#include "Avatar/Editor/VLHumanAvatarMgrBase+Editor.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCreationFlowController.h"
+
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 
 namespace {
+constexpr std::int32_t kSnapshotOption = 0;
+constexpr std::int32_t kSnapshotSide = 240;
+
 ps::IPSVideo3dAvatarConfig* avatarConfig() {
   auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
   return app ? app->ipsVideo3dAvatarConfig() : nullptr;
@@ -61,3 +69,15 @@ void VLSTHumanAvatarTraits::setAvatarPreviewCategory(ps::IPSRenderMgr& renders, 
 }
 
 void VLSTHumanAvatarTraits::cleanBRBIfNeeded() { VLSTHumanAvatarBackend::cleanBRBIfNeeded(); }
+
+ps::IPSVideo3dAvatarConfig* VLSTHumanAvatarTraits::store() { return avatarConfig(); }
+
+std::shared_ptr<NSImageRep> VLSTHumanAvatarTraits::snapshotPreview(void* view) {
+  auto* renders = previewRenderer();
+  if (!renders) return nullptr;
+  std::shared_ptr<NSImageRep> image;
+  renders->SnapshotCustom3dAvatarPreview(view, image, kSnapshotOption, kSnapshotSide, kSnapshotSide);
+  return image;
+}
+
+template class VLHumanAvatarMgrBase<VLSTHumanAvatarTraits>;

@@ -4,6 +4,9 @@
 #include <optional>
 
 #include "Avatar/Editor/VLHumanAvatarMgrBase.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCreationFlowControllerDelegate.h"
+#include "Helper/VLSTRealisticAvatarProtocol.h"
+#include "ps/IPSVideo3dAvatarConfig.h"
 #include "ps/IPSRenderMgr.h"
 #include "Plover/PhotorealisticAvatarElement.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
@@ -33,6 +36,7 @@ class VLSTHumanAvatarVideoPreview;
 class VLSTHumanAvatarController;
 class VLSTHumanAvatarControllerDelegate;
 class VLSTHumanAvatarTitleAvatarData;
+class VLSTRealisticAvatarCreationFlowController;
 
 struct VLSTHumanAvatarTraits {
   using Id = ps::AvatarId;
@@ -63,6 +67,61 @@ struct VLSTHumanAvatarTraits {
   using Controller = VLSTHumanAvatarController;
   using ControllerDelegate = VLSTHumanAvatarControllerDelegate;
   using TitleData = VLSTHumanAvatarTitleAvatarData;
+  // The window's pages by content type (no photo-generated screens), and
+  // what the manager hears.
+  using FlowController = VLSTRealisticAvatarCreationFlowController;
+  using FlowDelegate = VLSTRealisticAvatarCreationFlowControllerDelegate;
+  using PhotoGeneratedController = void;
+  using RealisticProtocol = VLSTRealisticAvatarProtocol;
+  static constexpr unsigned long kContentPhotoGenerated = 0;
+  static constexpr unsigned long kContentCartoon = 1;
+  static constexpr unsigned long kContentRealistic = 2;
+
+  // The avatar store: scene 1's 3D-avatar configuration, fetched afresh;
+  // null without the service.
+  using Store = ps::IPSVideo3dAvatarConfig;
+  using AvatarRecord = ps::PSCustom3dAvatarItem;
+  using Setting = ps::AvatarId;
+  static Store* store();
+  static std::int32_t elementCount(Store& store, std::int32_t category) {
+    return store.GetCustom3dAvatarElementCount(category);
+  }
+  static const velt_data::Custom3DAvatarElement_s* elementAt(Store& store, std::int32_t category, std::int32_t index) {
+    return store.GetCustom3dAvatarElementAt(category, index);
+  }
+  static std::int32_t colorCount(Store& store, std::int32_t category) {
+    return store.GetCustom3dAvatarElementColorCount(category);
+  }
+  static const velt_data::Custom3DAvatarElementColor_s* colorAt(Store& store, std::int32_t category,
+                                                               std::int32_t index) {
+    return store.GetCustom3dAvatarElementColorAt(category, index);
+  }
+  static std::int32_t effectCount(Store& store, std::int32_t category) {
+    return store.GetCustom3dAvatarElementEffectCount(category);
+  }
+  static const velt_data::Custom3DAvatarElementEffect_s* effectAt(Store& store, std::int32_t category,
+                                                                 std::int32_t index) {
+    return store.GetCustom3dAvatarElementEffectAt(category, index);
+  }
+  static velt_data::Custom3DAvatarComponent defaultComponent(Store& store) {
+    return store.GetCustom3dAvatarDefaultComponent();
+  }
+  static const AvatarRecord* avatarByID(Store& store, const ps::AvatarId& id) { return store.GetCustom3dAvatarById(id); }
+  static int createAvatar(Store& store, const velt_data::Custom3DAvatarComponent& component, const std::string& thumb,
+                          ps::AvatarId& id) {
+    return store.CreateCustom3dAvatar(component, thumb, id);
+  }
+  static int updateAvatar(Store& store, const ps::AvatarId& id, const velt_data::Custom3DAvatarComponent& component,
+                          const std::string& thumb) {
+    return store.UpdateCustom3dAvatar(id, component, thumb);
+  }
+  // The avatar of every scene, asked and set with the service's first argument 1.
+  static constexpr ps::PSScene kSettingScene = 1;
+  static Setting currentSetting(Store& store) { return store.Get3dAvatarConfig(kSettingScene, nullptr).avatarId; }
+  static void applySetting(Store& store, const Setting& setting) { store.Set3dAvatarConfig(kSettingScene, {setting}); }
+  static void setSettingID(Setting& setting, const ps::AvatarId& id) { setting = id; }
+  // The render manager's 240 x 240 picture of the preview; nil without it.
+  static std::shared_ptr<NSImageRep> snapshotPreview(void* view);
 
   // The live preview's renderer: scene 1's render manager, fetched afresh;
   // null without the service.
@@ -91,4 +150,6 @@ struct VLSTHumanAvatarTraits {
 };
 // The main process's editor.
 class VLSTHumanAvatarMgr : public VLHumanAvatarMgrBase<VLSTHumanAvatarTraits> {};
+
+extern template class VLHumanAvatarMgrBase<VLSTHumanAvatarTraits>;
 using VLSTHumanAvatarDelegate = VLHumanAvatarDelegate;

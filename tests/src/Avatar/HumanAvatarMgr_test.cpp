@@ -71,15 +71,14 @@ TEST_F(HumanAvatarMgrTest, ANewAvatarOpensTheFlowTheFeaturesAllow) {
   egret_controls::setConfContextPresent(true);
   auto open = [&](auto editor) {
     editor->showHumanAvatarWindow(parent, {-1, -1}, 1);
-    auto flow = editor->flow();
+    auto content = editor->contentType();
     editor->closeHumanAvatarWindow();
-    return flow;
+    return content;
   };
-  using Flow = VLHumanAvatarMgr::Flow;
-  EXPECT_EQ(open(std::make_shared<VLHumanAvatarMgr>()), Flow::Cartoon);
+  EXPECT_EQ(open(std::make_shared<VLHumanAvatarMgr>()), 2u);
   egret_controls::setAnswer("IsPhotoGenerationAvatarEnabled", 1);
-  EXPECT_EQ(open(std::make_shared<VLHumanAvatarMgr>()), Flow::PhotoGenerated);
-  EXPECT_EQ(open(std::make_shared<VLSTHumanAvatarMgr>()), VLSTHumanAvatarMgr::Flow::Cartoon);
+  EXPECT_EQ(open(std::make_shared<VLHumanAvatarMgr>()), 1u);
+  EXPECT_EQ(open(std::make_shared<VLSTHumanAvatarMgr>()), 1u);
   VLRealisticAvatarHelper::shared()->setPhotorealisticAvatarEnabledForTesting(true);
   egret_controls::setAnswer("CanSupportPhotorealisticAvatar", 1);
   auto editor = std::make_shared<VLHumanAvatarMgr>();

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Avatar/Editor/VLHumanAvatarWindow.h"
+#include "Avatar/Editor/VLSTHumanAvatarWindow.h"
 #include "AppKit/NSWindow.h"
 #include "Avatar/Editor/VLHumanAvatarElementView.h"
 #include "Avatar/Editor/VLSTHumanAvatarElementView.h"
@@ -248,12 +250,12 @@ nlohmann::json withEditor(VLVirtualEffectsMgrCore& m, F&& work, bool pageWindow 
           else
             return work(MeetingGrid{}, page);
         }
-        if (!editor || !editor->isHumanAvatarWindowShowing() || !editor->window())
+        if (!editor || !editor->isHumanAvatarWindowShowing() || !editor->humanWindowIfAny())
           return {{"error", "no avatar editor open"}};
         if constexpr (std::is_base_of_v<VLHumanAvatarMgrBase<VLSTHumanAvatarTraits>, Mgr>)
-          return work(MainGrid{}, editor->window());
+          return work(MainGrid{}, editor->humanWindowIfAny());
         else
-          return work(MeetingGrid{}, editor->window());
+          return work(MeetingGrid{}, editor->humanWindowIfAny());
       });
 }
 

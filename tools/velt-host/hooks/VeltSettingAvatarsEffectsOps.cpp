@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Avatar/Editor/VLHumanAvatarWindow.h"
+#include "Avatar/Editor/VLSTHumanAvatarWindow.h"
 #include "VeltSettingAvatarGrid.h"
 #include "VeltSettingEffectsHook.h"
 #include "VeltSettingEffectsSectionOps.h"
@@ -50,7 +52,7 @@ nlohmann::json describe(VLVirtualEffectsPage& page, Section& section) {
                          ? nlohmann::json{{"realistic", editor->isCreatingRealisticAvatar()},
                                           {"type", editor->avatarID().type},
                                           {"index", editor->avatarID().index},
-                                          {"grid", VeltSettingDescribeAvatarGrid(editor->window())}}
+                                          {"grid", VeltSettingDescribeAvatarGrid(editor->humanWindowIfAny())}}
                          : nlohmann::json(nullptr)},
           {"mask", section.avatarWindowMaskView() != nullptr}};
 }
