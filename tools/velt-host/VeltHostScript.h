@@ -144,6 +144,7 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> animalAvatarCommands();
   // The realistic-avatar facade and its host facts (VeltHostRealisticAvatarCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> realisticAvatarCommands();
+  static std::vector<std::pair<std::string, Entry>> photoGeneratedCommands();
   static bool printAnimalAvatars();
   static bool clickAnimalAvatar(const std::string& name);
   static bool switchAnimalAvatars();

@@ -51,6 +51,13 @@ class VLPhotoGeneratedAvatarController : public VLBaseViewController,
   const std::shared_ptr<VLPGAvatarSelectedImageController>& selectedImageController();
   const std::shared_ptr<VLPGAvatarCreatingController>& creatingController();
   const std::shared_ptr<VLButton>& closeButton();
+  // The setters only store.
+  void setInitialController(std::shared_ptr<VLPGAvatarInitialController> c) { initialController_ = std::move(c); }
+  void setPhotoedController(std::shared_ptr<VLPGAvatarPhotoedController> c) { photoedController_ = std::move(c); }
+  void setSelectedImageController(std::shared_ptr<VLPGAvatarSelectedImageController> c) {
+    selectedImageController_ = std::move(c);
+  }
+  void setCreatingController(std::shared_ptr<VLPGAvatarCreatingController> c) { creatingController_ = std::move(c); }
   // The file panel while it is open or after; nil before the first.
   const std::shared_ptr<NSOpenPanel>& openPanel() const { return openPanel_; }
 
