@@ -16,7 +16,8 @@ TEST(VeltHostPhotoGeneratedTest, ARefusedPictureThenAChosenImageEndsInTheEditor)
   ImageIOBitmap face{64, 48, std::vector<std::uint8_t>(64 * 48 * 4, 0x80)};
   ASSERT_TRUE(ImageIOWritePNG(face, (folder / "face.png").string()));
   bool clean = false;
-  auto output = runMeetingScript(afterStartUp("meeting-camera cam-9 Desk Camera\n"
+  auto output = runMeetingScript(afterStartUp("effects-window show\n"
+                                              "meeting-camera cam-9 Desk Camera\n"
                                               "pg-window open\n"
                                               "pg-create refuse 1\n"
                                               "pg-window click Take picture\n"

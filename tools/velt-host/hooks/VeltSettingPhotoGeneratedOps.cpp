@@ -147,11 +147,11 @@ nlohmann::json VeltSettingDescribePhotoGenerated(VLPhotoGeneratedAvatarControlle
       answer["buttons"] = {button(flow.selectedImageController()->selectNewImageButton()),
                            button(flow.selectedImageController()->useImageButton())};
       const auto& image = flow.selectedImageController()->selectedImage();
-      if (image) answer["image"] = {image->size().width, image->size().height};
+      if (image) answer["image"] = {static_cast<long>(image->size().width), static_cast<long>(image->size().height)};
       break;
     }
     case VLPhotoGeneratedAvatarController::kCreatingScreen:
-      answer["buttons"] = {button(flow.creatingController()->styleAvatarButton())};
+      answer["buttons"] = nlohmann::json::array({button(flow.creatingController()->styleAvatarButton())});
       break;
     default:
       break;
