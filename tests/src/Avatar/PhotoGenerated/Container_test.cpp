@@ -325,9 +325,11 @@ TEST_F(ContainerTest, TheDataNotificationFinishesOnlyTheCreatedAvatarWhileItIsBe
     EXPECT_EQ(flow->contentType(), kCreating);
     EXPECT_TRUE(manager->edited.empty());
   }
-  // The host posts from a thread of its own.
-  std::thread host([made] { egret_controls::finishCustomAvatarDownload(made.type, made.index, 1); });
+  // The host posts from a thread of its own: handled on the main thread.
+  egret_controls::setCustomAvatarDataReady(made);
+  std::thread host([made] { notify({{"result", 1}, {"type", made.type}, {"index", made.index}}); });
   host.join();
+  EXPECT_TRUE(manager->edited.empty());
   env.runUntilIdle();
   EXPECT_EQ(manager->edited, (std::vector<std::string>{"1/1"}));
   EXPECT_EQ(flow->contentType(), kCreating);
