@@ -184,6 +184,7 @@ std::vector<std::int32_t> mirrorModes();
 // The camera list as the meeting hands it out, null entries and flags as
 // given, in place of the machine's cameras; nullopt goes back to them.
 void setCameraRecords(std::optional<std::vector<std::optional<BskDeviceInfo>>> records);
+std::optional<std::vector<std::optional<BskDeviceInfo>>> cameraRecords();
 // Photo-generated avatars. The capture of a view's preview: its answer (1
 // at first) and whether it gives a picture, which is the frame set for the
 // view's camera (setCameraFrame), else a pattern of the camera's size whose
@@ -204,6 +205,7 @@ void setCreateByImageAnswer(CreateByImageAnswer answer);
 std::shared_ptr<const ImageIOBitmap> pictureCreatedFrom();
 // The camera the video interface names as current; none: the held one (the first state).
 void setCurrentCameraId(std::optional<std::string> deviceID);
+std::optional<std::string> currentCameraId();
 // Every answer, state and record as at start (the router is left as it is).
 void reset();
 // The caption fonts back to the first list (reset does it too).

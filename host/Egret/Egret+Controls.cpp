@@ -163,6 +163,10 @@ void setCameraRecords(std::optional<std::vector<std::optional<BskDeviceInfo>>> r
   std::lock_guard lock(state().mutex);
   state().cameraRecords = std::move(records);
 }
+std::optional<std::vector<std::optional<BskDeviceInfo>>> cameraRecords() {
+  std::lock_guard lock(state().mutex);
+  return state().cameraRecords;
+}
 void setCurrentCamera(std::optional<std::string> cameraID) {
   std::lock_guard lock(state().mutex);
   state().currentCamera = std::move(cameraID);

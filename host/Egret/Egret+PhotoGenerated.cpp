@@ -123,6 +123,7 @@ void setCreateByImageAnswer(CreateByImageAnswer answer) {
   std::lock_guard lock(photo().mutex);
   photo().createAnswer = std::move(answer);
 }
+std::optional<std::string> currentCameraId() { return egret_photo_generated::currentCameraOverride(); }
 std::shared_ptr<const ImageIOBitmap> pictureCreatedFrom() {
   std::lock_guard lock(photo().mutex);
   return photo().received;

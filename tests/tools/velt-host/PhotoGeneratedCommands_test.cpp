@@ -18,6 +18,7 @@ TEST(VeltHostPhotoGeneratedTest, ARefusedPictureThenAChosenImageEndsInTheEditor)
   bool clean = false;
   auto output = runMeetingScript(afterStartUp("effects-window show\n"
                                               "meeting-camera cam-9 Desk Camera\n"
+                                              "devices\n"
                                               "pg-window open\n"
                                               "pg-create refuse 1\n"
                                               "pg-window click Take picture\n"
@@ -41,6 +42,7 @@ TEST(VeltHostPhotoGeneratedTest, ARefusedPictureThenAChosenImageEndsInTheEditor)
            "  flags 0, error none\n"
            "  buttons: LN_Setting_PG_Avatar_Select_image_428912; LN_Setting_PG_Avatar_Build_Avatar_Myself_428912; "
            "LN_Setting_PG_Avatar_Take_Picture_428912;\n");
+  expectIn(output, "    the meeting lists: cam-9 \"Desk Camera\" (current)\n");
   expectIn(output, "> pg-window click Take picture\n  screen: picture taken\n");
   expectIn(output,
            "> pg-window click Use picture\n"
