@@ -37,6 +37,7 @@ bool printFlow(const nlohmann::json& answer) {
     out() << " " << b["title"].get<std::string>() << (b["enabled"].get<bool>() ? "" : " (disabled)") << ";";
   out() << "\n  announced: " << (w["announcement"].get<std::string>().empty() ? "nothing" : w["announcement"].get<std::string>())
         << "\n";
+  if (!w["later"].get<std::string>().empty()) out() << "  asked to announce " << w["later"].get<std::string>() << "\n";
   if (w["received"].is_object())
     out() << "  the host received a " << w["received"]["width"] << " x " << w["received"]["height"] << " picture, "
           << w["received"]["look"].get<std::string>() << "\n";

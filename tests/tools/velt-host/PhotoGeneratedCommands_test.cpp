@@ -48,8 +48,11 @@ TEST(VeltHostPhotoGeneratedTest, ARefusedPictureThenAChosenImageEndsInTheEditor)
            "> pg-window click Use picture\n"
            "  screen: initial\n"
            "  flags 1, error LN_Setting_PG_Avatar_Error_Face_Need_Visible_428912\n");
-  expectIn(output, "  announced: LN_Setting_PG_Avatar_Error_Face_Need_Visible_428912 (after 1.0 s)\n"
+  expectIn(output, "  asked to announce LN_Setting_PG_Avatar_Error_Face_Need_Visible_428912 after 1.0 s\n"
                    "  the host received a 496 x 279 picture, not mirrored\n");
+  expectIn(output, "> pg-window click Use image\n  screen: being built, spinner turning\n"
+                   "  buttons: LN_Setting_PG_Avatar_Style_Avatar_428912 (disabled);\n"
+                   "  announced: LN_Setting_PG_Avatar_Creating_Avatar_428912\n");
   expectIn(output, "> pg-window show\n  screen: image selected\n  image 64 x 48\n");
   expectIn(output, "> pg-window click Use image\n  screen: being built, spinner turning\n");
   expectIn(output, "  the host received a 64 x 48 picture, as chosen\n");

@@ -125,10 +125,11 @@ nlohmann::json VeltSettingDescribePhotoGenerated(VLPhotoGeneratedAvatarControlle
   const auto& tip = initial->errorTipView();
   auto spoken = VLSpeecher::spokenStringsForTesting();
   auto delayed = VLSpeecher::delayedRequestsForTesting();
-  std::string announced = spoken.empty() ? "" : spoken.back();
-  if (!delayed.empty()) announced = delayed.back().text + " (after " + std::to_string(delayed.back().delay).substr(0, 3) + " s)";
+  std::string later;
+  if (!delayed.empty()) later = delayed.back().text + " after " + std::to_string(delayed.back().delay).substr(0, 3) + " s";
   nlohmann::json answer{{"screen", screenName(flow.contentType())},
-                        {"announcement", announced},
+                        {"announcement", spoken.empty() ? "" : spoken.back()},
+                        {"later", later},
                         {"received", received()},
                         {"spinner", flow.creatingController()->loadingIndicator()->isAnimating()}};
   switch (flow.contentType()) {
