@@ -2,6 +2,10 @@
 // published under the first free dated name, into an empty avatar folder and
 // into one already holding 100 thumbnails of the same second (so 100 names
 // are tried and taken before the free one).
+//
+// The photo-generated avatar's picture: a 1280 x 720 camera frame captured
+// from the preview, wrapped at the preview's 496 x 279, mirrored and given
+// its rounded corners, as Take picture makes it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,11 +14,15 @@
 #include <string>
 
 #include "AppKit/NSBitmapImageRep.h"
+#include "AppKit/NSView.h"
 #include "Avatar/Editor/VLHumanAvatarMgr.h"
+#include "Avatar/Editor/VLPGAvatarInitialController.h"
+#include "Egret/Controls.h"
 #include "Foundation/NSDateFormatter.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Plover/Controls.h"
 #include "Plover/Custom3DAvatarPicture.h"
+#include "Starling/NSImage+VLRoundCorners.h"
 #include "support/TaskEnvironment.h"
 
 namespace {
@@ -60,6 +68,25 @@ BENCHMARK(BM_ThumbnailSaveEmptyFolder)->Unit(benchmark::kMicrosecond);
 
 void BM_ThumbnailSaveCrowdedFolder(benchmark::State& state) { run(state, kTaken); }
 BENCHMARK(BM_ThumbnailSaveCrowdedFolder)->Unit(benchmark::kMicrosecond);
+void BM_PhotoGeneratedPicture(benchmark::State& state) {
+  TaskEnvironment env;
+  egret_controls::setMeetingPresent(true);
+  egret_controls::setCurrentCameraId("cam-1");
+  auto preview = std::make_shared<NSView>();
+  void* view = preview.get();
+  auto session = VLHumanAvatarTraits::currentConfSession();
+  VLHumanAvatarTraits::startCameraPreview(session, view, "cam-1");
+  for (auto _ : state) {
+    auto frame = VLHumanAvatarTraits::capturePreviewPicture(session, view);
+    auto picture = std::make_shared<NSImage>(std::string(), VLPGAvatarInitialController::kPreviewSize);
+    picture->setBitmap(frame->pixels());
+    auto rounded = vlRoundCornersImage(*VLPGAvatarInitialController::mirrorImage(picture),
+                                       VLPGAvatarInitialController::kPictureRadius);
+    benchmark::DoNotOptimize(rounded->bitmap()->rgba.data());
+  }
+  egret_controls::reset();
+}
+BENCHMARK(BM_PhotoGeneratedPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Plover/Custom3DAvatarPreviewState.h"
 #include "Plover/CustomAvatarElementCatalogue.h"
 #include "Egret/VLUserHelper.h"
+#include "ImageIO/ImageIOBitmap.h"
 
 namespace egret_controls {
 // The meeting context: present or not, and its answers.
@@ -188,6 +190,28 @@ std::vector<std::int32_t> mirrorModes();
 // The camera list as the meeting hands it out, null entries and flags as
 // given, in place of the machine's cameras; nullopt goes back to them.
 void setCameraRecords(std::optional<std::vector<std::optional<BskDeviceInfo>>> records);
+std::optional<std::vector<std::optional<BskDeviceInfo>>> cameraRecords();
+// Photo-generated avatars. The capture of a view's preview: its answer (1
+// at first) and whether it gives a picture, which is the frame set for the
+// view's camera (setCameraFrame), else a pattern of the camera's size whose
+// halves differ (kCapturePatternLeft | kCapturePatternRight). No running
+// preview in the view: 0.
+inline constexpr std::uint32_t kCaptureWidth = 1280, kCaptureHeight = 720;
+inline constexpr std::uint32_t kCapturePatternLeft = 0x2060C0FF, kCapturePatternRight = 0xE0A020FF;
+void setCaptureAnswer(int answer, bool givesPicture);
+// The answer to the next creations from a picture; without ids, a new
+// avatar is listed (its data not yet on the machine) and its id given.
+struct CreateByImageAnswer {
+  bool answer = true;
+  std::int32_t status = 0;
+  std::optional<std::vector<AvatarId>> ids;
+};
+void setCreateByImageAnswer(CreateByImageAnswer answer);
+// The picture the last creation received; none before one.
+std::shared_ptr<const ImageIOBitmap> pictureCreatedFrom();
+// The camera the video interface names as current; none: the held one (the first state).
+void setCurrentCameraId(std::optional<std::string> deviceID);
+std::optional<std::string> currentCameraId();
 // Every answer, state and record as at start (the router is left as it is).
 void reset();
 // The caption fonts back to the first list (reset does it too).

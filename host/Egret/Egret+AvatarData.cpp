@@ -30,6 +30,8 @@ class SimulatedCustomAvatarDataAPI : public IBskCustomAvatarDataAPI {
   int IsDownloadingCustom3DAvatar(const AvatarId& id) override { return has(state().avatarDownloading, id); }
   int DownloadCustom3DAvatar(const AvatarId& id, std::int32_t option) override {
     state().call("DownloadCustom3DAvatar", id.type, id.index, option);
+    // "DownloadCustom3DAvatar" 0 refuses the download.
+    if (state().answer("DownloadCustom3DAvatar", 1) == 0) return 0;
     std::lock_guard lock(state().mutex);
     state().avatarDownloading.insert({id.type, id.index});
     return 1;

@@ -4,6 +4,7 @@
 #include "Egret/Egret+Internal.h"
 #include "Egret/EgretAvatarElements.h"
 #include "Egret/EgretAvatars.h"
+#include "Egret/EgretPhotoGenerated.h"
 #include "Egret/EgretRealisticAvatars.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "ImageIO/ImageIO.h"
@@ -12,7 +13,8 @@ namespace {
 const char* const kInterfaces[] = {"IBskAudioAPI",        "IBskVideoAPI",         "IBskConfAPI",
                                    "IBskConfInst",        "VLConfSession",        "IBskConfInstContext",
                                    "IBskVideoSettingAPI", "IBskCustomAvatarDataAPI", "IBskVideoPhotorealisticAvatarDataMgr",
-                                   "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI", "IBskStudioAPI"};
+                                   "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI", "IBskStudioAPI",
+                                   "IBskVideoAPI2"};
 }  // namespace
 
 using namespace vl_egret;
@@ -166,6 +168,10 @@ void setCameraRecords(std::optional<std::vector<std::optional<BskDeviceInfo>>> r
   std::lock_guard lock(state().mutex);
   state().cameraRecords = std::move(records);
 }
+std::optional<std::vector<std::optional<BskDeviceInfo>>> cameraRecords() {
+  std::lock_guard lock(state().mutex);
+  return state().cameraRecords;
+}
 void setCurrentCamera(std::optional<std::string> cameraID) {
   std::lock_guard lock(state().mutex);
   state().currentCamera = std::move(cameraID);
@@ -272,6 +278,7 @@ void reset() {
   egret_avatars::reset();
   egret_avatar_elements::reset();
   egret_realistic::reset();
+  egret_photo_generated::reset();
   auto& s = state();
   s.contextPresent = false;
   s.webEnableAutoHide = 0;

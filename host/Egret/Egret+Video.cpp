@@ -5,6 +5,7 @@
 #include "AppKit/NSView.h"
 #include "Egret/Egret+Internal.h"
 #include "Egret/EgretAvatars.h"
+#include "Egret/EgretPhotoGenerated.h"
 #include "Egret/EgretRealisticAvatars.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
@@ -74,6 +75,20 @@ class SimulatedRenderObject : public IBskRenderObject {
 // The user setting the meeting mirrors the own video by.
 constexpr vpref::vPolicyId kMirrorPolicy = 241;
 
+// The meeting mirrors as the user's setting says once it is stored.
+int mirrorsMyVideo() {
+  if (auto stored = PolicyStore::shared().value(kMirrorPolicy)) return *stored != 0 ? 1 : 0;
+  return egret_controls::videoSetting("MirrorMyVideo");
+}
+
+class SimulatedVideoAPI2 : public IBskVideoAPI2 {
+ public:
+  int IsMirrorMyVideo(std::int32_t option) override {
+    state().call("IsMirrorMyVideo", option);
+    return mirrorsMyVideo();
+  }
+};
+
 class SimulatedStudioAPI : public IBskStudioAPI {
  public:
   int IsStudioPublishing() override {
@@ -98,6 +113,15 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     auto camera = current();
     std::lock_guard lock(state().mutex);
     state().previews[view] = {camera, true};
+    return answer;
+  }
+  // As StartPreviewDevice, showing the camera named.
+  int StartPreviewDeviceWithID(void* view, const Bsk::CStringT<char>& deviceID) override {
+    state().call("StartPreviewDeviceWithID", ViewRef{view}, deviceID, SessionRef{session_});
+    auto answer = static_cast<int>(state().answer("StartPreviewDevice", 1));
+    if (answer == 0) return 0;
+    std::lock_guard lock(state().mutex);
+    state().previews[view] = {deviceID.str(), true};
     return answer;
   }
   void StopPreviewDevice(void* view, int flag1, int flag2, int flag3) override {
@@ -333,6 +357,14 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     image = std::make_shared<NSBitmapImageRep>(std::move(pixels));
     return 1;
   }
+  int CapturePreviewPicture(void* view, std::shared_ptr<NSBitmapImageRep>& picture) override {
+    return egret_photo_generated::capturePreviewPicture(view, picture);
+  }
+  bool CreateCustom3DAvatarByImage(const NSBitmapImageRep& picture, std::vector<AvatarId>& avatarIDs,
+                                   std::int32_t& status) override {
+    return egret_photo_generated::createByImage(picture, avatarIDs, status);
+  }
+  IBskVideoAPI2* GetVideoAPI2() override { return handOut<IBskVideoAPI2, SimulatedVideoAPI2>("IBskVideoAPI2"); }
   int GetWindowPicture(void* windowHandle, void** picture) override {
     return egret_realistic::windowPicture(windowHandle, picture);
   }
@@ -431,8 +463,7 @@ class SimulatedVideoAPI : public IBskVideoAPI {
   int IsMirrorVideoEnabled(bool* locked) override {
     state().call("IsMirrorVideoEnabled", locked != nullptr);
     if (locked && egret_controls::videoSettingLocked("MirrorMyVideo")) *locked = true;
-    if (auto stored = PolicyStore::shared().value(kMirrorPolicy)) return *stored != 0 ? 1 : 0;
-    return egret_controls::videoSetting("MirrorMyVideo");
+    return mirrorsMyVideo();
   }
   void SetMirrorMode(std::int32_t view, std::int32_t mode, std::int32_t apply) override {
     state().call("SetMirrorMode", view, mode, apply);
@@ -451,6 +482,7 @@ class SimulatedVideoAPI : public IBskVideoAPI {
   }
   Bsk::CStringT<char> GetCurrentCameraId() override {
     state().call("GetCurrentCameraId");
+    if (auto named = egret_photo_generated::currentCameraOverride()) return *named;
     return current();
   }
   int SelectCamera(const Bsk::CStringT<char>& deviceID, int flag1, const Bsk::CStringT<char>& deviceName,
@@ -482,6 +514,7 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     return objects_[index].get();
   }
   std::string current() {
+    if (auto named = egret_photo_generated::currentCameraOverride(); named && !named->empty()) return *named;
     auto cameras = catalogueList("camera");
     std::lock_guard lock(state().mutex);
     auto id = state().selected["camera"];

@@ -8,6 +8,7 @@
 #include "Egret/BskBioInfoVerify.h"
 #include "Egret/BskDeviceInfo.h"
 #include "Egret/BskVideoEffects.h"
+#include "Egret/IBskVideoAPI2.h"
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
 #include "Plover/CStringT.h"
 
@@ -29,6 +30,8 @@ class IBskVideoAPI {
   // flags, and the event's code and values, are the meeting's own.
   virtual int StartPreviewDevice(void* view, int flag1, int flag2) = 0;
   virtual void StopPreviewDevice(void* view, int flag1, int flag2, int flag3) = 0;
+  // The picture of that camera in a view: non-zero when the start is taken.
+  virtual int StartPreviewDeviceWithID(void* view, const Bsk::CStringT<char>& deviceID) = 0;
   virtual void HandleViewEvent(void* view, int event, int value1, int value2, int value3) = 0;
   // Lets go of everything drawn in the view.
   virtual void ReleaseView(void* view) = 0;
@@ -148,6 +151,16 @@ class IBskVideoAPI {
   // A picture of what the preview in the view shows, expected a bitmap; left
   // nil when none is made.
   virtual void SnapshotCustom3DAvatarPreview(void* view, std::shared_ptr<NSImageRep>& image, std::int32_t option) = 0;
+  // Photo-generated avatars: the picture a view's camera preview shows now
+  // (1 when taken; the picture is then the caller's); a cartoon avatar made
+  // from a picture, true when asked, with a status (0 made, 1 face not
+  // visible, 2 not looking at the camera, 3 expression not neutral, other
+  // failures) and the new avatar's ids.
+  virtual int CapturePreviewPicture(void* view, std::shared_ptr<NSBitmapImageRep>& picture) = 0;
+  virtual bool CreateCustom3DAvatarByImage(const NSBitmapImageRep& picture, std::vector<AvatarId>& avatarIDs,
+                                           std::int32_t& status) = 0;
+  // Null when the meeting lacks it.
+  virtual IBskVideoAPI2* GetVideoAPI2() = 0;
   // A picture of a window, a CGImageRef the caller releases; 1 when taken.
   virtual int GetWindowPicture(void* windowHandle, void** picture) = 0;
 

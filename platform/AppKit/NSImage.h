@@ -7,6 +7,8 @@
 #include "AppKit/NSGeometry.h"
 #include "Foundation/NSObject.h"
 
+class NSAffineTransform;
+class NSColor;
 class NSGraphicsContext;
 struct ImageIOBitmap;
 
@@ -43,6 +45,22 @@ class NSImage : public NSObject {
   void setBitmap(std::shared_ptr<const ImageIOBitmap> bitmap) { bitmap_ = std::move(bitmap); }
   // Runs the drawing handler over the image's whole rectangle into `context`.
   bool drawInContext(NSGraphicsContext& context) const;
+
+  // Drawing into the image: between lockFocus and unlockFocus, fills and
+  // image draws compose real pixels into a backing of one pixel per point
+  // (transparent at first), which unlockFocus makes the image's bitmap. The
+  // drawing space is AppKit's (origin at the bottom left); a transform may
+  // translate and scale by +1 or -1 on each axis.
+  void lockFocus();
+  void unlockFocus();
+  // drawInRect:fromRect:operation:fraction: into the image that has the
+  // focus; the zero fromRect is the whole image. Operation 1 copies, 2 lays
+  // the image over. The source's pixels are scaled to the rectangle's.
+  void drawInRect(NSRect rect, NSRect fromRect, int operation, double fraction) const;
+  // NSRectFill with the colour (its light form) into the image that has the focus.
+  static void fillRectInFocus(NSRect rect, const NSColor& color);
+  // Test-visible: whether some image has the focus.
+  static bool hasFocusedImage();
 
  private:
   std::string name_;

@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+// Any image type of the system.
+inline constexpr const char* kUTTypeImage = "public.image";
+
 // The system's type registry, for the few file types the module asks about.
 namespace UTType {
 // The preferred identifier for a file extension ("jpg" -> "public.jpeg"); none when unknown.

@@ -106,6 +106,16 @@ bool printDevicesOfBothSides() {
     out() << "    service default: " << (held.empty() ? "system" : held) << "\n";
   };
   print("camera", "camera", catalogue.cameras);
+  // The cameras the meeting lists in place of the machine's (meeting-camera).
+  if (auto listed = egret_controls::cameraRecords()) {
+    auto current = egret_controls::currentCameraId();
+    out() << "    the meeting lists:" << (listed->empty() ? " none" : "");
+    for (const auto& d : *listed)
+      if (d)
+        out() << " " << d->deviceID.str() << " \"" << d->deviceName.str() << "\""
+              << (current && *current == d->deviceID.str() ? " (current)" : "");
+    out() << "\n";
+  }
   print("microphone", "microphone", catalogue.microphones);
   print("speaker", "speaker", catalogue.speakers);
   return true;

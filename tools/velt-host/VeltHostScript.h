@@ -156,6 +156,7 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> raStepsCommands();
   // The flow's photo preview, photo error, generating, ready and creation-failed pages (VeltHostRAPagesCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> raPagesCommands();
+  static std::vector<std::pair<std::string, Entry>> photoGeneratedCommands();
   static bool printAnimalAvatars();
   static bool clickAnimalAvatar(const std::string& name);
   static bool switchAnimalAvatars();

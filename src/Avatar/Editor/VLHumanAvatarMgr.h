@@ -41,6 +41,7 @@ class VLHumanAvatarControllerDelegate;
 class VLHumanAvatarTitleAvatarData;
 class VLRACreationFlowController;
 class VLPhotoGeneratedAvatarController;
+class VLConfSession;
 
 // The meeting process's editor also has the photo-generated screens.
 struct VLHumanAvatarTraits {
@@ -151,6 +152,26 @@ struct VLHumanAvatarTraits {
   // it. Whatever it answers, the picture it gave (maybe none) is taken.
   static std::optional<std::shared_ptr<NSBitmapImageRep>> renderComponent(
       const velt_data::Custom3DAvatarComponent& component, double width, double height);
+
+  // The photo-generated flow's host calls (VLHumanAvatarMgr+PhotoGenerated.cpp),
+  // through the current session fetched afresh, or the session a preview
+  // was started in; each answers nothing (empty, NO, null, nullopt) without
+  // the video interface.
+  static std::shared_ptr<VLConfSession> currentConfSession();
+  static bool hasVideoApi(const std::shared_ptr<VLConfSession>& session);
+  static std::string currentCameraId();
+  static std::vector<BskDeviceInfo> cameraList();
+  static bool startCameraPreview(const std::shared_ptr<VLConfSession>& session, void* view, const std::string& deviceID);
+  static void stopCameraPreview(const std::shared_ptr<VLConfSession>& session, void* view);
+  // The frame the preview shows now; null when the capture fails or gives none.
+  static std::shared_ptr<NSBitmapImageRep> capturePreviewPicture(const std::shared_ptr<VLConfSession>& session, void* view);
+  static bool isMyVideoMirrored(const std::shared_ptr<VLConfSession>& session);
+  static std::optional<bool> createAvatarByImage(const NSBitmapImageRep& picture, std::vector<AvatarId>& ids,
+                                                 std::int32_t& status);
+  static bool hasCustomAvatarData();
+  static bool hasCustomAvatar(const AvatarId& id);
+  static bool isCustomAvatarDataReady(const AvatarId& id);
+  static bool downloadCustomAvatar(const AvatarId& id);
 };
 // The meeting process's avatar creator manager, which also ends the
 // photo-generated screens.

@@ -2,11 +2,10 @@
 
 #include "Egret/BskVideoEffects.h"
 
-// The photo-generated screens' owner (the avatar creator manager): the
-// screens end by handing it an avatar to edit, {-1, -1} to build one from
-// scratch.
+// The avatar creator manager as the photo-generated container's delegate.
 class VLPhotoGeneratedAvatarControllerDelegate {
  public:
   virtual ~VLPhotoGeneratedAvatarControllerDelegate() = default;
+  // The avatar to open in the editor: the one just made, or {-1, -1} for a new one.
   virtual void editAvatar(const AvatarId& avatarID) = 0;
 };
