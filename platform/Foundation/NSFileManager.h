@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ class NSFileManager {
   // path already (a link included).
   enum class WriteResult { Written, Exists, Failed };
   WriteResult writeWithoutOverwriting(const std::filesystem::path& path, const std::vector<std::uint8_t>& contents) const;
+  // attributesOfItemAtPath:error:'s NSFileSize, links followed; none when
+  // the attributes cannot be read.
+  std::optional<std::uint64_t> fileSizeAtPath(const std::filesystem::path& path) const;
   // Free bytes of the volume that holds the path; 0 when it cannot be read.
   std::uint64_t availableDiskSpaceAtPath(const std::filesystem::path& path) const;
 
