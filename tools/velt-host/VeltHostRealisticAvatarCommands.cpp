@@ -142,6 +142,7 @@ bool seed(const std::string& path) {
 
 bool hostFact(const std::vector<std::string>& a) {
   if (a.size() == 2 && a[0] == "seed") return seed(a[1]);
+  if (a.size() == 2 && a[0] == "face") return VeltHostScript::setRealisticAvatarFaceFinding(a[1]);
   if (a.size() == 4 && a[0] == "preview" && (a[3] == "ok" || a[3] == "fail")) return finishPreview(a[1], a[2], a[3] == "ok");
   bool on = false;
   if (a.size() == 3 && a[0] == "virtual-camera" && yesNo(a[2], on)) {
@@ -191,10 +192,11 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::reali
         }}},
       {"ra-host",
        {"ra-host <virtual-camera <id> yes|no | device-support yes|no | model-download yes|no | seed <file> | "
-        "preview <type> <index> ok|fail>",
+        "preview <type> <index> ok|fail | "
+        "face pass|fail|no_face|single_face|no_face_obstruction|face_in_rect|good_face_pose>",
         "whether a camera is another maker's virtual camera, the machine runs realistic avatars, the service "
         "accepts the video model's download; the service's avatars and garments from a seed file; a garment "
-        "preview's download ends",
+        "preview's download ends; what the next face checks of a photo find",
         [](auto& a) { return hostFact(a); }}},
       {"ra-tip",
        {"ra-tip [show <icon|-> <text...|nil> | update <icon|-> | hide]",

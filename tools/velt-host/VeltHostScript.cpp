@@ -122,6 +122,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : avatarTileCommands()) commands.push_back(std::move(command));
   for (auto& command : animalAvatarCommands()) commands.push_back(std::move(command));
   for (auto& command : realisticAvatarCommands()) commands.push_back(std::move(command));
+  for (auto& command : realisticAvatarPhotoCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptWindowCommands()) commands.push_back(std::move(command));
   for (auto& command : meetingCommands()) commands.push_back(std::move(command));
   for (auto& command : accountCommands()) commands.push_back(std::move(command));

@@ -144,6 +144,9 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> animalAvatarCommands();
   // The realistic-avatar facade and its host facts (VeltHostRealisticAvatarCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> realisticAvatarCommands();
+  // The photo step and the appearance panel (VeltHostRealisticAvatarPhotoCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> realisticAvatarPhotoCommands();
+  static bool setRealisticAvatarFaceFinding(const std::string& finding);
   static bool printAnimalAvatars();
   static bool clickAnimalAvatar(const std::string& name);
   static bool switchAnimalAvatars();

@@ -1,8 +1,10 @@
 #include "Avatar/Realistic/VLRAAppearanceSettingsPanelView.h"
 
 #include "AppKit/NSAccessibility.h"
+#include "Foundation/VLThreadCheck.h"
 
 std::vector<std::shared_ptr<NSView>> VLRAAppearanceSettingsPanelView::visibleOrderedFocusViews() const {
+  VL_CHECK_MAIN_THREAD();
   std::vector<std::shared_ptr<NSView>> visible;
   for (const auto& view : orderedFocusViews_)
     if (view && !view->isHidden()) visible.push_back(view);
@@ -14,6 +16,7 @@ std::vector<std::shared_ptr<NSView>> VLRAAppearanceSettingsPanelView::canBecomeK
 }
 
 std::vector<std::shared_ptr<NSView>> VLRAAppearanceSettingsPanelView::accessibilityChildren() const {
+  VL_CHECK_MAIN_THREAD();
   auto children = NSAccessibilityUnignoredChildren(visibleOrderedFocusViews());
   if (!children.empty()) return children;
   std::vector<std::shared_ptr<NSView>> own;

@@ -3,6 +3,7 @@
 #include "AppKit/NSAccessibilityNotification.h"
 #include "AppKit/NSWindow.h"
 #include "Dispatch/Dispatch.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLSpeecher.h"
@@ -104,6 +105,7 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::layoutViews() {
 
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::updateView() {
+  VL_CHECK_MAIN_THREAD();
   auto panel = view();
   vl_layoutConstraints(panel);
   if (contentLayoutDidChange_) contentLayoutDidChange_();
@@ -122,6 +124,7 @@ std::shared_ptr<NSView> VLRAAppearanceSettingsViewControllerBase<Traits>::firstA
 
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::focusInitialAccessibilityElement() {
+  VL_CHECK_MAIN_THREAD();
   dispatch_async(dispatch_get_main_queue(), [weak = weakSelf(this)] {
     auto self = weak.lock();
     if (!self) return;
@@ -137,5 +140,6 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::focusInitialAccessibility
 
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::announceTouchUpControlAfterDelay(double delay) {
+  VL_CHECK_MAIN_THREAD();
   VLSpeecher::speakString(touchUpItem()->toggleView()->accessibilityLabel(), delay);
 }

@@ -6,6 +6,7 @@
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSScreen.h"
 #include "AppKit/NSWindow.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Avatar/Realistic/VLRAAppearanceSettingsWindowController+Placement.h"
 
 template <class Traits>
@@ -39,6 +40,7 @@ bool VLRAAppearanceSettingsWindowControllerBase<Traits>::isShowing() {
 
 template <class Traits>
 void VLRAAppearanceSettingsWindowControllerBase<Traits>::showRelativeToView(const std::shared_ptr<NSView>& anchor) {
+  VL_CHECK_MAIN_THREAD();
   auto host = anchor ? anchor->window() : nullptr;
   if (!host) return;
   positionView_ = anchor;
@@ -57,6 +59,7 @@ void VLRAAppearanceSettingsWindowControllerBase<Traits>::showRelativeToView(cons
 
 template <class Traits>
 void VLRAAppearanceSettingsWindowControllerBase<Traits>::resizeToFitContentAndReanchor() {
+  VL_CHECK_MAIN_THREAD();
   auto anchor = positionView_.lock();
   if (!anchor || !anchor->window()) return;
   double height = appearanceVC_->view()->fittingSize().height;
@@ -136,6 +139,7 @@ void VLRAAppearanceSettingsWindowControllerBase<Traits>::onHostWindowShouldDismi
 
 template <class Traits>
 void VLRAAppearanceSettingsWindowControllerBase<Traits>::dismiss() {
+  VL_CHECK_MAIN_THREAD();
   if (!isShowing()) return;
   removeEventMonitor();
   removeHostWindowObservers();

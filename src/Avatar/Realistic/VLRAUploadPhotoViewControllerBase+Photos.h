@@ -6,6 +6,7 @@
 #include "AppKit/NSOpenPanel.h"
 #include "CoreGraphics/CGImage.h"
 #include "Foundation/NSFileManager.h"
+#include "Foundation/VLThreadCheck.h"
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIODecode.h"
 #include "Starling/NSImage+VLBitmapImageRep.h"
@@ -41,6 +42,7 @@ void VLRAUploadPhotoViewControllerBase<Traits>::reportFailure(std::shared_ptr<NS
 
 template <class Traits>
 bool VLRAUploadPhotoViewControllerBase<Traits>::checkImage(const std::shared_ptr<NSImage>& image) {
+  VL_CHECK_MAIN_THREAD();
   if (!Traits::canCheckFaces()) return false;
   ps::NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT rect{0, 0, 1, 1};
   // A flag the service leaves as it was counts as passed.
@@ -66,6 +68,7 @@ bool VLRAUploadPhotoViewControllerBase<Traits>::checkImage(const std::shared_ptr
 
 template <class Traits>
 void VLRAUploadPhotoViewControllerBase<Traits>::onTakePhotoButtonClicked() {
+  VL_CHECK_MAIN_THREAD();
   CGImageRef still = Traits::takeStill(videoPreviewController()->videoPreview().get());
   if (!still) return;
   // The step owns the still: its pixels go into the photo, unmirrored and uncropped.
@@ -107,6 +110,7 @@ std::shared_ptr<NSImage> VLRAUploadPhotoViewControllerBase<Traits>::readPhotoFil
 
 template <class Traits>
 void VLRAUploadPhotoViewControllerBase<Traits>::addImages(const std::vector<std::string>& paths) {
+  VL_CHECK_MAIN_THREAD();
   if (paths.empty()) return;
   const std::string& path = paths.front();
   std::uint64_t size = NSFileManager::defaultManager().fileSizeAtPath(path).value_or(0);

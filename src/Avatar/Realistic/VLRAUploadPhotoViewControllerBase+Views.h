@@ -3,6 +3,7 @@
 #include "AppKit/NSAccessibility.h"
 #include "AppKit/NSAccessibilityNotification.h"
 #include "AppKit/NSWindow.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
@@ -251,20 +252,36 @@ void VLRAUploadPhotoViewControllerBase<Traits>::layoutViews() {
 
 template <class Traits>
 void VLRAUploadPhotoViewControllerBase<Traits>::viewWillAppear() {
+  VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillAppear();
+  videoPreviewController()->viewWillAppear();
   Traits::registerForEvents(std::static_pointer_cast<typename Traits::EventProtocol>(this->strongSelf(this)));
   showVirtualCameraNotSupportedTipIfNeed();
 }
 
 template <class Traits>
+void VLRAUploadPhotoViewControllerBase<Traits>::viewDidAppear() {
+  VLBaseViewController::viewDidAppear();
+  videoPreviewController()->viewDidAppear();
+}
+
+template <class Traits>
 void VLRAUploadPhotoViewControllerBase<Traits>::viewWillDisappear() {
   VLBaseViewController::viewWillDisappear();
+  videoPreviewController()->viewWillDisappear();
   VLRouterCenter::shared().unregisterTartget<typename Traits::EventProtocol>(this);
   dismissAppearanceSettings();
 }
 
 template <class Traits>
+void VLRAUploadPhotoViewControllerBase<Traits>::viewDidDisappear() {
+  VLBaseViewController::viewDidDisappear();
+  videoPreviewController()->viewDidDisappear();
+}
+
+template <class Traits>
 void VLRAUploadPhotoViewControllerBase<Traits>::showVirtualCameraNotSupportedTipIfNeed() {
+  VL_CHECK_MAIN_THREAD();
   bool virtualCamera = typename Traits::Backend().isUsingThirdPartyVirtualCamera();
   errorTipView()->setHidden(!virtualCamera);
   infoTipView()->setHidden(virtualCamera);
@@ -277,6 +294,7 @@ void VLRAUploadPhotoViewControllerBase<Traits>::showVirtualCameraNotSupportedTip
 
 template <class Traits>
 void VLRAUploadPhotoViewControllerBase<Traits>::onCameraDropdownButtonClicked() {
+  VL_CHECK_MAIN_THREAD();
   auto cameras = Traits::cameras();
   if (!cameras || cameras->empty()) return;
   if (!cameraListMenu_) cameraListMenu_ = std::make_shared<VLHMenu>();
@@ -315,6 +333,7 @@ void VLRAUploadPhotoViewControllerBase<Traits>::onCamListMenuAction(const VLHMen
 
 template <class Traits>
 void VLRAUploadPhotoViewControllerBase<Traits>::onSettingsButtonClicked() {
+  VL_CHECK_MAIN_THREAD();
   auto panel = appearanceWC();
   if (panel && panel->isShowing())
     dismissAppearanceSettings();

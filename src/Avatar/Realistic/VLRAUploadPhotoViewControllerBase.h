@@ -56,8 +56,12 @@ class VLRAUploadPhotoViewControllerBase : public VLBaseViewController, public Tr
 
   std::optional<std::string> nibName() const { return std::nullopt; }
   void viewDidLoad() override;
+  // Headless, a controller hears its appearance from whoever places its
+  // view: the step places the preview's and passes each step on.
   void viewWillAppear() override;
+  void viewDidAppear() override;
   void viewWillDisappear() override;
+  void viewDidDisappear() override;
 
   // YES when the photo passed; a refusal is reported inside (but for the
   // process's silent case without a service).
