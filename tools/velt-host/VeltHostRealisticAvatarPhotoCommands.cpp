@@ -22,6 +22,12 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 const char* yes(const nlohmann::json& flag) { return flag.get<bool>() ? "yes" : "no"; }
+// Points as the user reads them: whole ones without a fraction.
+std::string points(const nlohmann::json& value) {
+  double v = value.get<double>();
+  auto whole = static_cast<long>(v);
+  return static_cast<double>(whole) == v ? std::to_string(whole) : std::to_string(v);
+}
 
 bool printStep(const nlohmann::json& a) {
   if (!VeltHostPrintEffectsRefusal(a)) return false;
@@ -54,8 +60,8 @@ bool printPanel(const nlohmann::json& a) {
   if (!VeltHostPrintEffectsRefusal(a)) return false;
   const auto& p = a["panel"];
   const auto& f = p["frame"];
-  out() << "  appearance panel " << (p["visible"].get<bool>() ? "visible" : "hidden") << " at " << f[0] << "," << f[1]
-        << " " << f[2] << " x " << f[3] << " (width " << p["width"] << "), parent " << p["parent"].get<std::string>()
+  out() << "  appearance panel " << (p["visible"].get<bool>() ? "visible" : "hidden") << " at " << points(f[0]) << ","
+        << points(f[1]) << " " << points(f[2]) << " x " << points(f[3]) << " (width " << points(p["width"]) << "), parent " << p["parent"].get<std::string>()
         << ", host " << p["host"].get<std::string>() << ", monitor " << yes(p["monitor"]) << "\n";
   for (const auto& row : p["rows"])
     out() << "    \"" << row["title"].get<std::string>() << "\" " << (row["enabled"].get<bool>() ? "enabled" : "disabled")

@@ -15,6 +15,8 @@
 // loaded module and the simulated host's controls.
 class VeltHostScript {
  public:
+  // What the next face checks of a photo find (VeltHostRealisticAvatarPhotoCommands.cpp), for ra-host.
+  static bool setRealisticAvatarFaceFinding(const std::string& finding);
   // Prints My Account's lists and encryption entrance (VeltHostAccountDevicesCommands.cpp).
   static void printAccountDevices();
   VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out);
@@ -146,7 +148,6 @@ class VeltHostScript {
   static std::vector<std::pair<std::string, Entry>> realisticAvatarCommands();
   // The photo step and the appearance panel (VeltHostRealisticAvatarPhotoCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> realisticAvatarPhotoCommands();
-  static bool setRealisticAvatarFaceFinding(const std::string& finding);
   static bool printAnimalAvatars();
   static bool clickAnimalAvatar(const std::string& name);
   static bool switchAnimalAvatars();
