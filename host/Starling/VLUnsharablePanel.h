@@ -25,15 +25,10 @@ class VLUnsharablePanel : public NSPanel, public VLAlertWindowHost {
     cornerRadius_ = radius;
   }
   double cornerRadius() const { return cornerRadius_; }
-  // With it on, Escape in the panel is its cancelOperation, which reaches
-  // the controller; off, the panel lets the key go.
+  // The kit's Escape handling, recorded: Escape in a window is its
+  // cancelOperation, which reaches the controller, either way.
   bool responseESC() const { return responseESC_; }
   void setResponseESC(bool on) { responseESC_ = on; }
-  void keyDown(const NSEvent& event) override {
-    constexpr std::uint16_t kEscapeKey = 53;
-    if (event.keyCode == kEscapeKey && !responseESC_) return NSResponder::keyDown(event);
-    NSPanel::keyDown(event);
-  }
   // Moves the panel fully onto a screen (headless: one 1440 x 900 screen).
   void adjustFrameInScreen() {
     ++adjustCount_;

@@ -486,3 +486,33 @@ TYPED_TEST(UploadPhotoTest, ReleasingTheStepClosesItsOpenPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The meeting's step asks the current session, its facade the default one.
+using MeetingSessionsTest = UploadPhotoTest<MeetingPhotoCopy>;
+
+TEST_F(MeetingSessionsTest, TheStepFollowsTheCurrentSessionAndTheFacadeTheDefault) {
+  auto photo = NSImage::initWithContentsOfURL(png("face.png"));
+  MeetingPhotoCopy::setCompliance(passing());
+  MeetingPhotoCopy::setCameraList({{kRACamera, "USB Camera", true}});
+  show();
+
+  egret_controls::setInterfacePresent("VLConfSession", false);
+  EXPECT_FALSE(step->checkImage(photo));
+  step->cameraDropdownButton()->performClick();
+  EXPECT_FALSE(step->cameraListMenu());
+  EXPECT_TRUE(delegate->reports.empty());
+  EXPECT_TRUE(stepLines().empty());
+
+  egret_controls::setInterfacePresent("VLConfSession", true);
+  egret_controls::setInterfacePresent("VLConfSession.default", false);
+  EXPECT_FALSE(step->checkImage(photo));
+  auto& refused = only();
+  EXPECT_EQ(refused.image, photo);
+  EXPECT_EQ(refused.message, localizedString("LN_RA_Photo_Unable_Verify_Photo_1034845"));
+  step->cameraDropdownButton()->performClick();
+  EXPECT_TRUE(step->cameraListMenu());
+}
+
+}  // namespace
