@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "AppKit/NSApplication.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSScreen.h"
 #include "AppKit/NSWindow.h"
@@ -46,7 +47,7 @@ void VLRAAppearanceSettingsWindowControllerBase<Traits>::showRelativeToView(cons
   positionView_ = anchor;
   hostWindow_ = host;
   auto panel = window();
-  panel->setAppearance(host->appearance());
+  panel->setAppearance(host->appearance() ? host->appearance() : NSApplication::shared().appearance());
   appearanceVC_->reload();
   resizeToFitContentAndReanchor();
   host->addChildWindow(panel, NSWindowAbove);

@@ -89,11 +89,13 @@ void VLRAUploadPhotoViewControllerBase<Traits>::onUploadPhotoButtonClicked() {
   auto panel = NSOpenPanel::openPanel();
   panel->allowsMultipleSelection = false;
   panel->allowedFileTypes = vl_photo_step::kPhotoFileTypes;
-  panel->beginSheetModalForWindow(view()->window(), [weak = this->weakSelf(this), panel](long response) {
+  std::weak_ptr<NSOpenPanel> weakPanel = panel;
+  panel->beginSheetModalForWindow(view()->window(), [weak = this->weakSelf(this), weakPanel](long response) {
     auto self = weak.lock();
-    if (!self || response != NSModalResponseOK) return;
+    auto chooser = weakPanel.lock();
+    if (!self || !chooser || response != NSModalResponseOK) return;
     std::vector<std::string> paths;
-    for (const auto& url : panel->URLs()) paths.push_back(url.string());
+    for (const auto& url : chooser->URLs()) paths.push_back(url.string());
     self->addImages(paths);
   });
 }
