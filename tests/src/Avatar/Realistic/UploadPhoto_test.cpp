@@ -274,7 +274,9 @@ TYPED_TEST(UploadPhotoTest, UploadedFilesAreCheckedBeforeTheyAreDecoded) {
       EXPECT_EQ(report.message, row.outcome);
       EXPECT_TRUE(containsLine(lines, row.line));
     }
-    if (!row.decodes) EXPECT_EQ(ImageIODecodedPixelCount(), 0u);
+    if (!row.decodes) {
+      EXPECT_EQ(ImageIODecodedPixelCount(), 0u);
+    }
     for (const auto& line : lines) EXPECT_EQ(line.find(this->folder.string()), std::string::npos) << line;
   }
   this->delegate->reports.clear();
