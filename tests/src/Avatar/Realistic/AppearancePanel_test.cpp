@@ -12,6 +12,7 @@
 #include "Avatar/Realistic/VLSTRealisticAvatarAppearanceSettingItem.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarAppearanceSettingsWindowController.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Starling/NSView+VLKeyView.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLButton.h"
 #include "Starling/VLConstraintMaker.h"
@@ -182,6 +183,16 @@ TYPED_TEST(AppearanceWindowTest, MadeHiddenAsARoundedFloatingPanelAroundItsConte
   std::vector<std::shared_ptr<NSView>> focus(rows.begin(), rows.end());
   EXPECT_EQ(content->panelView()->orderedFocusViews(), focus);
   EXPECT_EQ(content->view()->fittingSize(), (NSSize{280, 184}));
+
+  // The key-view loop walks the rows as the panel view names them, each
+  // row its shown help button, then its switch.
+  std::vector<std::shared_ptr<NSView>> toggles;
+  for (const auto& row : rows) toggles.push_back(row->toggleView());
+  EXPECT_EQ(vl_keyViewLoop(content->view()), toggles);
+  rows[2]->helpButton()->setHidden(false);
+  rows[1]->setHidden(true);
+  EXPECT_EQ(vl_keyViewLoop(content->view()),
+            (std::vector<std::shared_ptr<NSView>>{toggles[0], rows[2]->helpButton(), toggles[2], toggles[3]}));
 }
 
 TYPED_TEST(AppearanceWindowTest, ShownAsAChildAboveTheAnchorWithFocusAndAnnouncement) {
