@@ -1,6 +1,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -202,14 +203,26 @@ int photoCompliance(void* picture, const tag_NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_REC
   }
   return c.answer;
 }
-// A refusal hands out nothing.
+// The picture a test gave the window, else the camera's picture in the
+// preview running in it; a refusal hands out nothing.
 int windowPicture(void* windowHandle, void** picture) {
   state().call("GetWindowPicture");
-  std::lock_guard lock(realistic().mutex);
-  auto it = realistic().windowPictures.find(windowHandle);
-  bool taken = it != realistic().windowPictures.end();
-  int answer = answered("GetWindowPicture", taken);
-  if (answer == 1 && taken && picture) *picture = CGImageCreateWithBitmap(it->second);
+  std::optional<ImageIOBitmap> still;
+  {
+    std::lock_guard lock(realistic().mutex);
+    auto it = realistic().windowPictures.find(windowHandle);
+    if (it != realistic().windowPictures.end()) still = it->second;
+  }
+  if (!still) {
+    std::lock_guard lock(state().mutex);
+    auto preview = state().previews.find(windowHandle);
+    if (preview != state().previews.end() && preview->second.running) {
+      auto frame = state().cameraFrames.find(preview->second.cameraID);
+      if (frame != state().cameraFrames.end()) still = frame->second;
+    }
+  }
+  int answer = answered("GetWindowPicture", still.has_value());
+  if (answer == 1 && still && picture) *picture = CGImageCreateWithBitmap(*still);
   return answer;
 }
 void reset() {

@@ -46,3 +46,30 @@ inline void vl_removePreferKeyViews(NSView& view) {
   view.setAssociatedValue(&vl_keyview::kPrevious, std::weak_ptr<NSView>());
   view.removePreferKeyViews();
 }
+
+#include <vector>
+
+#include "Starling/VLkeyViewProtocal.h"
+
+// The order the kit's key-view loop walks a subtree: a view that names its
+// key subviews (VLkeyViewProtocal) stands for them, in its order, each
+// walked the same way (naming none, it is walked as any view); other shown
+// views that take the keyboard come in, then their subviews. Hidden views
+// and their subtrees are left out.
+inline void vl_appendKeyViews(const std::shared_ptr<NSView>& view, std::vector<std::shared_ptr<NSView>>& out) {
+  if (!view || view->isHidden()) return;
+  if (auto* keyed = dynamic_cast<const VLkeyViewProtocal*>(view.get())) {
+    auto named = keyed->canBecomeKeySubViews();
+    if (!named.empty()) {
+      for (const auto& sub : named) vl_appendKeyViews(sub, out);
+      return;
+    }
+  }
+  if (view->canBecomeKeyView()) out.push_back(view);
+  for (const auto& sub : view->subviews()) vl_appendKeyViews(sub, out);
+}
+inline std::vector<std::shared_ptr<NSView>> vl_keyViewLoop(const std::shared_ptr<NSView>& root) {
+  std::vector<std::shared_ptr<NSView>> out;
+  vl_appendKeyViews(root, out);
+  return out;
+}

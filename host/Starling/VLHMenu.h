@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AppKit/NSColor.h"
+#include "AppKit/NSFont.h"
 #include "AppKit/NSGeometry.h"
 #include "AppKit/NSImage.h"
 #include "AppKit/NSView.h"
@@ -95,6 +96,16 @@ class VLHMenuItem : public NSObject {
   }
   double minWidth() const { return minWidth_; }
   void setMinWidth(double width) { minWidth_ = width; }
+  // A row that cannot be selected takes no click (a header).
+  bool canSelect() const { return canSelect_; }
+  void setCanSelect(bool on) { canSelect_ = on; }
+  const std::optional<NSColor>& titleColor() const { return titleColor_; }
+  void setTitleColor(NSColor color) { titleColor_ = std::move(color); }
+  const std::optional<NSFont>& titleFont() const { return titleFont_; }
+  void setTitleFont(NSFont font) { titleFont_ = font; }
+  // Shows a check mark.
+  bool checked() const { return checked_; }
+  void setChecked(bool on) { checked_ = on; }
 
   std::string description() const {
     if (separator_) return "<VLHMenuItem separator>";
@@ -113,7 +124,9 @@ class VLHMenuItem : public NSObject {
   std::weak_ptr<NSObject> target_;
   std::optional<NSColor> subtitleColor_;
   std::vector<std::shared_ptr<VLHMenuItem>> subItems_;
-  bool enable_ = true, separator_ = false, needTailImage_ = false;
+  bool enable_ = true, separator_ = false, needTailImage_ = false, canSelect_ = true, checked_ = false;
+  std::optional<NSColor> titleColor_;
+  std::optional<NSFont> titleFont_;
   long tag_ = 0;
   double minWidth_ = 0;
 };
@@ -239,7 +252,7 @@ class VLHMenu : public NSObject {
     if (!shown_) return false;
     for (const auto& item : items_)
       if (item->title() == title && !item->isSeparator()) {
-        if (!item->enable()) return false;
+        if (!item->enable() || !item->canSelect()) return false;
         shown_ = false;
         item->perform();
         return true;

@@ -16,6 +16,19 @@ class VLUnsharablePanel : public NSPanel, public VLAlertWindowHost {
     panel->setContentView(std::make_shared<NSView>(NSRect{{0, 0}, contentRect.size}));
     return panel;
   }
+  // initWithContentRect:radius:, on a panel just constructed: a borderless
+  // panel with a plain content view, its corners rounded.
+  void initWithContentRectRadius(NSRect contentRect, double radius) {
+    setStyleMask(NSWindowStyleMaskBorderless);
+    setFrame(contentRect);
+    setContentView(std::make_shared<NSView>(NSRect{{0, 0}, contentRect.size}));
+    cornerRadius_ = radius;
+  }
+  double cornerRadius() const { return cornerRadius_; }
+  // The kit's Escape handling, recorded: Escape in a window is its
+  // cancelOperation, which reaches the controller, either way.
+  bool responseESC() const { return responseESC_; }
+  void setResponseESC(bool on) { responseESC_ = on; }
   // Moves the panel fully onto a screen (headless: one 1440 x 900 screen).
   void adjustFrameInScreen() {
     ++adjustCount_;
@@ -32,4 +45,6 @@ class VLUnsharablePanel : public NSPanel, public VLAlertWindowHost {
 
  private:
   int adjustCount_ = 0;
+  double cornerRadius_ = 0;
+  bool responseESC_ = false;
 };

@@ -62,6 +62,13 @@ class SimCameraFrames {
     if (it == frames_.end()) return std::nullopt;
     return it->second.pixelUnder(x, y, width, height);
   }
+  // The camera's whole picture; none when it shows none.
+  std::optional<ImageIOBitmap> frame(const std::string& cameraID) {
+    std::lock_guard lock(mutex_);
+    auto it = frames_.find(cameraID);
+    if (it == frames_.end()) return std::nullopt;
+    return it->second;
+  }
   void clear() {
     std::lock_guard lock(mutex_);
     frames_.clear();
@@ -108,13 +115,15 @@ class SimRender : public IPSRender {
   void* GetView() override { return view_; }
   int IsVideoSourceActive() override { return sourceActive_ ? 1 : 0; }
   void setVideoSourceActive(bool active) { sourceActive_ = active; }
-  // The picture a test gave the render, as a new image; 0 without one. A
-  // refusal hands out nothing.
+  // The picture a test gave the render, else the picture of the camera it
+  // is fed from, as a new image; 0 without one. A refusal hands out nothing.
   int Snapshot(void** picture) override {
     state_.call("Render Snapshot", id_);
     std::lock_guard lock(snapshotMutex_);
-    auto answer = static_cast<int>(state_.answer("Snapshot", snapshot_.has_value()));
-    if (answer == 1 && snapshot_ && picture) *picture = CGImageCreateWithBitmap(*snapshot_);
+    auto still = snapshot_;
+    if (!still && fed_) still = frames_.frame(source_.cameraID());
+    auto answer = static_cast<int>(state_.answer("Snapshot", still.has_value()));
+    if (answer == 1 && still && picture) *picture = CGImageCreateWithBitmap(*still);
     return answer;
   }
   void setSnapshot(std::optional<ImageIOBitmap> picture) {

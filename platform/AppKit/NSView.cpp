@@ -299,3 +299,14 @@ void NSView::describe(std::string& out, int depth) const {
   out += "\n";
   for (const auto& view : subviews_) view->describe(out, depth + 1);
 }
+
+namespace {
+std::atomic<NSView::FittingSizeProvider> gFittingSizeProvider{nullptr};
+}  // namespace
+
+NSSize NSView::fittingSize() const {
+  auto provider = gFittingSizeProvider.load();
+  return provider ? provider(*this) : frame_.size;
+}
+
+void NSView::setFittingSizeProvider(FittingSizeProvider provider) { gFittingSizeProvider = provider; }

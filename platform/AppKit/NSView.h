@@ -82,6 +82,12 @@ class NSView : public NSResponder {
   // margin is the top one.
   virtual void resizeWithOldSuperviewSize(NSSize oldSize);
 
+  // The smallest size the view's constraints allow it, as the UI kit's
+  // layout answers it (the frame's size when no kit has said how).
+  NSSize fittingSize() const;
+  using FittingSizeProvider = NSSize (*)(const NSView& view);
+  static void setFittingSizeProvider(FittingSizeProvider provider);
+
   // Tree.
   std::shared_ptr<NSView> superview() const { return superview_.lock(); }
   const std::vector<std::shared_ptr<NSView>>& subviews() const { return subviews_; }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "AppKit/NSApplication.h"
+#include "AppKit/NSScreen.h"
 #include "AppKit/NSTrackingArea.h"
 #include "Foundation/NSNotificationCenter.h"
 
@@ -142,7 +143,8 @@ void NSWindow::orderOut() {
 
 void NSWindow::close() {
   auto self = std::dynamic_pointer_cast<NSWindow>(shared_from_this());
-  if (auto d = delegate()) d->windowWillClose({"NSWindowWillCloseNotification", this, {}});
+  if (auto d = delegate()) d->windowWillClose({NSWindowWillCloseNotification, this, {}});
+  NSNotificationCenter::defaultCenter().postNotificationName(NSWindowWillCloseNotification, this);
   visible_ = false;
   key_ = false;
   occlusionState_ = 0;
@@ -152,6 +154,30 @@ void NSWindow::miniaturize() {
   if (auto d = delegate()) d->windowWillMiniaturize({"NSWindowWillMiniaturizeNotification", this, {}});
   miniaturized_ = true;
   occlusionState_ = 0;
+  NSNotificationCenter::defaultCenter().postNotificationName(NSWindowDidMiniaturizeNotification, this);
+}
+
+std::shared_ptr<NSScreen> NSWindow::screen() const {
+  if (screen_ || noScreen_) return screen_;
+  for (const auto& s : NSScreen::screens())
+    if (s->frame().contains(frame_.origin)) return s;
+  return nullptr;
+}
+
+void NSWindow::addChildWindow(const std::shared_ptr<NSWindow>& child, NSWindowOrderingMode place) {
+  (void)place;
+  if (!child || child.get() == this) return;
+  if (auto old = child->parentWindow()) old->removeChildWindow(child);
+  child->parent_ = std::dynamic_pointer_cast<NSWindow>(shared_from_this());
+  children_.push_back(child);
+  child->orderFront();
+}
+
+void NSWindow::removeChildWindow(const std::shared_ptr<NSWindow>& child) {
+  auto it = std::find(children_.begin(), children_.end(), child);
+  if (it == children_.end()) return;
+  children_.erase(it);
+  child->parent_.reset();
 }
 
 void NSWindow::deminiaturize() {

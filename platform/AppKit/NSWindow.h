@@ -20,6 +20,10 @@ enum NSWindowStyleMask : unsigned {
   NSWindowStyleMaskResizable = 8,
 };
 enum class NSWindowButton { Close, Miniaturize, Zoom };
+enum NSWindowOrderingMode : int { NSWindowBelow = -1, NSWindowOut = 0, NSWindowAbove = 1 };
+inline constexpr const char* NSWindowWillCloseNotification = "NSWindowWillCloseNotification";
+inline constexpr const char* NSWindowDidMiniaturizeNotification = "NSWindowDidMiniaturizeNotification";
+class NSScreen;
 enum NSWindowCollectionBehavior : unsigned {
   NSWindowCollectionBehaviorMoveToActiveSpace = 1 << 1,
   NSWindowCollectionBehaviorFullScreenAuxiliary = 1 << 8,
@@ -46,6 +50,30 @@ class NSWindow : public NSResponder {
   NSRect frame() const { return frame_; }
   void setFrame(NSRect frame);
   unsigned styleMask() const { return styleMask_; }
+  void setStyleMask(unsigned mask) { styleMask_ = mask; }
+  // setFrame:display:; the redisplays are counted.
+  void setFrameDisplay(NSRect frame, bool display) {
+    setFrame(frame);
+    if (display) ++displays_;
+  }
+  int displayCount() const { return displays_; }
+  bool hidesOnDeactivate() const { return hidesOnDeactivate_; }
+  void setHidesOnDeactivate(bool on) { hidesOnDeactivate_ = on; }
+  const std::string& accessibilityTitle() const { return accessibilityTitle_; }
+  void setAccessibilityTitle(std::string title) { accessibilityTitle_ = std::move(title); }
+  // The screen set for the window, else the first whose frame holds the
+  // window's origin; nil when none does.
+  std::shared_ptr<NSScreen> screen() const;
+  void setScreenForTesting(std::shared_ptr<NSScreen> screen, bool none = false) {
+    screen_ = std::move(screen);
+    noScreen_ = none;
+  }
+  // Child windows move with their parent; the parent holds them, the child
+  // knows its parent weakly.
+  void addChildWindow(const std::shared_ptr<NSWindow>& child, NSWindowOrderingMode place);
+  void removeChildWindow(const std::shared_ptr<NSWindow>& child);
+  std::shared_ptr<NSWindow> parentWindow() const { return parent_.lock(); }
+  const std::vector<std::shared_ptr<NSWindow>>& childWindows() const { return children_; }
   NSSize minSize() const { return minSize_; }
   void setMinSize(NSSize size) { minSize_ = size; }
   NSSize maxSize() const { return maxSize_; }
@@ -88,8 +116,10 @@ class NSWindow : public NSResponder {
   // Hides the window without closing it.
   void orderOut();
   int orderFrontCount() const { return orderFrontCount_; }
-  // Sends windowWillClose: to the delegate, then hides the window.
+  // Sends windowWillClose: to the delegate and posts
+  // NSWindowWillCloseNotification, then hides the window.
   virtual void close();
+  // Posts NSWindowDidMiniaturizeNotification once minimised.
   void miniaturize();
   // Restores a minimised window and tells the delegate; nothing otherwise.
   void deminiaturize();
@@ -180,4 +210,11 @@ class NSWindow : public NSResponder {
   std::shared_ptr<NSButton> miniaturizeButton_;
   std::shared_ptr<NSButton> zoomButton_;
   std::vector<std::shared_ptr<NSWindow>> sheets_;
+  int displays_ = 0;
+  bool hidesOnDeactivate_ = false;
+  std::string accessibilityTitle_;
+  std::shared_ptr<NSScreen> screen_;
+  bool noScreen_ = false;
+  std::weak_ptr<NSWindow> parent_;
+  std::vector<std::shared_ptr<NSWindow>> children_;
 };

@@ -169,3 +169,13 @@ NSFileManager::WriteResult NSFileManager::writeWithoutOverwriting(const std::fil
   ::unlink(path.c_str());
   return WriteResult::Failed;
 }
+
+std::optional<std::uint64_t> NSFileManager::fileSizeAtPath(const std::filesystem::path& path) const {
+  std::error_code error;
+  auto status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::exists(status)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(status)) return 0;
+  auto size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  return static_cast<std::uint64_t>(size);
+}

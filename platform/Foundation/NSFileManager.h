@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ class NSFileManager {
   // linkItemAtPath:toPath:error: gives the file a second name (a hard link);
   // Exists, changing nothing, when something is at the target already.
   WriteResult linkItemAtPath(const std::filesystem::path& source, const std::filesystem::path& target) const;
+  // attributesOfItemAtPath:error:'s NSFileSize, links followed; none when
+  // the attributes cannot be read.
+  std::optional<std::uint64_t> fileSizeAtPath(const std::filesystem::path& path) const;
   // Free bytes of the volume that holds the path; 0 when it cannot be read.
   std::uint64_t availableDiskSpaceAtPath(const std::filesystem::path& path) const;
 

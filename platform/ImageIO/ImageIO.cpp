@@ -9,11 +9,24 @@
 #include <jpeglib.h>
 #include <vector>
 
+#include "ImageIO/ImageIODecode.h"
 #include "ImageIO/ImageIOSource.h"
 
 std::optional<ImageIOBitmap> ImageIOReadFile(const std::string& path) {
   auto source = ImageIOSource::createWithPath(path);
   return source ? source->createImage(1, false) : std::nullopt;
+}
+
+std::optional<ImageIOHeader> ImageIOReadHeader(const std::string& path) {
+  ImageIOFile file(std::fopen(path.c_str(), "rb"));
+  if (!file) return std::nullopt;
+  unsigned char first = 0;
+  if (std::fread(&first, 1, 1, file.get()) != 1 || std::fseek(file.get(), 0, SEEK_SET) != 0) return std::nullopt;
+  auto reader = ImageIOReader::openFile(std::move(file));
+  if (!reader) return std::nullopt;
+  constexpr unsigned char kJPEGFirstByte = 0xFF;
+  return ImageIOHeader{first == kJPEGFirstByte ? ImageIOFormat::JPEG : ImageIOFormat::PNG, reader->width(),
+                       reader->height()};
 }
 
 bool ImageIOWritePNG(const ImageIOBitmap& bitmap, const std::string& path) {

@@ -16,6 +16,15 @@ inline constexpr std::uint64_t kImageIOMaxDecodedBytes = std::uint64_t{100'000'0
 // Reading answers nil for a file that is missing, of another kind or damaged
 // (over kImageIOMaxDecodedBytes at full size counts as damaged).
 std::optional<ImageIOBitmap> ImageIOReadFile(const std::string& path);
+// What a file's header says, read without its pixels: nil for a file that
+// is missing, of another kind or whose header is damaged.
+enum class ImageIOFormat { PNG, JPEG };
+struct ImageIOHeader {
+  ImageIOFormat format = ImageIOFormat::PNG;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+};
+std::optional<ImageIOHeader> ImageIOReadHeader(const std::string& path);
 bool ImageIOWritePNG(const ImageIOBitmap& bitmap, const std::string& path);
 // The PNG file's bytes; nil for an empty or short bitmap.
 std::optional<std::vector<std::uint8_t>> ImageIOEncodePNG(const ImageIOBitmap& bitmap);

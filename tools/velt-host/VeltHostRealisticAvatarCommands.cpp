@@ -146,6 +146,7 @@ bool hostFact(const std::vector<std::string>& a) {
   if (VeltHostRAVerifyHostFact(a) || VeltHostRAStepsHostFact(a)) return true;
   if (!a.empty() && a[0] == "generated") return VeltHostScript::playRealisticAvatarGenerated(a);
   if (a.size() == 2 && a[0] == "seed") return seed(a[1]);
+  if (a.size() == 2 && a[0] == "face") return VeltHostScript::setRealisticAvatarFaceFinding(a[1]);
   if (a.size() == 4 && a[0] == "preview" && (a[3] == "ok" || a[3] == "fail")) return finishPreview(a[1], a[2], a[3] == "ok");
   bool on = false;
   if (a.size() == 3 && a[0] == "virtual-camera" && yesNo(a[2], on)) {
@@ -197,13 +198,15 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::reali
        {"ra-host <virtual-camera <id> yes|no | device-support yes|no | model-download yes|no | seed <file> | "
         "preview <type> <index> ok|fail | garment <type> <index> <result> | style-preview <result> | "
         "elements-updated | upload-done yes|no | verify <status> | verify-error <code> | "
-        "verify-refuse enable|update|disable | moderation <state> | generated <result> [type index]>",
+        "verify-refuse enable|update|disable | moderation <state> | generated <result> [type index] | "
+        "face pass|fail|no_face|single_face|no_face_obstruction|face_in_rect|good_face_pose>",
         "whether a camera is another maker's virtual camera, the machine runs realistic avatars, the service "
         "accepts the video model's download; the service's avatars and garments from a seed file; a garment "
         "preview's download ends; for the flow's steps a garment's or the style's preview ends with a result, "
         "the element store changes, the photo's upload ends; the likeness check's status or internal error as "
         "the host posts it, its next enable, update or disable refused, the photo's moderation state; a "
-        "generation ends with the result, for the flow's id or the one given",
+        "generation ends with the result, for the flow's id or the one given; what the next face checks of a "
+        "photo find",
         [](auto& a) { return hostFact(a); }}},
       {"ra-tip",
        {"ra-tip [show <icon|-> <text...|nil> | update <icon|-> | hide]",

@@ -15,6 +15,8 @@
 // loaded module and the simulated host's controls.
 class VeltHostScript {
  public:
+  // What the next face checks of a photo find (VeltHostRealisticAvatarPhotoCommands.cpp), for ra-host.
+  static bool setRealisticAvatarFaceFinding(const std::string& finding);
   // Prints My Account's lists and encryption entrance (VeltHostAccountDevicesCommands.cpp).
   static void printAccountDevices();
   VeltHostScript(const VeltSettingEntryPoints& module, std::ostream& out);
@@ -157,6 +159,8 @@ class VeltHostScript {
   // The flow's photo preview, photo error, generating, ready and creation-failed pages (VeltHostRAPagesCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> raPagesCommands();
   static std::vector<std::pair<std::string, Entry>> photoGeneratedCommands();
+  // The photo step and the appearance panel (VeltHostRealisticAvatarPhotoCommands.cpp).
+  static std::vector<std::pair<std::string, Entry>> realisticAvatarPhotoCommands();
   static bool printAnimalAvatars();
   static bool clickAnimalAvatar(const std::string& name);
   static bool switchAnimalAvatars();

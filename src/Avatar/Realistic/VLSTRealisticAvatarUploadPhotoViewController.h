@@ -1,15 +1,43 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Avatar/Realistic/VLRAPhotoCamera.h"
 #include "Avatar/Realistic/VLRAUploadPhotoViewControllerBase.h"
 #include "Avatar/Realistic/VLSTRAServiceBackend.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarAppearanceSettingsWindowController.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarImageLabelView.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarUploadPhotoViewControllerDelegate.h"
+#include "CoreGraphics/CGImage.h"
+#include "SettingsServiceClient/VLPSVideoStatusProtocol.h"
+#include "VirtualEffects/View/Preview/VLSTVideoPreviewController.h"
 
-// The main process's photo step.
+// The main process's photo step: the settings service of scene 1 (its
+// cameras, the render of the preview) and that scene's camera events.
 struct VLSTRealisticAvatarUploadPhotoViewControllerTraits {
   using Delegate = VLSTRealisticAvatarUploadPhotoViewControllerDelegate;
   using Backend = VLSTRAServiceBackend;
+  using Preview = VLSTVideoPreviewController;
+  using Tip = VLSTRealisticAvatarImageLabelView;
+  using AppearanceWC = VLSTRealisticAvatarAppearanceSettingsWindowController;
+  using EventProtocol = VLPSVideoStatusProtocol;
+  static constexpr const char* kClassName = "VLSTRealisticAvatarUploadPhotoViewController";
+
+  // The facade says itself what is missing.
+  static bool canCheckFaces() { return true; }
+  // None without the video agent or its device manager: no menu.
+  static std::optional<std::vector<VLRAPhotoCamera>> cameras();
+  static CGImageRef takeStill(void* view);
+  static void registerForEvents(const std::shared_ptr<VLPSVideoStatusProtocol>& step);
 };
-class VLSTRealisticAvatarUploadPhotoViewController
-    : public VLRAUploadPhotoViewControllerBase<VLSTRealisticAvatarUploadPhotoViewControllerTraits> {};
 
 extern template class VLRAUploadPhotoViewControllerBase<VLSTRealisticAvatarUploadPhotoViewControllerTraits>;
+
+class VLSTRealisticAvatarUploadPhotoViewController
+    : public VLRAUploadPhotoViewControllerBase<VLSTRealisticAvatarUploadPhotoViewControllerTraits> {
+ public:
+  // On the service's thread: handed to the main queue.
+  void psVideoDeviceChanged() override;
+};

@@ -36,6 +36,28 @@ bool near(std::uint32_t pixel, std::uint32_t expected, int tolerance) {
   return true;
 }
 
+// The header alone: format and claimed size, with no pixel decoded.
+TEST(ImageIOTest, HeadersTellFormatAndSizeWithoutDecoding) {
+  TaskEnvironment env;
+  auto dir = env.tempDirectory();
+  ASSERT_TRUE(ImageIOWritePNG(halves(40, 30), (dir / "a.png").string()));
+  ASSERT_TRUE(ImageIOWriteJPEG(halves(40, 30), (dir / "a.jpg").string(), 90));
+  hostile_images::writePNGClaiming(dir / "huge.png", 40000, 40000);
+  std::ofstream(dir / "text.png") << "not a picture";
+  ImageIOResetDecodedPixelCountForTesting();
+  auto png = ImageIOReadHeader((dir / "a.png").string());
+  auto jpg = ImageIOReadHeader((dir / "a.jpg").string());
+  auto huge = ImageIOReadHeader((dir / "huge.png").string());
+  ASSERT_TRUE(png && jpg && huge);
+  EXPECT_EQ(png->format, ImageIOFormat::PNG);
+  EXPECT_EQ(jpg->format, ImageIOFormat::JPEG);
+  EXPECT_EQ(std::pair(jpg->width, jpg->height), std::pair(40u, 30u));
+  EXPECT_EQ(std::pair(huge->width, huge->height), std::pair(40000u, 40000u));
+  EXPECT_FALSE(ImageIOReadHeader((dir / "text.png").string()));
+  EXPECT_FALSE(ImageIOReadHeader((dir / "gone.png").string()));
+  EXPECT_EQ(ImageIODecodedPixelCount(), 0u);
+}
+
 }  // namespace
 
 TEST(ImageIOTest, PNGAndJPEGFilesRoundTripAndThumbnailsKeepTheirPicture) {

@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLRAAppearanceSettingsViewController.h"
+
+template class VLRAAppearanceSettingsViewControllerBase<VLRAAppearanceSettingsViewControllerTraits>;

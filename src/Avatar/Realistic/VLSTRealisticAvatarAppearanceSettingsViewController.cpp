@@ -1,0 +1,3 @@
+#include "Avatar/Realistic/VLSTRealisticAvatarAppearanceSettingsViewController.h"
+
+template class VLRAAppearanceSettingsViewControllerBase<VLSTRealisticAvatarAppearanceSettingsViewControllerTraits>;
