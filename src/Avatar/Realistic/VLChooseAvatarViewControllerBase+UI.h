@@ -6,6 +6,7 @@
 #include "AppKit/NSAccessibilityNotification.h"
 #include "AppKit/NSWindow.h"
 #include "Avatar/Realistic/VLChooseAvatarViewControllerBase.h"
+#include "Avatar/Realistic/VLRAStepButton.h"
 #include "Avatar/Realistic/VLRAEventHook.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSettingHelper.h"
@@ -159,12 +160,8 @@ const std::shared_ptr<VLLabel>& VLChooseAvatarViewControllerBase<Traits>::descri
 template <class Traits>
 const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Traits>::continueButton() {
   if (!continueButton_) {
-    continueButton_ = VLButton::buttonWithColorStyle(kContinueColorStyle);
-    continueButton_->setTitle(localizedString(kContinueKey));
-    std::weak_ptr<VLChooseAvatarViewControllerBase> weak = this->weakSelf(this);
-    continueButton_->setAction([weak](NSControl&) {
-      if (auto self = weak.lock()) self->onContinueButtonClicked();
-    });
+    continueButton_ = VLRAStepButton(this, kContinueColorStyle, kContinueKey, VLRAStepButtonLabel::None,
+                                     &VLChooseAvatarViewControllerBase::onContinueButtonClicked);
   }
   return continueButton_;
 }

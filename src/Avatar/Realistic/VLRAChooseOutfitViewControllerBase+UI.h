@@ -6,6 +6,8 @@
 #include "AppKit/NSAppearance.h"
 #include "AppKit/NSCollectionViewFlowLayout.h"
 #include "Avatar/Realistic/VLRAChooseOutfitViewControllerBase.h"
+#include "Avatar/Realistic/VLRAPreviewVeil.h"
+#include "Avatar/Realistic/VLRAStepButton.h"
 #include "Avatar/Realistic/VLRAEventHook.h"
 #include "Avatar/VLRealisticAvatarLog.h"
 #include "Dispatch/Dispatch.h"
@@ -139,13 +141,8 @@ const std::shared_ptr<NSScrollView>& VLRAChooseOutfitViewControllerBase<Traits>:
 template <class Traits>
 const std::shared_ptr<VLButton>& VLRAChooseOutfitViewControllerBase<Traits>::createAvatarButton() {
   if (!createAvatarButton_) {
-    createAvatarButton_ = VLButton::buttonWithColorStyle(kCreateColorStyle);
-    createAvatarButton_->setTitle(localizedString(kCreateKey));
-    createAvatarButton_->setAccessibilityLabel(localizedString(kCreateKey));
-    std::weak_ptr<VLRAChooseOutfitViewControllerBase> weak = this->weakSelf(this);
-    createAvatarButton_->setAction([weak](NSControl&) {
-      if (auto self = weak.lock()) self->onCreateAvatarButtonClicked();
-    });
+    createAvatarButton_ = VLRAStepButton(this, kCreateColorStyle, kCreateKey, VLRAStepButtonLabel::Title,
+                                         &VLRAChooseOutfitViewControllerBase::onCreateAvatarButtonClicked);
     createAvatarButton_->setEnabled(false);
   }
   return createAvatarButton_;
@@ -262,35 +259,13 @@ void VLRAChooseOutfitViewControllerBase<Traits>::updatePreviewImage() {
 
 template <class Traits>
 void VLRAChooseOutfitViewControllerBase<Traits>::showPreviewLoading() {
-  const auto& overlay = previewOverlayView();
-  const auto& spinner = previewLoadingSpinner();
-  if (!overlay->superview()) {
-    const auto& preview = previewImageView();
-    this->view()->addSubview(overlay, NSView::NSWindowAbove, preview);
-    vl_makeConstraints(overlay, [&](VLConstraintMaker& make) {
-      make.left().equalTo(preview);
-      make.right().equalTo(preview);
-      make.top().equalTo(preview);
-      make.bottom().equalTo(preview);
-    });
-  }
-  if (!spinner->superview()) {
-    overlay->addSubview(spinner);
-    vl_makeConstraints(spinner, [&](VLConstraintMaker& make) {
-      make.centerX().equalTo(overlay);
-      make.centerY().equalTo(overlay);
-    });
-  }
-  spinner->startAnimation();
+  VLRAShowPreviewVeil(this->view(), previewImageView(), previewOverlayView(), previewLoadingSpinner());
   updateCreateAvatarButtonEnabled();
 }
 
 template <class Traits>
 void VLRAChooseOutfitViewControllerBase<Traits>::hidePreviewLoading() {
-  const auto& spinner = previewLoadingSpinner();
-  spinner->stopAnimation();
-  spinner->removeFromSuperview();
-  previewOverlayView()->removeFromSuperview();
+  VLRAHidePreviewVeil(previewOverlayView(), previewLoadingSpinner());
   updateCreateAvatarButtonEnabled();
 }
 

@@ -3,6 +3,7 @@
 // The creation-failed step's bodies, compiled once per copy in its .cpp.
 
 #include "Avatar/Realistic/VLRACreationFailedViewControllerBase.h"
+#include "Avatar/Realistic/VLRAStepButton.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
@@ -67,12 +68,8 @@ const std::shared_ptr<typename Traits::Tip>& VLRACreationFailedViewControllerBas
 template <class Traits>
 const std::shared_ptr<VLButton>& VLRACreationFailedViewControllerBase<Traits>::tryAgainButton() {
   if (!tryAgainButton_) {
-    std::weak_ptr<VLRACreationFailedViewControllerBase> weak = weakSelf(this);
-    tryAgainButton_ = VLButton::buttonWithColorStyle(kTryAgainColorStyle);
-    tryAgainButton_->setTitle(localizedString(kTryAgainKey));
-    tryAgainButton_->setAction([weak](NSControl& sender) {
-      if (auto page = weak.lock()) page->onTryAgainButtonClicked(sender);
-    });
+    tryAgainButton_ = VLRAStepButton(this, kTryAgainColorStyle, kTryAgainKey, VLRAStepButtonLabel::None,
+                                     &VLRACreationFailedViewControllerBase::onTryAgainButtonClicked);
   }
   return tryAgainButton_;
 }

@@ -3,6 +3,7 @@
 // The photo error's bodies, compiled once per copy in its .cpp.
 
 #include "Avatar/Realistic/VLRAPhotoErrorViewControllerBase.h"
+#include "Avatar/Realistic/VLRAStepButton.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
@@ -77,12 +78,8 @@ const std::shared_ptr<typename Traits::Tip>& VLRAPhotoErrorViewControllerBase<Tr
 template <class Traits>
 const std::shared_ptr<VLButton>& VLRAPhotoErrorViewControllerBase<Traits>::tryAgainButton() {
   if (!tryAgainButton_) {
-    std::weak_ptr<VLRAPhotoErrorViewControllerBase> weak = weakSelf(this);
-    tryAgainButton_ = VLButton::buttonWithColorStyle(kTryAgainColorStyle);
-    tryAgainButton_->setTitle(localizedString(kTryAgainKey));
-    tryAgainButton_->setAction([weak](NSControl& sender) {
-      if (auto page = weak.lock()) page->onTryAgainButtonClicked(sender);
-    });
+    tryAgainButton_ = VLRAStepButton(this, kTryAgainColorStyle, kTryAgainKey, VLRAStepButtonLabel::None,
+                                     &VLRAPhotoErrorViewControllerBase::onTryAgainButtonClicked);
   }
   return tryAgainButton_;
 }

@@ -3,6 +3,7 @@
 // The photo preview's bodies, compiled once per copy in its .cpp.
 
 #include "Avatar/Realistic/VLRAPhotoPreviewViewControllerBase.h"
+#include "Avatar/Realistic/VLRAStepButton.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLConstraintMaker.h"
@@ -70,13 +71,8 @@ const std::shared_ptr<NSImageView>& VLRAPhotoPreviewViewControllerBase<Traits>::
 template <class Traits>
 const std::shared_ptr<VLButton>& VLRAPhotoPreviewViewControllerBase<Traits>::backButton() {
   if (!backButton_) {
-    std::weak_ptr<VLRAPhotoPreviewViewControllerBase> weak = weakSelf(this);
-    backButton_ = VLButton::buttonWithColorStyle(kBackColorStyle);
-    backButton_->setTitle(localizedString("Back"));
-    backButton_->setAccessibilityLabel(localizedString("Back"));
-    backButton_->setAction([weak](NSControl& sender) {
-      if (auto page = weak.lock()) page->onBackButtonClicked(sender);
-    });
+    backButton_ = VLRAStepButton(this, kBackColorStyle, "Back", VLRAStepButtonLabel::Title,
+                        &VLRAPhotoPreviewViewControllerBase::onBackButtonClicked);
   }
   return backButton_;
 }
@@ -84,13 +80,8 @@ const std::shared_ptr<VLButton>& VLRAPhotoPreviewViewControllerBase<Traits>::bac
 template <class Traits>
 const std::shared_ptr<VLButton>& VLRAPhotoPreviewViewControllerBase<Traits>::continueButton() {
   if (!continueButton_) {
-    std::weak_ptr<VLRAPhotoPreviewViewControllerBase> weak = weakSelf(this);
-    continueButton_ = VLButton::buttonWithColorStyle(kContinueColorStyle);
-    continueButton_->setTitle(localizedString("Continue"));
-    continueButton_->setAccessibilityLabel(localizedString("Continue"));
-    continueButton_->setAction([weak](NSControl& sender) {
-      if (auto page = weak.lock()) page->onContinueButtonClicked(sender);
-    });
+    continueButton_ = VLRAStepButton(this, kContinueColorStyle, "Continue", VLRAStepButtonLabel::Title,
+                        &VLRAPhotoPreviewViewControllerBase::onContinueButtonClicked);
   }
   return continueButton_;
 }

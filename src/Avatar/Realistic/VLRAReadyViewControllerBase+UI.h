@@ -4,6 +4,8 @@
 
 #include "AppKit/NSAppearance.h"
 #include "Avatar/Realistic/VLRAReadyViewControllerBase.h"
+#include "Avatar/Realistic/VLRAPreviewVeil.h"
+#include "Avatar/Realistic/VLRAStepButton.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLConstraintMaker.h"
@@ -101,13 +103,8 @@ const std::shared_ptr<VLLabel>& VLRAReadyViewControllerBase<Traits>::description
 template <class Traits>
 const std::shared_ptr<VLButton>& VLRAReadyViewControllerBase<Traits>::applyButton() {
   if (!applyButton_) {
-    std::weak_ptr<VLRAReadyViewControllerBase> weak = weakSelf(this);
-    applyButton_ = VLButton::buttonWithColorStyle(kApplyColorStyle);
-    applyButton_->setTitle(localizedString(kApplyKey));
-    applyButton_->setAccessibilityLabel(localizedString(kApplyKey));
-    applyButton_->setAction([weak](NSControl& sender) {
-      if (auto page = weak.lock()) page->onApplyButtonClicked(sender);
-    });
+    applyButton_ = VLRAStepButton(this, kApplyColorStyle, kApplyKey, VLRAStepButtonLabel::Title,
+                                  &VLRAReadyViewControllerBase::onApplyButtonClicked);
   }
   return applyButton_;
 }
@@ -141,36 +138,14 @@ const std::shared_ptr<NSProgressIndicator>& VLRAReadyViewControllerBase<Traits>:
 template <class Traits>
 void VLRAReadyViewControllerBase<Traits>::showPreviewLoading() {
   VL_CHECK_MAIN_THREAD();
-  const auto& overlay = previewOverlayView();
-  const auto& spinner = previewLoadingSpinner();
-  // Added afresh after every hide, with fresh constraints.
-  if (!overlay->superview()) {
-    auto preview = videoPreviewController()->view();
-    preview->addSubview(overlay);
-    vl_makeConstraints(overlay, [&](VLConstraintMaker& make) {
-      make.left().equalTo(preview);
-      make.right().equalTo(preview);
-      make.top().equalTo(preview);
-      make.bottom().equalTo(preview);
-    });
-  }
-  if (!spinner->superview()) {
-    overlay->addSubview(spinner);
-    vl_makeConstraints(spinner, [&](VLConstraintMaker& make) {
-      make.centerX().equalTo(overlay);
-      make.centerY().equalTo(overlay);
-    });
-  }
-  spinner->startAnimation();
+  auto preview = videoPreviewController()->view();
+  VLRAShowPreviewVeil(preview, preview, previewOverlayView(), previewLoadingSpinner());
 }
 
 template <class Traits>
 void VLRAReadyViewControllerBase<Traits>::hidePreviewLoading() {
   VL_CHECK_MAIN_THREAD();
-  const auto& spinner = previewLoadingSpinner();
-  spinner->stopAnimation();
-  spinner->removeFromSuperview();
-  previewOverlayView()->removeFromSuperview();
+  VLRAHidePreviewVeil(previewOverlayView(), previewLoadingSpinner());
 }
 
 template <class Traits>

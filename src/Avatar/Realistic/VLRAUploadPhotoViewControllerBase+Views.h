@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Avatar/Realistic/VLRAStepButton.h"
 #include "AppKit/NSAccessibility.h"
 #include "AppKit/NSAccessibilityNotification.h"
 #include "AppKit/NSWindow.h"
@@ -111,24 +112,16 @@ const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Traits>::sett
 template <class Traits>
 const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Traits>::uploadPhotoButton() {
   if (uploadPhotoButton_) return uploadPhotoButton_;
-  uploadPhotoButton_ = VLButton::buttonWithColorStyle(1);
-  uploadPhotoButton_->setTitle(localizedString(vl_photo_step::kUploadKey));
-  uploadPhotoButton_->setAccessibilityLabel(localizedString(vl_photo_step::kUploadKey));
-  uploadPhotoButton_->setAction([weak = this->weakSelf(this)](NSControl&) {
-    if (auto self = weak.lock()) self->onUploadPhotoButtonClicked();
-  });
+  uploadPhotoButton_ = VLRAStepButton(this, 1, vl_photo_step::kUploadKey, VLRAStepButtonLabel::Title,
+                      &VLRAUploadPhotoViewControllerBase::onUploadPhotoButtonClicked);
   return uploadPhotoButton_;
 }
 
 template <class Traits>
 const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Traits>::takePhotoButton() {
   if (takePhotoButton_) return takePhotoButton_;
-  takePhotoButton_ = VLButton::buttonWithColorStyle(0);
-  takePhotoButton_->setTitle(localizedString(vl_photo_step::kTakeKey));
-  takePhotoButton_->setAccessibilityLabel(localizedString(vl_photo_step::kTakeKey));
-  takePhotoButton_->setAction([weak = this->weakSelf(this)](NSControl&) {
-    if (auto self = weak.lock()) self->onTakePhotoButtonClicked();
-  });
+  takePhotoButton_ = VLRAStepButton(this, 0, vl_photo_step::kTakeKey, VLRAStepButtonLabel::Title,
+                      &VLRAUploadPhotoViewControllerBase::onTakePhotoButtonClicked);
   return takePhotoButton_;
 }
 

@@ -3,6 +3,7 @@
 // The likeness-check step's views, their layout and the button table;
 // included at the end of VLRAVerifyIdentityViewControllerBase.h.
 
+#include "Avatar/Realistic/VLRAStepButton.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLConstraintMaker.h"
@@ -80,26 +81,11 @@ const std::shared_ptr<typename Traits::Preview>& VLRAVerifyIdentityViewControlle
   return videoPreviewController_;
 }
 
-namespace vl_verify_identity {
-// A button of the step: its title (and, where given, the same accessibility label).
-inline std::shared_ptr<VLButton> makeButton(int colorStyle, const char* title, bool labelled,
-                                            std::function<void()> click) {
-  auto button = VLButton::buttonWithColorStyle(colorStyle);
-  button->setTitle(localizedString(title));
-  if (labelled) button->setAccessibilityLabel(localizedString(title));
-  button->setAction([click = std::move(click)](NSControl&) { click(); });
-  return button;
-}
-}  // namespace vl_verify_identity
-
-// A button's action holds the step weakly: the step owns its buttons.
 template <class Traits>
 const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::startButton() {
   if (!startButton_) {
-    auto weak = this->weakSelf(this);
-    startButton_ = vl_verify_identity::makeButton(kPrimaryColorStyle, kStartTitle, true, [weak] {
-      if (auto page = weak.lock()) page->onStartButtonClicked();
-    });
+    startButton_ = VLRAStepButton(this, kPrimaryColorStyle, kStartTitle, VLRAStepButtonLabel::Title,
+                        &VLRAVerifyIdentityViewControllerBase::onStartButtonClicked);
   }
   return startButton_;
 }
@@ -107,10 +93,8 @@ const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::s
 template <class Traits>
 const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::backButton() {
   if (!backButton_) {
-    auto weak = this->weakSelf(this);
-    backButton_ = vl_verify_identity::makeButton(kSecondaryColorStyle, kBackTitle, true, [weak] {
-      if (auto page = weak.lock()) page->onBackButtonClicked();
-    });
+    backButton_ = VLRAStepButton(this, kSecondaryColorStyle, kBackTitle, VLRAStepButtonLabel::Title,
+                        &VLRAVerifyIdentityViewControllerBase::onBackButtonClicked);
   }
   return backButton_;
 }
@@ -118,10 +102,8 @@ const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::b
 template <class Traits>
 const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::continueButton() {
   if (!continueButton_) {
-    auto weak = this->weakSelf(this);
-    continueButton_ = vl_verify_identity::makeButton(kPrimaryColorStyle, kContinueTitle, true, [weak] {
-      if (auto page = weak.lock()) page->onContinueButtonClicked();
-    });
+    continueButton_ = VLRAStepButton(this, kPrimaryColorStyle, kContinueTitle, VLRAStepButtonLabel::Title,
+                        &VLRAVerifyIdentityViewControllerBase::onContinueButtonClicked);
     continueButton_->setEnabled(false);
   }
   return continueButton_;
@@ -130,10 +112,8 @@ const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::c
 template <class Traits>
 const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::tryAgainButton() {
   if (!tryAgainButton_) {
-    auto weak = this->weakSelf(this);
-    tryAgainButton_ = vl_verify_identity::makeButton(kPrimaryColorStyle, kTryAgainTitle, false, [weak] {
-      if (auto page = weak.lock()) page->onTryAgainButtonClicked();
-    });
+    tryAgainButton_ = VLRAStepButton(this, kPrimaryColorStyle, kTryAgainTitle, VLRAStepButtonLabel::None,
+                        &VLRAVerifyIdentityViewControllerBase::onTryAgainButtonClicked);
   }
   return tryAgainButton_;
 }
