@@ -73,11 +73,7 @@ const std::shared_ptr<NSImageView>& VLRAChooseOutfitViewControllerBase<Traits>::
 template <class Traits>
 const std::shared_ptr<NSVisualEffectView>& VLRAChooseOutfitViewControllerBase<Traits>::previewOverlayView() {
   if (!previewOverlayView_) {
-    previewOverlayView_ = std::make_shared<NSVisualEffectView>();
-    previewOverlayView_->setMaterial(NSVisualEffectMaterialHUDWindow);
-    previewOverlayView_->setBlendingMode(NSVisualEffectBlendingModeWithinWindow);
-    previewOverlayView_->setState(NSVisualEffectStateActive);
-    previewOverlayView_->setAppearance(NSAppearance::appearanceNamed(NSAppearanceNameDarkAqua));
+    previewOverlayView_ = VLRAMakePreviewVeil();
     previewOverlayView_->setAccessibilityRole("");
   }
   return previewOverlayView_;
@@ -86,14 +82,7 @@ const std::shared_ptr<NSVisualEffectView>& VLRAChooseOutfitViewControllerBase<Tr
 template <class Traits>
 const std::shared_ptr<NSProgressIndicator>& VLRAChooseOutfitViewControllerBase<Traits>::previewLoadingSpinner() {
   if (!previewLoadingSpinner_) {
-    previewLoadingSpinner_ = std::make_shared<NSProgressIndicator>();
-    previewLoadingSpinner_->setStyle(NSProgressIndicatorStyle::Spinning);
-    previewLoadingSpinner_->setControlSize(NSControlSizeRegular);
-    previewLoadingSpinner_->setIndeterminate(true);
-    previewLoadingSpinner_->setDisplayedWhenStopped(false);
-    previewLoadingSpinner_->setAutoresizingMask(NSViewMinXMargin | NSViewMaxXMargin | NSViewMinYMargin |
-                                                NSViewMaxYMargin);
-    previewLoadingSpinner_->sizeToFit();
+    previewLoadingSpinner_ = VLRAMakeVeilSpinner();
   }
   return previewLoadingSpinner_;
 }

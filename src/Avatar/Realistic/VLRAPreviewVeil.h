@@ -2,9 +2,33 @@
 
 #include <memory>
 
+#include "AppKit/NSAppearance.h"
 #include "AppKit/NSProgressIndicator.h"
 #include "AppKit/NSView.h"
+#include "AppKit/NSVisualEffectView.h"
 #include "Starling/VLConstraintMaker.h"
+
+// The veil: a dark blurred backdrop drawn within the window.
+inline std::shared_ptr<NSVisualEffectView> VLRAMakePreviewVeil() {
+  auto veil = std::make_shared<NSVisualEffectView>();
+  veil->setMaterial(NSVisualEffectMaterialHUDWindow);
+  veil->setBlendingMode(NSVisualEffectBlendingModeWithinWindow);
+  veil->setState(NSVisualEffectStateActive);
+  veil->setAppearance(NSAppearance::appearanceNamed(NSAppearanceNameDarkAqua));
+  return veil;
+}
+
+// Its spinner, hidden when stopped, kept centred by its margins.
+inline std::shared_ptr<NSProgressIndicator> VLRAMakeVeilSpinner() {
+  auto spinner = std::make_shared<NSProgressIndicator>();
+  spinner->setStyle(NSProgressIndicatorStyle::Spinning);
+  spinner->setControlSize(NSControlSizeRegular);
+  spinner->setIndeterminate(true);
+  spinner->setDisplayedWhenStopped(false);
+  spinner->setAutoresizingMask(NSViewMinXMargin | NSViewMaxXMargin | NSViewMinYMargin | NSViewMaxYMargin);
+  spinner->sizeToFit();
+  return spinner;
+}
 
 // The dark veil with its spinner that covers a step's preview while its
 // picture is not ready. It is added afresh after every hide, with fresh

@@ -112,11 +112,7 @@ const std::shared_ptr<VLButton>& VLRAReadyViewControllerBase<Traits>::applyButto
 template <class Traits>
 const std::shared_ptr<NSVisualEffectView>& VLRAReadyViewControllerBase<Traits>::previewOverlayView() {
   if (!previewOverlayView_) {
-    previewOverlayView_ = std::make_shared<NSVisualEffectView>();
-    previewOverlayView_->setMaterial(NSVisualEffectMaterialHUDWindow);
-    previewOverlayView_->setBlendingMode(NSVisualEffectBlendingModeWithinWindow);
-    previewOverlayView_->setState(NSVisualEffectStateActive);
-    previewOverlayView_->setAppearance(NSAppearance::appearanceNamed(NSAppearanceNameDarkAqua));
+    previewOverlayView_ = VLRAMakePreviewVeil();
   }
   return previewOverlayView_;
 }
@@ -124,13 +120,7 @@ const std::shared_ptr<NSVisualEffectView>& VLRAReadyViewControllerBase<Traits>::
 template <class Traits>
 const std::shared_ptr<NSProgressIndicator>& VLRAReadyViewControllerBase<Traits>::previewLoadingSpinner() {
   if (!previewLoadingSpinner_) {
-    previewLoadingSpinner_ = std::make_shared<NSProgressIndicator>();
-    previewLoadingSpinner_->setStyle(NSProgressIndicatorStyle::Spinning);
-    previewLoadingSpinner_->setControlSize(NSControlSizeRegular);
-    previewLoadingSpinner_->setAutoresizingMask(kSpinnerAutoresizing);
-    previewLoadingSpinner_->setDisplayedWhenStopped(false);
-    previewLoadingSpinner_->setIndeterminate(true);
-    previewLoadingSpinner_->sizeToFit();
+    previewLoadingSpinner_ = VLRAMakeVeilSpinner();
   }
   return previewLoadingSpinner_;
 }

@@ -36,7 +36,6 @@ class VLRAReadyViewControllerBase : public VLBaseViewController, public Traits::
   static constexpr double kButtonInset = 24;
   static constexpr double kButtonHeight = 32;
   // Every margin flexible: the spinner keeps its place as the veil resizes.
-  static constexpr unsigned kSpinnerAutoresizing = 45;
 
   std::optional<std::string> nibName() const { return std::nullopt; }
   std::weak_ptr<Delegate> delegate() const { return delegate_; }
