@@ -15,6 +15,7 @@
 #include "Egret/VLRealisticAvatarProtocol.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
+#include "VeltHostRAPages.h"
 #include "VeltHostRAStepsHost.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
@@ -30,11 +31,6 @@ bool toNumber(const std::string& word, long& value) {
   char* end = nullptr;
   value = std::strtol(word.c_str(), &end, 10);
   return !word.empty() && end && *end == '\0';
-}
-std::string joined(const std::vector<std::string>& a, std::size_t from = 0) {
-  std::string text;
-  for (std::size_t i = from; i < a.size(); ++i) text += (i > from ? " " : "") + a[i];
-  return text;
 }
 
 void printTold(const nlohmann::json& a) {
@@ -87,7 +83,7 @@ bool printStep(const nlohmann::json& a) {
 }
 
 bool page(const std::vector<std::string>& a) {
-  nlohmann::json request = {{"op", "ra-page-h72"}};
+  nlohmann::json request = {{"op", "ra-steps-show"}};
   if (a.size() == 1 && a[0] == "close") {
     request["step"] = 0;
   } else if (a.size() == 1 && a[0] == "1") {
@@ -142,28 +138,11 @@ bool VeltHostRAStepsHostFact(const std::vector<std::string>& a) {
   return true;
 }
 
+bool VeltHostRAStepsShow(const std::vector<std::string>& a) { return page(a); }
+bool VeltHostRAStepsPrint() { return printStep(VeltHostAskEffectsSettled({{"op", "ra-steps"}})); }
+
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::raStepsCommands() {
   return {
-      {"ra-page-h72",
-       {"ra-page-h72 1 | 6 [realistic|stylized] [photo file] | close",
-        "shows the appearance step or the outfit step of this process alone in a plain window (the outfit step "
-        "with the style chosen before it and the user's photo), a recorder in the flow's place; closes it",
-        [](auto& a) { return page(a); }}},
-      {"ra-h72",
-       {"ra-h72", "prints the step shown: step 1's cards, description and Continue, or step 6's strip, preview "
-                  "and Create avatar, and what the flow was told",
-        [](auto& a) { return a.empty() && printStep(VeltHostAskEffectsSettled({{"op", "ra-steps"}})); }}},
-      {"ra-click-h72",
-       {"ra-click-h72 <Realistic|Stylized|Cartoon|Continue|Create avatar>", "clicks a control of the step shown",
-        [](auto& a) {
-          if (a.empty()) return false;
-          return printStep(VeltHostAskEffectsSettled({{"op", "ra-steps-click"}, {"name", joined(a)}}));
-        }}},
-      {"ra-key-h72",
-       {"ra-key-h72 <left|right|up|down|tab>", "presses a key in the step's window", [](auto& a) {
-          if (a.size() != 1) return false;
-          return printStep(VeltHostAskEffectsSettled({{"op", "ra-steps-key"}, {"key", a[0]}}));
-        }}},
       {"ra-outfit",
        {"ra-outfit <n>", "clicks the outfit step's tile n (from 1)", [](auto& a) {
           long n = 0;

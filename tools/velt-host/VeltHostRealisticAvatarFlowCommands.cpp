@@ -11,6 +11,7 @@
 
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
+#include "VeltHostRAPages.h"
 #include "VeltHostScript.h"
 
 namespace {
@@ -49,9 +50,7 @@ bool printFlow(const nlohmann::json& a) {
   return true;
 }
 
-bool ask(const nlohmann::json& request) { return printFlow(VeltHostAskEffectsSettled(request)); }
-// Acts, lets what it started run, then prints the flow.
-bool act(const nlohmann::json& request) { return VeltHostActThenPrintEffects(request, "ra", printFlow); }
+bool act(const nlohmann::json& request);
 
 std::int32_t number(const std::string& word) { return static_cast<std::int32_t>(std::strtol(word.c_str(), nullptr, 10)); }
 
@@ -65,26 +64,152 @@ bool VeltHostScript::playRealisticAvatarGenerated(const std::vector<std::string>
   return act(request);
 }
 
+namespace {
+
+// Which file knows a page: by its class, or the step of one shown alone.
+enum class Kind { None, Steps, Photo, Verify, Pages };
+Kind kindOfClass(const std::string& name) {
+  if (name.empty()) return Kind::None;
+  if (name.find("ChooseAvatar") != std::string::npos || name.find("ChooseOutfit") != std::string::npos)
+    return Kind::Steps;
+  if (name.find("UploadPhoto") != std::string::npos) return Kind::Photo;
+  if (name.find("VerifyIdentity") != std::string::npos) return Kind::Verify;
+  return Kind::Pages;
+}
+Kind kindOfStep(long step) {
+  switch (step) {
+    case 1: case 6: return Kind::Steps;
+    case 2: return Kind::Photo;
+    case 5: return Kind::Verify;
+    case 3: case 4: case 7: case 8: case 9: return Kind::Pages;
+    default: return Kind::None;
+  }
+}
+// The page ra-page shows alone, while no wizard is on screen.
+Kind& alone() {
+  static Kind kind = Kind::None;
+  return kind;
+}
+
+// The page on screen: the wizard's, else the one shown alone.
+Kind shownKind(const nlohmann::json& flow) {
+  if (flow.contains("flow") && flow["flow"].is_object()) return kindOfClass(flow["flow"]["page"].get<std::string>());
+  return alone();
+}
+
+bool printPage(Kind kind) {
+  switch (kind) {
+    case Kind::Steps: return VeltHostRAStepsPrint();
+    case Kind::Photo: return VeltHostRAPhotoPrint();
+    case Kind::Verify: return VeltHostRAVerifyPrint();
+    case Kind::Pages: return VeltHostRAPagesPrint();
+    case Kind::None: return true;
+  }
+  return true;
+}
+
+// The wizard, then the page it shows in that page's own printout.
+bool printAll(const nlohmann::json& request) {
+  auto flow = VeltHostAskEffectsSettled(request);
+  bool wizard = flow.contains("flow") && flow["flow"].is_object();
+  // A page shown alone prints alone.
+  if (!wizard && alone() != Kind::None && !flow.contains("error")) return printPage(alone());
+  if (!printFlow(flow)) return false;
+  return printPage(shownKind(flow));
+}
+bool printAll() { return printAll({{"op", "ra"}}); }
+
+// Sends a hook's operation; prints only a refusal.
+bool send(const nlohmann::json& request) {
+  auto answer = VeltHostAskEffectsSettled(request);
+  if (answer.contains("error")) return VeltHostPrintEffectsRefusal(answer);
+  return true;
+}
+
+// Acts, lets what it started run, then prints the flow and its page.
+bool act(const nlohmann::json& request) { return send(request) && printAll(); }
+
+bool click(const std::string& name) {
+  auto flow = VeltHostAskEffectsSettled({{"op", "ra"}});
+  bool wizard = flow.contains("flow") && flow["flow"].is_object();
+  bool acted = false;
+  if (name == "Close" && wizard) {
+    acted = send({{"op", "ra-click"}, {"name", name}});
+  } else {
+    switch (shownKind(flow)) {
+      case Kind::Steps: acted = send({{"op", "ra-steps-click"}, {"name", name}}); break;
+      case Kind::Photo: acted = send({{"op", "ra-photo-click"}, {"name", name}}); break;
+      case Kind::Verify: acted = send({{"op", "ra-verify"}, {"action", "click"}, {"button", name}}); break;
+      case Kind::Pages: acted = send({{"op", "ra-pages-click"}, {"button", name}}); break;
+      case Kind::None: out() << "  no creation flow or page is shown\n"; return false;
+    }
+  }
+  return acted && printAll();
+}
+
+bool key(const std::string& name) {
+  auto flow = VeltHostAskEffectsSettled({{"op", "ra"}});
+  bool wizard = flow.contains("flow") && flow["flow"].is_object();
+  bool sent = name == "escape" && wizard ? send({{"op", "ra-key"}, {"key", name}})
+                                         : send({{"op", "ra-steps-key"}, {"key", name}});
+  return sent && printAll();
+}
+
+// One page alone, by the file that knows it; the arguments are what the
+// flow would hand it.
+bool page(const std::vector<std::string>& a) {
+  if (a.empty()) return false;
+  if (a.size() == 1 && a[0] == "close") {
+    bool closed = true;
+    if (alone() == Kind::Steps) closed = VeltHostRAStepsShow({"close"});
+    if (alone() == Kind::Verify) closed = VeltHostRAVerifyShow(false);
+    alone() = Kind::None;
+    return closed;
+  }
+  long step = 0;
+  if (!VeltHostScript::toInt(a[0], step) || kindOfStep(step) == Kind::None) {
+    out() << "  no step " << a[0] << " (1 to 9)\n";
+    return false;
+  }
+  if (alone() == Kind::Steps && kindOfStep(step) != Kind::Steps) VeltHostRAStepsShow({"close"});
+  if (alone() == Kind::Verify) VeltHostRAVerifyShow(false);
+  alone() = kindOfStep(step);
+  std::vector<std::string> rest(a.begin() + 1, a.end());
+  switch (alone()) {
+    case Kind::Steps: return VeltHostRAStepsShow(a);
+    case Kind::Photo: return rest.empty() && VeltHostRAPhotoShow();
+    case Kind::Verify: return rest.empty() && VeltHostRAVerifyShow(true);
+    case Kind::Pages: return VeltHostRAPagesShow(static_cast<int>(step)) && (rest.empty() || VeltHostRAPagesSet(rest));
+    case Kind::None: return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::realisticAvatarFlowCommands() {
   return {
       {"ra",
-       {"ra [open]",
-        "the realistic-avatar creation flow shown in this process: step, title, bar, page, the saved photo, the "
-        "generated id and the service calls; open shows one in a window of its own when none is shown",
+       {"ra [open | width <points>]",
+        "the realistic-avatar creation flow shown in this process (step, title, bar, page, the saved photo, the "
+        "generated id, the service calls) and the page it shows, or the page ra-page shows alone; open shows a flow "
+        "in a window of its own when none is shown; width makes the window of a page of steps 3, 4, 7, 8 or 9 that "
+        "wide",
         [](auto& a) {
+          if (a.size() == 2 && a[0] == "width") return VeltHostRAPagesWidth(std::atof(a[1].c_str()));
           if (a.size() > 1 || (a.size() == 1 && a[0] != "open")) return false;
-          return ask({{"op", "ra"}, {"action", a.empty() ? "" : a[0]}});
+          return printAll({{"op", "ra"}, {"action", a.empty() ? "" : a[0]}});
         }}},
       {"ra-click",
-       {"ra-click Close", "clicks the flow's close button", [](auto& a) {
-          if (a.size() != 1) return false;
-          return act({{"op", "ra-click"}, {"name", a[0]}});
-        }}},
+       {"ra-click <Close | control>",
+        "clicks the flow's close button, or a control of the page shown by its name: Realistic, Stylized, Cartoon, "
+        "Continue (1); camera, settings, Upload photo, Take photo (2); Try again (3, 9); Back, Continue (4); Start, "
+        "Back, Continue, Try again (5); Create avatar (6); Apply (7, 8); then prints as ra does",
+        [](auto& a) { return !a.empty() && click(joinedName(a)); }}},
       {"ra-key",
-       {"ra-key escape", "presses Escape in the flow's window", [](auto& a) {
-          if (a.size() != 1) return false;
-          return act({{"op", "ra-key"}, {"key", a[0]}});
-        }}},
+       {"ra-key <escape|left|right|up|down|tab>",
+        "Escape in the flow's window, or a key in the window of the page shown; then prints as ra does",
+        [](auto& a) { return a.size() == 1 && key(a[0]); }}},
       {"ra-report",
        {"ra-report <callback> [image file|-] [message...]",
         "plays a page's report to the flow (uploadPhotoViewControllerDidTakePhoto, "
@@ -100,15 +225,15 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::reali
           return act(request);
         }}},
       {"ra-page",
-       {"ra-page <step>", "shows the page of one step (1 to 9) alone in a window", [](auto& a) {
-          if (a.size() != 1) return false;
-          auto answer = VeltHostAskEffectsSettled({{"op", "ra-page"}, {"step", std::strtoul(a[0].c_str(), nullptr, 10)}});
-          if (!VeltHostPrintEffectsRefusal(answer)) return false;
-          const auto& p = answer["page"];
-          bool shown = p["shown"];
-          std::string name = p["class"];
-          out() << "  " << name << " (step " << p["step"] << ")" << (shown ? " shown alone" : " not shown") << "\n";
-          return true;
-        }}},
+       {"ra-page <1 | 2 | 5 | 6 [realistic|stylized] [photo file] | 3|4|7|8|9 [taken|uploaded] [WxH|none] "
+        "[text...|nil] | close>",
+        "shows one step's page alone in a window, a recorder in the flow's place, handed what the flow would (step "
+        "6 the style and the photo; 3, 4 and 9 a photo and a message), and prints it; close takes it away",
+        [](auto& a) { return page(a); }}},
+      {"ra-set",
+       {"ra-set [taken|uploaded] <WxH|none> [text...|nil]",
+        "hands the page of step 3, 4 or 9 shown what the flow would: a taken or uploaded photo (4), the refused "
+        "photo and its message (3), the failure message (9)",
+        [](auto& a) { return VeltHostRAPagesSet(a); }}},
   };
 }

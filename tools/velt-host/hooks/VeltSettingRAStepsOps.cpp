@@ -1,6 +1,6 @@
 // The realistic-avatar flow's appearance step (1) and outfit step (6) of
 // this process's copy, as operations of the effects hook, until the wizard
-// shows them: "ra-page-h72" (step 1 or 6; for 6 the style and a photo file)
+// shows them: "ra-steps-show" (step 1 or 6; for 6 the style and a photo file)
 // makes the step, gives it a delegate that records what the flow would be
 // told, and shows it alone in a plain window; "ra-steps" answers the step
 // shown; "ra-steps-click" (name: Realistic, Stylized, Cartoon, Continue,
@@ -24,6 +24,7 @@
 #include "Starling/StarlingColor.h"
 #include "Starling/VLConstraintMaker.h"
 #include "VeltSettingEffectsHook.h"
+#include "VeltSettingRAPageOnScreen.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ struct Shown {
   std::shared_ptr<VLBaseViewController> page;
   std::shared_ptr<NSObject> recorder;
   std::shared_ptr<NSWindow> window;
+  // Shown alone by this file, not the wizard's page.
+  bool alone = false;
 };
 Shown& shown() {
   static Shown s;
@@ -74,8 +77,8 @@ Shown& shown() {
 
 void close() {
   auto& s = shown();
-  if (s.page) s.page->viewDisappear([&] { s.window->setContentView(nullptr); });
-  if (s.window) s.window->close();
+  if (s.alone && s.page) s.page->viewDisappear([&] { s.window->setContentView(nullptr); });
+  if (s.alone && s.window) s.window->close();
   s = {};
   told().clear();
 }
@@ -92,7 +95,7 @@ std::shared_ptr<Page> place(int step, double height, const std::function<void(Pa
   view->setFrame({{0, 0}, {kWidth, height}});
   page->viewAppear([&] { window->setContentView(view); });
   window->makeKeyAndOrderFront();
-  shown() = {step, page, recorder, window};
+  shown() = {step, page, recorder, window, true};
   return page;
 }
 
@@ -210,13 +213,13 @@ nlohmann::json describeShown() {
   auto& s = shown();
   if (s.step == 1) return describeChoose(*std::static_pointer_cast<Choose>(s.page));
   if (s.step == 6) return describeOutfit(*std::static_pointer_cast<Outfit>(s.page));
-  return {{"error", "no step shown (ra-page-h72 1|6)"}};
+  return {{"error", "no step 1 or 6 is shown"}};
 }
 
 template <class Choose, class Outfit, class ChooseDelegate, class OutfitDelegate>
 nlohmann::json stepsOp(const std::string& op, const nlohmann::json& request) {
   auto& s = shown();
-  if (op == "ra-page-h72") {
+  if (op == "ra-steps-show") {
     auto step = request.value("step", 0);
     if (step == 1) {
       place<Choose, ChooseRecorder<ChooseDelegate>>(1, kChooseHeight, nullptr);
@@ -239,7 +242,16 @@ nlohmann::json stepsOp(const std::string& op, const nlohmann::json& request) {
     layout();
     return describeShown<Choose, Outfit>();
   }
-  if (!s.page) return {{"error", "no step shown (ra-page-h72 1|6)"}};
+  // The wizard's step on screen, when none is shown alone.
+  if (!s.alone || !s.page->view()->window()) {
+    if (s.alone) close();
+    s = {};
+    if (auto choose = VeltSettingRAPageOnScreen<Choose>())
+      s = {1, choose, nullptr, choose->view()->window(), false};
+    else if (auto outfit = VeltSettingRAPageOnScreen<Outfit>())
+      s = {6, outfit, nullptr, outfit->view()->window(), false};
+  }
+  if (!s.page) return {{"error", "no step 1 or 6 is shown"}};
   nlohmann::json answer;
   if (op == "ra-steps-click") {
     auto name = request.value("name", std::string());
@@ -272,7 +284,7 @@ nlohmann::json steps(const std::string& op, const nlohmann::json& request) {
 
 bool registerAll() {
   bool ok = true;
-  for (const char* op : {"ra-page-h72", "ra-steps", "ra-steps-click", "ra-steps-key", "ra-steps-outfit"})
+  for (const char* op : {"ra-steps-show", "ra-steps", "ra-steps-click", "ra-steps-key", "ra-steps-outfit"})
     ok = VeltSettingRegisterEffectsOp(op, [op = std::string(op)](VLVirtualEffectsMgrCore&, const nlohmann::json& r) {
            return steps(op, r);
          }) && ok;

@@ -4,9 +4,8 @@
 // (name "Close") and "ra-key" (key "escape") play the user; "ra-report"
 // (callback, image: a file) plays a page's report to the flow as the page
 // would send it; "ra-generated" (result, type and index, or the flow's id)
-// plays the service's result as it arrives in this process; "ra-page" (step)
-// shows one step's page alone in a plain window. Each answers {"flow": ...}
-// or the page; files are shown by name alone.
+// plays the service's result as it arrives in this process. Each answers
+// {"flow": ...}; files are shown by name alone.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,7 +36,6 @@
 namespace {
 
 constexpr NSRect kWindowFrame{{0, 0}, {800, 700}};
-constexpr NSRect kPageFrame{{0, 0}, {684, 480}};
 constexpr double kFlowWidth = 684;
 constexpr double kFlowHeight = 640;
 constexpr std::uint16_t kEscapeKey = 53;
@@ -222,39 +220,8 @@ nlohmann::json report(typename Copy::Flow& flow, const nlohmann::json& request) 
   return {};
 }
 
-// One step's page alone, as its own tests show it.
-template <class Copy>
-nlohmann::json pageAlone(std::uint64_t step) {
-  using T = typename Copy::Traits;
-  static std::shared_ptr<NSWindow> window;
-  static std::shared_ptr<VLBaseViewController> page;
-  std::map<std::uint64_t, std::function<std::shared_ptr<VLBaseViewController>()>> make = {
-      {1, [] { return std::make_shared<typename T::ChooseAvatar>(); }},
-      {2, [] { return std::make_shared<typename T::UploadPhoto>(); }},
-      {3, [] { return std::make_shared<typename T::PhotoError>(); }},
-      {4, [] { return std::make_shared<typename T::PhotoPreview>(); }},
-      {5, [] { return std::make_shared<typename T::VerifyIdentity>(); }},
-      {6, [] { return std::make_shared<typename T::ChooseOutfit>(); }},
-      {7, [] { return std::make_shared<typename T::Generating>(); }},
-      {8, [] { return std::make_shared<typename T::Ready>(); }},
-      {9, [] { return std::make_shared<typename T::CreationFailed>(); }},
-  };
-  auto it = make.find(step);
-  if (it == make.end()) return {{"error", "no step " + std::to_string(step) + " (1 to 9)"}};
-  if (page) page->viewDisappear([&] { page->view()->removeFromSuperview(); });
-  if (window) window->close();
-  window = NSWindow::make(kWindowFrame, NSWindowStyleMaskTitled | NSWindowStyleMaskClosable);
-  page = it->second();
-  auto view = page->view();
-  view->setFrame(kPageFrame);
-  window->makeKeyAndOrderFront();
-  page->viewAppear([&] { window->contentView()->addSubview(view); });
-  return {{"page", {{"class", page->className()}, {"step", step}, {"shown", view->window() != nullptr}}}};
-}
-
 template <class Copy>
 nlohmann::json flowOp(const std::string& op, const nlohmann::json& request) {
-  if (op == "ra-page") return pageAlone<Copy>(request.value("step", std::uint64_t{0}));
   auto flow = theFlow<Copy>();
   if (op == "ra") {
     if (!flow && request.value("action", std::string()) == "open") {
@@ -296,6 +263,6 @@ bool registerOp(const char* name) {
 }
 
 const bool kFlowOps = registerOp("ra") && registerOp("ra-click") && registerOp("ra-key") && registerOp("ra-report") &&
-                      registerOp("ra-generated") && registerOp("ra-page");
+                      registerOp("ra-generated");
 
 }  // namespace

@@ -1,14 +1,15 @@
 // The realistic-avatar flow's photo preview (step 4), photo error (3),
 // generating (7), ready (8) and creation-failed (9) pages of this process's
-// copy, as operations of the effects hook, each page alone in a plain
-// 684-point window until the wizard shows them: "ra-page-h71" (step) makes
-// the step's page and shows it; "ra-h71" answers what it shows;
-// "ra-set-h71" hands it what the flow would (source taken|uploaded, photo
-// {w, h} or none, text or none); "ra-click-h71" (button Back, Continue,
-// "Try again" or Apply) clicks it; "ra-host-h71" plays the host (event
-// preview-ready, force-update with flags, frame-size with scene); "ra-width-h71"
+// copy, as operations of the effects hook, on the page shown alone in a
+// plain 684-point window or else the wizard's on screen: "ra-pages-show"
+// (step) makes the step's page and shows it alone; "ra-pages" answers what it shows;
+// "ra-pages-set" hands it what the flow would (source taken|uploaded, photo
+// {w, h} or none, text or none); "ra-pages-click" (button Back, Continue,
+// "Try again" or Apply) clicks it; "ra-pages-host" plays the host (event
+// preview-ready, force-update with flags, frame-size with scene); "ra-pages-width"
 // (width) resizes the window. Each answers {"lines": [...]}, the page as
-// "ra-h71" prints it. A recording delegate stands in for the flow.
+// "ra-pages" prints it. A recording delegate stands in for the flow of a page
+// shown alone.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLPlainWindow.h"
 #include "VeltSettingEffectsHook.h"
+#include "VeltSettingRAPageOnScreen.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -92,7 +94,9 @@ using MainFlow =
 template <class Pages, class Flow>
 struct Shown {
   int step = 0;
-  std::shared_ptr<VLPlainWindow> window;
+  std::shared_ptr<NSWindow> window;
+  // Shown alone here, not the wizard's page.
+  bool alone = false;
   std::shared_ptr<VLBaseViewController> page;
   std::shared_ptr<Flow> flow = std::make_shared<Flow>();
   std::shared_ptr<NSImage> lastPhoto;
@@ -103,11 +107,33 @@ struct Shown {
   }
   void hide() {
     if (!page) return;
-    page->viewDisappear([&] { page->view()->removeFromSuperview(); });
-    window->close();
+    if (alone) {
+      page->viewDisappear([&] { page->view()->removeFromSuperview(); });
+      window->close();
+    }
     page.reset();
+    alone = false;
   }
-  void layout() { vl_layoutConstraints(window->contentView()); }
+  void layout() {
+    if (window && window->contentView()) vl_layoutConstraints(window->contentView());
+  }
+  template <class Page>
+  bool adopt(int wanted) {
+    auto onScreen = VeltSettingRAPageOnScreen<Page>();
+    if (!onScreen) return false;
+    step = wanted;
+    page = onScreen;
+    window = onScreen->view()->window();
+    return true;
+  }
+  // The wizard's page of these five on screen, when none is shown alone.
+  void adoptWizardPage() {
+    if (alone && page && page->view()->window()) return;
+    hide();
+    flow->reported.clear();
+    adopt<typename Pages::Error>(3) || adopt<typename Pages::Preview>(4) || adopt<typename Pages::Generating>(7) ||
+        adopt<typename Pages::Ready>(8) || adopt<typename Pages::Failed>(9);
+  }
   template <class Page>
   void make() {
     auto made = std::make_shared<Page>();
@@ -125,6 +151,7 @@ struct Shown {
       default: return false;
     }
     step = wanted;
+    alone = true;
     flow->reported.clear();
     window = VLPlainWindow::initWithContentRect({{0, 0}, {kWindowWidth, kWindowHeight}}, true, false, true, false);
     auto content = window->contentView();
@@ -295,21 +322,22 @@ nlohmann::json host(const nlohmann::json& request, bool meeting) {
 template <class Pages, class Flow>
 nlohmann::json pages(const std::string& op, const nlohmann::json& request, bool meeting) {
   auto& s = shown<Pages, Flow>();
-  if (op == "ra-page-h71") {
+  if (op != "ra-pages-show") s.adoptWizardPage();
+  if (op == "ra-pages-show") {
     if (!s.show(request.value("step", 0))) return {{"error", "no page of mine for that step (3, 4, 7, 8 or 9)"}};
-  } else if (op == "ra-host-h71") {
+  } else if (op == "ra-pages-host") {
     auto heard = host(request, meeting);
     if (heard.contains("error")) return heard;
     auto lines = describe<Pages, Flow>();
     lines.insert(lines.begin(), heard["heard"].get<std::string>());
     return {{"lines", lines}};
   } else if (!s.page) {
-    return {{"error", "no page shown: ra-page-h71 <step> first"}};
-  } else if (op == "ra-set-h71") {
+    return {{"error", "no page of steps 3, 4, 7, 8 or 9 is shown"}};
+  } else if (op == "ra-pages-set") {
     return set<Pages, Flow>(request);
-  } else if (op == "ra-click-h71") {
+  } else if (op == "ra-pages-click") {
     return click<Pages, Flow>(request.value("button", std::string()));
-  } else if (op == "ra-width-h71") {
+  } else if (op == "ra-pages-width") {
     s.window->setFrame({s.window->frame().origin, {request.value("width", kWindowWidth), kWindowHeight}});
   }
   return {{"lines", describe<Pages, Flow>()}};
@@ -325,7 +353,7 @@ bool registerOp(const char* name) {
       name, [op = std::string(name)](VLVirtualEffectsMgrCore&, const nlohmann::json& r) { return pagesOp(op, r); });
 }
 
-const bool kPagesOps = registerOp("ra-page-h71") && registerOp("ra-h71") && registerOp("ra-set-h71") &&
-                       registerOp("ra-click-h71") && registerOp("ra-host-h71") && registerOp("ra-width-h71");
+const bool kPagesOps = registerOp("ra-pages-show") && registerOp("ra-pages") && registerOp("ra-pages-set") &&
+                       registerOp("ra-pages-click") && registerOp("ra-pages-host") && registerOp("ra-pages-width");
 
 }  // namespace

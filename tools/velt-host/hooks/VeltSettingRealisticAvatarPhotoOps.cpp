@@ -180,7 +180,7 @@ nlohmann::json photoOp(const std::string& op, const nlohmann::json& request) {
     return nlohmann::json::object();
   }
   auto step = theStep<Copy>();
-  if (!step) return {{"error", "no photo step is shown (ra-page-h74 2, or the wizard at step 2)"}};
+  if (!step) return {{"error", "no photo step is shown"}};
   if (op == "ra-photo") return describeStep<Copy>(*step);
   if (op == "ra-photo-click") {
     auto name = request.value("name", std::string());

@@ -25,6 +25,7 @@
 #include "ImageIO/ImageIOBitmap.h"
 #include "Starling/VLConstraintMaker.h"
 #include "VeltSettingEffectsHook.h"
+#include "VeltSettingRAPageOnScreen.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideoDeviceMgrSink.h"
 
@@ -68,10 +69,22 @@ Shown<Page>& shown() {
   return s;
 }
 
+// The step shown alone, else the wizard's on screen (nothing recorded).
+template <class Page>
+Shown<Page> current() {
+  auto& s = shown<Page>();
+  if (s.page && s.page->hasAppeared()) return s;
+  static auto unheard = std::make_shared<RecordingDelegate>();
+  unheard->heard.clear();
+  auto onScreen = VeltSettingRAPageOnScreen<Page>();
+  if (!onScreen) return s;
+  return {onScreen, unheard, onScreen->view()->window()};
+}
+
 template <class Page>
 nlohmann::json describe() {
-  auto& s = shown<Page>();
-  if (!s.page) return {{"error", "step 5 is not shown (ra-page-h73 5)"}};
+  auto s = current<Page>();
+  if (!s.page) return {{"error", "step 5 is not shown"}};
   auto& page = *s.page;
   nlohmann::json buttons = nlohmann::json::array();
   auto add = [&](const std::shared_ptr<VLButton>& button, const char* name) {
@@ -130,17 +143,20 @@ nlohmann::json verifyOp(const nlohmann::json& request) {
   } else if (action == "hide") {
     if (s.page && s.page->hasAppeared()) s.page->viewDisappear([&] { s.page->view()->removeFromSuperview(); });
   } else if (action == "click") {
-    if (!s.page) return describe<Page>();
+    auto page = current<Page>().page;
+    if (!page) return describe<Page>();
     auto title = request.value("button", std::string());
-    std::shared_ptr<VLButton> button = title == "Start"       ? s.page->startButton()
-                                       : title == "Back"      ? s.page->backButton()
-                                       : title == "Continue"  ? s.page->continueButton()
-                                       : title == "Try again" ? s.page->tryAgainButton()
+    std::shared_ptr<VLButton> button = title == "Start"       ? page->startButton()
+                                       : title == "Back"      ? page->backButton()
+                                       : title == "Continue"  ? page->continueButton()
+                                       : title == "Try again" ? page->tryAgainButton()
                                                               : nullptr;
     if (!button) return {{"error", "no button " + title}};
     if (button->isHidden() || !button->isEnabled())
       return {{"error", title + " is " + (button->isHidden() ? "hidden" : "disabled")}};
     button->performClick();
+    // The wizard may have moved on; the host prints what is shown now.
+    return nlohmann::json::object();
   } else if (!action.empty()) {
     return {{"error", "unknown action " + action}};
   }
