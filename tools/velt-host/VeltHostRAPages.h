@@ -4,25 +4,19 @@
 #include <vector>
 
 // The realistic-avatar wizard's pages as the folded commands (ra, ra-click,
-// ra-key, ra-page, ra-set, ra-host) reach them: each shows one alone or
-// prints the page of its kind on screen, the wizard's or the one shown
-// alone, and answers NO when it refused. The files that know each page
-// define them; ra-click and ra-key send the hook's operations themselves.
+// ra-key, ra-page, ra-host) print them: each prints the page of its kind on
+// screen, the wizard's or the one ra-page shows alone, in that page's own
+// printout, and answers NO when none is shown. ra-click and ra-key send the
+// hooks' operations themselves.
 
-// Steps 1 and 6 (VeltHostRAStepsCommands.cpp): show one alone ("1", "6
-// [realistic|stylized] [photo]", "close"), print.
-bool VeltHostRAStepsShow(const std::vector<std::string>& arguments);
+// Steps 1 and 6 (VeltHostRAStepsCommands.cpp).
 bool VeltHostRAStepsPrint();
 // Step 2 (VeltHostRealisticAvatarPhotoCommands.cpp).
-bool VeltHostRAPhotoShow();
 bool VeltHostRAPhotoPrint();
-// Steps 3, 4, 7, 8 and 9 (VeltHostRAPagesCommands.cpp); set hands the page
-// what the flow would; host plays preview-ready, force-update, frame-size.
-bool VeltHostRAPagesShow(int step);
+// Steps 3, 4, 7, 8 and 9 (VeltHostRAPagesCommands.cpp); width resizes the
+// page's window; the host fact plays preview-ready, force-update, frame-size.
 bool VeltHostRAPagesPrint();
-bool VeltHostRAPagesSet(const std::vector<std::string>& arguments);
 bool VeltHostRAPagesWidth(double width);
 bool VeltHostRAPagesHostFact(const std::vector<std::string>& arguments);
-// Step 5 (VeltHostRAVerifyIdentityCommands.cpp): show alone or hide.
-bool VeltHostRAVerifyShow(bool show);
+// Step 5 (VeltHostRAVerifyIdentityCommands.cpp).
 bool VeltHostRAVerifyPrint();

@@ -27,33 +27,6 @@ bool printPage(const nlohmann::json& answer) {
   return true;
 }
 
-std::string joined(const std::vector<std::string>& a, std::size_t from) {
-  std::string text;
-  for (std::size_t i = from; i < a.size(); ++i) text += (i > from ? " " : "") + a[i];
-  return text;
-}
-
-// "<w>x<h>" or "none".
-bool photoOf(const std::string& word, nlohmann::json& request) {
-  if (word == "none") return true;
-  auto x = word.find('x');
-  if (x == std::string::npos) return false;
-  char* end = nullptr;
-  double w = std::strtod(word.c_str(), &end), h = std::strtod(word.c_str() + x + 1, nullptr);
-  if (end != word.c_str() + x || w <= 0 || h <= 0) return false;
-  request["photo"] = {w, h};
-  return true;
-}
-
-bool set(const std::vector<std::string>& a) {
-  nlohmann::json request = {{"op", "ra-pages-set"}};
-  std::size_t at = 0;
-  if (!a.empty() && (a[0] == "taken" || a[0] == "uploaded")) request["source"] = a[at++];
-  if (at >= a.size() || !photoOf(a[at], request)) return false;
-  if (a.size() > at + 1 && !(a.size() == at + 2 && a[at + 1] == "nil")) request["text"] = joined(a, at + 1);
-  return printPage(VeltHostAskEffectsSettled(request));
-}
-
 bool host(const std::vector<std::string>& a) {
   nlohmann::json request = {{"op", "ra-pages-host"}};
   if (a.empty() || (a[0] != "preview-ready" && a[0] != "force-update" && a[0] != "frame-size")) return false;
@@ -77,11 +50,7 @@ bool host(const std::vector<std::string>& a) {
 
 }  // namespace
 
-bool VeltHostRAPagesShow(int step) {
-  return printPage(VeltHostAskEffectsSettled({{"op", "ra-pages-show"}, {"step", step}}));
-}
 bool VeltHostRAPagesPrint() { return printPage(VeltHostAskEffectsSettled({{"op", "ra-pages"}})); }
-bool VeltHostRAPagesSet(const std::vector<std::string>& a) { return set(a); }
 bool VeltHostRAPagesWidth(double width) {
   return printPage(VeltHostAskEffectsSettled({{"op", "ra-pages-width"}, {"width", width}}));
 }

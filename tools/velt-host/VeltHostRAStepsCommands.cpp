@@ -33,19 +33,8 @@ bool toNumber(const std::string& word, long& value) {
   return !word.empty() && end && *end == '\0';
 }
 
-void printTold(const nlohmann::json& a) {
-  out() << "  the flow was told:";
-  for (const auto& line : a["told"]) out() << " " << line.get<std::string>() << ";";
-  if (a["told"].empty()) out() << " nothing";
-  out() << "\n";
-}
-
 bool printStep(const nlohmann::json& a) {
   if (!VeltHostPrintEffectsRefusal(a)) return false;
-  if (a.value("closed", false)) {
-    out() << "  no step shown\n";
-    return true;
-  }
   out() << "  step " << a["step"] << " (" << a["copy"].get<std::string>() << " process):\n";
   if (a["step"] == 1) {
     for (const auto& c : a["cards"]) {
@@ -78,27 +67,7 @@ bool printStep(const nlohmann::json& a) {
     out() << "  preview: " << p["picture"].get<std::string>() << (p["veil"].get<bool>() ? ", veil" : "") << "\n"
           << "  Create avatar " << (a["create"].get<bool>() ? "enabled" : "disabled") << "\n";
   }
-  printTold(a);
   return true;
-}
-
-bool page(const std::vector<std::string>& a) {
-  nlohmann::json request = {{"op", "ra-steps-show"}};
-  if (a.size() == 1 && a[0] == "close") {
-    request["step"] = 0;
-  } else if (a.size() == 1 && a[0] == "1") {
-    request["step"] = 1;
-  } else if (!a.empty() && a.size() <= 3 && a[0] == "6") {
-    request["step"] = 6;
-    if (a.size() > 1) {
-      if (a[1] != "realistic" && a[1] != "stylized") return false;
-      request["style"] = a[1] == "stylized" ? 1 : 0;
-    }
-    if (a.size() > 2) request["photo"] = a[2];
-  } else {
-    return false;
-  }
-  return printStep(VeltHostAskEffectsSettled(request));
 }
 
 }  // namespace
@@ -138,7 +107,6 @@ bool VeltHostRAStepsHostFact(const std::vector<std::string>& a) {
   return true;
 }
 
-bool VeltHostRAStepsShow(const std::vector<std::string>& a) { return page(a); }
 bool VeltHostRAStepsPrint() { return printStep(VeltHostAskEffectsSettled({{"op", "ra-steps"}})); }
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::raStepsCommands() {

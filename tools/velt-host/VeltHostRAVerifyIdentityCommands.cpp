@@ -35,9 +35,6 @@ bool printStep(const nlohmann::json& a) {
   if (a["timeout"].get<bool>()) out() << " timeout";
   if (a["continuation"].get<bool>()) out() << " continuation";
   if (!a["timeout"].get<bool>() && !a["continuation"].get<bool>()) out() << " nothing";
-  out() << "\n  the flow heard:";
-  for (const auto& h : a["heard"]) out() << " " << h.get<std::string>() << ";";
-  if (a["heard"].empty()) out() << " nothing";
   out() << "\n";
   return true;
 }
@@ -71,7 +68,6 @@ bool VeltHostRAVerifyHostFact(const std::vector<std::string>& a) {
   return true;
 }
 
-bool VeltHostRAVerifyShow(bool show) { return askStep({{"op", "ra-verify"}, {"action", show ? "show" : "hide"}}); }
 bool VeltHostRAVerifyPrint() { return askStep({{"op", "ra-verify"}}); }
 
 // The folded commands (ra, ra-page, ra-click) reach this step.

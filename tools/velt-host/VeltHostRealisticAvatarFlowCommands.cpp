@@ -85,16 +85,17 @@ Kind kindOfStep(long step) {
     default: return Kind::None;
   }
 }
-// The page ra-page shows alone, while no wizard is on screen.
-Kind& alone() {
-  static Kind kind = Kind::None;
-  return kind;
+// The page ra-page shows alone, as the hook answers "ra".
+Kind aloneKind(const nlohmann::json& flow) {
+  const auto& a = flow.contains("alone") ? flow["alone"] : nlohmann::json();
+  return a.is_object() ? kindOfStep(a["step"].get<long>()) : Kind::None;
 }
+bool isWizard(const nlohmann::json& flow) { return flow.contains("flow") && flow["flow"].is_object(); }
 
 // The page on screen: the wizard's, else the one shown alone.
 Kind shownKind(const nlohmann::json& flow) {
-  if (flow.contains("flow") && flow["flow"].is_object()) return kindOfClass(flow["flow"]["page"].get<std::string>());
-  return alone();
+  if (isWizard(flow)) return kindOfClass(flow["flow"]["page"].get<std::string>());
+  return aloneKind(flow);
 }
 
 bool printPage(Kind kind) {
@@ -111,9 +112,16 @@ bool printPage(Kind kind) {
 // The wizard, then the page it shows in that page's own printout.
 bool printAll(const nlohmann::json& request) {
   auto flow = VeltHostAskEffectsSettled(request);
-  bool wizard = flow.contains("flow") && flow["flow"].is_object();
-  // A page shown alone prints alone.
-  if (!wizard && alone() != Kind::None && !flow.contains("error")) return printPage(alone());
+  // A page shown alone prints alone, then what it reported to its recorder.
+  if (!isWizard(flow) && aloneKind(flow) != Kind::None) {
+    if (!printPage(aloneKind(flow))) return false;
+    const auto& reported = flow["alone"]["reported"];
+    out() << "  reported:";
+    if (reported.empty()) out() << " nothing";
+    for (const auto& r : reported) out() << " " << r.get<std::string>() << ";";
+    out() << "\n";
+    return true;
+  }
   if (!printFlow(flow)) return false;
   return printPage(shownKind(flow));
 }
@@ -131,7 +139,7 @@ bool act(const nlohmann::json& request) { return send(request) && printAll(); }
 
 bool click(const std::string& name) {
   auto flow = VeltHostAskEffectsSettled({{"op", "ra"}});
-  bool wizard = flow.contains("flow") && flow["flow"].is_object();
+  bool wizard = isWizard(flow);
   bool acted = false;
   if (name == "Close" && wizard) {
     acted = send({{"op", "ra-click"}, {"name", name}});
@@ -149,40 +157,74 @@ bool click(const std::string& name) {
 
 bool key(const std::string& name) {
   auto flow = VeltHostAskEffectsSettled({{"op", "ra"}});
-  bool wizard = flow.contains("flow") && flow["flow"].is_object();
+  bool wizard = isWizard(flow);
   bool sent = name == "escape" && wizard ? send({{"op", "ra-key"}, {"key", name}})
                                          : send({{"op", "ra-steps-key"}, {"key", name}});
   return sent && printAll();
 }
 
-// One page alone, by the file that knows it; the arguments are what the
-// flow would hand it.
+// "<w>x<h>" or "none".
+bool photoSize(const std::string& word, nlohmann::json& request) {
+  if (word == "none") return true;
+  auto x = word.find('x');
+  if (x == std::string::npos) return false;
+  char* end = nullptr;
+  double w = std::strtod(word.c_str(), &end), h = std::strtod(word.c_str() + x + 1, nullptr);
+  if (end != word.c_str() + x || w <= 0 || h <= 0) return false;
+  request["size"] = {w, h};
+  return true;
+}
+
+// What the flow would hand a page: [taken|uploaded] <WxH|none> [text...|nil]
+// for steps 3, 4 and 9, [realistic|stylized] [photo file] for step 6.
+bool handOver(long step, const std::vector<std::string>& a, nlohmann::json& request) {
+  std::size_t at = 0;
+  if (step == 6) {
+    if (a.size() > 2) return false;
+    if (!a.empty()) {
+      if (a[0] != "realistic" && a[0] != "stylized") return false;
+      request["style"] = a[0] == "stylized" ? 1 : 0;
+    }
+    if (a.size() > 1) request["photo"] = a[1];
+    return true;
+  }
+  if (a.empty()) return true;
+  if (step != 3 && step != 4 && step != 9) return false;
+  if (a[0] == "taken" || a[0] == "uploaded") request["source"] = a[at++];
+  if (at >= a.size() || !photoSize(a[at], request)) return false;
+  if (a.size() > at + 1 && !(a.size() == at + 2 && a[at + 1] == "nil")) {
+    std::string text;
+    for (std::size_t i = at + 1; i < a.size(); ++i) text += (i > at + 1 ? " " : "") + a[i];
+    request["text"] = text;
+  }
+  return true;
+}
+
+// One step's page alone, a recorder in the flow's place.
 bool page(const std::vector<std::string>& a) {
   if (a.empty()) return false;
-  if (a.size() == 1 && a[0] == "close") {
-    bool closed = true;
-    if (alone() == Kind::Steps) closed = VeltHostRAStepsShow({"close"});
-    if (alone() == Kind::Verify) closed = VeltHostRAVerifyShow(false);
-    alone() = Kind::None;
-    return closed;
-  }
+  if (a.size() == 1 && a[0] == "close") return send({{"op", "ra-page"}, {"step", 0}}) && printAll();
   long step = 0;
   if (!VeltHostScript::toInt(a[0], step) || kindOfStep(step) == Kind::None) {
     out() << "  no step " << a[0] << " (1 to 9)\n";
     return false;
   }
-  if (alone() == Kind::Steps && kindOfStep(step) != Kind::Steps) VeltHostRAStepsShow({"close"});
-  if (alone() == Kind::Verify) VeltHostRAVerifyShow(false);
-  alone() = kindOfStep(step);
-  std::vector<std::string> rest(a.begin() + 1, a.end());
-  switch (alone()) {
-    case Kind::Steps: return VeltHostRAStepsShow(a);
-    case Kind::Photo: return rest.empty() && VeltHostRAPhotoShow();
-    case Kind::Verify: return rest.empty() && VeltHostRAVerifyShow(true);
-    case Kind::Pages: return VeltHostRAPagesShow(static_cast<int>(step)) && (rest.empty() || VeltHostRAPagesSet(rest));
-    case Kind::None: return false;
+  nlohmann::json request = {{"op", "ra-page"}, {"step", step}};
+  if (!handOver(step, std::vector<std::string>(a.begin() + 1, a.end()), request)) return false;
+  return send(request) && printAll();
+}
+
+// Hands the page shown alone what the flow would.
+bool set(const std::vector<std::string>& a) {
+  auto flow = VeltHostAskEffectsSettled({{"op", "ra"}});
+  const auto& alone = flow.contains("alone") ? flow["alone"] : nlohmann::json();
+  if (!alone.is_object()) {
+    out() << "  no page is shown alone (ra-page <step>)\n";
+    return false;
   }
-  return false;
+  nlohmann::json request = {{"op", "ra-page"}, {"set", true}};
+  if (!handOver(alone["step"].get<long>(), a, request) || a.empty()) return false;
+  return send(request) && printAll();
 }
 
 }  // namespace
@@ -225,15 +267,16 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::reali
           return act(request);
         }}},
       {"ra-page",
-       {"ra-page <1 | 2 | 5 | 6 [realistic|stylized] [photo file] | 3|4|7|8|9 [taken|uploaded] [WxH|none] "
-        "[text...|nil] | close>",
+       {"ra-page <1 | 2 | 5 | 7 | 8 | 6 [realistic|stylized] [photo file] | 3|4|9 [[taken|uploaded] <WxH|none> "
+        "[text...|nil]] | close>",
         "shows one step's page alone in a window, a recorder in the flow's place, handed what the flow would (step "
-        "6 the style and the photo; 3, 4 and 9 a photo and a message), and prints it; close takes it away",
+        "6 the style and the photo; 3, 4 and 9 a photo and a message), and prints it and what it reported; close "
+        "takes it away as the flow does",
         [](auto& a) { return page(a); }}},
       {"ra-set",
-       {"ra-set [taken|uploaded] <WxH|none> [text...|nil]",
-        "hands the page of step 3, 4 or 9 shown what the flow would: a taken or uploaded photo (4), the refused "
-        "photo and its message (3), the failure message (9)",
-        [](auto& a) { return VeltHostRAPagesSet(a); }}},
+       {"ra-set [taken|uploaded] <WxH|none> [text...|nil] | [realistic|stylized] [photo file]",
+        "hands the page ra-page shows alone what the flow would: a taken or uploaded photo (4), the refused photo "
+        "and its message (3), the failure message (9), the style and photo (6)",
+        [](auto& a) { return set(a); }}},
   };
 }

@@ -48,12 +48,6 @@ bool printStep(const nlohmann::json& a) {
     }
     out() << "\n";
   }
-  if (!p["reports"].is_null()) {
-    out() << "  reported:";
-    if (p["reports"].empty()) out() << " nothing";
-    for (const auto& r : p["reports"]) out() << " " << r.get<std::string>() << ";";
-    out() << "\n";
-  }
   return true;
 }
 
@@ -102,7 +96,6 @@ bool VeltHostScript::setRealisticAvatarFaceFinding(const std::string& finding) {
   return true;
 }
 
-bool VeltHostRAPhotoShow() { return printStep(VeltHostAskEffectsSettled({{"op", "ra-photo"}, {"action", "alone"}})); }
 bool VeltHostRAPhotoPrint() { return printStepOf({}); }
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::realisticAvatarPhotoCommands() {

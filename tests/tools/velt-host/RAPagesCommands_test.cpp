@@ -31,13 +31,13 @@ TEST(VeltHostRAPagesTest, TheMainProcessPagesShowAndReport) {
       "> ra-page 4\n  step 4 VLSTRealisticAvatarPhotoPreviewViewController, page 0,0 684 x ",
       "  photo 640 x 480 in a box at 42,0 600 x 337.5\n"
       "  tip shown, icon setting_realistic_avatar_check_mark, \"LN_RA_Photo_Taken_Successfully_1034845\"",
-      "  reported: continue with the photo shown, 640 x 480;\n",
+      "  reported: preview DidContinue 640x480;\n",
       "  animation spin transform.rotation.z by -6.28319 every 1 s, running, about 342,156\n",
       "> ra width 900\n",
       "running, about 450,156\n",
       "  Apply \"LN_Realistic_Avatar_Apply_1034845\" shown disabled without action",
       "  veil up, spinner turning",
-      "  reported: ready: save;\n",
+      "  reported: DidSave;\n",
       "> ra-host frame-size 2\n  frame size of scene 2\n",
       "> ra-host preview-ready\n  frame size of scene 1\n",
       "  veil gone\n",
@@ -45,7 +45,7 @@ TEST(VeltHostRAPagesTest, TheMainProcessPagesShowAndReport) {
       "  plate BackgroundDarkerNeutral at 42,0 600 x 337.5\n"
       "  tip shown, icon setting_realistic_avatar_red_error, \"Creation failed\"",
       "> ra-click Try again\n",
-      "  reported: creation failed: try again;\n",
+      "  reported: creation failed DidTryAgain;\n",
   };
   for (const char* fragment : expected) EXPECT_NE(output.find(fragment), std::string::npos) << fragment;
   // Scene 2's report leaves the veil up.
@@ -72,7 +72,7 @@ TEST(VeltHostRAPagesTest, TheMeetingProcessPagesFollowTheMeetingWindow) {
       "  step 3 VLRAPhotoErrorViewController",
       "  photo none in a box at 42,0 600 x 337.5\n"
       "  tip shown, icon setting_realistic_avatar_red_error, \"The file is too large\"",
-      "  reported: photo error: try again;\n",
+      "  reported: photo error DidTryAgain;\n",
       "> ra-host force-update 0x500000\n  force update 0x500000 to 1 target(s)\n",
       "> ra-host force-update 0x200001\n  force update 0x200001 to 1 target(s)\n",
       "  no step 10 (1 to 9)\n",

@@ -63,20 +63,20 @@ TEST(VeltHostRAStepsTest, AppearanceAndOutfitStepsInBothProcesses) {
          // A stand-alone meeting process is in a meeting.
          meeting ? "  description: \"LN_RA_Introduction_Page_In_Meeting_1180280\"\n  Continue disabled\n"
                  : "  description: \"LN_RA_Introduction_Page_Policy_1107967\"\n  Continue enabled\n",
-         "  the flow was told: nothing\n",
+         "  reported: nothing\n",
          "> ra-key tab\n", "    Realistic: enabled, selected, focused;",
          "> ra-key left\n", "    Cartoon: enabled, selected, focused;", "  description: hidden\n",
          "> meeting yes\n", "> ra-key right\n", "    Realistic: enabled, selected, focused;",
          "  description: \"LN_RA_Introduction_Page_In_Meeting_1180280\"\n  Continue disabled\n",
-         "> ra-click Continue\n", "  the flow was told: nothing\n",
-         "> ra-click Continue\n", "  the flow was told: DidSelectCartoon;\n",
+         "> ra-click Continue\n", "  reported: nothing\n",
+         "> ra-click Continue\n", "  reported: DidSelectCartoon;\n",
          "> ra-page 6 realistic\n  step 6 " + copy + ":\n",
          "    1 \"LN_RA_Photo_Outfit_1107967\", selected, caption; position \"1 of 2\"\n",
          "    2 \"Blazer\"; position \"2 of 2\"\n", "  preview: the photo\n  Create avatar enabled\n",
          "> ra-outfit 2\n", "    2 \"Blazer\", selected, veil;", "  preview: the photo, veil\n  Create avatar disabled\n",
          "> ra\n", "    2 \"Blazer\", selected;", "  preview: blazer-preview.png\n  Create avatar enabled\n",
-         "> ra-click Create avatar\n", "  the flow was told: DidConfirmWithOutfitModel Blazer;\n",
-         "> ra\n", "    1 \"LN_RA_Photo_Outfit_1107967\", selected, caption;", "> ra-page close\n  no step shown\n"});
+         "> ra-click Create avatar\n", "  reported: DidConfirmWithOutfitModel Blazer;\n",
+         "> ra\n", "    1 \"LN_RA_Photo_Outfit_1107967\", selected, caption;", "> ra-page close\n  no creation flow\n"});
   }
 }
 

@@ -34,7 +34,7 @@ TEST(VeltHostRAVerifyIdentityTest, TheMainStepPassesAndFailsAsItsServiceSays) {
   expectInOrder(output, {
       "> ra-page 5\n  VLSTRealisticAvatarVerifyIdentityViewController: status 0 (start)\n"
       "  buttons: Start; Back; Continue (disabled);\n  tip hidden: \"\"\n"
-      "  movement 0, pool 1 2 3 4 5, check not enabled\n  pending: nothing\n  the flow heard: nothing\n",
+      "  movement 0, pool 1 2 3 4 5, check not enabled\n  pending: nothing\n  reported: nothing\n",
       "> ra-click Start\n  VLSTRealisticAvatarVerifyIdentityViewController: status 1 (verifying)\n"
       "  buttons: Back; Continue (disabled);\n",
       "  pending: timeout\n",
@@ -44,12 +44,12 @@ TEST(VeltHostRAVerifyIdentityTest, TheMainStepPassesAndFailsAsItsServiceSays) {
       "> ra-click Continue\n  VLSTRealisticAvatarVerifyIdentityViewController: status 2 (success)\n"
       "  buttons: Back; Continue;\n  tip shown: \"LN_RA_Matching_Successful_1034845\" with "
       "setting_realistic_avatar_check_mark\n",
-      "  the flow heard: complete; continue 64x48;\n",
-      "> ra-page close\n  VLSTRealisticAvatarVerifyIdentityViewController (not shown)",
+      "  reported: DidVerificationComplete; likeness DidContinue 64x48;\n",
+      "> ra-page close\n  no creation flow\n",
       "> ra-click Start\n  VLSTRealisticAvatarVerifyIdentityViewController: status 3 (failure)\n"
       "  buttons: Try again;\n  tip shown: \"LN_RA_Unable_Verify_1034845\" with setting_realistic_avatar_red_error\n",
       "> ra-click Back\n  Back is hidden\n",
-      "> ra-click Try again\n", "  the flow heard: complete; continue 64x48; back;\n",
+      "> ra-click Try again\n", "  reported: likeness DidBack;\n",
       "> ra-click Start\n  Start is hidden\n",
   });
 }

@@ -42,9 +42,9 @@ void expectPhotoStep(const std::string& output, const std::string& step) {
       "> ra-page 2\n  " + step + ": information tip \"LN_Setting_AI_Avatar_Info_Tip_1107967\"; Take photo enabled, "
       "Upload photo enabled; panel never opened\n  reported: nothing\n",
       "> ra-click Take photo\n",
-      "  reported: refused 64x36 \"LN_RA_Photo_Face_Blocked_1034845\";\n",
+      "  reported: DidVerifyPhotoFailed 64x36 \"LN_RA_Photo_Face_Blocked_1034845\";\n",
       "> ra-click Take photo\n",
-      "took 64x36;\n",
+      "DidTakePhoto 64x36;\n",
       "> ra-click camera\n",
       "  camera menu shown: [Select a Camera (header)]",
       "> ra-menu Select a Camera\n  \"Select a Camera\" cannot be chosen in the menu\n",
@@ -52,11 +52,11 @@ void expectPhotoStep(const std::string& output, const std::string& step) {
       "disabled, Upload photo disabled;",
       "> ra-click Take photo\n  Take photo is disabled\n",
       "> ra\n",
-      "reported: refused no photo \"LN_RA_Photo_Unable_Verify_Photo_1034845\";\n",
+      "reported: DidVerifyPhotoFailed no photo \"LN_RA_Photo_Unable_Verify_Photo_1034845\";\n",
       "> ra-click settings\n",
       "panel shown\n",
       "> ra-panel\n  appearance panel visible at ",
-      " 280 x 184 (width 280), parent photo step, host photo step, monitor yes\n"
+      " 280 x 184 (width 280), parent step 2, host step 2, monitor yes\n"
       "    \"Touch up my appearance\" enabled\n",
       "  focus order: \"Touch up my appearance\" \"LN_AdjustLowLight_167945\" \"LN_Setting_Portrait_Lighting_623945\" "
       "\"LN_Setting_Auto_Framing_923864\"\n",
