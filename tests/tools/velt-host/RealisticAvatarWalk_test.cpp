@@ -100,6 +100,51 @@ TEST_P(VeltHostRealisticAvatarWalkTest, EveryStepToApply) {
   });
 }
 
+// Leaving the wizard in the avatar window: Escape past step 1 closes the
+// window and the photo file goes; the close button; the cartoon choice hands
+// the window to the editor.
+TEST_P(VeltHostRealisticAvatarWalkTest, EscapeCloseAndTheCartoonChoice) {
+  const bool meeting = GetParam();
+  ScratchFolder dir;
+  ASSERT_TRUE(dir.made());
+  auto photo = (dir / "photo.png").string();
+  ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{640, 480, std::vector<std::uint8_t>(640 * 480 * 4, 90)}, photo));
+  std::ofstream(dir / "seed.json") << R"({"defaultPreview": {"fileId": "style-default", "path": ""}, "model": "downloaded"})";
+  const std::string create = "effects-click Avatars LN_Human_Avatar_Create_Your_Avatar_351270\n";
+  const std::string script = "home " + (dir / "home").string() + "\n"
+                             "avatars-allowed yes\n"
+                             "avatar-elements\n"
+                             "realistic on\n"
+                             "ra-host device-support yes\n"
+                             "ra-host seed " + (dir / "seed.json").string() + "\n"
+                             "effects-window show\n"
+                             "default-parts-downloaded 1\n" + create +
+                             "ra-report chooseAvatarViewControllerDidSelectRealistic\n"
+                             "ra-click Upload photo\n"
+                             "open-panel choose " + photo + "\n"
+                             "ra-click Continue\n"
+                             "ra-key escape\n"
+                             "avatar-window\n" + create +
+                             "ra-click Close\n"
+                             "avatar-window\n" + create +
+                             "ra-click Cartoon\n"
+                             "ra-click Continue\n"
+                             "avatar-window\n";
+  bool clean = false;
+  auto output = meeting ? runMeetingScript(script, clean) : runScript(script, clean);
+  SCOPED_TRACE(output);
+  EXPECT_TRUE(clean);
+  expectInOrder(output, {
+      "> ra-click Continue\n", "step 5,", ".png, png 640x480\n",
+      "> ra-key escape\n  no creation flow; its last photo human_avatar_", ".png (gone)\n",
+      "> avatar-window\n  no avatar window\n",
+      "> ra-click Close\n  no creation flow", "> avatar-window\n  no avatar window\n",
+      "> ra-click Cartoon\n", "    Cartoon: enabled, selected",
+      "> ra-click Continue\n  no creation flow",
+      "> avatar-window\n  avatar window: shown, scene 2, over the page window, key; cartoon editor for avatar -1/-1\n",
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Processes, VeltHostRealisticAvatarWalkTest, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Meeting" : "Main"); });
 
