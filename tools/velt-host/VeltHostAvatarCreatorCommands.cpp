@@ -11,6 +11,7 @@
 
 #include "Egret/Controls.h"
 #include "VeltHostEffectsSection.h"
+#include "VeltHostPhotoGenerated.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
@@ -49,6 +50,8 @@ bool printCreator(const nlohmann::json &answer) {
           << c["avatar"].get<std::string>() << "\n";
     if (!c["tabs"].empty())
       printList("tabs", c["tabs"]);
+    if (c.contains("photoGenerated"))
+      VeltHostPrintPhotoGenerated(c["photoGenerated"]);
     if (c.contains("preview")) {
       out() << "  preview: " << c["preview"].get<std::string>() << "\n  Apply "
             << (c["apply"].get<bool>() ? "enabled" : "disabled") << "\n";
@@ -117,8 +120,10 @@ VeltHostScript::avatarCreatorCommands() {
       {"avatar-click",
        {"avatar-click <Apply|Cancel|exit|keep|button title|cartoon|build>",
         "clicks Apply or Cancel, a button of the unsaved-changes prompt, the "
-        "realistic flow's cartoon choice or the "
-        "photo-generated screens' build-myself",
+        "realistic flow's cartoon choice, or on the "
+        "photo-generated screens build or a button by its title (Take "
+        "picture, Select image, Build myself, Retake picture, Use picture, "
+        "Select new image, Use image, Close)",
         [](auto &a) {
           return !a.empty() && creatorThenPrint({{"op", "avatar-creator-click"},
                                                  {"button", joinedName(a)}});

@@ -1,6 +1,6 @@
 // velt-host commands for the photo-generated avatar flow of a meeting: the
-// cameras the meeting lists, the host's answer to the next creation, and
-// the flow shown alone in a window, its buttons pressed by name.
+// cameras the meeting lists and the host's answer to the next creation; the
+// screens themselves are the avatar window's (avatar-window, avatar-click).
 
 #include <ostream>
 #include <string>
@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Egret/Controls.h"
-#include "VeltHostEffectsSection.h"
+#include "VeltHostPhotoGenerated.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 
@@ -17,15 +17,10 @@ namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-bool printFlow(const nlohmann::json& answer) {
-  if (!VeltHostPrintEffectsRefusal(answer)) return false;
-  for (const auto& e : answer.value("edited", nlohmann::json::array()))
-    out() << "  the flow asked the editor for avatar " << e.get<std::string>() << "\n";
-  const auto& w = answer["pgWindow"];
-  if (!w.is_object()) {
-    out() << "  no photo-generated window\n";
-    return true;
-  }
+}  // namespace
+
+// The photo-generated screens the avatar window shows (avatar-window prints them).
+void VeltHostPrintPhotoGenerated(const nlohmann::json& w) {
   out() << "  screen: " << w["screen"].get<std::string>() << (w["spinner"].get<bool>() ? ", spinner turning" : "")
         << "\n";
   if (w.contains("flags"))
@@ -41,15 +36,19 @@ bool printFlow(const nlohmann::json& answer) {
   if (w["received"].is_object())
     out() << "  the host received a " << w["received"]["width"] << " x " << w["received"]["height"] << " picture, "
           << w["received"]["look"].get<std::string>() << "\n";
-  return true;
 }
-
-bool flow(const nlohmann::json& request) { return printFlow(VeltHostAskEffectsSettled(request)); }
-
-}  // namespace
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::photoGeneratedCommands() {
   return {
+      {"photo-generated",
+       {"photo-generated on|off",
+        "whether the meeting offers photo-generated avatars: a new avatar then opens their screens (the conference "
+        "context's answer)",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
+          egret_controls::setAnswer("IsPhotoGenerationAvatarEnabled", a[0] == "on");
+          return true;
+        }}},
       {"meeting-camera",
        {"meeting-camera none | <id> <name>", "the cameras the meeting lists (devices prints them): none, or one, current",
         [](auto& a) {
@@ -81,17 +80,6 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::photo
           if (a.size() != 2 || a[0] != "refuse" || !toInt(a[1], status) || status == 0) return false;
           egret_controls::setCreateByImageAnswer({true, static_cast<std::int32_t>(status), std::nullopt});
           return true;
-        }}},
-      {"pg-window",
-       {"pg-window open | show | click <button>",
-        "the photo-generated flow alone in a window (before the avatar window shows it): opens it, prints it, or "
-        "presses Take picture, Select image, Build myself, Retake picture, Use picture, Select new image, Use image "
-        "or Close",
-        [](auto& a) {
-          if (a.size() == 1 && a[0] == "open") return flow({{"op", "pg-window-open"}});
-          if (a.size() == 1 && a[0] == "show") return flow({{"op", "pg-window"}});
-          if (a.size() >= 2 && a[0] == "click") return flow({{"op", "pg-window-click"}, {"button", joinedName(a, 1)}});
-          return false;
         }}},
   };
 }

@@ -15,6 +15,7 @@
 #include "Egret/VLRealisticAvatarProtocol.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
+#include "VeltHostRAPages.h"
 #include "VeltHostRAStepsHost.h"
 #include "VeltHostScript.h"
 #include "ps/Controls.h"
@@ -31,25 +32,9 @@ bool toNumber(const std::string& word, long& value) {
   value = std::strtol(word.c_str(), &end, 10);
   return !word.empty() && end && *end == '\0';
 }
-std::string joined(const std::vector<std::string>& a, std::size_t from = 0) {
-  std::string text;
-  for (std::size_t i = from; i < a.size(); ++i) text += (i > from ? " " : "") + a[i];
-  return text;
-}
-
-void printTold(const nlohmann::json& a) {
-  out() << "  the flow was told:";
-  for (const auto& line : a["told"]) out() << " " << line.get<std::string>() << ";";
-  if (a["told"].empty()) out() << " nothing";
-  out() << "\n";
-}
 
 bool printStep(const nlohmann::json& a) {
   if (!VeltHostPrintEffectsRefusal(a)) return false;
-  if (a.value("closed", false)) {
-    out() << "  no step shown\n";
-    return true;
-  }
   out() << "  step " << a["step"] << " (" << a["copy"].get<std::string>() << " process):\n";
   if (a["step"] == 1) {
     for (const auto& c : a["cards"]) {
@@ -82,27 +67,7 @@ bool printStep(const nlohmann::json& a) {
     out() << "  preview: " << p["picture"].get<std::string>() << (p["veil"].get<bool>() ? ", veil" : "") << "\n"
           << "  Create avatar " << (a["create"].get<bool>() ? "enabled" : "disabled") << "\n";
   }
-  printTold(a);
   return true;
-}
-
-bool page(const std::vector<std::string>& a) {
-  nlohmann::json request = {{"op", "ra-page-h72"}};
-  if (a.size() == 1 && a[0] == "close") {
-    request["step"] = 0;
-  } else if (a.size() == 1 && a[0] == "1") {
-    request["step"] = 1;
-  } else if (!a.empty() && a.size() <= 3 && a[0] == "6") {
-    request["step"] = 6;
-    if (a.size() > 1) {
-      if (a[1] != "realistic" && a[1] != "stylized") return false;
-      request["style"] = a[1] == "stylized" ? 1 : 0;
-    }
-    if (a.size() > 2) request["photo"] = a[2];
-  } else {
-    return false;
-  }
-  return printStep(VeltHostAskEffectsSettled(request));
 }
 
 }  // namespace
@@ -142,28 +107,10 @@ bool VeltHostRAStepsHostFact(const std::vector<std::string>& a) {
   return true;
 }
 
+bool VeltHostRAStepsPrint() { return printStep(VeltHostAskEffectsSettled({{"op", "ra-steps"}})); }
+
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::raStepsCommands() {
   return {
-      {"ra-page-h72",
-       {"ra-page-h72 1 | 6 [realistic|stylized] [photo file] | close",
-        "shows the appearance step or the outfit step of this process alone in a plain window (the outfit step "
-        "with the style chosen before it and the user's photo), a recorder in the flow's place; closes it",
-        [](auto& a) { return page(a); }}},
-      {"ra-h72",
-       {"ra-h72", "prints the step shown: step 1's cards, description and Continue, or step 6's strip, preview "
-                  "and Create avatar, and what the flow was told",
-        [](auto& a) { return a.empty() && printStep(VeltHostAskEffectsSettled({{"op", "ra-steps"}})); }}},
-      {"ra-click-h72",
-       {"ra-click-h72 <Realistic|Stylized|Cartoon|Continue|Create avatar>", "clicks a control of the step shown",
-        [](auto& a) {
-          if (a.empty()) return false;
-          return printStep(VeltHostAskEffectsSettled({{"op", "ra-steps-click"}, {"name", joined(a)}}));
-        }}},
-      {"ra-key-h72",
-       {"ra-key-h72 <left|right|up|down|tab>", "presses a key in the step's window", [](auto& a) {
-          if (a.size() != 1) return false;
-          return printStep(VeltHostAskEffectsSettled({{"op", "ra-steps-key"}, {"key", a[0]}}));
-        }}},
       {"ra-outfit",
        {"ra-outfit <n>", "clicks the outfit step's tile n (from 1)", [](auto& a) {
           long n = 0;

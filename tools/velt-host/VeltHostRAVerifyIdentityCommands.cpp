@@ -11,6 +11,7 @@
 
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
+#include "VeltHostRAPages.h"
 #include "VeltHostRAVerifyIdentity.h"
 #include "VeltHostScript.h"
 
@@ -34,9 +35,6 @@ bool printStep(const nlohmann::json& a) {
   if (a["timeout"].get<bool>()) out() << " timeout";
   if (a["continuation"].get<bool>()) out() << " continuation";
   if (!a["timeout"].get<bool>() && !a["continuation"].get<bool>()) out() << " nothing";
-  out() << "\n  the flow heard:";
-  for (const auto& h : a["heard"]) out() << " " << h.get<std::string>() << ";";
-  if (a["heard"].empty()) out() << " nothing";
   out() << "\n";
   return true;
 }
@@ -70,29 +68,7 @@ bool VeltHostRAVerifyHostFact(const std::vector<std::string>& a) {
   return true;
 }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::raVerifyIdentityCommands() {
-  return {
-      {"ra-page-h73",
-       {"ra-page-h73 <5|hide>",
-        "shows the wizard's likeness-check step (step 5) of this process alone in a plain window, with a photo and "
-        "a recording flow, or takes it away as the flow does on leaving; prints it",
-        [](auto& a) {
-          if (a.size() != 1 || (a[0] != "5" && a[0] != "hide")) return false;
-          return askStep({{"op", "ra-verify"}, {"action", a[0] == "5" ? "show" : "hide"}});
-        }}},
-      {"ra-verify",
-       {"ra-verify", "the likeness-check step: its status, buttons, tip, movement, pool, check, pending timeout or "
-                     "pause, and what the flow heard",
-        [](auto& a) {
-          if (!a.empty()) return false;
-          return askStep({{"op", "ra-verify"}});
-        }}},
-      {"ra-verify-click",
-       {"ra-verify-click <Start|Back|Continue|\"Try again\">", "presses a shown, enabled button of the likeness-check step",
-        [](auto& a) {
-          auto title = VeltHostScript::joinedName(a);
-          if (title != "Start" && title != "Back" && title != "Continue" && title != "Try again") return false;
-          return askStep({{"op", "ra-verify"}, {"action", "click"}, {"button", title}});
-        }}},
-  };
-}
+bool VeltHostRAVerifyPrint() { return askStep({{"op", "ra-verify"}}); }
+
+// The folded commands (ra, ra-page, ra-click) reach this step.
+std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::raVerifyIdentityCommands() { return {}; }

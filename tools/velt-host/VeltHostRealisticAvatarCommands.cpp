@@ -14,6 +14,7 @@
 #include "Egret/RealisticAvatarControls.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
+#include "VeltHostRAPages.h"
 #include "VeltHostRAStepsHost.h"
 #include "VeltHostRAVerifyIdentity.h"
 #include "VeltHostScript.h"
@@ -143,7 +144,7 @@ bool seed(const std::string& path) {
 }
 
 bool hostFact(const std::vector<std::string>& a) {
-  if (VeltHostRAVerifyHostFact(a) || VeltHostRAStepsHostFact(a)) return true;
+  if (VeltHostRAVerifyHostFact(a) || VeltHostRAStepsHostFact(a) || VeltHostRAPagesHostFact(a)) return true;
   if (!a.empty() && a[0] == "generated") return VeltHostScript::playRealisticAvatarGenerated(a);
   if (a.size() == 2 && a[0] == "seed") return seed(a[1]);
   if (a.size() == 2 && a[0] == "face") return VeltHostScript::setRealisticAvatarFaceFinding(a[1]);
@@ -199,14 +200,16 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::reali
         "preview <type> <index> ok|fail | garment <type> <index> <result> | style-preview <result> | "
         "elements-updated | upload-done yes|no | verify <status> | verify-error <code> | "
         "verify-refuse enable|update|disable | moderation <state> | generated <result> [type index] | "
-        "face pass|fail|no_face|single_face|no_face_obstruction|face_in_rect|good_face_pose>",
+        "face pass|fail|no_face|single_face|no_face_obstruction|face_in_rect|good_face_pose | preview-ready | "
+        "force-update <flags> | frame-size <scene>>",
         "whether a camera is another maker's virtual camera, the machine runs realistic avatars, the service "
         "accepts the video model's download; the service's avatars and garments from a seed file; a garment "
         "preview's download ends; for the flow's steps a garment's or the style's preview ends with a result, "
         "the element store changes, the photo's upload ends; the likeness check's status or internal error as "
         "the host posts it, its next enable, update or disable refused, the photo's moderation state; a "
         "generation ends with the result, for the flow's id or the one given; what the next face checks of a "
-        "photo find",
+        "photo find; the ready page's preview redrawn (meeting: a force update with bit 21; main: a frame-size "
+        "report of scene 1), or those raw events",
         [](auto& a) { return hostFact(a); }}},
       {"ra-tip",
        {"ra-tip [show <icon|-> <text...|nil> | update <icon|-> | hide]",

@@ -14,6 +14,7 @@
 #include "Egret/RealisticAvatarControls.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
+#include "VeltHostRAPages.h"
 #include "VeltHostScript.h"
 #include "ps/RealisticAvatarControls.h"
 
@@ -45,12 +46,6 @@ bool printStep(const nlohmann::json& a) {
       if (item["checked"].get<bool>()) out() << " (checked)";
       out() << "]";
     }
-    out() << "\n";
-  }
-  if (!p["reports"].is_null()) {
-    out() << "  reported:";
-    if (p["reports"].empty()) out() << " nothing";
-    for (const auto& r : p["reports"]) out() << " " << r.get<std::string>() << ";";
     out() << "\n";
   }
   return true;
@@ -101,24 +96,10 @@ bool VeltHostScript::setRealisticAvatarFaceFinding(const std::string& finding) {
   return true;
 }
 
+bool VeltHostRAPhotoPrint() { return printStepOf({}); }
+
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::realisticAvatarPhotoCommands() {
   return {
-      {"ra-page-h74",
-       {"ra-page-h74 2", "shows the photo step alone in a window, its reports recorded", [](auto& a) {
-          if (a.size() != 1 || a[0] != "2") return false;
-          return printStep(VeltHostAskEffectsSettled({{"op", "ra-photo"}, {"action", "alone"}}));
-        }}},
-      {"ra-photo",
-       {"ra-photo", "the photo step shown: its tip, photo buttons, camera menu, panel and (alone) its reports",
-        [](auto& a) { return a.empty() && printStepOf({}); }}},
-      {"ra-click-h74",
-       {"ra-click-h74 camera|settings|\"Upload photo\"|\"Take photo\"", "clicks a button of the photo step shown",
-        [](auto& a) {
-          if (a.empty()) return false;
-          std::string name;
-          for (std::size_t i = 0; i < a.size(); ++i) name += (i ? " " : "") + a[i];
-          return actOnStep({{"op", "ra-photo-click"}, {"name", name}});
-        }}},
       {"ra-menu",
        {"ra-menu <title...>", "chooses an item of the photo step's camera menu on screen", [](auto& a) {
           if (a.empty()) return false;

@@ -32,22 +32,22 @@ TEST(VeltHostRAStepsTest, AppearanceAndOutfitStepsInBothProcesses) {
   const std::string script = "ra-host seed " + (dir / "seed.json").string() +
                              "\n"
                              "avatars-allowed yes\n"
-                             "ra-page-h72 1\n"
-                             "ra-key-h72 tab\n"
-                             "ra-key-h72 left\n"
+                             "ra-page 1\n"
+                             "ra-key tab\n"
+                             "ra-key left\n"
                              "meeting yes\n"
-                             "ra-key-h72 right\n"
-                             "ra-click-h72 Continue\n"
-                             "ra-click-h72 Cartoon\n"
-                             "ra-click-h72 Continue\n"
-                             "ra-page-h72 6 realistic\n"
+                             "ra-key right\n"
+                             "ra-click Continue\n"
+                             "ra-click Cartoon\n"
+                             "ra-click Continue\n"
+                             "ra-page 6 realistic\n"
                              "ra-outfit 2\n"
                              "ra-host garment 7 1 1\n"
-                             "ra-h72\n"
-                             "ra-click-h72 Create avatar\n"
+                             "ra\n"
+                             "ra-click Create avatar\n"
                              "ra-host elements-updated\n"
-                             "ra-h72\n"
-                             "ra-page-h72 close\n";
+                             "ra\n"
+                             "ra-page close\n";
   for (bool meeting : {false, true}) {
     bool clean = false;
     auto output = meeting ? runMeetingScript(script, clean) : runScript(script, clean);
@@ -56,27 +56,27 @@ TEST(VeltHostRAStepsTest, AppearanceAndOutfitStepsInBothProcesses) {
     const std::string copy = meeting ? "(meeting process)" : "(main process)";
     expectInOrder(
         output,
-        {"> ra-page-h72 1\n  step 1 " + copy + ":\n",
+        {"> ra-page 1\n  step 1 " + copy + ":\n",
          "    Realistic: enabled, selected; VoiceOver \"LN_Realistic_Avatar_1107967 LN_RA_AI_Avatar_1107967, "
          "LN_Select_Avatar_Appearance_1034845, 1 of 3\" value 1\n",
          "    Cartoon: enabled; VoiceOver \"LN_Cartoon_Avatar_1107967, LN_Select_Avatar_Appearance_1034845, 3 of 3\" value 0\n",
          // A stand-alone meeting process is in a meeting.
          meeting ? "  description: \"LN_RA_Introduction_Page_In_Meeting_1180280\"\n  Continue disabled\n"
                  : "  description: \"LN_RA_Introduction_Page_Policy_1107967\"\n  Continue enabled\n",
-         "  the flow was told: nothing\n",
-         "> ra-key-h72 tab\n", "    Realistic: enabled, selected, focused;",
-         "> ra-key-h72 left\n", "    Cartoon: enabled, selected, focused;", "  description: hidden\n",
-         "> meeting yes\n", "> ra-key-h72 right\n", "    Realistic: enabled, selected, focused;",
+         "  reported: nothing\n",
+         "> ra-key tab\n", "    Realistic: enabled, selected, focused;",
+         "> ra-key left\n", "    Cartoon: enabled, selected, focused;", "  description: hidden\n",
+         "> meeting yes\n", "> ra-key right\n", "    Realistic: enabled, selected, focused;",
          "  description: \"LN_RA_Introduction_Page_In_Meeting_1180280\"\n  Continue disabled\n",
-         "> ra-click-h72 Continue\n", "  the flow was told: nothing\n",
-         "> ra-click-h72 Continue\n", "  the flow was told: DidSelectCartoon;\n",
-         "> ra-page-h72 6 realistic\n  step 6 " + copy + ":\n",
+         "> ra-click Continue\n", "  reported: nothing\n",
+         "> ra-click Continue\n", "  reported: DidSelectCartoon;\n",
+         "> ra-page 6 realistic\n  step 6 " + copy + ":\n",
          "    1 \"LN_RA_Photo_Outfit_1107967\", selected, caption; position \"1 of 2\"\n",
          "    2 \"Blazer\"; position \"2 of 2\"\n", "  preview: the photo\n  Create avatar enabled\n",
          "> ra-outfit 2\n", "    2 \"Blazer\", selected, veil;", "  preview: the photo, veil\n  Create avatar disabled\n",
-         "> ra-h72\n", "    2 \"Blazer\", selected;", "  preview: blazer-preview.png\n  Create avatar enabled\n",
-         "> ra-click-h72 Create avatar\n", "  the flow was told: DidConfirmWithOutfitModel Blazer;\n",
-         "> ra-h72\n", "    1 \"LN_RA_Photo_Outfit_1107967\", selected, caption;", "> ra-page-h72 close\n  no step shown\n"});
+         "> ra\n", "    2 \"Blazer\", selected;", "  preview: blazer-preview.png\n  Create avatar enabled\n",
+         "> ra-click Create avatar\n", "  reported: DidConfirmWithOutfitModel Blazer;\n",
+         "> ra\n", "    1 \"LN_RA_Photo_Outfit_1107967\", selected, caption;", "> ra-page close\n  no creation flow\n"});
   }
 }
 

@@ -60,7 +60,7 @@ TEST(VeltHostRealisticAvatarFlowTest, TheSkeletonWalksToApplyInBothProcesses) {
                            "> ra-host generated 1\n  " + flow + ": step 8, \"LN_RA_Custom_Avatar_Preview_1107967\"",
                            "> ra-report readyViewControllerDidSave\n  no creation flow; its last photo ", ".jpg (gone)\n",
                            "> ra open\n  " + flow + ": step 1,", "> ra-key escape\n  no creation flow",
-                           "> ra-page 9\n  ", "CreationFailedViewController (step 9) shown alone\n"});
+                           "> ra-page 9\n  step 9 ", "CreationFailedViewController, page "});
   }
 }
 

@@ -11,58 +11,58 @@ namespace {
 // through the sheet, and the panel opened, clicked around and closed.
 std::string photoScript(const std::string& folder, const std::string& defaultCamera) {
   return defaultCamera +
-         "ra-page-h74 2\n"
+         "ra-page 2\n"
          "camera-frame built-in-camera camera-frame.png\n"
          "ra-host face no_face_obstruction\n"
-         "ra-click-h74 Take photo\n"
+         "ra-click Take photo\n"
          "ra-host face pass\n"
-         "ra-click-h74 Take photo\n"
-         "ra-click-h74 camera\n"
+         "ra-click Take photo\n"
+         "ra-click camera\n"
          "ra-menu Select a Camera\n"
          "ra-host virtual-camera built-in-camera yes\n"
-         "ra-page-h74 2\n"
-         "ra-click-h74 Take photo\n"
+         "ra-page 2\n"
+         "ra-click Take photo\n"
          "ra-host virtual-camera built-in-camera no\n"
-         "ra-page-h74 2\n"
-         "ra-click-h74 Upload photo\n"
+         "ra-page 2\n"
+         "ra-click Upload photo\n"
          "open-panel choose " + folder + "/none.png\n"
-         "ra-photo\n"
-         "ra-click-h74 settings\n"
+         "ra\n"
+         "ra-click settings\n"
          "ra-panel\n"
          "ra-panel-click inside\n"
          "ra-panel-click anchor\n"
-         "ra-click-h74 settings\n"
+         "ra-click settings\n"
          "ra-panel-click host 600 400\n"
-         "ra-click-h74 settings\n"
+         "ra-click settings\n"
          "ra-panel-key escape\n";
 }
 
 void expectPhotoStep(const std::string& output, const std::string& step) {
   expectInOrder(output, {
-      "> ra-page-h74 2\n  " + step + ": information tip \"LN_Setting_AI_Avatar_Info_Tip_1107967\"; Take photo enabled, "
+      "> ra-page 2\n  " + step + ": information tip \"LN_Setting_AI_Avatar_Info_Tip_1107967\"; Take photo enabled, "
       "Upload photo enabled; panel never opened\n  reported: nothing\n",
-      "> ra-click-h74 Take photo\n",
-      "  reported: refused 64x36 \"LN_RA_Photo_Face_Blocked_1034845\";\n",
-      "> ra-click-h74 Take photo\n",
-      "took 64x36;\n",
-      "> ra-click-h74 camera\n",
+      "> ra-click Take photo\n",
+      "  reported: DidVerifyPhotoFailed 64x36 \"LN_RA_Photo_Face_Blocked_1034845\";\n",
+      "> ra-click Take photo\n",
+      "DidTakePhoto 64x36;\n",
+      "> ra-click camera\n",
       "  camera menu shown: [Select a Camera (header)]",
       "> ra-menu Select a Camera\n  \"Select a Camera\" cannot be chosen in the menu\n",
-      "> ra-page-h74 2\n  " + step + ": warning tip \"LN_RA_Virtual_Camera_Not_Supported_1034845\"; Take photo "
+      "> ra-page 2\n  " + step + ": warning tip \"LN_RA_Virtual_Camera_Not_Supported_1034845\"; Take photo "
       "disabled, Upload photo disabled;",
-      "> ra-click-h74 Take photo\n  Take photo is disabled\n",
-      "> ra-photo\n",
-      "reported: refused no photo \"LN_RA_Photo_Unable_Verify_Photo_1034845\";\n",
-      "> ra-click-h74 settings\n",
+      "> ra-click Take photo\n  Take photo is disabled\n",
+      "> ra\n",
+      "reported: DidVerifyPhotoFailed no photo \"LN_RA_Photo_Unable_Verify_Photo_1034845\";\n",
+      "> ra-click settings\n",
       "panel shown\n",
       "> ra-panel\n  appearance panel visible at ",
-      " 280 x 184 (width 280), parent photo step, host photo step, monitor yes\n"
+      " 280 x 184 (width 280), parent step 2, host step 2, monitor yes\n"
       "    \"Touch up my appearance\" enabled\n",
       "  focus order: \"Touch up my appearance\" \"LN_AdjustLowLight_167945\" \"LN_Setting_Portrait_Lighting_623945\" "
       "\"LN_Setting_Auto_Framing_923864\"\n",
       "> ra-panel-click inside\n  appearance panel visible",
       "> ra-panel-click anchor\n  appearance panel visible",
-      "> ra-click-h74 settings\n",
+      "> ra-click settings\n",
       "panel closed\n",
       "> ra-panel-click host 600 400\n  appearance panel hidden",
       "> ra-panel-key escape\n  appearance panel hidden",

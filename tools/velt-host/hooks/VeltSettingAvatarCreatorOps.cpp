@@ -4,8 +4,8 @@
 // preview, prompt; null without a window), the store's "avatars" and the
 // avatar "folder"'s files; "avatar-creator-tab" (title) clicks a tab of the strip;
 // "avatar-creator-click" (button: Apply, Cancel, a prompt's button, cartoon
-// in the realistic flow, build on the photo-generated screens) acts as the
-// user; each acting one answers as "avatar-creator" does.
+// in the realistic flow, build or a button of the photo-generated screen
+// shown) acts as the user; each acting one answers as "avatar-creator" does.
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -28,6 +28,8 @@
 #include "VeltSettingAvatarGrid.h"
 #include "VeltSettingEffectsHook.h"
 #include "VeltSettingEffectsSectionOps.h"
+#include "VeltSettingPhotoGenerated.h"
+#include "VeltSettingRAPageOnScreen.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 #include "ps/Controls.h"
@@ -94,6 +96,18 @@ nlohmann::json storeAvatars() {
   return out;
 }
 
+// The photo-generated screens' container the meeting's window shows.
+template <class Mgr>
+std::shared_ptr<VLPhotoGeneratedAvatarController> photoGeneratedShown(Mgr& mgr) {
+  if constexpr (kMain<Mgr>) {
+    return nullptr;
+  } else {
+    const auto& window = mgr.humanWindowIfAny();
+    if (mgr.contentType() != 1 || !window) return nullptr;
+    return VeltSettingRAPageIn<VLPhotoGeneratedAvatarController>(window->contentView());
+  }
+}
+
 template <class Mgr>
 nlohmann::json describe(Mgr& mgr) {
   const auto& window = mgr.humanWindowIfAny();
@@ -108,6 +122,7 @@ nlohmann::json describe(Mgr& mgr) {
                             {"avatar", std::to_string(mgr.avatarID().type) + "/" + std::to_string(mgr.avatarID().index)},
                             {"tabs", tabs},
                             {"grid", VeltSettingDescribeAvatarGrid(window)}};
+  if (auto screens = photoGeneratedShown(mgr)) creator["photoGenerated"] = VeltSettingDescribePhotoGenerated(*screens);
   if (const auto& editor = mgr.viewControllerIfAny(); editor && editor->view()->superview()) {
     using Copy = std::conditional_t<kMain<Mgr>, std::true_type, std::false_type>;
     auto view = static_cast<const void*>(static_cast<NSView*>(editor->videoPreview().get()));
@@ -152,8 +167,14 @@ nlohmann::json click(Mgr& mgr, const std::string& button) {
   } else if (button == "cartoon" && mgr.isCreatingRealisticAvatar()) {
     mgr.creationFlowController()->selectCartoonForTesting();
   } else if constexpr (!kMain<Mgr>) {
-    if (button != "build" || mgr.contentType() != 1) return {{"error", "no such button"}};
-    mgr.editAvatar({-1, -1});
+    if (mgr.contentType() != 1) return {{"error", "no such button"}};
+    if (button == "build") {
+      mgr.editAvatar({-1, -1});
+    } else {
+      auto screens = photoGeneratedShown(mgr);
+      if (!screens || !VeltSettingPressPhotoGenerated(*screens, button))
+        return {{"error", "no such button on this screen"}};
+    }
   } else {
     return {{"error", "no such button"}};
   }

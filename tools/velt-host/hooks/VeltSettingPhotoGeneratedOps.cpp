@@ -1,41 +1,15 @@
-// The photo-generated avatar flow as operations of the effects hook, before
-// the avatar window shows it: "pg-window-open" shows a container alone in a
-// plain window, a recording manager behind it; "pg-window" describes it;
-// "pg-window-click" (button) presses a button of the screen on show. Each
-// answers {"pgWindow": ..., "edited": [...]} (null when no window is open).
+// The photo-generated avatar screens as velt-host prints and presses them,
+// for the container the avatar window shows (VeltSettingAvatarCreatorOps.cpp).
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "AppKit/NSWindow.h"
 #include "Avatar/Editor/VLPhotoGeneratedAvatarController.h"
 #include "Egret/Controls.h"
-#include "Starling/VLConstraintMaker.h"
 #include "Starling/VLSpeecher.h"
-#include "VeltSettingEffectsHook.h"
 #include "VeltSettingPhotoGenerated.h"
 
 namespace {
-
-constexpr NSRect kWindowFrame{{0, 0}, {528, 700}};
-
-class Recorder : public VLPhotoGeneratedAvatarControllerDelegate {
- public:
-  void editAvatar(const AvatarId& id) override {
-    edited.push_back(std::to_string(id.type) + "/" + std::to_string(id.index));
-  }
-  std::vector<std::string> edited;
-};
-
-struct Alone {
-  std::shared_ptr<NSWindow> window;
-  std::shared_ptr<VLPhotoGeneratedAvatarController> flow;
-  std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
-};
-Alone& alone() {
-  static Alone made;  // main thread only, as the hook is
-  return made;
-}
 
 const char* screenName(std::uint64_t type) {
   switch (type) {
@@ -68,55 +42,6 @@ nlohmann::json received() {
   if (left == egret_controls::kCapturePatternLeft && right == egret_controls::kCapturePatternRight) look = "not mirrored";
   return {{"width", picture->width}, {"height", picture->height}, {"look", look}};
 }
-
-nlohmann::json describeAlone() {
-  auto& a = alone();
-  nlohmann::json answer{{"pgWindow", nullptr}, {"edited", std::exchange(a.recorder->edited, {})}};
-  if (a.window && a.window->isVisible() && a.flow) answer["pgWindow"] = VeltSettingDescribePhotoGenerated(*a.flow);
-  return answer;
-}
-
-nlohmann::json open() {
-  auto& a = alone();
-  if (a.window && a.window->isVisible()) return {{"error", "the photo-generated window is open"}};
-  a.window = NSWindow::make(kWindowFrame, NSWindowStyleMaskTitled | NSWindowStyleMaskClosable);
-  a.window->center();
-  a.window->makeKeyAndOrderFront();
-  a.flow = std::make_shared<VLPhotoGeneratedAvatarController>();
-  a.flow->setDelegate(a.recorder);
-  auto root = a.flow->view();
-  auto content = a.window->contentView();
-  a.flow->viewAppear([&] {
-    content->addSubview(root);
-    vl_makeConstraints(root, [&](VLConstraintMaker& make) {
-      make.top().equalTo(content);
-      make.left().equalTo(content);
-      make.right().equalTo(content);
-    });
-  });
-  vl_layoutConstraints(content);
-  return describeAlone();
-}
-
-nlohmann::json click(const nlohmann::json& request) {
-  auto& a = alone();
-  if (!a.window || !a.window->isVisible() || !a.flow) return {{"error", "no photo-generated window open"}};
-  if (!VeltSettingPressPhotoGenerated(*a.flow, request.value("button", std::string())))
-    return {{"error", "no such button on this screen"}};
-  if (a.window->isVisible()) vl_layoutConstraints(a.window->contentView());
-  // A closed window takes the flow off it.
-  if (!a.window->isVisible() && a.flow->view()->superview())
-    a.flow->viewDisappear([&] { a.flow->view()->removeFromSuperview(); });
-  return describeAlone();
-}
-
-const bool kOps = VeltSettingRegisterEffectsOp("pg-window-open",
-                                               [](VLVirtualEffectsMgrCore&, const nlohmann::json&) { return open(); }) &&
-                  VeltSettingRegisterEffectsOp("pg-window",
-                                               [](VLVirtualEffectsMgrCore&, const nlohmann::json&) { return describeAlone(); }) &&
-                  VeltSettingRegisterEffectsOp("pg-window-click", [](VLVirtualEffectsMgrCore&, const nlohmann::json& r) {
-                    return click(r);
-                  });
 
 }  // namespace
 

@@ -1,9 +1,7 @@
 // The realistic-avatar flow's appearance step (1) and outfit step (6) of
-// this process's copy, as operations of the effects hook, until the wizard
-// shows them: "ra-page-h72" (step 1 or 6; for 6 the style and a photo file)
-// makes the step, gives it a delegate that records what the flow would be
-// told, and shows it alone in a plain window; "ra-steps" answers the step
-// shown; "ra-steps-click" (name: Realistic, Stylized, Cartoon, Continue,
+// this process's copy, as operations of the effects hook, on the step on
+// screen (the wizard's, or the one ra-page shows alone): "ra-steps" answers
+// it; "ra-steps-click" (name: Realistic, Stylized, Cartoon, Continue,
 // "Create avatar"), "ra-steps-key" (left, right, up, down, tab) and
 // "ra-steps-outfit" (tile from 1) act on it as the user would and answer it.
 // Files are shown by name alone.
@@ -24,76 +22,24 @@
 #include "Starling/StarlingColor.h"
 #include "Starling/VLConstraintMaker.h"
 #include "VeltSettingEffectsHook.h"
+#include "VeltSettingRAPageOnScreen.h"
 
 namespace {
 
-constexpr double kWidth = 684;
-constexpr double kChooseHeight = 360;
-constexpr double kOutfitHeight = 523.5;
-constexpr NSSize kPlainPhoto{640, 480};
 
 bool isMeeting() { return VLSettingHelper::isConfProcess(); }
 std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-// What the flow would be told, in order.
-std::vector<std::string>& told() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-
-template <class Delegate>
-class ChooseRecorder : public NSObject, public Delegate {
- public:
-  void chooseAvatarViewControllerDidSelectRealistic() override { told().push_back("DidSelectRealistic"); }
-  void chooseAvatarViewControllerDidSelectStylized() override { told().push_back("DidSelectStylized"); }
-  void chooseAvatarViewControllerDidSelectCartoon() override { told().push_back("DidSelectCartoon"); }
-};
-
-template <class Delegate, class Model>
-class OutfitRecorder : public NSObject, public Delegate {
- public:
-  void chooseOutfitViewControllerDidConfirmWithOutfitModel(std::shared_ptr<Model> model) override {
-    const auto& element = model ? model->element() : nullptr;
-    told().push_back("DidConfirmWithOutfitModel " +
-                     (element && element->name() ? *element->name() : std::string("Use Photo")));
-  }
-  void chooseOutfitViewControllerDidBack() override { told().push_back("DidBack"); }
-};
-
-// The step shown, its window and its recorder.
+// The step on screen, the wizard's or the one ra-page shows alone, found
+// afresh for each operation.
 struct Shown {
   int step = 0;
   std::shared_ptr<VLBaseViewController> page;
-  std::shared_ptr<NSObject> recorder;
   std::shared_ptr<NSWindow> window;
 };
 Shown& shown() {
-  static Shown s;
+  static Shown s;  // main thread only, as the hook is
   return s;
-}
-
-void close() {
-  auto& s = shown();
-  if (s.page) s.page->viewDisappear([&] { s.window->setContentView(nullptr); });
-  if (s.window) s.window->close();
-  s = {};
-  told().clear();
-}
-
-template <class Page, class Recorder>
-std::shared_ptr<Page> place(int step, double height, const std::function<void(Page&)>& before) {
-  close();
-  auto page = std::make_shared<Page>();
-  auto recorder = std::make_shared<Recorder>();
-  page->setDelegate(recorder);
-  if (before) before(*page);
-  auto window = NSWindow::make({{0, 0}, {kWidth, height}}, 0);
-  auto view = page->view();
-  view->setFrame({{0, 0}, {kWidth, height}});
-  page->viewAppear([&] { window->setContentView(view); });
-  window->makeKeyAndOrderFront();
-  shown() = {step, page, recorder, window};
-  return page;
 }
 
 void layout() {
@@ -125,8 +71,7 @@ nlohmann::json describeChoose(Page& page) {
             card("Stylized", page.stylizedButton(), page.stylizedLoadingOverlay(), page.stylizedIndicator()),
             card("Cartoon", page.cartoonButton(), nullptr, nullptr)}},
           {"description", {{"shown", !page.descriptionLabel()->isHidden()}, {"text", page.descriptionLabel()->stringValue()}}},
-          {"continue", page.continueButton()->isEnabled()},
-          {"told", told()}};
+          {"continue", page.continueButton()->isEnabled()}};
 }
 
 template <class Page>
@@ -172,8 +117,7 @@ nlohmann::json describeOutfit(Page& page) {
           {"copy", isMeeting() ? "meeting" : "main"},
           {"entries", entries},
           {"preview", {{"picture", picture}, {"veil", veil}}},
-          {"create", page.createAvatarButton()->isEnabled()},
-          {"told", told()}};
+          {"create", page.createAvatarButton()->isEnabled()}};
 }
 
 template <class Page>
@@ -210,36 +154,18 @@ nlohmann::json describeShown() {
   auto& s = shown();
   if (s.step == 1) return describeChoose(*std::static_pointer_cast<Choose>(s.page));
   if (s.step == 6) return describeOutfit(*std::static_pointer_cast<Outfit>(s.page));
-  return {{"error", "no step shown (ra-page-h72 1|6)"}};
+  return {{"error", "no step 1 or 6 is shown"}};
 }
 
-template <class Choose, class Outfit, class ChooseDelegate, class OutfitDelegate>
+template <class Choose, class Outfit>
 nlohmann::json stepsOp(const std::string& op, const nlohmann::json& request) {
   auto& s = shown();
-  if (op == "ra-page-h72") {
-    auto step = request.value("step", 0);
-    if (step == 1) {
-      place<Choose, ChooseRecorder<ChooseDelegate>>(1, kChooseHeight, nullptr);
-    } else if (step == 6) {
-      auto style = request.value("style", 0L);
-      auto photoFile = request.value("photo", std::string());
-      std::shared_ptr<NSImage> photo = photoFile.empty() ? std::make_shared<NSImage>("photo", kPlainPhoto)
-                                                         : NSImage::initWithContentsOfURL(photoFile);
-      if (!photo) return {{"error", "no image in " + photoFile}};
-      place<Outfit, OutfitRecorder<OutfitDelegate, typename Outfit::Model>>(6, kOutfitHeight, [&](Outfit& page) {
-        page.setUploadPhoto(photo);
-        page.setAvatarStyle(style);
-      });
-    } else if (step == 0) {
-      close();
-      return {{"closed", true}};
-    } else {
-      return {{"error", "this file shows steps 1 and 6"}};
-    }
-    layout();
-    return describeShown<Choose, Outfit>();
-  }
-  if (!s.page) return {{"error", "no step shown (ra-page-h72 1|6)"}};
+  s = {};
+  if (auto choose = VeltSettingRAPageOnScreen<Choose>())
+    s = {1, choose, choose->view()->window()};
+  else if (auto outfit = VeltSettingRAPageOnScreen<Outfit>())
+    s = {6, outfit, outfit->view()->window()};
+  if (!s.page) return {{"error", "no step 1 or 6 is shown"}};
   nlohmann::json answer;
   if (op == "ra-steps-click") {
     auto name = request.value("name", std::string());
@@ -263,16 +189,14 @@ nlohmann::json stepsOp(const std::string& op, const nlohmann::json& request) {
 
 nlohmann::json steps(const std::string& op, const nlohmann::json& request) {
   if (isMeeting())
-    return stepsOp<VLChooseAvatarViewController, VLRAChooseOutfitViewController, VLChooseAvatarViewControllerDelegate,
-                   VLRAChooseOutfitViewControllerDelegate>(op, request);
-  return stepsOp<VLSTRealisticAvatarChooseAvatarViewController, VLSTRealisticAvatarChooseOutfitViewController,
-                 VLSTRealisticAvatarChooseAvatarViewControllerDelegate,
-                 VLSTRealisticAvatarChooseOutfitViewControllerDelegate>(op, request);
+    return stepsOp<VLChooseAvatarViewController, VLRAChooseOutfitViewController>(op, request);
+  return stepsOp<VLSTRealisticAvatarChooseAvatarViewController, VLSTRealisticAvatarChooseOutfitViewController>(op,
+                                                                                                        request);
 }
 
 bool registerAll() {
   bool ok = true;
-  for (const char* op : {"ra-page-h72", "ra-steps", "ra-steps-click", "ra-steps-key", "ra-steps-outfit"})
+  for (const char* op : {"ra-steps", "ra-steps-click", "ra-steps-key", "ra-steps-outfit"})
     ok = VeltSettingRegisterEffectsOp(op, [op = std::string(op)](VLVirtualEffectsMgrCore&, const nlohmann::json& r) {
            return steps(op, r);
          }) && ok;

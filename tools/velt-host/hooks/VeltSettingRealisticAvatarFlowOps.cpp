@@ -4,9 +4,12 @@
 // (name "Close") and "ra-key" (key "escape") play the user; "ra-report"
 // (callback, image: a file) plays a page's report to the flow as the page
 // would send it; "ra-generated" (result, type and index, or the flow's id)
-// plays the service's result as it arrives in this process; "ra-page" (step)
-// shows one step's page alone in a plain window. Each answers {"flow": ...}
-// or the page; files are shown by name alone.
+// plays the service's result as it arrives in this process; "ra-page" (step,
+// and what the flow would hand the page: style, photo file or size, source,
+// text; set: hand it to the page shown) shows one step's page alone in a
+// window of its own, a recorder in the flow's place, or closes it (step 0).
+// Each answers {"flow": ...} and, for "ra", the page alone and its reports;
+// files are shown by name alone.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +31,8 @@
 #include "Egret/RealisticAvatarControls.h"
 #include "Helper/VLSettingHelper.h"
 #include "ImageIO/ImageIO.h"
+#include "ImageIO/ImageIOBitmap.h"
+#include "Starling/VLConstraintMaker.h"
 #include "Starling/NSImage+VLBitmapImageRep.h"
 #include "Starling/VLBaseView.h"
 #include "VeltSettingEffectsHook.h"
@@ -37,7 +42,6 @@
 namespace {
 
 constexpr NSRect kWindowFrame{{0, 0}, {800, 700}};
-constexpr NSRect kPageFrame{{0, 0}, {684, 480}};
 constexpr double kFlowWidth = 684;
 constexpr double kFlowHeight = 640;
 constexpr std::uint16_t kEscapeKey = 53;
@@ -222,39 +226,193 @@ nlohmann::json report(typename Copy::Flow& flow, const nlohmann::json& request) 
   return {};
 }
 
-// One step's page alone, as its own tests show it.
+// One step's page alone in a window of its own, a recorder in the flow's
+// place, handed what the flow would hand it.
+constexpr NSRect kAloneWindow{{100, 100}, {684, 700}};
+constexpr NSSize kAlonePage{684, 540};
+constexpr NSSize kVerifyPhoto{64, 48};
+constexpr std::uint8_t kVerifyGrey = 0x7F;
+
+std::string sizeOf(const std::shared_ptr<NSImage>& image) {
+  if (!image) return "no photo";
+  return std::to_string(static_cast<long>(image->size().width)) + "x" +
+         std::to_string(static_cast<long>(image->size().height));
+}
+
+template <class T>
+class PageRecorder : public NSObject,
+                     public T::ChooseAvatarDelegate,
+                     public T::UploadPhotoDelegate,
+                     public T::PhotoErrorDelegate,
+                     public T::PhotoPreviewDelegate,
+                     public T::VerifyIdentityDelegate,
+                     public T::ChooseOutfitDelegate,
+                     public T::ReadyDelegate,
+                     public T::CreationFailedDelegate {
+ public:
+  std::vector<std::string> reported;
+  void chooseAvatarViewControllerDidSelectRealistic() override { note("DidSelectRealistic"); }
+  void chooseAvatarViewControllerDidSelectStylized() override { note("DidSelectStylized"); }
+  void chooseAvatarViewControllerDidSelectCartoon() override { note("DidSelectCartoon"); }
+  void uploadPhotoViewControllerDidTakePhoto(std::shared_ptr<NSImage> image) override {
+    note("DidTakePhoto " + sizeOf(image));
+  }
+  void uploadPhotoViewControllerDidUploadPhoto(std::shared_ptr<NSImage> image) override {
+    note("DidUploadPhoto " + sizeOf(image));
+  }
+  void uploadPhotoViewControllerDidVerifyPhotoFailed(std::shared_ptr<NSImage> image, std::string message) override {
+    note("DidVerifyPhotoFailed " + sizeOf(image) + " \"" + message + "\"");
+  }
+  void photoErrorViewControllerDidTryAgain() override { note("photo error DidTryAgain"); }
+  void photoPreviewViewControllerDidBack() override { note("preview DidBack"); }
+  void photoPreviewViewControllerDidContinue(std::shared_ptr<NSImage> image) override {
+    note("preview DidContinue " + sizeOf(image));
+  }
+  void verifyIdentityViewControllerDidBack() override { note("likeness DidBack"); }
+  void verifyIdentityViewControllerDidVerificationComplete() override { note("DidVerificationComplete"); }
+  void verifyIdentityViewControllerDidContinue(std::shared_ptr<NSBitmapImageRep> bitmap) override {
+    note("likeness DidContinue " + (bitmap ? std::to_string(static_cast<long>(bitmap->size().width)) + "x" +
+                                                 std::to_string(static_cast<long>(bitmap->size().height))
+                                           : std::string("nil")));
+  }
+  void chooseOutfitViewControllerDidConfirmWithOutfitModel(std::shared_ptr<typename T::OutfitModel> model) override {
+    const auto& element = model ? model->element() : nullptr;
+    note("DidConfirmWithOutfitModel " + (element && element->name() ? *element->name() : std::string("Use Photo")));
+  }
+  void chooseOutfitViewControllerDidBack() override { note("outfit DidBack"); }
+  void readyViewControllerDidSave() override { note("DidSave"); }
+  void creationFailedViewControllerDidTryAgain() override { note("creation failed DidTryAgain"); }
+
+ private:
+  void note(std::string line) { reported.push_back(std::move(line)); }
+};
+
 template <class Copy>
-nlohmann::json pageAlone(std::uint64_t step) {
+struct AlonePage {
+  std::uint64_t step = 0;
+  std::shared_ptr<NSWindow> window;
+  std::shared_ptr<VLBaseViewController> page;
+  std::shared_ptr<PageRecorder<typename Copy::Traits>> recorder;
+};
+template <class Copy>
+AlonePage<Copy>& alonePage() {
+  static AlonePage<Copy> a;
+  return a;
+}
+
+template <class Copy>
+void closeAlone() {
+  auto& a = alonePage<Copy>();
+  if (a.page && a.page->view()->superview()) a.page->viewDisappear([&] { a.page->view()->removeFromSuperview(); });
+  if (a.window) a.window->close();
+  a = {};
+}
+
+template <class Page, class Recorder>
+std::shared_ptr<Page> made(const std::shared_ptr<Recorder>& recorder) {
+  auto page = std::make_shared<Page>();
+  if constexpr (requires { page->setDelegate(recorder); }) page->setDelegate(recorder);
+  return page;
+}
+
+// What the flow hands the page: step 6 the style and the photo (a file, or a
+// plain 640 x 480 picture); 4 a taken or uploaded photo; 3 the refused photo
+// and its message; 9 the failure message; 5 a grey photo.
+template <class Copy>
+nlohmann::json handOver(AlonePage<Copy>& a, const nlohmann::json& request) {
   using T = typename Copy::Traits;
-  static std::shared_ptr<NSWindow> window;
-  static std::shared_ptr<VLBaseViewController> page;
+  std::shared_ptr<NSImage> photo;
+  if (request.contains("size"))
+    photo = std::make_shared<NSImage>("photo", NSSize{request["size"][0].get<double>(), request["size"][1].get<double>()});
+  if (auto file = request.value("photo", std::string()); !file.empty()) {
+    photo = NSImage::initWithContentsOfURL(file);
+    if (!photo) return {{"error", "no image in " + file}};
+  }
+  std::optional<std::string> text;
+  if (request.contains("text") && request["text"].is_string()) text = request["text"].get<std::string>();
+  if (auto outfit = std::dynamic_pointer_cast<typename T::ChooseOutfit>(a.page)) {
+    outfit->setUploadPhoto(photo ? photo : std::make_shared<NSImage>("photo", NSSize{640, 480}));
+    outfit->setAvatarStyle(request.value("style", 0L));
+  } else if (auto preview = std::dynamic_pointer_cast<typename T::PhotoPreview>(a.page)) {
+    request.value("source", std::string()) == "uploaded" ? preview->hasUploadedPhoto(photo) : preview->hasTakenPhoto(photo);
+  } else if (auto error = std::dynamic_pointer_cast<typename T::PhotoError>(a.page)) {
+    error->setPhoto(photo, text);
+  } else if (auto failed = std::dynamic_pointer_cast<typename T::CreationFailed>(a.page)) {
+    failed->showErrorWithTipString(text);
+  } else if (auto verify = std::dynamic_pointer_cast<typename T::VerifyIdentity>(a.page)) {
+    auto grey = std::make_shared<NSImage>("photo", kVerifyPhoto);
+    grey->setBitmap(std::make_shared<ImageIOBitmap>(ImageIOBitmap{
+        static_cast<std::uint32_t>(kVerifyPhoto.width), static_cast<std::uint32_t>(kVerifyPhoto.height),
+        std::vector<std::uint8_t>(static_cast<std::size_t>(kVerifyPhoto.width * kVerifyPhoto.height * 4), kVerifyGrey)}));
+    verify->setPhoto(grey);
+  }
+  return nlohmann::json::object();
+}
+
+template <class Copy>
+nlohmann::json pageAlone(const nlohmann::json& request) {
+  using T = typename Copy::Traits;
+  using Recorder = PageRecorder<T>;
+  auto step = request.value("step", std::uint64_t{0});
+  auto& a = alonePage<Copy>();
+  if (request.value("set", false)) {
+    if (!a.page) return {{"error", "no page is shown alone (ra-page <step>)"}};
+    return handOver(a, request);
+  }
+  closeAlone<Copy>();
+  if (step == 0) return nlohmann::json::object();
+  auto recorder = std::make_shared<Recorder>();
   std::map<std::uint64_t, std::function<std::shared_ptr<VLBaseViewController>()>> make = {
-      {1, [] { return std::make_shared<typename T::ChooseAvatar>(); }},
-      {2, [] { return std::make_shared<typename T::UploadPhoto>(); }},
-      {3, [] { return std::make_shared<typename T::PhotoError>(); }},
-      {4, [] { return std::make_shared<typename T::PhotoPreview>(); }},
-      {5, [] { return std::make_shared<typename T::VerifyIdentity>(); }},
-      {6, [] { return std::make_shared<typename T::ChooseOutfit>(); }},
-      {7, [] { return std::make_shared<typename T::Generating>(); }},
-      {8, [] { return std::make_shared<typename T::Ready>(); }},
-      {9, [] { return std::make_shared<typename T::CreationFailed>(); }},
+      {1, [&] { return made<typename T::ChooseAvatar>(recorder); }},
+      {2, [&] { return made<typename T::UploadPhoto>(recorder); }},
+      {3, [&] { return made<typename T::PhotoError>(recorder); }},
+      {4, [&] { return made<typename T::PhotoPreview>(recorder); }},
+      {5, [&] { return made<typename T::VerifyIdentity>(recorder); }},
+      {6, [&] { return made<typename T::ChooseOutfit>(recorder); }},
+      {7, [&] { return made<typename T::Generating>(recorder); }},
+      {8, [&] { return made<typename T::Ready>(recorder); }},
+      {9, [&] { return made<typename T::CreationFailed>(recorder); }},
   };
   auto it = make.find(step);
   if (it == make.end()) return {{"error", "no step " + std::to_string(step) + " (1 to 9)"}};
-  if (page) page->viewDisappear([&] { page->view()->removeFromSuperview(); });
-  if (window) window->close();
-  window = NSWindow::make(kWindowFrame, NSWindowStyleMaskTitled | NSWindowStyleMaskClosable);
-  page = it->second();
-  auto view = page->view();
-  view->setFrame(kPageFrame);
-  window->makeKeyAndOrderFront();
-  page->viewAppear([&] { window->contentView()->addSubview(view); });
-  return {{"page", {{"class", page->className()}, {"step", step}, {"shown", view->window() != nullptr}}}};
+  a.step = step;
+  a.recorder = recorder;
+  a.page = it->second();
+  a.window = NSWindow::make(kAloneWindow,
+                            NSWindowStyleMaskTitled | NSWindowStyleMaskClosable | NSWindowStyleMaskMiniaturizable);
+  a.window->setTitle("step " + std::to_string(step));
+  auto handed = handOver(a, request);
+  if (handed.contains("error")) {
+    closeAlone<Copy>();
+    return handed;
+  }
+  auto content = a.window->contentView();
+  auto view = a.page->view();
+  view->setFrame({{0, 0}, kAlonePage});
+  a.window->makeKeyAndOrderFront();
+  a.page->viewAppear([&] {
+    content->addSubview(view);
+    vl_makeConstraints(view, [&](VLConstraintMaker& make) {
+      make.top().equalTo(content);
+      make.left().equalTo(content);
+      make.right().equalTo(content);
+    });
+  });
+  vl_layoutConstraints(content);
+  return nlohmann::json::object();
+}
+
+// The page alone and what it reported, for "ra" to print under its printout.
+template <class Copy>
+nlohmann::json describeAlone() {
+  auto& a = alonePage<Copy>();
+  if (!a.page || !a.window || !a.window->isVisible()) return {{"alone", nullptr}};
+  return {{"alone", {{"step", a.step}, {"class", a.page->className()}, {"reported", a.recorder->reported}}}};
 }
 
 template <class Copy>
 nlohmann::json flowOp(const std::string& op, const nlohmann::json& request) {
-  if (op == "ra-page") return pageAlone<Copy>(request.value("step", std::uint64_t{0}));
+  if (op == "ra-page") return pageAlone<Copy>(request);
   auto flow = theFlow<Copy>();
   if (op == "ra") {
     if (!flow && request.value("action", std::string()) == "open") {
@@ -263,7 +421,9 @@ nlohmann::json flowOp(const std::string& op, const nlohmann::json& request) {
       own->open();
       flow = own->flow;
     }
-    return describe<Copy>(flow);
+    auto answer = describe<Copy>(flow);
+    answer.update(describeAlone<Copy>());
+    return answer;
   }
   if (!flow) return {{"error", "no creation flow is shown (ra open, or the create tile with realistic on)"}};
   if (op == "ra-click") {

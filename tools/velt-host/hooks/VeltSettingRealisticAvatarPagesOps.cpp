@@ -1,14 +1,12 @@
 // The realistic-avatar flow's photo preview (step 4), photo error (3),
 // generating (7), ready (8) and creation-failed (9) pages of this process's
-// copy, as operations of the effects hook, each page alone in a plain
-// 684-point window until the wizard shows them: "ra-page-h71" (step) makes
-// the step's page and shows it; "ra-h71" answers what it shows;
-// "ra-set-h71" hands it what the flow would (source taken|uploaded, photo
-// {w, h} or none, text or none); "ra-click-h71" (button Back, Continue,
-// "Try again" or Apply) clicks it; "ra-host-h71" plays the host (event
-// preview-ready, force-update with flags, frame-size with scene); "ra-width-h71"
-// (width) resizes the window. Each answers {"lines": [...]}, the page as
-// "ra-h71" prints it. A recording delegate stands in for the flow.
+// copy, as operations of the effects hook, on the page on screen (the
+// wizard's, or the one ra-page shows alone): "ra-pages" answers what it
+// shows; "ra-pages-click" (button Back, Continue, "Try again" or Apply)
+// clicks it; "ra-pages-host" plays the host (event preview-ready,
+// force-update with flags, frame-size with scene); "ra-pages-width" (width)
+// resizes its window. Each answers {"lines": [...]}, the page as "ra-pages"
+// prints it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +35,7 @@
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLPlainWindow.h"
 #include "VeltSettingEffectsHook.h"
+#include "VeltSettingRAPageOnScreen.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -66,86 +65,40 @@ struct MainPages {
   using Ready = VLSTRealisticAvatarReadyViewController;
 };
 
-// The flow's side: notes what the page reports.
-template <class PreviewD, class ErrorD, class FailedD, class ReadyD>
-class FlowStandIn : public NSObject, public PreviewD, public ErrorD, public FailedD, public ReadyD {
- public:
-  std::vector<std::string> reported;
-  void photoPreviewViewControllerDidBack() override { reported.push_back("back"); }
-  void photoPreviewViewControllerDidContinue(std::shared_ptr<NSImage> image) override {
-    reported.push_back(image ? "continue with the photo shown, " + number(image->size().width) + " x " +
-                                   number(image->size().height)
-                             : "continue with no photo");
-  }
-  void photoErrorViewControllerDidTryAgain() override { reported.push_back("photo error: try again"); }
-  void creationFailedViewControllerDidTryAgain() override { reported.push_back("creation failed: try again"); }
-  void readyViewControllerDidSave() override { reported.push_back("ready: save"); }
-};
-using MeetingFlow = FlowStandIn<VLRAPhotoPreviewViewControllerDelegate, VLRAPhotoErrorViewControllerDelegate,
-                                VLRACreationFailedViewControllerDelegate, VLRAReadyViewControllerDelegate>;
-using MainFlow =
-    FlowStandIn<VLSTRealisticAvatarPhotoPreviewViewControllerDelegate,
-                VLSTRealisticAvatarPhotoErrorViewControllerDelegate,
-                VLSTRealisticAvatarCreationFailedViewControllerDelegate, VLSTRealisticAvatarReadyViewControllerDelegate>;
-
-// The page shown, of either copy.
-template <class Pages, class Flow>
+// The page of these five on screen, the wizard's or the one ra-page shows
+// alone, found afresh for each operation.
+template <class Pages>
 struct Shown {
   int step = 0;
-  std::shared_ptr<VLPlainWindow> window;
+  std::shared_ptr<NSWindow> window;
   std::shared_ptr<VLBaseViewController> page;
-  std::shared_ptr<Flow> flow = std::make_shared<Flow>();
-  std::shared_ptr<NSImage> lastPhoto;
 
   template <class Page>
   std::shared_ptr<Page> as() const {
     return std::dynamic_pointer_cast<Page>(page);
   }
-  void hide() {
-    if (!page) return;
-    page->viewDisappear([&] { page->view()->removeFromSuperview(); });
-    window->close();
-    page.reset();
+  void layout() {
+    if (window && window->contentView()) vl_layoutConstraints(window->contentView());
   }
-  void layout() { vl_layoutConstraints(window->contentView()); }
   template <class Page>
-  void make() {
-    auto made = std::make_shared<Page>();
-    if constexpr (requires { made->setDelegate(std::weak_ptr<Flow>()); }) made->setDelegate(flow);
-    page = made;
-  }
-  bool show(int wanted) {
-    hide();
-    switch (wanted) {
-      case 3: make<typename Pages::Error>(); break;
-      case 4: make<typename Pages::Preview>(); break;
-      case 7: make<typename Pages::Generating>(); break;
-      case 8: make<typename Pages::Ready>(); break;
-      case 9: make<typename Pages::Failed>(); break;
-      default: return false;
-    }
+  bool adopt(int wanted) {
+    auto onScreen = VeltSettingRAPageOnScreen<Page>();
+    if (!onScreen) return false;
     step = wanted;
-    flow->reported.clear();
-    window = VLPlainWindow::initWithContentRect({{0, 0}, {kWindowWidth, kWindowHeight}}, true, false, true, false);
-    auto content = window->contentView();
-    auto view = page->view();
-    page->viewAppear([&] {
-      content->addSubview(view);
-      vl_makeConstraints(view, [&](VLConstraintMaker& make) {
-        make.top().equalTo(content);
-        make.left().equalTo(content);
-        make.right().equalTo(content);
-      });
-      window->makeKeyAndOrderFront();
-    });
-    layout();
+    page = onScreen;
+    window = onScreen->view()->window();
     return true;
+  }
+  void find() {
+    *this = {};
+    adopt<typename Pages::Error>(3) || adopt<typename Pages::Preview>(4) || adopt<typename Pages::Generating>(7) ||
+        adopt<typename Pages::Ready>(8) || adopt<typename Pages::Failed>(9);
   }
 };
 
-template <class Pages, class Flow>
-Shown<Pages, Flow>& shown() {
-  static Shown<Pages, Flow> s;
+template <class Pages>
+Shown<Pages>& shown() {
+  static Shown<Pages> s;  // main thread only, as the hook is
   return s;
 }
 
@@ -168,9 +121,9 @@ std::string photoLine(const char* name, const NSImageView& view) {
          " in a box at " + rect(view.frame());
 }
 
-template <class Pages, class Flow>
+template <class Pages>
 std::vector<std::string> describe() {
-  auto& s = shown<Pages, Flow>();
+  auto& s = shown<Pages>();
   if (!s.page) return {"no page shown"};
   s.layout();
   std::vector<std::string> lines{"step " + std::to_string(s.step) + " " + s.page->className() + ", page " +
@@ -212,36 +165,12 @@ std::vector<std::string> describe() {
     lines.push_back("description \"" + ready->descriptionLabel()->stringValue() + "\"");
     lines.push_back(buttonLine("Apply", *ready->applyButton()));
   }
-  std::string reported = "reported:";
-  for (const auto& r : s.flow->reported) reported += " " + r + ";";
-  if (s.flow->reported.empty()) reported += " nothing";
-  lines.push_back(reported);
   return lines;
 }
 
-template <class Pages, class Flow>
-nlohmann::json set(const nlohmann::json& request) {
-  auto& s = shown<Pages, Flow>();
-  std::shared_ptr<NSImage> photo;
-  if (request.contains("photo") && request["photo"].is_array() && request["photo"].size() == 2)
-    photo = std::make_shared<NSImage>("photo", NSSize{request["photo"][0].get<double>(), request["photo"][1].get<double>()});
-  std::optional<std::string> text;
-  if (request.contains("text") && request["text"].is_string()) text = request["text"].get<std::string>();
-  if (auto page = s.template as<typename Pages::Preview>()) {
-    request.value("source", std::string()) == "uploaded" ? page->hasUploadedPhoto(photo) : page->hasTakenPhoto(photo);
-  } else if (auto error = s.template as<typename Pages::Error>()) {
-    error->setPhoto(photo, text);
-  } else if (auto failed = s.template as<typename Pages::Failed>()) {
-    failed->showErrorWithTipString(text);
-  } else {
-    return {{"error", "the page shown takes nothing from the flow"}};
-  }
-  return {{"lines", describe<Pages, Flow>()}};
-}
-
-template <class Pages, class Flow>
+template <class Pages>
 nlohmann::json click(const std::string& name) {
-  auto& s = shown<Pages, Flow>();
+  auto& s = shown<Pages>();
   std::shared_ptr<VLButton> button;
   if (auto page = s.template as<typename Pages::Preview>())
     button = name == "Back" ? page->backButton() : name == "Continue" ? page->continueButton() : nullptr;
@@ -255,7 +184,7 @@ nlohmann::json click(const std::string& name) {
     button = name == "Apply" ? ready->applyButton() : nullptr;
   if (!button) return {{"error", "no button " + name + " on the page shown"}};
   button->performClick();
-  return {{"lines", describe<Pages, Flow>()}};
+  return {{"lines", describe<Pages>()}};
 }
 
 // The service reports a frame-size change of a render of the scene.
@@ -292,32 +221,29 @@ nlohmann::json host(const nlohmann::json& request, bool meeting) {
   return {{"heard", heard}};
 }
 
-template <class Pages, class Flow>
+template <class Pages>
 nlohmann::json pages(const std::string& op, const nlohmann::json& request, bool meeting) {
-  auto& s = shown<Pages, Flow>();
-  if (op == "ra-page-h71") {
-    if (!s.show(request.value("step", 0))) return {{"error", "no page of mine for that step (3, 4, 7, 8 or 9)"}};
-  } else if (op == "ra-host-h71") {
+  auto& s = shown<Pages>();
+  s.find();
+  if (op == "ra-pages-host") {
     auto heard = host(request, meeting);
     if (heard.contains("error")) return heard;
-    auto lines = describe<Pages, Flow>();
+    auto lines = describe<Pages>();
     lines.insert(lines.begin(), heard["heard"].get<std::string>());
     return {{"lines", lines}};
   } else if (!s.page) {
-    return {{"error", "no page shown: ra-page-h71 <step> first"}};
-  } else if (op == "ra-set-h71") {
-    return set<Pages, Flow>(request);
-  } else if (op == "ra-click-h71") {
-    return click<Pages, Flow>(request.value("button", std::string()));
-  } else if (op == "ra-width-h71") {
+    return {{"error", "no page of steps 3, 4, 7, 8 or 9 is shown"}};
+  } else if (op == "ra-pages-click") {
+    return click<Pages>(request.value("button", std::string()));
+  } else if (op == "ra-pages-width") {
     s.window->setFrame({s.window->frame().origin, {request.value("width", kWindowWidth), kWindowHeight}});
   }
-  return {{"lines", describe<Pages, Flow>()}};
+  return {{"lines", describe<Pages>()}};
 }
 
 nlohmann::json pagesOp(const std::string& op, const nlohmann::json& request) {
-  if (VLSettingHelper::isConfProcess()) return pages<MeetingPages, MeetingFlow>(op, request, true);
-  return pages<MainPages, MainFlow>(op, request, false);
+  if (VLSettingHelper::isConfProcess()) return pages<MeetingPages>(op, request, true);
+  return pages<MainPages>(op, request, false);
 }
 
 bool registerOp(const char* name) {
@@ -325,7 +251,7 @@ bool registerOp(const char* name) {
       name, [op = std::string(name)](VLVirtualEffectsMgrCore&, const nlohmann::json& r) { return pagesOp(op, r); });
 }
 
-const bool kPagesOps = registerOp("ra-page-h71") && registerOp("ra-h71") && registerOp("ra-set-h71") &&
-                       registerOp("ra-click-h71") && registerOp("ra-host-h71") && registerOp("ra-width-h71");
+const bool kPagesOps = registerOp("ra-pages") && registerOp("ra-pages-click") && registerOp("ra-pages-host") &&
+                       registerOp("ra-pages-width");
 
 }  // namespace

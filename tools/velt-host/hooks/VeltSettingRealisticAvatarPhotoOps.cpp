@@ -1,7 +1,6 @@
 // The realistic-avatar wizard's photo step and its camera appearance panel
 // as operations of the effects hook, acting on the step the process shows
-// (the wizard's, or one shown alone). "ra-photo" (action "alone": the step
-// alone in a plain window, its reports recorded) answers the step;
+// (the wizard's, or the one ra-page shows alone). "ra-photo" answers the step;
 // "ra-photo-click" (name camera, settings, "Upload photo" or "Take photo")
 // and "ra-photo-menu" (title) play the user on it; "ra-panel" answers the
 // panel; "ra-panel-key" (escape) and "ra-panel-click" (where: inside,
@@ -25,37 +24,11 @@
 
 namespace {
 
-constexpr NSRect kWindowFrame{{100, 100}, {800, 700}};
-constexpr NSRect kPageFrame{{0, 0}, {684, 540}};
 constexpr std::uint16_t kEscapeKey = 53;
 // Where "outside" presses: this far past the panel's corner.
 constexpr double kOutsideOffset = 50;
 
 bool isMeeting() { return VLSettingHelper::isConfProcess(); }
-
-// What a step shown alone tells its flow, for the host to print.
-template <class DelegateBase>
-class Recorder : public DelegateBase {
- public:
-  void uploadPhotoViewControllerDidTakePhoto(std::shared_ptr<NSImage> image) override { note("took", image, ""); }
-  void uploadPhotoViewControllerDidUploadPhoto(std::shared_ptr<NSImage> image) override {
-    note("uploaded", image, "");
-  }
-  void uploadPhotoViewControllerDidVerifyPhotoFailed(std::shared_ptr<NSImage> image, std::string message) override {
-    note("refused", image, message);
-  }
-  std::vector<std::string> reports;
-
- private:
-  void note(const std::string& kind, const std::shared_ptr<NSImage>& image, const std::string& message) {
-    std::string line = kind + " ";
-    line += image ? std::to_string(static_cast<long>(image->size().width)) + "x" +
-                        std::to_string(static_cast<long>(image->size().height))
-                  : std::string("no photo");
-    if (!message.empty()) line += " \"" + message + "\"";
-    reports.push_back(line);
-  }
-};
 
 struct MeetingCopy {
   using Step = VLRAUploadPhotoViewController;
@@ -65,18 +38,6 @@ struct MainCopy {
   using Step = VLSTRealisticAvatarUploadPhotoViewController;
   using Delegate = VLSTRealisticAvatarUploadPhotoViewControllerDelegate;
 };
-
-template <class Copy>
-struct Alone {
-  std::shared_ptr<NSWindow> window;
-  std::shared_ptr<typename Copy::Step> step;
-  std::shared_ptr<Recorder<typename Copy::Delegate>> recorder;
-};
-template <class Copy>
-Alone<Copy>& alone() {
-  static Alone<Copy> a;
-  return a;
-}
 
 template <class Step>
 std::shared_ptr<Step> stepIn(const std::shared_ptr<NSView>& view) {
@@ -118,27 +79,7 @@ nlohmann::json describeStep(typename Copy::Step& step) {
       menu["items"].push_back({{"title", item->title()}, {"checked", item->checked()}, {"header", !item->canSelect()}});
   }
   page["menu"] = menu;
-  auto& a = alone<Copy>();
-  page["reports"] = a.step.get() == &step && a.recorder ? nlohmann::json(a.recorder->reports) : nlohmann::json(nullptr);
   return {{"page", page}};
-}
-
-template <class Copy>
-nlohmann::json showAlone() {
-  auto& a = alone<Copy>();
-  if (a.step) a.step->viewDisappear([&] { a.step->view()->removeFromSuperview(); });
-  if (a.window) a.window->close();
-  a.window = NSWindow::make(kWindowFrame, NSWindowStyleMaskTitled | NSWindowStyleMaskClosable | NSWindowStyleMaskMiniaturizable);
-  a.window->setTitle("photo step");
-  a.step = std::make_shared<typename Copy::Step>();
-  a.recorder = std::make_shared<Recorder<typename Copy::Delegate>>();
-  a.step->setDelegate(a.recorder);
-  auto view = a.step->view();
-  view->setFrame(kPageFrame);
-  a.window->makeKeyAndOrderFront();
-  a.step->viewAppear([&] { a.window->contentView()->addSubview(view); });
-  vl_layoutConstraints(a.window->contentView());
-  return describeStep<Copy>(*a.step);
 }
 
 template <class Panel>
@@ -171,7 +112,6 @@ void press(NSEvent::Type type, NSPoint at, const std::shared_ptr<NSWindow>& wind
 
 template <class Copy>
 nlohmann::json photoOp(const std::string& op, const nlohmann::json& request) {
-  if (op == "ra-photo" && request.value("action", std::string()) == "alone") return showAlone<Copy>();
   if (op == "ra-photo-menu") {
     auto menu = VLHMenu::topShownMenuForTesting();
     if (!menu) return {{"error", "no camera menu is shown"}};
@@ -180,7 +120,7 @@ nlohmann::json photoOp(const std::string& op, const nlohmann::json& request) {
     return nlohmann::json::object();
   }
   auto step = theStep<Copy>();
-  if (!step) return {{"error", "no photo step is shown (ra-page-h74 2, or the wizard at step 2)"}};
+  if (!step) return {{"error", "no photo step is shown"}};
   if (op == "ra-photo") return describeStep<Copy>(*step);
   if (op == "ra-photo-click") {
     auto name = request.value("name", std::string());

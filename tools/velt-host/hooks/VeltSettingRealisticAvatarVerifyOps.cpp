@@ -1,9 +1,8 @@
 // The realistic-avatar wizard's likeness-check step (step 5) of this
-// process's copy, as operations of the effects hook, until the wizard shows
-// it: "ra-verify" (action "show": the step made once and shown alone in a
-// plain 684-point-wide window with a 64 x 48 photo and a recording delegate;
-// "hide": taken away as the flow does on leaving; "click" with the button's
-// title; none: only the state) answers the step's state; "ra-verify-host"
+// process's copy, as operations of the effects hook, on the step on screen
+// (the wizard's, or the one ra-page shows alone): "ra-verify" (action
+// "click" with the button's title; none: only the state) answers the step's
+// state; "ra-verify-host"
 // plays its service: "verify" (status) and "verify-error" (code) post the
 // events as this process's host does, "refuse" (enable, update or disable)
 // makes the next such answer 0, "moderation" (state) sets the photo's
@@ -25,54 +24,21 @@
 #include "ImageIO/ImageIOBitmap.h"
 #include "Starling/VLConstraintMaker.h"
 #include "VeltSettingEffectsHook.h"
+#include "VeltSettingRAPageOnScreen.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideoDeviceMgrSink.h"
 
 namespace {
 
-constexpr NSRect kWindow{{0, 0}, {684, 600}};
-constexpr NSSize kPhoto{64, 48};
-constexpr std::uint8_t kPhotoGrey = 0x7F;
 constexpr const char* kStatusNames[] = {"start", "verifying", "success", "failure"};
 
 bool isMeeting() { return VLSettingHelper::isConfProcess(); }
 
-class RecordingDelegate : public VLRAVerifyIdentityViewControllerDelegate,
-                          public VLSTRealisticAvatarVerifyIdentityViewControllerDelegate {
- public:
-  void verifyIdentityViewControllerDidBack() override { heard.push_back("back"); }
-  void verifyIdentityViewControllerDidVerificationComplete() override { heard.push_back("complete"); }
-  void verifyIdentityViewControllerDidContinue(std::shared_ptr<NSBitmapImageRep> bitmap) override {
-    if (!bitmap) {
-      heard.push_back("continue nil");
-      return;
-    }
-    auto size = bitmap->size();
-    heard.push_back("continue " + std::to_string(static_cast<long>(size.width)) + "x" +
-                    std::to_string(static_cast<long>(size.height)));
-  }
-  std::vector<std::string> heard;
-};
-
-// The step of one copy, shown alone.
-template <class Page>
-struct Shown {
-  std::shared_ptr<Page> page;
-  std::shared_ptr<RecordingDelegate> delegate;
-  std::shared_ptr<NSWindow> window;
-};
-
-template <class Page>
-Shown<Page>& shown() {
-  static Shown<Page> s;
-  return s;
-}
-
 template <class Page>
 nlohmann::json describe() {
-  auto& s = shown<Page>();
-  if (!s.page) return {{"error", "step 5 is not shown (ra-page-h73 5)"}};
-  auto& page = *s.page;
+  auto shown = VeltSettingRAPageOnScreen<Page>();
+  if (!shown) return {{"error", "step 5 is not shown"}};
+  auto& page = *shown;
   nlohmann::json buttons = nlohmann::json::array();
   auto add = [&](const std::shared_ptr<VLButton>& button, const char* name) {
     if (!button->isHidden()) buttons.push_back({{"name", name}, {"enabled", button->isEnabled()}});
@@ -97,60 +63,35 @@ nlohmann::json describe() {
           {"pool", page.modes()},
           {"enabled", page.bioInfoVerifyEnabled()},
           {"timeout", page.hasPendingTimeout()},
-          {"continuation", page.hasPendingContinuation()},
-          {"heard", s.delegate->heard}};
+          {"continuation", page.hasPendingContinuation()}};
 }
 
-template <class Page, class Delegate>
+template <class Page>
 nlohmann::json verifyOp(const nlohmann::json& request) {
-  auto& s = shown<Page>();
   auto action = request.value("action", std::string());
-  if (action == "show") {
-    if (!s.page) {
-      s.page = std::make_shared<Page>();
-      s.delegate = std::make_shared<RecordingDelegate>();
-      s.page->setDelegate(std::static_pointer_cast<Delegate>(s.delegate));
-      auto photo = std::make_shared<NSImage>("photo", kPhoto);
-      photo->setBitmap(std::make_shared<ImageIOBitmap>(ImageIOBitmap{
-          static_cast<std::uint32_t>(kPhoto.width), static_cast<std::uint32_t>(kPhoto.height),
-          std::vector<std::uint8_t>(static_cast<std::size_t>(kPhoto.width * kPhoto.height * 4), kPhotoGrey)}));
-      s.page->setPhoto(photo);
-      s.window = NSWindow::make(kWindow, NSWindowStyleMaskTitled);
-    }
-    if (!s.page->hasAppeared()) {
-      auto root = s.window->contentView();
-      s.page->viewAppear([&] { root->addSubview(s.page->view()); });
-      vl_remakeConstraints(s.page->view(), [&](VLConstraintMaker& make) {
-        make.left().equalTo(root);
-        make.top().equalTo(root);
-        make.width().equalTo(root);
-      });
-      vl_layoutConstraints(root);
-    }
-  } else if (action == "hide") {
-    if (s.page && s.page->hasAppeared()) s.page->viewDisappear([&] { s.page->view()->removeFromSuperview(); });
-  } else if (action == "click") {
-    if (!s.page) return describe<Page>();
+  if (action == "click") {
+    auto page = VeltSettingRAPageOnScreen<Page>();
+    if (!page) return describe<Page>();
     auto title = request.value("button", std::string());
-    std::shared_ptr<VLButton> button = title == "Start"       ? s.page->startButton()
-                                       : title == "Back"      ? s.page->backButton()
-                                       : title == "Continue"  ? s.page->continueButton()
-                                       : title == "Try again" ? s.page->tryAgainButton()
+    std::shared_ptr<VLButton> button = title == "Start"       ? page->startButton()
+                                       : title == "Back"      ? page->backButton()
+                                       : title == "Continue"  ? page->continueButton()
+                                       : title == "Try again" ? page->tryAgainButton()
                                                               : nullptr;
     if (!button) return {{"error", "no button " + title}};
     if (button->isHidden() || !button->isEnabled())
       return {{"error", title + " is " + (button->isHidden() ? "hidden" : "disabled")}};
     button->performClick();
-  } else if (!action.empty()) {
-    return {{"error", "unknown action " + action}};
+    // The wizard may have moved on; the host prints what is shown now.
+    return nlohmann::json::object();
   }
+  if (!action.empty()) return {{"error", "unknown action " + action}};
   return describe<Page>();
 }
 
 nlohmann::json verify(const nlohmann::json& request) {
-  if (isMeeting()) return verifyOp<VLRAVerifyIdentityViewController, VLRAVerifyIdentityViewControllerDelegate>(request);
-  return verifyOp<VLSTRealisticAvatarVerifyIdentityViewController,
-                  VLSTRealisticAvatarVerifyIdentityViewControllerDelegate>(request);
+  if (isMeeting()) return verifyOp<VLRAVerifyIdentityViewController>(request);
+  return verifyOp<VLSTRealisticAvatarVerifyIdentityViewController>(request);
 }
 
 // The request names each process's service gives the likeness check.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The realistic-avatar wizard's pages as the folded commands (ra, ra-click,
+// ra-key, ra-page, ra-host) print them: each prints the page of its kind on
+// screen, the wizard's or the one ra-page shows alone, in that page's own
+// printout, and answers NO when none is shown. ra-click and ra-key send the
+// hooks' operations themselves.
+
+// Steps 1 and 6 (VeltHostRAStepsCommands.cpp).
+bool VeltHostRAStepsPrint();
+// Step 2 (VeltHostRealisticAvatarPhotoCommands.cpp).
+bool VeltHostRAPhotoPrint();
+// Steps 3, 4, 7, 8 and 9 (VeltHostRAPagesCommands.cpp); width resizes the
+// page's window; the host fact plays preview-ready, force-update, frame-size.
+bool VeltHostRAPagesPrint();
+bool VeltHostRAPagesWidth(double width);
+bool VeltHostRAPagesHostFact(const std::vector<std::string>& arguments);
+// Step 5 (VeltHostRAVerifyIdentityCommands.cpp).
+bool VeltHostRAVerifyPrint();
