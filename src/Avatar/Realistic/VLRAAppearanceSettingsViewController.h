@@ -3,6 +3,8 @@
 #include "Avatar/Realistic/VLRAAppearanceSettingItem.h"
 #include "Avatar/Realistic/VLRAAppearanceSettingsPanelView.h"
 #include "Avatar/Realistic/VLRAAppearanceSettingsViewControllerBase.h"
+#include "Egret/VLConfSession.h"
+#include "Egret/VLVideoHelper.h"
 #include "VirtualEffects/View/VLVEAppearanceSettings.h"
 
 class VLRAAppearanceSettingsViewController;
@@ -16,6 +18,11 @@ struct VLRAAppearanceSettingsViewControllerTraits {
   static constexpr const char* kClassName = "VLRAAppearanceSettingsViewController";
   static constexpr const char* kRoadName = "pVideoApi";
   static constexpr bool kLogsMissingAutoFramingRoad = false;
+  // Auto framing needs the session's helper, not the video interface.
+  static bool hasAutoFramingRoad() {
+    auto session = VLConfSession::currentSession();
+    return session && session->vlVideoHelper();
+  }
   template <class Controller>
   static void onAppear(Controller&) {}
   template <class Controller>

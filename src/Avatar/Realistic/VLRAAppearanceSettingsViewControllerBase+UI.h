@@ -289,8 +289,9 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::updateLightAdaptionSlider
   bool locked = false;
   lightAdaptionSlider()->setValue(settings->lowLightLevel(&locked));
   lightAdaptionSlider()->setEnabled(!locked);
-  bool manual = settings->lowLightState(nullptr) != 0 && settings->autoLowLightMode(nullptr) == 0;
-  lightAdaptionSlider()->setHidden(!manual);
+  int state = settings->lowLightState(nullptr);
+  int automatic = settings->autoLowLightMode(nullptr);
+  lightAdaptionSlider()->setHidden(!(state != 0 && automatic == 0));
 }
 
 // Each fact is asked only when the ones before leave the row usable.
@@ -332,7 +333,9 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::relayoutSubViews() {
   pinHorizontalAndHeight(portraitLightingItem(), portrait ? b : nullptr);
   pinHorizontalAndHeight(autoFrameItem(), portrait ? std::shared_ptr<NSView>(portraitLightingItem()) : b);
   std::shared_ptr<NSView> root = view();
-  vl_makeConstraints(autoFrameItem(), [&](VLConstraintMaker& make) { make.bottom().equalTo(root).offset(-kInset); });
+  vl_makeConstraints(autoFrameItem(), [&](VLConstraintMaker& make) {
+    make.bottom().equalTo(root).offset(-kInset).priority(kBottomPriority);
+  });
   if (contentLayoutDidChange_) contentLayoutDidChange_();
 }
 
@@ -395,7 +398,7 @@ template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::onAutoFrameItem(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
   log("auto frame enable:" + std::to_string(on), __LINE__);
-  if (!Backend::autoFraming()) {
+  if (!Traits::hasAutoFramingRoad()) {
     if (Traits::kLogsMissingAutoFramingRoad)
       log(std::string("auto frame: ") + Traits::kRoadName + " is nil", __LINE__);
     return toggle.setBoolValue(!on);

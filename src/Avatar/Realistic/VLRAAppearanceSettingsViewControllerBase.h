@@ -19,7 +19,7 @@
 // process's, each change writes at once. Main thread only.
 // Traits: Row, PanelView, Backend (the Appearance tile's back end of the
 // process), kClassName, kRoadName (how the missing-road lines name the
-// settings interface), kLogsMissingAutoFramingRoad, and onAppear /
+// settings interface), kLogsMissingAutoFramingRoad, hasAutoFramingRoad(), and onAppear /
 // onDisappear(controller), the process's own registrations while shown.
 template <class Traits>
 class VLRAAppearanceSettingsViewControllerBase : public VLBaseViewController {
@@ -34,6 +34,8 @@ class VLRAAppearanceSettingsViewControllerBase : public VLBaseViewController {
   static constexpr double kBorderWidth = 1;
   static constexpr double kCornerRadius = 10;
   static constexpr double kSliderInitialValue = 50;
+  // The bottom inset sizes the panel around the column; it moves no row.
+  static constexpr double kBottomPriority = 250;
   static constexpr int kPopUpSize = 1;
   static constexpr std::size_t kAutoIndex = 0;
   static constexpr std::size_t kManualIndex = 1;

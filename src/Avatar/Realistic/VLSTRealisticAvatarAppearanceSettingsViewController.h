@@ -19,6 +19,8 @@ struct VLSTRealisticAvatarAppearanceSettingsViewControllerTraits {
   static constexpr const char* kClassName = "VLSTRealisticAvatarAppearanceSettingsViewController";
   static constexpr const char* kRoadName = "videoConfig";
   static constexpr bool kLogsMissingAutoFramingRoad = true;
+  // The same video configuration as every other setting.
+  static bool hasAutoFramingRoad() { return Backend::settings() != nullptr; }
   template <class Controller>
   static void onAppear(Controller& controller) {
     auto self = std::dynamic_pointer_cast<VLSTRealisticAvatarProtocol>(controller.shared_from_this());

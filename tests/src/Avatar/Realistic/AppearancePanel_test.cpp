@@ -26,7 +26,7 @@ namespace {
 constexpr std::uint16_t kEscape = 53;
 constexpr std::uint16_t kSpace = 49;
 // The content with nothing read: the rows, the pop-up shown.
-constexpr double kContentHeight = 280;
+constexpr double kContentHeight = 224;
 
 // A view that takes the keyboard and records what reaches it.
 class RecordingView : public NSView {
