@@ -45,6 +45,7 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::loadView() {
   panel->setVlBackgroundColor(NSColor::withToken("vlBackgroundColor"));
   panel->setAccessibilityRole(NSAccessibilityGroupRole);
   panel->setAccessibilityIdentifier(Traits::kClassName);
+  panel->setController(weakSelf(this));
   setView(panel);
 }
 
