@@ -22,37 +22,39 @@ class SimulatedVideoSettingAPI : public IBskVideoSettingAPI {
   }
 
   void EnableTouchUp(bool enable) override { set("TouchUp", enable); }
-  int GetTouchUpState(bool* locked) override { return read("TouchUp", locked); }
-  int GetPoseCorrectionState(bool* locked) override { return read("PoseCorrection", locked); }
-  int GetPoseCorrectionLevel(bool* locked) override { return read("PoseCorrectionLevel", locked); }
+  int GetTouchUpState(bool* locked) override { return read("GetTouchUpState", "TouchUp", locked); }
+  int GetPoseCorrectionState(bool* locked) override { return read("GetPoseCorrectionState", "PoseCorrection", locked); }
+  int GetPoseCorrectionLevel(bool* locked) override { return read("GetPoseCorrectionLevel", "PoseCorrectionLevel", locked); }
   int SetPoseCorrectionLevel(int level) override {
     state().call("SetPoseCorrectionLevel", level);
     if (state().answer("SetPoseCorrectionLevel", 1) != 1) return 0;
     write("PoseCorrectionLevel", level);
     return 1;
   }
-  int GetTouchUpLevel(bool* locked) override { return read("TouchUpLevel", locked); }
+  int GetTouchUpLevel(bool* locked) override { return read("GetTouchUpLevel", "TouchUpLevel", locked); }
   void SetTouchUpLevel(int level) override {
     state().call("SetTouchUpLevel", level);
     write("TouchUpLevel", level);
   }
-  int GetLowLightState(bool* locked) override { return read("LowLight", locked); }
+  int GetLowLightState(bool* locked) override { return read("GetLowLightState", "LowLight", locked); }
   void EnableLowLight(bool enable) override { set("LowLight", enable); }
-  int GetAutoLowLightMode(bool* locked) override { return read("AutoLowLight", locked); }
+  int GetAutoLowLightMode(bool* locked) override { return read("GetAutoLowLightMode", "AutoLowLight", locked); }
   void SetAutoLowLightMode(bool automatic) override {
     state().call("SetAutoLowLightMode", automatic);
     write("AutoLowLight", automatic ? 1 : 0);
   }
-  int GetLowLightLevel(bool* locked) override { return read("LowLightLevel", locked); }
+  int GetLowLightLevel(bool* locked) override { return read("GetLowLightLevel", "LowLightLevel", locked); }
   void SetLowLightLevel(int level) override {
     state().call("SetLowLightLevel", level);
     write("LowLightLevel", level);
   }
-  int GetPortraitLightingState(bool* locked) override { return read("PortraitLighting", locked); }
+  int GetPortraitLightingState(bool* locked) override { return read("GetPortraitLightingState", "PortraitLighting", locked); }
 
  private:
-  // A locked setting sets the caller's flag; it never clears it.
-  int read(const std::string& option, bool* locked) {
+  // A locked setting sets the caller's flag; it never clears it. The read
+  // is recorded with whether a flag came with it.
+  int read(const char* name, const std::string& option, bool* locked) {
+    state().call(name, locked != nullptr);
     if (locked && egret_controls::videoSettingLocked(option)) *locked = true;
     return egret_controls::videoSetting(option);
   }
@@ -88,8 +90,14 @@ int egret_controls::videoSetting(const std::string& option) {
   return it == state().videoSettings.end() ? fallback : it->second;
 }
 
-bool VLVideoHelper::isMyVideoAutoFramingEnabled() const { return egret_controls::videoSetting("AutoFraming") != 0; }
-bool VLVideoHelper::isMyVideoAutoFramingLocked() const { return egret_controls::videoSettingLocked("AutoFraming"); }
+bool VLVideoHelper::isMyVideoAutoFramingEnabled() const {
+  state().call("isMyVideoAutoFramingEnabled");
+  return egret_controls::videoSetting("AutoFraming") != 0;
+}
+bool VLVideoHelper::isMyVideoAutoFramingLocked() const {
+  state().call("isMyVideoAutoFramingLocked");
+  return egret_controls::videoSettingLocked("AutoFraming");
+}
 void VLVideoHelper::enableMyVideoAutoFraming(bool enable) {
   state().call("enableMyVideoAutoFraming", enable);
   egret_controls::setVideoSetting("AutoFraming", enable ? 1 : 0);

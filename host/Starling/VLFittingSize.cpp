@@ -6,7 +6,8 @@
 
 // NSView's fittingSize, answered by this kit's layout: the subtree laid out,
 // the view is as large as its constrained subviews reach, with the gaps its
-// trailing and bottom constraints keep to them. Y counts from the top.
+// trailing and bottom constraints keep to them; hidden ones add nothing.
+// Y counts from the top.
 namespace {
 using Attribute = NSLayoutConstraint::Attribute;
 
@@ -37,6 +38,8 @@ NSSize fittingSizeOf(const NSView& view) {
   for (const auto& sub : root->subviews()) {
     if (sub->translatesAutoresizingMaskIntoConstraints()) continue;
     constrained = true;
+    // A hidden view reaches nothing: the column closes up over it.
+    if (sub->isHidden()) continue;
     NSRect f = sub->frame();
     size.width = std::max(size.width, f.maxX() + gapAfter(*root, sub.get(), isRight));
     size.height = std::max(size.height, f.maxY() + gapAfter(*root, sub.get(), isBottom));

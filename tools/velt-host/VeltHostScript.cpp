@@ -129,6 +129,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::withB
   for (auto& command : raPagesCommands()) commands.push_back(std::move(command));
   for (auto& command : photoGeneratedCommands()) commands.push_back(std::move(command));
   for (auto& command : realisticAvatarPhotoCommands()) commands.push_back(std::move(command));
+  for (auto& command : appearanceContentCommands()) commands.push_back(std::move(command));
   for (auto& command : encryptWindowCommands()) commands.push_back(std::move(command));
   for (auto& command : meetingCommands()) commands.push_back(std::move(command));
   for (auto& command : accountCommands()) commands.push_back(std::move(command));

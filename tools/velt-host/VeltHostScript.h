@@ -55,6 +55,7 @@ class VeltHostScript {
   static const std::vector<std::pair<std::string, Entry>>& table();
   // URL actions, the bus, host events and the menu (VeltHostBusCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> busCommands();
+  static std::vector<std::pair<std::string, Entry>> appearanceContentCommands();
   // Page types, side-bar clicks and keys (VeltHostWindowCommands.cpp).
   static std::vector<std::pair<std::string, Entry>> windowCommands();
   // Colour theme, lock and appearance (VeltHostThemeCommands.cpp).

@@ -3,10 +3,30 @@
 #include "Avatar/Realistic/VLRAAppearanceSettingItem.h"
 #include "Avatar/Realistic/VLRAAppearanceSettingsPanelView.h"
 #include "Avatar/Realistic/VLRAAppearanceSettingsViewControllerBase.h"
+#include "Egret/VLConfSession.h"
+#include "Egret/VLVideoHelper.h"
+#include "VirtualEffects/View/VLVEAppearanceSettings.h"
 
+class VLRAAppearanceSettingsViewController;
+
+// The meeting reads the conference's video interface and the session's
+// helper; it registers for no events while shown.
 struct VLRAAppearanceSettingsViewControllerTraits {
   using Row = VLRAAppearanceSettingItem;
   using PanelView = VLRAAppearanceSettingsPanelView;
+  using Backend = VLVEAppearanceBackend<VLVECollectionViewAppearanceItem>;
+  static constexpr const char* kClassName = "VLRAAppearanceSettingsViewController";
+  static constexpr const char* kRoadName = "pVideoApi";
+  static constexpr bool kLogsMissingAutoFramingRoad = false;
+  // Auto framing needs the session's helper, not the video interface.
+  static bool hasAutoFramingRoad() {
+    auto session = VLConfSession::currentSession();
+    return session && session->vlVideoHelper();
+  }
+  template <class Controller>
+  static void onAppear(Controller&) {}
+  template <class Controller>
+  static void onDisappear(Controller&) {}
 };
 
 extern template class VLRAAppearanceSettingsViewControllerBase<VLRAAppearanceSettingsViewControllerTraits>;

@@ -1,125 +1,468 @@
 #pragma once
 
+// The appearance panel content's views, refresh and handlers; included by its header.
+
+#include "AppKit/NSAccessibility.h"
 #include "AppKit/NSAccessibilityNotification.h"
+#include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
 #include "Dispatch/Dispatch.h"
+#include "Download/VLDownloadTypes.h"
 #include "Foundation/VLThreadCheck.h"
+#include "Helper/VLDownloadPanelProtocol.h"
+#include "Helper/VLDownloadViewMgrProtocol.h"
+#include "Helper/VLOndemandProtocol.h"
+#include "Merlin/VLLogger.h"
+#include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLConstraintMaker.h"
+#include "Starling/VLRouterCenter.h"
 #include "Starling/VLSpeecher.h"
+#include "Starling/VLTextField.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
 
 namespace vl_appearance_content {
 inline constexpr const char* kTouchUpTitle = "Touch up my appearance";
 inline constexpr const char* kLowLightTitle = "LN_AdjustLowLight_167945";
-inline constexpr const char* kPortraitLightingTitle = "LN_Setting_Portrait_Lighting_623945";
-inline constexpr const char* kAutoFramingTitle = "LN_Setting_Auto_Framing_923864";
+inline constexpr std::uint16_t kSpaceKey = 49;
+inline constexpr std::uint16_t kFirstArrowKey = 123;
+inline constexpr std::uint16_t kLastArrowKey = 126;
+using Attribute = NSLayoutConstraint::Attribute;
 }  // namespace vl_appearance_content
 
 template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::log(const std::string& line, int lineNumber) const {
+  VLLogger::getLogger()->ts_infoLog(line, "VeltSetting", std::string("-[") + Traits::kClassName + "]", lineNumber);
+}
+
+template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::loadView() {
-  setView(std::make_shared<PanelView>(NSRect{}));
+  auto panel = std::make_shared<PanelView>(NSRect{});
+  panel->setBorderWidth(kBorderWidth);
+  panel->setBorderColor(StarlingColor::colorWithTokenName("borderSubtleNeutral"));
+  panel->setCornerRadius(kCornerRadius);
+  panel->setVlBackgroundColor(NSColor::withToken("vlBackgroundColor"));
+  panel->setAccessibilityRole(NSAccessibilityGroupRole);
+  panel->setAccessibilityIdentifier(Traits::kClassName);
+  panel->setController(weakSelf(this));
+  setView(panel);
 }
 
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::viewDidLoad() {
   VLBaseViewController::viewDidLoad();
-  setupUI();
+  initSubviews();
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::viewWillAppear() {
+  VLBaseViewController::viewWillAppear();
+  Traits::onAppear(*this);
+  updateView();
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::viewWillDisappear() {
+  VLBaseViewController::viewWillDisappear();
+  Traits::onDisappear(*this);
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::keyDown(const NSEvent& event) {
+  using namespace vl_appearance_content;
+  bool arrow = event.keyCode >= kFirstArrowKey && event.keyCode <= kLastArrowKey;
+  if (arrow || event.keyCode == kSpaceKey) {
+    if (auto window = view()->window()) window->keyDown(event);
+    return;
+  }
+  VLBaseViewController::keyDown(event);
 }
 
 template <class Traits>
 std::shared_ptr<typename Traits::Row> VLRAAppearanceSettingsViewControllerBase<Traits>::makeRow(
-    const char* icon, const std::string& title) {
+    const char* icon, const std::string& title, const char* help, const std::string& label, ToggleHandler handler) {
   auto row = Row::initWithFrame();
   row->iconImageView()->setImage(resourceSvgImage(icon));
   row->titleLabel()->setStringValue(title);
-  row->toggleView()->setAccessibilityLabel(title);
+  if (help) {
+    row->helpButton()->setHelpString(localizedString(help));
+    row->helpButton()->setHidden(false);
+  }
+  row->toggleView()->setAccessibilityLabel(label);
+  row->toggleView()->setOnToggle([weak = weakSelf(this), handler](PVLToggleView& toggle) {
+    if (auto self = weak.lock()) ((*self).*handler)(toggle);
+  });
   return row;
 }
 
 template <class Traits>
+std::shared_ptr<PVLSliderView> VLRAAppearanceSettingsViewControllerBase<Traits>::makeSlider(const std::string& label,
+                                                                                            SliderHandler handler) {
+  auto slider = std::make_shared<PVLSliderView>(
+      kSliderInitialValue,
+      std::vector<PVLSliderViewDecoration>{PVLSliderViewDecoration::leadingLabel(localizedString("LN_SettingsLow_167323")),
+                                           PVLSliderViewDecoration::trailingLabel(localizedString("LN_SettingsHigh_167323"))},
+      [weak = weakSelf(this), handler](PVLSliderView& s, bool) {
+        if (auto self = weak.lock()) ((*self).*handler)(s);
+      });
+  slider->setHidden(true);
+  slider->setFocusRingType(NSApplication::shared().isFullKeyboardAccessEnabled() ? NSFocusRingTypeExterior
+                                                                                 : NSFocusRingTypeDefault);
+  slider->setAccessibilityLabel(label);
+  return slider;
+}
+
+template <class Traits>
 const std::shared_ptr<typename Traits::Row>& VLRAAppearanceSettingsViewControllerBase<Traits>::touchUpItem() {
-  if (!touchUpItem_) touchUpItem_ = makeRow("setting_touch_up", vl_appearance_content::kTouchUpTitle);
+  if (!touchUpItem_) {
+    auto title = localizedString(vl_appearance_content::kTouchUpTitle);
+    touchUpItem_ = makeRow("setting_touch_up", title, nullptr, title,
+                           &VLRAAppearanceSettingsViewControllerBase::onTouchUpCheckButton);
+  }
   return touchUpItem_;
 }
 
 template <class Traits>
-const std::shared_ptr<typename Traits::Row>& VLRAAppearanceSettingsViewControllerBase<Traits>::lowLightItem() {
-  if (!lowLightItem_)
-    lowLightItem_ = makeRow("setting_adjust_low_light", localizedString(vl_appearance_content::kLowLightTitle));
-  return lowLightItem_;
+const std::shared_ptr<typename Traits::Row>& VLRAAppearanceSettingsViewControllerBase<Traits>::lightAdaptionItem() {
+  if (!lightAdaptionItem_) {
+    auto title = localizedString(vl_appearance_content::kLowLightTitle);
+    lightAdaptionItem_ = makeRow("setting_adjust_low_light", title, nullptr, title,
+                                 &VLRAAppearanceSettingsViewControllerBase::onLightAdaptionCheckButton);
+  }
+  return lightAdaptionItem_;
 }
 
 template <class Traits>
-const std::shared_ptr<typename Traits::Row>&
-VLRAAppearanceSettingsViewControllerBase<Traits>::portraitLightingItem() {
-  if (!portraitLightingItem_)
+const std::shared_ptr<typename Traits::Row>& VLRAAppearanceSettingsViewControllerBase<Traits>::portraitLightingItem() {
+  if (!portraitLightingItem_) {
+    auto title = localizedString("LN_Setting_Portrait_Lighting_623945");
     portraitLightingItem_ =
-        makeRow("setting_portrait_light", localizedString(vl_appearance_content::kPortraitLightingTitle));
+        makeRow("setting_portrait_light", title, "LN_Setting_Video_Portrait_Lighting_Help_Tip_682775", title,
+                &VLRAAppearanceSettingsViewControllerBase::onPortraitLightingCheckButton);
+  }
   return portraitLightingItem_;
 }
 
 template <class Traits>
-const std::shared_ptr<typename Traits::Row>& VLRAAppearanceSettingsViewControllerBase<Traits>::autoFramingItem() {
-  if (!autoFramingItem_)
-    autoFramingItem_ = makeRow("setting_auto_framing", localizedString(vl_appearance_content::kAutoFramingTitle));
-  return autoFramingItem_;
+const std::shared_ptr<typename Traits::Row>& VLRAAppearanceSettingsViewControllerBase<Traits>::autoFrameItem() {
+  if (!autoFrameItem_) {
+    auto title = localizedString("LN_Setting_Auto_Framing_923864");
+    autoFrameItem_ = makeRow("setting_auto_framing", title, "LN_Setting_Auto_Framing_Tip_923864",
+                             title + ", " + unlocalized("new"), &VLRAAppearanceSettingsViewControllerBase::onAutoFrameItem);
+  }
+  return autoFrameItem_;
 }
 
 template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::setupUI() {
-  auto panel = panelView();
-  std::vector<std::shared_ptr<NSView>> focus;
-  for (const auto& row : rows()) {
-    panel->addSubview(row);
-    focus.push_back(row);
-  }
-  panel->setOrderedFocusViews(std::move(focus));
-  layoutViews();
+const std::shared_ptr<PVLSliderView>& VLRAAppearanceSettingsViewControllerBase<Traits>::touchUpSlider() {
+  if (!touchUpSlider_)
+    touchUpSlider_ = makeSlider(localizedString(vl_appearance_content::kTouchUpTitle),
+                                &VLRAAppearanceSettingsViewControllerBase::onTouchUpSlider);
+  return touchUpSlider_;
 }
 
-// Rows stacked from the top; the panel's right and bottom edges keep the
-// inset around them at a low priority, so they size the panel, not the rows.
 template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::layoutViews() {
-  std::shared_ptr<NSView> panel = view();
-  std::shared_ptr<NSView> above;
-  auto all = rows();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    std::shared_ptr<NSView> row = all[i];
-    bool last = i + 1 == all.size();
-    vl_makeConstraints(row, [&](VLConstraintMaker& make) {
-      make.left().equalTo(panel).offset(kInset);
-      if (above)
-        make.top().equalTo(above, NSLayoutConstraint::Attribute::Bottom).offset(kRowGap);
-      else
-        make.top().equalTo(panel).offset(kInset);
-      make.width().equalTo(kRowWidth);
-      make.height().equalTo(kRowHeight);
-      make.right().equalTo(panel).offset(-kInset).priority(kEdgePriority);
-      if (last) make.bottom().equalTo(panel).offset(-kInset).priority(kEdgePriority);
-    });
-    above = row;
+const std::shared_ptr<PVLSliderView>& VLRAAppearanceSettingsViewControllerBase<Traits>::lightAdaptionSlider() {
+  if (!lightAdaptionSlider_)
+    lightAdaptionSlider_ = makeSlider(localizedString(vl_appearance_content::kLowLightTitle),
+                                      &VLRAAppearanceSettingsViewControllerBase::onLightAdaptionSlider);
+  return lightAdaptionSlider_;
+}
+
+template <class Traits>
+const std::shared_ptr<PVLDropdownInputField>& VLRAAppearanceSettingsViewControllerBase<Traits>::lightAdaptionPopUpButton() {
+  if (!lightAdaptionPopUpButton_) {
+    auto item = [weak = weakSelf(this)](const char* key, bool automatic) {
+      auto label = localizedString(key);
+      return std::make_shared<PVLDropdownViewItem>(label, [weak, automatic, label] {
+        if (auto self = weak.lock()) self->applyLightAdaptionAuto(automatic, label);
+      });
+    };
+    lightAdaptionPopUpButton_ = std::make_shared<PVLDropdownInputField>(
+        std::nullopt, kPopUpSize,
+        std::vector<std::shared_ptr<PVLDropdownViewItem>>{item("LN_Auto_114898", true), item("Manual", false)},
+        kAutoIndex, std::vector<std::string>{});
+    lightAdaptionPopUpButton_->setAccessibilityLabel(localizedString(vl_appearance_content::kLowLightTitle));
   }
+  return lightAdaptionPopUpButton_;
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::initSubviews() {
+  using vl_appearance_content::Attribute;
+  std::shared_ptr<NSView> root = view();
+  for (std::shared_ptr<NSView> v : std::vector<std::shared_ptr<NSView>>{
+           touchUpItem(), lightAdaptionItem(), portraitLightingItem(), autoFrameItem(), touchUpSlider(),
+           lightAdaptionPopUpButton(), lightAdaptionSlider()})
+    root->addSubview(v);
+  vl_makeConstraints(touchUpItem(), [&](VLConstraintMaker& make) {
+    make.top().equalTo(root).offset(kInset);
+    make.left().equalTo(root).offset(kInset);
+    make.right().equalTo(root).offset(-kInset);
+    make.height().equalTo(kRowHeight);
+  });
+  vl_makeConstraints(touchUpSlider(), [&](VLConstraintMaker& make) {
+    make.left().equalTo(root).offset(kInset);
+    make.right().equalTo(root).offset(-kInset);
+    make.top().equalTo(touchUpItem(), Attribute::Bottom).offset(kInset);
+  });
+  vl_makeConstraints(lightAdaptionPopUpButton(), [&](VLConstraintMaker& make) {
+    make.top().equalTo(lightAdaptionItem(), Attribute::Bottom).offset(kInset);
+    make.left().equalTo(root).offset(kInset);
+    make.width().equalTo(kPopUpWidth);
+  });
+  vl_makeConstraints(lightAdaptionSlider(), [&](VLConstraintMaker& make) {
+    make.left().equalTo(root).offset(kInset);
+    make.right().equalTo(root).offset(-kInset);
+    make.top().equalTo(lightAdaptionPopUpButton(), Attribute::Bottom).offset(kInset);
+  });
+  if (auto panel = panelView()) panel->setOrderedFocusViews(focusOrderedSubviews());
 }
 
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::updateView() {
   VL_CHECK_MAIN_THREAD();
-  auto panel = view();
-  vl_layoutConstraints(panel);
+  updateAutoFrameItem();
+  updateTouchUpCheckButton();
+  updateTouchUpSlider();
+  updateLightAdaptionCheckButton();
+  updatelightAdaptionPopUpButton();
+  updateLightAdaptionSlider();
+  updatePortraitLightingCheckButton();
+  relayoutSubViews();
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::updateAutoFrameItem() {
+  auto framing = Backend::autoFraming();
+  if (!framing) return;
+  autoFrameItem()->toggleView()->setBoolValue(framing->enabled);
+  autoFrameItem()->setEnabled(!framing->locked);
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::updateTouchUpCheckButton() {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  bool locked = false;
+  touchUpItem()->toggleView()->setBoolValue(settings->touchUpState(&locked) == 1);
+  touchUpItem()->setEnabled(!locked);
+}
+
+// One flag for both reads: a locked switch greys the strength too.
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::updateTouchUpSlider() {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  bool locked = false;
+  int state = settings->touchUpState(&locked);
+  int level = settings->touchUpLevel(&locked);
+  touchUpSlider()->setHidden(state == 0);
+  touchUpSlider()->setValue(level);
+  touchUpSlider()->setEnabled(!locked);
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::updateLightAdaptionCheckButton() {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  bool locked = false;
+  lightAdaptionItem()->toggleView()->setBoolValue(settings->lowLightState(&locked) == 1);
+  lightAdaptionItem()->setEnabled(!locked);
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::updatelightAdaptionPopUpButton() {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  const auto& popUp = lightAdaptionPopUpButton();
+  popUp->setHidden(settings->lowLightState(nullptr) == 0);
+  bool locked = false;
+  popUp->setSelectedIndex(settings->autoLowLightMode(&locked) != 0 ? kAutoIndex : kManualIndex);
+  popUp->setEnabled(!locked);
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::updateLightAdaptionSlider() {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  bool locked = false;
+  lightAdaptionSlider()->setValue(settings->lowLightLevel(&locked));
+  lightAdaptionSlider()->setEnabled(!locked);
+  int state = settings->lowLightState(nullptr);
+  int automatic = settings->autoLowLightMode(nullptr);
+  lightAdaptionSlider()->setHidden(!(state != 0 && automatic == 0));
+}
+
+// Each fact is asked only when the ones before leave the row usable.
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::updatePortraitLightingCheckButton() {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  auto manager = Backend::manager();
+  bool locked = false;
+  const auto& row = portraitLightingItem();
+  row->toggleView()->setBoolValue(settings->portraitLightingState(&locked) == 1);
+  bool usable = !locked && !Backend::isVideoCutout() && !(manager && manager->is3DAvatarOpened());
+  row->setEnabled(usable);
+  row->setHidden(!(manager && manager->isDeviceSupportAttentionLight()));
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::pinHorizontalAndHeight(const std::shared_ptr<NSView>& v,
+                                                                             const std::shared_ptr<NSView>& below) {
+  using vl_appearance_content::Attribute;
+  std::shared_ptr<NSView> root = view();
+  vl_remakeConstraints(v, [&](VLConstraintMaker& make) {
+    make.left().equalTo(root).offset(kInset);
+    make.right().equalTo(root).offset(-kInset);
+    make.height().equalTo(kRowHeight);
+    if (below) make.top().equalTo(below, Attribute::Bottom).offset(kInset);
+  });
+}
+
+// The column closes up over what is hidden; the panel's height follows.
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::relayoutSubViews() {
+  std::shared_ptr<NSView> a = touchUpSlider()->isHidden() ? std::shared_ptr<NSView>(touchUpItem()) : touchUpSlider();
+  pinHorizontalAndHeight(lightAdaptionItem(), a);
+  std::shared_ptr<NSView> b = !lightAdaptionSlider()->isHidden()        ? std::shared_ptr<NSView>(lightAdaptionSlider())
+                              : !lightAdaptionPopUpButton()->isHidden() ? std::shared_ptr<NSView>(lightAdaptionPopUpButton())
+                                                                        : std::shared_ptr<NSView>(lightAdaptionItem());
+  bool portrait = !portraitLightingItem()->isHidden();
+  pinHorizontalAndHeight(portraitLightingItem(), portrait ? b : nullptr);
+  pinHorizontalAndHeight(autoFrameItem(), portrait ? std::shared_ptr<NSView>(portraitLightingItem()) : b);
+  std::shared_ptr<NSView> root = view();
+  vl_makeConstraints(autoFrameItem(), [&](VLConstraintMaker& make) {
+    make.bottom().equalTo(root).offset(-kInset).priority(kBottomPriority);
+  });
   if (contentLayoutDidChange_) contentLayoutDidChange_();
+}
+
+// The report comes first, so it is made even without the settings.
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::onTouchUpCheckButton(PVLToggleView& toggle) {
+  bool on = toggle.boolValue();
+  log("touch up enable:" + std::to_string(on), __LINE__);
+  if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithNameChecked(kTrackTouchUp, on);
+  auto settings = Backend::settings();
+  if (!settings) {
+    log(std::string("touch up: ") + Traits::kRoadName + " is nil", __LINE__);
+    return toggle.setBoolValue(!on);
+  }
+  settings->enableTouchUp(on);
+  touchUpSlider()->setHidden(!on);
+  if (on) {
+    bool locked = false;
+    touchUpSlider()->setValue(settings->touchUpLevel(&locked));
+  }
+  updateView();
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::onTouchUpSlider(PVLSliderView& slider) {
+  if (auto settings = Backend::settings()) settings->setTouchUpLevel(slider.intValue());
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::onLightAdaptionCheckButton(PVLToggleView& toggle) {
+  bool on = toggle.boolValue();
+  log("light adaption enable:" + std::to_string(on), __LINE__);
+  if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithNameChecked(kTrackLowLight, on);
+  auto settings = Backend::settings();
+  if (!settings) {
+    log(std::string("light adaption: ") + Traits::kRoadName + " is nil", __LINE__);
+    return toggle.setBoolValue(!on);
+  }
+  settings->enableLowLight(on);
+  updateView();
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::applyLightAdaptionAuto(bool automatic,
+                                                                             const std::string& context) {
+  log("light adaption mode auto:" + std::to_string(automatic), __LINE__);
+  if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithName(kTrackLowLightMode, context);
+  auto settings = Backend::settings();
+  if (!settings) return log(std::string("light adaption mode: ") + Traits::kRoadName + " is nil", __LINE__);
+  settings->setAutoLowLightMode(automatic);
+  updateView();
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::onLightAdaptionSlider(PVLSliderView& slider) {
+  if (auto settings = Backend::settings()) settings->setLowLightLevel(slider.intValue());
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::onAutoFrameItem(PVLToggleView& toggle) {
+  bool on = toggle.boolValue();
+  log("auto frame enable:" + std::to_string(on), __LINE__);
+  if (!Traits::hasAutoFramingRoad()) {
+    if (Traits::kLogsMissingAutoFramingRoad)
+      log(std::string("auto frame: ") + Traits::kRoadName + " is nil", __LINE__);
+    return toggle.setBoolValue(!on);
+  }
+  Backend::enableAutoFraming(on);
+}
+
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::onPortraitLightingCheckButton(PVLToggleView& toggle) {
+  bool on = toggle.boolValue();
+  log("portrait lighting enable:" + std::to_string(on), __LINE__);
+  if (on) {
+    auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
+    if (downloads && !downloads->isInstalledForType(VLDownloadTypePinhole)) {
+      if (rerunAfterDownload_) {
+        log("portrait lighting: pinhole still not installed after download", __LINE__);
+        return toggle.setBoolValue(false);
+      }
+      log("portrait lighting: pinhole not installed, start download", __LINE__);
+      return startPinholeDownload();
+    }
+  }
+  auto settings = Backend::settings();
+  if (!settings) {
+    log(std::string("portrait lighting: ") + Traits::kRoadName + " is nil", __LINE__);
+    return toggle.setBoolValue(!on);
+  }
+  settings->enablePortraitLighting(on);
+}
+
+// A success re-runs the handler once with the toggle as it is then; a
+// failure turns it off and the prompt's retry may complete again later.
+template <class Traits>
+void VLRAAppearanceSettingsViewControllerBase<Traits>::startPinholeDownload() {
+  auto prompts = VLRouterCenter::shared().singletonForProtocol<VLDownloadViewMgrProtocol>();
+  auto prompt = prompts ? prompts->dialogueForType(VLDownloadDialogueTypePortraitLighting) : nullptr;
+  if (!prompt) return portraitLightingItem()->toggleView()->setBoolValue(false);
+  prompt->downloadInWindow(view()->window(), nullptr, [weak = weakSelf(this)](VLDownloadResult result, NSErrorPtr) {
+    auto self = weak.lock();
+    if (!self) return;
+    self->log("portrait lighting: pinhole download result:" + std::to_string(result), __LINE__);
+    const auto& toggle = self->portraitLightingItem()->toggleView();
+    if (result != VLDownloadResultSucceeded) return toggle->setBoolValue(false);
+    self->rerunAfterDownload_ = true;
+    self->onPortraitLightingCheckButton(*toggle);
+    self->rerunAfterDownload_ = false;
+  });
 }
 
 template <class Traits>
 std::vector<std::shared_ptr<NSView>> VLRAAppearanceSettingsViewControllerBase<Traits>::focusOrderedSubviews() {
-  return panelView()->orderedFocusViews();
+  return {touchUpItem(), touchUpSlider(), lightAdaptionItem(), lightAdaptionPopUpButton(), lightAdaptionSlider(),
+          portraitLightingItem(), autoFrameItem()};
 }
 
 template <class Traits>
 std::shared_ptr<NSView> VLRAAppearanceSettingsViewControllerBase<Traits>::firstAccessibilityFocusControl() {
-  auto visible = panelView()->visibleOrderedFocusViews();
-  return visible.empty() ? nullptr : visible.front();
+  for (const auto& v : focusOrderedSubviews()) {
+    if (v->isHidden()) continue;
+    if (auto row = std::dynamic_pointer_cast<Row>(v)) return row->toggleView();
+    return v;
+  }
+  return nullptr;
 }
 
 template <class Traits>
@@ -128,18 +471,20 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::focusInitialAccessibility
   dispatch_async(dispatch_get_main_queue(), [weak = weakSelf(this)] {
     auto self = weak.lock();
     if (!self) return;
-    auto control = self->firstAccessibilityFocusControl();
-    auto row = std::dynamic_pointer_cast<Row>(control);
-    std::shared_ptr<NSView> target = row ? std::static_pointer_cast<NSView>(row->toggleView()) : control;
-    auto window = target ? target->window() : nullptr;
+    auto root = self->view();
+    auto window = root->window();
     if (!window) return;
-    window->makeFirstResponder(target);
-    NSAccessibilityPostNotification(target, NSAccessibilityFocusedUIElementChangedNotification);
+    NSAccessibilityPostNotification(root, NSAccessibilityLayoutChangedNotification);
+    if (auto control = self->firstAccessibilityFocusControl()) window->makeFirstResponder(control);
+    NSAccessibilityPostNotification(root, NSAccessibilityFocusedUIElementChangedNotification);
   });
 }
 
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::announceTouchUpControlAfterDelay(double delay) {
   VL_CHECK_MAIN_THREAD();
-  VLSpeecher::speakString(touchUpItem()->toggleView()->accessibilityLabel(), delay);
+  const auto& toggle = touchUpItem()->toggleView();
+  auto text = toggle->accessibilityLabel() + ", " + localizedString(toggle->boolValue() ? "On" : "Off") + ", " +
+              toggle->accessibilityRoleDescription();
+  VLSpeecher::speakString(text, delay);
 }

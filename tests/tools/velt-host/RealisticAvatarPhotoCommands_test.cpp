@@ -56,10 +56,9 @@ void expectPhotoStep(const std::string& output, const std::string& step) {
       "> ra-click settings\n",
       "panel shown\n",
       "> ra-panel\n  appearance panel visible at ",
-      " 280 x 184 (width 280), parent step 2, host step 2, monitor yes\n"
+      " 280 x 136 (width 280), parent step 2, host step 2, monitor yes\n"
       "    \"Touch up my appearance\" enabled\n",
-      "  focus order: \"Touch up my appearance\" \"LN_AdjustLowLight_167945\" \"LN_Setting_Portrait_Lighting_623945\" "
-      "\"LN_Setting_Auto_Framing_923864\"\n",
+      "  focus order: \"Touch up my appearance\" \"LN_AdjustLowLight_167945\" \"LN_Setting_Auto_Framing_923864\"\n",
       "> ra-panel-click inside\n  appearance panel visible",
       "> ra-panel-click anchor\n  appearance panel visible",
       "> ra-click settings\n",
