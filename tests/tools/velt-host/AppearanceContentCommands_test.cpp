@@ -10,8 +10,8 @@ namespace {
 // user would: touch up on and its strength moved, low light on, Auto and
 // back to Manual with its level; portrait lighting, unsupported, is hidden.
 const char* kScript =
-    "ra-page-h74 2\n"
-    "ra-click-h74 settings\n"
+    "ra-page 2\n"
+    "ra-click settings\n"
     "ra-panel-content\n"
     "ra-panel-toggle touch-up\n"
     "ra-panel-slider touch-up 70\n"
