@@ -41,12 +41,7 @@ void VLRACreationFailedViewControllerBase<Traits>::layoutViews() {
     make.bottom().equalTo(plate, Attribute::Bottom).offset(-kMessageBottomInset);
     make.centerX().equalTo(root);
   });
-  vl_makeConstraints(tryAgainButton(), [&](VLConstraintMaker& make) {
-    make.top().equalTo(plate, Attribute::Bottom).offset(kButtonGap);
-    make.right().equalTo(root).offset(-kButtonInset);
-    make.height().equalTo(kButtonHeight);
-    make.bottom().equalTo(root).offset(-kButtonInset);
-  });
+  VLRAPinStepButton(tryAgainButton(), plate, root, kButtonGap, kButtonInset, kButtonHeight);
 }
 
 template <class Traits>

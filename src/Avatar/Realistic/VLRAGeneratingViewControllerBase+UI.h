@@ -4,6 +4,7 @@
 
 #include "AppKit/CABasicAnimation.h"
 #include "Avatar/Realistic/VLRAGeneratingViewControllerBase.h"
+#include "Avatar/Realistic/VLRAStepButton.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLConstraintMaker.h"
@@ -66,12 +67,7 @@ void VLRAGeneratingViewControllerBase<Traits>::layoutViews() {
     make.left().equalTo(root).offset(kSideInset);
     make.right().equalTo(root).offset(-kSideInset);
   });
-  vl_makeConstraints(applyButton(), [&](VLConstraintMaker& make) {
-    make.top().equalTo(descriptionLabel(), Attribute::Bottom).offset(kApplyGap);
-    make.right().equalTo(root).offset(-kButtonInset);
-    make.height().equalTo(kButtonHeight);
-    make.bottom().equalTo(root).offset(-kButtonInset);
-  });
+  VLRAPinStepButton(applyButton(), descriptionLabel(), root, kApplyGap, kButtonInset, kButtonHeight);
 }
 
 template <class Traits>

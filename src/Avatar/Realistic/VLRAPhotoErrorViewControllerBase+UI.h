@@ -43,12 +43,7 @@ void VLRAPhotoErrorViewControllerBase<Traits>::layoutViews() {
     make.centerX().equalTo(root);
     make.width().lessThanOrEqualTo(box, Attribute::Width).offset(-kMessageWidthInset);
   });
-  vl_makeConstraints(tryAgainButton(), [&](VLConstraintMaker& make) {
-    make.top().equalTo(box, Attribute::Bottom).offset(kButtonGap);
-    make.right().equalTo(root).offset(-kButtonInset);
-    make.height().equalTo(kButtonHeight);
-    make.bottom().equalTo(root).offset(-kButtonInset);
-  });
+  VLRAPinStepButton(tryAgainButton(), box, root, kButtonGap, kButtonInset, kButtonHeight);
 }
 
 template <class Traits>

@@ -38,12 +38,7 @@ void VLRAPhotoPreviewViewControllerBase<Traits>::layoutViews() {
     make.right().equalTo(root).offset(-kSideInset);
     make.height().equalTo(photo, Attribute::Width).multipliedBy(kPhotoAspect);
   });
-  vl_makeConstraints(continueButton(), [&](VLConstraintMaker& make) {
-    make.top().equalTo(photo, Attribute::Bottom).offset(kButtonGap);
-    make.right().equalTo(root).offset(-kButtonInset);
-    make.bottom().equalTo(root).offset(-kButtonInset);
-    make.height().equalTo(kButtonHeight);
-  });
+  VLRAPinStepButton(continueButton(), photo, root, kButtonGap, kButtonInset, kButtonHeight);
   vl_makeConstraints(backButton(), [&](VLConstraintMaker& make) {
     make.right().equalTo(continueButton(), Attribute::Left).offset(-kBackSpacing);
     make.centerY().equalTo(continueButton());

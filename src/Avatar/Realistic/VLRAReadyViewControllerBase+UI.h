@@ -75,12 +75,7 @@ void VLRAReadyViewControllerBase<Traits>::layoutViews() {
     make.left().equalTo(root).offset(kSideInset);
     make.right().equalTo(root).offset(-kSideInset);
   });
-  vl_makeConstraints(applyButton(), [&](VLConstraintMaker& make) {
-    make.top().equalTo(descriptionLabel(), Attribute::Bottom).offset(kApplyGap);
-    make.right().equalTo(root).offset(-kButtonInset);
-    make.height().equalTo(kButtonHeight);
-    make.bottom().equalTo(root).offset(-kButtonInset);
-  });
+  VLRAPinStepButton(applyButton(), descriptionLabel(), root, kApplyGap, kButtonInset, kButtonHeight);
 }
 
 template <class Traits>

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Starling/VLButton.h"
+#include "Starling/VLConstraintMaker.h"
 #include "Starling/VLUtil.h"
 
 // A wizard step's titled button. Where the step reads the title out, the
@@ -27,4 +28,16 @@ std::shared_ptr<VLButton> VLRAStepButton(Page* page, int colorStyle, const std::
       ((*self).*onClick)(sender);
   });
   return button;
+}
+
+// A step's closing button, under `above` by `gap`, `height` high, `inset`
+// from the root's trailing edge and bottom: the root ends with it.
+inline void VLRAPinStepButton(const std::shared_ptr<NSView>& button, const std::shared_ptr<NSView>& above,
+                              const std::shared_ptr<NSView>& root, double gap, double inset, double height) {
+  vl_makeConstraints(button, [&](VLConstraintMaker& make) {
+    make.top().equalTo(above, NSLayoutConstraint::Attribute::Bottom).offset(gap);
+    make.right().equalTo(root).offset(-inset);
+    make.height().equalTo(height);
+    make.bottom().equalTo(root).offset(-inset);
+  });
 }
