@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/VLThreadCheck.h"
 #include "AppKit/NSEvent.h"
 #include "Starling/PVLDropdownInputField.h"
 #include "Starling/PVLSliderView.h"
@@ -51,7 +52,10 @@ class VLRAAppearanceSettingsViewControllerBase : public VLBaseViewController {
   // Arrows and Space go to the panel window; the rest to the base.
   void keyDown(const NSEvent& event) override;
 
-  void reload() { updateView(); }
+  void reload() {
+    VL_CHECK_MAIN_THREAD();
+    updateView();
+  }
   // Every control from the process's settings, then the relayout.
   void updateView();
   const std::function<void()>& contentLayoutDidChange() const { return contentLayoutDidChange_; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/VLThreadCheck.h"
 #include "AppKit/NSImage.h"
 #include "AppKit/NSImageView.h"
 #include "AppKit/NSProgressIndicator.h"
@@ -61,9 +62,15 @@ class VLRAChooseOutfitViewControllerBase : public VLBaseViewController,
   std::weak_ptr<Delegate> delegate() const { return delegate_; }
   void setDelegate(std::weak_ptr<Delegate> delegate) { delegate_ = std::move(delegate); }
   const std::shared_ptr<NSImage>& uploadPhoto() const { return uploadPhoto_; }
-  void setUploadPhoto(std::shared_ptr<NSImage> photo) { uploadPhoto_ = std::move(photo); }
+  void setUploadPhoto(std::shared_ptr<NSImage> photo) {
+    VL_CHECK_MAIN_THREAD();
+    uploadPhoto_ = std::move(photo);
+  }
   std::int64_t avatarStyle() const { return avatarStyle_; }
-  void setAvatarStyle(std::int64_t style) { avatarStyle_ = style; }
+  void setAvatarStyle(std::int64_t style) {
+    VL_CHECK_MAIN_THREAD();
+    avatarStyle_ = style;
+  }
 
   void viewDidLoad() override;
   void viewWillAppear() override;

@@ -1,0 +1,74 @@
+#pragma once
+
+// Leaving the editor: the unsaved-changes question, Cancel and Apply.
+// Included by VLHumanAvatarMgrBase+Editor.h.
+
+#include "Avatar/Editor/VLHumanAvatarMgrBase+EditorData.h"
+#include "Foundation/VLThreadCheck.h"
+#include "Helper/VLSettingLog.h"
+
+template <class Traits>
+bool VLHumanAvatarMgrBase<Traits>::needShowExitView() {
+  VL_CHECK_MAIN_THREAD();
+  auto* store = Traits::store();
+  if (!store) return false;
+  Component reference;
+  if (isValid(avatarID_)) {
+    const auto* record = Traits::avatarByID(*store, avatarID_);
+    if (!record) return false;
+    if (record->createOnSave != 0) return true;
+    reference = record->component;
+  } else {
+    reference = Traits::defaultComponent(*store);
+  }
+  if (reference.elements.empty()) return false;
+  auto current = getSelectComponentData();
+  // A none-capable tab puts {-1, -1} for a category the avatar lacks: no change.
+  using vl_human_avatar::validElements;
+  return validElements(reference.elements) != validElements(current.elements) || reference.colors != current.colors ||
+         reference.effects != current.effects;
+}
+
+template <class Traits>
+void VLHumanAvatarMgrBase<Traits>::humanAvatarDidCancel() {
+  VL_CHECK_MAIN_THREAD();
+  VLSettingLog("%s ", __func__);
+  updataHumanAvatarActiveLabel(0);
+  closeHumanAvatarWindow();
+}
+
+// Saves a new avatar, or the edited one, with a thumbnail of the preview,
+// makes it current, then closes whatever the store answered.
+template <class Traits>
+void VLHumanAvatarMgrBase<Traits>::humanAvatarDidSave() {
+  VL_CHECK_MAIN_THREAD();
+  VLSettingLog("%s ", __func__);
+  updataHumanAvatarActiveLabel(0);
+  auto* store = Traits::store();
+  if (!store) return;
+  Id newID{-1, -1};
+  auto component = getSelectComponentData();
+  std::shared_ptr<NSImageRep> image;
+  if (viewController_) image = Traits::snapshotPreview(static_cast<NSView*>(viewController_->videoPreview().get()));
+  auto thumbnail = saveImageWithImageRep(image);
+  bool isNew = !isValid(avatarID_);
+  if (!isNew) {
+    const auto* record = Traits::avatarByID(*store, avatarID_);
+    isNew = record && record->createOnSave != 0;
+  }
+  VLSettingLog("isNewCreate:%d", isNew ? 1 : 0);
+  auto setting = Traits::currentSetting(*store);
+  bool success;
+  if (isNew) {
+    // An id the store cannot have made counts as a failure.
+    success = Traits::createAvatar(*store, component, thumbnail, newID) == 1 && isValid(newID);
+    if (success) Traits::setSettingID(setting, newID);
+  } else {
+    success = Traits::updateAvatar(*store, avatarID_, component, thumbnail) != 0;
+    if (success) Traits::setSettingID(setting, avatarID_);
+  }
+  const auto& saved = isNew ? newID : avatarID_;
+  VLSettingLog("isSuccess:%d avatar %d/%d", success ? 1 : 0, saved.type, saved.index);
+  if (success) Traits::applySetting(*store, setting);
+  closeHumanAvatarWindow();
+}

@@ -1,0 +1,222 @@
+#pragma once
+
+// The avatar window and what it shows: showing, the content switch, the
+// reports that switch or end it. Included by VLHumanAvatarMgrBase+Editor.h.
+
+#include "Avatar/Editor/VLHumanAvatarMgrBase.h"
+#include "Dispatch/Dispatch.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Foundation/VLThreadCheck.h"
+#include "Helper/VLSettingLog.h"
+#include "Starling/VLAlertWindowHost.h"
+#include "Starling/VLConstraintMaker.h"
+#include "Starling/VLRouterCenter.h"
+
+template <class Traits>
+VLHumanAvatarMgrBase<Traits>::~VLHumanAvatarMgrBase() {
+  // The owner is not told of this close.
+  delegate_.reset();
+  if (humanWindow_) {
+    humanWindow_->close();
+    humanWindow_.reset();
+  }
+  NSNotificationCenter::defaultCenter().removeObserver(static_cast<const void*>(this));
+  VLRouterCenter::shared().unregisterTartget<typename Traits::RealisticProtocol>(this);
+}
+
+// Made with make_shared, the manager has a shared self first when asked to
+// show; nothing it listens for matters before that.
+template <class Traits>
+void VLHumanAvatarMgrBase<Traits>::listenOnce() {
+  if (listening_) return;
+  listening_ = true;
+  auto self = this->strongSelf(this);
+  std::weak_ptr<VLHumanAvatarMgrBase> weak = self;
+  auto& center = NSNotificationCenter::defaultCenter();
+  // Handled at once on the main thread, else handed over in arrival order.
+  center.addObserver(static_cast<const void*>(this), kElementDownloadedNote, nullptr,
+                     [weak](const NSNotification& note) {
+                       VLDispatchMainAsyncSafe([weak, info = note.userInfo] {
+                         if (auto manager = weak.lock()) manager->humanAvatarElementDownloadSuccess(info);
+                       });
+                     });
+  center.addObserver(static_cast<const void*>(this), kElementDataUpdatedNote, nullptr, [weak](const NSNotification&) {
+    VLDispatchMainAsyncSafe([weak] {
+      if (auto manager = weak.lock()) manager->humanAvatarElementDataUpdateSuccess();
+    });
+  });
+  VLRouterCenter::shared().registerTartget(std::static_pointer_cast<typename Traits::RealisticProtocol>(self));
+}
+
+template <class Traits>
+const std::shared_ptr<typename Traits::Window>& VLHumanAvatarMgrBase<Traits>::humanWindow() {
+  if (!humanWindow_) {
+    humanWindow_ = Window::initWithFrame(kWindowFrame, scene_);
+    humanWindow_->setDelegate(std::static_pointer_cast<VLHumanAvatarWindowDelegateBase<Traits>>(this->strongSelf(this)));
+  }
+  return humanWindow_;
+}
+
+template <class Traits>
+const std::shared_ptr<typename Traits::Controller>& VLHumanAvatarMgrBase<Traits>::viewController() {
+  if (!viewController_) {
+    viewController_ = Controller::make();
+    viewController_->setDelegate(
+        std::static_pointer_cast<VLHumanAvatarControllerDelegateBase<Traits>>(this->strongSelf(this)));
+  }
+  return viewController_;
+}
+
+template <class Traits>
+const std::shared_ptr<typename Traits::FlowController>& VLHumanAvatarMgrBase<Traits>::creationFlowController() {
+  if (!creationFlowController_) {
+    creationFlowController_ = std::make_shared<FlowController>();
+    creationFlowController_->setDelegate(
+        std::static_pointer_cast<typename Traits::FlowDelegate>(this->strongSelf(this)));
+  }
+  return creationFlowController_;
+}
+
+template <class Traits>
+void VLHumanAvatarMgrBase<Traits>::showHumanAvatarWindow(const std::shared_ptr<NSWindow>& window, const Id& avatarID,
+                                                         long scene) {
+  VL_CHECK_MAIN_THREAD();
+  VLSettingLogEmpty();
+  listenOnce();
+  if (isWindowShowing_) return;
+  VLSettingLog("window is showing");
+  isWindowShowing_ = true;
+  scene_ = scene;
+  if (scene == kSceneHostPage) {
+    humanWindow()->center();
+    humanWindow()->makeKeyAndOrderFront();
+  } else if (!window || !window->isVisible()) {
+    VLSettingLog("window=%s is not visible", window ? (window->title().empty() ? "a window" : window->title().c_str()) : "nil");
+    isWindowShowing_ = false;
+    return;
+  } else {
+    superWindow_ = window;
+    if (auto* host = dynamic_cast<VLAlertWindowHost*>(window.get()))
+      host->setAlertWindow(humanWindow());
+    else
+      humanWindow()->makeKeyAndOrderFront();  // a window of no kit: shown on its own
+  }
+  avatarID_ = avatarID;
+  editPhotoCreteAvatar_ = false;
+  unsigned long content = Traits::kContentCartoon;
+  if (!isValid(avatarID)) {
+    auto realistic = Traits::Realistic::shared();
+    if (realistic->isPhotorealisticAvatarEnabled() && realistic->canDeviceSupportPhotorealisticAvatar())
+      content = Traits::kContentRealistic;
+    else if (Traits::offersPhotoGenerated())
+      content = Traits::kContentPhotoGenerated;
+  }
+  switchWithContentType(content);
+}
+
+template <class Traits>
+void VLHumanAvatarMgrBase<Traits>::closeHumanAvatarWindow() {
+  VL_CHECK_MAIN_THREAD();
+  if (humanWindow_) humanWindow_->close();
+}
+
+template <class Traits>
+std::shared_ptr<VLBaseViewController> VLHumanAvatarMgrBase<Traits>::pageOfType(unsigned long type, bool make) {
+  if (type == 0) return nullptr;
+  if (type == Traits::kContentCartoon) return make ? viewController() : viewController_;
+  if (type == Traits::kContentRealistic) return make ? creationFlowController() : creationFlowController_;
+  if constexpr (Traits::kContentPhotoGenerated != 0) {
+    if (type == Traits::kContentPhotoGenerated) {
+      if (make && !photoGeneratedAvatarController_) {
+        photoGeneratedAvatarController_ = std::make_shared<typename Traits::PhotoGeneratedController>();
+        photoGeneratedAvatarController_->setDelegate(
+            std::dynamic_pointer_cast<typename Traits::PhotoGeneratedDelegate>(this->shared_from_this()));
+      }
+      return photoGeneratedAvatarController_;
+    }
+  }
+  return nullptr;
+}
+
+template <class Traits>
+void VLHumanAvatarMgrBase<Traits>::placePage(unsigned long type, const std::shared_ptr<NSView>& view) {
+  auto content = humanWindow()->contentView();
+  vl_remakeConstraints(view, [&](VLConstraintMaker& make) {
+    if (type == Traits::kContentCartoon) {
+      make.centerX().equalTo(content);
+      make.centerY().equalTo(content);
+      make.width().equalTo(kCartoonSize.width);
+      make.height().equalTo(kCartoonSize.height);
+    } else if (type == Traits::kContentRealistic) {
+      make.centerX().equalTo(content);
+      make.centerY().equalTo(content);
+      make.width().equalTo(kRealisticWidth);
+    } else {
+      make.top().equalTo(content).offset(kPhotoGeneratedTop);
+      make.left().equalTo(content);
+      make.right().equalTo(content);
+    }
+  });
+}
+
+template <class Traits>
+void VLHumanAvatarMgrBase<Traits>::switchWithContentType(unsigned long type) {
+  VL_CHECK_MAIN_THREAD();
+  if (type == contentType_) return;
+  contentType_ = type;
+  for (auto other : {Traits::kContentCartoon, Traits::kContentRealistic, Traits::kContentPhotoGenerated}) {
+    if (other == type) continue;
+    auto page = pageOfType(other, false);
+    if (!page || !page->isViewLoaded() || !page->view()->superview()) continue;
+    auto view = page->view();
+    page->viewDisappear([&] { view->removeFromSuperview(); });
+  }
+  auto page = pageOfType(type, true);
+  if (!page) return;
+  auto content = humanWindow()->contentView();
+  auto view = page->view();
+  page->viewAppear([&] {
+    content->addSubview(view);
+    placePage(type, view);
+  });
+  vl_layoutConstraints(content);
+}
+
+template <class Traits>
+bool VLHumanAvatarMgrBase<Traits>::isCartoonAvatarEditorOnScreen() const {
+  return humanWindow_ && humanWindow_->isVisible() && contentType_ == Traits::kContentCartoon;
+}
+
+template <class Traits>
+void VLHumanAvatarMgrBase<Traits>::editAvatarFromPhotoGenerated(const Id& avatarID) {
+  VL_CHECK_MAIN_THREAD();
+  if (!isWindowShowing_) return;
+  avatarID_ = avatarID;
+  editPhotoCreteAvatar_ = true;
+  switchWithContentType(Traits::kContentCartoon);
+}
+
+template <class Traits>
+void VLHumanAvatarMgrBase<Traits>::creationFlowControllerDidSelectCartoon() {
+  switchWithContentType(Traits::kContentCartoon);
+}
+
+template <class Traits>
+void VLHumanAvatarMgrBase<Traits>::closeAIAvatarCreatingWindowIfNeed() {
+  if (isWindowShowing_ && isCreatingRealisticAvatar()) closeHumanAvatarWindow();
+}
+
+// A window attached to a page window reports from both its close and its
+// host's letting go; only the first ends the showing. The owner may drop
+// the manager while it is told, so the manager keeps itself until then.
+template <class Traits>
+void VLHumanAvatarMgrBase<Traits>::humanAvatarWindowHasBeenClosed() {
+  VL_CHECK_MAIN_THREAD();
+  if (!isWindowShowing_) return;
+  auto keep = this->strongSelf(this);
+  VLSettingLog("%s ", __func__);
+  isWindowShowing_ = false;
+  // The closed window's page leaves the screen with it.
+  if (auto page = pageOfType(contentType_, false); page && page->hasAppeared()) page->viewDisappear(nullptr);
+  if (auto owner = delegate(); owner && owner->respondsToHumanAvatarDidUpdate()) owner->humanAvatarDidUpdate();
+}
