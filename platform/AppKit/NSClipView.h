@@ -14,7 +14,19 @@ class NSClipView : public NSView {
   // Recorded, the latest kMaxRecorded.
   void scrollToPoint(NSPoint point) {
     scrolls_.push_back(point);
+    if (point == bounds().origin) return;
     setBoundsOrigin(point);
+    prepareDocument();
+  }
+  void resizeSubviewsWithOldSize(NSSize oldSize) override {
+    NSView::resizeSubviewsWithOldSize(oldSize);
+    prepareDocument();
+  }
+  // Tells the document view what of it shows now.
+  void prepareDocument() {
+    if (subviews().empty()) return;
+    auto document = subviews().front();
+    document->prepareContentInRect(document->visibleRect());
   }
   const std::vector<NSPoint>& scrolledPointsForTesting() const { return scrolls_.items(); }
   bool drawsBackground() const { return drawsBackground_; }

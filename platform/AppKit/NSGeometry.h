@@ -47,4 +47,13 @@ inline NSRect NSInsetRect(NSRect r, double dx, double dy) {
   return NSMakeRect(r.origin.x + dx, r.origin.y + dy, r.size.width - 2 * dx, r.size.height - 2 * dy);
 }
 
+// The overlap of two rectangles; a zero rectangle when they do not meet.
+inline NSRect NSIntersectionRect(NSRect a, NSRect b) {
+  const double x0 = a.minX() > b.minX() ? a.minX() : b.minX(), x1 = a.maxX() < b.maxX() ? a.maxX() : b.maxX();
+  const double y0 = a.minY() > b.minY() ? a.minY() : b.minY(), y1 = a.maxY() < b.maxY() ? a.maxY() : b.maxY();
+  if (x1 <= x0 || y1 <= y0) return {};
+  return NSMakeRect(x0, y0, x1 - x0, y1 - y0);
+}
+inline bool NSIntersectsRect(NSRect a, NSRect b) { return NSIntersectionRect(a, b).size.width > 0; }
+
 inline constexpr double FLT_MAX_POINTS = std::numeric_limits<float>::max();

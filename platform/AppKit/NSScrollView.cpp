@@ -23,7 +23,10 @@ void NSScrollView::setDocumentView(std::shared_ptr<NSView> view) {
   if (document_ == view) return;
   if (document_ && document_->superview() == contentView()) document_->removeFromSuperview();
   document_ = std::move(view);
-  if (document_) contentView()->addSubview(document_);
+  if (document_) {
+    contentView()->addSubview(document_);
+    clip_->prepareDocument();
+  }
 }
 
 void NSScrollView::scrollClipViewToPoint(const std::shared_ptr<NSClipView>& clip, NSPoint point) {

@@ -179,6 +179,22 @@ std::shared_ptr<NSScrollView> NSView::enclosingScrollView() const {
   return nullptr;
 }
 
+NSRect NSView::visibleRect() const {
+  // Where this view's coordinates sit in each ancestor's, up to the clip.
+  NSPoint offset{0, 0};
+  for (const NSView* v = this; v->parent_; v = v->parent_) {
+    offset.x += v->frame_.origin.x - v->boundsOrigin_.x;
+    offset.y += v->frame_.origin.y - v->boundsOrigin_.y;
+    if (auto clip = dynamic_cast<const NSClipView*>(v->parent_)) {
+      NSRect shown = clip->bounds();
+      shown.origin.x -= offset.x;
+      shown.origin.y -= offset.y;
+      return NSIntersectionRect(shown, bounds());
+    }
+  }
+  return bounds();
+}
+
 void NSView::scrollPoint(NSPoint point) {
   auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
   if (!clip) return;

@@ -101,6 +101,16 @@ class NSView : public NSResponder {
   bool isDescendantOf(const NSView* view) const;
   std::shared_ptr<NSWindow> window() const;
   std::shared_ptr<NSScrollView> enclosingScrollView() const;
+  // The part of the bounds the nearest enclosing clip view shows, in this
+  // view's coordinates (zero when none of it shows); the whole bounds
+  // outside a clip view.
+  NSRect visibleRect() const;
+  // Told by its clip view when what shows of it may have changed (a scroll,
+  // a new size of the clip, joining it): a view that makes its content
+  // lazily makes what meets the rectangle. Only a clip view's document view
+  // is told; it hands the news on where it holds such views.
+  virtual void prepareContentInRect(NSRect rect) { preparedContentRect_ = rect; }
+  NSRect preparedContentRect() const { return preparedContentRect_; }
   // Scrolls the clip view that holds this view so the point, in this view's
   // coordinates, comes to its origin, kept inside the document's scroll
   // range; nothing outside a clip view.
@@ -268,6 +278,7 @@ class NSView : public NSResponder {
 
   NSRect frame_;
   NSPoint boundsOrigin_;
+  NSRect preparedContentRect_;
   bool postsFrame_ = false, postsBounds_ = false;
   float compression_[2] = {750, 750};
   float hugging_[2] = {250, 250};
