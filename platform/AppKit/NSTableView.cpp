@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+#include "AppKit/NSClipView.h"
+#include "AppKit/NSScrollView.h"
+
+namespace {
+// A row's height when no delegate says.
+constexpr double kDefaultRowHeight = 24;
+}  // namespace
+
 void NSTableColumn::setWidth(double width) {
   width_ = std::max(width, minWidth_);
   if (auto table = tableView()) table->tile();
@@ -55,7 +63,14 @@ NSRect NSTableView::frameOfCellAtColumnRow(std::int64_t column, std::int64_t row
 void NSTableView::tile() {
   double total = 0;
   for (std::size_t i = 0; i < columns_.size(); ++i) total += columns_[i]->width() + (i ? intercellSpacing_.width : 0);
-  if (columnAutoresizing_ == NSTableViewNoColumnAutoresizing) setFrameSize({total, frame().size.height});
+  NSSize size = frame().size;
+  if (columnAutoresizing_ == NSTableViewNoColumnAutoresizing) size.width = total;
+  // A clip's document fills the clip and is as tall as its rows.
+  if (auto clip = std::dynamic_pointer_cast<NSClipView>(superview())) {
+    if (columnAutoresizing_ != NSTableViewNoColumnAutoresizing) size.width = clip->bounds().size.width;
+    size.height = std::max(rowsHeight(), clip->bounds().size.height);
+  }
+  if (size != frame().size) setFrameSize(size);
   for (auto& row : rows_) {
     if (!row) continue;
     row->setFrameSize({frame().size.width, row->frame().size.height});
@@ -82,30 +97,66 @@ void NSTableView::reloadData() {
     if (!row->identifier().empty()) reusable_.emplace(row->identifier(), row);
   }
   rows_.clear();
+  rowTops_.clear();
   auto source = dataSource();
   auto d = delegate();
   std::int64_t count = source ? source->numberOfRowsInTableView(*this) : 0;
+  // Every height is asked, to know the table's; views only for what shows.
+  rowTops_.reserve(static_cast<std::size_t>(count) + 1);
   double y = 0;
+  rowTops_.push_back(y);
   for (std::int64_t r = 0; r < count; ++r) {
-    auto rowView = makeRowView(r, y);
-    rows_.push_back(rowView);
-    y += rowView->frame().size.height;
+    y += d ? d->tableViewHeightOfRow(*this, r) : kDefaultRowHeight;
+    rowTops_.push_back(y);
   }
+  rows_.resize(static_cast<std::size_t>(count));
   if (selectedRow_ >= count) selectedRow_ = -1;
   tile();
+  makeRowsInRect(visibleRect());
 }
 
-std::shared_ptr<NSTableRowView> NSTableView::makeRowView(std::int64_t r, double y) {
+void NSTableView::prepareContentInRect(NSRect rect) {
+  NSView::prepareContentInRect(rect);
+  // The clip may have changed size: fill it again, then make what shows.
+  tile();
+  makeRowsInRect(visibleRect());
+}
+
+void NSTableView::resizeSubviewsWithOldSize(NSSize oldSize) {
+  NSView::resizeSubviewsWithOldSize(oldSize);
+  makeRowsInRect(visibleRect());
+}
+
+std::int64_t NSTableView::rowAtY(double y) const {
+  // rowTops_ is sorted: the last top at or above y.
+  auto it = std::upper_bound(rowTops_.begin(), rowTops_.end() - 1, y);
+  auto row = static_cast<std::int64_t>(it - rowTops_.begin()) - 1;
+  return std::clamp<std::int64_t>(row, 0, numberOfRows() - 1);
+}
+
+void NSTableView::makeRowsInRect(NSRect rect) {
+  // Rows span the table's width, so only the vertical band counts.
+  if (numberOfRows() == 0 || rect.size.height <= 0) return;
+  if (rect.maxY() <= 0 || rect.minY() >= rowsHeight()) return;
+  const auto first = rowAtY(rect.minY());
+  for (auto r = first; r < numberOfRows() && rowTops_[static_cast<std::size_t>(r)] < rect.maxY(); ++r) {
+    // A row of no height meets no band.
+    if (rowTops_[static_cast<std::size_t>(r) + 1] <= rect.minY()) continue;
+    if (!rows_[static_cast<std::size_t>(r)]) rows_[static_cast<std::size_t>(r)] = makeRowView(r);
+  }
+}
+
+std::shared_ptr<NSTableRowView> NSTableView::makeRowView(std::int64_t r) {
   auto d = delegate();
-  double height = d ? d->tableViewHeightOfRow(*this, r) : 24;
+  const auto band = rectOfRow(r);
   auto rowView = d ? d->tableViewRowViewForRow(*this, r) : nullptr;
   if (!rowView) rowView = std::make_shared<NSTableRowView>();
-  rowView->setFrame(NSMakeRect(0, y, frame().size.width, height));
+  rowView->setFrame(NSMakeRect(0, band.origin.y, frame().size.width, band.size.height));
   for (auto& column : columns_) {
     auto cell = d ? d->tableViewViewForTableColumn(*this, column.get(), r) : nullptr;
     if (!cell) cell = std::make_shared<NSView>();
     auto rect = rectOfColumn(static_cast<std::int64_t>(rowView->subviews().size()));
-    cell->setFrame(NSMakeRect(rect.origin.x, 0, column->width(), height));
+    cell->setFrame(NSMakeRect(rect.origin.x, 0, column->width(), band.size.height));
     rowView->addSubview(cell);
   }
   rowView->setSelected(r == selectedRow_);
@@ -114,10 +165,8 @@ std::shared_ptr<NSTableRowView> NSTableView::makeRowView(std::int64_t r, double 
 }
 
 std::shared_ptr<NSView> NSTableView::viewAtColumnRow(std::size_t column, std::int64_t row, bool makeIfNecessary) {
-  if (row < 0 || row >= numberOfRows()) return nullptr;
-  auto& slot = rows_[static_cast<std::size_t>(row)];
-  if (!slot && makeIfNecessary) slot = makeRowView(row, rectOfRow(row).origin.y);
-  return slot ? slot->viewAtColumn(column) : nullptr;
+  auto rowView = rowViewAtRow(row, makeIfNecessary);
+  return rowView ? rowView->viewAtColumn(column) : nullptr;
 }
 
 void NSTableView::sizeToFit() {
@@ -142,32 +191,62 @@ std::shared_ptr<NSTableRowView> NSTableView::rowViewAtRow(std::int64_t row, bool
   return rows_[static_cast<std::size_t>(row)];
 }
 
+std::shared_ptr<NSTableRowView> NSTableView::rowViewAtRow(std::int64_t row, bool makeIfNecessary) {
+  if (row < 0 || row >= numberOfRows()) return nullptr;
+  auto& slot = rows_[static_cast<std::size_t>(row)];
+  if (!slot && makeIfNecessary) slot = makeRowView(row);
+  return slot;
+}
+
 std::shared_ptr<NSView> NSTableView::viewAtColumnRow(std::size_t column, std::int64_t row) const {
   auto rowView = rowViewAtRow(row, false);
   return rowView ? rowView->viewAtColumn(column) : nullptr;
 }
 
 std::int64_t NSTableView::rowAtPoint(NSPoint point) const {
-  for (std::int64_t r = 0; r < numberOfRows(); ++r)
-    if (rectOfRow(r).contains(point)) return r;
-  return -1;
+  if (numberOfRows() == 0 || point.y < 0 || point.y >= rowsHeight()) return -1;
+  const auto row = rowAtY(point.y);
+  return rectOfRow(row).contains(point) ? row : -1;
 }
 
 std::int64_t NSTableView::rowForView(const NSView* view) const {
   if (!view) return -1;
-  for (std::int64_t r = 0; r < numberOfRows(); ++r)
-    if (rows_[static_cast<std::size_t>(r)] && view->isDescendantOf(rows_[static_cast<std::size_t>(r)].get())) return r;
+  // The row view is the ancestor whose superview is the table.
+  const NSView* rowView = view;
+  while (rowView && rowView->superview().get() != this) rowView = rowView->superview().get();
+  if (!rowView) return -1;
+  for (std::size_t r = 0; r < rows_.size(); ++r)
+    if (rows_[r].get() == rowView) return static_cast<std::int64_t>(r);
   return -1;
 }
 
 NSRect NSTableView::rectOfRow(std::int64_t row) const {
-  double y = 0;
-  for (std::int64_t r = 0; r < row; ++r) {
-    auto rowView = rowViewAtRow(r, false);
-    y += rowView ? rowView->frame().size.height : 24;
-  }
-  auto rowView = rowViewAtRow(row, false);
-  return NSMakeRect(0, y, frame().size.width, rowView ? rowView->frame().size.height : 24);
+  // Past either end, rows of the default height continue the table.
+  const auto count = numberOfRows();
+  if (row < 0) return NSMakeRect(0, 0, frame().size.width, kDefaultRowHeight);
+  if (row >= count)
+    return NSMakeRect(0, rowsHeight() + static_cast<double>(row - count) * kDefaultRowHeight, frame().size.width,
+                      kDefaultRowHeight);
+  const auto top = rowTops_[static_cast<std::size_t>(row)];
+  return NSMakeRect(0, top, frame().size.width, rowTops_[static_cast<std::size_t>(row) + 1] - top);
+}
+
+void NSTableView::scrollRowToVisible(std::int64_t row) {
+  lastScrolledRow_ = row;
+  if (row < 0 || row >= numberOfRows()) return;
+  auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
+  auto scroll = clip ? std::dynamic_pointer_cast<NSScrollView>(clip->superview()) : nullptr;
+  if (!scroll) return;
+  const auto band = rectOfRow(row);
+  const auto shown = clip->bounds();
+  NSPoint to = shown.origin;
+  if (band.minY() < shown.minY())
+    to.y = band.minY();
+  else if (band.maxY() > shown.maxY())
+    to.y = std::max(band.minY(), band.maxY() - shown.size.height);
+  else
+    return;
+  scroll->scrollClipViewToPoint(clip, to);
 }
 
 void NSTableView::keyDown(const NSEvent& event) {
@@ -175,6 +254,10 @@ void NSTableView::keyDown(const NSEvent& event) {
   if (event.keyCode == 125 && selectedRow_ + 1 < numberOfRows()) return selectRowIndexes(selectedRow_ + 1, false);
   if (event.keyCode == 126 && selectedRow_ > 0) return selectRowIndexes(selectedRow_ - 1, false);
   NSView::keyDown(event);
+}
+
+std::int64_t NSTableView::madeRowCountForTesting() const {
+  return std::count_if(rows_.begin(), rows_.end(), [](const auto& row) { return row != nullptr; });
 }
 
 void NSTableView::discardRowViewForTesting(std::int64_t row) {

@@ -22,10 +22,15 @@ enum NSTableViewColumnAutoresizingStyle : unsigned {
 };
 
 // A view-based table. reloadData asks the data source for the count and the
-// delegate for every row's view, height and cells; rows are laid out top
-// down (the table is flipped). The views of the last load that have an
-// identifier wait for reuse (makeViewWithIdentifier). Selection is one row
-// or none.
+// delegate for every row's height, then makes the views (row view and cells)
+// of only the rows that meet visibleRect(); rows that come into view as the
+// clip view scrolls or resizes, or as the table's own size changes, are made
+// then, and a row asked for with make-if-necessary at once. Made rows stay
+// until the next load. Rows are laid out top down (the table is flipped); as
+// a clip view's document the table fills the clip (its width while columns
+// autoresize, its height at least) and is as tall as its rows. The views of
+// the last load that have an identifier wait for reuse
+// (makeViewWithIdentifier). Selection is one row or none.
 class NSTableView : public NSView {
  public:
   using NSView::NSView;
@@ -64,16 +69,20 @@ class NSTableView : public NSView {
 
   virtual void reloadData();
   std::int64_t numberOfRows() const { return static_cast<std::int64_t>(rows_.size()); }
+  // Makes the rows that now show.
+  void prepareContentInRect(NSRect rect) override;
   std::int64_t selectedRow() const { return selectedRow_; }
   // Selects one row (or none with -1) and, when that changed the selection,
   // tells the delegate.
   void selectRowIndexes(std::int64_t row, bool byExtendingSelection);
   void deselectAll() { selectRowIndexes(-1, false); }
-  // The row view, or nil when the row has none (makeIfNecessary is accepted
-  // for shape: every row's view is made by reloadData).
+  // The row view; a row not made yet is made when makeIfNecessary, else nil.
+  // Through a const table nothing is made.
+  std::shared_ptr<NSTableRowView> rowViewAtRow(std::int64_t row, bool makeIfNecessary);
   std::shared_ptr<NSTableRowView> rowViewAtRow(std::int64_t row, bool makeIfNecessary) const;
+  // The cell of a made row, or nil.
   std::shared_ptr<NSView> viewAtColumnRow(std::size_t column, std::int64_t row) const;
-  // viewAtColumn:row:makeIfNecessary: a dropped row's view is made again when asked to.
+  // viewAtColumn:row:makeIfNecessary:.
   std::shared_ptr<NSView> viewAtColumnRow(std::size_t column, std::int64_t row, bool makeIfNecessary);
   // Fits the height to the rows.
   void sizeToFit();
@@ -83,20 +92,30 @@ class NSTableView : public NSView {
   std::int64_t rowForView(const NSView* view) const;
   NSRect rectOfRow(std::int64_t row) const;
   // The size that shows every row: the table's width by the rows' height.
-  NSSize fittingSize() const {
-    return {frame().size.width, numberOfRows() > 0 ? rectOfRow(numberOfRows() - 1).maxY() : 0};
-  }
-  void scrollRowToVisible(std::int64_t row) { lastScrolledRow_ = row; }
+  NSSize fittingSize() const { return {frame().size.width, rowsHeight()}; }
+  // Scrolls the enclosing clip view, no further than the document allows,
+  // just enough that the row shows (and so is made); recorded.
+  void scrollRowToVisible(std::int64_t row);
   std::int64_t lastScrolledRowForTesting() const { return lastScrolledRow_; }
   void keyDown(const NSEvent& event) override;
   // Drops a row's view, as a table does for rows scrolled far out of sight.
   void discardRowViewForTesting(std::int64_t row);
+  // How many rows have their views now.
+  std::int64_t madeRowCountForTesting() const;
   // A cell or row view of the last load with the identifier, or nil; each is
   // handed out once.
   std::shared_ptr<NSView> makeViewWithIdentifier(const std::string& identifier, const void* owner);
 
+ protected:
+  void resizeSubviewsWithOldSize(NSSize oldSize) override;
+
  private:
-  std::shared_ptr<NSTableRowView> makeRowView(std::int64_t row, double y);
+  std::shared_ptr<NSTableRowView> makeRowView(std::int64_t row);
+  // Makes the rows whose band meets the rectangle's, in the table's coordinates.
+  void makeRowsInRect(NSRect rect);
+  double rowsHeight() const { return rowTops_.empty() ? 0 : rowTops_.back(); }
+  // The row whose band holds y, clamped to the rows.
+  std::int64_t rowAtY(double y) const;
 
   std::vector<std::shared_ptr<NSTableColumn>> columns_;
   NSTableViewStyle style_ = NSTableViewStyleAutomatic;
@@ -107,7 +126,10 @@ class NSTableView : public NSView {
   NSColor backgroundColor_ = NSColor::whiteColor();
   bool allowsEmptySelection_ = true;
   NSSize intercellSpacing_{3, 2};
+  // One slot per row, nil until the row is made.
   std::vector<std::shared_ptr<NSTableRowView>> rows_;
+  // Each row's top, and the rows' end last (count + 1 entries once loaded).
+  std::vector<double> rowTops_;
   std::multimap<std::string, std::shared_ptr<NSView>> reusable_;
   std::int64_t selectedRow_ = -1;
   std::int64_t lastScrolledRow_ = -1;
