@@ -19,6 +19,7 @@
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountViewController.h"
 #include "Starling/VLBaseView.h"
+#include "Starling/VLConstraintMaker.h"
 #include "support/TaskEnvironment.h"
 #include "ps/Controls.h"
 
@@ -50,8 +51,9 @@ void BM_AccountPageRelayout(benchmark::State& state) {
 BENCHMARK(BM_AccountPageRelayout);
 
 // A load of 1,000 sessions: the host's records read and turned into models
-// on the global queue ("build_ms"), then the list swapped in and every card
-// made on the main thread ("main_ms"), each averaged per load.
+// on the global queue ("build_ms"), then the list swapped in and the table
+// reloaded on the main thread ("main_ms"), each averaged per load. The page
+// is laid out first, so the reload makes the cards its list shows ("cards").
 void BM_SessionsLoad(benchmark::State& state) {
   TaskEnvironment env;
   app_controls::installSimulatedHost();
@@ -78,6 +80,7 @@ void BM_SessionsLoad(benchmark::State& state) {
   page->setTab(std::weak_ptr<IVLSettingBaseTab>(VLSettingAccountTab::shared()));
   page->view()->setFrameSize({600, 615});
   page->viewWillAppear();
+  vl_layoutConstraints(page->view());
   using Clock = std::chrono::steady_clock;
   double buildMs = 0, mainMs = 0;
   for (auto _ : state) {
@@ -90,7 +93,11 @@ void BM_SessionsLoad(benchmark::State& state) {
     buildMs += std::chrono::duration<double, std::milli>(built - start).count();
     mainMs += std::chrono::duration<double, std::milli>(swapped - built).count();
   }
-  if (page->whereSignListView()->infoTableView()->numberOfRows() != 1000) state.SkipWithError("the list did not load");
+  const auto& table = *page->whereSignListView()->infoTableView();
+  if (table.numberOfRows() != 1000) state.SkipWithError("the list did not load");
+  const auto cards = table.madeRowCountForTesting();
+  if (cards == 0 || cards == table.numberOfRows()) state.SkipWithError("the list shows no cards, or every card was made");
+  state.counters["cards"] = static_cast<double>(cards);
   state.counters["build_ms"] = benchmark::Counter(buildMs, benchmark::Counter::kAvgIterations);
   state.counters["main_ms"] = benchmark::Counter(mainMs, benchmark::Counter::kAvgIterations);
   page->cleanUp();

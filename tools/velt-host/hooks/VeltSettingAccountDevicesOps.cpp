@@ -4,7 +4,9 @@
 // {"control", "row"} presses signOutButton (a card's, by row), signOutAllButton,
 // refreshIconButton, encryptButton (the list's in the sessions mode, else the
 // page's), btnSignOutAll, refreshButton or actionButton (an older row's);
-// "account-confirm" {"title"} presses the confirmation's button.
+// "account-confirm" {"title"} presses the confirmation's button. Rows are
+// asked for with make-if-necessary: a table makes only the rows that show,
+// and the lists print whole.
 #include "VeltSettingTabsHook.h"
 
 #include <nlohmann/json.hpp>
@@ -38,7 +40,7 @@ nlohmann::json cards(Page& page) {
   auto& table = *list->infoTableView();
   nlohmann::json out = nlohmann::json::array();
   for (std::int64_t r = 0; r < table.numberOfRows(); ++r) {
-    auto cell = std::dynamic_pointer_cast<VLSWhereSignCellView>(table.viewAtColumnRow(0, r));
+    auto cell = std::dynamic_pointer_cast<VLSWhereSignCellView>(table.viewAtColumnRow(0, r, true));
     if (!cell || !cell->viewInfo()) continue;
     const auto& m = *cell->viewInfo();
     auto button = cell->signOutButton();
@@ -74,7 +76,7 @@ nlohmann::json olderRows(Page& page) {
   auto table = page.tabDeviceList();
   if (!table) return out;
   for (std::int64_t r = 0; r < table->numberOfRows(); ++r) {
-    auto cell = std::dynamic_pointer_cast<VLSettingAccountDeviceCellView>(table->viewAtColumnRow(0, r));
+    auto cell = std::dynamic_pointer_cast<VLSettingAccountDeviceCellView>(table->viewAtColumnRow(0, r, true));
     if (!cell) continue;
     auto button = cell->actionButton();
     out.push_back({{"row", r},
@@ -133,11 +135,11 @@ nlohmann::json click(const nlohmann::json& request) {
   auto list = page->whereSignListView();
   std::shared_ptr<NSControl> control;
   if (name == "signOutButton") {
-    if (auto cell = std::dynamic_pointer_cast<VLSWhereSignCellView>(list->infoTableView()->viewAtColumnRow(0, row)))
+    if (auto cell = std::dynamic_pointer_cast<VLSWhereSignCellView>(list->infoTableView()->viewAtColumnRow(0, row, true)))
       control = cell->signOutButton();
   } else if (name == "actionButton") {
     auto table = page->tabDeviceList();
-    if (auto cell = table ? std::dynamic_pointer_cast<VLSettingAccountDeviceCellView>(table->viewAtColumnRow(0, row)) : nullptr)
+    if (auto cell = table ? std::dynamic_pointer_cast<VLSettingAccountDeviceCellView>(table->viewAtColumnRow(0, row, true)) : nullptr)
       control = cell->actionButton();
   } else if (name == "signOutAllButton") {
     control = list->signOutAllButton();

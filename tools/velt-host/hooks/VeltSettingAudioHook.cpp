@@ -61,7 +61,7 @@ nlohmann::json describeUnmute() {
   nlohmann::json rows = nlohmann::json::array();
   auto& table = dialog->tableView();
   for (std::int64_t r = 0; r < table->numberOfRows(); ++r) {
-    auto cell = std::dynamic_pointer_cast<VLBaseTableCellView>(table->viewAtColumnRow(0, r));
+    auto cell = std::dynamic_pointer_cast<VLBaseTableCellView>(table->viewAtColumnRow(0, r, true));
     auto host = cell ? std::dynamic_pointer_cast<VLHostInfo>(cell->objectValue()) : nullptr;
     rows.push_back({{"id", host ? host->hostID() : ""},
                     {"name", host ? host->hostName() : ""},

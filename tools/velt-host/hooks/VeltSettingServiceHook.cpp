@@ -155,7 +155,7 @@ nlohmann::json describeChannelsDialog() {
   if (!dialog || !dialogShown(dialog->view())) return {{"error", "no dialog is shown"}};
   auto rows = nlohmann::json::array();
   for (std::int64_t row = 0; row < dialog->tableView()->numberOfRows(); ++row) {
-    auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row));
+    auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row, true));
     if (cell) rows.push_back((cell->channelButton()->state() == NSControlStateValueOn ? "[x] " : "[ ] ") +
                              cell->channelButton()->title());
   }
@@ -179,7 +179,7 @@ nlohmann::json actOnChannelsDialog(const std::string& action, long row) {
   auto dialog = channelsDialog();
   if (!dialog || !dialogShown(dialog->view())) return {{"error", "no dialog is shown"}};
   if (action == "tick") {
-    auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row - 1));
+    auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row - 1, true));
     if (!cell) return {{"error", "no such channel"}};
     cell->channelButton()->performClick();
   } else if (action == "select-all") {

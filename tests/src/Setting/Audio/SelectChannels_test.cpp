@@ -46,13 +46,13 @@ class ChannelsTest : public AudioTest {
   std::string ticks() {
     std::string out;
     for (std::int64_t row = 0; row < dialog->tableView()->numberOfRows(); ++row) {
-      auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row));
+      auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row, true));
       out += cell && cell->channelButton()->state() == NSControlStateValueOn ? "x" : "-";
     }
     return out;
   }
   void tick(std::int64_t row) {
-    std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row))
+    std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row, true))
         ->channelButton()
         ->performClick();
   }
@@ -80,7 +80,7 @@ TEST_F(ChannelsTest, TheStoredMaskTicksTheChannelsInUse) {
   EXPECT_FALSE(dialog->saveButton()->isEnabled());
   EXPECT_EQ(dialog->selectField()->stringValue(), "LN_Audio_Select_Audio_Input_Channels_For_Device_397112");
   EXPECT_EQ(dialog->view()->frame(), NSMakeRect(0, 0, 400, 480));
-  auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, 2));
+  auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, 2, true));
   EXPECT_EQ(cell->channelButton()->title(), "LN_Audio_Channel_3_397112");
 }
 

@@ -51,6 +51,6 @@ class AccountDevicesTest : public AccountPageTest {
   }
   static std::shared_ptr<VLSWhereSignCellView> card(Page& page, std::int64_t row) {
     return std::dynamic_pointer_cast<VLSWhereSignCellView>(
-        page.whereSignListView()->infoTableView()->viewAtColumnRow(0, row));
+        page.whereSignListView()->infoTableView()->viewAtColumnRow(0, row, true));
   }
 };

@@ -95,7 +95,7 @@ TEST_F(AccountDevicesTest, CardsLayOutAndFillFromTheirModels) {
                                        model("D", "Linux", false, true, false, false)});
 
   auto cell = [&](std::int64_t row) {
-    return std::dynamic_pointer_cast<VLSWhereSignCellView>(table.viewAtColumnRow(0, row));
+    return std::dynamic_pointer_cast<VLSWhereSignCellView>(table.viewAtColumnRow(0, row, true));
   };
   auto current = cell(0);
   EXPECT_FALSE(current->signOutButton()->isEnabled());
