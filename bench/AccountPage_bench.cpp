@@ -20,6 +20,7 @@
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountViewController.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLConstraintMaker.h"
+#include "support/ProcessState.h"
 #include "support/TaskEnvironment.h"
 #include "ps/Controls.h"
 
@@ -28,6 +29,8 @@ namespace {
 // One relayout of each kind, in turn: the arrangement toggled, the header
 // refreshed, the section refreshed (its constraints re-made).
 void BM_AccountPageRelayout(benchmark::State& state) {
+  // Each starts from the first state, whatever ran before it.
+  velt_testing::resetProcessState();
   TaskEnvironment env;
   app_controls::installSimulatedHost();
   osprey_controls::installMainRouter(true);
@@ -55,6 +58,7 @@ BENCHMARK(BM_AccountPageRelayout);
 // reloaded on the main thread ("main_ms"), each averaged per load. The page
 // is laid out first, so the reload makes the cards its list shows ("cards").
 void BM_SessionsLoad(benchmark::State& state) {
+  velt_testing::resetProcessState();
   TaskEnvironment env;
   app_controls::installSimulatedHost();
   osprey_controls::installMainRouter(true);

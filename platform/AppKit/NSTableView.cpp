@@ -243,7 +243,7 @@ void NSTableView::scrollRowToVisible(std::int64_t row) {
   if (band.minY() < shown.minY())
     to.y = band.minY();
   else if (band.maxY() > shown.maxY())
-    to.y = std::max(band.minY(), band.maxY() - shown.size.height);
+    to.y = std::min(band.minY(), band.maxY() - shown.size.height);  // a row taller than the clip shows its top
   else
     return;
   scroll->scrollClipViewToPoint(clip, to);
