@@ -69,7 +69,7 @@ class NSTableView : public NSView {
 
   virtual void reloadData();
   std::int64_t numberOfRows() const { return static_cast<std::int64_t>(rows_.size()); }
-  // Makes the rows that now show.
+  // Fills the clip again and makes the rows that now show.
   void prepareContentInRect(NSRect rect) override;
   std::int64_t selectedRow() const { return selectedRow_; }
   // Selects one row (or none with -1) and, when that changed the selection,
