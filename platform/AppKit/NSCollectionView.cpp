@@ -90,6 +90,13 @@ void NSCollectionView::layoutFromLayout() {
     double height = std::max(layout_->collectionViewContentSize().height, clip->frame().size.height);
     if (height != frame().size.height) setFrameSize({frame().size.width, height});
   }
+  if (clip) {
+    // As the platform's clip view does when its document shrinks: kept within its ends.
+    NSPoint at = clip->bounds().origin;
+    NSPoint end{std::max(0.0, frame().size.width - clip->bounds().size.width),
+                std::max(0.0, frame().size.height - clip->bounds().size.height)};
+    if (at.x > end.x || at.y > end.y) clip->scrollToPoint({std::min(at.x, end.x), std::min(at.y, end.y)});
+  }
   makeWhatShows(visibleRect());
   placing_ = false;
 }

@@ -56,9 +56,10 @@ enum NSCollectionViewScrollPosition : unsigned {
 // makes the items, headers and footers whose places meet visibleRect().
 // What newly shows is made when the clip view scrolls or resizes and when
 // the view's own size changes; an item that no longer shows goes back to
-// the reuse queue, which keeps only what the same pass does not take again.
-// Their views sit where the layout places them; in a clip view the
-// collection view is as high as the layout's content.
+// the reuse queue for that pass to take again, and what it does not take is
+// dropped, so only what shows is kept. Their views sit where the layout
+// places them; in a clip view the collection view is as high as the
+// layout's content, the clip view kept within it when it shrinks.
 class NSCollectionView : public NSView {
  public:
   using NSView::NSView;
@@ -154,9 +155,9 @@ class NSCollectionView : public NSView {
   // The header or footer made for a section; nil when none is.
   std::shared_ptr<NSView> supplementaryView(const std::string& kind, std::int64_t section) const;
 
-  // The array-content form (NSCollectionView+Content.cpp): one item per
-  // object, made by newItemForRepresentedObject unless the object shows
-  // already, placed in rows of the item size (the maximum, when set, else
+  // The array-content form (NSCollectionView+Content.cpp, for short grids:
+  // every item made): one item per object, made by newItemForRepresentedObject
+  // unless the object shows already, placed in rows of the item size (the maximum, when set, else
   // the minimum) with at most maxNumberOfColumns a row (0: as many as fit),
   // the spare width spread evenly around the columns. An item's view entering
   // the window with the collection view gets its appear calls.

@@ -184,6 +184,15 @@ TEST(CollectionLayoutTest, AReloadMakesOnlyWhatShowsAndAScrollWhatComesIntoView)
   expectOnlyShownViews(*f.view);
   EXPECT_EQ(f.view->reusedItemCountForTesting(), 4);
   EXPECT_EQ(f.view->visibleItems().size(), 4u);
+
+  // Reloaded shorter (142 high), the list keeps the clip view within its end
+  // and shows what is there.
+  f.grid->counts = {4};
+  f.grid->footers = {20};
+  f.view->reloadData();
+  EXPECT_EQ(f.scroll->contentView()->bounds().origin.y, 42);
+  EXPECT_EQ(f.view->visibleItems().size(), 4u);
+  EXPECT_TRUE(f.view->supplementaryView(kFooter, 0));
 }
 
 // A list whose clip view has no size yet shows nothing and makes nothing;
