@@ -136,8 +136,9 @@ void BM_EffectsPageReload(benchmark::State& state) {
 // Arg 0 the meeting's page, 1 the main process's.
 BENCHMARK(BM_EffectsPageReload)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The list's share of a reload: every data-source call, every tile made
-// and placed, without the tabs and the sections' own reloads.
+// The list's share of a reload: the counts and every size asked of the
+// data source (each logged), the tiles and headers that show made and
+// placed, without the tabs and the sections' own reloads.
 void BM_EffectsPageListReload(benchmark::State& state) {
   FullPage f;
   for (auto _ : state) {

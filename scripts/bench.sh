@@ -83,7 +83,7 @@ rows = [
     ("full decode / plain full decode", ratio("BM_FullDecode", "BM_PlainDecode/1"), "<= 1.2", lambda v: v <= 1.2),
     ("tile thumbnail / plain eighth decode", ratio("BM_TileThumbnail", "BM_PlainDecode/8"), "~1.02", lambda v: v <= 1.1),
     ("bus round trip / raw ping-pong", counter("BM_BusRoundTripBesideRawPingPong/real_time", "ratio"), "<= 1.3", lambda v: v <= 1.3),
-    ("effects list reload / its sections' reload", share("BM_EffectsPageReload", "BM_EffectsPageListReload"), "<= 0.25 (a small fraction)", lambda v: v <= 0.25),
+    ("effects list reload / its sections' reload", share("BM_EffectsPageReload/0", "BM_EffectsPageListReload"), "<= 0.25 (a small fraction)", lambda v: v <= 0.25),
     ("effects tab choice, us", time("BM_EffectsPageScrollTabChoice"), "<= 50 (well under 100)", lambda v: v <= 50),
     ("sessions load, main thread, ms", counter("BM_SessionsLoad", "main_ms"), "<= 8 (well under 16)", lambda v: v <= 8),
     ("component install / curl and unzip", ratio("BM_ModuleInstall/iterations:10/real_time", "BM_CurlAndUnzip/iterations:10/real_time"), "<= 1.1", lambda v: v <= 1.1),

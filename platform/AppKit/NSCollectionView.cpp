@@ -1,6 +1,7 @@
 #include "AppKit/NSCollectionView.h"
 
 #include <algorithm>
+#include <optional>
 
 void NSCollectionView::reloadData() {
   ++reloadCount_;
@@ -18,46 +19,36 @@ void NSCollectionView::reloadData() {
       }
   items_.clear();
   supplementary_.clear();
-  if (!source) return;
-  std::vector<std::vector<std::shared_ptr<NSCollectionViewItem>>> items;
-  std::map<std::pair<std::string, std::int64_t>, std::shared_ptr<NSView>> supplementary;
+  counts_.clear();
+  if (!source) return reusable_.clear();
+  std::vector<std::int64_t> counts;
   auto sections = source->numberOfSectionsInCollectionView(*this);
-  for (std::int64_t section = 0; section < sections; ++section) {
-    auto& row = items.emplace_back();
-    auto count = source->collectionViewNumberOfItemsInSection(*this, section);
-    for (std::int64_t i = 0; i < count; ++i)
-      row.push_back(source->collectionViewItemForRepresentedObjectAtIndexPath(*this, {section, i}));
-    for (const char* kind : {NSCollectionElementKindSectionHeader, NSCollectionElementKindSectionFooter})
-      if (auto view = source->collectionViewViewForSupplementaryElementOfKind(*this, kind, {section, 0}))
-        supplementary[{kind, section}] = std::move(view);
-  }
-  items_ = std::move(items);
-  supplementary_ = std::move(supplementary);
+  for (std::int64_t section = 0; section < sections; ++section)
+    counts.push_back(std::max<std::int64_t>(0, source->collectionViewNumberOfItemsInSection(*this, section)));
+  counts_ = std::move(counts);
+  items_.resize(counts_.size());
+  for (std::size_t s = 0; s < counts_.size(); ++s) items_[s].resize(static_cast<std::size_t>(counts_[s]));
+  layoutFromLayout();
   // What the reload did not take again goes.
   reusable_.clear();
-  layoutFromLayout();
 }
 
 void NSCollectionView::reloadItemsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths) {
   auto source = dataSource();
   for (const auto& at : indexPaths) {
     reloadedItems_.push_back(at);
-    if (!source || at.section < 0 || at.item < 0 || at.section >= numberOfSections() ||
-        at.item >= numberOfItemsInSection(at.section))
-      continue;
-    auto& slot = items_[static_cast<std::size_t>(at.section)][static_cast<std::size_t>(at.item)];
-    if (slot) slot->view()->removeFromSuperview();
-    slot = source->collectionViewItemForRepresentedObjectAtIndexPath(*this, at);
+    auto old = itemAtIndexPath(at);
+    if (!source || !old) continue;  // one not made is asked for when it shows
+    old->view()->removeFromSuperview();
+    auto item = source->collectionViewItemForRepresentedObjectAtIndexPath(*this, at);
+    if (itemAtIndexPath(at) == old)
+      items_[static_cast<std::size_t>(at.section)][static_cast<std::size_t>(at.item)] = std::move(item);
   }
   layoutFromLayout();
 }
 
 namespace {
 thread_local int accessibilityRequests = 0;
-
-bool meets(NSRect a, NSRect b) {
-  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
 }  // namespace
 
 bool NSCollectionView::scrollsSideways() const {
@@ -99,6 +90,54 @@ void NSCollectionView::layoutFromLayout() {
     double height = std::max(layout_->collectionViewContentSize().height, clip->frame().size.height);
     if (height != frame().size.height) setFrameSize({frame().size.width, height});
   }
+  if (clip) {
+    // As the platform's clip view does when its document shrinks: kept within its ends.
+    NSPoint at = clip->bounds().origin;
+    NSPoint end{std::max(0.0, frame().size.width - clip->bounds().size.width),
+                std::max(0.0, frame().size.height - clip->bounds().size.height)};
+    if (at.x > end.x || at.y > end.y) clip->scrollToPoint({std::min(at.x, end.x), std::min(at.y, end.y)});
+  }
+  makeWhatShows(visibleRect());
+  placing_ = false;
+}
+
+void NSCollectionView::makeWhatShows(NSRect visible) {
+  auto source = dataSource();
+  // What no longer shows goes first: its items may be taken again below.
+  for (std::size_t s = 0; s < items_.size(); ++s)
+    for (std::size_t i = 0; i < items_[s].size(); ++i) {
+      auto& item = items_[s][i];
+      if (!item) continue;
+      auto place = layout_->layoutAttributesForItemAtIndexPath({static_cast<std::int64_t>(s), static_cast<std::int64_t>(i)});
+      if (place && NSIntersectsRect(place->frame, visible)) continue;
+      item->view()->removeFromSuperview();
+      reusable_[item->identifier()].push_back(std::move(item));
+      item = nullptr;
+    }
+  for (auto it = supplementary_.begin(); it != supplementary_.end();) {
+    auto place = layout_->layoutAttributesForSupplementaryViewOfKind(it->first.first, {it->first.second, 0});
+    if (place && NSIntersectsRect(place->frame, visible)) {
+      ++it;
+      continue;
+    }
+    if (it->second->superview().get() == this) it->second->removeFromSuperview();
+    it = supplementary_.erase(it);
+  }
+  if (source && visible.size.width > 0 && visible.size.height > 0) {
+    for (const auto& a : layout_->layoutAttributesForElementsInRect(visible)) {
+      const auto s = static_cast<std::size_t>(a.indexPath.section);
+      const auto i = static_cast<std::size_t>(a.indexPath.item);
+      if (a.representedElementKind.empty()) {
+        if (itemAtIndexPath(a.indexPath)) continue;
+        auto item = source->collectionViewItemForRepresentedObjectAtIndexPath(*this, a.indexPath);
+        // The data source may have reloaded meanwhile.
+        if (s < items_.size() && i < items_[s].size() && !items_[s][i]) items_[s][i] = std::move(item);
+      } else if (!supplementary_.count({a.representedElementKind, a.indexPath.section})) {
+        if (auto view = source->collectionViewViewForSupplementaryElementOfKind(*this, a.representedElementKind, a.indexPath))
+          supplementary_[{a.representedElementKind, a.indexPath.section}] = std::move(view);
+      }
+    }
+  }
   for (std::size_t s = 0; s < items_.size(); ++s) {
     for (std::size_t i = 0; i < items_[s].size(); ++i) {
       const auto& item = items_[s][i];
@@ -115,7 +154,62 @@ void NSCollectionView::layoutFromLayout() {
     view->setFrame(place->frame);
     if (view->superview().get() != this) addSubview(view);
   }
+  // Only what this pass did not take again is dropped, so the queue stays
+  // as small as what shows.
+  reusable_.clear();
+}
+
+void NSCollectionView::prepareContentInRect(NSRect rect) {
+  NSView::prepareContentInRect(rect);
+  if (placing_ || !layout_) return;
+  placing_ = true;
+  makeWhatShows(rect);
   placing_ = false;
+}
+
+void NSCollectionView::resizeSubviewsWithOldSize(NSSize oldSize) {
+  NSView::resizeSubviewsWithOldSize(oldSize);
+  if (!usesContent_) prepareContentInRect(visibleRect());
+}
+
+void NSCollectionView::scrollToItemsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths,
+                                                 NSCollectionViewScrollPosition position) {
+  auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
+  if (!clip || !layout_) return;
+  std::optional<NSRect> target;
+  for (const auto& at : indexPaths)
+    if (auto place = layout_->layoutAttributesForItemAtIndexPath(at)) {
+      NSRect r = place->frame;
+      if (target) {
+        double x0 = std::min(r.minX(), target->minX()), y0 = std::min(r.minY(), target->minY());
+        double x1 = std::max(r.maxX(), target->maxX()), y1 = std::max(r.maxY(), target->maxY());
+        r = {{x0, y0}, {x1 - x0, y1 - y0}};
+      }
+      target = r;
+    }
+  if (!target) return;
+  // The places in the clip view's coordinates.
+  NSRect r = *target;
+  r.origin.x += frame().origin.x;
+  r.origin.y += frame().origin.y;
+  NSRect shown = clip->bounds();
+  // As little movement as shows the places whole, the start first when they do not fit.
+  auto nearest = [](double start, double length, double from, double extent) {
+    if (length > extent || start < from) return start;
+    if (start + length > from + extent) return start + length - extent;
+    return from;
+  };
+  NSPoint to = shown.origin;
+  if (position & NSCollectionViewScrollPositionTop) to.y = r.minY();
+  else if (position & NSCollectionViewScrollPositionNearestHorizontalEdge)
+    to.y = nearest(r.minY(), r.size.height, shown.minY(), shown.size.height);
+  if (position & NSCollectionViewScrollPositionLeft) to.x = r.minX();
+  else if (position & NSCollectionViewScrollPositionNearestVerticalEdge)
+    to.x = nearest(r.minX(), r.size.width, shown.minX(), shown.size.width);
+  if (auto scroll = std::dynamic_pointer_cast<NSScrollView>(clip->superview())) scroll->scrollClipViewToPoint(clip, to);
+  else clip->scrollToPoint(to);
+  // Made even when the clip view did not move (it tells its document only of a movement).
+  prepareContentInRect(visibleRect());
 }
 
 void NSCollectionView::resizeWithOldSuperviewSize(NSSize oldSize) {
@@ -129,12 +223,10 @@ void NSCollectionView::resizeWithOldSuperviewSize(NSSize oldSize) {
 std::vector<std::shared_ptr<NSCollectionViewItem>> NSCollectionView::visibleItems() const {
   std::vector<std::shared_ptr<NSCollectionViewItem>> shown;
   if (!layout_) return shown;
-  auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
-  NSRect visible = clip ? clip->bounds() : bounds();
-  for (const auto& a : layout_->layoutAttributesForElementsInRect(visible)) {
-    if (!a.representedElementKind.empty()) continue;
-    if (auto item = itemAtIndexPath(a.indexPath); item && meets(a.frame, visible)) shown.push_back(item);
-  }
+  NSRect visible = visibleRect();
+  for (const auto& row : items_)
+    for (const auto& item : row)
+      if (item && NSIntersectsRect(item->view()->frame(), visible)) shown.push_back(item);
   return shown;
 }
 
@@ -149,7 +241,7 @@ std::shared_ptr<NSView> NSCollectionView::accessibilitySupplementaryView(const s
 }
 
 std::shared_ptr<NSCollectionViewItem> NSCollectionView::itemAtIndexPath(const NSIndexPath& indexPath) const {
-  if (indexPath.section < 0 || indexPath.section >= numberOfSections()) return nullptr;
+  if (indexPath.section < 0 || indexPath.section >= static_cast<std::int64_t>(items_.size())) return nullptr;
   const auto& row = items_[static_cast<std::size_t>(indexPath.section)];
   if (indexPath.item < 0 || indexPath.item >= static_cast<std::int64_t>(row.size())) return nullptr;
   return row[static_cast<std::size_t>(indexPath.item)];
@@ -157,7 +249,7 @@ std::shared_ptr<NSCollectionViewItem> NSCollectionView::itemAtIndexPath(const NS
 
 std::int64_t NSCollectionView::numberOfItemsInSection(std::int64_t section) const {
   if (section < 0 || section >= numberOfSections()) return 0;
-  return static_cast<std::int64_t>(items_[static_cast<std::size_t>(section)].size());
+  return counts_[static_cast<std::size_t>(section)];
 }
 
 std::shared_ptr<NSView> NSCollectionView::supplementaryView(const std::string& kind, std::int64_t section) const {

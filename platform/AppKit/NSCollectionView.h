@@ -40,10 +40,26 @@ class NSCollectionViewDataSource {
 // may answer it apart).
 bool NSAccessibilityRequestInProgress();
 
-// A grid of items. Headless: every item is made, so a reload asks the data
-// source for each item and each section's header and footer, and keeps them
-// until the next reload. Their views sit where the layout places them; in a
-// clip view the collection view is as high as the layout's content.
+// How scrollToItemsAtIndexPaths places the items, an axis each: at the top
+// (left), or at the nearest edge (as little movement as shows them whole).
+enum NSCollectionViewScrollPosition : unsigned {
+  NSCollectionViewScrollPositionNone = 0,
+  NSCollectionViewScrollPositionTop = 1 << 0,
+  NSCollectionViewScrollPositionLeft = 1 << 3,
+  NSCollectionViewScrollPositionNearestVerticalEdge = 1 << 8,
+  NSCollectionViewScrollPositionNearestHorizontalEdge = 1 << 9,
+};
+
+// A grid of items. As the platform's, it makes only what shows: a reload
+// asks the data source for the counts and the layout for every place (so
+// the content size and the layout's queries answer for all of it), then
+// makes the items, headers and footers whose places meet visibleRect().
+// What newly shows is made when the clip view scrolls or resizes and when
+// the view's own size changes; an item that no longer shows goes back to
+// the reuse queue for that pass to take again, and what it does not take is
+// dropped, so only what shows is kept. Their views sit where the layout
+// places them; in a clip view the collection view is as high as the
+// layout's content, the clip view kept within it when it shrinks.
 class NSCollectionView : public NSView {
  public:
   using NSView::NSView;
@@ -61,9 +77,14 @@ class NSCollectionView : public NSView {
     flowDelegate_ = std::move(delegate);
   }
   virtual void reloadData();
+  // Scrolls the enclosing clip view so the items' places show (the union of
+  // them), kept within the document; what then shows is made.
+  void scrollToItemsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths,
+                                 NSCollectionViewScrollPosition position = NSCollectionViewScrollPositionNone);
   int reloadCountForTesting() const { return reloadCount_; }
-  // Asks the data source again for the items at these places, each made
-  // anew where the old one was; places past the items are skipped.
+  // Asks the data source again for the made items at these places, each
+  // made anew where the old one was; places not made or past the items are
+  // skipped.
   void reloadItemsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths);
   // The places reloadItemsAtIndexPaths was given, in order.
   const std::vector<NSIndexPath>& reloadedItemsForTesting() const { return reloadedItems_.items(); }
@@ -87,22 +108,25 @@ class NSCollectionView : public NSView {
     return supplementaryClasses_;
   }
 
-  // The items whose place meets the visible part (the clip view's bounds
-  // when in one, else the view's own).
+  // The made items whose place meets visibleRect().
   std::vector<std::shared_ptr<NSCollectionViewItem>> visibleItems() const;
   // The accessibility machinery asks the data source for a header or footer,
   // its request marked while it runs.
   std::shared_ptr<NSView> accessibilitySupplementaryView(const std::string& kind, const NSIndexPath& indexPath);
-  // Items taken again from the ones a reload dropped, counted.
+  // Items taken again from the ones a reload or a scroll dropped, counted.
   int reusedItemCountForTesting() const { return reusedItems_; }
-  // Places the items and supplementary views where the layout says.
+  // Sizes the view to the layout's content, makes what shows and places
+  // the made items and supplementary views where the layout says.
   void layoutFromLayout();
   // In a clip view the collection view keeps its width; the layout is not
   // told (its owner invalidates it).
   void resizeWithOldSuperviewSize(NSSize oldSize) override;
+  // Makes what meets the rectangle, drops what no longer shows.
+  void prepareContentInRect(NSRect rect) override;
+  void resizeSubviewsWithOldSize(NSSize oldSize) override;
 
-  // An item of the class, placed at the path: during a reload one the
-  // reload dropped under the identifier, else made anew.
+  // An item of the class, placed at the path: one a reload or a scroll
+  // dropped under the identifier, else made anew.
   template <class Item>
   std::shared_ptr<Item> makeItemWithIdentifier(const std::string& identifier, const NSIndexPath& indexPath) {
     std::shared_ptr<Item> item;
@@ -123,16 +147,17 @@ class NSCollectionView : public NSView {
     view->setIdentifier(identifier);
     return view;
   }
-  // The item shown at the path; nil when none.
+  // The item made at the path; nil when none is (off screen included).
   std::shared_ptr<NSCollectionViewItem> itemAtIndexPath(const NSIndexPath& indexPath) const;
-  std::int64_t numberOfSections() const { return static_cast<std::int64_t>(items_.size()); }
+  // The counts the last reload was given.
+  std::int64_t numberOfSections() const { return static_cast<std::int64_t>(counts_.size()); }
   std::int64_t numberOfItemsInSection(std::int64_t section) const;
-  // The header or footer shown for a section; nil when none.
+  // The header or footer made for a section; nil when none is.
   std::shared_ptr<NSView> supplementaryView(const std::string& kind, std::int64_t section) const;
 
-  // The array-content form (NSCollectionView+Content.cpp): one item per
-  // object, made by newItemForRepresentedObject unless the object shows
-  // already, placed in rows of the item size (the maximum, when set, else
+  // The array-content form (NSCollectionView+Content.cpp, for short grids:
+  // every item made): one item per object, made by newItemForRepresentedObject
+  // unless the object shows already, placed in rows of the item size (the maximum, when set, else
   // the minimum) with at most maxNumberOfColumns a row (0: as many as fit),
   // the spare width spread evenly around the columns. An item's view entering
   // the window with the collection view gets its appear calls.
@@ -169,8 +194,11 @@ class NSCollectionView : public NSView {
   NSFocusRingType focusRingType_ = NSFocusRingTypeDefault;
   std::map<std::string, std::string> itemClasses_;
   std::map<std::pair<std::string, std::string>, std::string> supplementaryClasses_;
+  std::vector<std::int64_t> counts_;
+  // The made items by place, nil where none is.
   std::vector<std::vector<std::shared_ptr<NSCollectionViewItem>>> items_;
   std::map<std::pair<std::string, std::int64_t>, std::shared_ptr<NSView>> supplementary_;
+  void makeWhatShows(NSRect visible);
   void layoutContent();
   bool scrollsSideways() const;
   std::shared_ptr<NSCollectionViewItem> dequeueReusableItem(const std::string& identifier);

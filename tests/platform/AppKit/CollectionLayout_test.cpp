@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "AppKit/NSCollectionView.h"
@@ -20,13 +22,15 @@ struct Grid : NSCollectionViewDataSource, NSCollectionViewDelegateFlowLayout {
   std::int64_t collectionViewNumberOfItemsInSection(NSCollectionView&, std::int64_t s) override {
     return counts[static_cast<std::size_t>(s)];
   }
-  std::shared_ptr<NSCollectionViewItem> collectionViewItemForRepresentedObjectAtIndexPath(NSCollectionView&,
-                                                                                         const NSIndexPath&) override {
-    return std::make_shared<NSCollectionViewItem>();
+  std::shared_ptr<NSCollectionViewItem> collectionViewItemForRepresentedObjectAtIndexPath(
+      NSCollectionView& view, const NSIndexPath& at) override {
+    itemsAsked.push_back(at);
+    return view.makeItemWithIdentifier<NSCollectionViewItem>("cell", at);
   }
-  std::shared_ptr<NSView> collectionViewViewForSupplementaryElementOfKind(NSCollectionView&, const std::string&,
-                                                                          const NSIndexPath&) override {
+  std::shared_ptr<NSView> collectionViewViewForSupplementaryElementOfKind(NSCollectionView&, const std::string& kind,
+                                                                          const NSIndexPath& at) override {
     askedWhileAccessibility.push_back(NSAccessibilityRequestInProgress());
+    supplementaryAsked.emplace_back(kind, at.section);
     return std::make_shared<NSView>();
   }
   std::optional<NSSize> collectionViewLayoutSizeForItemAtIndexPath(NSCollectionView&, NSCollectionViewFlowLayout&,
@@ -44,6 +48,8 @@ struct Grid : NSCollectionViewDataSource, NSCollectionViewDelegateFlowLayout {
     return NSSize{0, footers[static_cast<std::size_t>(s)]};
   }
   std::vector<bool> askedWhileAccessibility;
+  std::vector<NSIndexPath> itemsAsked;
+  std::vector<std::pair<std::string, std::int64_t>> supplementaryAsked;
 };
 
 struct Fixture {
@@ -131,11 +137,89 @@ TEST(CollectionLayoutTest, AccessibilityRequestsAreMarked) {
   Fixture f({1}, {0});
   f.grid->askedWhileAccessibility.clear();
   f.view->accessibilitySupplementaryView(NSCollectionElementKindSectionHeader, {0, 0});
-  f.view->reloadData();
-  ASSERT_EQ(f.grid->askedWhileAccessibility.size(), 3u);
+  f.view->reloadData();  // asks for the header alone: the footer has no place
+  ASSERT_EQ(f.grid->askedWhileAccessibility.size(), 2u);
   EXPECT_TRUE(f.grid->askedWhileAccessibility[0]);
   EXPECT_FALSE(f.grid->askedWhileAccessibility[1]);
   EXPECT_FALSE(NSAccessibilityRequestInProgress());
+}
+
+namespace {
+// What the collection view holds: each subview meets the visible part.
+void expectOnlyShownViews(const NSCollectionView& view) {
+  for (const auto& sub : view.subviews())
+    EXPECT_TRUE(NSIntersectsRect(sub->frame(), view.visibleRect())) << sub->frame().origin.y;
+}
+const std::string kHeader = NSCollectionElementKindSectionHeader, kFooter = NSCollectionElementKindSectionFooter;
+}  // namespace
+
+// Two sections of ten rows each. The 100-point clip shows the first header
+// and two rows; a reload asks for those alone, whatever the layout placed.
+// A scroll to 440 shows the first section's last row and footer and the
+// second's header and first row: those are made, the earlier ones dropped
+// into the reuse queue and taken again.
+TEST(CollectionLayoutTest, AReloadMakesOnlyWhatShowsAndAScrollWhatComesIntoView) {
+  Fixture f({20, 20}, {20, 20});
+  using Paths = std::vector<NSIndexPath>;
+  using Kinds = std::vector<std::pair<std::string, std::int64_t>>;
+  EXPECT_EQ(f.grid->itemsAsked, (Paths{{0, 0}, {0, 1}, {0, 2}, {0, 3}}));
+  EXPECT_EQ(f.grid->supplementaryAsked, (Kinds{{kHeader, 0}}));
+  EXPECT_EQ(f.view->subviews().size(), 5u);
+  expectOnlyShownViews(*f.view);
+  EXPECT_FALSE(f.view->itemAtIndexPath({0, 4}));
+  EXPECT_FALSE(f.view->supplementaryView(kFooter, 0));
+  // Every place is known all the same: the content height and a far header.
+  EXPECT_EQ(f.view->frame().size.height, 956);
+  EXPECT_EQ(f.header(1).origin.y, 478);
+
+  f.grid->itemsAsked.clear();
+  f.grid->supplementaryAsked.clear();
+  f.scroll->scrollClipViewToPoint(f.scroll->contentView(), {0, 440});
+  EXPECT_EQ(f.grid->itemsAsked, (Paths{{0, 18}, {0, 19}, {1, 0}, {1, 1}}));
+  EXPECT_EQ(f.grid->supplementaryAsked, (Kinds{{kFooter, 0}, {kHeader, 1}}));
+  EXPECT_FALSE(f.view->itemAtIndexPath({0, 0}));
+  EXPECT_FALSE(f.view->supplementaryView(kHeader, 0));
+  EXPECT_EQ(f.view->itemAtIndexPath({1, 1})->view()->frame(), (NSRect{{114, 513}, {100, 40}}));
+  EXPECT_EQ(f.view->subviews().size(), 6u);
+  expectOnlyShownViews(*f.view);
+  EXPECT_EQ(f.view->reusedItemCountForTesting(), 4);
+  EXPECT_EQ(f.view->visibleItems().size(), 4u);
+
+  // Reloaded shorter (142 high), the list keeps the clip view within its end
+  // and shows what is there.
+  f.grid->counts = {4};
+  f.grid->footers = {20};
+  f.view->reloadData();
+  EXPECT_EQ(f.scroll->contentView()->bounds().origin.y, 42);
+  EXPECT_EQ(f.view->visibleItems().size(), 4u);
+  EXPECT_TRUE(f.view->supplementaryView(kFooter, 0));
+}
+
+// A list whose clip view has no size yet shows nothing and makes nothing;
+// sized, it makes its first rows. Scrolling to an item makes it.
+TEST(CollectionLayoutTest, NothingIsMadeBeforeTheClipHasASizeAndScrollingToAnItemMakesIt) {
+  Fixture f({20, 20}, {20, 20});
+  auto scroll = std::make_shared<NSScrollView>();
+  f.grid->itemsAsked.clear();
+  scroll->setDocumentView(f.view);
+  f.view->reloadData();
+  EXPECT_TRUE(f.grid->itemsAsked.empty());
+  EXPECT_TRUE(f.view->subviews().empty());
+  EXPECT_EQ(f.view->numberOfItemsInSection(1), 20);
+
+  scroll->setFrameSize({320, 100});
+  f.layout->invalidateLayout();  // as its owner does on a new width
+  EXPECT_EQ(f.grid->itemsAsked.size(), 4u);
+  EXPECT_TRUE(f.view->itemAtIndexPath({0, 3}));
+
+  f.view->scrollToItemsAtIndexPaths({{1, 19}}, NSCollectionViewScrollPositionNearestHorizontalEdge);
+  EXPECT_EQ(scroll->contentView()->bounds().origin.y, 831);  // its bottom at the clip's
+  ASSERT_TRUE(f.view->itemAtIndexPath({1, 19}));
+  EXPECT_FALSE(f.view->itemAtIndexPath({0, 3}));
+  expectOnlyShownViews(*f.view);
+  f.view->scrollToItemsAtIndexPaths({{0, 4}}, NSCollectionViewScrollPositionTop);
+  EXPECT_EQ(scroll->contentView()->bounds().origin.y, 119);
+  EXPECT_TRUE(f.view->itemAtIndexPath({0, 4}));
 }
 
 // A plain layout places nothing and does not answer for headers.
@@ -159,8 +243,9 @@ struct Strip : NSCollectionViewDataSource {
 
 // Sideways, items fill columns within the height's insets, columns apart by
 // the line spacing; in a clip view the collection view is as wide as its
-// content and as high as the clip view. A reload takes its items again, the
-// first first, and makes only the ones it lacks.
+// content and as high as the clip view. Only the three columns in the
+// 200-point clip are made; a reload takes them again, the first first, and
+// makes only the ones it lacks.
 TEST(CollectionLayoutTest, SidewaysColumnsAndReusedItems) {
   auto strip = std::make_shared<Strip>();
   strip->count = 5;
@@ -178,14 +263,16 @@ TEST(CollectionLayoutTest, SidewaysColumnsAndReusedItems) {
   scroll->setDocumentView(view);
   view->reloadData();
   for (std::int64_t i = 0; i < 5; ++i)
-    EXPECT_EQ(view->itemAtIndexPath({0, i})->view()->frame(), (NSRect{{80.0 * i, 12}, {70, 70}}));
+    EXPECT_EQ(layout->layoutAttributesForItemAtIndexPath({0, i})->frame, (NSRect{{80.0 * i, 12}, {70, 70}}));
+  EXPECT_EQ(view->itemAtIndexPath({0, 2})->view()->frame(), (NSRect{{160, 12}, {70, 70}}));
+  EXPECT_FALSE(view->itemAtIndexPath({0, 3}));
   EXPECT_EQ(view->frame().size, (NSSize{390, 94}));
 
   auto first = view->itemAtIndexPath({0, 0});
   strip->count = 6;
   view->reloadData();
   EXPECT_EQ(view->itemAtIndexPath({0, 0}), first);
-  EXPECT_EQ(view->reusedItemCountForTesting(), 5);
+  EXPECT_EQ(view->reusedItemCountForTesting(), 3);
   EXPECT_EQ(view->itemAtIndexPath({0, 0})->indexPath().item, 0);
   strip->count = 1;
   view->reloadData();

@@ -25,6 +25,7 @@
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
 #include "EffectsFixture.h"
+#include "EffectsListReach.h"
 
 namespace studio_test {
 
@@ -145,10 +146,11 @@ class StudioEffectsTest : public EffectsBothCopiesTest {
       if (sections[i] == row) return static_cast<std::int64_t>(i);
     return -1;
   }
+  // The tile, scrolled into view.
   static std::shared_ptr<NSCollectionViewItem> tile(VLVirtualEffectsPage& page,
                                                     const std::shared_ptr<VLVirtualEffectsSection>& row,
                                                     std::int64_t item) {
-    return page.collectionView()->itemAtIndexPath({sectionOf(page, row), item});
+    return effects_list::reachItem(page, {sectionOf(page, row), item});
   }
   // A user's click on a tile of a shown row.
   static void click(VLVirtualEffectsPage& page, const std::shared_ptr<VLVirtualEffectsSection>& row,

@@ -78,7 +78,9 @@ TEST(VeltHostStudioTest, SectionsGoByTheNamesAUserReads) {
       "  section \"Studio effects\" \"LN_StudioEffects_1319141\", footer 0.0\n  section Eyebrows \"LN_Eyebrows_189569\"",
       "  section \"Studio effects footer\", footer 40.0\n",
       "  section \"Video\"\n  section \"Appearance\" header \"LN_Appearance_643379\"\n",
-      "> effects-slider \"Eyebrow colours\" 101\n  the slider goes from 0 to 100\n> effects-slider \"Eyebrow colours\" 40\n",
+      // Scrolled to, the footer is made (and its making logged) before the slider refuses.
+      "> effects-slider \"Eyebrow colours\" 101\n  the slider goes from 0 to 100\n",
+      "\n> effects-slider \"Eyebrow colours\" 40\n",
       "    switch \"LN_Apply_189569\" on yes",
       "    3 \"eyebrows 2\" selected",
       "    3 \"LN_Soft_Brown_189569\" #885C51/#885C51@1.00 selected",

@@ -41,13 +41,15 @@ std::weak_ptr<VLAlertPanel>& lastAlert() {
   return alert;
 }
 
-// The first shown item of the page of that kind (and name, for a tile).
+// The first item of the page of that kind (and name, for a tile), scrolled
+// into view.
 template <class Item, class Match>
 std::shared_ptr<Item> shown(VLVirtualEffectsPage& page, Match match) {
   const auto& list = page.collectionView();
   for (std::int64_t s = 0; s < list->numberOfSections(); ++s)
     for (std::int64_t i = 0; i < list->numberOfItemsInSection(s); ++i)
-      if (auto item = std::dynamic_pointer_cast<Item>(list->itemAtIndexPath({s, i})); item && match(*item)) return item;
+      if (auto item = std::dynamic_pointer_cast<Item>(VeltSettingEffectsItemOrFresh(page, {s, i})); item && match(*item))
+        return std::dynamic_pointer_cast<Item>(VeltSettingEffectsReachItem(page, {s, i}));
   return nullptr;
 }
 

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+class NSCollectionViewItem;
+class NSView;
+struct NSIndexPath;
 class VLVirtualEffectsMgrCore;
 class VLVirtualEffectsPage;
 class VLVirtualEffectsSection;
@@ -36,3 +40,15 @@ bool VeltSettingRegisterEffectsOp(const std::string& op, VeltSettingEffectsOp ha
 // it (VeltSettingEffectsSectionNames.cpp); -1 when the page has none of it.
 std::string VeltSettingEffectsSectionName(VLVirtualEffectsSection& section);
 std::int64_t VeltSettingEffectsSectionNamed(VLVirtualEffectsPage& page, const std::string& name);
+
+// The list makes only what shows. A tile, header or footer as a user reaches
+// it: the page laid out while its list has no size yet, then the list
+// scrolled until the element shows whole; nil when the list has none there.
+std::shared_ptr<NSCollectionViewItem> VeltSettingEffectsReachItem(VLVirtualEffectsPage& page, const NSIndexPath& at);
+std::shared_ptr<NSView> VeltSettingEffectsReachSupplementary(VLVirtualEffectsPage& page, const std::string& kind,
+                                                            std::int64_t section);
+// For printing without moving the list: the element made there, else a
+// fresh one from the page's data source (what the list would show there).
+std::shared_ptr<NSCollectionViewItem> VeltSettingEffectsItemOrFresh(VLVirtualEffectsPage& page, const NSIndexPath& at);
+std::shared_ptr<NSView> VeltSettingEffectsSupplementaryOrFresh(VLVirtualEffectsPage& page, const std::string& kind,
+                                                              std::int64_t section);

@@ -30,25 +30,25 @@ std::shared_ptr<VLVirtualEffectsPage> pageFor(VLVirtualEffectsMgrCore& manager, 
   return pages.empty() ? nullptr : pages.begin()->second;
 }
 
-std::shared_ptr<NSSlider> footerSlider(VLVirtualEffectsPage& page, std::int64_t section) {
-  auto footer = page.collectionView()->supplementaryView(NSCollectionElementKindSectionFooter, section);
+std::shared_ptr<NSSlider> sliderOf(const std::shared_ptr<NSView>& footer) {
   auto opacity = std::dynamic_pointer_cast<VLStudioEffectOpacityView>(footer);
   return opacity ? opacity->opacitySlider() : nullptr;
 }
 
+// Printed as the list would show it, without moving the list.
 nlohmann::json describeSection(VLVirtualEffectsPage& page, std::int64_t section) {
   auto view = page.collectionView();
   nlohmann::json out = {{"name", VeltSettingEffectsSectionName(*page.sections()[static_cast<std::size_t>(section)])}};
   if (auto header = std::dynamic_pointer_cast<VLContentSupplementaryView>(
-          view->supplementaryView(NSCollectionElementKindSectionHeader, section)))
+          VeltSettingEffectsSupplementaryOrFresh(page, NSCollectionElementKindSectionHeader, section)))
     out["header"] = header->title();
   nlohmann::json tiles = nlohmann::json::array();
   for (std::int64_t i = 0; i < view->numberOfItemsInSection(section); ++i) {
-    auto tile = std::dynamic_pointer_cast<VLStudioEffectTileBase>(view->itemAtIndexPath({section, i}));
+    auto tile = std::dynamic_pointer_cast<VLStudioEffectTileBase>(VeltSettingEffectsItemOrFresh(page, {section, i}));
     tiles.push_back(tile ? tile->describe() : nlohmann::json());
   }
   out["tiles"] = tiles;
-  if (auto slider = footerSlider(page, section))
+  if (auto slider = sliderOf(VeltSettingEffectsSupplementaryOrFresh(page, NSCollectionElementKindSectionFooter, section)))
     out["slider"] = {{"value", slider->integerValue()}, {"label", slider->accessibilityLabel()}};
   return out;
 }
@@ -72,11 +72,14 @@ nlohmann::json click(VLVirtualEffectsMgrCore& manager, const nlohmann::json& req
   auto wanted = request.value("tile", std::string());
   auto view = page->collectionView();
   for (std::int64_t i = 0; i < view->numberOfItemsInSection(section); ++i) {
-    auto tile = std::dynamic_pointer_cast<VLStudioEffectTileBase>(view->itemAtIndexPath({section, i}));
+    auto tile = std::dynamic_pointer_cast<VLStudioEffectTileBase>(VeltSettingEffectsItemOrFresh(*page, {section, i}));
     if (!tile) continue;
     auto description = tile->describe();
     bool byName = description.is_object() && description.value("name", std::string()) == wanted;
     if (byName || wanted == std::to_string(i + 1)) {
+      // Clicked where it shows.
+      tile = std::dynamic_pointer_cast<VLStudioEffectTileBase>(VeltSettingEffectsReachItem(*page, {section, i}));
+      if (!tile) break;
       tile->click();
       return {{"clicked", i + 1}};
     }
@@ -88,7 +91,8 @@ nlohmann::json slide(VLVirtualEffectsMgrCore& manager, const nlohmann::json& req
   auto page = pageFor(manager, request);
   if (!page) return {{"error", "no page"}};
   auto section = VeltSettingEffectsSectionNamed(*page, request.value("section", std::string()));
-  auto slider = section < 0 ? nullptr : footerSlider(*page, section);
+  auto slider =
+      section < 0 ? nullptr : sliderOf(VeltSettingEffectsReachSupplementary(*page, NSCollectionElementKindSectionFooter, section));
   if (!slider) return {{"error", "no slider"}};
   // A user's hand cannot take the slider past its ends.
   auto value = request.value("value", 0.0);

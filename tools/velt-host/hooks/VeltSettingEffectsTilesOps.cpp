@@ -42,7 +42,8 @@ std::shared_ptr<VLVirtualEffectsPage> shownPage(VLVirtualEffectsMgrCore& m, cons
   return window && window->isVisible() ? window->virtualEffectsViewController() : nullptr;
 }
 
-// The tile the collection view shows, by section (any when empty) and name.
+// The tile the collection view shows, by section (any when empty) and name,
+// scrolled into view.
 std::shared_ptr<VLVirtualEffectsCollectionViewItem> shownTile(VLVirtualEffectsPage& page, const std::string& section,
                                                               const std::string& name) {
   const auto& list = page.collectionView();
@@ -51,8 +52,9 @@ std::shared_ptr<VLVirtualEffectsCollectionViewItem> shownTile(VLVirtualEffectsPa
   for (std::int64_t s = 0; s < list->numberOfSections(); ++s) {
     if (only >= 0 && s != only) continue;
     for (std::int64_t i = 0; i < list->numberOfItemsInSection(s); ++i) {
-      auto tile = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(list->itemAtIndexPath({s, i}));
-      if (tile && tile->model() && tile->model()->name() == name) return tile;
+      auto tile = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(VeltSettingEffectsItemOrFresh(page, {s, i}));
+      if (tile && tile->model() && tile->model()->name() == name)
+        return std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(VeltSettingEffectsReachItem(page, {s, i}));
     }
   }
   return nullptr;

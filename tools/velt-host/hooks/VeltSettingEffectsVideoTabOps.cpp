@@ -48,7 +48,7 @@ std::shared_ptr<Tile> shownTile(VLVirtualEffectsMgrCore& m, const char* section)
   // Laid out as on screen, so the tile has the width the page gives it.
   auto window = page->view()->window();
   vl_layoutConstraints(window ? window->contentView() : page->view());
-  return std::dynamic_pointer_cast<Tile>(page->collectionView()->itemAtIndexPath({at, 0}));
+  return std::dynamic_pointer_cast<Tile>(VeltSettingEffectsReachItem(*page, {at, 0}));
 }
 
 // The width the page's layout gives the tile.

@@ -58,7 +58,7 @@ auto shownFilterTile(VLVirtualEffectsPage& page, Section& section, const std::st
     for (std::size_t i = 0; i < section.dataSource().size(); ++i)
       if (section.dataSource()[i]->name() == name)
         return std::dynamic_pointer_cast<typename Section::Tile>(
-            page.collectionView()->itemAtIndexPath({at, static_cast<std::int64_t>(i)}));
+            VeltSettingEffectsReachItem(page, {at, static_cast<std::int64_t>(i)}));
   }
   return nullptr;
 }

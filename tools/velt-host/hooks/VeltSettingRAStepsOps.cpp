@@ -89,12 +89,24 @@ nlohmann::json clickChoose(Page& page, const std::string& name) {
 
 // Step 6.
 
+// The strip's tile: the one made, else one the data source makes for the
+// place as the strip would (the host does not lay this window out, so its
+// strip shows none); a click first scrolls the strip to it, as a user does.
+template <class Page>
+std::shared_ptr<NSCollectionViewItem> outfitTile(Page& page, std::int64_t i, bool scrollTo) {
+  auto& row = *page.collectionView();
+  if (auto made = row.itemAtIndexPath({0, i})) return made;
+  if (scrollTo) row.scrollToItemsAtIndexPaths({{0, i}}, NSCollectionViewScrollPositionNearestVerticalEdge);
+  if (auto made = row.itemAtIndexPath({0, i})) return made;
+  return page.collectionViewItemForRepresentedObjectAtIndexPath(row, {0, i});
+}
+
 template <class Page>
 nlohmann::json describeOutfit(Page& page) {
   nlohmann::json entries = nlohmann::json::array();
   auto& row = *page.collectionView();
   for (std::int64_t i = 0; i < row.numberOfItemsInSection(0); ++i) {
-    auto item = row.itemAtIndexPath({0, i});
+    auto item = outfitTile(page, i, false);
     const auto& model = page.dataSource()[static_cast<std::size_t>(i)];
     auto tile = std::dynamic_pointer_cast<typename Page::Tile>(item);
     if (!tile) continue;
@@ -122,7 +134,8 @@ nlohmann::json describeOutfit(Page& page) {
 
 template <class Page>
 nlohmann::json clickOutfit(Page& page, long n) {
-  auto tile = page.collectionView()->itemAtIndexPath({0, n - 1});
+  if (n < 1 || n > page.collectionView()->numberOfItemsInSection(0)) return {{"error", "no tile " + std::to_string(n)}};
+  auto tile = outfitTile(page, n - 1, true);
   auto content = std::dynamic_pointer_cast<VLContentCollectionViewItem>(tile);
   if (!content) return {{"error", "no tile " + std::to_string(n)}};
   // Held while the row is remade under it.

@@ -1,0 +1,59 @@
+// Reaching the effects page's list elements as a user does (scrolled into
+// view), or printing them without moving the list.
+
+#include <algorithm>
+
+#include "AppKit/NSCollectionView.h"
+#include "AppKit/NSWindow.h"
+#include "Starling/VLConstraintMaker.h"
+#include "VeltSettingEffectsHook.h"
+#include "VirtualEffects/View/VLVirtualEffectsPage.h"
+
+namespace {
+
+// The module does not lay this page out; a list without a size shows nothing.
+std::shared_ptr<NSClipView> sizedClip(VLVirtualEffectsPage& page) {
+  auto clip = page.imageScrollView()->contentView();
+  if (clip->bounds().size.height <= 0) {
+    auto window = page.view()->window();
+    vl_layoutConstraints(window ? window->contentView() : page.view());
+  }
+  return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<NSCollectionViewItem> VeltSettingEffectsReachItem(VLVirtualEffectsPage& page, const NSIndexPath& at) {
+  sizedClip(page);
+  const auto& list = page.collectionView();
+  list->scrollToItemsAtIndexPaths({at}, NSCollectionViewScrollPositionNearestHorizontalEdge);
+  return list->itemAtIndexPath(at);
+}
+
+std::shared_ptr<NSView> VeltSettingEffectsReachSupplementary(VLVirtualEffectsPage& page, const std::string& kind,
+                                                            std::int64_t section) {
+  auto clip = sizedClip(page);
+  const auto& list = page.collectionView();
+  auto layout = list->collectionViewLayout();
+  auto place = layout ? layout->layoutAttributesForSupplementaryViewOfKind(kind, {section, 0}) : std::nullopt;
+  if (!place) return nullptr;
+  // As little movement as shows it whole.
+  NSRect shown = clip->bounds();
+  double y = shown.origin.y;
+  if (place->frame.minY() < y || place->frame.size.height > shown.size.height) y = place->frame.minY();
+  else if (place->frame.maxY() > shown.maxY()) y = place->frame.maxY() - shown.size.height;
+  page.imageScrollView()->scrollClipViewToPoint(clip, {shown.origin.x, y});
+  list->prepareContentInRect(list->visibleRect());
+  return list->supplementaryView(kind, section);
+}
+
+std::shared_ptr<NSCollectionViewItem> VeltSettingEffectsItemOrFresh(VLVirtualEffectsPage& page, const NSIndexPath& at) {
+  if (auto made = page.collectionView()->itemAtIndexPath(at)) return made;
+  return page.itemForRepresentedObjectAtIndexPath(at);
+}
+
+std::shared_ptr<NSView> VeltSettingEffectsSupplementaryOrFresh(VLVirtualEffectsPage& page, const std::string& kind,
+                                                              std::int64_t section) {
+  if (auto made = page.collectionView()->supplementaryView(kind, section)) return made;
+  return page.viewForSupplementaryElementOfKind(kind, {section, 0});
+}
