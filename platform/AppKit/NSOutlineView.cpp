@@ -145,19 +145,18 @@ void NSOutlineView::rebuildCells() {
   cellItems_.resize(rows_.size());
   for (std::size_t row = 0; row < rows_.size(); ++row) cellItems_[row] = rows_[row].get();
   shownRows_ = delegate ? rowsIn(visibleRect()) : std::pair<std::size_t, std::size_t>{0, 0};
-  // The views of rows that no longer show are free for the rows that now do.
-  std::map<const NSObject*, Kept> staying;
-  for (std::size_t row = shownRows_.first; row < shownRows_.second; ++row)
-    if (auto it = kept.find(rows_[row].get()); it != kept.end()) staying.insert(kept.extract(it));
+  for (std::size_t row = shownRows_.first; row < shownRows_.second; ++row) {
+    if (auto it = kept.find(rows_[row].get()); it != kept.end()) {
+      makeRow(row, it->second.cell, it->second.rowView, false);
+      kept.erase(it);
+    } else {
+      makeRow(row, nullptr, nullptr, false);
+    }
+  }
+  // The views of rows that no longer show wait for the next rows to come.
   for (auto& [item, k] : kept) {
     if (k.cell) reusable_.emplace(k.cell->identifier(), k.cell);
     if (k.rowView) reusable_.emplace(k.rowView->identifier(), k.rowView);
-  }
-  for (std::size_t row = shownRows_.first; row < shownRows_.second; ++row) {
-    if (auto it = staying.find(rows_[row].get()); it != staying.end())
-      makeRow(row, it->second.cell, it->second.rowView, false);
-    else
-      makeRow(row, nullptr, nullptr, false);
   }
   // Rows not shown again leave the document; it is rearranged only when the
   // rows it shows changed.
