@@ -11,11 +11,15 @@
 
 VLLogSink& VLLogSink::shared() { return *VLKitShared<VLLogSink>(); }
 
-void VLLogSink::write(const std::string& line) {
+void VLLogSink::write(std::string_view prefix, std::string_view message) {
   std::lock_guard lock(mutex_);
-  if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
+  if (echo_)
+    std::fprintf(stderr, "%.*s%.*s\n", static_cast<int>(prefix.size()), prefix.data(), static_cast<int>(message.size()),
+                 message.data());
   if (fd_ >= 0) {
-    std::string text = line + '\n';
+    std::string text;
+    text.reserve(prefix.size() + message.size() + 1);
+    text.append(prefix).append(message).push_back('\n');
     // One write per line, so lines of several processes sharing the file stay whole.
     for (std::size_t done = 0; done < text.size();) {
       ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
@@ -24,7 +28,7 @@ void VLLogSink::write(const std::string& line) {
       done += static_cast<std::size_t>(n);
     }
   }
-  if (capturing_) captured_.add(line);
+  if (capturing_) captured_.add(prefix, message);
 }
 
 void VLLogSink::setFilePath(const std::filesystem::path& path) {

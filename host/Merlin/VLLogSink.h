@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Foundation/VLLineRecord.h"
@@ -16,7 +17,9 @@ class VLLogSink {
  public:
   static VLLogSink& shared();
 
-  void write(const std::string& line);
+  void write(const std::string& line) { write(std::string_view(), line); }
+  // A line of a prefix and a message, joined without a string of its own.
+  void write(std::string_view prefix, std::string_view message);
   void setFilePath(const std::filesystem::path& path);
   void setEchoToStderr(bool echo);
 

@@ -25,9 +25,9 @@ bool VLLogger::isNoLogClient() { return getLogger()->noLogClient_; }
 
 void VLLogger::setNoLogClientForTesting(bool on) { getLogger()->noLogClient_ = on; }
 
-void VLLogger::infoLog(const std::string& message) { VLLogSink::shared().write("I " + message); }
+void VLLogger::infoLog(const std::string& message) { VLLogSink::shared().write("I ", message); }
 
-void VLLogger::ptMemoryLog(const std::string& message) { VLLogSink::shared().write("M " + message); }
+void VLLogger::ptMemoryLog(const std::string& message) { VLLogSink::shared().write("M ", message); }
 
 std::string VLLogger::rotatePIINSString(const std::string& text) {
   constexpr const char* kMask = "***";

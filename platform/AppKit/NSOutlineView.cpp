@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AppKit/NSButton.h"
+#include "AppKit/NSClipView.h"
 
 void NSOutlineView::reloadData() {
   reloadAll_ = true;
@@ -90,9 +91,9 @@ void NSOutlineView::layoutCellsIfNeeded() const {
 }
 
 void NSOutlineView::rebuildCells() {
-  // After an expand or collapse, rows whose item stays keep their cell and
-  // row view; a reload hands every one back for reuse by identifier, as the
-  // delegate asks for them again.
+  // After an expand or collapse, rows whose item stays and still shows keep
+  // their cell and row view; a reload hands every one back for reuse by
+  // identifier, as the delegate asks for them again.
   struct Kept {
     std::shared_ptr<NSView> cell;
     std::shared_ptr<NSTableRowView> rowView;
@@ -101,6 +102,7 @@ void NSOutlineView::rebuildCells() {
   for (std::size_t i = 0; i < cellItems_.size(); ++i) {
     auto cell = i < cells_.size() ? cells_[i] : nullptr;
     auto rowView = i < rowViews_.size() ? rowViews_[i] : nullptr;
+    if (!cell && !rowView) continue;
     if (reloadAll_) {
       if (cell) reusable_.emplace(cell->identifier(), cell);
       if (rowView) reusable_.emplace(rowView->identifier(), rowView);
@@ -110,10 +112,26 @@ void NSOutlineView::rebuildCells() {
   }
   reloadAll_ = false;
   auto shownBefore = std::move(rowViews_);
-  rowViews_.clear();
-  cells_.clear();
-  cellItems_.clear();
-  // The rows sit in one document view the width of the outline; it stays,
+  auto delegate = delegate_.lock();
+  // Every row's height is asked, as the outline's size follows them; views
+  // are made only for the rows that show.
+  rowTops_.assign(rows_.size() + 1, 0);
+  double y = 0;
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    rowTops_[row] = y;
+    if (delegate) y += delegate->heightOfRowByItem(*this, rows_[row]);
+  }
+  rowTops_.back() = y;
+  // A clip view's document is as tall as its rows, and fills the clip.
+  if (auto clip = std::dynamic_pointer_cast<NSClipView>(superview())) {
+    const double height = std::max(y, clip->bounds().size.height);
+    if (frame().size.height != height) {
+      tiling_ = true;
+      setFrameSize({frame().size.width, height});
+      tiling_ = false;
+    }
+  }
+  // The rows sit in one document view the size of the outline; it stays,
   // so rows that come back sit where they were.
   const NSRect documentFrame{{0, 0}, frame().size};
   if (!document_) {
@@ -122,48 +140,20 @@ void NSOutlineView::rebuildCells() {
   } else if (document_->frame() != documentFrame) {
     document_->setFrame(documentFrame);
   }
-  auto delegate = delegate_.lock();
-  auto source = dataSource_.lock();
-  double y = 0;
-  for (std::size_t row = 0; row < rows_.size(); ++row) {
-    const auto& item = rows_[row];
-    std::shared_ptr<NSView> cell;
-    std::shared_ptr<NSTableRowView> rowView;
-    if (delegate) {
-      if (auto it = kept.find(item.get()); it != kept.end()) {
-        cell = it->second.cell;
-        rowView = it->second.rowView;
-        kept.erase(it);
-      } else {
-        rowView = std::dynamic_pointer_cast<NSTableRowView>(delegate->rowViewForItem(*this, item));
-        cell = delegate->viewForTableColumn(*this, columns_.empty() ? std::string() : columns_[0], item);
-      }
-      if (!rowView) rowView = std::make_shared<NSTableRowView>();
-      double height = delegate->heightOfRowByItem(*this, item);
-      const NSRect rowFrame{{0, y}, {frame().size.width, height}};
-      if (rowView->frame() != rowFrame) rowView->setFrame(rowFrame);
-      if (cell && cell->superview() != rowView) {
-        cell->removeFromSuperview();
-        rowView->addSubview(cell);
-      }
-      const NSRect cellFrame{{0, 0}, {frame().size.width, height}};
-      if (cell && cell->frame() != cellFrame) cell->setFrame(cellFrame);
-      if (auto tableCell = std::dynamic_pointer_cast<NSTableCellView>(cell); tableCell && source)
-        tableCell->setObjectValue(
-            source->objectValueForTableColumn(*this, columns_.empty() ? std::string() : columns_[0], item));
-      bool expandable = source && source->isItemExpandable(*this, item);
-      bool hasDisclosure = false;
-      for (const auto& sub : rowView->subviews()) hasDisclosure |= sub->identifier() == NSOutlineViewDisclosureButtonKey;
-      if (expandable && !hasDisclosure)
-        if (auto disclosure = makeViewWithIdentifier(NSOutlineViewDisclosureButtonKey, this))
-          rowView->addSubview(disclosure);
-      rowView->setSelected(static_cast<long>(row) == selectedRow_);
-      y += height;
+  cells_.assign(rows_.size(), nullptr);
+  rowViews_.assign(rows_.size(), nullptr);
+  cellItems_.resize(rows_.size());
+  for (std::size_t row = 0; row < rows_.size(); ++row) cellItems_[row] = rows_[row].get();
+  shownRows_ = delegate ? rowsIn(visibleRect()) : std::pair<std::size_t, std::size_t>{0, 0};
+  for (std::size_t row = shownRows_.first; row < shownRows_.second; ++row) {
+    if (auto it = kept.find(rows_[row].get()); it != kept.end()) {
+      makeRow(row, it->second.cell, it->second.rowView, false);
+      kept.erase(it);
+    } else {
+      makeRow(row, nullptr, nullptr, false);
     }
-    cells_.push_back(cell);
-    rowViews_.push_back(rowView);
-    cellItems_.push_back(item.get());
   }
+  // The views of rows that no longer show wait for the next rows to come.
   for (auto& [item, k] : kept) {
     if (k.cell) reusable_.emplace(k.cell->identifier(), k.cell);
     if (k.rowView) reusable_.emplace(k.rowView->identifier(), k.rowView);
@@ -177,6 +167,79 @@ void NSOutlineView::rebuildCells() {
     if (rowView) shown.push_back(rowView);
   if (document_->subviews() != shown)
     for (auto& rowView : shown) document_->addSubview(rowView);
+}
+
+void NSOutlineView::makeRow(std::size_t row, std::shared_ptr<NSView> cell, std::shared_ptr<NSTableRowView> rowView,
+                            bool asked) {
+  auto delegate = delegate_.lock();
+  if (!delegate || row >= rows_.size() || row + 1 >= rowTops_.size()) return;
+  auto source = dataSource_.lock();
+  const auto& item = rows_[row];
+  const std::string column = columns_.empty() ? std::string() : columns_[0];
+  if (!cell && !rowView) {
+    rowView = std::dynamic_pointer_cast<NSTableRowView>(delegate->rowViewForItem(*this, item));
+    cell = delegate->viewForTableColumn(*this, column, item);
+  }
+  if (!rowView) rowView = std::make_shared<NSTableRowView>();
+  const double height = rowTops_[row + 1] - rowTops_[row];
+  const NSRect rowFrame{{0, rowTops_[row]}, {frame().size.width, height}};
+  if (rowView->frame() != rowFrame) rowView->setFrame(rowFrame);
+  if (cell && cell->superview() != rowView) {
+    cell->removeFromSuperview();
+    rowView->addSubview(cell);
+  }
+  const NSRect cellFrame{{0, 0}, {frame().size.width, height}};
+  if (cell && cell->frame() != cellFrame) cell->setFrame(cellFrame);
+  if (auto tableCell = std::dynamic_pointer_cast<NSTableCellView>(cell); tableCell && source)
+    tableCell->setObjectValue(source->objectValueForTableColumn(*this, column, item));
+  bool expandable = source && source->isItemExpandable(*this, item);
+  bool hasDisclosure = false;
+  for (const auto& sub : rowView->subviews()) hasDisclosure |= sub->identifier() == NSOutlineViewDisclosureButtonKey;
+  if (expandable && !hasDisclosure)
+    if (auto disclosure = makeViewWithIdentifier(NSOutlineViewDisclosureButtonKey, this)) rowView->addSubview(disclosure);
+  rowView->setSelected(static_cast<long>(row) == selectedRow_);
+  cells_[row] = cell;
+  rowViews_[row] = rowView;
+  // A row asked for off screen joins the document until the next layout.
+  if (asked && document_ && rowView->superview() != document_) document_->addSubview(rowView);
+}
+
+std::pair<std::size_t, std::size_t> NSOutlineView::rowsIn(NSRect rect) const {
+  const std::size_t n = rowTops_.empty() ? 0 : rowTops_.size() - 1;
+  if (n == 0 || rect.size.width <= 0 || rect.size.height <= 0 || frame().size.width <= 0) return {0, 0};
+  const double top = rect.origin.y, bottom = rect.origin.y + rect.size.height;
+  // Row i spans [rowTops_[i], rowTops_[i + 1]).
+  const auto first = static_cast<std::size_t>(std::upper_bound(rowTops_.begin() + 1, rowTops_.end(), top) -
+                                              (rowTops_.begin() + 1));
+  const auto last = static_cast<std::size_t>(std::lower_bound(rowTops_.begin(), rowTops_.end() - 1, bottom) -
+                                             rowTops_.begin());
+  return first < last ? std::pair{first, last} : std::pair<std::size_t, std::size_t>{0, 0};
+}
+
+void NSOutlineView::prepareContentInRect(NSRect rect) {
+  NSView::prepareContentInRect(rect);
+  if (!cellsDirty_ && rowsIn(rect) != shownRows_) cellsDirty_ = true;
+}
+
+void NSOutlineView::scrollRectToVisible(NSRect rect) {
+  // The rect in the coordinates of each ancestor in turn, up to the clip.
+  for (NSView* v = this; auto parent = v->superview(); v = parent.get()) {
+    rect.origin.x += v->frame().origin.x - v->bounds().origin.x;
+    rect.origin.y += v->frame().origin.y - v->bounds().origin.y;
+    auto clip = std::dynamic_pointer_cast<NSClipView>(parent);
+    if (!clip) continue;
+    const NSRect shown = clip->bounds();
+    auto least = [](double at, double size, double want, double wantSize) {
+      if (wantSize > size || want < at) return want;
+      return want + wantSize > at + size ? want + wantSize - size : at;
+    };
+    const NSPoint to{least(shown.origin.x, shown.size.width, rect.origin.x, rect.size.width),
+                     least(shown.origin.y, shown.size.height, rect.origin.y, rect.size.height)};
+    if (to == shown.origin) return;
+    // v is the clip's document: scrollPoint takes the point in its coordinates.
+    v->scrollPoint({to.x - v->frame().origin.x, to.y - v->frame().origin.y});
+    return;
+  }
 }
 
 long NSOutlineView::rowForItem(const std::shared_ptr<NSObject>& item) const {
@@ -208,11 +271,17 @@ std::shared_ptr<NSView> NSOutlineView::viewAtColumn(long column, long row, bool 
     return nullptr;
   }
   layoutCellsIfNeeded();
-  return row < static_cast<long>(cells_.size()) ? cells_[row] : nullptr;
+  if (row >= static_cast<long>(cells_.size())) return nullptr;
+  if (makeIfNecessary && !rowViews_[row]) const_cast<NSOutlineView*>(this)->makeRow(row, nullptr, nullptr, true);
+  return cells_[row];
 }
 
 std::shared_ptr<NSTableRowView> NSOutlineView::rowViewAtRow(long row, bool makeIfNecessary) const {
-  if (makeIfNecessary) layoutCellsIfNeeded();
+  if (makeIfNecessary) {
+    layoutCellsIfNeeded();
+    if (row >= 0 && row < static_cast<long>(rowViews_.size()) && !rowViews_[row])
+      const_cast<NSOutlineView*>(this)->makeRow(row, nullptr, nullptr, true);
+  }
   if (cellsDirty_ || row < 0 || row >= static_cast<long>(rowViews_.size())) return nullptr;
   return rowViews_[row];
 }

@@ -65,7 +65,10 @@ inline constexpr const char* NSOutlineViewDisclosureButtonKey = "NSOutlineViewDi
 // of the items it has expanded, asked of the data source once per reload as
 // an item first opens; after every reload, expand and collapse it
 // makes the row views and cells again when they are next needed, reusing
-// views by identifier. Each row is a row view (the delegate's, else a plain
+// views by identifier, and only for the rows that meet its visible part (as
+// a clip view's document it is as tall as its rows, at least the clip) or
+// that code asks for with makeIfNecessary; a scroll that brings other rows
+// into view makes those. Each row is a row view (the delegate's, else a plain
 // one) holding the cell and, for an expandable item, the disclosure button
 // makeViewWithIdentifier gives for NSOutlineViewDisclosureButtonKey. A mouse
 // down goes to the row's cell and, unless a view on the way takes it, up to
@@ -79,8 +82,10 @@ class NSOutlineView : public NSView {
   // A new width lays the rows out again.
   void resizeSubviewsWithOldSize(NSSize oldSize) override {
     NSView::resizeSubviewsWithOldSize(oldSize);
-    cellsDirty_ = true;
+    if (!tiling_) cellsDirty_ = true;
   }
+  // Rows that now meet the visible part are made when next needed.
+  void prepareContentInRect(NSRect rect) override;
 
   void setDataSource(std::weak_ptr<NSOutlineViewDataSource> source) { dataSource_ = std::move(source); }
   void setDelegate(std::weak_ptr<NSOutlineViewDelegate> delegate) { delegate_ = std::move(delegate); }
@@ -153,8 +158,9 @@ class NSOutlineView : public NSView {
   void endUpdates() { ++updatesEnded_; }
   int updateBracketsForTesting() const { return updatesEnded_; }
   void scrollRowToVisible(long row) { scrolledRow_ = row; }
-  void scrollRectToVisible(NSRect rect) { visibleRect_ = rect; }
-  NSRect visibleRect() const { return visibleRect_; }
+  // Scrolls the nearest enclosing clip view as little as brings the rect (in
+  // this view's coordinates) into view; nothing outside a clip view.
+  void scrollRectToVisible(NSRect rect);
   long scrolledRowForTesting() const { return scrolledRow_; }
 
   // The user clicks a row (tests and the simulated host).
@@ -163,6 +169,11 @@ class NSOutlineView : public NSView {
  private:
   void rebuildRows();
   void rebuildCells();
+  // The row's cell and row view, made or taken from the reuse queue, placed
+  // in the document at the row's place.
+  void makeRow(std::size_t row, std::shared_ptr<NSView> cell, std::shared_ptr<NSTableRowView> rowView, bool asked);
+  // The rows [first, last) that meet the rect, from the row offsets.
+  std::pair<std::size_t, std::size_t> rowsIn(NSRect rect) const;
   void sendAction();
   void noteExpansion(const std::shared_ptr<NSObject>& item, bool expanded);
 
@@ -184,10 +195,11 @@ class NSOutlineView : public NSView {
   std::vector<std::shared_ptr<NSView>> cells_;
   std::shared_ptr<NSView> document_;
   mutable bool cellsDirty_ = false;
-  bool reloadAll_ = false;
+  bool reloadAll_ = false, tiling_ = false;
+  std::vector<double> rowTops_;  // each row's top and, last, the rows' bottom, as laid out
+  std::pair<std::size_t, std::size_t> shownRows_{0, 0};
   std::vector<const NSObject*> cellItems_;
   std::multimap<std::string, std::shared_ptr<NSView>> reusable_;
   long clickedRow_ = -1, selectedRow_ = -1, scrolledRow_ = -1;
   int animated_ = 0, updates_ = 0, updatesEnded_ = 0, cellsMade_ = 0;
-  NSRect visibleRect_;
 };

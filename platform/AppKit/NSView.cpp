@@ -136,20 +136,29 @@ void NSView::removeFromSuperview() {
     return;
   }
   viewWillMoveToSuperview(nullptr);
-  bool hadWindow = window() != nullptr;
-  if (hadWindow && !window_.lock()) notifyWillMoveToWindow(nullptr);
+  // In a window when the topmost live ancestor is a window's content view.
+  const NSView* top = this;
+  while (top->parent_ && !top->superview_.expired()) top = top->parent_;
+  const bool hadWindow = !top->window_.expired();
+  if (hadWindow && window_.expired()) notifyWillMoveToWindow(nullptr);
   superview_.reset();
   parent_ = nullptr;
-  if (hadWindow && !window_.lock()) notifyMovedToWindow();
+  if (hadWindow && window_.expired()) notifyMovedToWindow();
   // As on the platform, the constraints that name the view leave with it.
-  for (NSView* v = parent.get(); v; v = v->superview_.lock().get()) {
-    auto& list = v->constraints_;
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [this](const NSLayoutConstraint& c) {
-                                return c.firstItem.lock().get() == this || c.secondItem.lock().get() == this;
-                              }),
-               list.end());
-  }
+  // They are told by owner, without locking each item; a view that is
+  // going away is named by none that could still be read.
+  const std::weak_ptr<const NSObject> self = weak_from_this();
+  auto names = [&self](const std::weak_ptr<NSView>& item) {
+    return !item.owner_before(self) && !self.owner_before(item);
+  };
+  if (!self.expired())
+    for (NSView* v = parent.get(); v; v = v->superview_.expired() ? nullptr : v->parent_) {
+      auto& list = v->constraints_;
+      if (list.empty()) continue;
+      list.erase(std::remove_if(list.begin(), list.end(),
+                                [&](const NSLayoutConstraint& c) { return names(c.firstItem) || names(c.secondItem); }),
+                 list.end());
+    }
   // A view is in the list once; searched from the end, where the latest added sit.
   auto& list = parent->subviews_;
   auto at = std::find_if(list.rbegin(), list.rend(), [this](const auto& v) { return v.get() == this; });

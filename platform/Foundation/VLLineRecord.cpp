@@ -2,7 +2,7 @@
 
 #include "Foundation/RecordLimit.h"
 
-void VLLineRecord::add(std::string_view line) {
+void VLLineRecord::add(std::string_view head, std::string_view rest) {
   const std::size_t totalBefore = vl_countRecorded(1);
   if (!ends_.empty() && (ends_.size() >= kMaxRecorded || totalBefore >= kMaxRecordedTotal)) {
     const std::size_t dropped = ends_.size() > 1 ? ends_.size() / 2 : 1;
@@ -12,7 +12,7 @@ void VLLineRecord::add(std::string_view line) {
     for (auto& end : ends_) end -= cut;
     vl_countRecorded(-static_cast<std::ptrdiff_t>(dropped));
   }
-  text_.append(line);
+  text_.append(head).append(rest);
   ends_.push_back(text_.size());
 }
 

@@ -16,7 +16,9 @@ class VLLineRecord {
   VLLineRecord& operator=(const VLLineRecord&) = delete;
   ~VLLineRecord() { clear(); }
 
-  void add(std::string_view line);
+  void add(std::string_view line) { add(std::string_view(), line); }
+  // One line made of the two, joined as they are copied in.
+  void add(std::string_view head, std::string_view rest);
   std::size_t size() const { return ends_.size(); }
   bool empty() const { return ends_.empty(); }
   std::string_view operator[](std::size_t i) const {

@@ -2,6 +2,7 @@
 
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSProgressIndicator.h"
+#include "AppKit/NSScrollView.h"
 #include "AppKit/NSTreeNode.h"
 #include "AppKit/NSWindow.h"
 #include "Encrypt/Outline/VLEncryptCellView.h"
@@ -70,6 +71,11 @@ TEST_F(EncryptOutlineListTest, HeightComesFromTheRecordsFlagsAndTheCounts) {
 }
 
 TEST_F(EncryptOutlineListTest, AGroupTogglesOnClickOrSpaceAndKeepsItsTicks) {
+  // The list scrolls in a view 100 points tall.
+  auto scroll = std::make_shared<NSScrollView>(NSRect{{0, 0}, {520, 100}});
+  window->contentView()->addSubview(scroll);
+  scroll->setDocumentView(list);
+  scroll->contentView()->setFrameSize({520, 100});
   auto a = device("a", false);
   list->updateViewByNode(tree({{9, {a, device("b")}}, {1, {device("c")}}}));
   auto group = list->rootNode()->childNodes()[0];
@@ -86,7 +92,9 @@ TEST_F(EncryptOutlineListTest, AGroupTogglesOnClickOrSpaceAndKeepsItsTicks) {
   EXPECT_EQ(list->calculateTotalHeight(), 8 + 80 + 44);
   EXPECT_EQ(list->outlineView()->visibleRect().origin.y, 40);
   EXPECT_EQ(list->outlineView()->updateBracketsForTesting(), 1);
-  auto headerNow = std::dynamic_pointer_cast<VLEncryptHeaderCellView>(list->outlineView()->viewAtColumn(0, 0, false));
+  // The group's row is scrolled out of view now: asked for, it is made again
+  // from the view it had.
+  auto headerNow = std::dynamic_pointer_cast<VLEncryptHeaderCellView>(list->outlineView()->viewAtColumn(0, 0, true));
   EXPECT_EQ(headerNow, header);  // the row stayed, so did its cell; its arrow turned
   EXPECT_EQ(header->expandView()->image()->name(), "NewUI_chats_collapsed");
 

@@ -95,7 +95,7 @@ nlohmann::json state(VLEncryptBaseWindowCtrl& ctrl) {
   auto rows = nlohmann::json::array();
   for (long r = 0; r < view->numberOfRows(); ++r)
     if (auto node = std::dynamic_pointer_cast<NSTreeNode>(view->itemAtRow(r)))
-      rows.push_back(rowOf(node, r, view->selectedRow(), view->viewAtColumn(0, r, false)));
+      rows.push_back(rowOf(node, r, view->selectedRow(), view->viewAtColumn(0, r, true)));
   auto unticked = list->getAllUnCheckedDevices();
   return {{"rows", rows},
           {"unticked", unticked ? nlohmann::json(*unticked) : nlohmann::json()},
