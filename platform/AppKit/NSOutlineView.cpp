@@ -221,27 +221,6 @@ void NSOutlineView::prepareContentInRect(NSRect rect) {
   if (!cellsDirty_ && rowsIn(rect) != shownRows_) cellsDirty_ = true;
 }
 
-void NSOutlineView::scrollRectToVisible(NSRect rect) {
-  // The rect in the coordinates of each ancestor in turn, up to the clip.
-  for (NSView* v = this; auto parent = v->superview(); v = parent.get()) {
-    rect.origin.x += v->frame().origin.x - v->bounds().origin.x;
-    rect.origin.y += v->frame().origin.y - v->bounds().origin.y;
-    auto clip = std::dynamic_pointer_cast<NSClipView>(parent);
-    if (!clip) continue;
-    const NSRect shown = clip->bounds();
-    auto least = [](double at, double size, double want, double wantSize) {
-      if (wantSize > size || want < at) return want;
-      return want + wantSize > at + size ? want + wantSize - size : at;
-    };
-    const NSPoint to{least(shown.origin.x, shown.size.width, rect.origin.x, rect.size.width),
-                     least(shown.origin.y, shown.size.height, rect.origin.y, rect.size.height)};
-    if (to == shown.origin) return;
-    // v is the clip's document: scrollPoint takes the point in its coordinates.
-    v->scrollPoint({to.x - v->frame().origin.x, to.y - v->frame().origin.y});
-    return;
-  }
-}
-
 long NSOutlineView::rowForItem(const std::shared_ptr<NSObject>& item) const {
   if (!item) return -1;
   auto it = std::find(rows_.begin(), rows_.end(), item);

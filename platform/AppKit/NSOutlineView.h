@@ -158,9 +158,6 @@ class NSOutlineView : public NSView {
   void endUpdates() { ++updatesEnded_; }
   int updateBracketsForTesting() const { return updatesEnded_; }
   void scrollRowToVisible(long row) { scrolledRow_ = row; }
-  // Scrolls the nearest enclosing clip view as little as brings the rect (in
-  // this view's coordinates) into view; nothing outside a clip view.
-  void scrollRectToVisible(NSRect rect);
   long scrolledRowForTesting() const { return scrolledRow_; }
 
   // The user clicks a row (tests and the simulated host).

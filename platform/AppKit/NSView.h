@@ -115,6 +115,9 @@ class NSView : public NSResponder {
   // coordinates, comes to its origin, kept inside the document's scroll
   // range; nothing outside a clip view.
   void scrollPoint(NSPoint point);
+  // Scrolls the nearest enclosing clip view as little as brings the rect (in
+  // this view's coordinates) into view; nothing outside a clip view.
+  void scrollRectToVisible(NSRect rect);
   // The animator proxy: frames set through it apply at once, and the view
   // keeps the duration of the animation they were set in (0 outside one).
   class Animator {

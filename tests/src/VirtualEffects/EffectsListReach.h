@@ -34,15 +34,11 @@ inline std::shared_ptr<NSCollectionViewItem> reachItem(VLVirtualEffectsPage& pag
 // Nil when the section has none of that kind.
 inline std::shared_ptr<NSView> reachSupplementary(VLVirtualEffectsPage& page, const std::string& kind,
                                                   std::int64_t section) {
-  auto clip = sizedClip(page);
+  sizedClip(page);
   const auto& list = page.collectionView();
   auto place = list->collectionViewLayout()->layoutAttributesForSupplementaryViewOfKind(kind, {section, 0});
   if (!place) return nullptr;
-  NSRect shown = clip->bounds();
-  double y = shown.origin.y;
-  if (place->frame.minY() < y || place->frame.size.height > shown.size.height) y = place->frame.minY();
-  else if (place->frame.maxY() > shown.maxY()) y = place->frame.maxY() - shown.size.height;
-  page.imageScrollView()->scrollClipViewToPoint(clip, {shown.origin.x, y});
+  list->scrollRectToVisible(place->frame);
   list->prepareContentInRect(list->visibleRect());
   return list->supplementaryView(kind, section);
 }

@@ -32,17 +32,13 @@ std::shared_ptr<NSCollectionViewItem> VeltSettingEffectsReachItem(VLVirtualEffec
 
 std::shared_ptr<NSView> VeltSettingEffectsReachSupplementary(VLVirtualEffectsPage& page, const std::string& kind,
                                                             std::int64_t section) {
-  auto clip = sizedClip(page);
+  sizedClip(page);
   const auto& list = page.collectionView();
   auto layout = list->collectionViewLayout();
   auto place = layout ? layout->layoutAttributesForSupplementaryViewOfKind(kind, {section, 0}) : std::nullopt;
   if (!place) return nullptr;
-  // As little movement as shows it whole.
-  NSRect shown = clip->bounds();
-  double y = shown.origin.y;
-  if (place->frame.minY() < y || place->frame.size.height > shown.size.height) y = place->frame.minY();
-  else if (place->frame.maxY() > shown.maxY()) y = place->frame.maxY() - shown.size.height;
-  page.imageScrollView()->scrollClipViewToPoint(clip, {shown.origin.x, y});
+  list->scrollRectToVisible(place->frame);
+  // Made even when the list did not move (its clip tells it only of a movement).
   list->prepareContentInRect(list->visibleRect());
   return list->supplementaryView(kind, section);
 }
