@@ -215,7 +215,10 @@ void NSView::scrollPoint(NSPoint point) {
 
 void NSView::scrollRectToVisible(NSRect rect) {
   // The rect in the coordinates of each ancestor in turn, up to the clip.
-  for (NSView* v = this; auto parent = v->superview(); v = parent.get()) {
+  // (No declaration in the loop's condition: g++ 12 ends its life before the
+  // step that reads it.)
+  std::shared_ptr<NSView> parent;
+  for (NSView* v = this; (parent = v->superview()); v = parent.get()) {
     rect.origin.x += v->frame().origin.x - v->bounds().origin.x;
     rect.origin.y += v->frame().origin.y - v->bounds().origin.y;
     auto clip = std::dynamic_pointer_cast<NSClipView>(parent);
