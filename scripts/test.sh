@@ -56,18 +56,35 @@ run_whole() {
   fi
 }
 export -f run_whole
-# Longest first: the velt-host script programs, whose cases wait on processes
-# of their own, split into one shard per core; then the rest, one run each, by
-# number of cases.
+# Longest first. A program's length is taken from what ctest just spent on its
+# cases (its list and cost file, so no program is started to list them), less
+# the start-up each of its cases paid (its quickest case's time), since a whole
+# run starts once. The velt-host script programs, whose cases wait on
+# processes of their own, split into one shard per core; the rest run whole.
+weights=$(ctest --test-dir build/test -N -V 2>/dev/null | awk -v costs=build/test/Testing/Temporary/CTestCostData.txt '
+  BEGIN {
+    while ((getline line < costs) > 0) {
+      if (line ~ /^---/) break
+      k = split(line, f, " "); name = line; sub(/ [^ ]+ [^ ]+$/, "", name); cost[name] = f[k]
+    }
+  }
+  /: Test command: / { program = $4; sub(/.*\//, "", program) }
+  /^ +Test +#[0-9]+: / {
+    name = $0; sub(/^ +Test +#[0-9]+: /, "", name); c = cost[name]
+    total[program] += c; cases[program]++
+    if (c > 0 && (!(program in quickest) || c < quickest[program])) quickest[program] = c
+  }
+  END { for (p in cases) printf "%s %d %d\n", p, (total[p] - cases[p] * quickest[p]) * 1000, cases[p] }')
 runs=$(for program in build/test/bin/test_*; do
-  cases=$("$program" --gtest_list_tests | grep -c '^  ' || true)
+  read -r ms cases < <(awk -v p="$(basename "$program")" '$1 == p { print $2, $3 }' <<<"$weights") || true
+  ms=${ms:-0} cases=${cases:-1}
   case $program in
     *test_tools_*)
       shards=$((cases < jobs ? cases : jobs))
       for ((shard = 0; shard < shards; shard++)); do
-        echo "$((cases * 100 / shards)) $program $shard $shards"
+        echo "$((ms / shards)) $program $shard $shards"
       done ;;
-    *) echo "$cases $program 0 1" ;;
+    *) echo "$ms $program 0 1" ;;
   esac
 done | sort -rn | cut -d' ' -f2-)
 if ! printf '%s\n' "$runs" | xargs -L 1 -P "$jobs" bash -c 'run_whole "$0" "$1" "$2"'; then
