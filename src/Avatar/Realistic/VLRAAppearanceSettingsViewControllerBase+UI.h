@@ -21,6 +21,7 @@
 #include "Starling/VLTextField.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/View/VLVEAppearanceRows.h"
 
 namespace vl_appearance_content {
 inline constexpr const char* kTouchUpTitle = "Touch up my appearance";
@@ -235,41 +236,22 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::updateView() {
 
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::updateAutoFrameItem() {
-  auto framing = Backend::autoFraming();
-  if (!framing) return;
-  autoFrameItem()->toggleView()->setBoolValue(framing->enabled);
-  autoFrameItem()->setEnabled(!framing->locked);
+  vl_appearance_rows::showAutoFrame<Backend>(*this);
 }
 
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::updateTouchUpCheckButton() {
-  auto settings = Backend::settings();
-  if (!settings) return;
-  bool locked = false;
-  touchUpItem()->toggleView()->setBoolValue(settings->touchUpState(&locked) == 1);
-  touchUpItem()->setEnabled(!locked);
+  vl_appearance_rows::showTouchUp<Backend>(*this);
 }
 
-// One flag for both reads: a locked switch greys the strength too.
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::updateTouchUpSlider() {
-  auto settings = Backend::settings();
-  if (!settings) return;
-  bool locked = false;
-  int state = settings->touchUpState(&locked);
-  int level = settings->touchUpLevel(&locked);
-  touchUpSlider()->setHidden(state == 0);
-  touchUpSlider()->setValue(level);
-  touchUpSlider()->setEnabled(!locked);
+  vl_appearance_rows::showTouchUpSlider<Backend>(*this);
 }
 
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::updateLightAdaptionCheckButton() {
-  auto settings = Backend::settings();
-  if (!settings) return;
-  bool locked = false;
-  lightAdaptionItem()->toggleView()->setBoolValue(settings->lowLightState(&locked) == 1);
-  lightAdaptionItem()->setEnabled(!locked);
+  vl_appearance_rows::showLightAdaption<Backend>(*this);
 }
 
 template <class Traits>
@@ -290,23 +272,15 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::updateLightAdaptionSlider
   bool locked = false;
   lightAdaptionSlider()->setValue(settings->lowLightLevel(&locked));
   lightAdaptionSlider()->setEnabled(!locked);
+  // Both are read, whatever the first answers.
   int state = settings->lowLightState(nullptr);
   int automatic = settings->autoLowLightMode(nullptr);
   lightAdaptionSlider()->setHidden(!(state != 0 && automatic == 0));
 }
 
-// Each fact is asked only when the ones before leave the row usable.
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::updatePortraitLightingCheckButton() {
-  auto settings = Backend::settings();
-  if (!settings) return;
-  auto manager = Backend::manager();
-  bool locked = false;
-  const auto& row = portraitLightingItem();
-  row->toggleView()->setBoolValue(settings->portraitLightingState(&locked) == 1);
-  bool usable = !locked && !Backend::isVideoCutout() && !(manager && manager->is3DAvatarOpened());
-  row->setEnabled(usable);
-  row->setHidden(!(manager && manager->isDeviceSupportAttentionLight()));
+  vl_appearance_rows::showPortraitLighting<Backend>(*this);
 }
 
 template <class Traits>

@@ -11,6 +11,7 @@
 #include "Starling/NSView+VLAppearance.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/View/VLVEAppearanceRows.h"
 
 namespace vl_appearance_tile {
 inline constexpr const char* kPoseCorrectionModel = "pose_correction";
@@ -32,43 +33,24 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::updateView() {
   relayoutSubViews();
 }
 
-// Auto framing lives on the session's helper, not the settings.
 template <class Row, class Backend>
 void VLVirtualEffectsAppearanceTile<Row, Backend>::updateAutoFrameItem() {
-  auto framing = Backend::autoFraming();
-  if (!framing) return;
-  autoFrameItem()->toggleView()->setBoolValue(framing->enabled);
-  autoFrameItem()->setEnabled(!framing->locked);
+  vl_appearance_rows::showAutoFrame<Backend>(*this);
 }
 
 template <class Row, class Backend>
 void VLVirtualEffectsAppearanceTile<Row, Backend>::updateTouchUpCheckButton() {
-  auto settings = Backend::settings();
-  if (!settings) return;
-  bool locked = false;
-  touchUpItem()->toggleView()->setBoolValue(settings->touchUpState(&locked) == 1);
-  touchUpItem()->setEnabled(!locked);
+  vl_appearance_rows::showTouchUp<Backend>(*this);
 }
 
 template <class Row, class Backend>
 void VLVirtualEffectsAppearanceTile<Row, Backend>::updateTouchUpSlider() {
-  auto settings = Backend::settings();
-  if (!settings) return;
-  bool locked = false;
-  int state = settings->touchUpState(&locked);
-  int level = settings->touchUpLevel(&locked);
-  touchUpSlider()->setHidden(state == 0);
-  touchUpSlider()->setValue(level);
-  touchUpSlider()->setEnabled(!locked);
+  vl_appearance_rows::showTouchUpSlider<Backend>(*this);
 }
 
 template <class Row, class Backend>
 void VLVirtualEffectsAppearanceTile<Row, Backend>::udpateLightAdaptionCheckButton() {
-  auto settings = Backend::settings();
-  if (!settings) return;
-  bool locked = false;
-  lightAdaptionItem()->toggleView()->setBoolValue(settings->lowLightState(&locked) == 1);
-  lightAdaptionItem()->setEnabled(!locked);
+  vl_appearance_rows::showLightAdaption<Backend>(*this);
 }
 
 template <class Row, class Backend>
@@ -86,26 +68,12 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::updatelightAdaptionPopUpButto
 
 template <class Row, class Backend>
 void VLVirtualEffectsAppearanceTile<Row, Backend>::updateLightAdaptionSlider() {
-  auto settings = Backend::settings();
-  if (!settings) return;
-  bool locked = false;
-  lightAdaptionSlider()->setValue(settings->lowLightLevel(&locked));
-  lightAdaptionSlider()->setEnabled(!locked);
-  bool manual = settings->lowLightState(nullptr) != 0 && settings->autoLowLightMode(nullptr) == 0;
-  lightAdaptionSlider()->setHidden(!manual);
+  vl_appearance_rows::showLightAdaptionSlider<Backend>(*this);
 }
 
-// A locked setting, a cut-out video or an avatar each rule portrait lighting out.
 template <class Row, class Backend>
 void VLVirtualEffectsAppearanceTile<Row, Backend>::updatePortraitLightingCheckButton() {
-  auto settings = Backend::settings();
-  if (!settings) return;
-  auto manager = Backend::manager();
-  bool locked = false;
-  portraitLightingItem()->toggleView()->setBoolValue(settings->portraitLightingState(&locked) == 1);
-  bool usable = !locked && !Backend::isVideoCutout() && !(manager && manager->is3DAvatarOpened());
-  portraitLightingItem()->setEnabled(usable);
-  portraitLightingItem()->setHidden(!(manager && manager->isDeviceSupportAttentionLight()));
+  vl_appearance_rows::showPortraitLighting<Backend>(*this);
 }
 
 template <class Row, class Backend>

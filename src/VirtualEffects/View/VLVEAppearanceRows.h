@@ -1,0 +1,80 @@
+#pragma once
+
+// The camera appearance's rows read back from the process, as the effects
+// page's Appearance tile and the realistic-avatar appearance panel both show
+// them. Rows is either of them (its row and slider getters); Backend its
+// copy's VLVEAppearanceBackend. Nothing changes without the settings.
+
+#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/View/VLVEAppearanceSettings.h"
+
+namespace vl_appearance_rows {
+
+// Auto framing lives on the session's helper, not the settings.
+template <class Backend, class Rows>
+void showAutoFrame(Rows& rows) {
+  auto framing = Backend::autoFraming();
+  if (!framing) return;
+  rows.autoFrameItem()->toggleView()->setBoolValue(framing->enabled);
+  rows.autoFrameItem()->setEnabled(!framing->locked);
+}
+
+template <class Backend, class Rows>
+void showTouchUp(Rows& rows) {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  bool locked = false;
+  rows.touchUpItem()->toggleView()->setBoolValue(settings->touchUpState(&locked) == 1);
+  rows.touchUpItem()->setEnabled(!locked);
+}
+
+// One flag for both reads: a locked switch greys the strength too.
+template <class Backend, class Rows>
+void showTouchUpSlider(Rows& rows) {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  bool locked = false;
+  int state = settings->touchUpState(&locked);
+  int level = settings->touchUpLevel(&locked);
+  rows.touchUpSlider()->setHidden(state == 0);
+  rows.touchUpSlider()->setValue(level);
+  rows.touchUpSlider()->setEnabled(!locked);
+}
+
+template <class Backend, class Rows>
+void showLightAdaption(Rows& rows) {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  bool locked = false;
+  rows.lightAdaptionItem()->toggleView()->setBoolValue(settings->lowLightState(&locked) == 1);
+  rows.lightAdaptionItem()->setEnabled(!locked);
+}
+
+// Shown only with low light on in manual mode (the mode asked only when it is on).
+template <class Backend, class Rows>
+void showLightAdaptionSlider(Rows& rows) {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  bool locked = false;
+  rows.lightAdaptionSlider()->setValue(settings->lowLightLevel(&locked));
+  rows.lightAdaptionSlider()->setEnabled(!locked);
+  bool manual = settings->lowLightState(nullptr) != 0 && settings->autoLowLightMode(nullptr) == 0;
+  rows.lightAdaptionSlider()->setHidden(!manual);
+}
+
+// A locked setting, a cut-out video or an avatar each rule portrait lighting
+// out; each fact is asked only when the ones before leave the row usable.
+template <class Backend, class Rows>
+void showPortraitLighting(Rows& rows) {
+  auto settings = Backend::settings();
+  if (!settings) return;
+  auto manager = Backend::manager();
+  bool locked = false;
+  const auto& row = rows.portraitLightingItem();
+  row->toggleView()->setBoolValue(settings->portraitLightingState(&locked) == 1);
+  bool usable = !locked && !Backend::isVideoCutout() && !(manager && manager->is3DAvatarOpened());
+  row->setEnabled(usable);
+  row->setHidden(!(manager && manager->isDeviceSupportAttentionLight()));
+}
+
+}  // namespace vl_appearance_rows
