@@ -6,6 +6,7 @@
 
 #include "AppKit/NSProgressIndicator.h"
 #include "AppKit/NSVisualEffectView.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Starling/VLBaseViewController.h"
 #include "Starling/VLButton.h"
 #include "Starling/VLLabel.h"
@@ -39,7 +40,10 @@ class VLRAReadyViewControllerBase : public VLBaseViewController, public Traits::
 
   std::optional<std::string> nibName() const { return std::nullopt; }
   std::weak_ptr<Delegate> delegate() const { return delegate_; }
-  void setDelegate(std::weak_ptr<Delegate> delegate) { delegate_ = std::move(delegate); }
+  void setDelegate(std::weak_ptr<Delegate> delegate) {
+    VL_CHECK_MAIN_THREAD();
+    delegate_ = std::move(delegate);
+  }
 
   void viewDidLoad() override;
   void viewWillAppear() override;
