@@ -1,6 +1,7 @@
 #include "AppKit/NSOutlineView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "AppKit/NSButton.h"
 #include "AppKit/NSClipView.h"
@@ -158,15 +159,38 @@ void NSOutlineView::rebuildCells() {
     if (k.cell) reusable_.emplace(k.cell->identifier(), k.cell);
     if (k.rowView) reusable_.emplace(k.rowView->identifier(), k.rowView);
   }
-  // Rows not shown again leave the document; it is rearranged only when the
-  // rows it shows changed.
+  // Rows not shown again leave the document.
   for (auto& rowView : shownBefore)
     if (rowView && std::find(rowViews_.begin(), rowViews_.end(), rowView) == rowViews_.end()) rowView->removeFromSuperview();
+  arrangeDocument();
+}
+
+void NSOutlineView::arrangeDocument() {
+  // The document holds the made rows in row order; rearranged only when that changed.
   std::vector<std::shared_ptr<NSView>> shown;
   for (auto& rowView : rowViews_)
     if (rowView) shown.push_back(rowView);
   if (document_->subviews() != shown)
     for (auto& rowView : shown) document_->addSubview(rowView);
+}
+
+void NSOutlineView::showRows(std::pair<std::size_t, std::size_t> shown) {
+  // A scroll: the heights stand. Rows that leave give their views to the
+  // rows that come, which are made; rows that stay are left as they are.
+  for (std::size_t row = 0; row < rowViews_.size(); ++row) {
+    if ((row >= shown.first && row < shown.second) || (!cells_[row] && !rowViews_[row])) continue;
+    auto cell = std::exchange(cells_[row], nullptr);
+    auto rowView = std::exchange(rowViews_[row], nullptr);
+    if (cell) reusable_.emplace(cell->identifier(), cell);
+    if (rowView) {
+      rowView->removeFromSuperview();
+      reusable_.emplace(rowView->identifier(), rowView);
+    }
+  }
+  for (std::size_t row = shown.first; row < shown.second; ++row)
+    if (!rowViews_[row]) makeRow(row, nullptr, nullptr, true);
+  shownRows_ = shown;
+  arrangeDocument();
 }
 
 void NSOutlineView::makeRow(std::size_t row, std::shared_ptr<NSView> cell, std::shared_ptr<NSTableRowView> rowView,
@@ -218,7 +242,9 @@ std::pair<std::size_t, std::size_t> NSOutlineView::rowsIn(NSRect rect) const {
 
 void NSOutlineView::prepareContentInRect(NSRect rect) {
   NSView::prepareContentInRect(rect);
-  if (!cellsDirty_ && rowsIn(rect) != shownRows_) cellsDirty_ = true;
+  // A change of rows or size is laid out whole when next needed.
+  if (cellsDirty_ || !document_ || !delegate_.lock()) return;
+  if (auto shown = rowsIn(rect); shown != shownRows_) showRows(shown);
 }
 
 long NSOutlineView::rowForItem(const std::shared_ptr<NSObject>& item) const {

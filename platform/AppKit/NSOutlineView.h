@@ -171,6 +171,9 @@ class NSOutlineView : public NSView {
   void makeRow(std::size_t row, std::shared_ptr<NSView> cell, std::shared_ptr<NSTableRowView> rowView, bool asked);
   // The rows [first, last) that meet the rect, from the row offsets.
   std::pair<std::size_t, std::size_t> rowsIn(NSRect rect) const;
+  // Makes the rows in the range, handing the others' views back for reuse.
+  void showRows(std::pair<std::size_t, std::size_t> shown);
+  void arrangeDocument();
   void sendAction();
   void noteExpansion(const std::shared_ptr<NSObject>& item, bool expanded);
 
