@@ -8,6 +8,15 @@
 
 namespace {
 
+// The picture the user picks and the service's seed for the wizard, in the
+// folder; the picture's path, empty when it could not be written.
+std::string seedWalk(ScratchFolder& dir) {
+  auto photo = (dir / "photo.png").string();
+  if (!ImageIOWritePNG(ImageIOBitmap{640, 480, std::vector<std::uint8_t>(640 * 480 * 4, 90)}, photo)) return {};
+  std::ofstream(dir / "seed.json") << R"({"defaultPreview": {"fileId": "style-default", "path": ""}, "model": "downloaded"})";
+  return photo;
+}
+
 // The wizard the create tile opens, walked by the user through every step
 // in each process: a refused picture (step 3) and Try again, an uploaded
 // file previewed and sent, the likeness check passed, the photo's outfit,
@@ -21,9 +30,8 @@ TEST_P(VeltHostRealisticAvatarWalkTest, EveryStepToApply) {
   const bool meeting = GetParam();
   ScratchFolder dir;
   ASSERT_TRUE(dir.made());
-  auto photo = (dir / "photo.png").string();
-  ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{640, 480, std::vector<std::uint8_t>(640 * 480 * 4, 90)}, photo));
-  std::ofstream(dir / "seed.json") << R"({"defaultPreview": {"fileId": "style-default", "path": ""}, "model": "downloaded"})";
+  const auto photo = seedWalk(dir);
+  ASSERT_FALSE(photo.empty());
   const std::string script =
       std::string(meeting ? "" : "ps-default camera built-in-camera\n") + "clock virtual\n"
       "home " + (dir / "home").string() + "\n"
@@ -107,9 +115,8 @@ TEST_P(VeltHostRealisticAvatarWalkTest, EscapeCloseAndTheCartoonChoice) {
   const bool meeting = GetParam();
   ScratchFolder dir;
   ASSERT_TRUE(dir.made());
-  auto photo = (dir / "photo.png").string();
-  ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{640, 480, std::vector<std::uint8_t>(640 * 480 * 4, 90)}, photo));
-  std::ofstream(dir / "seed.json") << R"({"defaultPreview": {"fileId": "style-default", "path": ""}, "model": "downloaded"})";
+  const auto photo = seedWalk(dir);
+  ASSERT_FALSE(photo.empty());
   const std::string create = "effects-click Avatars LN_Human_Avatar_Create_Your_Avatar_351270\n";
   const std::string script = "home " + (dir / "home").string() + "\n"
                              "avatars-allowed yes\n"
