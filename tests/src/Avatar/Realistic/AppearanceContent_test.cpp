@@ -146,7 +146,9 @@ TYPED_TEST(AppearanceContentTest, ALockGreysItsControlWithTheValueShown) {
       bool shouldBe = std::find(c.disabled.begin(), c.disabled.end(), i) == c.disabled.end();
       EXPECT_EQ(enabled, shouldBe) << i;
       EXPECT_FALSE(views[i]->isHidden()) << i;
-      if (row) EXPECT_TRUE(row->toggleView()->boolValue()) << i;
+      if (row) {
+        EXPECT_TRUE(row->toggleView()->boolValue()) << i;
+      }
     }
     EXPECT_EQ(this->panel->touchUpSlider()->intValue(), 40);
     TypeParam::lock(c.locked, false);
