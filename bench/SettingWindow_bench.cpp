@@ -53,6 +53,10 @@ static void BM_FirstShow(benchmark::State& state) {
     fresh->showWithTabID(VLSettingTabIDGeneral);
     drainMainQueue();
     state.PauseTiming();
+    // Closed before it goes, so its pages go with it: the next show builds
+    // its own, as a first show does.
+    fresh->close();
+    drainMainQueue();
     fresh.reset();
     drainMainQueue();
     state.ResumeTiming();

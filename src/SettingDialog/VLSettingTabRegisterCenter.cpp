@@ -54,6 +54,7 @@ std::shared_ptr<IVLSettingBaseTab> VLSettingTabRegisterCenter::tabWithTabID(VLSe
 
 std::vector<std::shared_ptr<IVLSettingBaseTab>> VLSettingTabRegisterCenter::allTabs() const {
   std::vector<std::shared_ptr<IVLSettingBaseTab>> tabs;
+  tabs.reserve(tabMap_.size());
   for (const auto& [_, tab] : tabMap_) tabs.push_back(tab);
   return tabs;
 }
