@@ -1,6 +1,9 @@
 #include "SettingDialog/VLSettingTabRegisterCenter.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "Curlew/CSettingSearchDataInterface.h"
 #include "Foundation/VLThreadCheck.h"
@@ -63,12 +66,15 @@ void VLSettingTabRegisterCenter::enumerateOrderedTabs(
     const std::function<void(const std::shared_ptr<IVLSettingBaseTab>&)>& block) const {
   VL_CHECK_MAIN_THREAD();
   if (!block) return;
-  auto tabs = allTabs();
-  std::stable_sort(tabs.begin(), tabs.end(), [](const auto& a, const auto& b) {
-    auto pa = a->info() ? a->info()->priority() : 0, pb = b->info() ? b->info()->priority() : 0;
-    return pa < pb;
-  });
-  for (const auto& tab : tabs) block(tab);
+  // Each tab's priority read once, not at every comparison.
+  std::vector<std::pair<std::int64_t, std::shared_ptr<IVLSettingBaseTab>>> tabs;
+  tabs.reserve(tabMap_.size());
+  for (const auto& [_, tab] : tabMap_) {
+    auto info = tab->info();
+    tabs.emplace_back(info ? info->priority() : 0, tab);
+  }
+  std::stable_sort(tabs.begin(), tabs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [_, tab] : tabs) block(tab);
 }
 
 void VLSettingTabRegisterCenter::syncTabs() {
