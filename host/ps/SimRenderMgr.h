@@ -120,8 +120,10 @@ class SimRender : public IPSRender {
   int Snapshot(void** picture) override {
     state_.call("Render Snapshot", id_);
     std::lock_guard lock(snapshotMutex_);
-    auto still = snapshot_;
-    if (!still && fed_) still = frames_.frame(source_.cameraID());
+    // Chosen before any copy: the image made is the one copy.
+    std::optional<ImageIOBitmap> fedFrame;
+    if (!snapshot_ && fed_) fedFrame = frames_.frame(source_.cameraID());
+    const auto& still = snapshot_ ? snapshot_ : fedFrame;
     auto answer = static_cast<int>(state_.answer("Snapshot", still.has_value()));
     if (answer == 1 && still && picture) *picture = CGImageCreateWithBitmap(*still);
     return answer;
