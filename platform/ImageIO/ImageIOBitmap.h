@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,3 +18,9 @@ struct ImageIOBitmap {
   // width x height, as 0xRRGGBBAA; points past an edge take the edge's pixel.
   std::uint32_t pixelUnder(double x, double y, double width, double height) const;
 };
+
+// Reserves room for bytes of pixels. A bitmap of its own mapping (32 MiB and
+// more, as the allocator gives such) is backed by huge pages where the system
+// offers them: filling a 12-MP bitmap's fresh memory a 4 KiB page at a time
+// cost about a quarter of its decode.
+void ImageIOReservePixels(std::vector<std::uint8_t>& pixels, std::size_t bytes);

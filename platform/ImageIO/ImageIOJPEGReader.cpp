@@ -68,7 +68,7 @@ bool decodeInto(ImageIOJPEGDecompressor& d, unsigned denominator, ImageIOBitmap&
     // Reserved whole only once the first rows decoded, and filled as rows
     // arrive: data that is damaged from the start, or ends early, costs no
     // more than the rows it had.
-    out.rgba.reserve(stride * out.height);
+    ImageIOReservePixels(out.rgba, stride * out.height);
   }
   jpeg_finish_decompress(&d.info);
   return true;

@@ -33,6 +33,7 @@ std::optional<ImageIOBitmap> ImageIOPNGReader::decode(unsigned) {
   image_.format = PNG_FORMAT_RGBA;
   ImageIOBitmap bitmap{width_, height_, {}};
   try {
+    ImageIOReservePixels(bitmap.rgba, std::size_t{width_} * height_ * 4);
     bitmap.rgba.resize(std::size_t{width_} * height_ * 4);
   } catch (const std::bad_alloc&) {
     return std::nullopt;

@@ -94,6 +94,26 @@ TEST(ImageIOTest, PNGAndJPEGFilesRoundTripAndThumbnailsKeepTheirPicture) {
   EXPECT_EQ(ImageIOReadFile(thumbPath)->rgba, thumb.rgba);
 }
 
+// Past 32 MiB the pixels get memory of their own, backed by huge pages
+// where the system has them: the picture reads back the same.
+TEST(ImageIOTest, PicturesOfTheirOwnMappingReadBackTheSame) {
+  TaskEnvironment env;
+  auto png = (env.tempDirectory() / "large.png").string(), jpeg = (env.tempDirectory() / "large.jpg").string();
+  auto source = halves(4096, 2048);
+  ASSERT_TRUE(ImageIOWritePNG(source, png));
+  ASSERT_TRUE(ImageIOWriteJPEG(source, jpeg, 90));
+  auto fromPNG = ImageIOReadFile(png);
+  ASSERT_TRUE(fromPNG);
+  EXPECT_EQ(fromPNG->rgba, source.rgba);
+  auto fromJPEG = ImageIOReadFile(jpeg);
+  ASSERT_TRUE(fromJPEG);
+  EXPECT_EQ(std::pair(fromJPEG->width, fromJPEG->height), std::pair(4096u, 2048u));
+  for (std::uint32_t y : {0u, 1024u, 2047u}) {
+    EXPECT_TRUE(near(fromJPEG->pixelAt(16, y), 0x0000C8FF, 12)) << y;
+    EXPECT_TRUE(near(fromJPEG->pixelAt(4080, y), 0xDC0000FF, 12)) << y;
+  }
+}
+
 TEST(ImageIOTest, MissingOtherOrDamagedFilesReadAsNothing) {
   TaskEnvironment env;
   auto dir = env.tempDirectory();
