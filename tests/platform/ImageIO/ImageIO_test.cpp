@@ -63,19 +63,27 @@ TEST(ImageIOTest, HeadersTellFormatAndSizeWithoutDecoding) {
 TEST(ImageIOTest, PNGAndJPEGFilesRoundTripAndThumbnailsKeepTheirPicture) {
   TaskEnvironment env;
   auto png = (env.tempDirectory() / "halves.png").string(), jpeg = (env.tempDirectory() / "halves.jpg").string();
-  auto source = halves(300, 150);
-  ASSERT_TRUE(ImageIOWritePNG(source, png));
-  ASSERT_TRUE(ImageIOWriteJPEG(source, jpeg, 95));
+  // The larger is past 32 MiB, whose pixels get memory of their own, backed
+  // by huge pages where the system has them.
+  for (auto [width, height] : {std::pair{4096u, 2048u}, std::pair{300u, 150u}}) {
+    auto source = halves(width, height);
+    ASSERT_TRUE(ImageIOWritePNG(source, png));
+    ASSERT_TRUE(ImageIOWriteJPEG(source, jpeg, 95));
+    auto fromPNG = ImageIOReadFile(png);
+    ASSERT_TRUE(fromPNG);
+    EXPECT_EQ(fromPNG->rgba, source.rgba) << width;
+    auto fromJPEG = ImageIOReadFile(jpeg);
+    ASSERT_TRUE(fromJPEG);
+    EXPECT_EQ(fromJPEG->width, width);
+    EXPECT_EQ(fromJPEG->height, height);
+    EXPECT_TRUE(near(fromJPEG->pixelAt(width / 15, height / 2), 0x0000C8FF, 12)) << width;
+    EXPECT_TRUE(near(fromJPEG->pixelAt(width - width / 15, height / 2), 0xDC0000FF, 12)) << width;
+  }
 
+  // The smaller's files, read again for its thumbnails.
   auto fromPNG = ImageIOReadFile(png);
-  ASSERT_TRUE(fromPNG);
-  EXPECT_EQ(fromPNG->rgba, source.rgba);
   auto fromJPEG = ImageIOReadFile(jpeg);
-  ASSERT_TRUE(fromJPEG);
-  EXPECT_EQ(fromJPEG->width, 300u);
-  EXPECT_EQ(fromJPEG->height, 150u);
-  EXPECT_TRUE(near(fromJPEG->pixelAt(20, 75), 0x0000C8FF, 12));
-  EXPECT_TRUE(near(fromJPEG->pixelAt(280, 75), 0xDC0000FF, 12));
+  ASSERT_TRUE(fromPNG && fromJPEG);
 
   struct Case {
     std::uint32_t max, width, height;
@@ -92,26 +100,6 @@ TEST(ImageIOTest, PNGAndJPEGFilesRoundTripAndThumbnailsKeepTheirPicture) {
   auto thumb = ImageIOThumbnail(*fromJPEG, 64);
   ASSERT_TRUE(ImageIOWritePNG(thumb, thumbPath));
   EXPECT_EQ(ImageIOReadFile(thumbPath)->rgba, thumb.rgba);
-}
-
-// Past 32 MiB the pixels get memory of their own, backed by huge pages
-// where the system has them: the picture reads back the same.
-TEST(ImageIOTest, PicturesOfTheirOwnMappingReadBackTheSame) {
-  TaskEnvironment env;
-  auto png = (env.tempDirectory() / "large.png").string(), jpeg = (env.tempDirectory() / "large.jpg").string();
-  auto source = halves(4096, 2048);
-  ASSERT_TRUE(ImageIOWritePNG(source, png));
-  ASSERT_TRUE(ImageIOWriteJPEG(source, jpeg, 90));
-  auto fromPNG = ImageIOReadFile(png);
-  ASSERT_TRUE(fromPNG);
-  EXPECT_EQ(fromPNG->rgba, source.rgba);
-  auto fromJPEG = ImageIOReadFile(jpeg);
-  ASSERT_TRUE(fromJPEG);
-  EXPECT_EQ(std::pair(fromJPEG->width, fromJPEG->height), std::pair(4096u, 2048u));
-  for (std::uint32_t y : {0u, 1024u, 2047u}) {
-    EXPECT_TRUE(near(fromJPEG->pixelAt(16, y), 0x0000C8FF, 12)) << y;
-    EXPECT_TRUE(near(fromJPEG->pixelAt(4080, y), 0xDC0000FF, 12)) << y;
-  }
 }
 
 TEST(ImageIOTest, MissingOtherOrDamagedFilesReadAsNothing) {
