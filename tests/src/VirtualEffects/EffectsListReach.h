@@ -15,18 +15,16 @@
 
 namespace effects_list {
 
-inline std::shared_ptr<NSClipView> sizedClip(VLVirtualEffectsPage& page) {
-  auto clip = page.imageScrollView()->contentView();
-  if (clip->bounds().size.height <= 0) {
+inline void layOutIfUnsized(VLVirtualEffectsPage& page) {
+  if (page.imageScrollView()->contentView()->bounds().size.height <= 0) {
     auto window = page.view()->window();
     vl_layoutConstraints(window ? window->contentView() : page.view());
   }
-  return clip;
 }
 
 // Nil when the list has no item there.
 inline std::shared_ptr<NSCollectionViewItem> reachItem(VLVirtualEffectsPage& page, const NSIndexPath& at) {
-  sizedClip(page);
+  layOutIfUnsized(page);
   page.collectionView()->scrollToItemsAtIndexPaths({at}, NSCollectionViewScrollPositionNearestHorizontalEdge);
   return page.collectionView()->itemAtIndexPath(at);
 }
@@ -34,7 +32,7 @@ inline std::shared_ptr<NSCollectionViewItem> reachItem(VLVirtualEffectsPage& pag
 // Nil when the section has none of that kind.
 inline std::shared_ptr<NSView> reachSupplementary(VLVirtualEffectsPage& page, const std::string& kind,
                                                   std::int64_t section) {
-  sizedClip(page);
+  layOutIfUnsized(page);
   const auto& list = page.collectionView();
   auto place = list->collectionViewLayout()->layoutAttributesForSupplementaryViewOfKind(kind, {section, 0});
   if (!place) return nullptr;

@@ -12,19 +12,17 @@
 namespace {
 
 // The module does not lay this page out; a list without a size shows nothing.
-std::shared_ptr<NSClipView> sizedClip(VLVirtualEffectsPage& page) {
-  auto clip = page.imageScrollView()->contentView();
-  if (clip->bounds().size.height <= 0) {
+void layOutIfUnsized(VLVirtualEffectsPage& page) {
+  if (page.imageScrollView()->contentView()->bounds().size.height <= 0) {
     auto window = page.view()->window();
     vl_layoutConstraints(window ? window->contentView() : page.view());
   }
-  return clip;
 }
 
 }  // namespace
 
 std::shared_ptr<NSCollectionViewItem> VeltSettingEffectsReachItem(VLVirtualEffectsPage& page, const NSIndexPath& at) {
-  sizedClip(page);
+  layOutIfUnsized(page);
   const auto& list = page.collectionView();
   list->scrollToItemsAtIndexPaths({at}, NSCollectionViewScrollPositionNearestHorizontalEdge);
   return list->itemAtIndexPath(at);
@@ -32,7 +30,7 @@ std::shared_ptr<NSCollectionViewItem> VeltSettingEffectsReachItem(VLVirtualEffec
 
 std::shared_ptr<NSView> VeltSettingEffectsReachSupplementary(VLVirtualEffectsPage& page, const std::string& kind,
                                                             std::int64_t section) {
-  sizedClip(page);
+  layOutIfUnsized(page);
   const auto& list = page.collectionView();
   auto layout = list->collectionViewLayout();
   auto place = layout ? layout->layoutAttributesForSupplementaryViewOfKind(kind, {section, 0}) : std::nullopt;
