@@ -162,6 +162,7 @@ NSFileManager::WriteResult NSFileManager::linkItemAtPath(const std::filesystem::
 
 NSFileManager::WriteResult NSFileManager::writeWithoutOverwriting(const std::filesystem::path& path,
                                                                  const std::vector<std::uint8_t>& contents) const {
+  if (isRefused(path)) return WriteResult::Failed;
   // Claimed by creating it: a file another writer made meanwhile is never replaced.
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return errno == EEXIST ? WriteResult::Exists : WriteResult::Failed;

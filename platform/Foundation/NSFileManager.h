@@ -53,8 +53,9 @@ class NSFileManager {
   // Free bytes of the volume that holds the path; 0 when it cannot be read.
   std::uint64_t availableDiskSpaceAtPath(const std::filesystem::path& path) const;
 
-  // Test control: removals and copies at or under the path fail with 513, as
-  // in a folder the user may not write (tests run as root, who may).
+  // Test control: removals, copies and new files at or under the path fail
+  // (removals and copies with 513), as in a folder the user may not write or
+  // on a full disk (tests run as root, who may write anywhere).
   static void setWriteRefusedForTesting(const std::filesystem::path& path);
   static void clearWriteRefusalsForTesting();
 };

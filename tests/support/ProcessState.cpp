@@ -30,6 +30,7 @@
 #include "Egret/Controls.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSDateFormatter.h"
+#include "Foundation/NSFileManager.h"
 #include "Foundation/NSLocale.h"
 #include "Foundation/NSProcessInfo.h"
 #include "CoreGraphics/CGWarpMouseCursorPosition.h"
@@ -154,6 +155,7 @@ void resetProcessState() {
   NSColorPanel::resetForTesting();
   VLPopoverManager::resetForTesting();
   NSSetHomeDirectoryForTesting(std::nullopt);
+  NSFileManager::clearWriteRefusalsForTesting();
   NSSetDateForTesting(std::nullopt);
   plover_controls::reset();
   wren_controls::resetThreads();

@@ -211,6 +211,18 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
           offer(a[0], ids);
           return true;
         }}},
+      {"avatars-data-ready",
+       {"avatars-data-ready <type:index>...", "the backend holds these cartoon avatars' data, so Edit opens the editor",
+        [](auto& a) {
+          std::vector<std::array<long, 3>> ids;
+          if (a.empty() || !parseIds(a, 0, ids)) return false;
+          for (const auto& id : ids) {
+            auto type = static_cast<std::int32_t>(id[0]), index = static_cast<std::int32_t>(id[1]);
+            egret_controls::setCustomAvatarDataReady({type, index});
+            ps_controls::setAvatarDataReady({type, index});
+          }
+          return true;
+        }}},
       {"avatar-edit",
        {"avatar-edit <name>", "the Edit button of an avatar tile", [](auto& a) {
           if (a.empty()) return false;

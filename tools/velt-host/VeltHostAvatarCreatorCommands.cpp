@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Egret/Controls.h"
+#include "Foundation/NSFileManager.h"
+#include "Foundation/NSPathUtilities.h"
+#include "Plover/BskPaths.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostPhotoGenerated.h"
 #include "VeltHostProcess.h"
@@ -150,6 +153,20 @@ VeltHostScript::avatarCreatorCommands() {
           VeltHostSettleEffects();
           return printCreator(
               VeltHostAskEffectsSettled({{"op", "avatar-creator"}}));
+        }}},
+      {"avatar-folder",
+       {"avatar-folder <full|writable>",
+        "the avatar folder takes no new file, as on a full disk, or takes "
+        "them again",
+        [](auto &a) {
+          if (a.size() != 1 || (a[0] != "full" && a[0] != "writable"))
+            return false;
+          NSFileManager::clearWriteRefusalsForTesting();
+          if (a[0] == "full")
+            NSFileManager::setWriteRefusedForTesting(
+                NSStringByExpandingTildeInPath(
+                    Bsk::GetVeltVideoCustom3DAvatarPath()));
+          return true;
         }}},
   };
 }

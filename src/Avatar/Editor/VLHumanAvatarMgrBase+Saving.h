@@ -38,7 +38,9 @@ void VLHumanAvatarMgrBase<Traits>::humanAvatarDidCancel() {
 }
 
 // Saves a new avatar, or the edited one, with a thumbnail of the preview,
-// makes it current, then closes whatever the store answered.
+// makes it current, then closes whatever the store answered. An edit whose
+// new thumbnail could not be written is not saved: the record keeps its
+// picture, which an empty path would replace.
 template <class Traits>
 void VLHumanAvatarMgrBase<Traits>::humanAvatarDidSave() {
   VL_CHECK_MAIN_THREAD();
@@ -63,6 +65,9 @@ void VLHumanAvatarMgrBase<Traits>::humanAvatarDidSave() {
     // An id the store cannot have made counts as a failure.
     success = Traits::createAvatar(*store, component, thumbnail, newID) == 1 && isValid(newID);
     if (success) Traits::setSettingID(setting, newID);
+  } else if (thumbnail.empty()) {
+    VLSettingLog("no thumbnail written, avatar %d/%d kept as it was", avatarID_.type, avatarID_.index);
+    success = false;
   } else {
     success = Traits::updateAvatar(*store, avatarID_, component, thumbnail) != 0;
     if (success) Traits::setSettingID(setting, avatarID_);

@@ -59,6 +59,59 @@ TEST_P(VeltHostAvatarCreatorTest, BuildApplyAndFindTheAvatarWithItsThumbnail) {
   for (const char* fragment : expected) EXPECT_NE(run.output.find(fragment), std::string::npos) << fragment;
 }
 
+// The block a command printed, from its "> " line to the next command's.
+std::string printedBy(const std::string& output, const std::string& command, std::size_t& from) {
+  auto start = output.find("> " + command + "\n", from);
+  if (start == std::string::npos) return {};
+  auto end = output.find("\n> ", start + 1);
+  from = end;
+  return output.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// An edit whose thumbnail cannot be written (the folder takes no file, as
+// on a full disk) is not saved: the avatar keeps its picture and the save
+// logs its failure. With room again the same edit is saved, with a new one.
+TEST_P(VeltHostAvatarCreatorTest, AnEditOnAFullDiskKeepsTheAvatarsPicture) {
+  char home[] = "/tmp/velt-home-XXXXXX";
+  ASSERT_NE(::mkdtemp(home), nullptr);
+  const std::string edit =
+      "avatar-edit cartoon avatar 1\n"
+      "avatar-tab LN_Human_Avatar_Hair_351270\n"
+      "avatar-pick Long\n";
+  VeltHostRun run = runVeltHostScript(
+      "home " + std::string(home) + "\n"
+      "avatars-allowed yes\n"
+      "avatar-elements\n"
+      "effects-window show\n"
+      "default-parts-downloaded 1\n"
+      "avatar-window\n"
+      "avatar-click Apply\n"
+      "avatars-data-ready 1:1\n" + edit +
+      "avatar-folder full\n"
+      "avatar-click Apply\n"
+      "avatar-folder writable\n" + edit +
+      "avatar-click Apply\n",
+      {}, GetParam());
+  std::error_code ignored;
+  std::filesystem::remove_all(home, ignored);
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  std::size_t at = 0;
+  const std::string created = printedBy(run.output, "avatar-click Apply", at);
+  const std::string full = printedBy(run.output, "avatar-click Apply", at);
+  const std::string roomy = printedBy(run.output, "avatar-click Apply", at);
+  const std::string kStore = "  store: 1/1 (14 parts, thumbnail ";
+  auto name = created.find(kStore);
+  ASSERT_NE(name, std::string::npos);
+  const std::string picture = created.substr(name, created.find('\n', name) - name);
+  EXPECT_NE(full.find(picture + "\n"), std::string::npos) << "the edited avatar keeps its picture";
+  EXPECT_NE(full.find("isSuccess:0 avatar 1/1"), std::string::npos);
+  EXPECT_EQ(full.find("isSuccess:1"), std::string::npos);
+  EXPECT_NE(roomy.find("isSuccess:1 avatar 1/1"), std::string::npos);
+  EXPECT_NE(roomy.find(kStore), std::string::npos);
+  EXPECT_EQ(roomy.find(picture + "\n"), std::string::npos) << "saved with a new picture";
+}
+
 INSTANTIATE_TEST_SUITE_P(Processes, VeltHostAvatarCreatorTest, ::testing::Values("", "--process meeting --alone"),
                          [](const auto& info) { return std::string(info.param[0] ? "Meeting" : "Main"); });
 

@@ -1,7 +1,9 @@
 #include <fstream>
 
 #include "AvatarCreatorFixture.h"
+#include "Foundation/NSFileManager.h"
 #include "ImageIO/ImageIO.h"
+#include "Merlin/VLLogSink.h"
 #include "Plover/Custom3DAvatarPicture.h"
 
 namespace {
@@ -152,22 +154,46 @@ TYPED_TEST(AvatarSavingTest, WithoutAStoreApplyKeepsTheWindowAndCancelStillLeave
   EXPECT_EQ(this->owner->updates, 1);
 }
 
-TYPED_TEST(AvatarSavingTest, WithoutAPictureTheAvatarIsSavedWithoutAThumbnail) {
-  // The preview stopped, then (main) no render manager.
-  for (int way : {0, 1}) {
-    SCOPED_TRACE(way);
-    this->mgr = std::make_shared<typename TypeParam::Mgr>();
-    this->open({-1, -1});
-    if (way == 0)
-      this->mgr->viewControllerIfAny()->videoPreview()->stopPreview();
-    else if (!TypeParam::removeSnapshotter())
-      continue;
-    auto before = TypeParam::avatars().size();
-    this->apply();
-    auto avatars = TypeParam::avatars();
-    ASSERT_EQ(avatars.size(), before + 1);
-    EXPECT_EQ(avatars.back().thumbPath, "");
-  }
+// Without a new picture a new avatar is saved bare, while an edit is not
+// saved at all: the avatar keeps its look and its picture, and the save
+// counts as failed.
+TYPED_TEST(AvatarSavingTest, WithoutANewPictureANewAvatarIsSavedBareAndAnEditIsKept) {
+  enum Way { kPreviewStopped, kNoRenderManager, kFolderTakesNoFile };
+  const std::string old = (this->folder() / "human_avatar_old.png").string();
+  for (Way way : {kPreviewStopped, kNoRenderManager, kFolderTakesNoFile})
+    for (bool isNew : {true, false}) {
+      SCOPED_TRACE(std::to_string(way) + (isNew ? " new" : " edit"));
+      egret_controls::setInterfacePresent("IBskVideoAPI", true);
+      ps_controls::setInterfaceAvailable("IPSRenderMgr", true);
+      NSFileManager::clearWriteRefusalsForTesting();
+      TypeParam::setAvatars({{1, 1, old, this->kEdited}});
+      TypeParam::setCurrent(3, 3, 7);
+      this->mgr = std::make_shared<typename TypeParam::Mgr>();
+      this->open(isNew ? typename TypeParam::Id{-1, -1} : typename TypeParam::Id{1, 1});
+      this->pick("Deep");
+      if (way == kPreviewStopped) {
+        this->mgr->viewControllerIfAny()->videoPreview()->stopPreview();
+      } else if (way == kNoRenderManager) {
+        if (!TypeParam::removeSnapshotter()) continue;
+      } else {
+        NSFileManager::setWriteRefusedForTesting(this->folder());  // as a full disk
+      }
+      VLLogSink::shared().takeCapturedLines();
+      this->apply();
+      EXPECT_FALSE(this->mgr->isHumanAvatarWindowShowing());
+      auto avatars = TypeParam::avatars();
+      EXPECT_TRUE(VLLogSink::shared().contains(isNew ? "isSuccess:1" : "isSuccess:0"));
+      if (isNew) {
+        ASSERT_EQ(avatars.size(), 2u);
+        EXPECT_EQ(avatars.back().thumbPath, "");
+        continue;
+      }
+      ASSERT_EQ(avatars.size(), 1u);
+      EXPECT_EQ(avatars[0].thumbPath, old);
+      EXPECT_EQ(avatars[0].component, this->kEdited);
+      auto current = TypeParam::current();
+      EXPECT_EQ((std::vector<int>{current[0], current[1]}), (std::vector<int>{3, 3}));
+    }
 }
 
 // Thumbnails: names by the second, counted on a clash; the folder made with
