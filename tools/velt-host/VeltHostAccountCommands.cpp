@@ -257,6 +257,15 @@ bool VeltHostScript::setAccountField(const std::vector<std::string>& a) {
         break;
       case AccountField::Text:
         for (std::size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
+        // In double quotes, a JSON string: line breaks and spaces at the ends kept.
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+          auto value = nlohmann::json::parse(text, nullptr, false);
+          if (!value.is_string()) {
+            out() << "  not a JSON string: " << text << "\n";
+            return false;
+          }
+          text = value.get<std::string>();
+        }
         break;
     }
     if (name == "plan" && std::find(std::begin(kPlans), std::end(kPlans), text) == std::end(kPlans)) {

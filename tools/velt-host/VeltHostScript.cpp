@@ -195,7 +195,7 @@ const std::vector<std::pair<std::string, VeltHostScript::Entry>>& VeltHostScript
                      return true;
                    }}},
       {"account", {"account <paid> <can-upgrade> <web-service> | account <field> <value>",
-                   "sets account facts (yes|no each), or one main-application fact by name", [](auto& a) {
+                   "sets account facts (yes|no each), or one main-application fact by name (a text in double quotes is a JSON string)", [](auto& a) {
                      if (a.size() >= 2 && a[0] != "yes" && a[0] != "no") return setAccountField(a);
                      bool paid, upgrade, web;
                      if (a.size() != 3 || !toBool(a[0], paid) || !toBool(a[1], upgrade) || !toBool(a[2], web))

@@ -96,3 +96,35 @@ TEST(VeltHostProfileMenuTest, RowsChoicesAndHostState) {
   };
   for (const auto& block : expected) EXPECT_NE(output.find(block), std::string::npos) << block;
 }
+
+// The host's status message with a line break, then with spaces at its
+// ends: ending the edit by Return, or by a click into the field and the
+// menu closing, sends nothing back (each still reports its event); only
+// what the user typed goes back.
+TEST(VeltHostProfileMenuTest, AStatusMessageGoesBackOnlyWhenTyped) {
+  const std::string untouched =
+      "profile-menu\n"
+      "status-done\n"
+      "profile-menu-select 2\n"
+      "profile-menu-close\n";
+  VeltHostRun run = runVeltHostScript(
+      "init\n"
+      "account chat-loaded yes\n"
+      "account status \"Line one\\nLine two\"\n" + untouched +
+      "account status \" Lunch \"\n" + untouched +
+      "profile-menu\n"
+      "status-type Lunch at one\n"
+      "status-done\n");
+  const std::string& output = run.output;
+  SCOPED_TRACE(output);
+  EXPECT_TRUE(run.exitedCleanly);
+  EXPECT_NE(output.find("  status \"Line one Line two\" "), std::string::npos);
+  EXPECT_NE(output.find("  status \" Lunch \" "), std::string::npos);
+  const std::string commit = "  event source 179 feature 102 type 19 name 726 location 332\n";
+  std::size_t commits = 0;
+  for (auto at = output.find(commit); at != std::string::npos; at = output.find(commit, at + 1)) ++commits;
+  EXPECT_EQ(commits, 5u);
+  auto sent = output.find("  host setUserSignature");
+  EXPECT_EQ(sent, output.find("  host setUserSignature \"Lunch at one\"\n"));
+  EXPECT_EQ(sent, output.rfind("  host setUserSignature"));
+}

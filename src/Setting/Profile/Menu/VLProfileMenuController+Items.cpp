@@ -284,7 +284,8 @@ std::shared_ptr<VLHMenuItem> VLProfileMenuController::statusRow() {
   auto contact = myContact();
   if (contact) contact->updateSignatureOutOfDate();
   std::string text = contact && contact->isSignatureOutOfDate() ? std::string() : getMyStatusInfo().value_or("");
-  statusMessageField_->setStringValue(replaceNewlinesWithSpaces(text));
+  shownStatusMessage_ = replaceNewlinesWithSpaces(text);
+  statusMessageField_->setStringValue(shownStatusMessage_);
   statusMessageField_->setToolTip(text);
   initialStatusMessage_ = text;
   statusMessageView_->setWantsLayer(true);

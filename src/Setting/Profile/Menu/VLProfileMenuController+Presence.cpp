@@ -141,8 +141,11 @@ void VLProfileMenuController::showSetPersonalNoteViewController() {
 
 void VLProfileMenuController::onStatusMessageEditingDone(const NSControl& sender) {
   if (&sender != statusMessageField_.get()) return;
+  // The field shows the host's line breaks as spaces, and trimming changes
+  // a text with spaces at its ends: an untouched field sends nothing back.
+  bool typed = statusMessageField_->stringValue() != shownStatusMessage_;
   auto text = NSStringByTrimmingWhitespaceAndNewlines(statusMessageField_->stringValue());
-  if (text != initialStatusMessage_ && text != getMyStatusInfo()) {
+  if (typed && text != initialStatusMessage_ && text != getMyStatusInfo()) {
     auto buddy = hostSingleton<VLBuddyProtocol>();
     if (buddy && buddy->setUserSignature(text, nullptr))
       statusMessageField_->setToolTip(statusMessageField_->stringValue());

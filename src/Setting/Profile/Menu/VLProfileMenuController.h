@@ -219,6 +219,9 @@ class VLProfileMenuController : public NSObject,
   std::shared_ptr<VLHMenuItem> receiveCallItem_;
   std::shared_ptr<NSImage> avatar_, presenceImage_;
   std::string presenceDes_, initialStatusMessage_;
+  // What the status field showed when the menu was built: equal at the end
+  // of an edit, nothing was typed.
+  std::string shownStatusMessage_;
   std::weak_ptr<VLReceiveCallSettingResult> selfResult_;
   bool statusMessageEditable_ = false, selectCallItem_ = false, emailExpand_ = false, maskEmail_ = false;
 };

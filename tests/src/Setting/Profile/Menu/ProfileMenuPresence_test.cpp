@@ -160,3 +160,45 @@ TEST_F(ProfileMenuTest, EditingDoneSendsOnlyAChangedMessageAndAlwaysReports) {
   c->onStatusMessageEditingDone(other);
   EXPECT_EQ(events().size(), 4u);
 }
+
+// Nothing typed, nothing goes back, however the field shows the host's text
+// on one line: on Return, or after a click into the field when the menu
+// closes. The event is still reported; what the user typed goes on to the
+// checks above.
+TEST_F(ProfileMenuTest, AnUntouchedStatusFieldSendsNothingBack) {
+  struct Case {
+    const char* host;
+    const char* typed;  // nullptr: nothing
+    bool byClosing;
+    Calls calls;
+  };
+  const Case cases[] = {
+      {"Line one\nLine two", nullptr, false, {}},
+      {"Line one\nLine two", nullptr, true, {}},
+      {" Lunch ", nullptr, false, {}},
+      {" Lunch ", nullptr, true, {}},
+      {" Lunch ", " Lunch at one ", true, {"signature Lunch at one"}},
+  };
+  auto c = controller();
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.host) + (k.byClosing ? ", closed" : ", Return"));
+    app_controls::ptAppFacts().myStatus = k.host;
+    host_.calls.clear();
+    VLClientV2EventTracker::resetForTesting();
+    open();
+    auto field = c->statusMessageField();
+    if (k.byClosing) {
+      auto window = c->profileMenu()->rootWindow();
+      window->sendEvent(NSEvent::mouse(NSEvent::Type::LeftMouseDown, field->convertPointToView({5, 5}, nullptr)));
+      ASSERT_TRUE(field->currentEditor());
+    }
+    if (k.typed) field->typeTextForTesting(k.typed);
+    if (k.byClosing)
+      c->close();
+    else
+      field->performClick();
+    EXPECT_EQ(host_.calls, k.calls);
+    ASSERT_FALSE(events().empty());
+    EXPECT_EQ(events().back(), (std::vector<int>{726, 332, 19}));
+  }
+}
