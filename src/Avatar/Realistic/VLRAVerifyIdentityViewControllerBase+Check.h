@@ -117,12 +117,12 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::onCameraSelectedChanged() {
                                           [](VLRAVerifyIdentityViewControllerBase& page) { page.cameraSelectedChanged(); });
 }
 
-// Acted on whatever the page shows; only a pass's continuation looks at
-// whether its attempt still runs.
+// Acted on only while a check runs: a status on an idle, passed or failed
+// page would pause a check nobody started and put the tip over Start.
 template <class Traits>
 void VLRAVerifyIdentityViewControllerBase<Traits>::verifyStatusChanged(std::int32_t status) {
   VL_CHECK_MAIN_THREAD();
-  if (status == kVerifying) {
+  if (status == kVerifying || !attemptRunning_) {
     logLine("onBioInfoVerifyStatusChanged:", statusName(status), __LINE__);
     return;
   }

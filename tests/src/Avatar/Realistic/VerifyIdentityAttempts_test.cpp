@@ -147,19 +147,47 @@ TYPED_TEST(VerifyIdentityAttemptsTest, TwoPassesInOnePauseRunOneContinuation) {
   EXPECT_EQ(this->buttons(), "Back Continue(off)");
   EXPECT_EQ(this->delegate->heard, Lines{});
 }
-// A pass on a failed page (after the camera switch re-enabled it) checks
-// nothing more: no attempt runs.
-TYPED_TEST(VerifyIdentityAttemptsTest, APassWithNoAttemptRunningGoesNowhere) {
-  this->draws({0});
-  this->start();
-  this->status(2);
-  this->switchCamera();
-  this->status(1);
-  EXPECT_EQ(this->tip(), this->checked(this->text("LN_RA_Unable_Verify_1034845")));
-  this->requests();
-  this->advance(2);
-  EXPECT_EQ(this->requests(), Lines{});
-  EXPECT_EQ(this->buttons(), "Try again");
+// With no check running (idle, passed, or failed and re-enabled by a camera
+// switch) a status is logged by name and changes nothing: no pause is sent,
+// the tip and the buttons stay as they are.
+TYPED_TEST(VerifyIdentityAttemptsTest, AStatusWithNoCheckRunningIsOnlyLogged) {
+  enum Moment { kIdle, kPassed, kFailedAndSwitched };
+  struct Case {
+    Moment moment;
+    std::int32_t status;
+    const char* logged;
+  };
+  const char* kSuccess = "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_SUCCESS";
+  for (const Case& c : {Case{kIdle, 1, kSuccess}, Case{kIdle, 2, "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_FAILURE"},
+                        Case{kIdle, 3, "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_FAILURE_ID_VERIFY"},
+                        Case{kIdle, 9, " default"}, Case{kPassed, 1, kSuccess}, Case{kPassed, 2, "STATUS_FAILURE"},
+                        Case{kFailedAndSwitched, 1, kSuccess}}) {
+    SCOPED_TRACE(std::to_string(c.moment) + " " + std::to_string(c.status));
+    this->draws({0, 0});
+    if (c.moment != kIdle) this->start();
+    if (c.moment == kPassed) {
+      this->status(1);
+      this->advance(1);
+      this->status(1);
+      this->advance(1);
+    } else if (c.moment == kFailedAndSwitched) {
+      this->status(2);
+      this->switchCamera();
+    }
+    auto buttons = this->buttons(), tip = this->tip();
+    auto heard = this->delegate->heard;
+    this->requests();
+    VLLogSink::shared().takeCapturedLines();
+    this->status(c.status);
+    EXPECT_EQ(this->logged(c.logged).size(), 1u);
+    this->advance(10);
+    EXPECT_EQ(this->requests(), Lines{});
+    EXPECT_EQ(this->buttons(), buttons);
+    EXPECT_EQ(this->tip(), tip);
+    EXPECT_EQ(this->delegate->heard, heard);
+    this->leave();
+    this->show();
+  }
 }
 // Off the main thread, events wait for the main queue and are dropped once
 // the step has left.
