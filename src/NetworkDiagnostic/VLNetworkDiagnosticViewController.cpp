@@ -1,7 +1,9 @@
 #include "NetworkDiagnostic/VLNetworkDiagnosticViewController.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -65,6 +67,37 @@ bool isRegularFile(const std::string& path) {
 }
 
 bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The local path a file address names, as the web view reads it: without
+// query and fragment, percent-decoded and lexically normalised. None for
+// another scheme, a bad escape or an escaped NUL.
+std::optional<std::filesystem::path> localPathOfFileURL(const std::string& url) {
+  if (!startsWith(url, kFileScheme)) return std::nullopt;
+  std::string_view rest(url);
+  rest.remove_prefix(std::string_view(kFileScheme).size());
+  rest = rest.substr(0, rest.find_first_of("?#"));
+  std::string path;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    char c = rest[i];
+    if (c == '%') {
+      int high = i + 2 < rest.size() ? hexDigit(rest[i + 1]) : -1, low = high < 0 ? -1 : hexDigit(rest[i + 2]);
+      if (low < 0) return std::nullopt;
+      c = static_cast<char>(high * 16 + low);
+      i += 2;
+    }
+    if (c == '\0') return std::nullopt;
+    path += c;
+  }
+  if (path.empty() || path.front() != '/') return std::nullopt;
+  return std::filesystem::path(path).lexically_normal();
+}
 }  // namespace
 
 std::shared_ptr<VLNetworkDiagnosticViewController> VLNetworkDiagnosticViewController::make() {
@@ -208,8 +241,13 @@ bool VLNetworkDiagnosticViewController::isLoadedPage(const std::string& url) con
   if (loadedUrl_.empty()) return false;
   if (url == loadedUrl_) return true;
   if (loadedFolder_.empty()) return false;
-  auto prefix = kFileScheme + loadedFolder_ + "/";
-  return startsWith(url, prefix) && url.find("/../") == std::string::npos;
+  // A file inside the loaded folder, however the address spells its path.
+  auto path = localPathOfFileURL(url);
+  if (!path) return false;
+  auto folder = std::filesystem::path(loadedFolder_).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), path->begin(), path->end());
+  return inFolder == folder.end() && inPath != path->end() && !inPath->empty();
 }
 
 std::optional<std::string> VLNetworkDiagnosticViewController::pageScriptForEngineText(const std::string& text) {

@@ -177,6 +177,39 @@ TEST_F(DiagnosticsTest, MediaRequestsOnlyFromTheLoadedPage) {
   EXPECT_FALSE(vc->unifyWebViewCheckUserMediaPermission(*web, pageUrl(), pageUrl(), "", nullptr));
 }
 
+// The loaded page is any file in its folder, however the address spells
+// the path: escapes are decoded and dot segments resolved before comparing.
+TEST_F(DiagnosticsTest, TheLoadedPageIsAFileInsideItsFolder) {
+  auto web = openLoaded();
+  ASSERT_TRUE(web);
+  const std::string folder = "file://" + pageFolder_.string();
+  struct Case {
+    std::string url;
+    bool page;
+  };
+  for (const auto& c : std::vector<Case>{
+           {pageUrl(), true},
+           {pageUrl() + "#/history?tab=2", true},
+           {folder + "/assets/app.js", true},
+           {folder + "/assets/../index%2Ehtml", true},
+           {folder + "/%2e%2e/%2e%2e/x.html", false},
+           {folder + "/..%2F..%2Fx.html", false},
+           {folder + "/../../x.html", false},
+           {folder + "2/index.html", false},
+           {folder, false},
+           {folder + "/", false},
+           {folder + "/index.html%00.js", false},
+           {folder + "/%zz.html", false},
+           {"file://elsewhere" + pageFolder_.string() + "/index.html", false},
+           {"https://elsewhere.example" + pageFolder_.string() + "/index.html", false},
+       }) {
+    SCOPED_TRACE(c.url);
+    auto check = web->checkUserMediaPermissionForTesting(c.url);
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->allowed, c.page);
+  }
+}
+
 // The engine's text is parsed and re-serialised in its own key order; what
 // does not parse never reaches the page.
 TEST_F(DiagnosticsTest, EngineTextToPage) {
