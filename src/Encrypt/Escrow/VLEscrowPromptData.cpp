@@ -11,8 +11,10 @@ std::shared_ptr<VLEscrowPromptData> VLEscrowPromptData::escrowPromptDataBy(VlPTK
     auto identity = prompt.identityAndDevices;
     data->identityData_ = VLEncryptIdentityData::identityDataBy(&identity);
   }
-  // The key is kept once, in its own object; the copies made on the way are wiped.
+  // The key and the request are kept once, in their own objects; the copies
+  // made on the way are wiped.
   VLEncryptWipedOnExit wipePrompt(prompt.backupKeyResult.backupKey);
+  VLEncryptWipedOnExit wipeRequest(prompt.webPromptRequest);
   {
     auto backupKey = prompt.backupKeyResult;
     VLEncryptWipedOnExit wipe(backupKey.backupKey);
@@ -23,6 +25,8 @@ std::shared_ptr<VLEscrowPromptData> VLEscrowPromptData::escrowPromptDataBy(VlPTK
   return data;
 }
 
+VLEscrowPromptData::~VLEscrowPromptData() { VLEncryptWipe(webPromptRequest_); }
+
 Bsk::CStringT<char> VLEscrowPromptData::web_prompt_request_() const {
   std::lock_guard lock(webPromptRequestMutex_);
   return webPromptRequest_;
@@ -30,5 +34,6 @@ Bsk::CStringT<char> VLEscrowPromptData::web_prompt_request_() const {
 
 void VLEscrowPromptData::setWeb_prompt_request_(const Bsk::CStringT<char>& request) {
   std::lock_guard lock(webPromptRequestMutex_);
+  VLEncryptWipe(webPromptRequest_);
   webPromptRequest_ = request;
 }

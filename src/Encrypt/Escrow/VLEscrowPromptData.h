@@ -14,9 +14,11 @@ class VLEncryptBackupKeyGenerateData;
 
 // One consent prompt of the organisation's escrow. The web prompt request
 // goes back to the service with the answer; it is read and written under a
-// lock so a reader never sees half a string, and it is never logged.
+// lock so a reader never sees half a string, never logged, and wiped when
+// replaced or freed.
 class VLEscrowPromptData : public NSObject {
  public:
+  ~VLEscrowPromptData() override;
   static std::shared_ptr<VLEscrowPromptData> escrowPromptDataBy(VlPTKbCryptoNS::VlWebPromptText prompt);
 
   std::uint64_t commandType() const { return commandType_; }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,9 +73,11 @@ inline constexpr const char* kReviewedAccountJSON = R"({
 })";
 
 // The escrow service shows a consent prompt of the command, built from the account.
-inline void fireConsentPrompt(std::uint64_t command, const std::string& callId) {
+inline void fireConsentPrompt(std::uint64_t command, const std::string& callId,
+                              const std::optional<std::string>& request = std::nullopt) {
   VlPTKbCryptoNS::VlKbErrorOrResult<VlPTKbCryptoNS::VlWebPromptText> result;
   result.result = kb_controls::promptFromAccount(command);
+  if (request) result.result.webPromptRequest = *request;
   result.isResult = 1;
   VlPTKbCryptoNS::VlKbString id(callId);
   kb_controls::fireEscrow([result, id](VlPTKbCryptoNS::IVlKbEscrowEventSink& s) { s.DisplayConsentPrompt(id, result); });

@@ -46,8 +46,8 @@ class EncryptSecretFlowTest : public EncryptTest {
     mgr.reset();
     EncryptTest::TearDown();
   }
-  void prompt(std::uint64_t command) {
-    fireConsentPrompt(command, "prompt-" + std::to_string(++prompts));
+  void prompt(std::uint64_t command, const std::optional<std::string>& request = std::nullopt) {
+    fireConsentPrompt(command, "prompt-" + std::to_string(++prompts), request);
     env.runUntilIdle();
     printTrees();
   }
@@ -157,6 +157,27 @@ TEST_F(EncryptSecretFlowTest, AKeyLeavesNoTraceBehindTheWindows) {
   EXPECT_TRUE(!kept || kept->backupKey().empty());
   if (FreedKeyScan::available()) {
     EXPECT_GT(freed.blocksSeen(), 0u);  // the service's own copies: the scan does see the key go
+    EXPECT_EQ(freed.findings(), std::vector<std::string>{});
+  }
+}
+
+// A prompt's request goes back with the answer, and no block the module
+// gives back still holds it: not the copies made as the prompt arrives and
+// is answered, nor the prompt's own once a later prompt replaces it.
+TEST_F(EncryptSecretFlowTest, APromptsRequestLeavesNoTraceInFreedMemory) {
+  const std::string kRequest = "QZRQ-REQUEST-XWRQ-REQUEST";  // long enough to live on the heap
+  FreedKeyScan freed({kRequest});
+  prompt(7, kRequest);
+  click(*escrow, VLEncryptButtonTypeSave);
+  env.runUntilIdle();
+  auto answers = kb_controls::callsOf("ConsentPromptAction");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].secrets["webPromptRequest"], kRequest);
+  prompt(7);
+  escrow->close();
+  env.runUntilIdle();
+  if (FreedKeyScan::available()) {
+    EXPECT_GT(freed.blocksSeen(), 0u);
     EXPECT_EQ(freed.findings(), std::vector<std::string>{});
   }
 }
