@@ -59,10 +59,13 @@ class VLTextField : public NSTextField {
   }
 
  private:
+  // The whole buffer: a text that shrank keeps older characters past its end.
   void wipe() {
     if (!secret_) return;
     auto& text = const_cast<std::string&>(stringValue());
+    text.resize(text.capacity());
     explicit_bzero(text.data(), text.size());
+    text.clear();
   }
 
   double borderWidth_ = 0, radius_ = 0;
