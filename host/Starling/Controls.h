@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "AppKit/NSGeometry.h"
@@ -26,6 +27,9 @@ void setImageMissing(const std::string& name, bool missing);
 // Makes the named SVG image answer this size, zero sides included;
 // nullopt gives it its file's size again.
 void setImageSize(const std::string& name, std::optional<NSSize> size);
+// The image files asked for ("<name>.svg", "<name>.png") that the resource
+// folder does not hold; names made missing above are not among them.
+std::set<std::string> imagesNotFound();
 // The user clicks into the search field made last and types the text; NO when
 // no such field shows in a visible window.
 bool typeIntoSearchField(const std::string& text);

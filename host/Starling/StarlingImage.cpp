@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "Foundation/RecordLimit.h"
 #include "Starling/Controls.h"
 
 namespace {
@@ -21,6 +22,13 @@ std::map<std::string, std::shared_ptr<NSImage>> gNamed;
 std::map<std::string, NSSize> gSvgSizes;
 // Sizes a test gives named images in place of their files'.
 std::map<std::string, NSSize> gSizeOverrides;
+// The files asked for that the folder does not hold.
+std::set<std::string> gNotFound;
+
+void noteNotFound(std::string file) {
+  std::lock_guard lock(gMutex);
+  if (gNotFound.size() < kMaxRecorded) gNotFound.insert(std::move(file));
+}
 
 double attribute(const std::string& svg, const std::regex& pattern) {
   std::smatch match;
@@ -60,10 +68,15 @@ void setImageSize(const std::string& name, std::optional<NSSize> size) {
   else
     gSizeOverrides.erase(name);
 }
+std::set<std::string> imagesNotFound() {
+  std::lock_guard lock(gMutex);
+  return gNotFound;
+}
 void resetImages() {
   std::lock_guard lock(gMutex);
   gDirectory.clear();
   gMissing.clear();
+  gNotFound.clear();
   gSizeOverrides.clear();
   gNamed.clear();
   gSvgSizes.clear();
@@ -89,7 +102,10 @@ std::shared_ptr<NSImage> resourceSvgImage(const std::string& name) {
     if (auto it = gSvgSizes.find(path); it != gSvgSizes.end()) return std::make_shared<NSImage>(name, it->second);
   }
   std::ifstream in(path);
-  if (!in) return nullptr;
+  if (!in) {
+    noteNotFound(name + ".svg");
+    return nullptr;
+  }
   std::stringstream text;
   text << in.rdbuf();
   const std::string svg = text.str();
@@ -105,6 +121,7 @@ std::shared_ptr<NSImage> resourceSvgImage(const std::string& name) {
 std::shared_ptr<NSImage> resourceImage(const std::string& name) {
   if (!isResourceName(name)) return nullptr;
   auto image = NSImage::initWithContentsOfFile((starling_controls::resourceDirectory() / "images" / (name + ".png")).string());
+  if (!image) noteNotFound(name + ".png");
   return image ? std::make_shared<NSImage>(name, image->size()) : nullptr;
 }
 

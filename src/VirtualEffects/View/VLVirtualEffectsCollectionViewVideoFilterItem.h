@@ -74,7 +74,7 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
   const std::shared_ptr<NSButton>& closeButton() {
     if (closeButton_) return closeButton_;
     auto weak = weakSelf(this);
-    closeButton_ = VLButton::vl_buttonWithImage<VLButton>(resourceImage("NewUI_Settings_Remove"), [weak](NSControl&) {
+    closeButton_ = VLButton::vl_buttonWithImage<VLButton>(resourceSvgImage("NewUI_Settings_Remove"), [weak](NSControl&) {
       if (auto self = weak.lock()) self->onCloseButton();
     });
     closeButton_->setImageScaling(kImageScaleProportionallyUpOrDown);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "Egret/Controls.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Kestrel/VLPopoverManager.h"
+#include "Starling/Controls.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/View/VLVirtualEffectsView.h"
@@ -65,6 +68,18 @@ TYPED_TEST(EffectsPageTest, PreviewStripAndListStackDownTheRootAndEverythingIsPl
   EXPECT_EQ(scroll->focusRingType(), NSFocusRingTypeExterior);
   EXPECT_EQ(scroll->contentHuggingPriority(NSLayoutConstraintOrientationVertical), 250);
   EXPECT_EQ(list->frame().size.width, 480);
+}
+
+// Every image a tile asks for is in the resource folder, in the form asked
+// for (an SVG, or a PNG bitmap), as the page's icons are: the user scrolls
+// the whole list, so every tile is made.
+TYPED_TEST(EffectsPageTest, EveryTileFindsTheImagesItAsksFor) {
+  this->answer(kEverySection);
+  TypeParam::seedFilter(1, 5);
+  this->open();
+  ASSERT_GT(this->maxScroll(), 0);
+  for (double y = 0; y < this->maxScroll() + 100; y += 100) this->scrollTo(std::min(y, this->maxScroll()));
+  EXPECT_EQ(starling_controls::imagesNotFound(), std::set<std::string>{});
 }
 
 // The list's focus ring follows full keyboard access as the page is made.
