@@ -13,18 +13,28 @@ namespace {
 // pick, a missing element that arrives, Cancel's prompt kept, then Apply.
 // The avatar is stored with its thumbnail, a PNG in the avatar folder, and
 // the Avatars section lists it.
-class VeltHostAvatarCreatorTest : public ::testing::TestWithParam<const char*> {};
+class VeltHostAvatarCreatorTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  // The steps after the editor opened for a new avatar, in a home of their own.
+  VeltHostRun runInEditor(const std::string& steps) {
+    char home[] = "/tmp/velt-home-XXXXXX";
+    if (!::mkdtemp(home)) return {};
+    VeltHostRun run = runVeltHostScript(
+        "home " + std::string(home) + "\n"
+        "avatars-allowed yes\n"
+        "avatar-elements\n"
+        "effects-window show\n"
+        "default-parts-downloaded 1\n"
+        "avatar-window\n" + steps,
+        {}, GetParam());
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    return run;
+  }
+};
 
 TEST_P(VeltHostAvatarCreatorTest, BuildApplyAndFindTheAvatarWithItsThumbnail) {
-  char home[] = "/tmp/velt-home-XXXXXX";
-  ASSERT_NE(::mkdtemp(home), nullptr);
-  VeltHostRun run = runVeltHostScript(
-      "home " + std::string(home) + "\n"
-      "avatars-allowed yes\n"
-      "avatar-elements\n"
-      "effects-window show\n"
-      "default-parts-downloaded 1\n"
-      "avatar-window\n"
+  VeltHostRun run = runInEditor(
       "avatar-tab LN_Human_Avatar_Hair_351270\n"
       "avatar-pick Long\n"
       "avatar-element missing 11 3\n"
@@ -34,10 +44,7 @@ TEST_P(VeltHostAvatarCreatorTest, BuildApplyAndFindTheAvatarWithItsThumbnail) {
       "avatar-click Cancel\n"
       "avatar-click keep\n"
       "avatar-click Apply\n"
-      "effects-page\n",
-      {}, GetParam());
-  std::error_code ignored;
-  std::filesystem::remove_all(home, ignored);
+      "effects-page\n");
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
@@ -72,28 +79,17 @@ std::string printedBy(const std::string& output, const std::string& command, std
 // on a full disk) is not saved: the avatar keeps its picture and the save
 // logs its failure. With room again the same edit is saved, with a new one.
 TEST_P(VeltHostAvatarCreatorTest, AnEditOnAFullDiskKeepsTheAvatarsPicture) {
-  char home[] = "/tmp/velt-home-XXXXXX";
-  ASSERT_NE(::mkdtemp(home), nullptr);
   const std::string edit =
       "avatar-edit cartoon avatar 1\n"
       "avatar-tab LN_Human_Avatar_Hair_351270\n"
       "avatar-pick Long\n";
-  VeltHostRun run = runVeltHostScript(
-      "home " + std::string(home) + "\n"
-      "avatars-allowed yes\n"
-      "avatar-elements\n"
-      "effects-window show\n"
-      "default-parts-downloaded 1\n"
-      "avatar-window\n"
+  VeltHostRun run = runInEditor(
       "avatar-click Apply\n"
       "avatars-data-ready 1:1\n" + edit +
       "avatar-folder full\n"
       "avatar-click Apply\n"
       "avatar-folder writable\n" + edit +
-      "avatar-click Apply\n",
-      {}, GetParam());
-  std::error_code ignored;
-  std::filesystem::remove_all(home, ignored);
+      "avatar-click Apply\n");
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   std::size_t at = 0;
