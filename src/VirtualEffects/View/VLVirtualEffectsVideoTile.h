@@ -50,7 +50,7 @@ class VLVirtualEffectsVideoTile : public NSCollectionViewItem, public VLVideoEve
   void loadView();
   void viewDidLoad();
   void viewWillAppear() override;
-  virtual void viewWillDisappear();
+  void viewWillDisappear() override;
   // Arrows and Space go to the window, which moves through the page.
   void keyDown(const NSEvent& event);
   void initSubviews();
