@@ -22,7 +22,6 @@ class VLContentCollectionViewItem : public NSCollectionViewItem, public VLConten
 
   virtual void configUI();
   virtual void refreshUI() {}
-  virtual void viewWillDisappear() {}
   virtual bool supportHoverEffect() const { return false; }
 
   bool isVLHovered() const { return hovered_; }

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "AppKit/NSCollectionView.h"
-#include "AppKit/NSWindow.h"
 
 void NSCollectionView::setContent(std::vector<std::shared_ptr<NSObject>> content) {
   usesContent_ = true;
@@ -21,11 +20,8 @@ void NSCollectionView::setContent(std::vector<std::shared_ptr<NSObject>> content
   }
   for (const auto& old : contentItems_) {
     if (!old) continue;
-    if (old->hasAppeared()) {
-      old->setAppeared(false);
-      old->viewDidDisappear();
-    }
     old->view()->removeFromSuperview();
+    itemLeft(old);
   }
   content_ = std::move(content);
   contentItems_ = std::move(items);
@@ -33,6 +29,7 @@ void NSCollectionView::setContent(std::vector<std::shared_ptr<NSObject>> content
   for (std::size_t i = 0; i < contentItems_.size(); ++i)
     if (contentItems_[i]) contentItems_[i]->setPlace(self, {0, static_cast<std::int64_t>(i)});
   layoutContent();
+  tellAppearance();  // the items that went, when no item size lets the new ones show
 }
 
 std::shared_ptr<NSCollectionViewItem> NSCollectionView::newItemForRepresentedObject(
@@ -70,20 +67,14 @@ void NSCollectionView::layoutContent() {
     double height = std::max(static_cast<double>(rows) * item.height, clip->frame().size.height);
     if (frame().size != NSSize{width, height}) setFrameSize({width, height});
   }
-  bool shown = window() != nullptr;
   for (std::size_t i = 0; i < contentItems_.size(); ++i) {
     const auto& cell = contentItems_[i];
     if (!cell) continue;
     auto column = static_cast<double>(i % columns), row = static_cast<double>(i / columns);
     cell->view()->setFrame({{gap / 2 + column * (item.width + gap), row * item.height}, item});
-    bool appears = shown && !cell->hasAppeared();
-    if (appears) cell->viewWillAppear();
     if (cell->view()->superview().get() != this) addSubview(cell->view());
-    if (appears) {
-      cell->setAppeared(true);
-      cell->viewDidAppear();
-    }
   }
+  tellAppearance();
 }
 
 std::vector<std::size_t> NSCollectionView::selectionIndexes() const {
@@ -112,11 +103,6 @@ void NSCollectionView::mouseDown(const NSEvent& event) {
 
 void NSCollectionView::viewDidMoveToWindow() {
   NSView::viewDidMoveToWindow();
-  if (!usesContent_) return;
-  if (window()) return layoutContent();
-  for (const auto& item : contentItems_)
-    if (item && item->hasAppeared()) {
-      item->setAppeared(false);
-      item->viewDidDisappear();
-    }
+  if (usesContent_ && window()) layoutContent();
+  tellAppearance();
 }

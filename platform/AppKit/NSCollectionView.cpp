@@ -5,6 +5,7 @@
 
 void NSCollectionView::reloadData() {
   ++reloadCount_;
+  const auto pass = ++passes_;
   auto source = dataSource();
   // Drop the old cells first: a data source may read them while filling.
   // Last placed first, so each is found at the end of the subviews.
@@ -15,12 +16,19 @@ void NSCollectionView::reloadData() {
     for (auto item = row->rbegin(); item != row->rend(); ++item)
       if (*item) {
         (*item)->view()->removeFromSuperview();
+        itemLeft(*item);
         reusable_[(*item)->identifier()].push_back(*item);
       }
   items_.clear();
   supplementary_.clear();
   counts_.clear();
-  if (!source) return reusable_.clear();
+  // The old items hear that they left before any is taken again.
+  if (!placing_) tellExits();
+  if (passes_ != pass) return tellAppearance();  // one of them reloaded the list
+  if (!source) {
+    reusable_.clear();
+    return tellAppearance();
+  }
   std::vector<std::int64_t> counts;
   auto sections = source->numberOfSectionsInCollectionView(*this);
   for (std::int64_t section = 0; section < sections; ++section)
@@ -31,6 +39,7 @@ void NSCollectionView::reloadData() {
   layoutFromLayout();
   // What the reload did not take again goes.
   reusable_.clear();
+  tellAppearance();
 }
 
 void NSCollectionView::reloadItemsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths) {
@@ -40,6 +49,7 @@ void NSCollectionView::reloadItemsAtIndexPaths(const std::vector<NSIndexPath>& i
     auto old = itemAtIndexPath(at);
     if (!source || !old) continue;  // one not made is asked for when it shows
     old->view()->removeFromSuperview();
+    itemLeft(old);
     auto item = source->collectionViewItemForRepresentedObjectAtIndexPath(*this, at);
     if (itemAtIndexPath(at) == old)
       items_[static_cast<std::size_t>(at.section)][static_cast<std::size_t>(at.item)] = std::move(item);
@@ -97,13 +107,26 @@ void NSCollectionView::layoutFromLayout() {
                 std::max(0.0, frame().size.height - clip->bounds().size.height)};
     if (at.x > end.x || at.y > end.y) clip->scrollToPoint({std::min(at.x, end.x), std::min(at.y, end.y)});
   }
-  makeWhatShows(visibleRect());
-  placing_ = false;
+  placeWhatShows(std::nullopt);
 }
 
-void NSCollectionView::makeWhatShows(NSRect visible) {
-  auto source = dataSource();
-  // What no longer shows goes first: its items may be taken again below.
+void NSCollectionView::placeWhatShows(std::optional<NSRect> rect) {
+  auto area = [&] { return rect ? *rect : visibleRect(); };
+  const auto pass = ++passes_;
+  dropWhatLeft(area());
+  placing_ = false;
+  // Told before the pass takes any of them again, so each hears it left as
+  // what it was.
+  tellExits();
+  if (passes_ == pass) {  // else an item's call laid the list out anew
+    placing_ = true;
+    makeWhatShows(area());
+    placing_ = false;
+  }
+  tellAppearance();
+}
+
+void NSCollectionView::dropWhatLeft(NSRect visible) {
   for (std::size_t s = 0; s < items_.size(); ++s)
     for (std::size_t i = 0; i < items_[s].size(); ++i) {
       auto& item = items_[s][i];
@@ -111,6 +134,7 @@ void NSCollectionView::makeWhatShows(NSRect visible) {
       auto place = layout_->layoutAttributesForItemAtIndexPath({static_cast<std::int64_t>(s), static_cast<std::int64_t>(i)});
       if (place && NSIntersectsRect(place->frame, visible)) continue;
       item->view()->removeFromSuperview();
+      itemLeft(item);
       reusable_[item->identifier()].push_back(std::move(item));
       item = nullptr;
     }
@@ -123,6 +147,10 @@ void NSCollectionView::makeWhatShows(NSRect visible) {
     if (it->second->superview().get() == this) it->second->removeFromSuperview();
     it = supplementary_.erase(it);
   }
+}
+
+void NSCollectionView::makeWhatShows(NSRect visible) {
+  auto source = dataSource();
   if (source && visible.size.width > 0 && visible.size.height > 0) {
     for (const auto& a : layout_->layoutAttributesForElementsInRect(visible)) {
       const auto s = static_cast<std::size_t>(a.indexPath.section);
@@ -163,8 +191,7 @@ void NSCollectionView::prepareContentInRect(NSRect rect) {
   NSView::prepareContentInRect(rect);
   if (placing_ || !layout_) return;
   placing_ = true;
-  makeWhatShows(rect);
-  placing_ = false;
+  placeWhatShows(rect);
 }
 
 void NSCollectionView::resizeSubviewsWithOldSize(NSSize oldSize) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +62,10 @@ enum NSCollectionViewScrollPosition : unsigned {
 // dropped, so only what shows is kept. Their views sit where the layout
 // places them; in a clip view the collection view is as high as the
 // layout's content, the clip view kept within it when it shrinks.
+// In either form an item hears its appear calls as its view comes into the
+// list while the list is in a shown window, and its disappear calls as it
+// leaves; a reload is an exit and an entry. The calls follow the change that
+// caused them, so an item may reload or scroll the list from one.
 class NSCollectionView : public NSView {
  public:
   using NSView::NSView;
@@ -159,8 +165,7 @@ class NSCollectionView : public NSView {
   // every item made): one item per object, made by newItemForRepresentedObject
   // unless the object shows already, placed in rows of the item size (the maximum, when set, else
   // the minimum) with at most maxNumberOfColumns a row (0: as many as fit),
-  // the spare width spread evenly around the columns. An item's view entering
-  // the window with the collection view gets its appear calls.
+  // the spare width spread evenly around the columns.
   const std::vector<std::shared_ptr<NSObject>>& content() const { return content_; }
   void setContent(std::vector<std::shared_ptr<NSObject>> content);
   virtual std::shared_ptr<NSCollectionViewItem> newItemForRepresentedObject(const std::shared_ptr<NSObject>& object);
@@ -181,6 +186,7 @@ class NSCollectionView : public NSView {
   // click on no item clears the selection.
   void mouseDown(const NSEvent& event) override;
   void viewDidMoveToWindow() override;
+  void viewWindowVisibilityDidChange() override;
 
  private:
   std::shared_ptr<NSCollectionViewLayout> layout_;
@@ -198,6 +204,13 @@ class NSCollectionView : public NSView {
   // The made items by place, nil where none is.
   std::vector<std::vector<std::shared_ptr<NSCollectionViewItem>>> items_;
   std::map<std::pair<std::string, std::int64_t>, std::shared_ptr<NSView>> supplementary_;
+  // With placing_ set: drops what left the area, tells those items, then
+  // makes and places what it shows; ends with placing_ clear. The area is
+  // the visible rectangle when none is given.
+  void placeWhatShows(std::optional<NSRect> area);
+  // What no longer meets the area goes back to the reuse queue, the headers
+  // and footers dropped; then what meets it is made and placed.
+  void dropWhatLeft(NSRect visible);
   void makeWhatShows(NSRect visible);
   void layoutContent();
   bool scrollsSideways() const;
@@ -210,4 +223,21 @@ class NSCollectionView : public NSView {
   NSSize minItemSize_, maxItemSize_;
   std::uint64_t maxColumns_ = 0;
   bool multipleSelection_ = false;
+
+  // The appear calls (NSCollectionView+Appearance.cpp). An item whose view
+  // leaves the list is noted; tellAppearance then brings every item in step:
+  // the noted ones hear that they left, and each item in the list hears that
+  // it appears (or, the list no longer shown, that it left). One pass runs at
+  // a time: what an item's call changes, the running pass takes up.
+  void itemLeft(const std::shared_ptr<NSCollectionViewItem>& item);
+  void tellAppearance();
+  // The noted exits alone: run between dropping and taking items again, also
+  // from an item's call.
+  void tellExits();
+  bool isShown() const;
+  std::shared_ptr<NSCollectionViewItem> itemOutOfStep(bool shown) const;
+  std::deque<std::shared_ptr<NSCollectionViewItem>> left_;
+  bool telling_ = false;
+  // Counts the passes over the items, so a pass sees one of an item's calls ran another.
+  unsigned passes_ = 0;
 };

@@ -32,24 +32,31 @@ class NSCollectionViewItem : public NSObject {
   const std::string& accessibilityPosition() const { return accessibilityPosition_; }
   void setAccessibilityPosition(std::string position) { accessibilityPosition_ = std::move(position); }
 
-  // The array-content form: the object the item shows, whether the
-  // collection view's selection holds it, and the appear calls its view
-  // entering (and leaving) the collection view's window makes.
+  // The array-content form: the object the item shows and whether the
+  // collection view's selection holds it.
   const std::shared_ptr<NSObject>& representedObject() const { return representedObject_; }
   void setRepresentedObject(std::shared_ptr<NSObject> object) { representedObject_ = std::move(object); }
   bool isSelected() const { return selected_; }
   virtual void setSelected(bool selected) { selected_ = selected; }
+
+  // The collection view makes these calls, in either form: the appear calls
+  // once the item's view is in the list while the list is in a shown window,
+  // the disappear calls once it has left (scrolled out, reloaded away, or the
+  // list left its window or the window was hidden). Each entry and each exit
+  // is told once.
   virtual void viewWillAppear() {}
   virtual void viewDidAppear() {}
+  virtual void viewWillDisappear() {}
   virtual void viewDidDisappear() {}
+  // From viewWillAppear to viewWillDisappear.
   bool hasAppeared() const { return appeared_; }
-  void setAppeared(bool appeared) { appeared_ = appeared; }
 
  protected:
   // For a loadView of its own: the item's view, made by the subclass.
   void setView(std::shared_ptr<NSView> view) { view_ = std::move(view); }
 
  private:
+  friend class NSCollectionView;  // keeps the appear state
   std::shared_ptr<NSView> view_;
   std::string identifier_;
   std::weak_ptr<NSCollectionView> collectionView_;
@@ -59,4 +66,7 @@ class NSCollectionViewItem : public NSObject {
   std::shared_ptr<NSObject> representedObject_;
   bool selected_ = false;
   bool appeared_ = false;
+  // Times the view left its list: an entry that ends before its
+  // viewWillAppear returns gets no viewDidAppear.
+  unsigned exits_ = 0;
 };

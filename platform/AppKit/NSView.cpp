@@ -102,6 +102,12 @@ void NSView::notifyWillMoveToWindow(NSWindow* newWindow) {
   for (const auto& v : keep) v->notifyWillMoveToWindow(newWindow);
 }
 
+void NSView::notifyWindowVisibilityChanged() {
+  auto keep = subviews_;
+  viewWindowVisibilityDidChange();
+  for (const auto& v : keep) v->notifyWindowVisibilityChanged();
+}
+
 void NSView::addTrackingArea(const std::shared_ptr<NSTrackingArea>& area) {
   if (area && std::find(trackingAreas_.begin(), trackingAreas_.end(), area) == trackingAreas_.end())
     trackingAreas_.push_back(area);

@@ -257,6 +257,11 @@ class NSView : public NSResponder {
   virtual void viewDidMoveToWindow() {}
   // Told before, with the window it goes to (nil: none).
   virtual void viewWillMoveToWindow(NSWindow* newWindow) { (void)newWindow; }
+  // For window code: the subtree hears that its window was shown or hidden.
+  void notifyWindowVisibilityChanged();
+  // Told after the view's window was ordered in or out, closed, minimised or
+  // restored (its isVisible changed).
+  virtual void viewWindowVisibilityDidChange() {}
 
   // Tracking areas in the order added; the view's size changing runs
   // updateTrackingAreas while it holds any.

@@ -133,12 +133,14 @@ void NSWindow::orderFront() {
   ++orderFrontCount_;
   // Ordering a minimised window front restores it, and its delegate hears so.
   deminiaturize();
+  tellViewsOfVisibility();
 }
 
 void NSWindow::orderOut() {
   visible_ = false;
   key_ = false;
   occlusionState_ = 0;
+  tellViewsOfVisibility();
 }
 
 void NSWindow::close() {
@@ -148,12 +150,21 @@ void NSWindow::close() {
   visible_ = false;
   key_ = false;
   occlusionState_ = 0;
+  tellViewsOfVisibility();
+}
+
+void NSWindow::tellViewsOfVisibility() {
+  if (isVisible() == viewsToldVisible_) return;
+  viewsToldVisible_ = isVisible();
+  auto self = weak_from_this().lock();  // a view told may release the window
+  if (auto frame = frameView_) frame->notifyWindowVisibilityChanged();
 }
 
 void NSWindow::miniaturize() {
   if (auto d = delegate()) d->windowWillMiniaturize({"NSWindowWillMiniaturizeNotification", this, {}});
   miniaturized_ = true;
   occlusionState_ = 0;
+  tellViewsOfVisibility();
   NSNotificationCenter::defaultCenter().postNotificationName(NSWindowDidMiniaturizeNotification, this);
 }
 
@@ -184,6 +195,7 @@ void NSWindow::deminiaturize() {
   if (!miniaturized_) return;
   miniaturized_ = false;
   occlusionState_ |= NSWindowOcclusionStateVisible;
+  tellViewsOfVisibility();
   if (auto d = delegate()) d->windowDidDeminiaturize({"NSWindowDidDeminiaturizeNotification", this, {}});
 }
 

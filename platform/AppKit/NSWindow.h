@@ -104,7 +104,8 @@ class NSWindow : public NSResponder {
   bool allowsToolTipsWhenApplicationIsInactive() const { return toolTipsInactive_; }
   void setAllowsToolTipsWhenApplicationIsInactive(bool on) { toolTipsInactive_ = on; }
 
-  // A minimised window is not visible until restored.
+  // A minimised window is not visible until restored. The views hear each
+  // change (viewWindowVisibilityDidChange).
   bool isVisible() const { return visible_ && !miniaturized_; }
   bool isKeyWindow() const { return key_; }
   bool isMiniaturized() const { return miniaturized_; }
@@ -177,6 +178,9 @@ class NSWindow : public NSResponder {
   void setKeyForTesting(bool key) { key_ = key; }
 
  private:
+  // Tells the views when isVisible() differs from what they were last told.
+  void tellViewsOfVisibility();
+
   NSRect frame_;
   unsigned styleMask_;
   std::shared_ptr<NSView> frameView_;
@@ -198,6 +202,7 @@ class NSWindow : public NSResponder {
   bool visible_ = false;
   bool key_ = false;
   bool miniaturized_ = false;
+  bool viewsToldVisible_ = false;
   unsigned occlusionState_ = 0;
   int orderFrontCount_ = 0;
   std::weak_ptr<NSResponder> firstResponder_;

@@ -129,7 +129,7 @@ bool serviceSetting(const std::string& word, std::string& option) {
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::videoTabCommands() {
   return {
       {"video-tile",
-       {"video-tile [appear]", "prints the Video tile (brought on screen the first time, or again with appear)",
+       {"video-tile [appear]", "prints the Video tile (with appear, scrolled out of view and back: it reads again)",
         [](auto& a) {
           if (a.size() > 1 || (a.size() == 1 && a[0] != "appear")) return false;
           return printVideo(VeltHostAskEffectsSettled({{"op", "video-tile"}, {"appear", !a.empty()}}));
@@ -146,7 +146,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::video
           return printVideo(VeltHostAskEffectsSettled({{"op", "video-check"}, {"box", a[0]}}));
         }}},
       {"appearance-tile",
-       {"appearance-tile", "brings the Appearance tile on screen (it reads its process's settings) and prints it",
+       {"appearance-tile", "scrolls the Appearance tile out of view and back (it reads its process's settings) and prints it",
         [](auto& a) {
           if (!a.empty()) return false;
           return printAppearance(VeltHostAskEffectsSettled({{"op", "appearance-tile"}}));

@@ -118,13 +118,9 @@ void VLVirtualEffectsVideoTile::viewWillAppear() {
   loadViewIfNeeded();
   updateView();
   registerTargets();
-  appeared_ = true;
 }
 
-void VLVirtualEffectsVideoTile::viewWillDisappear() {
-  unregisterTargets();
-  appeared_ = false;
-}
+void VLVirtualEffectsVideoTile::viewWillDisappear() { unregisterTargets(); }
 
 void VLVirtualEffectsVideoTile::registerTargets() {
   VLRouterCenter::shared().registerTartget<VLVideoEventProtocol>(

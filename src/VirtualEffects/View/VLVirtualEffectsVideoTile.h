@@ -50,7 +50,7 @@ class VLVirtualEffectsVideoTile : public NSCollectionViewItem, public VLVideoEve
   void loadView();
   void viewDidLoad();
   void viewWillAppear() override;
-  virtual void viewWillDisappear();
+  void viewWillDisappear() override;
   // Arrows and Space go to the window, which moves through the page.
   void keyDown(const NSEvent& event);
   void initSubviews();
@@ -80,7 +80,6 @@ class VLVirtualEffectsVideoTile : public NSCollectionViewItem, public VLVideoEve
   const std::shared_ptr<VLCheckButton>& originalRatioItem();
   const std::shared_ptr<VLCheckButton>& mirrorItem();
   const std::shared_ptr<VLHelpButton>& mirrorHelpButton();
-  bool appeared() const { return appeared_; }
 
  protected:
   // A setting as the back end reads it: on, and whether it is locked.
@@ -112,7 +111,6 @@ class VLVirtualEffectsVideoTile : public NSCollectionViewItem, public VLVideoEve
   std::shared_ptr<VLCheckButton> makeBox(const std::string& key, void (VLVirtualEffectsVideoTile::*action)(VLCheckButton&));
 
   bool loaded_ = false;
-  bool appeared_ = false;
   std::shared_ptr<VLLabel> cameraLabel_;
   std::shared_ptr<VLPopUpButton> cameraDevicesPopUpButton_;
   std::shared_ptr<VLCheckButton> hdItem_, originalRatioItem_, mirrorItem_;

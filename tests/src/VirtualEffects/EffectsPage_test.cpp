@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,6 +24,9 @@
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/View/VLVirtualEffectsView.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
+#include "BackgroundSeeds.h"
+#include "EffectsListReach.h"
 #include "EffectsPageFixture.h"
 
 namespace {
@@ -44,6 +48,12 @@ TYPED_TEST(EffectsPageTest, PreviewStripAndListStackDownTheRootAndEverythingIsPl
   EXPECT_EQ(this->page->videoPreviewController()->view()->frame(), (NSRect{{0, 0}, {480, 270}}));
   EXPECT_EQ(this->page->tabView()->frame(), (NSRect{{0, 286}, {480, PVLTabView::kHeight}}));
   EXPECT_EQ(this->page->imageScrollView()->frame(), (NSRect{{0, 334}, {480, 294}}));
+  // Everything shown is placed: the Appearance tile re-stacks as it appears,
+  // leaving its hidden pose-correction slider only its insets.
+  std::erase_if(this->unevaluated, [](const NSLayoutConstraint& c) {
+    auto view = c.firstItem.lock();
+    return view && view->isHidden();
+  });
   EXPECT_TRUE(this->unevaluated.empty()) << this->unevaluated.size() << " constraints left";
   // The strip, the list and its scroll view as set up.
   EXPECT_EQ(this->page->tabView()->itemHorizontalMargin(), 12);
@@ -434,6 +444,48 @@ TYPED_TEST(EffectsPageTest, AppearingReloadsAndLeavingClosesWhatThePageOpened) {
     tip->close();
   }
   NSNotificationCenter::defaultCenter().removeObserver(&notes);
+}
+
+// A background's delete confirmation closes when the user scrolls its tile
+// out of view, and when the page leaves the window.
+TYPED_TEST(EffectsPageTest, ABackgroundsConfirmationClosesAsItsTileLeaves) {
+  this->answer(kManySections);
+  this->answer({{"IsVirtualBkgndDeletable", 1}, {"NeedConfirmDeleteVB", 1}});
+  auto path = this->env.tempDirectory() / "sea.jpg";
+  std::ofstream(path) << "x";
+  velt_data::ConfVideoBackgroundItem_s sea;
+  sea.name = "Sea";
+  sea.path = path.string();
+  sea.type = 1;
+  background_seeds::setRecords(TypeParam::kMain, {sea}, {});
+  this->open();
+  auto section = this->page->sectionIndexOfTabType(kVLVirtualEffectsTabBackgrounds);
+  ASSERT_GE(section, 0);
+  // The user scrolls to the tile and clicks its remove button.
+  using Tile = VLVirtualEffectsCollectionViewVBItem;
+  NSIndexPath at{section, 0};
+  auto confirm = [&]() -> std::shared_ptr<Tile> {
+    auto tile = std::dynamic_pointer_cast<Tile>(effects_list::reachItem(*this->page, at));
+    if (!tile) return nullptr;
+    tile->closeButton()->performClick();
+    return tile->removeVbAlertPanel() && tile->removeVbAlertPanel()->isVisible() ? tile : nullptr;
+  };
+  for (; at.item < this->page->numberOfItemsInSection(section); ++at.item) {
+    auto tile = std::dynamic_pointer_cast<Tile>(effects_list::reachItem(*this->page, at));
+    if (tile && tile->model()->name() == "Sea") break;
+  }
+  auto tile = confirm();
+  ASSERT_TRUE(tile);
+  // As far from the tile as the list goes.
+  auto place = this->page->collectionView()->collectionViewLayout()->layoutAttributesForItemAtIndexPath(at)->frame;
+  this->scrollTo(place.maxY() <= this->maxScroll() ? this->maxScroll() : 0);
+  ASSERT_NE(this->page->collectionView()->itemAtIndexPath(at), tile) << "the tile left the view";
+  EXPECT_FALSE(tile->removeVbAlertPanel()->isVisible());
+
+  tile = confirm();
+  ASSERT_TRUE(tile);
+  this->page->viewDisappear([&] { this->page->view()->removeFromSuperview(); });
+  EXPECT_FALSE(tile->removeVbAlertPanel()->isVisible());
 }
 
 TYPED_TEST(EffectsPageTest, GreenScreenChangesRedrawWithoutRebuilding) {

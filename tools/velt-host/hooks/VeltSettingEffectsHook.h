@@ -45,6 +45,11 @@ std::int64_t VeltSettingEffectsSectionNamed(VLVirtualEffectsPage& page, const st
 // it: the page laid out while its list has no size yet, then the list
 // scrolled until the element shows whole; nil when the list has none there.
 std::shared_ptr<NSCollectionViewItem> VeltSettingEffectsReachItem(VLVirtualEffectsPage& page, const NSIndexPath& at);
+// The same after scrolling the list as far from the tile as it goes, so that
+// a tile on screen leaves the view and comes back, reading afresh (when the
+// list is long enough for it to leave).
+std::shared_ptr<NSCollectionViewItem> VeltSettingEffectsReachItemAfresh(VLVirtualEffectsPage& page,
+                                                                       const NSIndexPath& at);
 std::shared_ptr<NSView> VeltSettingEffectsReachSupplementary(VLVirtualEffectsPage& page, const std::string& kind,
                                                             std::int64_t section);
 // For printing without moving the list: the element made there, else a

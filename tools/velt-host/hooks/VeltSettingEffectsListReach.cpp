@@ -28,6 +28,22 @@ std::shared_ptr<NSCollectionViewItem> VeltSettingEffectsReachItem(VLVirtualEffec
   return list->itemAtIndexPath(at);
 }
 
+std::shared_ptr<NSCollectionViewItem> VeltSettingEffectsReachItemAfresh(VLVirtualEffectsPage& page,
+                                                                       const NSIndexPath& at) {
+  layOutIfUnsized(page);
+  const auto& list = page.collectionView();
+  auto layout = list->collectionViewLayout();
+  auto place = layout ? layout->layoutAttributesForItemAtIndexPath(at) : std::nullopt;
+  const auto& scroll = page.imageScrollView();
+  const double shown = scroll->contentView()->bounds().size.height;
+  const double end = std::max(0.0, list->frame().size.height - shown);
+  if (place && place->frame.maxY() <= end)
+    scroll->scrollClipViewToPoint(scroll->contentView(), {0, end});
+  else if (place && place->frame.minY() >= shown)
+    scroll->scrollClipViewToPoint(scroll->contentView(), {0, 0});
+  return VeltSettingEffectsReachItem(page, at);
+}
+
 std::shared_ptr<NSView> VeltSettingEffectsReachSupplementary(VLVirtualEffectsPage& page, const std::string& kind,
                                                             std::int64_t section) {
   layOutIfUnsized(page);

@@ -1,12 +1,13 @@
 // The effects hook's operations on the Video tab's tiles, whichever process
-// the page on screen serves. {"op": "appearance-tile"} brings the Appearance
-// tile on screen (it reads its process's settings then) and answers its rows, sliders,
-// pop-up and heights; "appearance-toggle" (row), "appearance-slider" (row,
-// value) and "appearance-mode" (mode auto|manual) act as the user and answer
-// the tile as it then shows, without reading again. {"op": "video-tile"}
-// answers the Video tile (brought on screen the first time, or with
-// "appear"); "video-camera" (name) and "video-check" (box hd|ratio|mirror)
-// act as the user.
+// the page on screen serves. A tile reads its process's settings as it comes
+// into view. {"op": "appearance-tile"} scrolls the list away from the
+// Appearance tile and back to it, as a user does to see it afresh, and
+// answers its rows, sliders, pop-up and heights; "appearance-toggle" (row),
+// "appearance-slider" (row, value) and "appearance-mode" (mode auto|manual)
+// act as the user and answer the tile as it then shows, without reading
+// again. {"op": "video-tile"} answers the Video tile (scrolled away and back
+// with "appear"); "video-camera" (name) and "video-check" (box
+// hd|ratio|mirror) act as the user.
 
 #include <memory>
 #include <optional>
@@ -38,9 +39,10 @@ void settle() {
   NSRunLoop::mainRunLoop().runUntilIdle();
 }
 
-// The section's one tile as the page's collection view shows it.
+// The section's one tile as the page's collection view shows it; afresh,
+// after it left the view and came back.
 template <class Tile>
-std::shared_ptr<Tile> shownTile(VLVirtualEffectsMgrCore& m, const char* section) {
+std::shared_ptr<Tile> shownTile(VLVirtualEffectsMgrCore& m, const char* section, bool afresh = false) {
   auto page = VeltSettingShownEffectsPage(m);
   if (!page) return nullptr;
   auto at = VeltSettingEffectsSectionNamed(*page, section);
@@ -48,7 +50,8 @@ std::shared_ptr<Tile> shownTile(VLVirtualEffectsMgrCore& m, const char* section)
   // Laid out as on screen, so the tile has the width the page gives it.
   auto window = page->view()->window();
   vl_layoutConstraints(window ? window->contentView() : page->view());
-  return std::dynamic_pointer_cast<Tile>(VeltSettingEffectsReachItem(*page, {at, 0}));
+  auto item = afresh ? VeltSettingEffectsReachItemAfresh(*page, {at, 0}) : VeltSettingEffectsReachItem(*page, {at, 0});
+  return std::dynamic_pointer_cast<Tile>(item);
 }
 
 // The width the page's layout gives the tile.
@@ -123,8 +126,9 @@ std::shared_ptr<PVLSliderView> appearanceSlider(Appearance& tile, const std::str
 
 // Runs the user's act on the tile on screen, then answers the tile.
 template <class Appearance, class Act>
-std::optional<nlohmann::json> withAppearanceOf(VLVirtualEffectsMgrCore& m, Act& act) {
-  auto tile = shownTile<Appearance>(m, "Appearance");
+std::optional<nlohmann::json> withAppearanceOf(VLVirtualEffectsMgrCore& m, const std::shared_ptr<NSCollectionViewItem>& item,
+                                               Act& act) {
+  auto tile = std::dynamic_pointer_cast<Appearance>(item);
   if (!tile) return std::nullopt;
   if (auto refused = act(*tile); !refused.empty()) return nlohmann::json{{"error", refused}};
   settle();
@@ -132,17 +136,15 @@ std::optional<nlohmann::json> withAppearanceOf(VLVirtualEffectsMgrCore& m, Act& 
 }
 // The main process's copy or the meeting's, whichever the page shows.
 template <class Act>
-nlohmann::json withAppearance(VLVirtualEffectsMgrCore& m, Act&& act) {
-  if (auto answer = withAppearanceOf<VLSTVirtualEffectsCollectionViewAppearanceItem>(m, act)) return *answer;
-  if (auto answer = withAppearanceOf<VLVECollectionViewAppearanceItem>(m, act)) return *answer;
+nlohmann::json withAppearance(VLVirtualEffectsMgrCore& m, Act&& act, bool afresh = false) {
+  auto item = shownTile<NSCollectionViewItem>(m, "Appearance", afresh);
+  if (auto answer = withAppearanceOf<VLSTVirtualEffectsCollectionViewAppearanceItem>(m, item, act)) return *answer;
+  if (auto answer = withAppearanceOf<VLVECollectionViewAppearanceItem>(m, item, act)) return *answer;
   return {{"error", "no Appearance tile on screen"}};
 }
 
 nlohmann::json appearanceTile(VLVirtualEffectsMgrCore& m, const nlohmann::json&) {
-  return withAppearance(m, [](auto& tile) {
-    tile.viewWillAppear();
-    return std::string();
-  });
+  return withAppearance(m, [](auto&) { return std::string(); }, true);
 }
 
 nlohmann::json appearanceToggle(VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
@@ -227,10 +229,9 @@ nlohmann::json describeVideo(Video& tile) {
 }
 
 template <class Act>
-nlohmann::json withVideo(VLVirtualEffectsMgrCore& m, Act&& act) {
-  auto tile = shownTile<Video>(m, "Video");
+nlohmann::json withVideo(VLVirtualEffectsMgrCore& m, Act&& act, bool afresh = false) {
+  auto tile = shownTile<Video>(m, "Video", afresh);
   if (!tile) return {{"error", "no Video tile on screen"}};
-  if (!tile->appeared()) tile->viewWillAppear();
   previewEar().heard.clear();
   if (auto refused = act(*tile); !refused.empty()) return {{"error", refused}};
   settle();
@@ -240,10 +241,7 @@ nlohmann::json withVideo(VLVirtualEffectsMgrCore& m, Act&& act) {
 }
 
 nlohmann::json videoTile(VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-  return withVideo(m, [&](Video& tile) {
-    if (request.value("appear", false)) tile.viewWillAppear();
-    return std::string();
-  });
+  return withVideo(m, [](Video&) { return std::string(); }, request.value("appear", false));
 }
 
 nlohmann::json videoCamera(VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {

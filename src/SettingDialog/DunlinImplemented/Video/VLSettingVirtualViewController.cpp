@@ -64,22 +64,34 @@ void VLSettingVirtualViewController::viewDidLoad() {
   });
 }
 
+// The window tells this page as it places it; the embedded effects page,
+// placed with it, hears the same from here.
+
 void VLSettingVirtualViewController::viewWillAppear() {
   VL_CHECK_MAIN_THREAD();
   VLSettingLog("viewWillAppear");
   VLSettingItemViewController::viewWillAppear();
+  if (content_ && content_->isViewLoaded()) content_->viewWillAppear();
 }
 
 void VLSettingVirtualViewController::viewDidAppear() {
   VL_CHECK_MAIN_THREAD();
   VLSettingLog("viewDidAppear");
   VLSettingItemViewController::viewDidAppear();
+  if (content_ && content_->isViewLoaded()) content_->viewDidAppear();
 }
 
 void VLSettingVirtualViewController::viewWillDisappear() {
   VL_CHECK_MAIN_THREAD();
   VLSettingLog("viewWillDisappear");
   VLSettingItemViewController::viewWillDisappear();
+  if (content_ && content_->isViewLoaded()) content_->viewWillDisappear();
+}
+
+void VLSettingVirtualViewController::viewDidDisappear() {
+  VL_CHECK_MAIN_THREAD();
+  VLSettingItemViewController::viewDidDisappear();
+  if (content_ && content_->isViewLoaded()) content_->viewDidDisappear();
 }
 
 void VLSettingVirtualViewController::cleanUp() {

@@ -10,9 +10,9 @@
 class VLVirtualEffectsPage;
 
 // The Video & Effects page: it embeds the effects page that the effects
-// manager of this process makes for the Settings tab's scene, passes the
-// tab's requests on to it, and hands its search entries to the settings
-// search. Main thread only.
+// manager of this process makes for the Settings tab's scene, passes its
+// appear calls and the tab's requests on to it, and hands its search entries
+// to the settings search. Main thread only.
 class VLSettingVirtualViewController : public VLSettingItemViewController, public VLVideoEventProtocol {
  public:
   static constexpr std::int64_t kSettingTabScene = 1;
@@ -31,6 +31,7 @@ class VLSettingVirtualViewController : public VLSettingItemViewController, publi
   void viewWillAppear() override;
   void viewDidAppear() override;
   void viewWillDisappear() override;
+  void viewDidDisappear() override;
   void userWillSearch() override;
   void cleanUp() override;
 

@@ -62,6 +62,7 @@ class AvatarElementGridTest : public AvatarEditorTest<Copy> {
     grid->setDelegate(editor);
     grid->setFrame({{0, 0}, {496, 400}});
     window->contentView()->addSubview(grid);
+    window->makeKeyAndOrderFront();
     vl_layoutConstraints(grid);
   }
   // A tab's records as the manager names them: the tab title on each.
