@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <map>
 
 #include "AppKit/NSGraphicsContext.h"
 #include "ImageIO/ImageIO.h"
+#include "ImageIO/ImageIOFile.h"
 
 std::shared_ptr<NSImage> NSImage::imageWithSize(NSSize size, DrawingHandler handler) {
   auto image = std::make_shared<NSImage>(std::string(), size);
@@ -25,9 +26,9 @@ bool NSImage::drawInContext(NSGraphicsContext& context) const {
 
 std::shared_ptr<NSImage> NSImage::initWithContentsOfFile(const std::string& path) {
   if (path.empty()) return nullptr;
-  std::ifstream file(path, std::ios::binary);
+  auto file = ImageIOOpenFile(path);
   std::array<unsigned char, 24> header{};
-  if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return nullptr;
+  if (!file || std::fread(header.data(), 1, header.size(), file.get()) != header.size()) return nullptr;
   static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (!std::equal(kSignature.begin(), kSignature.end(), header.begin())) return nullptr;
   if (std::string(header.begin() + 12, header.begin() + 16) != "IHDR") return nullptr;

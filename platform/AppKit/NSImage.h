@@ -21,7 +21,7 @@ class NSImage : public NSObject {
   NSImage(std::string name, NSSize size) : name_(std::move(name)), size_(size) {}
   static std::shared_ptr<NSImage> imageWithSize(NSSize size, DrawingHandler handler);
   // The image in a file, one point per pixel; nil when the file is not an
-  // image. Only the header is read (PNG).
+  // image or no regular file. Only the header is read (PNG).
   static std::shared_ptr<NSImage> initWithContentsOfFile(const std::string& path);
   // The image in the local file a file URL names, decoded through ImageIO
   // with its ceilings, one point per pixel, its pixels kept; nil when the

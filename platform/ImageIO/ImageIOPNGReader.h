@@ -16,6 +16,7 @@ class ImageIOPNGReader final : public ImageIOReader {
   static std::unique_ptr<ImageIOPNGReader> openBytes(const unsigned char* data, std::size_t size);
   ~ImageIOPNGReader() override;
 
+  ImageIOFormat format() const override { return ImageIOFormat::PNG; }
   bool canScale() const override { return false; }
   std::optional<ImageIOBitmap> decode(unsigned denominator) override;
 

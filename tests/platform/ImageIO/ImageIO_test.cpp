@@ -8,6 +8,7 @@
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIODraw.h"
 #include "ImageIO/ImageIOSource.h"
+#include "support/FifoFile.h"
 #include "support/HostileImages.h"
 #include "support/MemoryCeiling.h"
 #include "support/TaskEnvironment.h"
@@ -56,6 +57,22 @@ TEST(ImageIOTest, HeadersTellFormatAndSizeWithoutDecoding) {
   EXPECT_FALSE(ImageIOReadHeader((dir / "text.png").string()));
   EXPECT_FALSE(ImageIOReadHeader((dir / "gone.png").string()));
   EXPECT_EQ(ImageIODecodedPixelCount(), 0u);
+}
+
+// A FIFO named like a picture, a folder and a device are no picture files:
+// each read refuses them at once, and none waits for a FIFO's writer.
+TEST(ImageIOTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+  TaskEnvironment env;
+  velt_testing::FifoFile fifo(env.tempDirectory() / "photo.png");
+  ASSERT_TRUE(fifo.made());
+  std::filesystem::create_directory(env.tempDirectory() / "folder.png");
+  for (const auto& path : {fifo.string(), (env.tempDirectory() / "folder.png").string(), std::string("/dev/zero")}) {
+    EXPECT_FALSE(ImageIOReadHeader(path)) << path;
+    EXPECT_FALSE(ImageIOReadFile(path)) << path;
+    EXPECT_FALSE(ImageIOSource::createWithPath(path)) << path;
+    EXPECT_FALSE(ImageIOCreateThumbnailAtPath(path, {224, false, true})) << path;
+  }
+  EXPECT_FALSE(fifo.waitedOn());
 }
 
 }  // namespace
