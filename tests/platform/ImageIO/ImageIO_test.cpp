@@ -198,8 +198,9 @@ TEST(ImageIOTest, ThumbnailsUseTheEmbeddedOneOrAScaledDecode) {
 }
 
 // Headers from outside may claim any size: nothing is allocated for a file
-// over the decoding budget, and a JPEG that a caller may have smaller
-// decodes at the first scale that fits before its data runs out.
+// over the decoding budget, a JPEG that a caller may have smaller decodes at
+// the first scale that fits before its data runs out, and a PNG within the
+// budget costs only the rows its data holds.
 TEST(ImageIOTest, FilesClaimingTooManyPixelsReadAsDamagedWithinASmallMemoryBudget) {
   TaskEnvironment env;
   auto dir = env.tempDirectory();
@@ -207,6 +208,7 @@ TEST(ImageIOTest, FilesClaimingTooManyPixelsReadAsDamagedWithinASmallMemoryBudge
   hostile_images::writeJPEGClaiming(dir / "30000.jpg", 30000, 30000);
   hostile_images::writeJPEGClaiming(dir / "20000.jpg", 20000, 20000);
   hostile_images::writePNGClaiming(dir / "header.png", 30000, 30000);
+  hostile_images::writePNGClaiming(dir / "within.png", 10000, 10000);
   hostile_images::writePNGBomb(dir / "bomb.png", 20000);
   EXPECT_LT(std::filesystem::file_size(dir / "60000.jpg"), 1000u);
   EXPECT_LT(std::filesystem::file_size(dir / "header.png"), 100u);
@@ -225,7 +227,7 @@ TEST(ImageIOTest, FilesClaimingTooManyPixelsReadAsDamagedWithinASmallMemoryBudge
           unsigned denominator;  // the first that fits; 1 for a PNG, which cannot shrink
         };
         for (auto file : {Shrunk{"60000.jpg", 8}, Shrunk{"30000.jpg", 4}, Shrunk{"20000.jpg", 2},
-                          Shrunk{"header.png", 1}, Shrunk{"bomb.png", 1}}) {
+                          Shrunk{"header.png", 1}, Shrunk{"within.png", 1}, Shrunk{"bomb.png", 1}}) {
           auto path = (dir / file.name).string();
           expectNothing(file.name, "ReadFile", ImageIOReadFile(path).has_value());
           for (bool always : {false, true})
