@@ -7,6 +7,7 @@
 
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIODraw.h"
+#include "ImageIO/ImageIOEncodedImage.h"
 #include "ImageIO/ImageIOSource.h"
 #include "support/FifoFile.h"
 #include "support/HostileImages.h"
@@ -71,6 +72,7 @@ TEST(ImageIOTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
     EXPECT_FALSE(ImageIOReadFile(path)) << path;
     EXPECT_FALSE(ImageIOSource::createWithPath(path)) << path;
     EXPECT_FALSE(ImageIOCreateThumbnailAtPath(path, {224, false, true})) << path;
+    EXPECT_FALSE(ImageIOEncodedImage::readFile(path)) << path;
   }
   EXPECT_FALSE(fifo.waitedOn());
 }
