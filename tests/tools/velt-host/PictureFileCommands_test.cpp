@@ -22,7 +22,7 @@ TEST(VeltHostPictureFileTest, AFIFONamedLikeAPictureIsRefusedOnEveryRoad) {
                         "effects-page\n"
                         "effects-click Backgrounds Add\n"
                         "open-panel choose photo.png\n"
-                        "effects-backgrounds\n",
+                        "effects-page\n",
                         clean);
   SCOPED_TRACE(main);
   EXPECT_TRUE(clean);
@@ -34,7 +34,11 @@ TEST(VeltHostPictureFileTest, AFIFONamedLikeAPictureIsRefusedOnEveryRoad) {
       "  reported: DidVerifyPhotoFailed no photo \"LN_RA_Photo_Unable_Verify_Photo_1034845\";\n",
       "> effects-click Backgrounds Add\n",
       "> open-panel choose photo.png\n",
-      "> effects-backgrounds\n  none \"LN_None_75803\" selected\n  add \"Add\"",
+      // The page settles the worker's answer first: nothing was added.
+      "> effects-page\n",
+      "  section Backgrounds \"LN_Backgrounds_770243\", footer 40.0\n"
+      "    none \"LN_None_75803\" selected (1 of 2)\n",
+      "    add \"Add\" tip \"LN_AddVBImage_91939\" (2 of 2)\n",
   });
 
   ScratchFolder folder("velt-fifo");
