@@ -3,7 +3,9 @@
 // written as a JPEG (quality 0.8), a 1280 x 720 one is written as it is, as a
 // PNG; each Continue also deletes the file of the one before. The meeting
 // copy, over the simulated meeting; the effects manager is the scaling both
-// processes' managers share.
+// processes' managers share. The photo is written on a worker and the flow
+// goes on from the main queue: the CPU time is the main thread's, the real
+// time the whole Continue, write included.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "Avatar/Realistic/VLRACreationFlowController.h"
+#include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSPathUtilities.h"
 #include "ImageIO/ImageIOBitmap.h"
@@ -62,6 +65,8 @@ void BM_CreationFlowContinue(benchmark::State& state) {
   flow->uploadPhotoViewControllerDidTakePhoto(photo);
   for (auto _ : state) {
     flow->photoPreviewViewControllerDidContinue(photo);
+    DispatchWaitForPoolIdle();
+    env.runUntilIdle();
     state.PauseTiming();
     if (flow->currentStep() != VLRealisticAvatarCreationStepVerify) state.SkipWithError("the upload did not start");
     flow->switchToStep(VLRealisticAvatarCreationStepPhotoPreview);

@@ -1,7 +1,7 @@
 // The realistic-avatar flow's outfit step, meeting copy, in a 684-point
-// window: rebuilding the row over 100 garments whose thumbnails are real
-// 224 x 224 JPEG files (each read and decoded on every rebuild, as the
-// records are made again), and updating the large preview from a garment's
+// window: rebuilding the row over 100 and 1,000 garments whose thumbnails
+// are real 224 x 224 JPEG files (each read on every rebuild, as the records
+// are made again), and updating the large preview from a garment's
 // 1280 x 720 preview picture, read from its file each time.
 #include <benchmark/benchmark.h>
 
@@ -36,12 +36,12 @@ ImageIOBitmap busyPicture(std::uint32_t width, std::uint32_t height, int seed) {
   return picture;
 }
 
-// The meeting's store: 100 garments, the first one's preview on disk.
-void seedGarments(const std::filesystem::path& dir) {
+// The meeting's store: `count` garments, the first one's preview on disk.
+void seedGarments(const std::filesystem::path& dir, int count = kGarments) {
   nlohmann::json garments = nlohmann::json::array();
   auto preview = (dir / "preview.jpg").string();
   ImageIOWriteJPEG(busyPicture(kPreviewWidth, kPreviewHeight, 3), preview, kJPEGQuality);
-  for (int i = 0; i < kGarments; ++i) {
+  for (int i = 0; i < count; ++i) {
     auto thumbnail = (dir / ("garment-" + std::to_string(i) + ".jpg")).string();
     ImageIOWriteJPEG(busyPicture(kThumbnailSide, kThumbnailSide, i), thumbnail, kJPEGQuality);
     garments.push_back({{"type", 7},
@@ -76,12 +76,12 @@ void setUpHost() {
 void BM_OutfitStepReload(benchmark::State& state) {
   TaskEnvironment env;
   setUpHost();
-  seedGarments(env.tempDirectory());
+  seedGarments(env.tempDirectory(), static_cast<int>(state.range(0)));
   Step step;
   for (auto _ : state) step.page->reloadData();
   state.counters["tiles"] = static_cast<double>(step.page->dataSource().size());
 }
-BENCHMARK(BM_OutfitStepReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutfitStepReload)->Arg(kGarments)->Arg(10 * kGarments)->Unit(benchmark::kMillisecond);
 
 void BM_OutfitStepUpdatePreviewImage(benchmark::State& state) {
   TaskEnvironment env;

@@ -12,6 +12,11 @@ std::shared_ptr<NSImage> vl_imageWithPixels(const std::string& path, ImageIOBitm
   return image;
 }
 
+std::shared_ptr<NSImage> vl_decodedImageWithContentsOfURL(const std::string& path) {
+  auto image = NSImage::initWithContentsOfURL(path);
+  return image && image->bitmap() ? image : nullptr;
+}
+
 std::shared_ptr<NSImage> vl_thumbnailWithContentsOfURL(const std::string& path, double maxPixelSize) {
   auto source = ImageIOSource::createWithPath(path);
   // Every pixel, unless that is over the decoding budget and a smaller result will do.

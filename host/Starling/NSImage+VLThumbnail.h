@@ -18,5 +18,10 @@ std::shared_ptr<NSImage> vl_thumbnailWithContentsOfURL(const std::string& path, 
 std::shared_ptr<NSImage> vl_imageSourceThumbnail(const std::string& path, double maxPixelSize, bool fromImageAlways,
                                                  bool withTransform);
 
+// The image in the file with its pixels decoded now, for a caller that must
+// know the picture decodes (an image read from a file decodes when first
+// asked); nil when the file is no such image or its pixels do not decode.
+std::shared_ptr<NSImage> vl_decodedImageWithContentsOfURL(const std::string& path);
+
 // An image of the file's pixels already decoded, one point per pixel.
 std::shared_ptr<NSImage> vl_imageWithPixels(const std::string& path, ImageIOBitmap bitmap);

@@ -106,17 +106,18 @@ bool NSImage::hasFocusedImage() { return !focusStack().empty(); }
 
 void NSImage::drawInRect(NSRect rect, NSRect fromRect, int operation, double fraction) const {
   auto& stack = focusStack();
-  if (stack.empty() || !bitmap_ || bitmap_->isEmpty()) return;
+  const auto& pixels = bitmap();
+  if (stack.empty() || !pixels || pixels->isEmpty()) return;
   auto& focus = stack.back();
   auto p = place(focus, rect);
   if (p.width <= 0 || p.height <= 0) return;
   // The source rectangle in pixels, rows from the top.
-  double sx = bitmap_->width / std::max(size_.width, 1.0), sy = bitmap_->height / std::max(size_.height, 1.0);
-  ImageIORect source{0, 0, static_cast<double>(bitmap_->width), static_cast<double>(bitmap_->height)};
+  double sx = pixels->width / std::max(size_.width, 1.0), sy = pixels->height / std::max(size_.height, 1.0);
+  ImageIORect source{0, 0, static_cast<double>(pixels->width), static_cast<double>(pixels->height)};
   if (fromRect.size.width > 0 && fromRect.size.height > 0)
     source = {fromRect.origin.x * sx, (size_.height - fromRect.maxY()) * sy, fromRect.size.width * sx,
               fromRect.size.height * sy};
-  auto scaled = ImageIODrawRect(*bitmap_, source, static_cast<std::uint32_t>(p.width),
+  auto scaled = ImageIODrawRect(*pixels, source, static_cast<std::uint32_t>(p.width),
                                 static_cast<std::uint32_t>(p.height));
   for (long row = 0; row < p.height; ++row)
     for (long column = 0; column < p.width; ++column) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <map>
+#include <mutex>
 
 #include "AppKit/NSGraphicsContext.h"
-#include "ImageIO/ImageIO.h"
+#include "ImageIO/ImageIOEncodedImage.h"
+#include "ImageIO/ImageIOFile.h"
 
 std::shared_ptr<NSImage> NSImage::imageWithSize(NSSize size, DrawingHandler handler) {
   auto image = std::make_shared<NSImage>(std::string(), size);
@@ -25,9 +27,9 @@ bool NSImage::drawInContext(NSGraphicsContext& context) const {
 
 std::shared_ptr<NSImage> NSImage::initWithContentsOfFile(const std::string& path) {
   if (path.empty()) return nullptr;
-  std::ifstream file(path, std::ios::binary);
+  auto file = ImageIOOpenFile(path);
   std::array<unsigned char, 24> header{};
-  if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return nullptr;
+  if (!file || std::fread(header.data(), 1, header.size(), file.get()) != header.size()) return nullptr;
   static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (!std::equal(kSignature.begin(), kSignature.end(), header.begin())) return nullptr;
   if (std::string(header.begin() + 12, header.begin() + 16) != "IHDR") return nullptr;
@@ -40,15 +42,36 @@ std::shared_ptr<NSImage> NSImage::initWithContentsOfFile(const std::string& path
   return std::make_shared<NSImage>(path, NSSize{static_cast<double>(width), static_cast<double>(height)});
 }
 
+struct NSImageLatePixels {
+  std::once_flag decoded;
+  std::shared_ptr<const ImageIOEncodedImage> file;
+};
+
 std::shared_ptr<NSImage> NSImage::initWithContentsOfURL(const std::string& path) {
   if (path.empty()) return nullptr;
-  auto decoded = ImageIOReadFile(path);
-  if (!decoded) return nullptr;
-  auto pixels = std::make_shared<const ImageIOBitmap>(std::move(*decoded));
-  auto image = std::make_shared<NSImage>(
-      path, NSSize{static_cast<double>(pixels->width), static_cast<double>(pixels->height)});
-  image->setBitmap(std::move(pixels));
+  auto file = ImageIOEncodedImage::readFile(path);
+  if (!file) return nullptr;
+  const auto& header = file->header();
+  auto image =
+      std::make_shared<NSImage>(path, NSSize{static_cast<double>(header.width), static_cast<double>(header.height)});
+  image->late_ = std::make_shared<NSImageLatePixels>();
+  image->late_->file = std::move(file);
   return image;
+}
+
+const std::shared_ptr<const ImageIOBitmap>& NSImage::bitmap() const {
+  if (late_)
+    std::call_once(late_->decoded, [this] {
+      if (auto decoded = late_->file->decode()) bitmap_ = std::make_shared<const ImageIOBitmap>(std::move(*decoded));
+      // Decoded once, whatever the answer: the file's bytes are no longer needed.
+      late_->file.reset();
+    });
+  return bitmap_;
+}
+
+void NSImage::setBitmap(std::shared_ptr<const ImageIOBitmap> bitmap) {
+  late_.reset();
+  bitmap_ = std::move(bitmap);
 }
 
 // The host application's own pictures the module asks for by name.

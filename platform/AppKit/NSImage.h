@@ -11,6 +11,7 @@ class NSAffineTransform;
 class NSColor;
 class NSGraphicsContext;
 struct ImageIOBitmap;
+struct NSImageLatePixels;
 
 // An image known by its resource name and size in points; headless, so the
 // pixels are not decoded. An image made with a drawing handler draws on demand.
@@ -21,11 +22,14 @@ class NSImage : public NSObject {
   NSImage(std::string name, NSSize size) : name_(std::move(name)), size_(size) {}
   static std::shared_ptr<NSImage> imageWithSize(NSSize size, DrawingHandler handler);
   // The image in a file, one point per pixel; nil when the file is not an
-  // image. Only the header is read (PNG).
+  // image or no regular file. Only the header is read (PNG).
   static std::shared_ptr<NSImage> initWithContentsOfFile(const std::string& path);
-  // The image in the local file a file URL names, decoded through ImageIO
-  // with its ceilings, one point per pixel, its pixels kept; nil when the
-  // file is missing, of another kind, damaged or too large.
+  // The image in the local file a file URL names, one point per pixel: the
+  // file's bytes are read and kept and its header checked now, and the
+  // pixels decoded through ImageIO, with its ceilings, when first asked for
+  // (bitmap()), then kept. Nil when the file is missing, no regular file, of
+  // another kind or its header is damaged; pixels that are damaged or over
+  // the ceiling are a nil bitmap.
   static std::shared_ptr<NSImage> initWithContentsOfURL(const std::string& path);
 
   // imageNamed:: an image the application ships, by name, as a plain image
@@ -40,9 +44,11 @@ class NSImage : public NSObject {
   // A template image is drawn as a mask in the control's colour.
   bool isTemplate() const { return template_; }
   void setTemplate(bool on) { template_ = on; }
-  // The decoded pixels, when the image was read from a file with them.
-  const std::shared_ptr<const ImageIOBitmap>& bitmap() const { return bitmap_; }
-  void setBitmap(std::shared_ptr<const ImageIOBitmap> bitmap) { bitmap_ = std::move(bitmap); }
+  // The decoded pixels, when the image was read from a file with them or
+  // given them; an image read from a file decodes them on the first call.
+  // Safe from any thread.
+  const std::shared_ptr<const ImageIOBitmap>& bitmap() const;
+  void setBitmap(std::shared_ptr<const ImageIOBitmap> bitmap);
   // Runs the drawing handler over the image's whole rectangle into `context`.
   bool drawInContext(NSGraphicsContext& context) const;
 
@@ -66,6 +72,9 @@ class NSImage : public NSObject {
   std::string name_;
   NSSize size_;
   DrawingHandler handler_;
-  std::shared_ptr<const ImageIOBitmap> bitmap_;
+  // Written once more by the late decode, under its once flag.
+  mutable std::shared_ptr<const ImageIOBitmap> bitmap_;
+  // A file's picture whose pixels are decoded on first use.
+  std::shared_ptr<NSImageLatePixels> late_;
   bool template_ = false;
 };

@@ -175,6 +175,10 @@ std::optional<std::uint64_t> NSFileManager::fileSizeAtPath(const std::filesystem
   std::error_code error;
   auto status = std::filesystem::status(path, error);
   if (error || !std::filesystem::exists(status)) return std::nullopt;
+  // A FIFO, socket or device has no size of its own: answered as none, not 0.
+  if (std::filesystem::is_fifo(status) || std::filesystem::is_socket(status) ||
+      std::filesystem::is_block_file(status) || std::filesystem::is_character_file(status))
+    return std::nullopt;
   if (!std::filesystem::is_regular_file(status)) return 0;
   auto size = std::filesystem::file_size(path, error);
   if (error) return std::nullopt;

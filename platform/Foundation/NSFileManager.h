@@ -48,7 +48,8 @@ class NSFileManager {
   // Exists, changing nothing, when something is at the target already.
   WriteResult linkItemAtPath(const std::filesystem::path& source, const std::filesystem::path& target) const;
   // attributesOfItemAtPath:error:'s NSFileSize, links followed; none when
-  // the attributes cannot be read.
+  // the attributes cannot be read and for a FIFO, socket or device, whose
+  // size means nothing; 0 for a folder.
   std::optional<std::uint64_t> fileSizeAtPath(const std::filesystem::path& path) const;
   // Free bytes of the volume that holds the path; 0 when it cannot be read.
   std::uint64_t availableDiskSpaceAtPath(const std::filesystem::path& path) const;

@@ -18,15 +18,9 @@ std::optional<ImageIOBitmap> ImageIOReadFile(const std::string& path) {
 }
 
 std::optional<ImageIOHeader> ImageIOReadHeader(const std::string& path) {
-  ImageIOFile file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
-  unsigned char first = 0;
-  if (std::fread(&first, 1, 1, file.get()) != 1 || std::fseek(file.get(), 0, SEEK_SET) != 0) return std::nullopt;
-  auto reader = ImageIOReader::openFile(std::move(file));
+  auto reader = ImageIOReader::openFile(ImageIOOpenFile(path));
   if (!reader) return std::nullopt;
-  constexpr unsigned char kJPEGFirstByte = 0xFF;
-  return ImageIOHeader{first == kJPEGFirstByte ? ImageIOFormat::JPEG : ImageIOFormat::PNG, reader->width(),
-                       reader->height()};
+  return ImageIOHeader{reader->format(), reader->width(), reader->height()};
 }
 
 bool ImageIOWritePNG(const ImageIOBitmap& bitmap, const std::string& path) {

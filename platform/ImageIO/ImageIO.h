@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 // at the scale it is decoded at. Files come from outside, and their headers
 // may claim any size: a reader refuses a file over it before allocating.
 inline constexpr std::uint64_t kImageIOMaxDecodedBytes = std::uint64_t{100'000'000} * 4;
+// The largest picture file read whole into memory: room for a picture at
+// the ceiling stored uncompressed, at sixteen bits a channel.
+inline constexpr std::size_t kImageIOMaxFileBytes = std::size_t{2} * kImageIOMaxDecodedBytes + (std::size_t{1} << 20);
 
 // Image files in and out: PNG and JPEG, told apart by their first bytes.
 // Reading answers nil for a file that is missing, of another kind or damaged

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <new>
 
 #include "ImageIO/ImageIO.h"
@@ -57,12 +56,5 @@ std::uint64_t ImageIODecodedPixelCount() { return decodedPixels; }
 void ImageIOResetDecodedPixelCountForTesting() { decodedPixels = 0; }
 
 std::optional<std::vector<unsigned char>> ImageIOReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return std::nullopt;
-  auto size = file.tellg();
-  if (size < 0) return std::nullopt;
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-  file.seekg(0);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-  return bytes;
+  return ImageIOReadFileBytes(path, kImageIOMaxFileBytes);
 }

@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIOBitmap.h"
+#include "ImageIO/ImageIOFile.h"
 
 // What the kit's readers share. A reader reads an image's header when it is
 // opened and its pixels when asked, from a file it reads as it goes (so a
 // header costs only its own bytes) or from bytes in memory.
-struct ImageIOFileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using ImageIOFile = std::unique_ptr<std::FILE, ImageIOFileCloser>;
 
 class ImageIOReader {
  public:
@@ -27,6 +25,7 @@ class ImageIOReader {
 
   std::uint32_t width() const { return width_; }
   std::uint32_t height() const { return height_; }
+  virtual ImageIOFormat format() const = 0;
   virtual bool canScale() const = 0;
   // A JPEG's first EXIF block (its APP1 segment), empty when it has none.
   const std::vector<unsigned char>& exifBlock() const { return exif_; }

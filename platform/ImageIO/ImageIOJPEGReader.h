@@ -17,6 +17,7 @@ class ImageIOJPEGReader final : public ImageIOReader {
   static std::unique_ptr<ImageIOJPEGReader> openBytes(const unsigned char* data, std::size_t size);
   ~ImageIOJPEGReader() override;
 
+  ImageIOFormat format() const override { return ImageIOFormat::JPEG; }
   bool canScale() const override { return true; }
   std::optional<ImageIOBitmap> decode(unsigned denominator) override;
 

@@ -97,7 +97,7 @@ ImageIOSource::~ImageIOSource() = default;
 
 std::unique_ptr<ImageIOSource> ImageIOSource::createWithPath(const std::string& path) {
   try {
-    auto reader = ImageIOReader::openFile(ImageIOFile(std::fopen(path.c_str(), "rb")));
+    auto reader = ImageIOReader::openFile(ImageIOOpenFile(path));
     if (!reader) return nullptr;
     return std::unique_ptr<ImageIOSource>(new ImageIOSource(std::move(reader)));
   } catch (const std::bad_alloc&) {

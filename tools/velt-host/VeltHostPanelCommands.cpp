@@ -3,6 +3,10 @@
 // folder chooser the user works, the host's cloud-storage callback and the
 // system version.
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -25,6 +29,14 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 constexpr std::int64_t kCloudRecordingFeatureFlag = std::int64_t{1} << 28;
+
+// The run's own files that scripts make and choose by name.
+constexpr const char* kRunFiles = "files";
+
+std::filesystem::path runFile(const std::string& chosen) {
+  return chosen.find('/') == std::string::npos ? VeltHostProcess::scratchFolder(kRunFiles) / chosen
+                                               : std::filesystem::path(chosen);
+}
 
 bool yesNo(const std::string& word, bool& value) {
   if (word != "yes" && word != "no") return false;
@@ -71,7 +83,17 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::panel
                           app_controls::postCallSummary();
                           return true;
                         }}},
-      {"open-panel", {"open-panel <folder PATH|choose PATH...|ok|cancel>", "the user works the file chooser on screen", [](auto& a) {
+      {"fifo", {"fifo <name>", "makes a FIFO of that name in the run's folder (open-panel choose <name> picks it)", [](auto& a) {
+                  if (a.size() != 1 || a[0].find('/') != std::string::npos) return false;
+                  auto path = VeltHostProcess::scratchFolder(kRunFiles) / a[0];
+                  if (::mkfifo(path.c_str(), 0600) != 0) {
+                    out() << "  no FIFO made: " << std::strerror(errno) << "\n";
+                    return false;
+                  }
+                  out() << "  FIFO " << a[0] << " in the run's folder\n";
+                  return true;
+                }}},
+      {"open-panel", {"open-panel <folder PATH|choose PATH...|ok|cancel>", "the user works the file chooser on screen (a bare name is a file of the run's folder)", [](auto& a) {
                         auto panel = NSOpenPanel::runningPanelForTesting();
                         if (!panel) {
                           out() << "  no file chooser is open\n";
@@ -83,8 +105,11 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::panel
                                 << (panel->isOKButtonEnabled() ? "enabled" : "disabled") << "\n";
                           return true;
                         }
-                        if (a.size() >= 2 && a[0] == "choose")
-                          return panel->chooseFilesForTesting({a.begin() + 1, a.end()});
+                        if (a.size() >= 2 && a[0] == "choose") {
+                          std::vector<std::filesystem::path> files;
+                          for (auto it = a.begin() + 1; it != a.end(); ++it) files.push_back(runFile(*it));
+                          return panel->chooseFilesForTesting(std::move(files));
+                        }
                         if (a.size() != 1) return false;
                         if (a[0] == "ok" && !panel->isOKButtonEnabled()) {
                           out() << "  OK is disabled\n";

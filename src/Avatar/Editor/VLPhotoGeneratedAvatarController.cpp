@@ -9,6 +9,7 @@
 #include "Foundation/VLThreadCheck.h"
 #include "Helper/VLSettingLog.h"
 #include "Starling/NSImage+VLBitmapImageRep.h"
+#include "Starling/NSImage+VLThumbnail.h"
 #include "Starling/NSView+VLAppearance.h"
 #include "Starling/NSView+VLFirstResponder.h"
 #include "Starling/StarlingColor.h"
@@ -199,7 +200,8 @@ void VLPhotoGeneratedAvatarController::chosen(long response) {
   if (response != NSModalResponseOK) return;
   auto urls = panel->URLs();
   if (urls.empty()) return;
-  auto image = NSImage::initWithContentsOfURL(urls.front().string());
+  // Decoded now: a picture that will not decode is refused here.
+  auto image = vl_decodedImageWithContentsOfURL(urls.front().string());
   if (!image) return;
   switchWithContentType(kSelectedImageScreen);
   selectedImageController()->setSelectedImage(std::move(image));

@@ -13,6 +13,7 @@
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/VLThreadCheck.h"
+#include "Starling/NSImage+VLThumbnail.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLConstraintMaker.h"
@@ -203,7 +204,8 @@ void VLRAChooseOutfitViewControllerBase<Traits>::showBlack() {
   previewImageView()->layer().backgroundColor = StarlingColor::vlBlackColor();
 }
 
-// Picture files are read afresh each time, through the checked reader.
+// Picture files are read afresh each time, through the checked reader, and
+// decoded at once: one whose pixels do not decode counts as unreadable.
 template <class Traits>
 void VLRAChooseOutfitViewControllerBase<Traits>::updatePreviewImage() {
   VL_CHECK_MAIN_THREAD();
@@ -216,7 +218,7 @@ void VLRAChooseOutfitViewControllerBase<Traits>::updatePreviewImage() {
   if (choice->outfitType() == Model::kUsePhoto) {
     auto config = backend_.getDefaultPreviewConfig();
     if (!config.previewImagePath.empty()) {
-      if (auto image = NSImage::initWithContentsOfURL(config.previewImagePath)) {
+      if (auto image = vl_decodedImageWithContentsOfURL(config.previewImagePath)) {
         showImage(std::move(image));
         hidePreviewLoading();
         return;
@@ -234,7 +236,7 @@ void VLRAChooseOutfitViewControllerBase<Traits>::updatePreviewImage() {
   }
   if (choice->outfitType() != Model::kGarment) return;
   if (choice->isPreviewDownloaded() && choice->previewImagePath()) {
-    auto image = NSImage::initWithContentsOfURL(*choice->previewImagePath());
+    auto image = vl_decodedImageWithContentsOfURL(*choice->previewImagePath());
     image ? showImage(std::move(image)) : showBlack();
     hidePreviewLoading();
   } else if (choice->isPreviewDownloading()) {

@@ -3,8 +3,12 @@
 // What the pages report, the photo's upload, the generation and its result,
 // Apply and the photo file (VLRACreationFlowControllerBase.h).
 
+#include <filesystem>
+#include <system_error>
+
 #include "Avatar/Realistic/VLRAEventHook.h"
 #include "Avatar/VLRealisticAvatarLog.h"
+#include "Dispatch/Dispatch.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSString.h"
 #include "Foundation/VLThreadCheck.h"
@@ -45,27 +49,45 @@ void VLRACreationFlowControllerBase<Traits>::uploadPhotoViewControllerDidVerifyP
   photoError_->setPhoto(std::move(image), std::move(errorString));
 }
 
+// Encoding the photo takes frames, so it is written on a worker and the flow
+// goes on from the main queue when the file is there. What moved the flow
+// meanwhile (a step, another Continue, the window closing) takes the turn:
+// the late file is deleted and nothing else happens.
 template <class Traits>
 void VLRACreationFlowControllerBase<Traits>::photoPreviewViewControllerDidContinue(std::shared_ptr<NSImage> image) {
   VL_CHECK_MAIN_THREAD();
-  static constexpr const char* kSelector = "photoPreviewViewControllerDidContinue:";
   uploadPhoto_ = image;
   auto bitmap = image ? vlBitmapImageRep(*image) : nullptr;
-  if (!bitmap) return log(kSelector, "Failed to get bitmapImageRep from photo", __LINE__);
-  // A photo above the limit comes back scaled as a JPEG; a smaller one is
-  // written as it is, as a PNG.
-  std::string path;
-  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Traits::EffectsManager>())
-    path = manager->resizeImageProportionally(image, kMaxLongSide).value_or("");
-  if (path.empty()) path = Traits::saveImageWithImageRep(bitmap);
-  if (path.empty()) return log(kSelector, "Failed to save image for upload", __LINE__);
+  if (!bitmap) return log(kContinueSelector, "Failed to get bitmapImageRep from photo", __LINE__);
+  auto manager = VLRouterCenter::shared().singletonForProtocol<typename Traits::EffectsManager>();
+  auto turn = ++photoWriteTurn_;
+  auto weak = this->weakSelf(this);
+  dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), [weak, manager, image, bitmap, turn] {
+    // A photo above the limit comes back scaled as a JPEG; a smaller one is
+    // written as it is, as a PNG.
+    std::string path;
+    if (manager) path = manager->resizeImageProportionally(image, kMaxLongSide).value_or("");
+    if (path.empty()) path = Traits::saveImageWithImageRep(bitmap);
+    dispatch_async(dispatch_get_main_queue(), [weak, image, path, turn] {
+      auto self = weak.lock();
+      if (self && turn == self->photoWriteTurn_) return self->photoWritten(image, path);
+      std::error_code ignored;
+      if (!path.empty()) std::filesystem::remove(path, ignored);
+    });
+  });
+}
+
+template <class Traits>
+void VLRACreationFlowControllerBase<Traits>::photoWritten(std::shared_ptr<NSImage> image, const std::string& path) {
+  if (path.empty()) return log(kContinueSelector, "Failed to save image for upload", __LINE__);
   // The earlier file goes only once the new one exists.
   cleanupSavedImage();
   savedImagePath_ = path;
   if (!backend_.uploadImageWithPath(path, avatarStyle_))
-    return log(kSelector, NSStringWithFormat("UploadImage failed at photo preview, style=%ld", long(avatarStyle_)),
-               __LINE__);
-  log(kSelector, NSStringWithFormat("UploadImage started at photo preview, style=%ld", long(avatarStyle_)), __LINE__);
+    return log(kContinueSelector,
+               NSStringWithFormat("UploadImage failed at photo preview, style=%ld", long(avatarStyle_)), __LINE__);
+  log(kContinueSelector, NSStringWithFormat("UploadImage started at photo preview, style=%ld", long(avatarStyle_)),
+      __LINE__);
   switchToStep(VLRealisticAvatarCreationStepVerify);
   verify_->setPhoto(std::move(image));
 }

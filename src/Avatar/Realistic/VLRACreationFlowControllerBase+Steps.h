@@ -135,6 +135,7 @@ template <class Traits>
 void VLRACreationFlowControllerBase<Traits>::switchToStep(Step step) {
   VL_CHECK_MAIN_THREAD();
   if (step == currentStep_) return;
+  ++photoWriteTurn_;
   bool onScreen = this->hasAppeared();
   if (auto leaving = std::exchange(currentStepViewController_, nullptr)) {
     if (onScreen) leaving->viewWillDisappear();
@@ -291,6 +292,7 @@ void VLRACreationFlowControllerBase<Traits>::viewWillDisappear() {
   VLBaseViewController::viewWillDisappear();
   VLRouterCenter::shared().unregisterTartget<EventProtocol>(this);
   backend_.enablePhotoAvatarCreateMode(false);
+  ++photoWriteTurn_;
   cleanupSavedImage();
   // Past the first step the camera previews of the process start again.
   if (currentStep_ != VLRealisticAvatarCreationStepAppearance) {

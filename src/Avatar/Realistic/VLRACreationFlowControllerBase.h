@@ -20,13 +20,14 @@
 // The realistic-avatar wizard of either process: a title, a close button
 // (Escape too), a four-stage bar and one step page under them. Pages only
 // report what the user decided; the flow alone changes steps. It writes the
-// photo to a file for the upload, asks for the generation, takes the
-// service's result and applies the new avatar. Traits names the copy: its
-// backend, pages and their delegates, the flow's delegate, the event
-// protocol and its avatar id, the effects manager's and avatar manager's
-// calls, and what the copies do differently (the retry rule, outfit Back).
-// The pages are made on first entry and kept; their views are placed in the
-// root view, and they hear their appearance steps with the flow's.
+// photo to a file for the upload (on a worker), asks for the generation,
+// takes the service's result and applies the new avatar. Traits names the
+// copy: its backend, pages and their delegates, the flow's delegate, the
+// event protocol and its avatar id, the effects manager's and avatar
+// manager's calls, and what the copies do differently (the retry rule,
+// outfit Back). The pages are made on first entry and kept; their views are
+// placed in the root view, and they hear their appearance steps with the
+// flow's.
 // Main thread only.
 template <class Traits>
 class VLRACreationFlowControllerBase : public VLBaseViewController,
@@ -66,6 +67,7 @@ class VLRACreationFlowControllerBase : public VLBaseViewController,
   static constexpr int kImageOnly = 1;
   static constexpr const char* kEscapeKeyEquivalent = "\x1B";
   static constexpr const char* kFailedTipKey = "LN_RA_Creation_Failed_1107967";
+  static constexpr const char* kContinueSelector = "photoPreviewViewControllerDidContinue:";
   static constexpr const char* kClassName = Traits::kClassName;
 
   void setDelegate(std::weak_ptr<Delegate> delegate) { delegate_ = std::move(delegate); }
@@ -149,6 +151,8 @@ class VLRACreationFlowControllerBase : public VLBaseViewController,
   void generateAvatar();
   void failGeneration();
   void handleGenerationResult(std::uint32_t result, VLRAAvatarId avatarID);
+  // Continue's second half, on the main queue once the photo's file is written.
+  void photoWritten(std::shared_ptr<NSImage> image, const std::string& path);
   void cleanupSavedImage();
   void moveInitialFocusToCloseButton();
   void closeWindow();
@@ -174,6 +178,9 @@ class VLRACreationFlowControllerBase : public VLBaseViewController,
   std::int64_t avatarStyle_ = VLRealisticAvatarStyleRealistic;
   std::shared_ptr<NSImage> uploadPhoto_;
   std::optional<std::string> savedImagePath_;
+  // Counts Continues, step changes and disappearances: a photo written for
+  // an older count is not used.
+  std::uint64_t photoWriteTurn_ = 0;
   std::shared_ptr<OutfitModel> selectedOutfitModel_;
   VLRAAvatarId generatedAvatarId_{-1, -1};
   Step failedFromStep_ = VLRealisticAvatarCreationStepNone;

@@ -10,6 +10,7 @@
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIODecode.h"
 #include "Starling/NSImage+VLBitmapImageRep.h"
+#include "Starling/NSImage+VLThumbnail.h"
 #include "ps/PSTypes.h"
 
 namespace vl_photo_step {
@@ -102,12 +103,12 @@ void VLRAUploadPhotoViewControllerBase<Traits>::onUploadPhotoButtonClicked() {
 
 // The file is the user's and only read: its size before anything else, then
 // its header, and only a PNG or JPEG within the image kit's pixel ceiling is
-// decoded. No line names the file.
+// decoded, here, as the checks need its pixels. No line names the file.
 template <class Traits>
 std::shared_ptr<NSImage> VLRAUploadPhotoViewControllerBase<Traits>::readPhotoFile(const std::string& path) {
   auto header = ImageIOReadHeader(path);
   if (!header || !ImageIOFitsBudget(header->width, header->height)) return nullptr;
-  return NSImage::initWithContentsOfURL(path);
+  return vl_decodedImageWithContentsOfURL(path);
 }
 
 template <class Traits>

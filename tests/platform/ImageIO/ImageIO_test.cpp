@@ -7,7 +7,9 @@
 
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIODraw.h"
+#include "ImageIO/ImageIOEncodedImage.h"
 #include "ImageIO/ImageIOSource.h"
+#include "support/FifoFile.h"
 #include "support/HostileImages.h"
 #include "support/MemoryCeiling.h"
 #include "support/TaskEnvironment.h"
@@ -56,6 +58,23 @@ TEST(ImageIOTest, HeadersTellFormatAndSizeWithoutDecoding) {
   EXPECT_FALSE(ImageIOReadHeader((dir / "text.png").string()));
   EXPECT_FALSE(ImageIOReadHeader((dir / "gone.png").string()));
   EXPECT_EQ(ImageIODecodedPixelCount(), 0u);
+}
+
+// A FIFO named like a picture, a folder and a device are no picture files:
+// each read refuses them at once, and none waits for a FIFO's writer.
+TEST(ImageIOTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+  TaskEnvironment env;
+  velt_testing::FifoFile fifo(env.tempDirectory() / "photo.png");
+  ASSERT_TRUE(fifo.made());
+  std::filesystem::create_directory(env.tempDirectory() / "folder.png");
+  for (const auto& path : {fifo.string(), (env.tempDirectory() / "folder.png").string(), std::string("/dev/zero")}) {
+    EXPECT_FALSE(ImageIOReadHeader(path)) << path;
+    EXPECT_FALSE(ImageIOReadFile(path)) << path;
+    EXPECT_FALSE(ImageIOSource::createWithPath(path)) << path;
+    EXPECT_FALSE(ImageIOCreateThumbnailAtPath(path, {224, false, true})) << path;
+    EXPECT_FALSE(ImageIOEncodedImage::readFile(path)) << path;
+  }
+  EXPECT_FALSE(fifo.waitedOn());
 }
 
 }  // namespace
@@ -181,8 +200,9 @@ TEST(ImageIOTest, ThumbnailsUseTheEmbeddedOneOrAScaledDecode) {
 }
 
 // Headers from outside may claim any size: nothing is allocated for a file
-// over the decoding budget, and a JPEG that a caller may have smaller
-// decodes at the first scale that fits before its data runs out.
+// over the decoding budget, a JPEG that a caller may have smaller decodes at
+// the first scale that fits before its data runs out, and a PNG within the
+// budget costs only the rows its data holds.
 TEST(ImageIOTest, FilesClaimingTooManyPixelsReadAsDamagedWithinASmallMemoryBudget) {
   TaskEnvironment env;
   auto dir = env.tempDirectory();
@@ -190,6 +210,7 @@ TEST(ImageIOTest, FilesClaimingTooManyPixelsReadAsDamagedWithinASmallMemoryBudge
   hostile_images::writeJPEGClaiming(dir / "30000.jpg", 30000, 30000);
   hostile_images::writeJPEGClaiming(dir / "20000.jpg", 20000, 20000);
   hostile_images::writePNGClaiming(dir / "header.png", 30000, 30000);
+  hostile_images::writePNGClaiming(dir / "within.png", 10000, 10000);
   hostile_images::writePNGBomb(dir / "bomb.png", 20000);
   EXPECT_LT(std::filesystem::file_size(dir / "60000.jpg"), 1000u);
   EXPECT_LT(std::filesystem::file_size(dir / "header.png"), 100u);
@@ -208,7 +229,7 @@ TEST(ImageIOTest, FilesClaimingTooManyPixelsReadAsDamagedWithinASmallMemoryBudge
           unsigned denominator;  // the first that fits; 1 for a PNG, which cannot shrink
         };
         for (auto file : {Shrunk{"60000.jpg", 8}, Shrunk{"30000.jpg", 4}, Shrunk{"20000.jpg", 2},
-                          Shrunk{"header.png", 1}, Shrunk{"bomb.png", 1}}) {
+                          Shrunk{"header.png", 1}, Shrunk{"within.png", 1}, Shrunk{"bomb.png", 1}}) {
           auto path = (dir / file.name).string();
           expectNothing(file.name, "ReadFile", ImageIOReadFile(path).has_value());
           for (bool always : {false, true})

@@ -24,6 +24,7 @@
 #include "ps/Controls.h"
 #include "ps/IPSVideoBkgndConfig.h"
 #include "support/DownloadDoubles.h"
+#include "support/FifoFile.h"
 #include "support/VeltModuleTest.h"
 #include "BackgroundSeeds.h"
 #include "EffectsFixture.h"
@@ -359,6 +360,25 @@ TYPED_TEST(BackgroundSectionTest, ThreeChosenImagesAreAddedAndOnlyTheLastApplied
   this->drain();
   EXPECT_EQ(this->stored().type, 0);
   EXPECT_EQ(this->mgr().backend().backgroundRecords()->size(), 5u);
+}
+
+// A FIFO named like a picture is skipped on the worker at once: the others
+// are added and the spinner stops, as for a file that is no picture.
+TYPED_TEST(BackgroundSectionTest, AChosenFIFOIsSkippedWithoutWaiting) {
+  this->answer("IsAddVirtualBkgndVisible", "IsAddVirtualBkgndVisible", 1);
+  this->answer("IsAddVirtualBkgndEnabled", "IsAddVirtualBkgndEnabled", 1);
+  auto& s = *this->section;
+  s.reloadData();
+  velt_testing::FifoFile fifo(this->dir / "photo.png");
+  ASSERT_TRUE(fifo.made());
+  auto one = this->image("one.png");
+  this->click("Add");
+  ASSERT_TRUE(s.openPanel()->chooseFilesForTesting({one, fifo.string()}));
+  this->drain();
+  EXPECT_FALSE(s.activityIndicator()->isAnimating());
+  EXPECT_EQ(this->stored().path, one);
+  EXPECT_EQ(this->mgr().backend().backgroundRecords()->size(), 1u);
+  EXPECT_FALSE(fifo.waitedOn());
 }
 
 TYPED_TEST(BackgroundSectionTest, VideosAreCheckedAndReported) {

@@ -34,6 +34,7 @@
 #include "ImageIO/ImageIOBitmap.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/NSImage+VLBitmapImageRep.h"
+#include "Starling/NSImage+VLThumbnail.h"
 #include "Starling/VLBaseView.h"
 #include "VeltSettingEffectsHook.h"
 #include "ps/Controls.h"
@@ -189,7 +190,7 @@ std::shared_ptr<typename Copy::Flow> theFlow() {
 // The image of a file, read as the photo step reads one (ImageIO's ceilings).
 std::shared_ptr<NSImage> imageOf(const nlohmann::json& request) {
   auto path = request.value("image", std::string());
-  return path.empty() ? nullptr : NSImage::initWithContentsOfURL(path);
+  return path.empty() ? nullptr : vl_decodedImageWithContentsOfURL(path);
 }
 
 template <class Copy>
@@ -325,7 +326,7 @@ nlohmann::json handOver(AlonePage<Copy>& a, const nlohmann::json& request) {
   if (request.contains("size"))
     photo = std::make_shared<NSImage>("photo", NSSize{request["size"][0].get<double>(), request["size"][1].get<double>()});
   if (auto file = request.value("photo", std::string()); !file.empty()) {
-    photo = NSImage::initWithContentsOfURL(file);
+    photo = vl_decodedImageWithContentsOfURL(file);
     if (!photo) return {{"error", "no image in " + file}};
   }
   std::optional<std::string> text;

@@ -7,6 +7,7 @@
 #include "Setting/Audio/VLDeviceStatusHelper.h"
 #include "Starling/NSView+VLFirstResponder.h"
 #include "Starling/VLSpeecher.h"
+#include "support/FifoFile.h"
 
 namespace {
 
@@ -149,6 +150,9 @@ TEST_F(ContainerTest, SwitchingToTheScreenOnShowChangesNothingAndTheEnteringScre
 // readable image moves on, and a refused one leaves the screen as it was.
 TEST_F(ContainerTest, TheFilePanelMovesOnOnlyWithAReadableImage) {
   open();
+  // Named like a picture, but a FIFO: refused, never waited on.
+  velt_testing::FifoFile fifo(file("photo.png"));
+  ASSERT_TRUE(fifo.made());
   struct Case {
     const char* what;
     std::string path;
@@ -158,6 +162,7 @@ TEST_F(ContainerTest, TheFilePanelMovesOnOnlyWithAReadableImage) {
       {"damaged", damaged("damaged.png"), false},
       {"text", bytes("notes.png", "not an image at all"), false},
       {"over the ceiling", declaring("huge.png", 60000, 60000), false},
+      {"fifo", fifo.string(), false},
       {"png", png("face.png", 800, 600), true},
       {"jpeg", jpeg("face.jpg", 300, 500), true},
   };
@@ -168,6 +173,7 @@ TEST_F(ContainerTest, TheFilePanelMovesOnOnlyWithAReadableImage) {
     EXPECT_EQ(flow->contentType(), c.shown ? kSelected : kInitial);
     EXPECT_FALSE(NSOpenPanel::runningPanelForTesting());
   }
+  EXPECT_FALSE(fifo.waitedOn());
   auto panel = flow->openPanel();
   EXPECT_FALSE(panel->allowsMultipleSelection);
   EXPECT_EQ(panel->allowedFileTypes, (std::vector<std::string>{"public.image"}));

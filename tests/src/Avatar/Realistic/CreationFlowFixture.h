@@ -207,6 +207,17 @@ class CreationFlowTest : public RealisticAvatarCopyTest<Copy> {
   }
   std::string titleOf(VLRealisticAvatarCreationStep step) { return localizedString(kTitleKeys[step - 1]); }
 
+  // Continue on the photo preview, waited through: the photo is written on
+  // a worker and the flow goes on from the main queue.
+  void continueWith(std::shared_ptr<NSImage> image) {
+    flow().photoPreviewViewControllerDidContinue(std::move(image));
+    drain();
+  }
+  void drain() {
+    DispatchWaitForPoolIdle();
+    this->env.runUntilIdle();
+  }
+
   // The pages' reports that lead to each step from where the walk stands.
   void toPhoto() { flow().chooseAvatarViewControllerDidSelectStylized(); }
   void toPreview() {
@@ -215,7 +226,7 @@ class CreationFlowTest : public RealisticAvatarCopyTest<Copy> {
   }
   void toLikeness() {
     toPreview();
-    flow().photoPreviewViewControllerDidContinue(photo(40, 30));
+    continueWith(photo(40, 30));
   }
   void toOutfit() {
     toLikeness();

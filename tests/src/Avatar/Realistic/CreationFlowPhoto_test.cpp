@@ -48,7 +48,7 @@ TYPED_TEST(CreationFlowPhotoTest, ContinueWritesThePhotoAndUploadsItWithTheStyle
     auto image = this->photo(row.width, row.height);
     flow.uploadPhotoViewControllerDidUploadPhoto(image);
     this->serviceCalls();
-    flow.photoPreviewViewControllerDidContinue(image);
+    this->continueWith(image);
     ASSERT_TRUE(flow.savedImagePath()) << row.file;
     auto path = *flow.savedImagePath();
     EXPECT_EQ(fs::path(path).parent_path(), this->avatarFolder());
@@ -63,12 +63,61 @@ TYPED_TEST(CreationFlowPhotoTest, ContinueWritesThePhotoAndUploadsItWithTheStyle
   EXPECT_EQ(this->effects->asked, (std::vector<double>{1280, 1280, 1280}));
 }
 
+// The photo is written on a worker: the flow stays on the preview until the
+// main queue hears the file is there. What moves the flow first (Back, a
+// second Continue, the window closing) takes the turn: the late file is
+// deleted and nothing is uploaded for it.
+TYPED_TEST(CreationFlowPhotoTest, ContinueGoesOnFromTheMainQueueUnlessTheFlowMovedMeanwhile) {
+  auto& flow = this->flow();
+  this->toPreview();
+  this->serviceCalls();
+  flow.photoPreviewViewControllerDidContinue(this->photo(40, 30));
+  DispatchWaitForPoolIdle();
+  EXPECT_EQ(flow.currentStep(), VLRealisticAvatarCreationStepPhotoPreview);
+  EXPECT_FALSE(flow.savedImagePath());
+  EXPECT_TRUE(this->requests(TypeParam::kUpload).empty());
+  this->env.runUntilIdle();
+  EXPECT_EQ(flow.currentStep(), VLRealisticAvatarCreationStepVerify);
+  EXPECT_EQ(this->requests(TypeParam::kUpload).size(), 1u);
+
+  const struct {
+    const char* what;
+    std::function<void()> overtake;
+    VLRealisticAvatarCreationStep step;
+    const char* uploaded;  // what the one upload holds, or none
+  } rows[] = {
+      {"back", [&] { flow.photoPreviewViewControllerDidBack(); }, VLRealisticAvatarCreationStepUploadPhoto, nullptr},
+      {"another continue", [&] { flow.photoPreviewViewControllerDidContinue(this->photo(20, 10)); },
+       VLRealisticAvatarCreationStepVerify, "png 20x10"},
+      {"the window closing", [&] { flow.onCloseButtonClicked(); }, VLRealisticAvatarCreationStepPhotoPreview, nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    this->toPreview();
+    this->serviceCalls();
+    flow.photoPreviewViewControllerDidContinue(this->photo(40, 30));
+    row.overtake();
+    this->drain();
+    EXPECT_EQ(flow.currentStep(), row.step);
+    auto uploads = this->requests(TypeParam::kUpload);
+    // The only file left is the one the flow holds.
+    auto saved = flow.savedImagePath();
+    EXPECT_EQ(this->filesInFolder(), saved ? Lines{*saved} : Lines{});
+    if (!row.uploaded) {
+      EXPECT_TRUE(uploads.empty());
+      continue;
+    }
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(uploads, Lines{this->uploaded(*saved, 1, row.uploaded)});
+  }
+}
+
 TYPED_TEST(CreationFlowPhotoTest, AFailedContinueStaysOnThePreviewWithNoMessage) {
   auto& flow = this->flow();
   this->toPreview();
   // No bitmap: nothing is written.
   auto empty = std::make_shared<NSImage>("", NSSize{0, 0});
-  flow.photoPreviewViewControllerDidContinue(empty);
+  this->continueWith(empty);
   EXPECT_EQ(flow.currentStep(), VLRealisticAvatarCreationStepPhotoPreview);
   EXPECT_EQ(flow.uploadPhoto(), empty);
   EXPECT_EQ(this->flowLines(), Lines{"Failed to get bitmapImageRep from photo"});
@@ -76,7 +125,7 @@ TYPED_TEST(CreationFlowPhotoTest, AFailedContinueStaysOnThePreviewWithNoMessage)
 
   // A refused upload keeps the new file until the next Continue.
   TypeParam::answer(RARequest::Upload, 0);
-  flow.photoPreviewViewControllerDidContinue(this->photo(40, 30));
+  this->continueWith(this->photo(40, 30));
   EXPECT_EQ(flow.currentStep(), VLRealisticAvatarCreationStepPhotoPreview);
   ASSERT_TRUE(flow.savedImagePath());
   auto refused = *flow.savedImagePath();
@@ -88,7 +137,7 @@ TYPED_TEST(CreationFlowPhotoTest, AFailedContinueStaysOnThePreviewWithNoMessage)
   auto blocked = this->home / "blocked";
   std::ofstream(blocked.string()) << "a file";
   NSSetHomeDirectoryForTesting(blocked.string());
-  flow.photoPreviewViewControllerDidContinue(this->photo(40, 30));
+  this->continueWith(this->photo(40, 30));
   EXPECT_EQ(this->flowLines(), Lines{"Failed to save image for upload"});
   EXPECT_EQ(flow.savedImagePath(), refused);
   EXPECT_TRUE(fs::exists(refused));
@@ -97,7 +146,7 @@ TYPED_TEST(CreationFlowPhotoTest, AFailedContinueStaysOnThePreviewWithNoMessage)
   // The next one that is written replaces it, and closing deletes the last.
   NSSetHomeDirectoryForTesting(this->home.string());
   TypeParam::answer(RARequest::Upload, 1);
-  flow.photoPreviewViewControllerDidContinue(this->photo(40, 30));
+  this->continueWith(this->photo(40, 30));
   ASSERT_TRUE(flow.savedImagePath());
   auto last = *flow.savedImagePath();
   EXPECT_FALSE(fs::exists(refused));

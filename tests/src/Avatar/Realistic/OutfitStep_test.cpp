@@ -14,6 +14,7 @@
 #include "Avatar/Realistic/VLSTRealisticAvatarChooseOutfitViewController.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "ImageIO/ImageIO.h"
+#include "ImageIO/ImageIOSource.h"
 #include "Merlin/VLLogSink.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLConstraintMaker.h"
@@ -244,6 +245,21 @@ TYPED_TEST(OutfitStepTest, StripFollowsTheHost) {
     }
     this->page->viewDisappear(nullptr);
   }
+}
+
+// The entries' thumbnails are read with their headers only: building and
+// showing the strip, again and again, decodes no pixel; a thumbnail decodes
+// when its pixels are first asked for.
+TYPED_TEST(OutfitStepTest, RebuildingTheStripDecodesNoThumbnail) {
+  ImageIOResetDecodedPixelCountForTesting();
+  auto page = this->show();
+  page->reloadData();
+  const auto& thumbnail = page->dataSource()[kBlazer]->thumbnailImage();
+  ASSERT_TRUE(thumbnail);
+  EXPECT_EQ(thumbnail->size(), (NSSize{4, 4}));
+  EXPECT_EQ(ImageIODecodedPixelCount(), 0u);
+  ASSERT_TRUE(thumbnail->bitmap());
+  EXPECT_EQ(ImageIODecodedPixelCount(), 16u);
 }
 
 // Selecting is always allowed and deselecting never; choosing moves the

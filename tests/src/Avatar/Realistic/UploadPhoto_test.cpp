@@ -21,6 +21,7 @@
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
 #include "src/Avatar/RealisticAvatarCopies.h"
+#include "support/FifoFile.h"
 #include "support/HostileImages.h"
 
 namespace {
@@ -241,6 +242,9 @@ TYPED_TEST(UploadPhotoTest, UploadedFilesAreCheckedBeforeTheyAreDecoded) {
   std::filesystem::resize_file(truncated, std::filesystem::file_size(truncated) / 2);
   auto claiming = (this->folder / "huge.png").string();
   hostile_images::writePNGClaiming(claiming, 40'000, 40'000);
+  // Named like a photo, but a FIFO: refused, never waited on.
+  velt_testing::FifoFile fifo(this->folder / "photo.png");
+  ASSERT_TRUE(fifo.made());
   struct Row {
     std::string path;
     std::string outcome;  // "uploaded", or the message
@@ -255,6 +259,7 @@ TYPED_TEST(UploadPhotoTest, UploadedFilesAreCheckedBeforeTheyAreDecoded) {
       {truncated, invalid, "The image is not valid.", true},
       {claiming, invalid, "The image is not valid.", false},
       {(this->folder / "gone.png").string(), invalid, "The image is not valid.", false},
+      {fifo.string(), invalid, "The image is not valid.", false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.path);
@@ -279,6 +284,7 @@ TYPED_TEST(UploadPhotoTest, UploadedFilesAreCheckedBeforeTheyAreDecoded) {
     }
     for (const auto& line : lines) EXPECT_EQ(line.find(this->folder.string()), std::string::npos) << line;
   }
+  EXPECT_FALSE(fifo.waitedOn());
   this->delegate->reports.clear();
   this->step->addImages({});
   EXPECT_TRUE(this->delegate->reports.empty());
