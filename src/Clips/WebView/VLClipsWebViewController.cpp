@@ -12,7 +12,7 @@
 #include "Helper/VLClipsConfig.h"
 #include "Helper/VLNetUtilsHelper.h"
 #include "Helper/VLSettingLog.h"
-#include "Merlin/VLLogger+PII.h"
+#include "Merlin/VLLogger.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLConstraintMaker.h"
@@ -174,7 +174,7 @@ bool VLClipsWebViewController::processJSBridgeMsgWithFunction(const std::string&
 
 void VLClipsWebViewController::startLoadWithUrl(const std::optional<std::string>& url) {
   VL_CHECK_MAIN_THREAD();
-  VLSettingClipsLog("startLoadWithUrl %s, web view %s", url ? vl_rotatePIINSString(*url).c_str() : "(nil)",
+  VLSettingClipsLog("startLoadWithUrl %s, web view %s", url ? VLLogger::rotatePIINSString(*url).c_str() : "(nil)",
                     webView_ ? "yes" : "no");
   if (!url || url->empty()) return VLSettingClipsLog("ABORT - url is Empty");
   const auto& web = unifyWebView();
