@@ -54,4 +54,8 @@ class VeltHostProcess {
   // named after the pid outlives a killed run, and a later run given the same
   // pid would find its files.
   static std::filesystem::path scratchFolder(const std::string& name);
+  // Text from a peer or a server, for one printed line: every byte outside
+  // printable ASCII (and the backslash) as "\xNN", as the bus's sender and
+  // paths are printed.
+  static std::string printable(const std::string& text);
 };
