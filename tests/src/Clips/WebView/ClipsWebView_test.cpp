@@ -236,7 +236,9 @@ TEST_F(ClipsWebViewTest, SenderRule) {
     VLLogSink::shared().startCapture();
     EXPECT_EQ(web->deliverWebMessageForTesting(request, c.from), c.reaches);
     EXPECT_EQ(owner_->requests.size(), c.reaches ? 1u : 0u);
-    EXPECT_EQ(VLLogSink::shared().contains("skip, sender not allowed, open"), !c.reaches);
+    // A refused sender's message is logged by its length alone.
+    EXPECT_EQ(VLLogSink::shared().contains("skip, sender not allowed, 23 bytes"), !c.reaches);
+    if (!c.reaches) EXPECT_FALSE(VLLogSink::shared().contains("open"));
   }
 }
 
