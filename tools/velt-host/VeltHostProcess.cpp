@@ -144,6 +144,16 @@ void VeltHostProcess::stop() {
   s.transport.reset();  // sends what is queued, for a bounded time
 }
 
+nlohmann::json VeltHostProcess::ask(JSONHook hook, const nlohmann::json& request) {
+  std::string text;
+  try {
+    text = request.dump();
+  } catch (const nlohmann::json::type_error&) {  // the one error of a strict dump: text that is not UTF-8
+    return {{"error", "not sent: the text is not UTF-8"}};
+  }
+  return nlohmann::json::parse(hook(text.c_str()));
+}
+
 std::string VeltHostProcess::printable(const std::string& text) {
   std::string out;
   VLLogSink::appendEscaped(out, text, true);

@@ -46,6 +46,11 @@ class VeltHostProcess {
   static const VeltSettingEntryPoints& module();
   // The developer hooks of velt-host's hooks library.
   static const VeltHostHooks& hooks();
+  // A JSON hook's answer to a request. A request that cannot be written as
+  // JSON, as one holding a script's text that is not UTF-8, reaches no hook:
+  // the answer is an error, which the commands print.
+  using JSONHook = const char* (*)(const char* requestJSON);
+  static nlohmann::json ask(JSONHook hook, const nlohmann::json& request);
   static std::shared_ptr<VLXProcSocketTransport> transport();
   // The latest calls received, in order (main thread).
   static const std::vector<Received>& received();
