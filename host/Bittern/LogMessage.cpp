@@ -25,7 +25,7 @@ LogMessage::~LogMessage() {
   if (!ShouldLog(level_)) return;
   auto slash = file_.find_last_of('/');
   std::string base = slash == std::string::npos ? file_ : file_.substr(slash + 1);
-  VLLogSink::shared().write("L" + std::to_string(level_) + " " + base + ":" + std::to_string(line_) + " " +
+  VLLogSink::shared().write("L" + std::to_string(level_) + " " + base + ":" + std::to_string(line_) + " ",
                             stream_.str());
 }
 

@@ -7,11 +7,75 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "Foundation/NSString.h"
 #include "Foundation/VLKitShared.h"
+
+namespace {
+
+// How many bytes at i stay as they are: a well-formed character other than a
+// control character or the backslash (with asciiOnly, printable ASCII
+// alone); 0 for a byte to escape.
+std::size_t keptAt(std::string_view text, std::size_t i, bool asciiOnly) {
+  auto byte = static_cast<unsigned char>(text[i]);
+  if (byte < 0x80) return byte >= 0x20 && byte != 0x7f && byte != '\\' ? 1 : 0;
+  return asciiOnly ? 0 : NSStringUTF8SequenceLength(text, i);
+}
+
+bool loggableAsItIs(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    auto kept = keptAt(text, i, false);
+    if (kept == 0) return false;
+    i += kept;
+  }
+  return true;
+}
+
+// The message up to the limit, ending where a character ends.
+std::string_view withinLimit(std::string_view message) {
+  if (message.size() <= VLLogSink::kMaxMessageBytes) return message;
+  std::size_t end = VLLogSink::kMaxMessageBytes;
+  for (std::size_t back = 1; back < 4 && end >= back; ++back) {
+    std::size_t start = end - back;
+    if ((static_cast<unsigned char>(message[start]) & 0xC0) == 0x80) continue;
+    auto bytes = NSStringUTF8SequenceLength(message, start);
+    if (bytes > back) end = start;
+    break;
+  }
+  return message.substr(0, end);
+}
+
+}  // namespace
 
 VLLogSink& VLLogSink::shared() { return *VLKitShared<VLLogSink>(); }
 
-void VLLogSink::write(std::string_view prefix, std::string_view message) {
+void VLLogSink::appendEscaped(std::string& out, std::string_view text, bool asciiOnly) {
+  static const char* hex = "0123456789abcdef";
+  for (std::size_t i = 0; i < text.size();) {
+    if (auto kept = keptAt(text, i, asciiOnly)) {
+      out.append(text.substr(i, kept));
+      i += kept;
+      continue;
+    }
+    auto byte = static_cast<unsigned char>(text[i++]);
+    out += "\\x";
+    out.push_back(hex[byte >> 4]);
+    out.push_back(hex[byte & 0xf]);
+  }
+}
+
+void VLLogSink::write(std::string_view rawPrefix, std::string_view rawMessage) {
+  std::string_view prefix = rawPrefix, message = withinLimit(rawMessage);
+  std::string safePrefix, safeMessage;
+  if (!loggableAsItIs(prefix)) {
+    appendEscaped(safePrefix, prefix);
+    prefix = safePrefix;
+  }
+  if (message.size() < rawMessage.size() || !loggableAsItIs(message)) {
+    safeMessage.reserve(message.size() + 24);
+    appendEscaped(safeMessage, message);
+    if (message.size() < rawMessage.size()) safeMessage += "...(" + std::to_string(rawMessage.size()) + " bytes)";
+    message = safeMessage;
+  }
   std::lock_guard lock(mutex_);
   if (echo_)
     std::fprintf(stderr, "%.*s%.*s\n", static_cast<int>(prefix.size()), prefix.data(), static_cast<int>(message.size()),

@@ -13,13 +13,27 @@
 // (created readable by this user alone, and kept open), and kept in memory
 // while a test captures. Shared by every logging front end
 // of the host (VLLogger, logging::LogMessage, the memory log).
+//
+// A line holds what a web page or a peer wrote as text, so what every copy
+// of it gets (file, echo, capture) is made safe first: control characters
+// (0x00-0x1f, 0x7f), the backslash and bytes that are not UTF-8 become
+// "\xNN", so no text starts a line of its own; a message longer than
+// kMaxMessageBytes is cut there, with "...(N bytes)" after it.
 class VLLogSink {
  public:
+  static constexpr std::size_t kMaxMessageBytes = 4096;
+
   static VLLogSink& shared();
 
   void write(const std::string& line) { write(std::string_view(), line); }
-  // A line of a prefix and a message, joined without a string of its own.
+  // A line of a prefix (level, module, place) and a message, joined without
+  // a string of its own when neither needs escaping; only the message counts
+  // towards the cut.
   void write(std::string_view prefix, std::string_view message);
+
+  // The text with the bytes a line may not hold written as "\xNN": those
+  // above, or with asciiOnly every byte outside printable ASCII.
+  static void appendEscaped(std::string& out, std::string_view text, bool asciiOnly = false);
   void setFilePath(const std::filesystem::path& path);
   void setEchoToStderr(bool echo);
 

@@ -5,18 +5,18 @@
 
 VLLogger* VLLogger::getLogger() { return VLKitShared<VLLogger>().get(); }
 
-void VLLogger::ts_infoLog(const std::string& message, const std::string& moduleName, const std::string& function,
+void VLLogger::ts_infoLog(const std::string& message, const std::string& moduleName, std::string_view function,
                           int line) {
   // Put together in one buffer: pages log on every appear.
   const std::string number = std::to_string(line);
-  std::string text;
-  text.reserve(2 + moduleName.size() + 1 + function.size() + 1 + number.size() + 1 + message.size());
-  text.append("I ").append(moduleName).append(" ").append(function);
-  text.append(":").append(number).append(" ").append(message);
-  VLLogSink::shared().write(text);
+  std::string prefix;
+  prefix.reserve(2 + moduleName.size() + 1 + function.size() + 1 + number.size() + 1);
+  prefix.append("I ").append(moduleName).append(" ").append(function);
+  prefix.append(":").append(number).append(" ");
+  VLLogSink::shared().write(prefix, message);
 }
 
-void VLLogger::infoLog(const std::string& message, const std::string& moduleName, const std::string& function,
+void VLLogger::infoLog(const std::string& message, const std::string& moduleName, std::string_view function,
                        int line) {
   ts_infoLog(message, moduleName, function, line);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The user-interface classes' logger. Each call writes one line:
 // "<level> <module> <function>:<line> <message>".
@@ -8,8 +9,8 @@ class VLLogger {
  public:
   static VLLogger* getLogger();
 
-  void ts_infoLog(const std::string& message, const std::string& moduleName, const std::string& function, int line);
-  void infoLog(const std::string& message, const std::string& moduleName, const std::string& function, int line);
+  void ts_infoLog(const std::string& message, const std::string& moduleName, std::string_view function, int line);
+  void infoLog(const std::string& message, const std::string& moduleName, std::string_view function, int line);
   void infoLog(const std::string& message);
   void ptMemoryLog(const std::string& message);
 

@@ -26,23 +26,11 @@ inline void xlog(const std::string& message, const char* function, int line) {
   VLLogger::getLogger()->infoLog("[VLXProcSocketTransport] " + message, "Kestrel", function, line);
 }
 
-// Text a peer chose, made safe for one log line: bytes outside printable
-// ASCII escaped, and cut short.
+// Text a peer chose, cut short for a log line (the log escapes what a line
+// may not hold).
 inline std::string loggable(const std::string& text) {
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i == kMaxLoggedPeerText) return out + "...(" + std::to_string(text.size()) + " bytes)";
-    auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
-      out.push_back(static_cast<char>(byte));
-    } else {
-      out += "\\x";
-      out.push_back(hex[byte >> 4]);
-      out.push_back(hex[byte & 0xf]);
-    }
-  }
-  return out;
+  if (text.size() <= kMaxLoggedPeerText) return text;
+  return text.substr(0, kMaxLoggedPeerText) + "...(" + std::to_string(text.size()) + " bytes)";
 }
 
 inline std::optional<sockaddr_un> addressForPath(const std::string& path, std::string* error) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <unicode/brkiter.h>
@@ -56,7 +57,7 @@ struct CodePoint {
 };
 
 // The next code point at byte i; an ill-formed byte is one code point of its own.
-CodePoint decodeAt(const std::string& text, std::size_t i) {
+CodePoint decodeAt(std::string_view text, std::size_t i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char lead = byte(i);
   CodePoint bad{i, 1, U'\uFFFD', 1};
@@ -150,11 +151,16 @@ std::string NSStringPrefixOfUTF16Length(const std::string& text, std::size_t max
   return NSStringSubstringToUTF16Index(text, range.length > 1 ? range.location : maxUnits);
 }
 
+std::size_t NSStringUTF8SequenceLength(std::string_view text, std::size_t i) {
+  auto point = decodeAt(text, i);
+  return point.value == U'\uFFFD' && point.bytes == 1 && static_cast<unsigned char>(text[i]) >= 0x80 ? 0 : point.bytes;
+}
+
 bool NSStringIsValidUTF8(const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
-    auto point = decodeAt(text, i);
-    if (point.value == U'\uFFFD' && point.bytes == 1 && static_cast<unsigned char>(text[i]) >= 0x80) return false;
-    i += point.bytes;
+    auto bytes = NSStringUTF8SequenceLength(text, i);
+    if (bytes == 0) return false;
+    i += bytes;
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // printf-style formatting, as stringWithFormat: with C format specifiers.
 std::string NSStringWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -34,6 +35,9 @@ std::string NSStringSubstringToUTF16Index(const std::string& text, std::size_t u
 std::string NSStringPrefixOfUTF16Length(const std::string& text, std::size_t maxUnits);
 // Whether the bytes are well-formed UTF-8 (stringWithUTF8String: answers nil otherwise).
 bool NSStringIsValidUTF8(const std::string& text);
+// The bytes of the well-formed UTF-8 sequence that starts at byte i (below
+// the text's size); 0 when that byte starts none.
+std::size_t NSStringUTF8SequenceLength(std::string_view text, std::size_t i);
 // stringByTrimmingCharactersInSet: with the whitespace-and-newline set:
 // every character of Unicode's White_Space property at either end.
 std::string NSStringByTrimmingWhitespaceAndNewlines(const std::string& text);

@@ -39,7 +39,7 @@ class VLRealisticAvatarFacade {
   void setPhotorealisticAvatarEnabledForTesting(bool enabled) { enabledForTesting_ = enabled; }
 
   bool canDeviceSupportPhotorealisticAvatar() {
-    auto* support = Road::support(__func__);
+    auto* support = Road::support("canDeviceSupportPhotorealisticAvatar");
     return support && yes(Road::canSupport(*support));
   }
   bool isPhotorealisticAvatarEffectOpened() {
@@ -50,7 +50,7 @@ class VLRealisticAvatarFacade {
     auto* video = Road::video();
     if (!video) return;
     Road::enableCreateMode(*video, enable);
-    log(__func__, "enablePhotoAvatarCreateMode: " + std::to_string(enable ? 1 : 0), __LINE__);
+    log("enablePhotoAvatarCreateMode:", "enablePhotoAvatarCreateMode: " + std::to_string(enable ? 1 : 0), __LINE__);
   }
   bool isThirdPartyVirtualCamera(const std::string& deviceID) {
     auto* video = Road::video();
@@ -73,49 +73,50 @@ class VLRealisticAvatarFacade {
   bool downloadVideoModel() {
     auto* video = Road::video();
     if (!video) return false;
-    log(__func__, "downloadVideoModel start", __LINE__);
+    log("downloadVideoModel", "downloadVideoModel start", __LINE__);
     bool accepted = yes(Road::downloadModel(*video, kVideoModelName));
-    log(__func__, std::string("downloadVideoModel accepted:") + (accepted ? "1" : "0"), __LINE__);
+    log("downloadVideoModel", std::string("downloadVideoModel accepted:") + (accepted ? "1" : "0"), __LINE__);
     return accepted;
   }
 
   std::int64_t getAvatarsCount() {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("getAvatarsCount");
     return store ? static_cast<std::int64_t>(Road::avatarCount(*store)) : 0;
   }
   bool isRealisticAvatarReachedLimit() { return getAvatarsCount() > kAvatarLimit; }
   const AvatarRecord* getAvatarByIndex(std::int64_t index) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("getAvatarByIndex:");
     return store ? Road::avatarAt(*store, index) : nullptr;
   }
   const AvatarRecord* getAvatarById(const AvatarId* avatarID) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("getAvatarById:");
     return store && avatarID ? Road::avatarById(*store, *avatarID) : nullptr;
   }
   bool removeAvatarWithId(const AvatarId* avatarID) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("removeAvatarWithId:");
     return store && avatarID && yes(Road::removeAvatar(*store, *avatarID));
   }
   bool isAvatarDataReady(const AvatarId* avatarID) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("isAvatarDataReady:");
     return store && avatarID && yes(Road::isAvatarDataReady(*store, *avatarID));
   }
   bool isDownloadingAvatar(const AvatarId* avatarID) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("isDownloadingAvatar:");
     return store && avatarID && yes(Road::isDownloadingAvatar(*store, *avatarID));
   }
   bool downloadAvatar(const AvatarId* avatarID) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("downloadAvatar:");
     return store && avatarID && yes(Road::downloadAvatar(*store, *avatarID));
   }
 
   // The path is a file this module wrote; it goes to the service as it is
   // and is never logged.
   bool uploadImageWithPath(const std::string& path, std::int64_t style) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("uploadImageWithPath:style:");
     if (!store) return false;
     int result = Road::upload(*store, path, style);
-    log(__func__, "uploadImageWithPath style=" + std::to_string(style) + " result=" + std::to_string(result), __LINE__);
+    log("uploadImageWithPath:style:",
+        "uploadImageWithPath style=" + std::to_string(style) + " result=" + std::to_string(result), __LINE__);
     return yes(result);
   }
   bool isImageModerationCheckFailed() {
@@ -124,14 +125,14 @@ class VLRealisticAvatarFacade {
   }
   // The service fills the id when it starts; a refusal leaves it as it was.
   bool generateAvatarWithFileId(const std::string& fileID, AvatarId* avatarID) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("generateAvatarWithFileId:avatarId:");
     if (!store) return false;
     int result = Road::generate(*store, avatarID, fileID);
-    log(__func__, "generateAvatarWithFileId result=" + std::to_string(result), __LINE__);
+    log("generateAvatarWithFileId:avatarId:", "generateAvatarWithFileId result=" + std::to_string(result), __LINE__);
     return yes(result);
   }
   AvatarSetting get3DAvatarSetting() {
-    auto* setting = Road::setting(__func__);
+    auto* setting = Road::setting("get3DAvatarSetting");
     return setting ? Road::currentSetting(*setting) : Road::noAvatarSetting();
   }
   // The preview shows the avatar; the user's choice stays as it is.
@@ -141,72 +142,73 @@ class VLRealisticAvatarFacade {
   }
 
   bool enableBioInfoVerify(const VerifyRequest* request) {
-    auto* camera = Road::camera(__func__);
+    auto* camera = Road::camera("enableBioInfoVerify:");
     return camera && request && yes(Road::enableVerify(*camera, *request));
   }
   bool updateBioInfoVerifyMode(const VerifyRequest* request) {
-    auto* camera = Road::camera(__func__);
+    auto* camera = Road::camera("updateBioInfoVerifyMode:");
     return camera && request && yes(Road::updateVerify(*camera, *request));
   }
   bool disableBioInfoVerify() {
-    auto* camera = Road::camera(__func__);
+    auto* camera = Road::camera("disableBioInfoVerify");
     return camera && yes(Road::disableVerify(*camera));
   }
   // A null picture is refused before the service is looked up; the other
   // pointers go to the service as they are.
   bool generatePhotoComplianceInfo(void* picture, const DisplayRect* frameRect, std::int32_t* outputStatus,
                                    FaceStatus* outputFaceStatus) {
+    constexpr const char* selector = "generatePhotoComplianceInfo:frameRect:outputStatus:outputFaceStatus:";
     if (!picture) {
-      log(__func__, "Invalid input picture", __LINE__);
+      log(selector, "Invalid input picture", __LINE__);
       return false;
     }
-    auto* camera = Road::camera(__func__);
+    auto* camera = Road::camera(selector);
     return camera && yes(Road::photoCompliance(*camera, picture, frameRect, outputStatus, outputFaceStatus));
   }
   // The picture is an image the caller then owns.
   bool snapShot(void* windowHandle, void** picture) {
     if (!windowHandle) {
-      log(__func__, "Invalid window handle", __LINE__);
+      log("snapShot:picture:", "Invalid window handle", __LINE__);
       return false;
     }
-    auto* snapshotter = Road::snapshotter(__func__, windowHandle);
+    auto* snapshotter = Road::snapshotter("snapShot:picture:", windowHandle);
     return snapshotter && yes(Road::snapshot(*snapshotter, windowHandle, picture));
   }
 
   std::int64_t getElementsCountOfCategory(std::int32_t category) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("getElementsCountOfCategory:");
     return store ? static_cast<std::int64_t>(Road::elementCount(*store, category)) : 0;
   }
   const ElementRecord* getElementByCategoryAndIndex(std::int32_t category, std::int64_t index) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("getElementByCategoryAndIndex:index:");
     return store ? Road::elementAt(*store, category, index) : nullptr;
   }
   const ElementRecord* getElementById(const ElementId* elementID) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("getElementById:");
     return store && elementID ? Road::elementById(*store, *elementID) : nullptr;
   }
   bool isGarmentPreviewDownloaded(const ElementId* elementID) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("isGarmentPreviewDownloaded:");
     return store && elementID && yes(Road::isGarmentPreviewDownloaded(*store, *elementID));
   }
   bool isGarmentPreviewDownloading(const ElementId* elementID) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("isGarmentPreviewDownloading:");
     return store && elementID && yes(Road::isGarmentPreviewDownloading(*store, *elementID));
   }
   void downloadGarmentPreview(const ElementId* elementID) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("downloadGarmentPreview:");
     if (!store || !elementID) return;
     Road::downloadGarmentPreview(*store, *elementID);
-    log(__func__,
+    log("downloadGarmentPreview:",
         "downloadGarmentPreview type=" + std::to_string(elementID->type) + " index=" + std::to_string(elementID->index),
         __LINE__);
   }
   PreviewConfig getGarmentPreviewConfig(const ElementId* elementID) {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("getGarmentPreviewConfig:");
     return store && elementID ? Road::garmentPreviewConfig(*store, *elementID) : PreviewConfig{};
   }
   PreviewConfig getDefaultPreviewConfig() {
-    auto* store = Road::store(__func__);
+    auto* store = Road::store("getDefaultPreviewConfig");
     return store ? Road::defaultPreviewConfig(*store) : PreviewConfig{};
   }
 

@@ -22,6 +22,7 @@
 #include "Download/VLDownloadXProcRoute.h"
 #include "Download/VLOndemandProductInfoWrapper.h"
 #include "Foundation/NSString.h"
+#include "Helper/VLLogFunction.h"
 #include "Helper/VLSingleton.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/VLRouterCenter.h"
@@ -247,7 +248,7 @@ void VLDownloadMgr::notifyToCheckUpdateASRModels(const std::vector<VLHostOndeman
 }
 
 void VLDownloadMgr::notifyToCheckUpdateASRCommonModel(const VLHostCommonModelInfo& model) {
-  VLLogger::getLogger()->infoLog("VLDownloadMgr notifyToCheckUpdateASRCommonModel", "VeltSetting", __PRETTY_FUNCTION__,
+  VLLogger::getLogger()->infoLog("VLDownloadMgr notifyToCheckUpdateASRCommonModel", "VeltSetting", VL_LOG_FUNCTION.view(),
                                  __LINE__);
   VLLocalAsrTelemetryHelper::trackCheckUpdateExecuteWithModelName(model.productName.str());
   downloadForType(VLDownloadTypeASRModel, std::make_shared<VLOndemandProductInfoWrapper>(model));

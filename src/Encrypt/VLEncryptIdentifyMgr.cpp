@@ -161,7 +161,7 @@ std::int32_t VLEncryptIdentifyMgr::realInitKBService(std::int32_t reason, std::i
   if (isIniting_) return kInitUnderWay;
   auto* api = ptAppApi();
   if (!api) {
-    VLLogger::getLogger()->infoLog(NSStringWithFormat("%s init fail, ptAppAPI is NULL", __PRETTY_FUNCTION__));
+    VLLogger::getLogger()->infoLog(NSStringWithFormat("%s init fail, ptAppAPI is NULL", VL_LOG_FUNCTION.c_str()));
     return kInitFailed;
   }
   if (!serviceSink_) serviceSink_ = std::make_unique<VLEncryptServiceSink>();
@@ -169,7 +169,7 @@ std::int32_t VLEncryptIdentifyMgr::realInitKBService(std::int32_t reason, std::i
   if (!running) api->StartKbService();
   auto* service = api->GetKbService();
   if (!service) {
-    VLLogger::getLogger()->infoLog(NSStringWithFormat("%s init fail, kbService is NULL", __PRETTY_FUNCTION__));
+    VLLogger::getLogger()->infoLog(NSStringWithFormat("%s init fail, kbService is NULL", VL_LOG_FUNCTION.c_str()));
     return kInitFailed;
   }
   // A start after one that never succeeded would register the sink twice.

@@ -6,11 +6,12 @@
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSTPolicyObserver> VLSTPolicyObserver::shared() {
+  constexpr const auto& field = VL_LOG_FUNCTION;
   // A policy may change on another thread while the process exits.
   return VLSingleton<VLSTPolicyObserver>::shared([] {
     auto created = std::make_shared<VLSTPolicyObserver>();
-    VLSettingLog("%p %s", static_cast<void*>(created.get()),
-                 created ? created->className().c_str() : "instance is null");
+    VLSettingLogIn(field, "%p %s", static_cast<void*>(created.get()),
+                   created ? created->className().c_str() : "instance is null");
     return created;
   });
 }

@@ -314,7 +314,7 @@ bool VLNetworkDiagnosticViewController::shouldIgnoreScriptMessage(const std::opt
   if (!name || name->empty()) return true;
   for (auto known : kPageNames)
     if (*name == known) return false;
-  VLSettingLog("drop page message %s", name->c_str());
+  VLSettingLog("drop page message, %zu bytes", body->size());
   return true;
 }
 

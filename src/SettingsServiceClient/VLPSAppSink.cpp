@@ -8,22 +8,22 @@
 #include "Starling/VLUtil.h"
 
 void VLPSAppSink::OnIPCDisconnected() {
-  VLSettingLogEmpty();
+  VLSettingSinkLogEmpty();
   VLPSPostUnfiltered<VLPSAppStatusProtocol>([](auto& t) { t.psOnIPCDisconnected(); });
 }
 
 void VLPSAppSink::OnPTRequestToTerm(ps::PSTerminateReason reason) {
-  VLSettingLogEmpty();
+  VLSettingSinkLogEmpty();
   VLPSPostUnfiltered<VLPSAppStatusProtocol>([reason](auto& t) { t.psRequestToTermWithReason(reason); });
 }
 
 void VLPSAppSink::OnPTRequestActiveApp() {
-  VLSettingLogEmpty();
+  VLSettingSinkLogEmpty();
   VLPSPostUnfiltered<VLPSAppStatusProtocol>([](auto& t) { t.psOnPTRequestActiveApp(1); });
 }
 
 void VLPSAppSink::OnAllSceneConfigReady() {
-  VLSettingLogEmpty();
+  VLSettingSinkLogEmpty();
   std::string language = VLUtil::getCurrentLaguageCode();
   VLPSMgr::enumerateAppMgrsUsingBlock(
       [&](const std::shared_ptr<VLPSAppMgr>& appMgr, bool*) { appMgr->webAgentAPIMgr()->setLanguageID(language); });
@@ -32,11 +32,11 @@ void VLPSAppSink::OnAllSceneConfigReady() {
 
 void VLPSAppSink::OnUserLoginChanged(ps::UserAccountUpdateType, const Bsk::CStringT<char>&,
                                      const Bsk::CStringT<char>&) {
-  VLSettingLogEmpty();
+  VLSettingSinkLogEmpty();
   VLPSPostUnfiltered<VLPSAppStatusProtocol>([](auto& t) { t.psOnUserLoginChanged(); });
 }
 
 void VLPSAppSink::OnPTRequestActiveAppEx(ps::PSAsyncRecordingActionType type) {
-  VLSettingLog("ActionType %u", type);
+  VLSettingSinkLog("ActionType %u", type);
   VLPSPostUnfiltered<VLPSAppStatusProtocol>([type](auto& t) { t.psOnPTRequestActiveApp(type); });
 }

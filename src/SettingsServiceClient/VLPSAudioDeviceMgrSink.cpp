@@ -55,7 +55,7 @@ std::vector<std::string> decoded(const std::vector<Bsk::CStringT<char>>& texts) 
 
 void VLPSAudioDeviceMgrSink::OnAudioDeviceSpecialInfoChange(std::int32_t info,
                                                             const ps::PSAudioDeviceBriefInfo& brief) {
-  VLSettingLog("info: %d, device status: %d", info, brief.deviceStatus);
+  VLSettingSinkLog("info: %d, device status: %d", info, brief.deviceStatus);
   if (auto kind = specialInfoKind(info, brief.deviceStatus))
     VLPSPostUnfiltered<VLPSAudioStatusProtocol>([kind](auto& t) { t.psAudioDeviceSpecialInfoChange(*kind); });
 }
@@ -115,7 +115,7 @@ void VLPSAudioDeviceMgrSink::OnSpkLevelChange(std::uint32_t level, std::int32_t)
 
 void VLPSAudioDeviceMgrSink::OnPlayFileSeriallyStopped(ps::PSScene scene, std::int32_t soundType, std::int32_t,
                                                        std::int32_t stopReason) {
-  VLSettingLog("scene: %d, sound_type: %d, stop_reason: %d", scene, soundType, stopReason);
+  VLSettingSinkLog("scene: %d, sound_type: %d, stop_reason: %d", scene, soundType, stopReason);
   VLPSScene converted = vlSceneFromPSScene(scene);
   VLPSPostUnfiltered<VLPSAudioStatusProtocol>(
       [converted, soundType](auto& t) { t.psPlayFileSeriallyStoppedSoundType(converted, soundType); });
@@ -123,7 +123,7 @@ void VLPSAudioDeviceMgrSink::OnPlayFileSeriallyStopped(ps::PSScene scene, std::i
 
 void VLPSAudioDeviceMgrSink::OnPlayFileSeriallyStopped(ps::PSScene scene, const Bsk::CStringT<char>& path, std::int32_t,
                                                        std::int32_t stopReason) {
-  VLSettingLog("scene: %d, stop_reason: %d", scene, stopReason);
+  VLSettingSinkLog("scene: %d, stop_reason: %d", scene, stopReason);
   VLPSScene converted = vlSceneFromPSScene(scene);
   std::string file = path.str();
   VLPSPostUnfiltered<VLPSAudioStatusProtocol>(
@@ -133,7 +133,7 @@ void VLPSAudioDeviceMgrSink::OnPlayFileSeriallyStopped(ps::PSScene scene, const 
 void VLPSAudioDeviceMgrSink::OnPlayRingToneSeriallyStopped(ps::PSScene scene, const Bsk::CStringT<char>& path,
                                                            std::int32_t, std::int32_t mainPlay,
                                                            std::int32_t stopReason) {
-  VLSettingLog("scene: %d, stop_reason: %d, main_play: %d", scene, stopReason, mainPlay);
+  VLSettingSinkLog("scene: %d, stop_reason: %d, main_play: %d", scene, stopReason, mainPlay);
   if (mainPlay != 1) return;
   VLPSScene converted = vlSceneFromPSScene(scene);
   std::string file = path.str();
@@ -143,7 +143,7 @@ void VLPSAudioDeviceMgrSink::OnPlayRingToneSeriallyStopped(ps::PSScene scene, co
 
 void VLPSAudioDeviceMgrSink::OnPlayMp3SeriallyStopped(ps::PSScene scene, const Bsk::CStringT<char>& path, std::int32_t,
                                                       std::int32_t stopReason) {
-  VLSettingLog("scene: %d, stop_reason: %d", scene, stopReason);
+  VLSettingSinkLog("scene: %d, stop_reason: %d", scene, stopReason);
   VLPSScene converted = vlSceneFromPSScene(scene);
   std::string file = path.str();
   VLPSPostUnfiltered<VLPSAudioStatusProtocol>(
@@ -151,7 +151,7 @@ void VLPSAudioDeviceMgrSink::OnPlayMp3SeriallyStopped(ps::PSScene scene, const B
 }
 
 void VLPSAudioDeviceMgrSink::OnPlayRecordSeriallyStopped(ps::PSScene scene, std::int32_t, std::int32_t stopReason) {
-  VLSettingLog("scene: %d, stop_reason: %d", scene, stopReason);
+  VLSettingSinkLog("scene: %d, stop_reason: %d", scene, stopReason);
   VLPSScene converted = vlSceneFromPSScene(scene);
   VLPSPostUnfiltered<VLPSAudioStatusProtocol>([converted](auto& t) { t.psPlayRecordSeriallyStopped(converted); });
 }
@@ -168,7 +168,7 @@ void VLPSAudioDeviceMgrSink::OnUseMicrophoneAppsChange(const ps::PSMicrophoneUsa
 }
 
 void VLPSAudioDeviceMgrSink::OnSpkEmbInfoChanged(std::int32_t manual, std::int32_t exist) {
-  VLSettingLog("manual: %d, exist: %d", manual, exist);
+  VLSettingSinkLog("manual: %d, exist: %d", manual, exist);
   VLPSPostUnfiltered<VLPSAudioStatusProtocol>(
       [manual, exist](auto& t) { t.psSpkEmbInfoChanged(manual == 1, exist == 1); });
 }

@@ -5,6 +5,6 @@
 #include "SettingsServiceClient/VLPSBroadcast.h"
 
 void VLPSShareAnnoMgrSink::OnShareAnnotationStatusChanged(std::int32_t message, std::uint64_t data) {
-  VLSettingLog("msg %d, data %lu", message, static_cast<unsigned long>(data));
+  VLSettingSinkLog("msg %d, data %lu", message, static_cast<unsigned long>(data));
   VLPSPostUnfiltered<VLPSAnnotationStatusProtocol>([message](auto& t) { t.onShareAnnotationStatusChanged(message); });
 }

@@ -5,7 +5,7 @@
 #include "SettingsServiceClient/VLPSShareStatusProtocol.h"
 
 void VLPSShareCaptureMgrSink::OnShareCapturerStatusChanged(std::int32_t message, std::int32_t reason, std::int32_t) {
-  VLSettingLog("msg %d, reason %d", message, reason);
+  VLSettingSinkLog("msg %d, reason %d", message, reason);
   VLPSPostUnfiltered<VLPSShareStatusProtocol>(
       [message, reason](auto& t) { t.psOnShareCapturerStatusChanged(message, reason); });
 }
@@ -14,7 +14,7 @@ void VLPSShareCaptureMgrSink::OnShareCapturerStatusChanged(std::int32_t message,
 void VLPSShareCaptureMgrSink::OnWindowOutOfDevice(const ps::NVQ_MC_DATA_BLOCK_SHARE_WINDOW_OUT_OF_DEVICE* record) {
   if (!record) return;
   bool active = record->active != 0;
-  VLSettingLog("active = %d, window = %p", active ? 1 : 0,
+  VLSettingSinkLog("active = %d, window = %p", active ? 1 : 0,
                reinterpret_cast<void*>(static_cast<std::uintptr_t>(record->window)));
   auto window = static_cast<std::uint32_t>(record->window);
   VLPSPostUnfiltered<VLPSShareStatusProtocol>(
@@ -22,6 +22,6 @@ void VLPSShareCaptureMgrSink::OnWindowOutOfDevice(const ps::NVQ_MC_DATA_BLOCK_SH
 }
 
 void VLPSShareCaptureMgrSink::OnMacOverlayEnabled(std::int32_t value) {
-  VLSettingLog("enabled %d", value);
+  VLSettingSinkLog("enabled %d", value);
   VLPSPostUnfiltered<VLPSShareStatusProtocol>([value](auto& t) { t.psOnMacOverlayEnabled(value != 0); });
 }

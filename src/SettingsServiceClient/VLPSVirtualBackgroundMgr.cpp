@@ -1,7 +1,7 @@
 #include "SettingsServiceClient/VLPSVirtualBackgroundMgr.h"
 
 #include "Helper/VLSettingLog.h"
-#include "Merlin/VLLogger+PII.h"
+#include "Merlin/VLLogger.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMediaClient.h"
 #include "SettingsServiceClient/VLPSMgr.h"
@@ -151,7 +151,7 @@ bool VLPSVirtualBackgroundMgr::downloadVBOriginalForItem(const std::shared_ptr<V
   if (!config || !path || path->empty()) return false;
   const auto* entry = config->GetVBItemByPath(Bsk::CStringT<char>(*path));
   if (!entry) {
-    VLSettingLog("-clips-vb- download original: item not found for %s", vl_rotatePIINSString(*path).c_str());
+    VLSettingLog("-clips-vb- download original: item not found for %s", VLLogger::rotatePIINSString(*path).c_str());
     return false;
   }
   return config->DownloadVBOriginal(*entry) == 1;

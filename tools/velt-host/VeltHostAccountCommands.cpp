@@ -31,7 +31,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(request.dump().c_str()));
+  return VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
 }
 
 bool refused(const nlohmann::json& answer) {

@@ -23,7 +23,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(request.dump().c_str()));
+  return VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
 }
 
 bool refused(const nlohmann::json& answer) {
@@ -46,13 +46,19 @@ struct HostCounts {
   int all = app_controls::signOutAllCalls();
 };
 
+// The records' texts are the server's: printed escaped, so a name can
+// neither start a line of its own nor reach the terminal as a control.
+std::string text(const nlohmann::json& value) { return VeltHostProcess::printable(value.get<std::string>()); }
+
 void printNewRequests(const HostCounts& before) {
   auto sessions = app_controls::deviceSignOutCalls();
   for (auto i = before.sessions; i < sessions.size(); ++i)
-    out() << "  host: sign out session \"" << sessions[i].deviceIdentifier << "\" at " << sessions[i].domain << "\n";
+    out() << "  host: sign out session \"" << VeltHostProcess::printable(sessions[i].deviceIdentifier) << "\" at "
+          << sessions[i].domain << "\n";
   auto chat = app_controls::chatDeviceSignOuts();
   for (auto i = before.chat; i < chat.size(); ++i)
-    out() << "  host: sign out chat device \"" << chat[i].deviceID << "\" resource \"" << chat[i].resource << "\"\n";
+    out() << "  host: sign out chat device \"" << VeltHostProcess::printable(chat[i].deviceID) << "\" resource \""
+          << VeltHostProcess::printable(chat[i].resource) << "\"\n";
   for (int i = before.all; i < app_controls::signOutAllCalls(); ++i) out() << "  host: sign out of all devices\n";
 }
 
@@ -68,12 +74,12 @@ bool printDevices() {
           << (l["focus"].get<long>() >= 0 ? ", focus on row " + std::to_string(l["focus"].get<long>()) : "") << "\n";
     for (const auto& c : l["cards"]) {
       std::string lines;
-      for (const auto& t : c["lines"]) lines += (lines.empty() ? "" : " | ") + t.get<std::string>();
+      for (const auto& t : c["lines"]) lines += (lines.empty() ? "" : " | ") + text(t);
       const auto& b = c["signOut"];
       out() << "    " << c["row"].get<long>() << " [" << c["height"].get<double>() << "] " << c["icon"].get<std::string>()
-            << ": " << lines << (c["tip"].get<std::string>().empty() ? "" : " tip \"" + c["tip"].get<std::string>() + "\"")
+            << ": " << lines << (c["tip"].get<std::string>().empty() ? "" : " tip \"" + text(c["tip"]) + "\"")
             << "\n      sign out " << (b["hidden"].get<bool>() ? "hidden" : b["enabled"].get<bool>() ? "enabled" : "disabled")
-            << " tip \"" << b["tip"].get<std::string>() << "\" label \"" << b["label"].get<std::string>() << "\"\n";
+            << " tip \"" << text(b["tip"]) << "\" label \"" << text(b["label"]) << "\"\n";
     }
   }
   if (s.contains("older")) {
@@ -81,11 +87,10 @@ bool printDevices() {
     out() << "  chat devices: " << o["rows"].size() << " rows, sign out of all "
           << (o["signOutAllEnabled"].get<bool>() ? "enabled" : "disabled") << "\n";
     for (const auto& r : o["rows"])
-      out() << "    " << r["row"].get<long>() << " " << r["icon"].get<std::string>() << " \"" << r["type"].get<std::string>()
-            << "\" " << r["name"].get<std::string>() << ": " << r["presence"].get<std::string>() << " \""
-            << r["status"].get<std::string>() << "\", sign out "
-            << (r["hidden"].get<bool>() ? "hidden" : r["enabled"].get<bool>() ? "enabled" : "disabled") << " \""
-            << r["help"].get<std::string>() << "\"\n";
+      out() << "    " << r["row"].get<long>() << " " << r["icon"].get<std::string>() << " \"" << text(r["type"])
+            << "\" " << text(r["name"]) << ": " << r["presence"].get<std::string>() << " \"" << text(r["status"])
+            << "\", sign out " << (r["hidden"].get<bool>() ? "hidden" : r["enabled"].get<bool>() ? "enabled" : "disabled")
+            << " \"" << text(r["help"]) << "\"\n";
   }
   if (s.contains("entrance")) {
     const auto& f = s["entrance"]["frame"];

@@ -29,7 +29,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().settingsService(request.dump().c_str()));
+  return VeltHostProcess::ask(VeltHostProcess::hooks().settingsService, request);
 }
 
 std::string joined(const std::vector<std::string>& words, std::size_t from) {

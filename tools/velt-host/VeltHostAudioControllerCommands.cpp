@@ -25,7 +25,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().settingsService(request.dump().c_str()));
+  return VeltHostProcess::ask(VeltHostProcess::hooks().settingsService, request);
 }
 
 bool printError(const nlohmann::json& answer) {

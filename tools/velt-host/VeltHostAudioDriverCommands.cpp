@@ -33,7 +33,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().audioShare(request.dump().c_str()));
+  return VeltHostProcess::ask(VeltHostProcess::hooks().audioShare, request);
 }
 
 fs::path cacheFolder() {

@@ -20,7 +20,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(request.dump().c_str()));
+  return VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
 }
 
 const char* yesNo(bool on) { return on ? "yes" : "no"; }

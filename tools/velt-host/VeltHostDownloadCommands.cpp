@@ -224,7 +224,7 @@ std::shared_ptr<ComponentPresence> velt_host_download::componentPresence() {
 }
 
 nlohmann::json velt_host_download::askComponents(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().components(request.dump().c_str()));
+  return VeltHostProcess::ask(VeltHostProcess::hooks().components, request);
 }
 
 std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downloadCommands() {

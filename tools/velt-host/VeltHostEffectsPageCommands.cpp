@@ -58,7 +58,7 @@ bool printBanner() {
 }
 
 bool printPage(const nlohmann::json& request) {
-  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
+  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().virtualEffects, request);
   if (answer.contains("error")) {
     out() << "  " << answer["error"].get<std::string>() << "\n";
     return false;

@@ -27,7 +27,7 @@ inline void VeltHostSettleEffects() {
 
 // Asks the effects hook and answers what it says, running nothing after.
 inline nlohmann::json VeltHostAskEffects(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
+  return VeltHostProcess::ask(VeltHostProcess::hooks().virtualEffects, request);
 }
 
 // Prints the answer's error; true when there was one.

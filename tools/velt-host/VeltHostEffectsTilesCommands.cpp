@@ -18,7 +18,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json effects(const nlohmann::json& request) {
-  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
+  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().virtualEffects, request);
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
 }

@@ -58,7 +58,7 @@ bool printOutline(const nlohmann::json& state) {
 }
 
 nlohmann::json outlineRequest(const nlohmann::json& request) {
-  return nlohmann::json::parse(hooks().e2eeOutline(request.dump().c_str()));
+  return VeltHostProcess::ask(hooks().e2eeOutline, request);
 }
 
 bool rowCommand(const char* op, const std::vector<std::string>& a) {
@@ -72,7 +72,7 @@ bool rowCommand(const char* op, const std::vector<std::string>& a) {
 namespace {
 
 nlohmann::json keyPanelRequest(const nlohmann::json& request) {
-  return nlohmann::json::parse(hooks().e2eeKeyPanel(request.dump().c_str()));
+  return VeltHostProcess::ask(hooks().e2eeKeyPanel, request);
 }
 
 std::string buttonText(const nlohmann::json& b) {

@@ -85,7 +85,7 @@ bool printWindowAlert() {
 
 bool clickWindowAlert(const std::string& title) {
   nlohmann::json request = {{"op", "alertClick"}, {"button", title == "Confirm" ? "confirm" : title == "Cancel" ? "cancel" : title}};
-  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().e2eeOutline(request.dump().c_str()));
+  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().e2eeOutline, request);
   if (!answer.contains("error")) return true;
   // Last in the chain of alerts: with no encryption window either, no alert is up at all.
   auto error = answer["error"].get<std::string>();

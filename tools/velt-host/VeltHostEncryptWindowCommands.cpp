@@ -14,7 +14,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json windowRequest(nlohmann::json request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().e2eeOutline(request.dump().c_str()));
+  return VeltHostProcess::ask(VeltHostProcess::hooks().e2eeOutline, request);
 }
 
 void printMoreInfo(const nlohmann::json& more) {

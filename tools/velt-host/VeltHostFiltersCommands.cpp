@@ -30,7 +30,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 
 nlohmann::json effects(const nlohmann::json& request) {
-  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(request.dump().c_str()));
+  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().virtualEffects, request);
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
 }

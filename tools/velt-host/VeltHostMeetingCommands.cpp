@@ -73,7 +73,7 @@ MeetingHome& home() {
 }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(request.dump().c_str()));
+  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
 }

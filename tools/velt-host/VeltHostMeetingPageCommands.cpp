@@ -34,8 +34,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::meeti
                           }
                           if (open) meetingPanel() = SettingPanelAudio(false).Build();
                           startAudioRecords();
-                          nlohmann::json answer = nlohmann::json::parse(VeltHostProcess::hooks().settingsService(
-                              nlohmann::json{{"op", "meeting-page"}, {"enter", open}}.dump().c_str()));
+                          nlohmann::json answer = VeltHostProcess::ask(VeltHostProcess::hooks().settingsService,
+                                                                       {{"op", "meeting-page"}, {"enter", open}});
                           if (!open) meetingPanel().reset();
                           if (answer.contains("error")) {
                             out() << "  " << answer["error"].get<std::string>() << "\n";

@@ -11,6 +11,7 @@
 #include "Foundation/RecordLimit.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Kestrel/VLXProcEventPoster.h"
+#include "Merlin/VLLogSink.h"
 #include "Plover/ProcessType.h"
 #include "XProcSocket/VLXProcSocketTransport+Internal.h"
 #include "XProcSocket/VLXProcSocketTransport.h"
@@ -77,26 +78,19 @@ class PrintingTransport : public VLXProcTransport {
   std::map<unsigned long long, unsigned> stages_;
 };
 
-// Bytes outside printable ASCII escaped as the transport's log does, the
-// whole path kept: scripts wait for paths by name.
-std::string escapedPath(const std::string& path) {
-  std::string out;
-  for (std::size_t from = 0; from < path.size(); from += vl_xproc::kMaxLoggedPeerText)
-    out += vl_xproc::loggable(path.substr(from, vl_xproc::kMaxLoggedPeerText));
-  return out;
-}
-
 void listen(const std::shared_ptr<VLXProcEventBus>& bus) {
   std::string busName = bus->name();
   auto token = bus->subscribe("", [busName](const std::string& path, const nlohmann::json& payload,
                                             const std::string& sender) {
     vl_recordBounded(state().received, VeltHostProcess::Received{busName, path, payload, sender});
     auto& out = *state().out;
-    // The path and the sender are a peer's choice: printed as the transport
-    // logs them, so neither forges a line (the sender is also cut short).
-    out << "  bus " << busName << ": " << escapedPath(path);
+    // The path and the sender are a peer's choice: escaped, so neither
+    // forges a line, and the sender cut short as the transport logs it.
+    // Scripts wait for paths by name: a path is kept whole.
+    out << "  bus " << busName << ": " << VeltHostProcess::printable(path);
     if (!payload.is_null()) out << " " << payload.dump();
-    if (!sender.empty()) out << " (from meeting process " << vl_xproc::loggable(sender) << ")";
+    if (!sender.empty())
+      out << " (from meeting process " << VeltHostProcess::printable(vl_xproc::loggable(sender)) << ")";
     out << std::endl;  // seen at once, also while velt-host waits at its prompt
   });
   state().subscriptions.emplace_back(bus, token);
@@ -148,6 +142,22 @@ void VeltHostProcess::stop() {
   s.subscriptions.clear();
   VLXProcEventBus::setTransport(nullptr);
   s.transport.reset();  // sends what is queued, for a bounded time
+}
+
+nlohmann::json VeltHostProcess::ask(JSONHook hook, const nlohmann::json& request) {
+  std::string text;
+  try {
+    text = request.dump();
+  } catch (const nlohmann::json::type_error&) {  // the one error of a strict dump: text that is not UTF-8
+    return {{"error", "not sent: the text is not UTF-8"}};
+  }
+  return nlohmann::json::parse(hook(text.c_str()));
+}
+
+std::string VeltHostProcess::printable(const std::string& text) {
+  std::string out;
+  VLLogSink::appendEscaped(out, text, true);
+  return out;
 }
 
 VeltHostProcess::Kind VeltHostProcess::kind() { return state().kind; }

@@ -46,6 +46,11 @@ class VeltHostProcess {
   static const VeltSettingEntryPoints& module();
   // The developer hooks of velt-host's hooks library.
   static const VeltHostHooks& hooks();
+  // A JSON hook's answer to a request. A request that cannot be written as
+  // JSON, as one holding a script's text that is not UTF-8, reaches no hook:
+  // the answer is an error, which the commands print.
+  using JSONHook = const char* (*)(const char* requestJSON);
+  static nlohmann::json ask(JSONHook hook, const nlohmann::json& request);
   static std::shared_ptr<VLXProcSocketTransport> transport();
   // The latest calls received, in order (main thread).
   static const std::vector<Received>& received();
@@ -54,4 +59,8 @@ class VeltHostProcess {
   // named after the pid outlives a killed run, and a later run given the same
   // pid would find its files.
   static std::filesystem::path scratchFolder(const std::string& name);
+  // Text from a peer or a server, for one printed line: every byte outside
+  // printable ASCII (and the backslash) as "\xNN", as the bus's sender and
+  // paths are printed.
+  static std::string printable(const std::string& text);
 };

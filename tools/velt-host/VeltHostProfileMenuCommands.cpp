@@ -137,7 +137,7 @@ void printHostCalls() {
 
 bool ask(const nlohmann::json& request) {
   hostCalls();  // listening before the first request
-  bool ok = print(nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(request.dump().c_str())));
+  bool ok = print(VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request));
   if (ok) printHostCalls();
   return ok;
 }
@@ -203,13 +203,11 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::profi
             path.push_back(text.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
           }
           // Without the profile menu on screen the menu is an effects tile's.
-          auto state = nlohmann::json::parse(
-              VeltHostProcess::hooks().tabsRequest(nlohmann::json{{"op", "profile-menu-state"}}.dump().c_str()));
+          auto state = VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, {{"op", "profile-menu-state"}});
           if (!state.value("shown", false))
             if (auto chosen = chooseInEffectsMenu(text)) return *chosen;
           hostCalls();
-          auto s = nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(
-              nlohmann::json{{"op", "menu-choose"}, {"path", path}}.dump().c_str()));
+          auto s = VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, {{"op", "menu-choose"}, {"path", path}});
           if (s.contains("chosen") && !s.value("chosen", false)) out() << "  no row " << text << " in the open menu\n";
           bool ok = print(s);
           if (ok) printHostCalls();

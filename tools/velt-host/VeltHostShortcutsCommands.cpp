@@ -16,7 +16,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 
 // Through the module's tabs hook, whose shortcut operations answer the page.
 nlohmann::json ask(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(request.dump().c_str()));
+  return VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
 }
 
 // One line per row: groups with their open state; entries with their

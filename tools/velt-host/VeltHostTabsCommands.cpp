@@ -26,7 +26,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 
 // Prints the hook's answer, one key a line; NO when it refused.
 bool askTabs(const nlohmann::json& request) {
-  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(request.dump().c_str()));
+  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
   if (answer.contains("error")) {
     out() << "  " << answer["error"].get<std::string>() << "\n";
     return false;

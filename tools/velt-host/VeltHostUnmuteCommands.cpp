@@ -23,7 +23,7 @@ constexpr int kUnmutePrivacyPageType = 11;
 constexpr const char* kAudioJoinedPath = "xproc-value/meeting/audio/joined";
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return nlohmann::json::parse(VeltHostProcess::hooks().settingsService(request.dump().c_str()));
+  return VeltHostProcess::ask(VeltHostProcess::hooks().settingsService, request);
 }
 
 bool printUnmute(const nlohmann::json& dialog) {

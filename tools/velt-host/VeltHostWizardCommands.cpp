@@ -23,7 +23,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(nlohmann::json request) {
   request["op"] = "wizard";
-  return nlohmann::json::parse(VeltHostProcess::hooks().settingsService(request.dump().c_str()));
+  return VeltHostProcess::ask(VeltHostProcess::hooks().settingsService, request);
 }
 
 bool print(const nlohmann::json& answer) {

@@ -45,6 +45,9 @@ class VLConfSession;
 
 // The meeting process's editor also has the photo-generated screens.
 struct VLHumanAvatarTraits {
+  // How this copy's manager and preview name themselves in log lines.
+  static constexpr const char* kClassName = "VLHumanAvatarMgr";
+  static constexpr const char* kPreviewClassName = "VLHumanAvatarVideoPreview";
   using Id = AvatarId;
   using Realistic = VLRealisticAvatarHelper;
   // The editor's classes of this copy.

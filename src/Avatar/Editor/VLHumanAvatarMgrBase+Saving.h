@@ -32,7 +32,7 @@ bool VLHumanAvatarMgrBase<Traits>::needShowExitView() {
 template <class Traits>
 void VLHumanAvatarMgrBase<Traits>::humanAvatarDidCancel() {
   VL_CHECK_MAIN_THREAD();
-  VLSettingLog("%s ", __func__);
+  VLSettingLogSignature(VL_LOG_FUNCTION, __LINE__);
   updataHumanAvatarActiveLabel(0);
   closeHumanAvatarWindow();
 }
@@ -44,7 +44,7 @@ void VLHumanAvatarMgrBase<Traits>::humanAvatarDidCancel() {
 template <class Traits>
 void VLHumanAvatarMgrBase<Traits>::humanAvatarDidSave() {
   VL_CHECK_MAIN_THREAD();
-  VLSettingLog("%s ", __func__);
+  VLSettingLogSignature(VL_LOG_FUNCTION, __LINE__);
   updataHumanAvatarActiveLabel(0);
   auto* store = Traits::store();
   if (!store) return;

@@ -214,7 +214,7 @@ void VLHumanAvatarMgrBase<Traits>::humanAvatarWindowHasBeenClosed() {
   VL_CHECK_MAIN_THREAD();
   if (!isWindowShowing_) return;
   auto keep = this->strongSelf(this);
-  VLSettingLog("%s ", __func__);
+  VLSettingLogSignature(VL_LOG_FUNCTION, __LINE__);
   isWindowShowing_ = false;
   // The closed window's page leaves the screen with it.
   if (auto page = pageOfType(contentType_, false); page && page->hasAppeared()) page->viewDisappear(nullptr);

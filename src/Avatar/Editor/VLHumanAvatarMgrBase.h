@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +42,8 @@ class VLHumanAvatarMgrBase : public NSObject,
                              public Traits::FlowDelegate,
                              public Traits::RealisticProtocol {
  public:
+  // Each copy's lines name the copy.
+  static constexpr std::string_view kVLLogClassName = Traits::kClassName;
   using Id = typename Traits::Id;
   using Window = typename Traits::Window;
   using Controller = typename Traits::Controller;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "AppKit/NSWindow.h"
 #include "Foundation/VLThreadCheck.h"
@@ -15,6 +16,8 @@
 template <class Traits>
 class VLHumanAvatarVideoPreviewBase : public VLBaseView {
  public:
+  // Each copy's lines name the copy.
+  static constexpr std::string_view kVLLogClassName = Traits::kPreviewClassName;
   using Renderer = typename Traits::PreviewRenderer;
 
   Renderer* renderer() const { return renderer_; }

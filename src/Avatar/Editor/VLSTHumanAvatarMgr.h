@@ -39,6 +39,9 @@ class VLSTHumanAvatarTitleAvatarData;
 class VLSTRealisticAvatarCreationFlowController;
 
 struct VLSTHumanAvatarTraits {
+  // How this copy's manager and preview name themselves in log lines.
+  static constexpr const char* kClassName = "VLSTHumanAvatarMgr";
+  static constexpr const char* kPreviewClassName = "VLSTHumanAvatarVideoPreview";
   using Id = ps::AvatarId;
   using Realistic = VLSTRealisticAvatarHelper;
   // The editor's classes of this copy.

@@ -12,7 +12,7 @@
 #include "Helper/VLDownloadPanelProtocol.h"
 #include "Helper/VLDownloadViewMgrProtocol.h"
 #include "Helper/VLOndemandProtocol.h"
-#include "Merlin/VLLogger.h"
+#include "Helper/VLSettingLog.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLConstraintMaker.h"
@@ -31,11 +31,6 @@ inline constexpr std::uint16_t kFirstArrowKey = 123;
 inline constexpr std::uint16_t kLastArrowKey = 126;
 using Attribute = NSLayoutConstraint::Attribute;
 }  // namespace vl_appearance_content
-
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::log(const std::string& line, int lineNumber) const {
-  VLLogger::getLogger()->ts_infoLog(line, "VeltSetting", std::string("-[") + Traits::kClassName + "]", lineNumber);
-}
 
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::loadView() {
@@ -318,11 +313,11 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::relayoutSubViews() {
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::onTouchUpCheckButton(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
-  log("touch up enable:" + std::to_string(on), __LINE__);
+  VLSettingLogSelector("onTouchUpCheckButton:", "touch up enable:%d", on ? 1 : 0);
   if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithNameChecked(kTrackTouchUp, on);
   auto settings = Backend::settings();
   if (!settings) {
-    log(std::string("touch up: ") + Traits::kRoadName + " is nil", __LINE__);
+    VLSettingLogSelector("onTouchUpCheckButton:", "touch up: %s is nil", Traits::kRoadName);
     return toggle.setBoolValue(!on);
   }
   settings->enableTouchUp(on);
@@ -342,11 +337,11 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::onTouchUpSlider(PVLSlider
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::onLightAdaptionCheckButton(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
-  log("light adaption enable:" + std::to_string(on), __LINE__);
+  VLSettingLogSelector("onLightAdaptionCheckButton:", "light adaption enable:%d", on ? 1 : 0);
   if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithNameChecked(kTrackLowLight, on);
   auto settings = Backend::settings();
   if (!settings) {
-    log(std::string("light adaption: ") + Traits::kRoadName + " is nil", __LINE__);
+    VLSettingLogSelector("onLightAdaptionCheckButton:", "light adaption: %s is nil", Traits::kRoadName);
     return toggle.setBoolValue(!on);
   }
   settings->enableLowLight(on);
@@ -356,10 +351,11 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::onLightAdaptionCheckButto
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::applyLightAdaptionAuto(bool automatic,
                                                                              const std::string& context) {
-  log("light adaption mode auto:" + std::to_string(automatic), __LINE__);
+  VLSettingLogSelector("applyLightAdaptionAuto:context:", "light adaption mode auto:%d", automatic ? 1 : 0);
   if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithName(kTrackLowLightMode, context);
   auto settings = Backend::settings();
-  if (!settings) return log(std::string("light adaption mode: ") + Traits::kRoadName + " is nil", __LINE__);
+  if (!settings)
+    return VLSettingLogSelector("applyLightAdaptionAuto:context:", "light adaption mode: %s is nil", Traits::kRoadName);
   settings->setAutoLowLightMode(automatic);
   updateView();
 }
@@ -372,10 +368,10 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::onLightAdaptionSlider(PVL
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::onAutoFrameItem(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
-  log("auto frame enable:" + std::to_string(on), __LINE__);
+  VLSettingLogSelector("onAutoFrameItem:", "auto frame enable:%d", on ? 1 : 0);
   if (!Traits::hasAutoFramingRoad()) {
     if (Traits::kLogsMissingAutoFramingRoad)
-      log(std::string("auto frame: ") + Traits::kRoadName + " is nil", __LINE__);
+      VLSettingLogSelector("onAutoFrameItem:", "auto frame: %s is nil", Traits::kRoadName);
     return toggle.setBoolValue(!on);
   }
   Backend::enableAutoFraming(on);
@@ -384,21 +380,23 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::onAutoFrameItem(PVLToggle
 template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::onPortraitLightingCheckButton(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
-  log("portrait lighting enable:" + std::to_string(on), __LINE__);
+  VLSettingLogSelector("onPortraitLightingCheckButton:", "portrait lighting enable:%d", on ? 1 : 0);
   if (on) {
     auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
     if (downloads && !downloads->isInstalledForType(VLDownloadTypePinhole)) {
       if (rerunAfterDownload_) {
-        log("portrait lighting: pinhole still not installed after download", __LINE__);
+        VLSettingLogSelector("onPortraitLightingCheckButton:",
+                             "portrait lighting: pinhole still not installed after download");
         return toggle.setBoolValue(false);
       }
-      log("portrait lighting: pinhole not installed, start download", __LINE__);
+      VLSettingLogSelector("onPortraitLightingCheckButton:",
+                           "portrait lighting: pinhole not installed, start download");
       return startPinholeDownload();
     }
   }
   auto settings = Backend::settings();
   if (!settings) {
-    log(std::string("portrait lighting: ") + Traits::kRoadName + " is nil", __LINE__);
+    VLSettingLogSelector("onPortraitLightingCheckButton:", "portrait lighting: %s is nil", Traits::kRoadName);
     return toggle.setBoolValue(!on);
   }
   settings->enablePortraitLighting(on);
@@ -414,7 +412,9 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::startPinholeDownload() {
   prompt->downloadInWindow(view()->window(), nullptr, [weak = weakSelf(this)](VLDownloadResult result, NSErrorPtr) {
     auto self = weak.lock();
     if (!self) return;
-    self->log("portrait lighting: pinhole download result:" + std::to_string(result), __LINE__);
+    // The design's handler starts the download: its completion is that handler's.
+    VLSettingLogSelector("onPortraitLightingCheckButton:", "portrait lighting: pinhole download result:%lu",
+                         static_cast<unsigned long>(result));
     const auto& toggle = self->portraitLightingItem()->toggleView();
     if (result != VLDownloadResultSucceeded) return toggle->setBoolValue(false);
     self->rerunAfterDownload_ = true;

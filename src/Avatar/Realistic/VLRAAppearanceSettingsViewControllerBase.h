@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Foundation/VLThreadCheck.h"
@@ -25,6 +26,8 @@
 template <class Traits>
 class VLRAAppearanceSettingsViewControllerBase : public VLBaseViewController {
  public:
+  // Each copy's lines name the copy.
+  static constexpr std::string_view kVLLogClassName = Traits::kClassName;
   using Row = typename Traits::Row;
   using PanelView = typename Traits::PanelView;
   using Backend = typename Traits::Backend;
@@ -102,7 +105,6 @@ class VLRAAppearanceSettingsViewControllerBase : public VLBaseViewController {
   void relayoutSubViews();
   void pinHorizontalAndHeight(const std::shared_ptr<NSView>& v, const std::shared_ptr<NSView>& below);
   void startPinholeDownload();
-  void log(const std::string& line, int lineNumber) const;
 
   std::function<void()> contentLayoutDidChange_;
   std::shared_ptr<Row> touchUpItem_, lightAdaptionItem_, portraitLightingItem_, autoFrameItem_;

@@ -14,7 +14,7 @@
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
-#include "Merlin/VLLogger+PII.h"
+#include "Merlin/VLLogger.h"
 #include "Starling/NSImage+VLBitmapImageRep.h"
 
 template <class Traits>
@@ -220,7 +220,7 @@ void VLRACreationFlowControllerBase<Traits>::cleanupSavedImage() {
   NSErrorPtr error;
   if (!NSFileManager::defaultManager().removeItemAtPath(*path, &error)) {
     // The description names the photo's path.
-    auto text = vl_rotatePIINSString(error ? error->localizedDescription() : std::string());
+    auto text = VLLogger::rotatePIINSString(error ? error->localizedDescription() : std::string());
     log("cleanupSavedImage", NSStringWithFormat("Failed to cleanup saved image: %s", text.c_str()), __LINE__);
   }
 }

@@ -7,6 +7,7 @@
 #include "CoreGraphics/CGImage.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/VLThreadCheck.h"
+#include "Helper/VLSettingLog.h"
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIODecode.h"
 #include "Starling/NSImage+VLBitmapImageRep.h"
@@ -53,14 +54,14 @@ bool VLRAUploadPhotoViewControllerBase<Traits>::checkImage(const std::shared_ptr
   std::int32_t status = 0;
   auto bitmap = image ? vlBitmapImageRep(*image) : nullptr;
   if (!typename Traits::Backend().generatePhotoComplianceInfo(bitmap.get(), &rect, &status, &face)) {
-    log("GeneratePhotoComplianceInfo failed", __LINE__);
+    VLSettingLogSelector("checkImage:", "GeneratePhotoComplianceInfo failed");
     reportFailure(image, vl_photo_step::kUnableToVerifyKey);
     return false;
   }
   for (const auto& rule : vl_photo_step::kFaceRules) {
     bool value = face.*rule.flag;
     if (value == rule.passes) continue;
-    log(std::string(rule.name) + ": " + std::to_string(value ? 1 : 0), __LINE__);
+    VLSettingLogSelector("checkImage:", "%s: %d", rule.name, value ? 1 : 0);
     reportFailure(image, rule.key);
     return false;
   }
@@ -79,7 +80,7 @@ void VLRAUploadPhotoViewControllerBase<Traits>::onTakePhotoButtonClicked() {
       std::string(), NSSize{static_cast<double>(pixels->width), static_cast<double>(pixels->height)});
   image->setBitmap(std::move(pixels));
   if (!checkImage(image)) {
-    log("Image is not compliant", __LINE__);
+    VLSettingLogSelector("onTakePhotoButtonClicked:", "Image is not compliant");
     return;
   }
   if (auto d = delegate_.lock()) d->uploadPhotoViewControllerDidTakePhoto(image);
@@ -118,13 +119,13 @@ void VLRAUploadPhotoViewControllerBase<Traits>::addImages(const std::vector<std:
   const std::string& path = paths.front();
   std::uint64_t size = NSFileManager::defaultManager().fileSizeAtPath(path).value_or(0);
   if (size > kMaxPhotoFileBytes) {
-    log("The image size is larger than 10MB", __LINE__);
+    VLSettingLogSelector("addImages:", "The image size is larger than 10MB");
     reportFailure(nullptr, vl_photo_step::kTooLargeKey);
     return;
   }
   auto image = readPhotoFile(path);
   if (!image) {
-    log("The image is not valid.", __LINE__);
+    VLSettingLogSelector("addImages:", "The image is not valid.");
     reportFailure(nullptr, vl_photo_step::kUnableToVerifyKey);
     return;
   }

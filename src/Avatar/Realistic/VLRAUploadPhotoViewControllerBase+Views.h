@@ -5,7 +5,6 @@
 #include "AppKit/NSAccessibilityNotification.h"
 #include "AppKit/NSWindow.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Merlin/VLLogger.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLConstraintMaker.h"
@@ -26,11 +25,6 @@ inline constexpr const char* kMenuHeader = "Select a Camera";
 template <class Traits>
 VLRAUploadPhotoViewControllerBase<Traits>::~VLRAUploadPhotoViewControllerBase() {
   dismissAppearanceSettings();
-}
-
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::log(const std::string& line, int lineNumber) const {
-  VLLogger::getLogger()->ts_infoLog(line, "VeltSetting", std::string("-[") + Traits::kClassName + "]", lineNumber);
 }
 
 template <class Traits>

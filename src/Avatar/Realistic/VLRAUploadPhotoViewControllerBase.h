@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,8 @@
 template <class Traits>
 class VLRAUploadPhotoViewControllerBase : public VLBaseViewController, public Traits::EventProtocol {
  public:
+  // Each copy's lines name the copy.
+  static constexpr std::string_view kVLLogClassName = Traits::kClassName;
   using Delegate = typename Traits::Delegate;
   using Preview = typename Traits::Preview;
   using Tip = typename Traits::Tip;
@@ -94,9 +97,6 @@ class VLRAUploadPhotoViewControllerBase : public VLBaseViewController, public Tr
   const std::shared_ptr<AppearanceWC>& appearanceWC();
   // The panel when it has been made; nil before (asking makes none).
   const std::shared_ptr<AppearanceWC>& appearanceWCIfMade() const { return appearanceWC_; }
-
- protected:
-  void log(const std::string& line, int lineNumber) const;
 
  private:
   void setupUI();

@@ -12,7 +12,7 @@
 #include "Helper/VLClipsConfig.h"
 #include "Helper/VLNetUtilsHelper.h"
 #include "Helper/VLSettingLog.h"
-#include "Merlin/VLLogger+PII.h"
+#include "Merlin/VLLogger.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLConstraintMaker.h"
@@ -174,7 +174,7 @@ bool VLClipsWebViewController::processJSBridgeMsgWithFunction(const std::string&
 
 void VLClipsWebViewController::startLoadWithUrl(const std::optional<std::string>& url) {
   VL_CHECK_MAIN_THREAD();
-  VLSettingClipsLog("startLoadWithUrl %s, web view %s", url ? vl_rotatePIINSString(*url).c_str() : "(nil)",
+  VLSettingClipsLog("startLoadWithUrl %s, web view %s", url ? VLLogger::rotatePIINSString(*url).c_str() : "(nil)",
                     webView_ ? "yes" : "no");
   if (!url || url->empty()) return VLSettingClipsLog("ABORT - url is Empty");
   const auto& web = unifyWebView();
@@ -239,6 +239,11 @@ bool VLClipsWebViewController::senderAllowed() const {
 bool VLClipsWebViewController::onRecvWebMessage(VLUnifyWebViewProtocol& webView, const std::string& message) {
   VL_CHECK_MAIN_THREAD();
   (void)webView;
+  // A refused sender's text is not logged: it could write lines of its own.
+  if (!senderAllowed()) {
+    VLSettingClipsLog("skip, sender not allowed, %zu bytes", message.size());
+    return false;
+  }
   auto object = NSJSONSerialization::JSONObjectWithData(message);
   if (!object || !object->is_object()) {
     VLSettingClipsLog("skip, not a JSON object, %zu bytes", message.size());
@@ -256,10 +261,6 @@ bool VLClipsWebViewController::processJSBridgeMsgObject(const nlohmann::json& me
     return false;
   }
   auto jsCallID = payload.string(kJsCallIdKey);
-  if (!senderAllowed()) {
-    VLSettingClipsLog("skip, sender not allowed, %s jsCallId %s", name->c_str(), orNone(jsCallID));
-    return false;
-  }
   std::optional<nlohmann::json> params;
   if (const auto* p = payload.value(kParamsKey); p && p->is_object())
     params = *p;

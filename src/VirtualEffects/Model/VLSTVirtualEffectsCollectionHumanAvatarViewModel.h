@@ -26,6 +26,8 @@ struct VLSTHumanAvatarBackend {
   using SwitchView = VLSTVirtualEffectsSwitchView;
   using TileStore = VLSTVEAvatarTileStore;
   using MaskView = VLSTVirtualEffectsAvatarWindowMaskView;
+  static constexpr const char* kHumanSectionClass = "VLSTVirtualEffectsCollectionHumanAvatarViewModel";
+  static constexpr const char* kAnimalSectionClass = "VLSTVirtualEffectsCollectionAnimalAvatarViewModel";
   static constexpr const char* kAvatarTileClass = "VLSTVirtualEffectsCollectionViewAvatarItem";
   static constexpr const char* kBannerTileClass = "VLSTVirtualEffectsCollectionViewBannerItem";
   static constexpr const char* kSwitchViewClass = "VLSTVirtualEffectsSwitchView";

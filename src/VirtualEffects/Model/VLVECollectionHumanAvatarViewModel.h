@@ -27,6 +27,8 @@ struct VLVEHumanAvatarBackend {
   using SwitchView = VLVirtualEffectsSwitchView;
   using TileStore = VLVEAvatarTileStore;
   using MaskView = VLVEAvatarWindowMaskView;
+  static constexpr const char* kHumanSectionClass = "VLVECollectionHumanAvatarViewModel";
+  static constexpr const char* kAnimalSectionClass = "VLVECollectionAnimalAvatarViewModel";
   static constexpr const char* kAvatarTileClass = "VLVirtualEffectsCollectionViewAvatarItem";
   static constexpr const char* kBannerTileClass = "VLVECollectionViewBannerItem";
   static constexpr const char* kSwitchViewClass = "VLVirtualEffectsSwitchView";

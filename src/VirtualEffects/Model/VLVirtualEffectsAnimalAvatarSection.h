@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AppKit/NSWindow.h"
@@ -31,6 +32,8 @@
 template <class Base, class Model, class Backend>
 class VLVirtualEffectsAnimalAvatarSection : public Base {
  public:
+  // Each copy's lines name the copy.
+  static constexpr std::string_view kVLLogClassName = Backend::kAnimalSectionClass;
   using Manager = typename Backend::Manager;
   using Tile = VLVirtualEffectsAvatarTile<Model, typename Backend::TileStore>;
   static constexpr const char* kDataDownloaded = "kVLFaceMakeupDataDownloaded";

@@ -11,7 +11,7 @@
 #include "Helper/VLDownloadViewMgrProtocol.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLSettingLog.h"
-#include "Merlin/VLLogger+PII.h"
+#include "Merlin/VLLogger.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLContentSupplementaryView.h"
 #include "Starling/VLTypography.h"
@@ -174,7 +174,7 @@ class VLVirtualEffectsFilterSection : public Base {
     auto view = this->collectionView();
     auto window = view ? view->window() : nullptr;
     if (!window || !window->isVisible()) return;
-    VLSettingLog("%s", vl_rotatePIINSString(note.userInfo.dump()).c_str());
+    VLSettingLog("%s", VLLogger::rotatePIINSString(note.userInfo.dump()).c_str());
     if (number(note, "cate") != kCateFilter) return;
     if (number(note, "result") == 0) {
       reloadCollectionView();

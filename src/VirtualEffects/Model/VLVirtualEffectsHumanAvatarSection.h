@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AppKit/NSWindow.h"
@@ -45,6 +46,8 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
                                            public VLVirtualEffectsAvatarItemDelegate<
                                                VLVirtualEffectsAvatarTile<Model, typename Backend::TileStore>, Model> {
  public:
+  // Each copy's lines name the copy.
+  static constexpr std::string_view kVLLogClassName = Backend::kHumanSectionClass;
   using Manager = typename Backend::Manager;
   using Realistic = typename Backend::Realistic;
   using Editor = typename Backend::Editor;

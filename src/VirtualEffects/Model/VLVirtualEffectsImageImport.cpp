@@ -15,7 +15,7 @@
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIODraw.h"
 #include "ImageIO/ImageIOSource.h"
-#include "Merlin/VLLogger+PII.h"
+#include "Merlin/VLLogger.h"
 #include "Plover/BskPaths.h"
 #include "Starling/NSImage+VLThumbnail.h"
 
@@ -47,7 +47,7 @@ std::optional<std::string> checkAndResolveSizeImage(const std::string& imagePath
     VLSettingLog("[%s] param error!", name);
     return std::nullopt;
   }
-  VLSettingLog("[%s] %s", name, vl_rotatePIINSString(imagePath).c_str());
+  VLSettingLog("[%s] %s", name, VLLogger::rotatePIINSString(imagePath).c_str());
   // The size from the header; the pixels decoded once, at the coarsest scale
   // the result still needs, and the thumbnail made from that one decode.
   auto source = ImageIOSource::createWithPath(imagePath);
@@ -92,7 +92,7 @@ std::optional<std::string> checkAndResolveSizeImage(const std::string& imagePath
   }
   // A path to a file that was never written would replace the good original.
   if (!ImageIOWriteJPEG(drawn, path, kBackgroundJPEGQuality)) {
-    VLSettingLog("[%s] Can't write %s", name, vl_rotatePIINSString(path).c_str());
+    VLSettingLog("[%s] Can't write %s", name, VLLogger::rotatePIINSString(path).c_str());
     std::error_code ec;
     fs::remove(path, ec);
     return std::nullopt;
@@ -128,7 +128,7 @@ std::optional<std::string> resizeImageProportionally(const std::shared_ptr<NSIma
     return std::nullopt;
   }
   VLSettingLog("[%s] resizeImageProportionally from (%lf x %lf) to (%lf x %lf), path: %s", name, w, h,
-               static_cast<double>(newWidth), static_cast<double>(newHeight), vl_rotatePIINSString(path).c_str());
+               static_cast<double>(newWidth), static_cast<double>(newHeight), VLLogger::rotatePIINSString(path).c_str());
   return path;
 }
 

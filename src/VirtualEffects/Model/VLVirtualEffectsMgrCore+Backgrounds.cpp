@@ -6,7 +6,7 @@
 #include "Foundation/NSRunLoop.h"
 #include "Helper/VLSettingLog.h"
 #include "Helper/VLVideoEventProtocol.h"
-#include "Merlin/VLLogger+PII.h"
+#include "Merlin/VLLogger.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
@@ -173,9 +173,9 @@ bool VLVirtualEffectsMgrCore::deleteVBItemWithModel(const ItemModel& item) {
   bool removed = backend_->removeBackground(path).value_or(false);
   if (removed) {
     reloadDataIfNeed();
-    VLSettingLog("[%s] Successfully removed VB item: %s", name(), vl_rotatePIINSString(path).c_str());
+    VLSettingLog("[%s] Successfully removed VB item: %s", name(), VLLogger::rotatePIINSString(path).c_str());
   } else {
-    VLSettingLog("[%s] Failed to remove VB item: %s", name(), vl_rotatePIINSString(path).c_str());
+    VLSettingLog("[%s] Failed to remove VB item: %s", name(), VLLogger::rotatePIINSString(path).c_str());
   }
   return removed;
 }
@@ -209,7 +209,7 @@ void VLVirtualEffectsMgrCore::downloadVBOriginalForItem(const ItemModel& item) {
   std::optional<VLVirtualEffectsBackend::BackgroundRecord> record;
   if (!tile->vbGuid().empty()) record = backend_->findBackgroundByGUID(tile->vbGuid());
   if (!record) record = backend_->findBackgroundByPath(tile->vbPath());
-  auto masked = vl_rotatePIINSString(tile->vbPath());
+  auto masked = VLLogger::rotatePIINSString(tile->vbPath());
   if (!record) {
     VLSettingLog("[%s] -vb- download original: item not found for %s", name(), masked.c_str());
     return;

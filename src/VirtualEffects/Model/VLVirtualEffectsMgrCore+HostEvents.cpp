@@ -7,7 +7,7 @@
 
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSettingLog.h"
-#include "Merlin/VLLogger+PII.h"
+#include "Merlin/VLLogger.h"
 #include "Osprey/IVLPTRouterCenter.h"
 #include "Osprey/VQMainWindowProtocol.h"
 #include "Starling/PVLToastCoordinator.h"
@@ -105,13 +105,13 @@ bool VLVirtualEffectsMgrCore::enableSmartVB(bool enable, const std::shared_ptr<N
 }
 
 void VLVirtualEffectsMgrCore::noteVBVideoNote(const NSNotification& note) {
-  VLSettingLog("[%s] %s", name(), vl_rotatePIINSString(note.userInfo.dump()).c_str());
+  VLSettingLog("[%s] %s", name(), VLLogger::rotatePIINSString(note.userInfo.dump()).c_str());
   auto error = static_cast<int>(integerValue(note.userInfo, "VideoError"));
   if (auto path = stringValue(note.userInfo, "kVLVBThumbError")) {
-    VLSettingLog("[%s] VB thumb error: %d, path: %s", name(), error, vl_rotatePIINSString(*path).c_str());
+    VLSettingLog("[%s] VB thumb error: %d, path: %s", name(), error, VLLogger::rotatePIINSString(*path).c_str());
     removeVBItemWithPath(*path);
   } else if (auto played = stringValue(note.userInfo, "kVLVBPlayError")) {
-    VLSettingLog("[%s] VB play error: %d, path: %s", name(), error, vl_rotatePIINSString(*played).c_str());
+    VLSettingLog("[%s] VB play error: %d, path: %s", name(), error, VLLogger::rotatePIINSString(*played).c_str());
     removeVBItemWithPath(*played);
   }
 }
@@ -124,7 +124,7 @@ void VLVirtualEffectsMgrCore::removeVBItemWithPath(const std::string& path) {
 }
 
 void VLVirtualEffectsMgrCore::onFaceMakeupThumbDownloaded(const NSNotification& note) {
-  VLSettingLog("[%s] %s", name(), vl_rotatePIINSString(note.userInfo.dump()).c_str());
+  VLSettingLog("[%s] %s", name(), VLLogger::rotatePIINSString(note.userInfo.dump()).c_str());
   if (integerValue(note.userInfo, "cate") != kFilterCategory) return;
   auto applied = backend_->appliedFaceMakeups();
   if (!applied) return;

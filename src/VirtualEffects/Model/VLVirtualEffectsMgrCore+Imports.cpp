@@ -11,7 +11,7 @@
 #include "Helper/VLDownloadViewMgrProtocol.h"
 #include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLSettingLog.h"
-#include "Merlin/VLLogger+PII.h"
+#include "Merlin/VLLogger.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLVirtualEffectsImageImport.h"
@@ -123,7 +123,7 @@ void VLVirtualEffectsMgrCore::addVappVB(const std::string& path, const std::stri
                                         const std::string& eventID) {
   if (eventID.empty() || path.empty()) return;
   if (!isAcceptableAppFile(path)) {
-    VLSettingLog("[%s] -vb- not a file: %s", name(), vl_rotatePIINSString(path).c_str());
+    VLSettingLog("[%s] -vb- not a file: %s", name(), VLLogger::rotatePIINSString(path).c_str());
     return answerVapp(0, eventID);
   }
   auto extension = lowercaseExtension(path);
@@ -139,7 +139,7 @@ void VLVirtualEffectsMgrCore::addVappVB(const std::string& path, const std::stri
 
 void VLVirtualEffectsMgrCore::addVappVBImage(const std::string& path, const std::string& imageName, bool isVBGen,
                                              const std::string& eventID) {
-  VLSettingLog("[%s] %s", name(), vl_rotatePIINSString(path).c_str());
+  VLSettingLog("[%s] %s", name(), VLLogger::rotatePIINSString(path).c_str());
   if (path.empty() || eventID.empty() || !backend_->backgroundRecords()) return;
   auto weak = weakSelf(this);
   dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), [weak, path, imageName, isVBGen,
@@ -162,14 +162,14 @@ void VLVirtualEffectsMgrCore::addVappVBImage(const std::string& path, const std:
 }
 
 bool VLVirtualEffectsMgrCore::addVappVBVideo(const std::string& path) {
-  VLSettingLog("[%s] %s", name(), vl_rotatePIINSString(path).c_str());
+  VLSettingLog("[%s] %s", name(), VLLogger::rotatePIINSString(path).c_str());
   if (path.empty()) {
     VLSettingLog("[%s] path is nil", name());
     return false;
   }
   if (!backend_->backgroundRecords()) return false;
   if (!backend_->addBackgroundVideo(path)) {
-    VLSettingLog("[%s] -vb- the item is nil, add failed: %s", name(), vl_rotatePIINSString(path).c_str());
+    VLSettingLog("[%s] -vb- the item is nil, add failed: %s", name(), VLLogger::rotatePIINSString(path).c_str());
     return false;
   }
   return true;

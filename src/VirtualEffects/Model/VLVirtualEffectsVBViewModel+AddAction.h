@@ -10,7 +10,7 @@
 #include "AppKit/NSScrollView.h"
 #include "Foundation/NSRunLoop.h"
 #include "Helper/VLSettingLog.h"
-#include "Merlin/VLLogger+PII.h"
+#include "Merlin/VLLogger.h"
 #include "Starling/NSView+VLAppearance.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 
@@ -146,7 +146,7 @@ void VLVirtualEffectsVBViewModel<Traits>::addNewVB(bool images) {
 template <class Traits>
 void VLVirtualEffectsVBViewModel<Traits>::addCustomImages(const std::vector<std::string>& paths) {
   std::string logged;
-  for (const auto& path : paths) logged += (logged.empty() ? "" : ", ") + vl_rotatePIINSString(path);
+  for (const auto& path : paths) logged += (logged.empty() ? "" : ", ") + VLLogger::rotatePIINSString(path);
   VLSettingLog("[%s] %s", this->className().c_str(), logged.c_str());
   if (paths.empty() || !typename Traits::Backend().backgroundRecords()) return;
   auto manager = mgr();
@@ -220,12 +220,12 @@ void VLVirtualEffectsVBViewModel<Traits>::addCustomVideo(const std::string& path
 
 template <class Traits>
 bool VLVirtualEffectsVBViewModel<Traits>::addCustomVideoToLocalSetting(const std::string& path) {
-  VLSettingLog("[%s] %s", this->className().c_str(), vl_rotatePIINSString(path).c_str());
+  VLSettingLog("[%s] %s", this->className().c_str(), VLLogger::rotatePIINSString(path).c_str());
   typename Traits::Backend backend;
   if (!backend.backgroundRecords()) return false;
   if (backend.addBackgroundVideo(path)) return true;
   VLSettingLog("[%s] -vb- the item is nil, add failed: %s", this->className().c_str(),
-               vl_rotatePIINSString(path).c_str());
+               VLLogger::rotatePIINSString(path).c_str());
   return false;
 }
 

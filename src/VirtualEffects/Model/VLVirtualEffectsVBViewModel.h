@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AppKit/NSCollectionViewItem.h"
@@ -43,6 +44,8 @@ class VLVirtualEffectsVBViewModel : public VLVirtualEffectsVBSection<typename Tr
                                     public VLVirtualEffectsCollectionViewVBItemDelegate,
                                     public VLOndemandStatusProtocol {
  public:
+  // Each copy's lines name the copy.
+  static constexpr std::string_view kVLLogClassName = Traits::kClassName;
   using Model = typename Traits::Model;
   using Manager = typename Traits::Manager;
   using Category = typename Traits::Category;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Merlin/VLLogSink.h"
+#include "Merlin/VLLogger.h"
 #include "support/TaskEnvironment.h"
 
 namespace {
@@ -41,4 +42,68 @@ TEST(LogSinkTest, TheLogFileIsReadableByItsOwnerAloneAndKeptOpen) {
   sink.setFilePath({});
   sink.write("third");
   EXPECT_EQ(contents(moved), "first\nsecond\n");
+}
+
+// What a line may hold reaches every copy of it (file and capture) the same:
+// control characters, the backslash and bytes that are not UTF-8 escaped,
+// well-formed UTF-8 as it is, so no text can start a line of its own.
+TEST(LogSinkTest, EveryLineIsEscapedTheSameInTheFileAndTheCapture) {
+  TaskEnvironment env;
+  auto& sink = VLLogSink::shared();
+  auto path = env.tempDirectory() / "velt.log";
+  sink.setFilePath(path);
+  sink.startCapture();
+  struct Case {
+    std::string prefix, message, logged;
+  };
+  const Case cases[] = {
+      {"I ", "page\nI VeltSetting -[X y]:1 forged", "I page\\x0aI VeltSetting -[X y]:1 forged"},
+      {"", "\r\t\x1b[2J\x7f", "\\x0d\\x09\\x1b[2J\\x7f"},
+      {"", std::string("a\0b", 3), "a\\x00b"},
+      {"", "C:\\path", "C:\\x5cpath"},
+      {"", "Caf\xC3\xA9 \xE2\x9C\x93 \xF0\x9F\x98\x80", "Caf\xC3\xA9 \xE2\x9C\x93 \xF0\x9F\x98\x80"},
+      {"", "\xFF\xFE", "\\xff\\xfe"},
+      {"", "\x80 \xC0\xAF \xED\xA0\x80 \xE2\x82", "\\x80 \\xc0\\xaf \\xed\\xa0\\x80 \\xe2\\x82"},
+      {"I \n", "x", "I \\x0ax"},
+  };
+  std::string file;
+  for (const auto& c : cases) {
+    sink.write(c.prefix, c.message);
+    file += c.logged + "\n";
+  }
+  sink.setFilePath({});
+  EXPECT_EQ(contents(path), file);
+  auto captured = sink.takeCapturedLines();
+  ASSERT_EQ(captured.size(), std::size(cases));
+  for (std::size_t i = 0; i < captured.size(); ++i) EXPECT_EQ(captured[i], cases[i].logged);
+}
+
+// A message longer than the limit is cut there, where a character ends,
+// with its length after it; the prefix does not count.
+TEST(LogSinkTest, ALongMessageIsCutAfterItsPrefix) {
+  TaskEnvironment env;
+  auto& sink = VLLogSink::shared();
+  sink.startCapture();
+  const std::size_t limit = VLLogSink::kMaxMessageBytes;
+  const std::string prefix(100, 'p');
+  std::string escapedNewlines;
+  for (std::size_t i = 0; i < limit; ++i) escapedNewlines += "\\x0a";
+  struct Case {
+    std::string message, logged;
+  };
+  const Case cases[] = {
+      {std::string(limit, 'x'), prefix + std::string(limit, 'x')},
+      {std::string(1 << 20, 'x'), prefix + std::string(limit, 'x') + "...(1048576 bytes)"},
+      {std::string(limit - 1, 'x') + "\xC3\xA9", prefix + std::string(limit - 1, 'x') + "...(4097 bytes)"},
+      {std::string(limit + 1, '\n'), prefix + escapedNewlines + "...(4097 bytes)"},
+  };
+  for (const auto& c : cases) {
+    sink.write(prefix, c.message);
+    auto captured = sink.takeCapturedLines();
+    ASSERT_EQ(captured.size(), 1u);
+    EXPECT_EQ(captured[0], c.logged) << c.logged.substr(0, 120);
+  }
+  // The logger's level, module, function and line are the prefix.
+  VLLogger::getLogger()->ts_infoLog(std::string(limit, 'x'), "VeltSetting", "-[VLX y]", 7);
+  EXPECT_EQ(sink.takeCapturedLines(), std::vector<std::string>{"I VeltSetting -[VLX y]:7 " + std::string(limit, 'x')});
 }

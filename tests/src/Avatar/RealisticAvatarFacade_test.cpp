@@ -427,6 +427,36 @@ TYPED_TEST(RealisticAvatarFacadeTest, TheUploadSendsThePhotoUnchangedAndLogsNoPa
   EXPECT_EQ(lines, Lines{"uploadImageWithPath style=1 result=1"});
 }
 
+// Each line names its operation with the keywords the design gives it.
+TYPED_TEST(RealisticAvatarFacadeTest, LinesNameTheirOperationByItsSelector) {
+  auto& h = this->helper();
+  typename TypeParam::Id id{-1, -1};
+  struct Case {
+    const char* selector;
+    std::function<void()> call;
+  };
+  const Case cases[] = {
+      {"uploadImageWithPath:style:", [&] { h.uploadImageWithPath(this->photo(), 1); }},
+      {"generateAvatarWithFileId:avatarId:", [&] { h.generateAvatarWithFileId("file-7", &id); }},
+      {"downloadVideoModel", [&] { h.downloadVideoModel(); }},
+      {"generatePhotoComplianceInfo:frameRect:outputStatus:outputFaceStatus:",
+       [&] { h.generatePhotoComplianceInfo(nullptr, nullptr, nullptr, nullptr); }},
+  };
+  const std::string facade = std::string("[") + TypeParam::kClassName + "] ";
+  for (const auto& c : cases) {
+    VLLogSink::shared().takeCapturedLines();
+    c.call();
+    std::size_t named = 0;
+    for (const auto& line : VLLogSink::shared().takeCapturedLines()) {
+      if (line.find(facade) == std::string::npos) continue;
+      const std::string field = std::string("-[") + TypeParam::kClassName + " " + c.selector + "]:";
+      EXPECT_NE(line.find(field), std::string::npos) << line;
+      ++named;
+    }
+    EXPECT_GT(named, 0u) << c.selector;
+  }
+}
+
 TYPED_TEST(RealisticAvatarFacadeTest, TheFaceCheckFillsItsOutputsOrLeavesThem) {
   auto& h = this->helper();
   std::int32_t status = 9;

@@ -142,7 +142,9 @@ TEST_F(DiagnosticsTest, PageMessagesFilterAndSender) {
   EXPECT_TRUE(VLLogSink::shared().contains("skip, sender not allowed"));
   web->deliverScriptMessageForTesting("diag", R"({"functionName":"Nope"})", pageUrl());
   EXPECT_EQ(engineCalls().size(), count);
-  EXPECT_TRUE(VLLogSink::shared().contains("Nope"));
+  // A dropped message is logged by its length alone.
+  EXPECT_TRUE(VLLogSink::shared().contains("drop page message, 23 bytes"));
+  EXPECT_FALSE(VLLogSink::shared().contains("Nope"));
 }
 
 // With no engine, the page's message goes to the manager's own handling.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -105,3 +106,27 @@ TEST(VeltHostAccountDevicesTest, ChatDeviceListAndEntrance) {
 }
 
 }  // namespace
+
+// The server's names and places print escaped, as the bus's sender does: a
+// newline starts no line of its own and an escape sequence reaches no terminal.
+TEST(VeltHostAccountDevicesTest, SessionTextsPrintEscaped) {
+  ScratchFolder folder;
+  ASSERT_TRUE(folder.made());
+  const auto fixture = folder / "sessions.json";
+  std::ofstream(fixture) << R"([{"identifier": "mac-1", "type": "pc", "name": "Mac\n    1 [96] forged", "hardware": "",
+      "os": "macOS", "location": "\u001b[2JLisbon\\", "lastLoginTime": "2026-12-27 09:12", "current": 1, "msdk": 0}])";
+  VeltHostRun run = runVeltHostScript(afterEncryptionReady("first-device.json",
+                                                           "account web-service yes\n"
+                                                           "account multi-device yes\n"
+                                                           "account web-domain example.test\n"
+                                                           "toggle web device_management_feature_toggle true\n"
+                                                           "show 14\n"
+                                                           "sessions " + fixture.string() + "\n"));
+  SCOPED_TRACE(run.output);
+  EXPECT_TRUE(run.exitedCleanly);
+  EXPECT_NE(run.output.find(": Mac\\x0a    1 [96] forged | 2026-12-27 09:12 | Apple | \\x1b[2JLisbon\\x5c | macOS\n"),
+            std::string::npos);
+  EXPECT_NE(run.output.find("label \"Sign out of Mac\\x0a    1 [96] forged macOS\"\n"), std::string::npos);
+  EXPECT_EQ(run.output.find("\n    1 [96] forged"), std::string::npos);
+  EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
+}

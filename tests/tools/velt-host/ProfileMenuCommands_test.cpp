@@ -128,3 +128,18 @@ TEST(VeltHostProfileMenuTest, AStatusMessageGoesBackOnlyWhenTyped) {
   EXPECT_EQ(sent, output.find("  host setUserSignature \"Lunch at one\"\n"));
   EXPECT_EQ(sent, output.rfind("  host setUserSignature"));
 }
+
+// A script's text that is not UTF-8 cannot be put into a request: each
+// command that would (through any hook) answers so, and the run goes on.
+TEST(VeltHostProfileMenuTest, TextThatIsNotUTF8IsNotSentAndTheRunGoesOn) {
+  const std::string commands[] = {"status-type Lunch \xFF", "avatar-hover \xC3\x28", "pick-speaker \xED\xA0\x80"};
+  std::string script = "init\naccount chat-loaded yes\nprofile-menu 10 20 0\n";
+  for (const auto& command : commands) script += command + "\n";
+  script += "status-type Lunch\nstatus-done\n";
+  VeltHostRun run = runVeltHostScript(script);
+  const std::string& output = run.output;
+  SCOPED_TRACE(output);
+  for (const auto& command : commands)
+    EXPECT_NE(output.find("> " + command + "\n  not sent: the text is not UTF-8\n"), std::string::npos) << command;
+  EXPECT_NE(output.find("  host setUserSignature \"Lunch\"\n"), std::string::npos) << "velt-host went on";
+}

@@ -127,7 +127,7 @@ std::optional<std::string> VLProfileMenuController::maskSensitiveInfowithString(
 }
 
 void VLProfileMenuController::updateEmailAndEnableMask(bool* enableMask, bool* isPhoneNumber) {
-  VLSettingLog("%s ", __func__);
+  VLSettingLogSignature(VL_LOG_SELECTOR("updateEmailAndEnableMask:isPhoneNumber:"), __LINE__);
   auto email = accountEmail();
   txtEmail_->setStringValue(email);
   auto avatar = mainAppSingleton<IVLPTUserAvatarMgr>();
@@ -238,7 +238,7 @@ void VLProfileMenuController::onEmailClicked() {
 }
 
 void VLProfileMenuController::onCallForwardingSwitchClick() {
-  VLSettingLog("%s ", __func__);
+  VLSettingLogSignature(VL_LOG_SELECTOR("onCallForwardingSwitchClick:"), __LINE__);
   if (auto phone = hostSingleton<VLSipCallProtocol>()) phone->showCallForwardingSetting();
   trackAction(kForwarding.name, kForwarding.location);
 }

@@ -66,7 +66,7 @@ long userAppearanceForChoice(std::int64_t choice) { return choice == 3 ? 0 : cho
 
 void sendAssistantOption(std::int32_t kind, bool on, const char* what) {
   const std::string line = NSStringWithFormat("switch Velt Assistant %s to %d", what, on);
-  VLLogger::getLogger()->ts_infoLog(line, "ChatUI", __PRETTY_FUNCTION__, __LINE__);
+  VLLogger::getLogger()->ts_infoLog(line, "ChatUI", VL_LOG_FUNCTION.view(), __LINE__);
   VLLogger::getLogger()->infoLog(line + std::to_string(on));  // the trace line
   VLLogger::getLogger()->ptMemoryLog(line + std::to_string(on));
   auto* phone = VLSettingHelper::PBXModule();

@@ -7,6 +7,7 @@
 #include "AppKit/NSColor.h"
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "Foundation/NSString.h"
+#include "Helper/VLLogFunction.h"
 #include "Merlin/VLLogger.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingPersonalWallpaperConfigSink.h"
@@ -19,7 +20,7 @@
 #include "ps/IPSVideoConfig.h"
 
 #define VLWallpaperLog(...) \
-  VLLogger::getLogger()->ts_infoLog(NSStringWithFormat(__VA_ARGS__), "Setting", __PRETTY_FUNCTION__, __LINE__)
+  VLLogger::getLogger()->ts_infoLog(NSStringWithFormat(__VA_ARGS__), "Setting", VL_LOG_FUNCTION.view(), __LINE__)
 
 namespace {
 constexpr NSRect kWindowRect = {{0, 0}, {400, 377}};

@@ -12,6 +12,7 @@
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
+#include "Helper/VLLogFunction.h"
 #include "Helper/VLSettingHelper.h"
 #include "Helper/VLSingleton.h"
 #include "Kestrel/VLDownloader.h"
@@ -24,7 +25,7 @@
 namespace fs = std::filesystem;
 
 #define VLRingtoneLog(...) \
-  VLLogger::getLogger()->ts_infoLog(NSStringWithFormat(__VA_ARGS__), "PhoneUI", __PRETTY_FUNCTION__, __LINE__)
+  VLLogger::getLogger()->ts_infoLog(NSStringWithFormat(__VA_ARGS__), "PhoneUI", VL_LOG_FUNCTION.view(), __LINE__)
 
 namespace {
 

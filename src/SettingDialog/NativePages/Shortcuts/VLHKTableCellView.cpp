@@ -11,8 +11,9 @@
 
 std::shared_ptr<VLHKTableCellView> VLHKTableCellView::initWithFrame(NSRect frame) {
   auto view = std::make_shared<VLHKTableCellView>(frame);
-  VLLogger::getLogger()->infoLog(NSStringWithFormat("%s %p", "-[VLHKTableCellView initWithFrame:]", (void*)view.get()), "ChatUI",
-                                 __func__, __LINE__);
+  constexpr const char* kSignature = "-[VLHKTableCellView initWithFrame:]";
+  VLLogger::getLogger()->infoLog(NSStringWithFormat("%s %p", kSignature, (void*)view.get()), "ChatUI", kSignature,
+                                 __LINE__);
   view->setupViews();
   return view;
 }

@@ -8,8 +8,9 @@
 
 std::shared_ptr<VLHKTableGroupView> VLHKTableGroupView::initWithFrame(NSRect frame) {
   auto view = std::make_shared<VLHKTableGroupView>(frame);
-  VLLogger::getLogger()->infoLog(NSStringWithFormat("%s %p", "-[VLHKTableGroupView initWithFrame:]", (void*)view.get()), "ChatUI",
-                                 __func__, __LINE__);
+  constexpr const char* kSignature = "-[VLHKTableGroupView initWithFrame:]";
+  VLLogger::getLogger()->infoLog(NSStringWithFormat("%s %p", kSignature, (void*)view.get()), "ChatUI", kSignature,
+                                 __LINE__);
   view->setupViews();
   return view;
 }

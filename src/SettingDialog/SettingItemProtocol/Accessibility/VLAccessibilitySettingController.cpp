@@ -9,6 +9,7 @@
 #include "Foundation/NSString.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Helper/VLFontManager.h"
+#include "Helper/VLLogFunction.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Merlin/VLLogger.h"
 #include "SettingDialog/VLSettingDataModelActivation.h"
@@ -19,8 +20,8 @@
 #include "Starling/VLUtil.h"
 
 #define VLChatUILog(...) \
-  VLLogger::getLogger()->infoLog(NSStringWithFormat(__VA_ARGS__), "ChatUI", __PRETTY_FUNCTION__, __LINE__)
-#define VLChatUILogEmpty() VLLogger::getLogger()->infoLog("", "ChatUI", __PRETTY_FUNCTION__, __LINE__)
+  VLLogger::getLogger()->infoLog(NSStringWithFormat(__VA_ARGS__), "ChatUI", VL_LOG_FUNCTION.view(), __LINE__)
+#define VLChatUILogEmpty() VLLogger::getLogger()->infoLog("", "ChatUI", VL_LOG_FUNCTION.view(), __LINE__)
 
 namespace {
 enum AccessibilityEvent : std::uint32_t {

@@ -47,7 +47,7 @@ VLStatisticSettingController::VLStatisticSettingController() : phoneHelper_(VLSe
 }
 
 VLStatisticSettingController::~VLStatisticSettingController() {
-  VLLogger::getLogger()->infoLog(NSStringWithFormat("%p", static_cast<void*>(this)), "VeltSetting", __PRETTY_FUNCTION__,
+  VLLogger::getLogger()->infoLog(NSStringWithFormat("%p", static_cast<void*>(this)), "VeltSetting", VL_LOG_FUNCTION.view(),
                                  __LINE__);
   phoneHelper_->cleanup();
 }

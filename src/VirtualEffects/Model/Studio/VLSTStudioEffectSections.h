@@ -25,6 +25,11 @@ struct VLSTStudioEffectsCopy {
   static constexpr const char* kStyleTileName = "VLSTVirtualEffectsCollectionViewStudioEffectItem";
   static constexpr const char* kColorTileName = "VLSTVirtualEffectsCollectionViewColorItem";
   static constexpr const char* kOpacityViewName = "VLSTVirtualEffectsStudioEffectOpacityView";
+  // How this copy's sections name themselves in log lines.
+  static constexpr const char* kLipSectionName = "VLSTVirtualEffectsCollectionLipViewModel";
+  static constexpr const char* styleSectionName(VLStudioEffect effect) {
+    return effect == VLStudioEffect::Moustache ? "VLSTVirtualEffectsCollectionMoustacheViewModel" : "VLSTVirtualEffectsCollectionEyebrowsViewModel";
+  }
 };
 
 using VLSTVirtualEffectsCollectionEyebrowsViewModel = VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AppKit/NSCollectionView.h"
@@ -34,6 +35,8 @@ inline constexpr VLStudioEffectFixedColor kVLStudioEffectLipColors[] = {
 template <class Copy>
 class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelegate {
  public:
+  // Each copy's lines name the copy's section.
+  static constexpr std::string_view kVLLogClassName = Copy::kLipSectionName;
   using Backend = typename Copy::Backend;
   using Manager = typename Backend::Manager;
   using ColorItem = typename Copy::ColorItemModel;

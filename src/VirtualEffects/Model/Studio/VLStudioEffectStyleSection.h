@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AppKit/NSCollectionView.h"
@@ -22,6 +23,8 @@
 template <class Copy, VLStudioEffect Effect>
 class VLStudioEffectStyleSection : public Copy::SectionBase {
  public:
+  // Each copy's lines name the copy's section.
+  static constexpr std::string_view kVLLogClassName = Copy::styleSectionName(Effect);
   using Backend = typename Copy::Backend;
   using Manager = typename Backend::Manager;
   using ItemModel = typename Copy::ItemModel;

@@ -25,6 +25,11 @@ struct VLVEStudioEffectsCopy {
   static constexpr const char* kStyleTileName = "VLVirtualEffectsCollectionViewStudioEffectItem";
   static constexpr const char* kColorTileName = "VLVECollectionViewColorItem";
   static constexpr const char* kOpacityViewName = "VLVEStudioEffectOpacityView";
+  // How this copy's sections name themselves in log lines.
+  static constexpr const char* kLipSectionName = "VLVECollectionLipViewModel";
+  static constexpr const char* styleSectionName(VLStudioEffect effect) {
+    return effect == VLStudioEffect::Moustache ? "VLVECollectionMoustacheViewModel" : "VLVECollectionEyebrowsViewModel";
+  }
 };
 
 using VLVECollectionEyebrowsViewModel = VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;

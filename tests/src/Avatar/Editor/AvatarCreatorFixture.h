@@ -32,6 +32,7 @@ struct StoredAvatar {
 
 struct MeetingCreator : MeetingEditorCopy {
   using Mgr = VLHumanAvatarMgr;
+  static constexpr const char* kMgrName = "VLHumanAvatarMgr";
   using Id = AvatarId;
   using Realistic = VLRealisticAvatarHelper;
   static constexpr unsigned long kCartoon = 2, kRealistic = 3, kPhotoGenerated = 1;
@@ -70,6 +71,7 @@ struct MeetingCreator : MeetingEditorCopy {
 
 struct MainCreator : MainEditorCopy {
   using Mgr = VLSTHumanAvatarMgr;
+  static constexpr const char* kMgrName = "VLSTHumanAvatarMgr";
   using Id = ps::AvatarId;
   using Realistic = VLSTRealisticAvatarHelper;
   static constexpr unsigned long kCartoon = 1, kRealistic = 2, kPhotoGenerated = 0;

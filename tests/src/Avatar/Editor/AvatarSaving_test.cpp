@@ -78,6 +78,10 @@ TYPED_TEST(AvatarSavingTest, CancelLeavesEverythingAsItWas) {
   EXPECT_EQ(TypeParam::avatars()[0].component, this->kEdited);
   EXPECT_EQ(TypeParam::current()[1], 3);
   EXPECT_FALSE(std::filesystem::exists(this->folder()));
+  // The line of the shared manager names this copy's class.
+  const std::string signature = std::string("-[") + TypeParam::kMgrName + " humanAvatarDidCancel]";
+  EXPECT_TRUE(this->env.logContains(signature + ":"));
+  EXPECT_TRUE(this->env.logContains(" " + signature + " ")) << "the text names the method too";
 }
 
 TYPED_TEST(AvatarSavingTest, ApplySavesTheLookWithAThumbnailAndMakesItCurrent) {

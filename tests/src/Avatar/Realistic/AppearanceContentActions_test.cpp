@@ -53,10 +53,19 @@ TYPED_TEST(AppearanceContentActionsTest, HandlersLogReportWriteAndRefresh) {
   EXPECT_EQ(reports[2]["name"], 179);
   EXPECT_EQ(reports[2]["context"], localizedString("Manual"));
   EXPECT_EQ(this->logs("enable:"), (std::vector<std::string>{"enable:1", "enable:1", "enable:1", "enable:1"}));
-  EXPECT_EQ(this->logs("touch up enable:").size(), 1u);
-  EXPECT_EQ(this->logs("light adaption mode auto:0").size(), 1u);
-  EXPECT_EQ(this->logs("portrait lighting enable:1").size(), 1u);
-  EXPECT_EQ(this->logs("auto frame enable:1").size(), 1u);
+  // Each line names its handler in the copy's class.
+  const std::pair<const char*, const char*> handlers[] = {
+      {"onTouchUpCheckButton:", "touch up enable:1"},
+      {"onLightAdaptionCheckButton:", "light adaption enable:1"},
+      {"applyLightAdaptionAuto:context:", "light adaption mode auto:0"},
+      {"onPortraitLightingCheckButton:", "portrait lighting enable:1"},
+      {"onAutoFrameItem:", "auto frame enable:1"},
+  };
+  for (const auto& [selector, text] : handlers) {
+    auto lines = this->logs(std::string("-[") + TypeParam::kName + " " + selector + "]:");
+    ASSERT_EQ(lines.size(), 1u) << selector;
+    EXPECT_TRUE(lines[0].ends_with(text)) << lines[0];
+  }
 }
 // Portrait lighting without its component: the prompt of kind 21 as a
 // sheet on the panel's window, no progress; a success applies the toggle

@@ -36,6 +36,7 @@ enum class Opt { TouchUp, TouchUpLevel, LowLight, AutoLowLight, LowLightLevel, P
 // The meeting: the conference's video settings and the session's helper.
 struct MeetingCopy {
   using Controller = VLRAAppearanceSettingsViewController;
+  static constexpr const char* kName = "VLRAAppearanceSettingsViewController";
   static constexpr const char* kRoad = "pVideoApi";
   static const char* name(Opt o) {
     switch (o) {
@@ -95,6 +96,7 @@ struct MeetingCopy {
 // The main process: the settings service's video configuration of scene 1.
 struct MainCopy {
   using Controller = VLSTRealisticAvatarAppearanceSettingsViewController;
+  static constexpr const char* kName = "VLSTRealisticAvatarAppearanceSettingsViewController";
   static constexpr const char* kRoad = "videoConfig";
   static constexpr ps::PSScene kScene = 1;
   static const char* setter(Opt o) {

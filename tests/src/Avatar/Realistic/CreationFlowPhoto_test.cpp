@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CreationFlowFixture.h"
-#include "Merlin/VLLogger+PII.h"
+#include "Merlin/VLLogger.h"
 
 namespace {
 
@@ -171,7 +171,10 @@ TYPED_TEST(CreationFlowPhotoTest, AFileThatCannotBeRemovedIsLoggedMaskedAndForgo
     if (line.rfind("Failed to cleanup", 0) == 0) lines.push_back(line);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].rfind("Failed to cleanup saved image: ", 0), 0u) << lines[0];
-  EXPECT_NE(lines[0].find(vl_rotatePIINSString(path)), std::string::npos) << lines[0];
+  // The error's text, which names the file, through the logger's mask.
+  NSErrorPtr error;
+  ASSERT_FALSE(NSFileManager::defaultManager().removeItemAtPath(path, &error));
+  EXPECT_EQ(lines[0], "Failed to cleanup saved image: " + VLLogger::rotatePIINSString(error->localizedDescription()));
 }
 
 // What the generation is asked with: the garment's preview for a garment

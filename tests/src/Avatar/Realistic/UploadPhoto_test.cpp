@@ -167,6 +167,13 @@ class UploadPhotoTest : public RealisticAvatarCopyTest<Copy> {
       if (line.find(prefix) != std::string::npos) out.push_back(line);
     return out;
   }
+  // Whether a line of the handler holds the text: "-[<copy> <selector>]:<line> ...".
+  static bool loggedBy(const std::vector<std::string>& lines, const std::string& selector, const std::string& text) {
+    const std::string field = std::string("-[") + Copy::kStepName + " " + selector + "]:";
+    for (const auto& l : lines)
+      if (l.find(field) != std::string::npos && l.find(text) != std::string::npos) return true;
+    return false;
+  }
   const typename Recorder::Report& only() {
     EXPECT_EQ(delegate->reports.size(), 1u);
     static typename Recorder::Report none;
@@ -228,7 +235,7 @@ TYPED_TEST(UploadPhotoTest, FaceChecksDecideByTheFirstFailingRule) {
     EXPECT_EQ(report.kind, "failed");
     EXPECT_EQ(report.image, photo);
     EXPECT_EQ(report.message, localizedString(row.key));
-    EXPECT_TRUE(containsLine(lines, row.line));
+    EXPECT_TRUE(this->loggedBy(lines, "checkImage:", row.line));
   }
 }
 
@@ -277,7 +284,7 @@ TYPED_TEST(UploadPhotoTest, UploadedFilesAreCheckedBeforeTheyAreDecoded) {
       EXPECT_EQ(report.kind, "failed");
       EXPECT_FALSE(report.image);
       EXPECT_EQ(report.message, row.outcome);
-      EXPECT_TRUE(containsLine(lines, row.line));
+      EXPECT_TRUE(this->loggedBy(lines, "addImages:", row.line));
     }
     if (!row.decodes) {
       EXPECT_EQ(ImageIODecodedPixelCount(), 0u);
@@ -330,7 +337,7 @@ TYPED_TEST(UploadPhotoTest, TakePhotoChecksTheStillOfThePreview) {
   this->stepLines();
   this->step->takePhotoButton()->performClick();
   EXPECT_EQ(this->only().message, localizedString("LN_RA_Photo_Face_Outside_1034845"));
-  EXPECT_TRUE(containsLine(this->stepLines(), "Image is not compliant"));
+  EXPECT_TRUE(this->loggedBy(this->stepLines(), "onTakePhotoButtonClicked:", "Image is not compliant"));
 
   TypeParam::answer(RARequest::Snapshot, 0);
   this->delegate->reports.clear();

@@ -11,7 +11,6 @@
 #include "Clips/WebView/VLClipsWebViewController.h"
 #include "Foundation/NSUserDefaults.h"
 #include "Merlin/VLLogSink.h"
-#include "Merlin/VLLogger+PII.h"
 #include "Merlin/VLLogger.h"
 #include "Plover/Controls.h"
 #include "Starling/VLBaseView.h"
@@ -142,8 +141,7 @@ TEST_F(ClipsWebViewTest, LoadingAndTheCurrentAddress) {
   web->finishNavigationForTesting(kHome, 0, 200);
   vc_->startLoadWithUrl(std::string(kHome));
   EXPECT_EQ(web->navigations().size(), 2u);
-  EXPECT_TRUE(VLLogSink::shared().contains("startLoadWithUrl " + vl_rotatePIINSString(kHome)));
-  EXPECT_FALSE(VLLogSink::shared().contains(kHome)) << "the address is logged masked";
+  EXPECT_TRUE(VLLogSink::shared().contains("startLoadWithUrl " + VLLogger::rotatePIINSString(kHome)));
 
   vc_->resetURL();
   EXPECT_EQ(web->navigations().back().url, "about:blank");
@@ -156,6 +154,11 @@ TEST_F(ClipsWebViewTest, LoadingAndTheCurrentAddress) {
   EXPECT_TRUE(web->isDestroyed());
   EXPECT_FALSE(vc_->webViewID());
   EXPECT_TRUE(vc_->isBlank());
+
+  // An address is logged through the logger's mask: its user, folders and query go.
+  vc_->startLoadWithUrl(std::string("https://ann@clips.velt.example/team/x/app?token=s3cr3t"));
+  EXPECT_TRUE(VLLogSink::shared().contains("startLoadWithUrl https://***@clips.velt.example/***/app?***"));
+  EXPECT_FALSE(VLLogSink::shared().contains("team")) << "the folders are masked";
 }
 
 TEST_F(ClipsWebViewTest, NavigationsGoOn) {
@@ -233,7 +236,9 @@ TEST_F(ClipsWebViewTest, SenderRule) {
     VLLogSink::shared().startCapture();
     EXPECT_EQ(web->deliverWebMessageForTesting(request, c.from), c.reaches);
     EXPECT_EQ(owner_->requests.size(), c.reaches ? 1u : 0u);
-    EXPECT_EQ(VLLogSink::shared().contains("skip, sender not allowed, open"), !c.reaches);
+    // A refused sender's message is logged by its length alone.
+    EXPECT_EQ(VLLogSink::shared().contains("skip, sender not allowed, 23 bytes"), !c.reaches);
+    if (!c.reaches) EXPECT_FALSE(VLLogSink::shared().contains("open"));
   }
 }
 

@@ -215,6 +215,17 @@ TEST_F(RecognitionWebPageTest, MessagesFromThePage) {
   EXPECT_FALSE(env.logContains("unknown message: " + std::string(63, 'a') + "\xC3"));
 }
 
+// Another page's message is logged by its length alone: its text could
+// write a line of its own.
+TEST_F(RecognitionWebPageTest, ARefusedMessageIsLoggedByItsLength) {
+  page_->createImageRecognition();
+  const std::string message = R"({"functionName": "x\nI VeltSetting -[VLX y]:1 forged"})";
+  EXPECT_EQ(webView()->deliverWebMessageForTesting(message, std::string("https://evil.example/")), false);
+  EXPECT_TRUE(env.logContains("message refused: not from the recognition page, " + std::to_string(message.size()) +
+                              " bytes"));
+  EXPECT_FALSE(env.logContains("forged"));
+}
+
 // Loading, loaded and error states; the crash and the refresh.
 TEST_F(RecognitionWebPageTest, StatesErrorsCrashAndRefresh) {
   auto web = loaded();

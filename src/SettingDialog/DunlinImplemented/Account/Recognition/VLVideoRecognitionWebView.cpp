@@ -349,11 +349,12 @@ bool Self::isTrustedPage() const {
 
 bool Self::onRecvWebMessage(VLUnifyWebViewProtocol& webView, const std::string& message) {
   VL_CHECK_MAIN_THREAD();
-  VLSettingLog("onRecvWebMessage = %s", message.c_str());
+  // Another page's text is not logged: it could write lines of its own.
   if (&webView != webView_.get() || !isTrustedPage()) {
-    VLSettingLog("message refused: not from the recognition page");
+    VLSettingLog("message refused: not from the recognition page, %zu bytes", message.size());
     return false;
   }
+  VLSettingLog("onRecvWebMessage = %s", message.c_str());
   auto json = NSJSONSerialization::JSONObjectWithData(message);
   if (!json || !json->is_object()) return false;
   VLSettingLog("jsonDict = %s", json->dump().c_str());
