@@ -185,6 +185,20 @@ TEST_F(AccountDevicesTest, SignsOutOfAllAfterTheCallQueuePrompt) {
   env.runUntilIdle();
 }
 
+// A load frees the list it replaced (on the pool, off the main thread), and
+// the page keeps only the new one.
+TEST_F(AccountDevicesTest, ALoadFreesTheListItReplaced) {
+  sessionsMode(true);
+  app_controls::setUserDeviceRecords({record("a", "pc", "A", "h", "o"), record("b", "pc", "B", "h", "o")});
+  auto page = appearedPage();
+  std::weak_ptr<VLSWhereSignViewModel> replaced = page->signDeviceArray().at(1);
+  app_controls::setUserDeviceRecords({record("c", "pc", "C", "h", "o")});
+  load(*page);
+  DispatchWaitForPoolIdle();
+  EXPECT_TRUE(replaced.expired());
+  EXPECT_EQ(names(*page), std::vector<std::string>{"C"});
+}
+
 // Up and down walk the enabled sign-out buttons; at the ends the key passes on.
 TEST_F(AccountDevicesTest, ArrowKeysWalkTheSignOutButtons) {
   sessionsMode(true);
