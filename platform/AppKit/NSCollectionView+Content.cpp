@@ -28,7 +28,8 @@ void NSCollectionView::setContent(std::vector<std::shared_ptr<NSObject>> content
     items[i] = std::move(contentItems_[next->at]);
     ++run->taken;
   }
-  // What is not kept goes, last placed first, so each is found at the end of the subviews.
+  // What is not kept goes, from the last place back, so most are found near
+  // the end of the subviews.
   for (auto old = contentItems_.rbegin(); old != contentItems_.rend(); ++old) {
     if (!*old) continue;
     if ((*old)->hasAppeared()) {
