@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds Release, runs every benchmark and prints the ratios the performance
-# notes track, each against its goal. Ratios, not times, are what compare
-# across machines and loads.
+# notes track, each against its goal; each growing list's cost per item at
+# every size, the largest against the smallest; and each user action's
+# main-thread time against a 16.7 ms frame. Ratios, not times, are what
+# compare across machines and loads.
 #
 #   scripts/bench.sh                 every benchmark program
 #   scripts/bench.sh Window|Bus      only the programs whose name matches
