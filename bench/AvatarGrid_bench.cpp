@@ -1,7 +1,8 @@
-// The avatar editor's grid: filling it with 64 element records whose
-// thumbnails are real 112 x 112 PNG files (each file decoded once, as its
-// cell first shows), and refilling it from the same records, which reads no
-// file. The decoded-pixel counter says how often each thumbnail was decoded.
+// The avatar editor's grid: filling it with 64, 640 or 6,400 element records
+// whose thumbnails are real 112 x 112 PNG files (64 of them, taken in turn;
+// each record's decoded once, as its cell first shows), and refilling it
+// from the same records, which reads no file. The decoded-pixel counter says
+// how often each shown thumbnail was decoded.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int kRecords = 64;
+constexpr int kFiles = 64;
 constexpr std::uint32_t kSide = 112;
 
 class Editor : public VLHumanAvatarElementViewDelegate {
@@ -30,16 +31,19 @@ class Editor : public VLHumanAvatarElementViewDelegate {
   std::vector<std::shared_ptr<VLHumanAvatarElementModel>> records;
 };
 
-// The host's records, each with a busy thumbnail of its own.
-std::vector<velt_data::Custom3DAvatarElement_s> hostRecords(const std::filesystem::path& dir) {
-  std::vector<velt_data::Custom3DAvatarElement_s> records;
-  for (int i = 0; i < kRecords; ++i) {
-    auto path = (dir / ("element-" + std::to_string(i) + ".png")).string();
+// The host's records, with busy thumbnails.
+std::vector<velt_data::Custom3DAvatarElement_s> hostRecords(const std::filesystem::path& dir, std::int64_t count) {
+  std::vector<std::string> files;
+  for (int i = 0; i < kFiles; ++i) {
+    files.push_back((dir / ("element-" + std::to_string(i) + ".png")).string());
     ImageIOBitmap picture{kSide, kSide, std::vector<std::uint8_t>(std::size_t{kSide} * kSide * 4)};
     for (std::size_t p = 0; p < picture.rgba.size(); ++p) picture.rgba[p] = static_cast<std::uint8_t>((p + i) * 7 % 251);
-    ImageIOWritePNG(picture, path);
-    records.push_back({{11, i + 1}, 0, "Element " + std::to_string(i + 1), path});
+    ImageIOWritePNG(picture, files.back());
   }
+  std::vector<velt_data::Custom3DAvatarElement_s> records;
+  for (std::int64_t i = 0; i < count; ++i)
+    records.push_back({{11, static_cast<int>(i + 1)}, 0, "Element " + std::to_string(i + 1),
+                       files[static_cast<std::size_t>(i % kFiles)]});
   return records;
 }
 
@@ -57,7 +61,7 @@ struct Grid {
 
 void BM_AvatarGridFill(benchmark::State& state) {
   TaskEnvironment env;
-  auto host = hostRecords(env.tempDirectory());
+  auto host = hostRecords(env.tempDirectory(), state.range(0));
   Grid grid;
   std::uint64_t decoded = 0;
   for (auto _ : state) {
@@ -69,13 +73,14 @@ void BM_AvatarGridFill(benchmark::State& state) {
     decoded += ImageIODecodedPixelCount() - before;
   }
   state.counters["decodes per thumbnail"] =
-      static_cast<double>(decoded) / (static_cast<double>(state.iterations()) * kRecords * kSide * kSide);
+      static_cast<double>(decoded) / (static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)) * kSide * kSide);
+  state.counters["cells"] = static_cast<double>(grid.view->collectionView()->subviews().size());
 }
-BENCHMARK(BM_AvatarGridFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AvatarGridFill)->Arg(64)->Arg(640)->Arg(6400)->Unit(benchmark::kMillisecond);
 
 void BM_AvatarGridRefill(benchmark::State& state) {
   TaskEnvironment env;
-  auto host = hostRecords(env.tempDirectory());
+  auto host = hostRecords(env.tempDirectory(), state.range(0));
   Grid grid;
   for (const auto& record : host)
     grid.editor->records.push_back(VLHumanAvatarElementModel::itemWithAvatarElement(&record));
@@ -89,7 +94,7 @@ void BM_AvatarGridRefill(benchmark::State& state) {
   }
   state.counters["decoded pixels"] = static_cast<double>(decoded);
 }
-BENCHMARK(BM_AvatarGridRefill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AvatarGridRefill)->Arg(64)->Arg(640)->Arg(6400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

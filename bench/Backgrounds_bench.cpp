@@ -180,14 +180,14 @@ void BM_BackgroundList(benchmark::State& state) {
   auto manager = VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>();
   for (auto _ : state) benchmark::DoNotOptimize(manager->vbItems());
 }
-BENCHMARK(BM_BackgroundList)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackgroundList)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_BackgroundsReload(benchmark::State& state) {
   TaskEnvironment env;
   app_controls::installSimulatedHost();
   egret_controls::setMeetingPresent(true);
   egret_controls::setAnswer("IsVideoVirtualBkgndEnabled", 1);
-  seed(env.tempDirectory(), 1000, 20);
+  seed(env.tempDirectory(), static_cast<int>(state.range(0)), 20);
   auto view = std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {600, 500}});
   view->setCollectionViewLayout(std::make_shared<NSCollectionViewFlowLayout>());
   auto section = VLVECollectionVBViewModel::make(view);
@@ -202,7 +202,7 @@ void BM_BackgroundsReload(benchmark::State& state) {
   }
   state.counters["categories"] = static_cast<double>(section->categorySectionViewModels().size());
 }
-BENCHMARK(BM_BackgroundsReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackgroundsReload)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // 1,000 main tiles each rebound to another background whose thumbnail the
 // model already holds: setModel (and so updateUI), then the container's

@@ -51,5 +51,5 @@ static void BM_SearchKeystroke(benchmark::State& state) {
   }
   state.counters["results"] = static_cast<double>(results);
 }
-BENCHMARK(BM_SearchKeystroke)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchKeystroke)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds Release, runs every benchmark and prints the ratios the performance
-# notes track, each against its goal. Ratios, not times, are what compare
-# across machines and loads.
+# notes track, each against its goal; each growing list's cost per item at
+# every size, the largest against the smallest; and each user action's
+# main-thread time against a 16.7 ms frame. Ratios, not times, are what
+# compare across machines and loads.
 #
 #   scripts/bench.sh                 every benchmark program
 #   scripts/bench.sh Window|Bus      only the programs whose name matches
@@ -51,12 +53,19 @@ for path in glob.glob(os.path.join(sys.argv[1], "*.json")):
             if entry.get("aggregate_name") == "median":
                 medians[entry["run_name"]] = entry
 
+# Seconds per unit of a benchmark's figures.
+UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
 def time(name):
     entry = medians.get(name)
     if entry is None:
         return None
     # Benchmarks timed in real time report it; the others CPU time.
     return entry["real_time"] if "/real_time" in name else entry["cpu_time"]
+
+def milliseconds(name):
+    entry = medians.get(name)
+    return None if entry is None else time(name) * UNIT[entry["time_unit"]] * 1e3
 
 def counter(name, key):
     entry = medians.get(name)
@@ -85,17 +94,105 @@ rows = [
     ("bus round trip / raw ping-pong", counter("BM_BusRoundTripBesideRawPingPong/real_time", "ratio"), "<= 1.3", lambda v: v <= 1.3),
     ("effects list reload / its sections' reload", share("BM_EffectsPageReload/0", "BM_EffectsPageListReload"), "<= 0.25 (a small fraction)", lambda v: v <= 0.25),
     ("effects tab choice, us", time("BM_EffectsPageScrollTabChoice"), "<= 50 (well under 100)", lambda v: v <= 50),
-    ("sessions load, main thread, ms", counter("BM_SessionsLoad", "main_ms"), "<= 8 (well under 16)", lambda v: v <= 8),
+    ("sessions load, main thread, ms", counter("BM_SessionsLoad/1000", "main_ms"), "<= 8 (well under 16)", lambda v: v <= 8),
     ("component install / curl and unzip", ratio("BM_ModuleInstall/iterations:10/real_time", "BM_CurlAndUnzip/iterations:10/real_time"), "<= 1.1", lambda v: v <= 1.1),
 ]
 missed = 0
-print(f"{'ratio':42} {'now':>8}  goal")
-for what, value, goal, check in rows:
-    if value is None:
-        print(f"{what:42} {'-':>8}  {goal}  (not run)")
+
+def report(title, rows):
+    global missed
+    print(f"{title:50} {'now':>8}  goal")
+    for what, value, goal, check in rows:
+        if value is None:
+            print(f"{what:50} {'-':>8}  {goal}  (not run)")
+            continue
+        ok = check(value)
+        missed += not ok
+        print(f"{what:50} {value:8.3f}  {goal}  {'ok' if ok else 'MISSED'}")
+
+report("ratio", rows)
+
+# Each list that outside input can grow, at every size measured: the cost of
+# one item (one scroll for the scroll) at the largest size, beside the
+# smallest's. Flat: the largest's at most 1.5 times the smallest's.
+def mainMs(name):
+    return counter(name, "main_ms")
+
+def bytesPerRow(name):
+    return counter(name, "rss_bytes_per_row")
+
+# (what, benchmark, sizes, figure of one run, per item or per action)
+lists = [
+    ("sessions load, main thread, us a row", "BM_SessionsLoad", [1000, 10000, 100000], mainMs, True),
+    ("sessions load, resident bytes a row", "BM_SessionsLoad", [1000, 10000, 100000], bytesPerRow, False),
+    ("sessions scroll by a page, us", "BM_SessionsScroll", [1000, 10000, 100000], milliseconds, False),
+    ("backgrounds list, us a record", "BM_BackgroundList", [500, 5000], milliseconds, True),
+    ("backgrounds reload, us a record", "BM_BackgroundsReload", [500, 5000], milliseconds, True),
+    ("outfit step reload, us a garment", "BM_OutfitStepReload", [100, 1000], milliseconds, True),
+    ("avatar grid fill, us a record", "BM_AvatarGridFill", [64, 640, 6400], milliseconds, True),
+    ("avatar grid refill, us a record", "BM_AvatarGridRefill", [64, 640, 6400], milliseconds, True),
+    ("search keystroke, us a catalogue item", "BM_SearchKeystroke", [3000, 30000], milliseconds, True),
+]
+print()
+print(f"{'list series: each size, then largest / smallest':50} {'':46} {'now':>7}  goal")
+for what, bench, sizes, figure, perItem in lists:
+    costs = {}
+    for n in sizes:
+        v = figure(f"{bench}/{n}")
+        if v is not None:
+            # Times in ms become us; bytes stay as they are.
+            costs[n] = v * (1e3 if figure is not bytesPerRow else 1.0) / (n if perItem else 1)
+    series = "  ".join(f"{n:,}: {costs[n]:.3g}" if n in costs else f"{n:,}: -" for n in sizes)
+    largest, smallest = sizes[-1], sizes[0]
+    if largest not in costs or smallest not in costs or costs[smallest] <= 0:
+        print(f"{what:50} {series:46} {'-':>7}  <= 1.5  (not run)")
         continue
-    ok = check(value)
+    value = costs[largest] / costs[smallest]
+    ok = value <= 1.5
     missed += not ok
-    print(f"{what:42} {value:8.3f}  {goal}  {'ok' if ok else 'MISSED'}")
+    print(f"{what:50} {series:46} {value:7.3f}  <= 1.5  {'ok' if ok else 'MISSED'}")
+
+# Every user action the benchmarks time on the main thread, against a frame.
+FRAME_MS = 1000 / 60
+actions = [
+    ("first show of the window", "BM_FirstShow"),
+    ("show the open window again", "BM_ReShowOpenWindow"),
+    ("open and close the window", "BM_OpenCloseCycle"),
+    ("tab switch", "BM_SwitchTabs"),
+    ("search start (every panel loads)", "BM_SearchStartLoadsEveryPanel"),
+    ("search keystroke, 3,000 items", "BM_SearchKeystroke/3000"),
+    ("search keystroke, 30,000 items", "BM_SearchKeystroke/30000"),
+    ("Keyboard Shortcuts page appears", "BM_ShortcutsPageAppear"),
+    ("effects page reload, meeting", "BM_EffectsPageReload/0"),
+    ("effects page reload, main process", "BM_EffectsPageReload/1"),
+    ("effects list scroll: tab choice", "BM_EffectsPageScrollTabChoice"),
+    ("effects list scroll: one movement", "BM_EffectsPageScrollMovement"),
+    ("effects search entries collected", "BM_EffectsPageCollectSearchables"),
+    ("effects search pick, meeting", "BM_EffectsPageSearchHitLookup/0"),
+    ("effects search pick, main process", "BM_EffectsPageSearchHitLookup/1"),
+    ("backgrounds reload, 500", "BM_BackgroundsReload/500"),
+    ("profile menu opens and closes", "BM_ProfileMenuOpen"),
+    ("My Account page relayout", "BM_AccountPageRelayout"),
+    ("sessions load, 1,000", ("BM_SessionsLoad/1000", "main_ms")),
+    ("sessions load, 100,000 (hostile server)", ("BM_SessionsLoad/100000", "main_ms")),
+    ("sessions scroll by a page, 100,000", "BM_SessionsScroll/100000"),
+    ("encryption outline load, 1,000 rows", "BM_OutlineLoad"),
+    ("encryption outline group toggle", "BM_OutlineToggleGroup"),
+    ("avatar grid fill, 64", "BM_AvatarGridFill/64"),
+    ("avatar grid refill, 64", "BM_AvatarGridRefill/64"),
+    ("outfit step reload, 100 garments", "BM_OutfitStepReload/100"),
+    ("outfit step preview update", "BM_OutfitStepUpdatePreviewImage"),
+    ("creation flow Continue, 4032 x 3024", "BM_CreationFlowContinue/4032/3024"),
+    ("creation flow Continue, 1280 x 720", "BM_CreationFlowContinue/1280/720"),
+    ("Take picture (photo-generated avatar)", "BM_PhotoGeneratedPicture"),
+    ("avatar thumbnail saved", "BM_ThumbnailSaveEmptyFolder"),
+    ("Statistics page tick, 64 threads", "BM_CpuUsageForApp/64"),
+]
+frames = []
+for what, source in actions:
+    value = counter(*source) if isinstance(source, tuple) else milliseconds(source)
+    frames.append((what, value, f"<= {FRAME_MS:.1f} ms", lambda v: v <= FRAME_MS))
+print()
+report("main-thread time of a user action, ms", frames)
 sys.exit(1 if missed else 0)
 EOF

@@ -189,6 +189,7 @@ void NSCollectionView::makeWhatShows(NSRect visible) {
 
 void NSCollectionView::prepareContentInRect(NSRect rect) {
   NSView::prepareContentInRect(rect);
+  if (usesContent_) return makeContentInRect(rect);
   if (placing_ || !layout_) return;
   placing_ = true;
   placeWhatShows(rect);

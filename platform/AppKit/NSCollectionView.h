@@ -161,11 +161,14 @@ class NSCollectionView : public NSView {
   // The header or footer made for a section; nil when none is.
   std::shared_ptr<NSView> supplementaryView(const std::string& kind, std::int64_t section) const;
 
-  // The array-content form (NSCollectionView+Content.cpp, for short grids:
-  // every item made): one item per object, made by newItemForRepresentedObject
-  // unless the object shows already, placed in rows of the item size (the maximum, when set, else
-  // the minimum) with at most maxNumberOfColumns a row (0: as many as fit),
-  // the spare width spread evenly around the columns.
+  // The array-content form (NSCollectionView+Content.cpp): one place per
+  // object, in rows of the item size (the maximum, when set, else the
+  // minimum) with at most maxNumberOfColumns a row (0: as many as fit), the
+  // spare width spread evenly around the columns. Items are made, by
+  // newItemForRepresentedObject, for the places that meet visibleRect(), and
+  // as more come into view; an object that keeps its item from the last
+  // content keeps it, and made items stay until the next content (nil in
+  // contentItems() where none is).
   const std::vector<std::shared_ptr<NSObject>>& content() const { return content_; }
   void setContent(std::vector<std::shared_ptr<NSObject>> content);
   virtual std::shared_ptr<NSCollectionViewItem> newItemForRepresentedObject(const std::shared_ptr<NSObject>& object);
@@ -212,7 +215,19 @@ class NSCollectionView : public NSView {
   // and footers dropped; then what meets it is made and placed.
   void dropWhatLeft(NSRect visible);
   void makeWhatShows(NSRect visible);
+  // The content form's rows: the item size, columns, gap between columns, width.
+  struct ContentGrid {
+    NSSize item;
+    std::uint64_t columns;
+    double gap;
+    double width;
+    NSRect place(std::size_t index) const;
+  };
+  std::optional<ContentGrid> contentGrid() const;
+  // Sizes the view to the rows, places the made items, makes what shows.
   void layoutContent();
+  void makeContentInRect(NSRect rect);
+  void placeContentItem(std::size_t index, const ContentGrid& grid);
   bool scrollsSideways() const;
   std::shared_ptr<NSCollectionViewItem> dequeueReusableItem(const std::string& identifier);
   std::map<std::string, std::vector<std::shared_ptr<NSCollectionViewItem>>> reusable_;

@@ -4,6 +4,7 @@
 
 #include "AppKit/NSClipView.h"
 #include "AppKit/NSScrollView.h"
+#include "AppKit/NSWindow.h"
 
 namespace {
 // A row's height when no delegate says.
@@ -61,6 +62,11 @@ NSRect NSTableView::frameOfCellAtColumnRow(std::int64_t column, std::int64_t row
 }
 
 void NSTableView::tile() {
+  fitFrame();
+  layOutMadeRows();
+}
+
+void NSTableView::fitFrame() {
   double total = 0;
   for (std::size_t i = 0; i < columns_.size(); ++i) total += columns_[i]->width() + (i ? intercellSpacing_.width : 0);
   NSSize size = frame().size;
@@ -71,7 +77,12 @@ void NSTableView::tile() {
     size.height = std::max(rowsHeight(), clip->bounds().size.height);
   }
   if (size != frame().size) setFrameSize(size);
-  for (auto& row : rows_) {
+}
+
+void NSTableView::layOutMadeRows() {
+  const std::vector<std::int64_t> made(madeRows_.begin(), madeRows_.end());  // a frame set may reach the table
+  for (auto r : made) {
+    auto row = static_cast<std::size_t>(r) < rows_.size() ? rows_[static_cast<std::size_t>(r)] : nullptr;
     if (!row) continue;
     row->setFrameSize({frame().size.width, row->frame().size.height});
     for (std::size_t i = 0; i < columns_.size(); ++i)
@@ -97,6 +108,7 @@ void NSTableView::reloadData() {
     if (!row->identifier().empty()) reusable_.emplace(row->identifier(), row);
   }
   rows_.clear();
+  madeRows_.clear();
   rowTops_.clear();
   auto source = dataSource();
   auto d = delegate();
@@ -117,8 +129,12 @@ void NSTableView::reloadData() {
 
 void NSTableView::prepareContentInRect(NSRect rect) {
   NSView::prepareContentInRect(rect);
-  // The clip may have changed size: fill it again, then make what shows.
-  tile();
+  // The clip may have changed size: fill it again, then make what shows. The
+  // made rows are laid out again only for a new width, so a scroll costs
+  // what comes into view, not every row made before.
+  const double width = frame().size.width;
+  fitFrame();
+  if (frame().size.width != width) layOutMadeRows();
   makeRowsInRect(visibleRect());
 }
 
@@ -144,6 +160,37 @@ void NSTableView::makeRowsInRect(NSRect rect) {
     if (rowTops_[static_cast<std::size_t>(r) + 1] <= rect.minY()) continue;
     if (!rows_[static_cast<std::size_t>(r)]) rows_[static_cast<std::size_t>(r)] = makeRowView(r);
   }
+  dropRowsOutOfSight(-1);
+}
+
+void NSTableView::dropRowsOutOfSight(std::int64_t keep) {
+  if (static_cast<std::int64_t>(madeRows_.size()) <= kMaxKeptRowViews) return;
+  // The row view holding the first responder, which must stay in the window.
+  const NSView* focused = nullptr;
+  if (auto win = window())
+    for (auto v = std::dynamic_pointer_cast<NSView>(win->firstResponder()); v; v = v->superview())
+      if (v->superview().get() == this) {
+        focused = v.get();
+        break;
+      }
+  const NSRect shown = visibleRect();
+  std::vector<std::shared_ptr<NSTableRowView>> gone;
+  for (auto it = madeRows_.begin(); it != madeRows_.end();) {
+    const auto r = static_cast<std::size_t>(*it);
+    if (r >= rows_.size() || !rows_[r]) {  // a reload while the row was made
+      it = madeRows_.erase(it);
+      continue;
+    }
+    auto& row = rows_[r];
+    bool stays = *it == keep || row.get() == focused || (rowTops_[r] < shown.maxY() && rowTops_[r + 1] > shown.minY());
+    if (stays) {
+      ++it;
+      continue;
+    }
+    gone.push_back(std::move(row));
+    it = madeRows_.erase(it);
+  }
+  for (const auto& row : gone) row->removeFromSuperview();
 }
 
 std::shared_ptr<NSTableRowView> NSTableView::makeRowView(std::int64_t r) {
@@ -161,6 +208,7 @@ std::shared_ptr<NSTableRowView> NSTableView::makeRowView(std::int64_t r) {
   }
   rowView->setSelected(r == selectedRow_);
   addSubview(rowView);
+  madeRows_.insert(r);
   return rowView;
 }
 
@@ -194,8 +242,12 @@ std::shared_ptr<NSTableRowView> NSTableView::rowViewAtRow(std::int64_t row, bool
 std::shared_ptr<NSTableRowView> NSTableView::rowViewAtRow(std::int64_t row, bool makeIfNecessary) {
   if (row < 0 || row >= numberOfRows()) return nullptr;
   auto& slot = rows_[static_cast<std::size_t>(row)];
-  if (!slot && makeIfNecessary) slot = makeRowView(row);
-  return slot;
+  if (slot || !makeIfNecessary) return slot;
+  auto made = makeRowView(row);
+  if (row >= numberOfRows()) return made;  // the delegate reloaded the table while the row was made
+  rows_[static_cast<std::size_t>(row)] = made;
+  dropRowsOutOfSight(row);
+  return made;
 }
 
 std::shared_ptr<NSView> NSTableView::viewAtColumnRow(std::size_t column, std::int64_t row) const {
@@ -256,15 +308,15 @@ void NSTableView::keyDown(const NSEvent& event) {
   NSView::keyDown(event);
 }
 
-std::int64_t NSTableView::madeRowCountForTesting() const {
-  return std::count_if(rows_.begin(), rows_.end(), [](const auto& row) { return row != nullptr; });
-}
+std::int64_t NSTableView::madeRowCountForTesting() const { return static_cast<std::int64_t>(madeRows_.size()); }
 
 void NSTableView::discardRowViewForTesting(std::int64_t row) {
   if (row < 0 || row >= numberOfRows()) return;
   auto& slot = rows_[static_cast<std::size_t>(row)];
-  if (slot) slot->removeFromSuperview();
+  if (!slot) return;
+  slot->removeFromSuperview();
   slot = nullptr;
+  madeRows_.erase(row);
 }
 
 std::shared_ptr<NSView> NSTableView::makeViewWithIdentifier(const std::string& identifier, const void* owner) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,19 @@ enum NSTableViewColumnAutoresizingStyle : unsigned {
 // of only the rows that meet visibleRect(); rows that come into view as the
 // clip view scrolls or resizes, or as the table's own size changes, are made
 // then, and a row asked for with make-if-necessary at once. Made rows stay
-// until the next load. Rows are laid out top down (the table is flipped); as
+// until the next load, up to kMaxKeptRowViews: past that, the rows out of
+// sight go (never the row just asked for, nor the one holding the window's
+// first responder), so a long list scrolled through holds about what shows,
+// as the platform's does. Rows are laid out top down (the table is flipped); as
 // a clip view's document the table fills the clip (its width while columns
 // autoresize, its height at least) and is as tall as its rows. The views of
 // the last load that have an identifier wait for reuse
 // (makeViewWithIdentifier). Selection is one row or none.
 class NSTableView : public NSView {
  public:
+  // Rows a table keeps made before it lets those out of sight go: more than
+  // any short table shows, few enough that a long one stays small.
+  static constexpr std::int64_t kMaxKeptRowViews = 256;
   using NSView::NSView;
   bool isFlipped() const override { return true; }
   bool acceptsFirstResponder() const override { return !refusesFirstResponder_; }
@@ -110,7 +117,12 @@ class NSTableView : public NSView {
   void resizeSubviewsWithOldSize(NSSize oldSize) override;
 
  private:
+  // tile()'s two steps: the table's size, then the made rows' and cells' frames.
+  void fitFrame();
+  void layOutMadeRows();
   std::shared_ptr<NSTableRowView> makeRowView(std::int64_t row);
+  // Past kMaxKeptRowViews made rows, drops those out of sight but keep.
+  void dropRowsOutOfSight(std::int64_t keep);
   // Makes the rows whose band meets the rectangle's, in the table's coordinates.
   void makeRowsInRect(NSRect rect);
   double rowsHeight() const { return rowTops_.empty() ? 0 : rowTops_.back(); }
@@ -130,6 +142,8 @@ class NSTableView : public NSView {
   std::vector<std::shared_ptr<NSTableRowView>> rows_;
   // Each row's top, and the rows' end last (count + 1 entries once loaded).
   std::vector<double> rowTops_;
+  // The made rows, so keeping them few never walks every row.
+  std::set<std::int64_t> madeRows_;
   std::multimap<std::string, std::shared_ptr<NSView>> reusable_;
   std::int64_t selectedRow_ = -1;
   std::int64_t lastScrolledRow_ = -1;

@@ -29,10 +29,10 @@ std::uint64_t statusBytes(const std::string& field) {
   limit.rlim_cur = limit.rlim_max = statusBytes("VmSize") + addressSpace;
   if (setrlimit(RLIMIT_AS, &limit) != 0) std::fprintf(stderr, "setrlimit failed\n");
   // Starts the peak afresh from what the child holds now.
-  std::ofstream("/proc/self/clear_refs") << "5";
-  std::uint64_t before = statusBytes("VmRSS");
+  resetResidentPeak();
+  std::uint64_t before = residentBytes();
   bool answered = body();
-  std::uint64_t grown = statusBytes("VmHWM") - before;
+  std::uint64_t grown = residentPeakBytes() - before;
   if (!answered) std::fprintf(stderr, "the body answered false\n");
   if (grown >= resident)
     std::fprintf(stderr, "resident memory grew by %llu bytes\n", static_cast<unsigned long long>(grown));
@@ -41,6 +41,10 @@ std::uint64_t statusBytes(const std::string& field) {
 }
 
 }  // namespace
+
+std::uint64_t residentBytes() { return statusBytes("VmRSS"); }
+std::uint64_t residentPeakBytes() { return statusBytes("VmHWM"); }
+void resetResidentPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void expectWithinMemory(const std::function<bool()>& body, std::uint64_t addressSpace, std::uint64_t resident) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

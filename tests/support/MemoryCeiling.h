@@ -12,4 +12,10 @@ namespace velt_testing {
 // resident bytes. What body prints to stderr shows in a failure.
 void expectWithinMemory(const std::function<bool()>& body, std::uint64_t addressSpace, std::uint64_t resident);
 
+// This process's resident memory, now and at its peak since the last
+// resetResidentPeak(), in bytes (for benchmarks).
+std::uint64_t residentBytes();
+std::uint64_t residentPeakBytes();
+void resetResidentPeak();
+
 }  // namespace velt_testing

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppKit/NSApplication.h"
@@ -104,9 +105,23 @@ class VLHumanAvatarElementViewBase : public VLBaseView, public Traits::Collectio
     auto item = std::dynamic_pointer_cast<Item>(grid->contentItems()[static_cast<std::size_t>(at - content.begin())]);
     if (item) item->updateViewState();
   }
+  // updateItemWithData for every record in turn, each record's place in the
+  // content (its first, as a search finds it) looked up in one sorted list.
   void updateAllItems() {
+    VL_CHECK_MAIN_THREAD();
     auto records = elementDataAry_;
-    for (const auto& record : records) updateItemWithData(record);
+    const auto& grid = collectionView();
+    const auto& content = grid->content();
+    std::vector<std::pair<const NSObject*, std::size_t>> places;
+    places.reserve(content.size());
+    for (std::size_t i = 0; i < content.size(); ++i) places.emplace_back(content[i].get(), i);
+    std::sort(places.begin(), places.end());
+    for (const auto& record : records) {
+      const NSObject* object = record.get();
+      auto at = std::lower_bound(places.begin(), places.end(), std::make_pair(object, std::size_t{0}));
+      if (!record || at == places.end() || at->first != object || at->second >= grid->contentItems().size()) continue;
+      if (auto item = std::dynamic_pointer_cast<Item>(grid->contentItems()[at->second])) item->updateViewState();
+    }
   }
   void setupAccInfo(const std::string& title) {
     collectionView()->setAccessibilityLabel(title + " " + localizedString("LN_WB_List_356934"));

@@ -5,6 +5,7 @@
 
 #include "AppKit/NSScrollView.h"
 #include "AppKit/NSTableView.h"
+#include "AppKit/NSWindow.h"
 
 namespace {
 
@@ -114,6 +115,51 @@ TEST_F(TableVisibleRowsTest, RowsAreMadeAsTheyComeIntoView) {
   table->reloadData();
   EXPECT_EQ(rows->cellsMade, 0) << "each cell of what shows comes from the last load's";
   EXPECT_EQ(table->madeRowCountForTesting(), 7);
+}
+
+// A cell that takes the keyboard.
+class FocusCell : public NSView {
+ public:
+  bool acceptsFirstResponder() const override { return true; }
+};
+
+// Past kMaxKeptRowViews made rows, the rows out of sight go as more are
+// made: a scroll through a long table, or a walk that asks for every row,
+// holds about what shows. The row just asked for and the one holding the
+// keyboard stay.
+TEST(TableKeptRowsTest, ALongTableKeepsAboutWhatShows) {
+  constexpr std::int64_t kRows = 2000;
+  auto rows = std::make_shared<Rows>(kRows);
+  auto table = std::make_shared<NSTableView>();
+  table->addTableColumn(std::make_shared<NSTableColumn>("only"));
+  table->setDataSource(rows);
+  table->setDelegate(rows);
+  auto scroll = std::make_shared<NSScrollView>(NSMakeRect(0, 0, 200, 100));
+  scroll->setDocumentView(table);
+  auto window = NSWindow::make({{0, 0}, {200, 100}}, NSWindowStyleMaskTitled);
+  window->contentView()->addSubview(scroll);
+  table->reloadData();
+  auto focused = std::make_shared<FocusCell>();
+  table->rowViewAtRow(2, false)->addSubview(focused);
+  ASSERT_TRUE(window->makeFirstResponder(focused));
+
+  std::int64_t most = 0;
+  for (double y = 0; y < kRows * kRowHeight; y += 100) {
+    scroll->scrollToPoint({0, y});
+    most = std::max(most, table->madeRowCountForTesting());
+  }
+  EXPECT_EQ(rows->viewsAsked.size(), static_cast<std::size_t>(kRows)) << "every row was made as it showed";
+  EXPECT_LE(most, NSTableView::kMaxKeptRowViews + 1);
+  EXPECT_EQ(focused->window(), window) << "the row holding the keyboard stays";
+  EXPECT_TRUE(table->rowViewAtRow(kRows - 1, false));
+
+  for (std::int64_t r = 0; r < kRows; ++r) {
+    auto cell = table->viewAtColumnRow(0, r, true);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(table->rowForView(cell.get()), r) << "the row asked for stays while it is read";
+  }
+  EXPECT_LE(table->madeRowCountForTesting(), NSTableView::kMaxKeptRowViews + 1);
+  EXPECT_EQ(focused->window(), window);
 }
 
 // A row asked for with make-if-necessary is made where it sits, with the

@@ -1,6 +1,7 @@
 // The signed-in sessions list: its switches, the loading job, the sign-out
 // of one session and of all, and the refresh.
 #include <optional>
+#include <utility>
 
 #include "App/INBPTAppAPI.h"
 #include "App/INBWebServiceAPI.h"
@@ -111,8 +112,12 @@ void Self::reloadWhereYouSignListWithRefresh() {
                      static_cast<unsigned long long>(self->sessionLoadsStarted_));
         return;
       }
-      self->signDeviceArray_ = std::move(models);
+      auto replaced = std::exchange(self->signDeviceArray_, std::move(models));
       self->whereSignListView()->updateSignDeviceInfoWithInfos(self->signDeviceArray_);
+      // The list replaced is freed on the pool, where it was made: a long one
+      // would hold the main thread for milliseconds.
+      if (!replaced.empty())
+        dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), [replaced = std::move(replaced)] {});
     });
   });
 }

@@ -194,6 +194,39 @@ TYPED_TEST(AvatarElementGridTest, ClicksKeepOneCellSelected) {
   EXPECT_EQ(this->editor->reports, (std::vector<std::string>{"deselect Medium", "select Light"}));
 }
 
+// A long list makes the cells of the rows that show, and more as they
+// scroll into view; the same records again keep their cells, and
+// updateAllItems redraws the cells there are.
+TYPED_TEST(AvatarElementGridTest, ALongListMakesTheCellsThatShow) {
+  std::vector<std::shared_ptr<typename TypeParam::Model>> records;
+  for (int i = 0; i < 1000; ++i) records.push_back(this->element(kHair, i % 3));
+  this->show(records);
+  const auto& grid = *this->grid->collectionView();
+  auto made = [&] {
+    const auto& items = grid.contentItems();
+    return std::count_if(items.begin(), items.end(), [](const auto& item) { return item != nullptr; });
+  };
+  ASSERT_EQ(grid.contentItems().size(), 1000u);
+  EXPECT_EQ(made(), 8 * 7) << "eight a row, the seven rows that meet the grid's 400 points";
+  EXPECT_EQ(grid.frame().size.height, 125 * 60);
+  EXPECT_EQ(this->cell(53)->view()->accessibilityLabel(), ", 54 of 1000");  // the unnamed hair style
+  auto first = this->cell(0);
+
+  this->grid->scrollView()->scrollToPoint({0, 6000});  // rows 100 to 106
+  EXPECT_EQ(made(), 2 * 8 * 7);
+  ASSERT_TRUE(this->cell(800));
+  EXPECT_EQ(this->cell(800)->view()->frame().origin.y, 6000);
+  EXPECT_EQ(this->cell(800)->view()->accessibilityLabel(), ", 801 of 1000");
+
+  TypeParam::setMissing(records[801]->elementID());
+  records[801]->startDownloadData();
+  this->grid->reloadData();
+  EXPECT_EQ(this->cell(0), first);
+  EXPECT_EQ(made(), 2 * 8 * 7);
+  this->grid->updateAllItems();
+  EXPECT_TRUE(this->cell(801)->progressIndicator()->isAnimating());
+}
+
 TYPED_TEST(AvatarElementGridTest, TabLeavesTheGridForTheWindow) {
   this->show(this->elements(kSkin, 2));
   this->grid->collectionView()->keyDown(NSEvent::keyDown(48, 0x20000));

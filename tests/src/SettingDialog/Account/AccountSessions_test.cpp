@@ -13,6 +13,7 @@
 #include "SettingDialog/DunlinImplemented/Account/Devices/VLSConfirmAlert.h"
 #include "Starling/NSEventMonitoringCenter.h"
 #include "Starling/PVLButton.h"
+#include "Starling/VLConstraintMaker.h"
 #include "Starling/VLHelpButton.h"
 #include "Starling/VLPlainWindow.h"
 #include "Starling/VLScrollView.h"
@@ -184,6 +185,20 @@ TEST_F(AccountDevicesTest, SignsOutOfAllAfterTheCallQueuePrompt) {
   env.runUntilIdle();
 }
 
+// A load frees the list it replaced (on the pool, off the main thread), and
+// the page keeps only the new one.
+TEST_F(AccountDevicesTest, ALoadFreesTheListItReplaced) {
+  sessionsMode(true);
+  app_controls::setUserDeviceRecords({record("a", "pc", "A", "h", "o"), record("b", "pc", "B", "h", "o")});
+  auto page = appearedPage();
+  std::weak_ptr<VLSWhereSignViewModel> replaced = page->signDeviceArray().at(1);
+  app_controls::setUserDeviceRecords({record("c", "pc", "C", "h", "o")});
+  load(*page);
+  DispatchWaitForPoolIdle();
+  EXPECT_TRUE(replaced.expired());
+  EXPECT_EQ(names(*page), std::vector<std::string>{"C"});
+}
+
 // Up and down walk the enabled sign-out buttons; at the ends the key passes on.
 TEST_F(AccountDevicesTest, ArrowKeysWalkTheSignOutButtons) {
   sessionsMode(true);
@@ -221,6 +236,37 @@ TEST_F(AccountDevicesTest, ArrowKeysWalkTheSignOutButtons) {
   page->view()->addSubview(list);
   page->view()->addSubview(list);
   EXPECT_EQ(NSEventMonitoringCenter::monitorIDs().size(), 1u);
+}
+
+// A focus step past a long run of buttons the keyboard cannot take (every
+// session this one, as a server may send) makes no card on the way: only the
+// cards that show and the one it lands on; with sign-out-all hidden, none.
+TEST_F(AccountDevicesTest, AFocusStepMakesOnlyTheCardItLandsOn) {
+  sessionsMode(true);
+  std::vector<UserDeviceRecord> records;
+  for (int i = 0; i < 200; ++i) records.push_back(record("s" + std::to_string(i), "pc", "S", "h", "o", i < 199));
+  app_controls::setUserDeviceRecords(records);
+  auto page = appearedPage();
+  auto list = page->whereSignListView();
+  auto window = std::make_shared<VLPlainWindow>(NSRect{{0, 0}, {800, 600}}, NSWindowStyleMaskTitled);
+  window->setContentView(page->view());
+  vl_layoutConstraints(page->view());
+  load(*page);
+  const auto& table = *list->infoTableView();
+  const auto shown = table.madeRowCountForTesting();
+  ASSERT_GT(shown, 0);
+
+  ASSERT_TRUE(window->makeFirstResponder(list));
+  EXPECT_EQ(window->firstResponder(), card(*page, 199)->signOutButton());
+  EXPECT_LE(table.madeRowCountForTesting(), 2 * shown + 1) << "the cards at the top and those at the end";
+  EXPECT_FALSE(table.rowViewAtRow(100, false));
+
+  list->signOutAllButton()->setHidden(true);
+  load(*page);
+  const auto atTheEnd = table.madeRowCountForTesting();
+  EXPECT_TRUE(window->makeFirstResponder(list));
+  EXPECT_EQ(window->firstResponder(), list);
+  EXPECT_EQ(table.madeRowCountForTesting(), atTheEnd);
 }
 
 // The encryption button joins once, goes, and the scroll view's bottom follows.

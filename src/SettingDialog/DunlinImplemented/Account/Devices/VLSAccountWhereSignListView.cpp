@@ -180,6 +180,10 @@ bool Self::focusStep(std::int64_t start, int direction) {
   auto win = window();
   if (count == 0 || !win) return false;
   for (auto r = start; r >= 0 && r < count; r += direction) {
+    // A row not made yet is made only when its card would take the focus, so
+    // a walk past many rows (a long list of disabled or hidden buttons) makes
+    // no cards on the way.
+    if (!infoTableView_->rowViewAtRow(r, false) && !newCardCanSignOut(r)) continue;
     auto cell = std::dynamic_pointer_cast<VLSWhereSignCellView>(infoTableView_->viewAtColumnRow(0, r, true));
     if (!cell) continue;
     auto& button = cell->signOutButton();
@@ -188,6 +192,12 @@ bool Self::focusStep(std::int64_t start, int direction) {
     return win->makeFirstResponder(button);
   }
   return false;
+}
+
+bool Self::newCardCanSignOut(std::int64_t row) const {
+  // As tableViewViewForTableColumn and the card's refreshInfo set the button:
+  // disabled for this session, hidden with the sign-out-all button.
+  return !(*signDeviceInfoArray_)[static_cast<std::size_t>(row)]->currentSession() && !signOutAllButton_->isHidden();
 }
 
 bool Self::becomeFirstResponder() {

@@ -87,6 +87,9 @@ class VLSAccountWhereSignListView : public VLBaseView,
   // Walks the rows from start by direction to the first enabled, shown
   // sign-out button and makes it the window's first responder.
   bool focusStep(std::int64_t start, int direction);
+  // Whether the card a row would get now has a sign-out button the keyboard
+  // can take, read from its model without making the card.
+  bool newCardCanSignOut(std::int64_t row) const;
   std::optional<NSEvent> handleKeyDown(const NSEvent& event);
   void pinScrollBottom(double offset);
   void removeKeyDownMonitor();
