@@ -23,7 +23,7 @@
 #include "ImageIO/ImageIOSource.h"
 #include "Starling/NSImage+VLThumbnail.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsImageImport.h"

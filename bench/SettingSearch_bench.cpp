@@ -7,8 +7,8 @@
 #include "Curlew/SettingPanelSearch.h"
 #include "Curlew/VUIClientMgr.h"
 #include "Foundation/NSRunLoop.h"
-#include "SettingDialog/VLSettingMgr.h"
-#include "SettingDialog/VLSettingSearchViewController.h"
+#include "SettingDialog/Search/VLSettingSearchViewController.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/PVLTextInputField.h"
 #include "support/TaskEnvironment.h"
 

@@ -4,10 +4,10 @@
 
 #include "App/SimulatedHost.h"
 #include "Foundation/NSUserDefaults.h"
+#include "SettingAPI/TabProtocols/IVLSettingShortcutTab.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHotkeyOutlineView.h"
 #include "SettingDialog/NativePages/Shortcuts/VLSettingShortcutsViewController.h"
-#include "SettingDialog/TabProtocols/IVLSettingShortcutTab.h"
-#include "SettingDialog/VLSettingBuiltInPageTab.h"
+#include "SettingDialog/Registry/VLSettingBuiltInPageTab.h"
 #include "support/TaskEnvironment.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSJSONSerialization.h"
 #include "Setting/Audio/VLSettingAudioShareMgr.h"
-#include "SettingDialog/VLSettingMgr.h"
-#include "SettingDialog/VLSettingModule.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
+#include "SettingDialog/Window/VLSettingModule.h"
 #include "Theme/VLMTTheme.h"
 #include "Theme/VLThemeMgr.h"
 

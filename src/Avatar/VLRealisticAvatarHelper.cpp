@@ -1,6 +1,6 @@
 #include "Avatar/VLRealisticAvatarHelper.h"
 
-#include "Helper/VLSingleton.h"
+#include "Base/VLSingleton.h"
 
 std::shared_ptr<VLRealisticAvatarHelper> VLRealisticAvatarHelper::shared() {
   return VLSingleton<VLRealisticAvatarHelper>::shared();

@@ -1,6 +1,6 @@
 #include "Avatar/VLSTRealisticAvatarHelper.h"
 
-#include "Helper/VLSingleton.h"
+#include "Base/VLSingleton.h"
 
 std::shared_ptr<VLSTRealisticAvatarHelper> VLSTRealisticAvatarHelper::shared() {
   return VLSingleton<VLSTRealisticAvatarHelper>::shared();

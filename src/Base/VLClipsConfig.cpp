@@ -1,4 +1,4 @@
-#include "Helper/VLClipsConfig.h"
+#include "Base/VLClipsConfig.h"
 
 #include <algorithm>
 #include <cctype>

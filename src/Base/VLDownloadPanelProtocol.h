@@ -5,7 +5,7 @@
 
 #include "AppKit/NSGeometry.h"
 #include "AppKit/NSWindow.h"
-#include "Download/VLDownloadTypes.h"
+#include "Base/VLDownloadTypes.h"
 
 // The kind of a download prompt panel, by which feature pages ask for it.
 using VLDownloadDialogueType = std::uint64_t;

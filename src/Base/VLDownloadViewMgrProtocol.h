@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "AppKit/NSWindow.h"
-#include "Helper/VLDownloadPanelProtocol.h"
+#include "Base/VLDownloadPanelProtocol.h"
 
 // The download prompt panels' manager (router singleton): one panel per
 // kind, kept for the life of the process.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Download/VLDownloadTypes.h"
+#include "Base/VLDownloadTypes.h"
 #include "Foundation/NSError.h"
 
 class VLDownloadObject;

@@ -1,4 +1,4 @@
-#include "Helper/VLSettingHelper.h"
+#include "Base/VLSettingHelper.h"
 
 #include "App/INBPTAppAPI.h"
 #include "App/IPTAccountService.h"
@@ -14,8 +14,8 @@
 #include "Egret/VQConfHelper.h"
 #include "Heron/IBskMQModule.h"
 #include "Heron/IBskMQService.h"
-#include "Helper/VLPTServiceNumbers.h"
-#include "Helper/VLSettingInteractionTracker.h"
+#include "Base/VLPTServiceNumbers.h"
+#include "Base/VLSettingInteractionTracker.h"
 #include "Plover/AppContext.h"
 #include "Starling/VLRouterCenter.h"
 

@@ -1,4 +1,4 @@
-#include "Helper/VLSettingInteractionTracker.h"
+#include "Base/VLSettingInteractionTracker.h"
 
 #include "App/VLCEventTrackerProtocol.h"
 #include "Starling/VLRouterCenter.h"

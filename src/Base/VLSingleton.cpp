@@ -1,4 +1,4 @@
-#include "Helper/VLSingleton.h"
+#include "Base/VLSingleton.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Download/VLDownloadTypes.h"
+#include "Base/VLDownloadTypes.h"
 
 class VLDownloadObject;
 class VLOndemandProductInfoProtocol;

@@ -23,7 +23,7 @@
 #include "Download/VLOndemandProductInfoWrapper.h"
 #include "Foundation/NSString.h"
 #include "Helper/VLLogFunction.h"
-#include "Helper/VLSingleton.h"
+#include "Base/VLSingleton.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/VLRouterCenter.h"
 

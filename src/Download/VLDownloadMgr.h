@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "App/HostEventProtocols.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Download/VLDownloadClassInfo.h"
 #include "Foundation/NSObject.h"
-#include "Helper/VLOndemandProtocol.h"
 
 // The one entry point of component downloads: keeps one download object per
 // type (or per type and product name), routes the web service's replies and

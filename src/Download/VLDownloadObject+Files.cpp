@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Base/VLOndemandProtocol.h"
 #include "Download/VLDownloadObject+Internal.h"
 #include "Download/VLDownloadObject.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "Kestrel/VLZipArchive.h"
 #include "Merlin/VQBundleHelper.h"
 #include "Starling/VLRouterCenter.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Download/VLDownloadTypes.h"
+#include "Base/VLDownloadTypes.h"
 #include "Download/VLOndemandProductInfoProtocol.h"
 #include "Foundation/NSObject.h"
 #include "Kestrel/VLAuthentication.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Download/VLDownloadTypes.h"
+#include "Base/VLDownloadTypes.h"
 #include "Foundation/NSObject.h"
 
 // One request a child process forwarded to the main process: the caller's

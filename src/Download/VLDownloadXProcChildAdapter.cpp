@@ -1,10 +1,10 @@
 #include "Download/VLDownloadXProcChildAdapter.h"
 
+#include "Base/VLOndemandProtocol.h"
+#include "Base/VLSingleton.h"
 #include "Download/VLDownloadXProcRoute.h"
 #include "Foundation/NSJSONPayload.h"
 #include "Foundation/NSUUID.h"
-#include "Helper/VLOndemandProtocol.h"
-#include "Helper/VLSingleton.h"
 #include "Kestrel/VLXProcEventNotifications.h"
 #include "Starling/VLAutoIdentifier.h"
 #include "Starling/VLRouterCenter.h"

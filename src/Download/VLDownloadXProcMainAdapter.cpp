@@ -1,10 +1,10 @@
 #include "Download/VLDownloadXProcMainAdapter.h"
 
+#include "Base/VLDownloadViewMgrProtocol.h"
+#include "Base/VLOndemandProtocol.h"
+#include "Base/VLSingleton.h"
 #include "Download/VLDownloadXProcRoute.h"
 #include "Foundation/NSJSONPayload.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
-#include "Helper/VLOndemandProtocol.h"
-#include "Helper/VLSingleton.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Starling/VLRouterCenter.h"
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Download/VLDownloadTypes.h"
+#include "Base/VLDownloadTypes.h"
 
 // The cross-process download route's process test, its names on the bus,
 // the child's two calls toward the main process and the main process's

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Download/VLDownloadTypes.h"
+#include "Base/VLDownloadTypes.h"
 
 // One component type the main process downloads for children. A child's
 // request is known by its child id (the bus's sender) and token together:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Helper/VLOndemandProtocol.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Download/VLDownloadTypes.h"
+#include "Base/VLDownloadTypes.h"
 #include "Download/VLSyncDownloadMediatorDelegate.h"
 #include "Foundation/NSObject.h"
 

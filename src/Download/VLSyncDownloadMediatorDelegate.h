@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Download/VLDownloadTypes.h"
+#include "Base/VLDownloadTypes.h"
 
 class VLSyncDownloadMediator;
 

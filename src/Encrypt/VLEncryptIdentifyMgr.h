@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Base/VLOndemandProtocol.h"
 #include "Encrypt/Escrow/VLEscrowServiceAPI.h"
 #include "Encrypt/VLEncryptWindowType.h"
 #include "Foundation/NSObject.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "Starling/VLNotificationProtocol.h"
 #include "VlPTKbCryptoNS/VlKbRecords.h"
 

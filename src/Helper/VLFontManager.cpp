@@ -3,7 +3,7 @@
 #include <array>
 
 #include "App/VQApplication.h"
-#include "Helper/VLSingleton.h"
+#include "Base/VLSingleton.h"
 
 namespace {
 constexpr std::array<long, 6> kFontSizeSteps{80, 100, 120, 150, 180, 200};

@@ -1,7 +1,7 @@
 #include "Helper/VLMainProcessCall.h"
 
 #include "App/VQApplication.h"
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "Kestrel/VLXProcEventBus.h"
 
 bool VLPublishToMainProcess(const std::string& path, const nlohmann::json& payload) {

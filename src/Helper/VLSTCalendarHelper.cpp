@@ -1,7 +1,7 @@
 #include "Helper/VLSTCalendarHelper.h"
 
 #include "App/INVQPTUserProfile.h"
-#include "Helper/VLSettingHelper.h"
+#include "Base/VLSettingHelper.h"
 
 bool VLSTCalendarHelper::isCalendarSidePanelEnabled() {
   auto* profile = VLSettingHelper::userProfile();

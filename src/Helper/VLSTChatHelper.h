@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Base/VLSettingHelper.h"
 #include "Foundation/NSObject.h"
-#include "Helper/VLSettingHelper.h"
 
 // The five flags of a chat notification option; each query fills its own.
 struct VLChatSettingOptionFlags {

@@ -1,8 +1,8 @@
 #include "Helper/VLSTClipHelper.h"
 
 #include "App/INVQPTUserProfile.h"
-#include "Helper/VLOndemandProtocol.h"
-#include "Helper/VLSettingHelper.h"
+#include "Base/VLOndemandProtocol.h"
+#include "Base/VLSettingHelper.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {

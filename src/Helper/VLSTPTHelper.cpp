@@ -11,10 +11,10 @@
 #include "App/VQApplication.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLPTServiceNumbers.h"
+#include "Base/VLPTServiceNumbers.h"
 #include "Helper/VLSTChatHelper.h"
-#include "Helper/VLSettingHelper.h"
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSettingLog.h"
 #include "Plover/PolicyStore.h"
 #include "Starling/VLUtil.h"
 

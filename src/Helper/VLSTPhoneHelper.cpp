@@ -9,12 +9,12 @@
 #include "App/IPTAccountService.h"
 #include "App/IPTPhoneService.h"
 #include "App/IVLPTHelper.h"
+#include "Base/VLPTServiceNumbers.h"
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSettingLog.h"
 #include "Bittern/LogMessage.h"
 #include "Finch/MemoryLog.h"
-#include "Helper/VLPTServiceNumbers.h"
 #include "Helper/VLSTPTHelper.h"
-#include "Helper/VLSettingHelper.h"
-#include "Helper/VLSettingLog.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "Helper/VLSTPolicyObserver.h"
 
+#include "Base/VLSettingLog.h"
+#include "Base/VLSingleton.h"
 #include "Helper/VLSTPolicyUpdateProtocol.h"
-#include "Helper/VLSettingLog.h"
-#include "Helper/VLSingleton.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSTPolicyObserver> VLSTPolicyObserver::shared() {

@@ -1,8 +1,8 @@
 #include "Helper/VLSettingMgrSink.h"
 
+#include "Base/VLSingleton.h"
 #include "Helper/VLSTPTHelper.h"
-#include "Helper/VLSingleton.h"
-#include "SettingDialog/TabProtocols/IVLSettingAccountTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingAccountTab.h"
 #include "Starling/VLRouterCenter.h"
 
 VLSettingMgrSink* VLSettingMgrSink::ensureCreated() {

@@ -2,8 +2,8 @@
 
 #include "App/IPTSDKCustomize.h"
 #include "App/IPTServiceMgr.h"
-#include "Helper/VLPTServiceNumbers.h"
-#include "Helper/VLSettingHelper.h"
+#include "Base/VLPTServiceNumbers.h"
+#include "Base/VLSettingHelper.h"
 #include "Plover/IVeltSDKMemoryHelper.h"
 #include "Starling/VLRouterCenter.h"
 

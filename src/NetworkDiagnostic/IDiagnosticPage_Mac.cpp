@@ -1,6 +1,6 @@
 #include "NetworkDiagnostic/IDiagnosticPage_Mac.h"
 
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "Kestrel/VLSecurityMgr.h"
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
 #include "NetworkDiagnostic/VLNetworkDiagnosticViewController.h"

@@ -1,9 +1,9 @@
 #include "NetworkDiagnostic/VLNetworkDiagnosticAdapter.h"
 
+#include "Base/VLOndemandProtocol.h"
+#include "Base/VLSettingLog.h"
+#include "Base/VLSingleton.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLOndemandProtocol.h"
-#include "Helper/VLSettingLog.h"
-#include "Helper/VLSingleton.h"
 #include "Kestrel/VLSecurityMgr.h"
 #include "NetworkDiagnostic/IDiagnosticPage_Mac.h"
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"

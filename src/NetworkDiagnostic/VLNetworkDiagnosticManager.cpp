@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Base/VLSettingLog.h"
+#include "Base/VLSingleton.h"
 #include "Foundation/NSJSONPayload.h"
 #include "Foundation/NSJSONSerialization.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingLog.h"
-#include "Helper/VLSingleton.h"
 #include "NetworkDiagnostic/VLNetworkDiagnosticViewController.h"
 #include "Starling/VLPureWindow.h"
 #include "Starling/VLRouterCenter.h"

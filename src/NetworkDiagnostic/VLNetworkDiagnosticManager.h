@@ -6,8 +6,8 @@
 #include <string>
 
 #include "AppKit/NSWindowDelegate.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Foundation/NSObject.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "NetworkDiagnostic/VLNetworkDiagnosticAdapter.h"
 
 class VLPureWindow;

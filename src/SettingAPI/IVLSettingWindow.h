@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "SettingDialog/VLSettingTabID.h"
+#include "SettingAPI/VLSettingTabID.h"
 
 class NSView;
 class NSWindow;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "SettingDialog/VLSettingTabID.h"
+#include "SettingAPI/VLSettingTabID.h"
 
 class VLSettingItemController;
 

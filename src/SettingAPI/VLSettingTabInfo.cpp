@@ -1,7 +1,7 @@
-#include "SettingDialog/VLSettingTabInfo.h"
+#include "SettingAPI/VLSettingTabInfo.h"
 
+#include "Base/VLSettingHelper.h"
 #include "Curlew/CSettingSearchDataInterface.h"
-#include "Helper/VLSettingHelper.h"
 
 std::shared_ptr<VLSettingTabInfo> VLSettingTabInfo::tabInfoWithTabID(VLSettingTabID tabID, std::string title,
                                                                      std::int64_t priority, std::int32_t DunlinTabType,

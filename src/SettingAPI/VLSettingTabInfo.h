@@ -8,7 +8,7 @@
 
 #include "AppKit/NSImage.h"
 #include "Foundation/NSObject.h"
-#include "SettingDialog/VLSettingTabID.h"
+#include "SettingAPI/VLSettingTabID.h"
 
 class CSettingSearchDataInterface;
 

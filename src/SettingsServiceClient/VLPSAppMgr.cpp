@@ -10,7 +10,7 @@
 #include "SettingsServiceClient/VLPSAvatarMgr.h"
 #include "SettingsServiceClient/VLPSCanvasMgr.h"
 #include "SettingsServiceClient/VLPSContextMgr.h"
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSMediaClient.h"
 #include "SettingsServiceClient/VLPSMediaDataUtil.h"
 #include "SettingsServiceClient/VLPSMgr.h"

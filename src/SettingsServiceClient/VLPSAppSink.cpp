@@ -1,6 +1,6 @@
 #include "SettingsServiceClient/VLPSAppSink.h"
 
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSAppStatusProtocol.h"
 #include "SettingsServiceClient/VLPSBroadcast.h"

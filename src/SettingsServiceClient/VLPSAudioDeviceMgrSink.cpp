@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "App/VLMicrophoneUsageInfo.h"
+#include "Base/VLSettingLog.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSAudioMgr.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"

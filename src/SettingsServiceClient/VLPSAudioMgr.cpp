@@ -1,9 +1,9 @@
 #include "SettingsServiceClient/VLPSAudioMgr.h"
 
 #include "App/IPTPhoneService.h"
-#include "Helper/VLClipsConfig.h"
-#include "Helper/VLSettingHelper.h"
-#include "Helper/VLSettingLog.h"
+#include "Base/VLClipsConfig.h"
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSAudioConfigSink.h"
 #include "SettingsServiceClient/VLPSAudioDevice.h"

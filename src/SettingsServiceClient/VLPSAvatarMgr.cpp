@@ -1,6 +1,6 @@
 #include "SettingsServiceClient/VLPSAvatarMgr.h"
 
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSAvatarItem.h"
 #include "SettingsServiceClient/VLPSAvatarStatusProtocol.h"

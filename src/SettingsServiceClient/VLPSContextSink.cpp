@@ -1,8 +1,8 @@
 #include "SettingsServiceClient/VLPSContextSink.h"
 
-#include "Helper/VLSettingLog.h"
-#include "SettingDialog/TabProtocols/IVLSettingMeetingTab.h"
-#include "SettingDialog/TabProtocols/IVLSettingStatisticTab.h"
+#include "Base/VLSettingLog.h"
+#include "SettingAPI/TabProtocols/IVLSettingMeetingTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingStatisticTab.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 #include "SettingsServiceClient/VLPSAvatarStatusProtocol.h"
 #include "SettingsServiceClient/VLPSBroadcast.h"

@@ -2,8 +2,8 @@
 
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSConversions.h"
-#include "Helper/VLSettingLog.h"
-#include "Helper/VLSingleton.h"
+#include "Base/VLSettingLog.h"
+#include "Base/VLSingleton.h"
 #include "SettingsServiceClient/VLPSSceneContext.h"
 
 // Wrappers reach their app manager through here until the very end of the

@@ -1,6 +1,6 @@
 #include "SettingsServiceClient/VLPSShareAnnoMgrSink.h"
 
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSAnnotationStatusProtocol.h"
 #include "SettingsServiceClient/VLPSBroadcast.h"
 

@@ -1,6 +1,6 @@
 #include "SettingsServiceClient/VLPSShareCaptureMgrSink.h"
 
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSBroadcast.h"
 #include "SettingsServiceClient/VLPSShareStatusProtocol.h"
 

@@ -1,6 +1,6 @@
 #include "SettingsServiceClient/VLPSShareMgr.h"
 
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "SettingsServiceClient/VLPSShareCaptureMgrSink.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSScene.h"
 
 // A device-manager sink shared by every scene of the process: added to the

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSConversions.h"
 #include "SettingsServiceClient/VLPSMgr.h"

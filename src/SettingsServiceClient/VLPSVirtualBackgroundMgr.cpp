@@ -1,6 +1,6 @@
 #include "SettingsServiceClient/VLPSVirtualBackgroundMgr.h"
 
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "Merlin/VLLogger.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMediaClient.h"

@@ -1,6 +1,6 @@
 #include "SettingsServiceClient/VLPSWallpaperMgr.h"
 
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "SettingsServiceClient/VLPSSinkRegistration.h"

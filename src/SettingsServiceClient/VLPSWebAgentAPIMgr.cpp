@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Helper/VLOndemandProtocol.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Plover/BskTelemetryModuleLoader.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSConversions.h"

@@ -4,7 +4,7 @@
 #include "App/VQApplication.h"
 #include "Egret/IBskConfContext.h"
 #include "Egret/VLConfHelper.h"
-#include "SettingDialog/TabProtocols/IVLSettingAccountTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingAccountTab.h"
 #include "Starling/VLRouterCenter.h"
 
 bool VLSTThemeHelper::disableSwitchColorTheme() {

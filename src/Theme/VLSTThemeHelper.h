@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Helper/VLSettingHelper.h"
+#include "Base/VLSettingHelper.h"
 
 class VLSTThemeHelper : public VLSettingHelper {
  public:

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "AppKit/NSWindow.h"
-#include "Helper/VLDownloadPanelProtocol.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
-#include "Helper/VLOndemandProtocol.h"
+#include "Base/VLDownloadPanelProtocol.h"
+#include "Base/VLDownloadViewMgrProtocol.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Starling/VLRouterCenter.h"
 
 // Test doubles of the on-demand downloads: a service whose components are

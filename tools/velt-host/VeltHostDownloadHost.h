@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Helper/VLOndemandProtocol.h"
+#include "Base/VLOndemandProtocol.h"
 #include "VeltHostProcess.h"
 
 namespace velt_host_download {

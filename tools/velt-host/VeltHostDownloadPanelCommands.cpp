@@ -1,8 +1,8 @@
 // velt-host commands for the download prompt panels a page asks for.
 
 #include "AppKit/NSTextField.h"
+#include "Base/VLDownloadViewMgrProtocol.h"
 #include "Foundation/NSRunLoop.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostDownloadHost.h"

@@ -19,7 +19,7 @@
 #include "AppKit/NSOpenPanel.h"
 #include "Curlew/CSettingRecordingsDataModel.h"
 #include "Foundation/NSProcessInfo.h"
-#include "SettingDialog/TabProtocols/IVLSettingRecordingTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingRecordingTab.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"

@@ -9,8 +9,8 @@
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
-#include "VirtualEffects/Model/VLVEConferenceBackend.h"
 
 namespace {
 constexpr std::int32_t kDownloadOption = 0;

@@ -12,7 +12,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Plover/PhotorealisticAvatarElement.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 
 class VLHumanAvatarElementModel;
 class VLHumanAvatarCollectionViewItem;

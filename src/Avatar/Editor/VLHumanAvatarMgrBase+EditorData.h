@@ -9,9 +9,9 @@
 #include <string>
 
 #include "Avatar/Editor/VLHumanAvatarMgrBase.h"
+#include "Base/VLSettingLog.h"
 #include "Foundation/NSJSONPayload.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingLog.h"
 #include "Starling/VLUtil.h"
 
 namespace vl_human_avatar {

@@ -4,8 +4,8 @@
 // Included by VLHumanAvatarMgrBase+Editor.h.
 
 #include "Avatar/Editor/VLHumanAvatarMgrBase+EditorData.h"
+#include "Base/VLSettingLog.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingLog.h"
 
 template <class Traits>
 bool VLHumanAvatarMgrBase<Traits>::needShowExitView() {

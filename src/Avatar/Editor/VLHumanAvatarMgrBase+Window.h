@@ -4,10 +4,10 @@
 // reports that switch or end it. Included by VLHumanAvatarMgrBase+Editor.h.
 
 #include "Avatar/Editor/VLHumanAvatarMgrBase.h"
+#include "Base/VLSettingLog.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingLog.h"
 #include "Starling/VLAlertWindowHost.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLRouterCenter.h"

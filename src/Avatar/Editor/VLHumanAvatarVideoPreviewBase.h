@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "AppKit/NSWindow.h"
+#include "Base/VLSettingLog.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingLog.h"
 #include "Plover/Custom3DAvatarComponent.h"
 #include "Starling/VLBaseView.h"
 

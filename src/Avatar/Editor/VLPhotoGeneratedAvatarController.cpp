@@ -2,12 +2,12 @@
 
 #include "AppKit/NSWindow.h"
 #include "Avatar/Editor/VLHumanAvatarMgr.h"
+#include "Base/VLSettingLog.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSJSONPayload.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/UTType.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingLog.h"
 #include "Starling/NSImage+VLBitmapImageRep.h"
 #include "Starling/NSImage+VLThumbnail.h"
 #include "Starling/NSView+VLAppearance.h"

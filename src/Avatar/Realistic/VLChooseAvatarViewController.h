@@ -4,7 +4,7 @@
 #include "Avatar/Realistic/VLChooseAvatarViewControllerDelegate.h"
 #include "Avatar/Realistic/VLRAConferenceBackend.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 
 // The meeting process's appearance step: the meeting's facade, its events
 // and its effects manager.

@@ -9,7 +9,7 @@
 #include "Avatar/Realistic/VLRAStepButton.h"
 #include "Avatar/Realistic/VLRAEventHook.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingHelper.h"
+#include "Base/VLSettingHelper.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLConstraintMaker.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "VirtualEffects/View/VLVEVideoSettingItem.h"
+#include "VirtualEffects/Common/VLVEVideoSettingItem.h"
 
 // One on/off row of the camera appearance panel: the effects page's row
 // (icon, title, help, hidden "NEW" badge, toggle), under the panel's name.

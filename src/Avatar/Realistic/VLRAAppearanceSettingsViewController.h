@@ -5,7 +5,7 @@
 #include "Avatar/Realistic/VLRAAppearanceSettingsViewControllerBase.h"
 #include "Egret/VLConfSession.h"
 #include "Egret/VLVideoHelper.h"
-#include "VirtualEffects/View/VLVEAppearanceSettings.h"
+#include "VirtualEffects/Common/VLVEAppearanceSettings.h"
 
 class VLRAAppearanceSettingsViewController;
 

@@ -20,7 +20,7 @@
 #include "Avatar/Realistic/VLRAUploadPhotoViewController.h"
 #include "Avatar/Realistic/VLRAVerifyIdentityViewController.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 
 // The meeting process's flow: the meeting's facade, pages and events.
 struct VLRACreationFlowControllerTraits {

@@ -2,7 +2,7 @@
 
 #include "Avatar/Realistic/VLRAOutfitCollectionViewItemBase.h"
 #include "Avatar/Realistic/VLRAOutfitModel.h"
-#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
 
 // The meeting process's outfit tile, over the meeting container.
 class VLRAOutfitCollectionViewItem

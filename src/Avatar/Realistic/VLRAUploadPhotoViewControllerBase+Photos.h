@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "AppKit/NSOpenPanel.h"
+#include "Base/VLSettingLog.h"
 #include "CoreGraphics/CGImage.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingLog.h"
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIODecode.h"
 #include "Starling/NSImage+VLBitmapImageRep.h"

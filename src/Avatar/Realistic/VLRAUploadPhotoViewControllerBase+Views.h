@@ -11,7 +11,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/View/VLVideoSettingProtocol.h"
+#include "VirtualEffects/Common/VLVideoSettingProtocol.h"
 
 namespace vl_photo_step {
 inline constexpr const char* kInstructionKey = "LN_RA_Good_Photo_Tip_1107967";

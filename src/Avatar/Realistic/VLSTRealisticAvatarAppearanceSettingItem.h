@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "VirtualEffects/View/VLVEVideoSettingItem.h"
+#include "VirtualEffects/Common/VLVEVideoSettingItem.h"
 
 // The main process's panel row: the same row.
 class VLSTRealisticAvatarAppearanceSettingItem : public VLVEVideoSettingItem {

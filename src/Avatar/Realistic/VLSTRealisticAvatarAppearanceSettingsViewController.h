@@ -7,7 +7,7 @@
 #include "Avatar/Realistic/VLSTRealisticAvatarAppearanceSettingsPanelView.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/View/VLVEAppearanceSettings.h"
+#include "VirtualEffects/Common/VLVEAppearanceSettings.h"
 
 // The main process reads the settings service's video configuration of
 // scene 1; while shown it listens for the realistic-avatar events, and

@@ -4,7 +4,7 @@
 #include "Avatar/Realistic/VLSTRAServiceBackend.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarChooseAvatarViewControllerDelegate.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 
 // The main process's appearance step: the main facade, the effects
 // adapter's events and the main effects manager.

@@ -20,7 +20,7 @@
 #include "Avatar/Realistic/VLSTRealisticAvatarUploadPhotoViewController.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarVerifyIdentityViewController.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 
 // The main process's flow: scene 1 of the settings service, the main pages and events.
 struct VLSTRealisticAvatarCreationFlowControllerTraits {

@@ -2,7 +2,7 @@
 
 #include "Avatar/Realistic/VLRAOutfitCollectionViewItemBase.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarOutfitModel.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/VLSTVirtualEffectsCollectionViewItem.h"
 
 // The main process's outfit tile, over the main container.
 class VLSTRealisticAvatarOutfitCollectionViewItem

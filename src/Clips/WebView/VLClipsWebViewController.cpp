@@ -5,13 +5,13 @@
 #include <cctype>
 
 #include "Avocet/VLUnifyWebViewService.h"
+#include "Base/VLClipsConfig.h"
+#include "Base/VLSettingLog.h"
 #include "Foundation/NSJSONPayload.h"
 #include "Foundation/NSJSONSerialization.h"
 #include "Foundation/NSUserDefaults.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLClipsConfig.h"
 #include "Helper/VLNetUtilsHelper.h"
-#include "Helper/VLSettingLog.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLBaseView.h"

@@ -4,9 +4,9 @@
 
 #include "App/INBPTAppAPI.h"
 #include "App/INBWebServiceAPI.h"
+#include "Base/VLSettingHelper.h"
 #include "Download/ASR/VLLocalAsrTelemetryHelper.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLSettingHelper.h"
 #include "Merlin/VLLogger.h"
 #include "Merlin/VQBundleHelper.h"
 #include "Plover/CStringT.h"

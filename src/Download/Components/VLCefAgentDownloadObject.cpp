@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "Helper/VLOndemandProtocol.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Merlin/VQBundleHelper.h"
 #include "Starling/VLRouterCenter.h"
 

@@ -1,7 +1,7 @@
 #include "Download/Components/VLComponentsDownloadObject.h"
 
 #include "App/IFileContentMgr.h"
-#include "Helper/VLOndemandProtocol.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Starling/VLRouterCenter.h"
 
 void VLComponentsDownloadObject::downloadFinishedWithResult(VLDownloadResult result, VLDownloadResultReason reason,

@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "App/IVLPTUIMgr.h"
+#include "Base/VLOndemandProtocol.h"
 #include "CoreText/CTFontManager.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSPropertyListSerialization.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "Merlin/VLLogger.h"
 #include "Merlin/VQBundleHelper.h"
 #include "Plover/AppContext.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Base/VLDownloadPanelProtocol.h"
 #include "Download/VLSyncDownloadMediator.h"
 #include "Download/VLSyncDownloadMediatorDelegate.h"
-#include "Helper/VLDownloadPanelProtocol.h"
 #include "Kestrel/VLAlertPanel.h"
 
 class VLProgressIndicator;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "Base/VLSingleton.h"
 #include "Download/Panel/VLDownloadSkylarkPanel.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSingleton.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 

@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 
+#include "Base/VLDownloadViewMgrProtocol.h"
 #include "Download/Panel/VLDownloadPanel.h"
 #include "Foundation/NSObject.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
 
 // Builds one prompt panel per kind on first request and keeps it for the
 // life of the process. Main thread only.

@@ -1,11 +1,11 @@
 #include "Setting/Audio/VLAudioSettingMgr.h"
 
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSingleton.h"
 #include "Egret/IBskAudioAPI.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLSettingHelper.h"
-#include "Helper/VLSingleton.h"
 #include "Merlin/VLLogger.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"

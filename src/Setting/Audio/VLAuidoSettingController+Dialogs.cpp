@@ -1,11 +1,11 @@
 #include "Setting/Audio/VLAuidoSettingController.h"
 
+#include "Base/VLSettingHelper.h"
 #include "Curlew/CAudioPanelDataModel.h"
-#include "Helper/VLSettingHelper.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Setting/Audio/VLAuidoSettingController+Internal.h"
 #include "Setting/Audio/VLSelectChannelsViewController.h"
-#include "SettingDialog/IVLSettingWindow.h"
+#include "SettingAPI/IVLSettingWindow.h"
 #include "Starling/NSWindow+VLMeeting.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLPlainPanel.h"

@@ -1,8 +1,8 @@
 #include "Setting/Audio/VLAuidoSettingController.h"
 
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSettingLog.h"
 #include "Curlew/CAudioPanelDataModel.h"
-#include "Helper/VLSettingHelper.h"
-#include "Helper/VLSettingLog.h"
 #include "Helper/VLTextPlaceholder.h"
 #include "Setting/Audio/VLAuidoSettingController+Internal.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"

@@ -2,15 +2,15 @@
 
 #include "App/VLSipCallProtocol.h"
 #include "App/VVHostHIDControlProtocol.h"
+#include "Base/VLSettingLog.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Egret/IBskAudioAPI.h"
 #include "Egret/VLConfHelper.h"
 #include "Helper/VLMainProcessCall.h"
-#include "Helper/VLSettingLog.h"
 #include "Setting/Audio/VLAuidoSettingController+Internal.h"
-#include "SettingDialog/IVLSettingWindow.h"
-#include "SettingDialog/VLSettingTabID.h"
+#include "SettingAPI/IVLSettingWindow.h"
+#include "SettingAPI/VLSettingTabID.h"
 
 using namespace vl_audio_setting;
 

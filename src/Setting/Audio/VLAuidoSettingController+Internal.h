@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "App/VQApplication.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
-#include "Helper/VLOndemandProtocol.h"
+#include "Base/VLDownloadViewMgrProtocol.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace vl_audio_setting {

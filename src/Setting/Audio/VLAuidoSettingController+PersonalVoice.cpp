@@ -1,5 +1,7 @@
 #include "Setting/Audio/VLAuidoSettingController.h"
 
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSettingLog.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Egret/IBskAudioAPI.h"
 #include "Egret/IBskConfContext.h"
@@ -7,8 +9,6 @@
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
 #include "Helper/VLMainProcessCall.h"
-#include "Helper/VLSettingHelper.h"
-#include "Helper/VLSettingLog.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Setting/Audio/VLAuidoSettingController+Internal.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"

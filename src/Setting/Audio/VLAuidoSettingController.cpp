@@ -1,9 +1,9 @@
 #include "Setting/Audio/VLAuidoSettingController.h"
 
+#include "Base/VLSettingLog.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Dispatch/Dispatch.h"
 #include "Egret/IVLMTRouterCenter.h"
-#include "Helper/VLSettingLog.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Plover/IVeltSDKMemoryHelper.h"
 #include "Setting/Audio/VLAuidoSettingController+Internal.h"

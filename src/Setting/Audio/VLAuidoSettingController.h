@@ -6,7 +6,7 @@
 
 #include "App/HostEventProtocols.h"
 #include "AppKit/NSAttributedString.h"
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include "SettingDialog/Page/VLSettingItemController.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 
 class NSView;

@@ -8,14 +8,14 @@
 #include <map>
 #include <random>
 
+#include "Base/VLSettingLog.h"
+#include "Base/VLSingleton.h"
 #include "Bittern/LogMessage.h"
 #include "Darwin/SystemRoot.h"
 #include "Darwin/pwd.h"
 #include "Darwin/sysctl.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLSettingLog.h"
-#include "Helper/VLSingleton.h"
 #include "Merlin/VLLogger.h"
 #include "Merlin/VQBundleHelper.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"

@@ -3,8 +3,8 @@
 #include "App/IVLAudioHelper.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
-#include "Helper/VLSingleton.h"
-#include "SettingDialog/VLSettingBuiltInTabs.h"
+#include "Base/VLSingleton.h"
+#include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {

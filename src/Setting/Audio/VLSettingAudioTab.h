@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "App/HostEventProtocols.h"
-#include "SettingDialog/TabProtocols/IVLSettingAudioTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingAudioTab.h"
 #include "Setting/Audio/VLSettingAudioViewController.h"
-#include "SettingDialog/VLSettingBaseTab.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
 
 class VLAuidoSettingController;
 

@@ -6,10 +6,10 @@
 #include "Dispatch/Dispatch.h"
 #include "Dunlin/Environment.h"
 #include "Foundation/NSObject.h"
-#include "Helper/VLScrollSettingPageToTop.h"
 #include "Setting/Audio/VLSettingAudioTab.h"
-#include "SettingDialog/VLSettingItemMainView.h"
-#include "SettingDialog/VUIRootView.h"
+#include "SettingDialog/Page/VLSettingItemMainView.h"
+#include "SettingDialog/Page/VUIRootView.h"
+#include "SettingDialog/Registry/VLScrollSettingPageToTop.h"
 
 namespace {
 constexpr const char* kMicrophoneModesDeeplink = "audiomicrophonemodes";

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "SettingDialog/VLSettingItemViewController.h"
+#include "SettingDialog/Page/VLSettingItemViewController.h"
 
 class NSView;
 class VLSettingAudioTab;

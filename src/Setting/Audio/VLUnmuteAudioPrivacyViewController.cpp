@@ -3,7 +3,7 @@
 #include <cfloat>
 
 #include "AppKit/NSFont.h"
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Kestrel/VLBaseTableRowView.h"
 #include "Kestrel/VLXProcValueReceiver.h"

@@ -2,9 +2,9 @@
 
 #include "AppKit/NSLevelIndicator.h"
 #include "AppKit/NSTextField.h"
+#include "Base/VLSettingLog.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLSettingLog.h"
 #include "Setting/Audio/VLAudioText.h"
 #include "Setting/Audio/VLVoicePrintTextView.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"

@@ -1,9 +1,9 @@
 #include "Setting/Wizard/VLWizardController.h"
 
 #include "AppKit/NSTabView.h"
+#include "Base/VLSettingLog.h"
 #include "Dispatch/Dispatch.h"
 #include "Egret/IVLMTRouterCenter.h"
-#include "Helper/VLSettingLog.h"
 #include "Setting/Audio/VLAudioSettingProtocol.h"
 #include "Setting/Wizard/VLWizardAlertViewController.h"
 #include "Setting/Wizard/VLWizardEnvironmentDelegate.h"

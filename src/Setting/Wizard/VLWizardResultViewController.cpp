@@ -3,10 +3,10 @@
 #include <map>
 
 #include "AppKit/NSImageView.h"
+#include "Base/VLSettingLog.h"
 #include "Egret/IBskConfAPI.h"
 #include "Egret/VLConfHelper.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingLog.h"
 #include "Helper/VLTextPlaceholder.h"
 #include "Starling/NSImage+VLTint.h"
 #include "Starling/NSView+VLFirstResponder.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "AppKit/NSMenuItem.h"
+#include "Base/VLSettingLog.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingLog.h"
 #include "Setting/Wizard/VLWizardEnvironmentDelegate.h"
 #include "Setting/Wizard/VLWizardMediaBackend.h"
 #include "Setting/Wizard/VLWizardViewController+Internal.h"
@@ -13,7 +13,7 @@
 #include "Starling/VLPopUpButton.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/View/VLVideoSettingProtocol.h"
+#include "VirtualEffects/Common/VLVideoSettingProtocol.h"
 
 using vl_wizard::forLog;
 

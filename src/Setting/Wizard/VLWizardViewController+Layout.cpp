@@ -1,7 +1,7 @@
 // The page's controls, how they are laid out, and the texts and counter each
 // step shows.
 
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "Helper/VLTextPlaceholder.h"
 #include "Setting/Wizard/VLWizardButton.h"
 #include "Setting/Wizard/VLWizardEnvironmentDelegate.h"

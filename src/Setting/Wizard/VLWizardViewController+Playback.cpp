@@ -1,9 +1,9 @@
 // The speaker's test sound and the microphone's loop: record while the user
 // speaks, play it back, record again.
 
+#include "Base/VLSettingLog.h"
 #include "Foundation/NSTimer.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingLog.h"
 #include "Setting/Wizard/VLWizardMediaBackend.h"
 #include "Setting/Wizard/VLWizardViewController+Internal.h"
 #include "Setting/Wizard/VLWizardViewController.h"

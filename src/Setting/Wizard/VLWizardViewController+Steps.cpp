@@ -2,9 +2,9 @@
 // the search for the next untried device, and asking for camera and
 // microphone access.
 
+#include "Base/VLSettingLog.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingLog.h"
 #include "Setting/Wizard/VLWizardEnvironmentDelegate.h"
 #include "Setting/Wizard/VLWizardMediaBackend.h"
 #include "Setting/Wizard/VLWizardViewController.h"

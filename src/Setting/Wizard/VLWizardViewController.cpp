@@ -1,10 +1,10 @@
 #include "Setting/Wizard/VLWizardViewController.h"
 
+#include "Base/VLSettingLog.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSTimer.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingLog.h"
 #include "Heron/DeviceNotifications.h"
 #include "Setting/Wizard/VLWizardBskMediaBackend.h"
 #include "Setting/Wizard/VLWizardLevelIndicator.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/CPTServicePtr.h"
-#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
 
 class IPTAccountProfile;
 class IPTAccountService;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "SettingDialog/VLSettingTabID.h"
+#include "SettingAPI/VLSettingTabID.h"
 
 class CSettingSearchDataInterface;
 class IVLSettingWindow;

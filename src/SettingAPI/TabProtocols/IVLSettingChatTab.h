@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
 
 // The chat tab; the chat module implements it and registers its class.
 class IVLSettingChatTab : public virtual IVLSettingBaseTab {};

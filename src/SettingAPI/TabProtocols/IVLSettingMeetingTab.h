@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
 
 class IVLSettingMeetingTab : public virtual IVLSettingBaseTab {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
 
 class IVLSettingNotificationTab : public virtual IVLSettingBaseTab {
  public:

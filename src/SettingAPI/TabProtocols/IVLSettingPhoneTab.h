@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
 
 // The Phone tab; the phone module implements it and registers its class.
 class IVLSettingPhoneTab : public virtual IVLSettingBaseTab {};

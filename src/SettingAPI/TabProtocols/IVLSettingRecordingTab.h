@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
 
 // The host's storage callback: "kCMRStorage" holds a pointer to the
 // NB_webservice::CMRStorage_s record (const NB_webservice::CMRStorage_s*).

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
 
 class IVLSettingVirtualTab : public virtual IVLSettingBaseTab {
  public:

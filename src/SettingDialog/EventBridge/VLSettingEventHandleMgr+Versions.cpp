@@ -11,7 +11,7 @@
 #include "Osprey/IVLPTRouterCenter.h"
 #include "Osprey/VLTabsRegisterCenter.h"
 #include "Plover/IUnifyWebViewServiceEx.h"
-#include "SettingDialog/VLSettingEventHandleMgr.h"
+#include "SettingDialog/EventBridge/VLSettingEventHandleMgr.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {

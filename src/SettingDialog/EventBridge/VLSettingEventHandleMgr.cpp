@@ -1,4 +1,4 @@
-#include "SettingDialog/VLSettingEventHandleMgr.h"
+#include "SettingDialog/EventBridge/VLSettingEventHandleMgr.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -9,14 +9,14 @@
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLSettingLog.h"
-#include "Helper/VLSingleton.h"
+#include "Base/VLSettingLog.h"
+#include "Base/VLSingleton.h"
 #include "Plover/CStringT.h"
-#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
-#include "SettingDialog/IVLSettingWindow.h"
-#include "SettingDialog/VLSettingPageTable.h"
-#include "SettingDialog/VLSettingSearchViewController.h"
-#include "SettingDialog/VLSettingVuiEvent.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingAPI/IVLSettingWindow.h"
+#include "SettingDialog/Registry/VLSettingPageTable.h"
+#include "SettingDialog/Search/VLSettingSearchViewController.h"
+#include "SettingDialog/Page/VLSettingVuiEvent.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 

@@ -9,7 +9,7 @@
 #include "Curlew/CVUINewSettingEventHandler.h"
 #include "Foundation/Clock.h"
 #include "Foundation/NSObject.h"
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include "SettingDialog/Page/VLSettingItemController.h"
 
 class VLSettingEventHandleMgr;
 struct VLSettingVuiEvent;

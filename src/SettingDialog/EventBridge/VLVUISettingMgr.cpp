@@ -1,18 +1,18 @@
-#include "SettingDialog/VLVUISettingMgr.h"
+#include "SettingDialog/EventBridge/VLVUISettingMgr.h"
 
 #include <mutex>
 
+#include "Base/VLSettingLog.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLSettingLog.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
+#include "SettingDialog/EventBridge/VLSettingEventHandleMgr.h"
+#include "SettingDialog/EventBridge/VLVUISettingProtocol.h"
+#include "SettingDialog/Registry/VLSettingPageTable.h"
 #include "SettingDialog/SettingItemProtocol/Accessibility/VLAccessibilitySettingController.h"
 #include "SettingDialog/SettingItemProtocol/Meeting/VLSettingMeetingController.h"
 #include "SettingDialog/SettingItemProtocol/Recording/VLRecordingSettingController.h"
 #include "SettingDialog/SettingItemProtocol/Share/VLShareSettingItemController.h"
 #include "SettingDialog/SettingItemProtocol/Statistic/VLStatisticSettingController.h"
-#include "SettingDialog/VLSettingEventHandleMgr.h"
-#include "SettingDialog/VLSettingPageTable.h"
-#include "SettingDialog/VLVUISettingProtocol.h"
 #include "Starling/VLRouterCenter.h"
 
 // Not VLSingleton<T>: the router owns the manager, whose release must take the handler out of the engine.

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Foundation/NSObject.h"
-#include "SettingDialog/IVLVUISettingMgr.h"
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include "SettingAPI/IVLVUISettingMgr.h"
+#include "SettingDialog/Page/VLSettingItemController.h"
 
 class VLAuidoSettingController;
 class VLShareSettingItemController;

@@ -1,4 +1,4 @@
-#include "SettingDialog/VLSettingDataModelActivation.h"
+#include "SettingDialog/Page/VLSettingDataModelActivation.h"
 
 #include "Curlew/CVUISettingDataModel.h"
 

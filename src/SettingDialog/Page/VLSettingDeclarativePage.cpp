@@ -1,4 +1,4 @@
-#include "SettingDialog/VLSettingDeclarativePage.h"
+#include "SettingDialog/Page/VLSettingDeclarativePage.h"
 
 #include "Dunlin/View.h"
 #include "Foundation/VLThreadCheck.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "SettingDialog/VLSettingItemViewController.h"
-#include "SettingDialog/VUIRootView.h"
+#include "SettingDialog/Page/VLSettingItemViewController.h"
+#include "SettingDialog/Page/VUIRootView.h"
 
 namespace vui {
 class View;

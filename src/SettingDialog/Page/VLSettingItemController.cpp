@@ -1,7 +1,7 @@
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include "SettingDialog/Page/VLSettingItemController.h"
 
-#include "SettingDialog/IVLSettingWindow.h"
-#include "SettingDialog/VLSettingVuiEvent.h"
+#include "SettingAPI/IVLSettingWindow.h"
+#include "SettingDialog/Page/VLSettingVuiEvent.h"
 #include "Starling/VLRouterCenter.h"
 
 void VLSettingItemController::dispatchEvent(const VLSettingVuiEvent& event) {

@@ -1,4 +1,4 @@
-#include "SettingDialog/VLSettingItemMainView.h"
+#include "SettingDialog/Page/VLSettingItemMainView.h"
 
 #include "Starling/StarlingColor.h"
 #include "Starling/VLBaseViewController.h"

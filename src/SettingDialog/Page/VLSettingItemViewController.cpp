@@ -1,11 +1,11 @@
-#include "SettingDialog/VLSettingItemViewController.h"
+#include "SettingDialog/Page/VLSettingItemViewController.h"
 
-#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
-#include "SettingDialog/IVLVUISettingMgr.h"
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
-#include "SettingDialog/VLSettingItemMainView.h"
-#include "SettingDialog/VLSettingRightScrollView.h"
-#include "SettingDialog/VLSettingTabInfo.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingAPI/IVLVUISettingMgr.h"
+#include "SettingDialog/Page/VLSettingItemController.h"
+#include "SettingDialog/Page/VLSettingItemMainView.h"
+#include "SettingDialog/Page/VLSettingRightScrollView.h"
+#include "SettingAPI/VLSettingTabInfo.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "SettingDialog/VLSettingTabID.h"
+#include "SettingAPI/VLSettingTabID.h"
 #include "Starling/VLBaseViewController.h"
 
 class IVLSettingBaseTab;

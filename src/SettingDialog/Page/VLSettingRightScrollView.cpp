@@ -1,4 +1,4 @@
-#include "SettingDialog/VLSettingRightScrollView.h"
+#include "SettingDialog/Page/VLSettingRightScrollView.h"
 
 std::shared_ptr<VLSettingRightScrollView> VLSettingRightScrollView::initWithFrame(NSRect frame) {
   auto view = std::make_shared<VLSettingRightScrollView>(frame);

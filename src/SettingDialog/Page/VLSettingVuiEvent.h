@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include "SettingDialog/Page/VLSettingItemController.h"
 
 struct VUIClientSettingEventParam;
 

@@ -1,4 +1,4 @@
-#include "SettingDialog/VUIRootView.h"
+#include "SettingDialog/Page/VUIRootView.h"
 
 #include "Starling/VLConstraintMaker.h"
 

@@ -1,7 +1,7 @@
-#include "Helper/VLScrollSettingPageToTop.h"
+#include "SettingDialog/Registry/VLScrollSettingPageToTop.h"
 
 #include "Dunlin/Environment.h"
-#include "SettingDialog/VLSettingPageTable.h"
+#include "SettingDialog/Registry/VLSettingPageTable.h"
 
 void VLScrollSettingPageToTop(std::int32_t pageID) {
   // Every page has its id in the page table; 19 is the search page's.

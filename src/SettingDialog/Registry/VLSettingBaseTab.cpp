@@ -1,13 +1,13 @@
-#include "SettingDialog/VLSettingBaseTab.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
 
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/VLThreadCheck.h"
-#include "SettingDialog/IVLSettingWindow.h"
-#include "SettingDialog/IVLVUISettingMgr.h"
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
-#include "SettingDialog/VLSettingDataModelActivation.h"
-#include "SettingDialog/VLSettingPageTable.h"
-#include "SettingDialog/VLSettingTabRegisterCenter.h"
+#include "SettingAPI/IVLSettingWindow.h"
+#include "SettingAPI/IVLVUISettingMgr.h"
+#include "SettingDialog/Page/VLSettingDataModelActivation.h"
+#include "SettingDialog/Page/VLSettingItemController.h"
+#include "SettingDialog/Registry/VLSettingPageTable.h"
+#include "SettingDialog/Registry/VLSettingTabRegisterCenter.h"
 #include "Starling/VLRouterCenter.h"
 
 VLSettingBaseTab::~VLSettingBaseTab() {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "Foundation/NSObject.h"
-#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
-#include "SettingDialog/VLSettingItemViewController.h"
-#include "SettingDialog/VLSettingTabInfo.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingAPI/VLSettingTabInfo.h"
+#include "SettingDialog/Page/VLSettingItemViewController.h"
 
 class VLSettingItemController;
 

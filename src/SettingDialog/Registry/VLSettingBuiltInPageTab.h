@@ -3,10 +3,10 @@
 #include <memory>
 #include <type_traits>
 
-#include "Helper/VLSingleton.h"
-#include "SettingDialog/TabProtocols/IVLSettingBuiltInTab.h"
-#include "SettingDialog/VLSettingBaseTab.h"
-#include "SettingDialog/VLSettingBuiltInTabs.h"
+#include "Base/VLSingleton.h"
+#include "SettingAPI/TabProtocols/IVLSettingBuiltInTab.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
+#include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
 struct VLSettingPage;

@@ -1,8 +1,8 @@
-#include "SettingDialog/VLSettingBuiltInTabs.h"
+#include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
 
-#include "Helper/VLSettingLog.h"
-#include "SettingDialog/VLSettingBaseTab.h"
-#include "SettingDialog/VLSettingPageTable.h"
+#include "Base/VLSettingLog.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
+#include "SettingDialog/Registry/VLSettingPageTable.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLUtil.h"
 

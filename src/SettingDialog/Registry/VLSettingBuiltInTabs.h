@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "SettingDialog/VLSettingTabID.h"
+#include "SettingAPI/VLSettingTabID.h"
 
 class VLSettingBaseTab;
 struct VLSettingPage;

@@ -1,4 +1,4 @@
-#include "SettingDialog/VLSettingPageTable.h"
+#include "SettingDialog/Registry/VLSettingPageTable.h"
 
 #include "Curlew/CAccessibilitySettingDataModel.h"
 #include "Curlew/CGeneralSettingDataModel.h"
@@ -21,15 +21,15 @@
 #include "SettingDialog/DunlinImplemented/Statistic/VLSettingStatisticTab.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 #include "SettingDialog/NativePages/Shortcuts/VLSettingShortcutsViewController.h"
-#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
-#include "SettingDialog/TabProtocols/IVLSettingChatTab.h"
-#include "SettingDialog/TabProtocols/IVLSettingPhoneTab.h"
+#include "SettingAPI/TabProtocols/BuiltInTabProtocols.h"
+#include "SettingAPI/TabProtocols/IVLSettingChatTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingPhoneTab.h"
 #include "SettingDialog/SettingItemProtocol/Accessibility/VLAccessibilitySettingController.h"
 #include "SettingDialog/SettingItemProtocol/Meeting/VLSettingMeetingController.h"
 #include "SettingDialog/SettingItemProtocol/Recording/VLRecordingSettingController.h"
 #include "SettingDialog/SettingItemProtocol/Share/VLShareSettingItemController.h"
 #include "SettingDialog/SettingItemProtocol/Statistic/VLStatisticSettingController.h"
-#include "SettingDialog/VLSettingBuiltInPageTab.h"
+#include "SettingDialog/Registry/VLSettingBuiltInPageTab.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {

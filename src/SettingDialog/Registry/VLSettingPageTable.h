@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
-#include "SettingDialog/VLSettingTabID.h"
+#include "SettingAPI/VLSettingTabID.h"
+#include "SettingDialog/Page/VLSettingItemController.h"
 
 class CVUISettingDataModel;
 class IVLSettingBaseTab;

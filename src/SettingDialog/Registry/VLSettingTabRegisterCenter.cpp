@@ -1,16 +1,16 @@
-#include "SettingDialog/VLSettingTabRegisterCenter.h"
+#include "SettingDialog/Registry/VLSettingTabRegisterCenter.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSingleton.h"
 #include "Curlew/CSettingSearchDataInterface.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingHelper.h"
-#include "Helper/VLSingleton.h"
-#include "SettingDialog/VLSettingPageTable.h"
-#include "SettingDialog/VLSettingTabInfo.h"
+#include "SettingAPI/VLSettingTabInfo.h"
+#include "SettingDialog/Registry/VLSettingPageTable.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingTabRegisterCenter> VLSettingTabRegisterCenter::shared() {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Foundation/NSObject.h"
-#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
 
 class IVLSettingWindow;
 struct NSNotification;

@@ -1,4 +1,4 @@
-#include "SettingDialog/VLSettingSearchViewController.h"
+#include "SettingDialog/Search/VLSettingSearchViewController.h"
 
 #include "Curlew/SettingPanelSearch.h"
 #include "Curlew/VUIClientSettingEventParam.h"
@@ -6,8 +6,8 @@
 #include "Dunlin/VuiNSView.h"
 #include "Foundation/NSString.h"
 #include "Foundation/VLThreadCheck.h"
-#include "SettingDialog/VLSettingItemMainView.h"
-#include "SettingDialog/VUIRootView.h"
+#include "SettingDialog/Page/VLSettingItemMainView.h"
+#include "SettingDialog/Page/VUIRootView.h"
 #include "Starling/VLSpeecher.h"
 
 std::shared_ptr<VLSettingSearchViewController> VLSettingSearchViewController::initWithOnSearchResult(

@@ -1,6 +1,6 @@
-#include "SettingDialog/VLSettingSideBarCellView.h"
+#include "SettingDialog/SideBar/VLSettingSideBarCellView.h"
 
-#include "SettingDialog/VLSettingTabInfo.h"
+#include "SettingAPI/VLSettingTabInfo.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLHexColor.h"
 #include "Starling/VLTypography.h"

@@ -1,14 +1,14 @@
-#include "SettingDialog/VLSettingSideBarController.h"
+#include "SettingDialog/SideBar/VLSettingSideBarController.h"
 
 #include <algorithm>
 
-#include "SettingDialog/TabProtocols/IVLSettingBaseTab.h"
-#include "SettingDialog/VLSettingItemViewController.h"
-#include "SettingDialog/VLSettingSideBarCellView.h"
-#include "SettingDialog/VLSettingSideBarRowView.h"
-#include "SettingDialog/VLSettingSideBarTableView.h"
-#include "SettingDialog/VLSettingTabInfo.h"
-#include "SettingDialog/Widgets/VLTableRowHover.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingAPI/VLSettingTabInfo.h"
+#include "SettingDialog/Page/VLSettingItemViewController.h"
+#include "SettingDialog/SideBar/VLSettingSideBarCellView.h"
+#include "SettingDialog/SideBar/VLSettingSideBarRowView.h"
+#include "SettingDialog/SideBar/VLSettingSideBarTableView.h"
+#include "SettingDialog/SideBar/VLTableRowHover.h"
 #include "Starling/VLSpeecher.h"
 
 std::int64_t VLSettingSideBarController::numberOfRowsInTableView(NSTableView&) {

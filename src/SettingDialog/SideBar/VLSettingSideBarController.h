@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Foundation/NSObject.h"
-#include "SettingDialog/VLSettingSideBarTableViewDelegate.h"
+#include "SettingDialog/SideBar/VLSettingSideBarTableViewDelegate.h"
 #include "Starling/VLTrackingScrollViewProtocol.h"
 
 class VLSettingItemViewController;

@@ -1,9 +1,9 @@
-#include "SettingDialog/VLSettingSideBarRowView.h"
+#include "SettingDialog/SideBar/VLSettingSideBarRowView.h"
 
 #include "App/VQApplication.h"
 #include "AppKit/NSBezierPath.h"
 #include "AppKit/NSWindow.h"
-#include "SettingDialog/VLSettingSideBarCellView.h"
+#include "SettingDialog/SideBar/VLSettingSideBarCellView.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLHexColor.h"
 #include "Theme/VLThemeMgr.h"

@@ -1,6 +1,6 @@
-#include "SettingDialog/VLSettingSideBarTableView.h"
+#include "SettingDialog/SideBar/VLSettingSideBarTableView.h"
 
-#include "SettingDialog/VLSettingSideBarTableViewDelegate.h"
+#include "SettingDialog/SideBar/VLSettingSideBarTableViewDelegate.h"
 
 void VLSettingSideBarTableView::keyDown(const NSEvent& event) {
   auto d = std::dynamic_pointer_cast<VLSettingSideBarTableViewDelegate>(delegate());

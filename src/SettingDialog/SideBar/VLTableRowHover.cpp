@@ -1,6 +1,6 @@
-#include "SettingDialog/Widgets/VLTableRowHover.h"
+#include "SettingDialog/SideBar/VLTableRowHover.h"
 
-#include "SettingDialog/VLSettingSideBarRowView.h"
+#include "SettingDialog/SideBar/VLSettingSideBarRowView.h"
 #include "Starling/VLTableView.h"
 
 void VLTableHoverRowUnderMouse(VLTableView& table) {

@@ -1,4 +1,4 @@
-#include "SettingDialog/VLSettingModule.h"
+#include "SettingDialog/Window/VLSettingModule.h"
 
 #include "Helper/VLSTPolicyObserver.h"
 

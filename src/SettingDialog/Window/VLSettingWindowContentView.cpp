@@ -1,4 +1,4 @@
-#include "SettingDialog/VLSettingWindowContentView.h"
+#include "SettingDialog/Window/VLSettingWindowContentView.h"
 
 #include "Starling/StarlingColor.h"
 #include "Starling/VLConstraintMaker.h"

@@ -3,17 +3,17 @@
 #include <optional>
 #include <utility>
 
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSettingLog.h"
+#include "Base/VLSingleton.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
-#include "Helper/VLSettingHelper.h"
-#include "Helper/VLSettingLog.h"
-#include "Helper/VLSingleton.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 
 namespace {

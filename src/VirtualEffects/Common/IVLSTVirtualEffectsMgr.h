@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
 #include "ps/PSTypes.h"
 
 // Router protocol of the main-process effects manager.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Egret/BskVideoEffects.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
 
 // Router protocol of the meeting-process effects manager.
 class IVLVirtualEffectsMgr : public virtual IVLVirtualEffectsMgrBase {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "VirtualEffects/View/VLVECollectionViewContainerView.h"
-#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/VLVECollectionViewContainerView.h"
+#include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
 
 // The main process's copy of an effects tile: the meeting tile `Tile` with
 // the main container (and so the main placeholder). Everything else is the

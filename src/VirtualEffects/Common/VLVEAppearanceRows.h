@@ -5,8 +5,8 @@
 // them. Rows is either of them (its row and slider getters); Backend its
 // copy's VLVEAppearanceBackend. Nothing changes without the settings.
 
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
-#include "VirtualEffects/View/VLVEAppearanceSettings.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/VLVEAppearanceSettings.h"
 
 namespace vl_appearance_rows {
 

@@ -1,4 +1,4 @@
-#include "VirtualEffects/View/VLVECollectionViewContainerView.h"
+#include "VirtualEffects/Common/VLVECollectionViewContainerView.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 
 #include "App/VLMTSettingProtocol.h"
 #include "AppKit/NSView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VirtualEffects/Model/VLVirtualEffectsBackend.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 
 class IBskConfContext;
 class IBskVideoAPI;

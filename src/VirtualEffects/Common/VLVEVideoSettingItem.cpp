@@ -1,4 +1,4 @@
-#include "VirtualEffects/View/VLVEVideoSettingItem.h"
+#include "VirtualEffects/Common/VLVEVideoSettingItem.h"
 
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSWindow.h"

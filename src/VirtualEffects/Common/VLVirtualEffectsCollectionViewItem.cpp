@@ -1,4 +1,4 @@
-#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
 
 #include "Egret/VLConfSession.h"
 #include "Kestrel/VLPopoverManager.h"

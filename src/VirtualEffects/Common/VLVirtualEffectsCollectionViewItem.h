@@ -6,8 +6,8 @@
 
 #include "Starling/VLBaseView.h"
 #include "Starling/VLContentCollectionViewItem.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
-#include "VirtualEffects/View/VLVECollectionViewContainerView.h"
+#include "VirtualEffects/Common/VLVECollectionViewContainerView.h"
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 
 class VLConfSession;
 

@@ -1,9 +1,9 @@
 #include "VirtualEffects/Model/VLCloseVirtualEffectsWindow.h"
 
-#include "Helper/VLSettingHelper.h"
+#include "Base/VLSettingHelper.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 
 void VLCloseVirtualEffectsWindowOfProcess() {
   auto& router = VLRouterCenter::shared();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VirtualEffects/Model/VLVirtualEffectsBackend.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 
 // The main process's backend: the settings service's interfaces of scene 1.
 class VLSTVEServiceBackend : public VLVirtualEffectsBackend {

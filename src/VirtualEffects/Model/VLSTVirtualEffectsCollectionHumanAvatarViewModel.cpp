@@ -1,8 +1,8 @@
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 
+#include "Base/VLSettingHelper.h"
 #include "Egret/VLConfSession.h"
 #include "Egret/VQConfHelper.h"
-#include "Helper/VLSettingHelper.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 

@@ -9,7 +9,7 @@
 #include "Avatar/Editor/VLSTHumanAvatarMgr.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemAvatarModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHumanAvatarSection.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsAvatarWindowMaskView.h"

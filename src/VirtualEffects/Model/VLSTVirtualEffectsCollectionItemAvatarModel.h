@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "Avatar/VLSTRealisticAvatarHelper.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
 #include "ps/PSTypes.h"
 
 namespace ps {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
 
 // The main process's background tile.

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFilterModel.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
 #include "ps/PSTypes.h"
 
 // Made once, in VLSTVirtualEffectsCollectionItemVideoFilterModel.cpp.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Helper/VLSTRealisticAvatarProtocol.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsWindowDelegate.h"
 

@@ -1,4 +1,4 @@
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVideoFilterModel.h"

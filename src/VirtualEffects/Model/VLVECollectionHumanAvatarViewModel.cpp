@@ -7,7 +7,7 @@
 #include "Egret/VLConfSession.h"
 #include "Egret/VQConfHelper.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 
 namespace {
 constexpr std::int32_t kPrepareOption = 0;

@@ -9,7 +9,7 @@
 #include "Avatar/Editor/VLHumanAvatarMgr.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVECollectionItemAvatarModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHumanAvatarSection.h"
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "Avatar/VLRealisticAvatarHelper.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
 
 // The meeting process's avatar tiles read the conference video API of the
 // current session; without it every question answers NO.

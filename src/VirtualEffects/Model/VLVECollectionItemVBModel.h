@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/VLVEConferenceBackend.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
 
 // The meeting process's background tile.

@@ -4,8 +4,8 @@
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 
 std::shared_ptr<VLVECollectionItemVideoFilterModel> VLVECollectionItemVideoFilterModel::initWithFaceMakeupItem(
     const void* record) {

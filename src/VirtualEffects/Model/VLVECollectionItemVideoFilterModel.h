@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFilterModel.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
 
 // Made once, in VLVECollectionItemVideoFilterModel.cpp.
 extern template class VLVirtualEffectsFilterModel<VLVECollectionItemModel>;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
 #include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
-#include "VirtualEffects/Model/VLVEConferenceBackend.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBViewModel.h"
 
 class VLVECollectionVBViewModel;

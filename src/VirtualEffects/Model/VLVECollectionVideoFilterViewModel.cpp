@@ -3,7 +3,7 @@
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
-#include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 
 namespace {
 constexpr std::int32_t kPrepareOption = 0;

@@ -9,9 +9,9 @@
 
 #include "AppKit/NSButton.h"
 #include "AppKit/NSIndexPath.h"
-#include "Download/VLDownloadTypes.h"
+#include "Base/VLDownloadTypes.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Foundation/NSNotificationCenter.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"

@@ -6,8 +6,8 @@
 #include "Foundation/NSObject.h"
 #include "Starling/VLContentCollectionView.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSection.h"
 
 // The page's scenes: 1 the Settings tab, 2 the stand-alone window, 3 a host page.

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "Download/VLDownloadTypes.h"
+#include "Base/VLDownloadPanelProtocol.h"
+#include "Base/VLDownloadTypes.h"
+#include "Base/VLDownloadViewMgrProtocol.h"
+#include "Base/VLOndemandProtocol.h"
+#include "Base/VLSettingLog.h"
 #include "Foundation/NSNotificationCenter.h"
-#include "Helper/VLDownloadPanelProtocol.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
-#include "Helper/VLOndemandProtocol.h"
-#include "Helper/VLSettingLog.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLContentSupplementaryView.h"

@@ -3,10 +3,10 @@
 
 #include <utility>
 
-#include "Download/VLDownloadTypes.h"
-#include "Helper/VLDownloadPanelProtocol.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
-#include "Helper/VLSettingLog.h"
+#include "Base/VLDownloadPanelProtocol.h"
+#include "Base/VLDownloadTypes.h"
+#include "Base/VLDownloadViewMgrProtocol.h"
+#include "Base/VLSettingLog.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHumanAvatarSection.h"
 

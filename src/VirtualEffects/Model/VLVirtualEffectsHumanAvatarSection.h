@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "AppKit/NSWindow.h"
-#include "Download/VLDownloadTypes.h"
+#include "Base/VLDownloadPanelProtocol.h"
+#include "Base/VLDownloadTypes.h"
+#include "Base/VLDownloadViewMgrProtocol.h"
+#include "Base/VLOndemandProtocol.h"
+#include "Base/VLSettingLog.h"
 #include "Foundation/NSNotificationCenter.h"
-#include "Helper/VLDownloadPanelProtocol.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
-#include "Helper/VLOndemandProtocol.h"
-#include "Helper/VLSettingLog.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"

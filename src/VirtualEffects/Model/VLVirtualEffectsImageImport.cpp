@@ -8,10 +8,10 @@
 #include <system_error>
 
 #include "AppKit/NSImage.h"
+#include "Base/VLSettingLog.h"
 #include "Bittern/BskGUID.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/UTType.h"
-#include "Helper/VLSettingLog.h"
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIODraw.h"
 #include "ImageIO/ImageIOSource.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Egret/VLRealisticAvatarProtocol.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 
 class IBskVideoAPI;

@@ -1,15 +1,15 @@
 // Backgrounds: applying one to the stored setting, the list of tiles,
 // deleting one (applying the next first), and downloading an original.
 
+#include "Base/VLSettingLog.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSRunLoop.h"
-#include "Helper/VLSettingLog.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBTile.h"
 

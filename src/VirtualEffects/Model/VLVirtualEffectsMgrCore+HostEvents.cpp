@@ -5,8 +5,8 @@
 #include <any>
 #include <memory>
 
-#include "Helper/VLSettingHelper.h"
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSettingLog.h"
 #include "Merlin/VLLogger.h"
 #include "Osprey/IVLPTRouterCenter.h"
 #include "Osprey/VQMainWindowProtocol.h"

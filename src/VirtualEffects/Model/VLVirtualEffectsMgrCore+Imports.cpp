@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "App/VLVappConfProtocol.h"
+#include "Base/VLDownloadViewMgrProtocol.h"
+#include "Base/VLOndemandProtocol.h"
+#include "Base/VLSettingLog.h"
 #include "Dispatch/Dispatch.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
-#include "Helper/VLOndemandProtocol.h"
-#include "Helper/VLSettingLog.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"

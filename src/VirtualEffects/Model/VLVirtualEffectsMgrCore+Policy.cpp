@@ -5,7 +5,7 @@
 
 #include "App/INBPTAppAPI.h"
 #include "App/IVLPTHelper.h"
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 

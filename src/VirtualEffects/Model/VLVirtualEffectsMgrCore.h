@@ -8,8 +8,8 @@
 #include "App/HostEventProtocols.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSObject.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
-#include "VirtualEffects/Model/VLVirtualEffectsBackend.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/View/VLVirtualEffectsWindowBase.h"
 
 class VLAlertPanel;

@@ -1,11 +1,11 @@
 #include <array>
 #include <vector>
 
+#include "Base/VLSettingLog.h"
 #include "Egret/IBskVideoAPI.h"
-#include "Helper/VLSettingLog.h"
 #include "ImageIO/ImageIO.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "VirtualEffects/Model/VLVECollectionItemVideoFilterModel.h"
-#include "VirtualEffects/Model/VLVEConferenceBackend.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgr.h"
 
 // The meeting copy drives the preview's camera controller with the stored

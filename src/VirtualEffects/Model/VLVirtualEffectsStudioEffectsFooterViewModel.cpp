@@ -6,7 +6,7 @@
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoConfig.h"
 #include "ps/IPSVideoStudioEffectConfig.h"
-#include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 
 namespace {
 constexpr ps::PSScene kScene = 1;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "AppKit/NSCollectionViewItem.h"
+#include "Base/VLSettingHelper.h"
 #include "Egret/VQConfHelper.h"
 #include "Helper/VLSTPTHelper.h"
-#include "Helper/VLSettingHelper.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "AppKit/NSCollectionViewItem.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 
 // What a category section asks of the Backgrounds section about its tiles.
 class VLVirtualEffectsVBCategoryDelegate {

@@ -9,7 +9,7 @@
 #include "Dispatch/Dispatch.h"
 #include "AppKit/NSScrollView.h"
 #include "Foundation/NSRunLoop.h"
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/NSView+VLAppearance.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"

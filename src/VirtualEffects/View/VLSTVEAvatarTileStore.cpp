@@ -2,7 +2,7 @@
 
 #include "Avatar/Editor/VLSTHumanAvatarMgr.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
-#include "Helper/VLSettingHelper.h"
+#include "Base/VLSettingHelper.h"
 #include "Starling/VLRouterCenter.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"

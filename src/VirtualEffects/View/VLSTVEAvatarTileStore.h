@@ -8,7 +8,7 @@
 
 #include "AppKit/NSBitmapImageRep.h"
 #include "Plover/Custom3DAvatarComponent.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "ps/PSTypes.h"
 
 // The main copy's reach for the avatar tile: the 3D-avatar configuration of

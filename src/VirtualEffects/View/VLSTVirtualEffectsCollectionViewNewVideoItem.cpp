@@ -7,7 +7,7 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "SettingsServiceClient/VLPSSceneContext.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "ps/IPSContext.h"
 #include "ps/IPSMediaClient.h"
 #include "ps/IPSVideoAgent.h"

@@ -1,7 +1,7 @@
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "ps/IPSContext.h"
 

@@ -3,7 +3,7 @@
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVideoFilterModel.h"
 #include "ps/IPSContext.h"
 #include "ps/IPSVideoFilterConfig.h"

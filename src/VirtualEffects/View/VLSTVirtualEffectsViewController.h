@@ -13,7 +13,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/View/Preview/VLSTVirtualEffectsVideoPreviewController.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsCreateBackgroundContainerVC.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsHighlightView.h"

@@ -7,7 +7,7 @@
 #include "Egret/VLConfSession.h"
 #include "Egret/VLUserHelper.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
 
 namespace {
 IBskCustomAvatarDataAPI* cartoons() {

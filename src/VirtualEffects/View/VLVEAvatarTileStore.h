@@ -9,7 +9,7 @@
 #include "AppKit/NSBitmapImageRep.h"
 #include "Egret/BskVideoEffects.h"
 #include "Plover/Custom3DAvatarComponent.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 
 // The meeting copy's reach for the avatar tile: the custom-avatar data of
 // the current session's video interface, the realistic-avatar data of the

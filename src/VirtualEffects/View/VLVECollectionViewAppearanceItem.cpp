@@ -4,8 +4,8 @@
 #include "Egret/VLConfSession.h"
 #include "Egret/VLVideoHelper.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "VirtualEffects/View/VLVirtualEffectsFrameTiles.h"
 
 // The meeting keeps the camera appearance on its video interface's

@@ -6,8 +6,8 @@
 #include "Starling/VLImageView.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 
 namespace {
 constexpr double kIconLeft = 12, kIconSide = 20;

@@ -4,7 +4,7 @@
 
 #include "AppKit/NSCollectionViewItem.h"
 #include "AppKit/NSImageView.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
 #include "VirtualEffects/View/VLVECollectionViewBannerView.h"
 #include "VirtualEffects/View/VLVEGradientTextView.h"
 

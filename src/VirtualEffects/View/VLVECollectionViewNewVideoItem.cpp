@@ -10,7 +10,7 @@
 #include "Egret/VLConfSession.h"
 #include "Plover/PolicyStore.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 
 namespace {
 // The user setting the meeting mirrors the own video by, and the mirror

@@ -9,8 +9,8 @@
 #include "Starling/VLHexColor.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTypography.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBTile.h"
 

@@ -5,11 +5,11 @@
 #include "Starling/VLBaseView.h"
 #include "Starling/VLImageView.h"
 #include "Starling/VLLabel.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
 #include "VirtualEffects/View/VLVEActionContainerView.h"
 #include "VirtualEffects/View/VLVEGradientBackgroundView.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewItem.h"
-#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/VLSTVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
 
 class VLVirtualEffectsVBTile;
 

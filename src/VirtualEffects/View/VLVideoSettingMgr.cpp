@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSingleton.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLSettingHelper.h"
-#include "Helper/VLSingleton.h"
 #include "Merlin/VLLogger.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"

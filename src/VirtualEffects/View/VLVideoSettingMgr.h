@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Foundation/NSObject.h"
-#include "VirtualEffects/View/VLVideoSettingProtocol.h"
+#include "VirtualEffects/Common/VLVideoSettingProtocol.h"
 
 // Switches the camera: on the meeting's video interface in a meeting
 // process, else as the settings service's default camera. Keeps no state.

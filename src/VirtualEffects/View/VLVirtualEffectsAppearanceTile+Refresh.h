@@ -4,14 +4,14 @@
 
 #include "AppKit/NSCollectionView.h"
 #include "AppKit/NSCollectionViewLayout.h"
-#include "Download/VLDownloadTypes.h"
-#include "Helper/VLDownloadPanelProtocol.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
-#include "Helper/VLOndemandProtocol.h"
+#include "Base/VLDownloadPanelProtocol.h"
+#include "Base/VLDownloadTypes.h"
+#include "Base/VLDownloadViewMgrProtocol.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Starling/NSView+VLAppearance.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
-#include "VirtualEffects/View/VLVEAppearanceRows.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/VLVEAppearanceRows.h"
 
 namespace vl_appearance_tile {
 inline constexpr const char* kPoseCorrectionModel = "pose_correction";

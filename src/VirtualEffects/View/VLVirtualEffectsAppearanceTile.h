@@ -11,8 +11,8 @@
 #include "Starling/PVLSliderView.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLPopUpButton.h"
-#include "VirtualEffects/View/VLVEAppearanceSettings.h"
-#include "VirtualEffects/View/VLVEVideoSettingItem.h"
+#include "VirtualEffects/Common/VLVEAppearanceSettings.h"
+#include "VirtualEffects/Common/VLVEVideoSettingItem.h"
 
 // The Appearance section's one tile: touch up, low light (Auto or Manual,
 // a level in Manual), portrait lighting where supported, auto framing and

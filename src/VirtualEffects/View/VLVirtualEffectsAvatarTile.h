@@ -14,9 +14,9 @@
 #include "Starling/VLImageView.h"
 #include "Starling/VLTextField.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsAvatarItemDelegate.h"
 #include "VirtualEffects/View/VLVirtualEffectsButton.h"
-#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
 // One avatar of the avatar sections: the base tile, a badge on the avatar
 // used last, and for the user's own avatars an edit button (while hovered

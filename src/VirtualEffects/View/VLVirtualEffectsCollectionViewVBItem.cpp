@@ -15,7 +15,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTextField.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBTile.h"
 
 namespace {

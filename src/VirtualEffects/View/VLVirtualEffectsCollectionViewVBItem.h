@@ -6,10 +6,10 @@
 
 #include "AppKit/NSImageView.h"
 #include "Kestrel/VLAlertPanel.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/VLSTVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsButton.h"
-#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
 class VLVirtualEffectsVBTile;
 

@@ -2,8 +2,8 @@
 
 #include "Egret/IBskVideoAPI.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "VirtualEffects/Model/VLVECollectionItemVideoFilterModel.h"
 
 // The meeting keeps the flag and the filters on its video interface.

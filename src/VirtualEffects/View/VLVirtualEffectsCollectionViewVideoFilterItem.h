@@ -16,9 +16,9 @@
 #include "Starling/VLTextField.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewItem.h"
-#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/VLSTVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
 
 class VLVECollectionItemVideoFilterModel;
 class VLSTVirtualEffectsCollectionItemVideoFilterModel;

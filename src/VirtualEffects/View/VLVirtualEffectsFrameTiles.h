@@ -4,9 +4,9 @@
 
 #include "AppKit/NSCollectionViewItem.h"
 #include "AppKit/NSView.h"
+#include "VirtualEffects/Common/VLVEVideoSettingItem.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewNewVideoItem.h"
 #include "VirtualEffects/View/VLVECollectionViewNewVideoItem.h"
-#include "VirtualEffects/View/VLVEVideoSettingItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsAppearanceTile.h"
 
 // The Appearance section's tile of the meeting, over its video interface.

@@ -5,16 +5,16 @@
 #include <limits>
 
 #include "AppKit/NSMutableAttributedString.h"
+#include "Base/VLDownloadViewMgrProtocol.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "Helper/VeltSDKSettingHelper.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLAlertWindowHost.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 

@@ -9,7 +9,7 @@
 #include "Starling/VLButton.h"
 #include "Starling/VLLabel.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
 #include "VirtualEffects/View/VLVEHighlightView.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 

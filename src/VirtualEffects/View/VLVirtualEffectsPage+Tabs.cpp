@@ -10,7 +10,7 @@
 #include "Foundation/VLThreadCheck.h"
 #include "Helper/VeltSDKSettingHelper.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 

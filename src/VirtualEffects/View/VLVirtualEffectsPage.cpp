@@ -14,7 +14,7 @@
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLBaseView.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorPanel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"

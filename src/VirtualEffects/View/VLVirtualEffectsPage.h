@@ -12,7 +12,7 @@
 #include "AppKit/NSGeometry.h"
 #include "AppKit/NSIndexPath.h"
 #include "AppKit/NSScrollView.h"
-#include "Helper/VLDownloadPanelProtocol.h"
+#include "Base/VLDownloadPanelProtocol.h"
 #include "Starling/PVLTabView.h"
 #include "Starling/VLBaseViewController.h"
 #include "Starling/VLContentCollectionView.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "Helper/VLDownloadPanelProtocol.h"
+#include "Base/VLDownloadPanelProtocol.h"
 #include "Starling/VLContentCollectionView.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSection.h"
 #include "VirtualEffects/View/Studio/VLStudioEffectsGroup.h"

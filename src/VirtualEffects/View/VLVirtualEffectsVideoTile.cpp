@@ -13,9 +13,9 @@
 #include "Starling/VLTextField.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/VLVideoSettingProtocol.h"
 #include "VirtualEffects/View/VLVESettingBoxView.h"
-#include "VirtualEffects/View/VLVideoSettingProtocol.h"
 
 namespace {
 using Attribute = NSLayoutConstraint::Attribute;

@@ -9,7 +9,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/View/Preview/VLVEVideoPreviewController.h"
 #include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"
 #include "VirtualEffects/View/VLVEHighlightView.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "AppKit/NSWindow.h"
+#include "Base/VLDownloadViewMgrProtocol.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Download/Panel/VLDownloadPanel.h"
 #include "Download/Panel/VLDownloadPanelMgr.h"
 #include "Download/Panel/VLDownloadSkylarkPanel.h"
 #include "Download/VLDownloadXProcMainAdapter.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Starling/VLLabel.h"
 #include "Starling/VLProgressIndicator.h"

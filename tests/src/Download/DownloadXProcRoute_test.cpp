@@ -9,7 +9,7 @@
 #include "Download/VLDownloadXProcMainAdapter.h"
 #include "Download/VLDownloadXProcRoute.h"
 #include "Foundation/NSNotificationCenter.h"
-#include "Helper/VLOndemandProtocol.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Kestrel/VLXProcEventNotifications.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Plover/ProcessType.h"

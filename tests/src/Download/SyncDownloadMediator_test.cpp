@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
+#include "Base/VLOndemandProtocol.h"
 #include "Download/VLSyncDownloadMediator.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "Starling/VLRouterCenter.h"
 #include "support/TaskEnvironment.h"
 

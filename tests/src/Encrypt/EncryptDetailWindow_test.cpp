@@ -7,7 +7,7 @@
 #include "AppKit/NSProgressIndicator.h"
 #include "AppKit/NSTreeNode.h"
 #include "Osprey/Controls.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/Controls.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLPlainWindow.h"

@@ -11,11 +11,11 @@
 
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Dispatch/Dispatch.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "Plover/PolicyStore.h"
-#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountCtrlAPI.h"
+#include "SettingAPI/VLSettingAccountCtrlAPI.h"
 #include "Starling/VLNotificationManager.h"
 #include "Starling/VLRouterCenter.h"
 #include "VLModuleLoad.h"

@@ -6,7 +6,7 @@
 #include "Encrypt/Window/VLEncryptDetailWindowCtrl.h"
 #include "Kestrel/VQPTSinkEventHandler.h"
 #include "Osprey/Controls.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/Controls.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLButton.h"

@@ -2,8 +2,8 @@
 #include "src/Encrypt/EncryptFixture.h"
 #include "Encrypt/VLEncryptServiceSink.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountViewController.h"
-#include "SettingDialog/VLSettingItemViewController.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/Page/VLSettingItemViewController.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/VLUserNotification.h"
 
 namespace {

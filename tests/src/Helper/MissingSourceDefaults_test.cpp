@@ -4,18 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Base/VLOndemandProtocol.h"
+#include "Base/VLSettingHelper.h"
 #include "Curlew/Controls.h"
 #include "Egret/Controls.h"
 #include "FacadeTestSupport.h"
 #include "Helper/VLNetUtilsHelper.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLSTCalendarHelper.h"
 #include "Helper/VLSTChatHelper.h"
 #include "Helper/VLSTClipHelper.h"
 #include "Helper/VLSTMeetingHelper.h"
 #include "Helper/VLSTPTHelper.h"
 #include "Helper/VLSTPhoneHelper.h"
-#include "Helper/VLSettingHelper.h"
 #include "Helper/VeltSDKSettingHelper.h"
 #include "Plover/AppContext.h"
 #include "Plover/Controls.h"

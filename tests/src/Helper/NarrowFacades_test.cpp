@@ -6,21 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Base/VLClipsConfig.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Bittern/LogMessage.h"
 #include "Dunlin/Controls.h"
 #include "Egret/Controls.h"
 #include "FacadeTestSupport.h"
-#include "Helper/VLClipsConfig.h"
 #include "Helper/VLNetUtilsHelper.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "Helper/VLSTClipHelper.h"
 #include "Helper/VLSTMeetingHelper.h"
 #include "Helper/VLSTPhoneHelper.h"
-#include "Helper/VLScrollSettingPageToTop.h"
 #include "Helper/VeltSDKSettingHelper.h"
 #include "Plover/Controls.h"
 #include "Plover/FeatureToggle.h"
 #include "Plover/PolicyStore.h"
+#include "SettingDialog/Registry/VLScrollSettingPageToTop.h"
 #include "Starling/VLRouterCenter.h"
 #include "Tern/Controls.h"
 

@@ -20,7 +20,7 @@
 #include "Helper/VLSTChatHelper.h"
 #include "Foundation/NSRunLoop.h"
 #include "Plover/PolicyStore.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLSpeecher.h"
 #include "Starling/VLToast.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "App/VLCEventTrackerProtocol.h"
+#include "Base/VLSettingHelper.h"
 #include "Egret/Controls.h"
 #include "FacadeTestSupport.h"
 #include "Helper/VLSTChatHelper.h"
-#include "Helper/VLSettingHelper.h"
 #include "Plover/AppContext.h"
 #include "Starling/VLRouterCenter.h"
 

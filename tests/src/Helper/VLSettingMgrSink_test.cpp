@@ -5,8 +5,8 @@
 #include "FacadeTestSupport.h"
 #include "Helper/VLSTPTHelper.h"
 #include "Helper/VLSettingMgrSink.h"
-#include "SettingDialog/TabProtocols/IVLSettingAccountTab.h"
-#include "SettingDialog/VLSettingBaseTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingAccountTab.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
 #include "Starling/VLRouterCenter.h"
 
 using app_controls::PTAppSource;

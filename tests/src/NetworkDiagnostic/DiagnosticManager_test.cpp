@@ -8,7 +8,7 @@
 #include "AppKit/NSProgressIndicator.h"
 #include "AppKit/NSWindow.h"
 #include "Foundation/NSNotificationCenter.h"
-#include "Helper/VLSingleton.h"
+#include "Base/VLSingleton.h"
 #include "Kestrel/VLSecurityMgr.h"
 #include "Merlin/VLLogSink.h"
 #include "Plover/SettingUpdateNotifier.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "Avocet/VLUnifyWebViewService.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Diagnostic/Controls.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSPropertyListSerialization.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
 #include "NetworkDiagnostic/VLNetworkDiagnosticViewController.h"
 #include "Starling/VLPureWindow.h"

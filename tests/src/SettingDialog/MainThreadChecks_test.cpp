@@ -9,9 +9,9 @@
 #include "Foundation/NSRunLoop.h"
 #include "Setting/Wizard/VLWizardResultViewController.h"
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
+#include "SettingDialog/Registry/VLSettingTabRegisterCenter.h"
 #include "SettingDialog/SettingItemProtocol/Share/VLShareSettingItemController.h"
-#include "SettingDialog/VLSettingMgr.h"
-#include "SettingDialog/VLSettingTabRegisterCenter.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "support/TaskEnvironment.h"
 
 namespace {

@@ -1,5 +1,5 @@
+#include "Base/VLOndemandProtocol.h"
 #include "Curlew/CSettingRecordingsDataModel.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "PSServiceFixture.h"
 #include "Plover/BskTelemetryModuleLoader.h"
 #include "SettingsServiceClient/VLPSAnnotationMgr.h"

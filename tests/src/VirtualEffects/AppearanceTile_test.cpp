@@ -15,7 +15,7 @@
 #include "Starling/StarlingImage.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLContentCollectionView.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/View/VLVirtualEffectsFrameTiles.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"

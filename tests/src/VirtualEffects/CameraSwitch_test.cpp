@@ -8,8 +8,8 @@
 #include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Egret/Controls.h"
 #include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Common/VLVideoSettingProtocol.h"
 #include "VirtualEffects/View/VLVideoSettingMgr.h"
-#include "VirtualEffects/View/VLVideoSettingProtocol.h"
 #include "ps/Controls.h"
 #include "support/VeltModuleTest.h"
 

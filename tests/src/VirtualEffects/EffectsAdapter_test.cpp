@@ -13,7 +13,7 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Adapter/VLSTVideoEffectsSinkAdapter.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "ps/Controls.h"
 #include "support/VeltModuleTest.h"
 #include "EffectsFixture.h"

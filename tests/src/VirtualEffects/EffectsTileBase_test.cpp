@@ -11,7 +11,7 @@
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLContentCollectionView.h"
 #include "Starling/VLHexColor.h"
-#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
 #include "support/VeltModuleTest.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLHexColor.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewItem.h"
-#include "VirtualEffects/View/VLVECollectionViewContainerView.h"
+#include "VirtualEffects/Common/VLSTVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/VLVECollectionViewContainerView.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "EffectsFixture.h"
 

@@ -20,7 +20,7 @@
 #include "Starling/VLContentCollectionView.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
-#include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "ps/Controls.h"
 #include "ps/IPSContext.h"

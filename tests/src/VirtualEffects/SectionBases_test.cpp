@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSearchableBase.h"
 #include "support/VeltModuleTest.h"
 

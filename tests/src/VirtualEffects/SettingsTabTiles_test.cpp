@@ -14,7 +14,7 @@
 #include "Egret/Controls.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLConstraintMaker.h"

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "AppKit/NSMutableAttributedString.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBTile.h"
 
 // A background entry as the Backgrounds tiles read it, every field set by

@@ -18,7 +18,7 @@
 #include "Starling/VLConstraintMaker.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewNewVideoItem.h"
 #include "VirtualEffects/View/VLVECollectionViewNewVideoItem.h"
-#include "VirtualEffects/View/VLVideoSettingProtocol.h"
+#include "VirtualEffects/Common/VLVideoSettingProtocol.h"
 #include "ps/Controls.h"
 #include "ps/IPSContextSink.h"
 #include "ps/IPSVideoAgent.h"

@@ -4,8 +4,8 @@
 
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
-#include "SettingDialog/VLSettingMgr.h"
-#include "SettingDialog/VLSettingSideBarTableView.h"
+#include "SettingDialog/SideBar/VLSettingSideBarTableView.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/VLPlainWindow.h"
 #include "Starling/VLUnsharablePanel.h"
 #include "VeltSettingAudioShareHook.h"

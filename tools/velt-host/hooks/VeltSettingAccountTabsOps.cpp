@@ -33,7 +33,7 @@
 #include "Starling/VLLabel.h"
 #include "Starling/VLTextLabel.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
-#include "SettingDialog/VLSettingTabInfo.h"
+#include "SettingAPI/VLSettingTabInfo.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 #include "Starling/Button.h"
 #include "Starling/VLRouterCenter.h"

@@ -13,7 +13,7 @@
 #include "AppKit/NSWindow.h"
 #include "Avatar/Realistic/VLRAAppearanceSettingsViewController.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarAppearanceSettingsViewController.h"
-#include "Helper/VLSettingHelper.h"
+#include "Base/VLSettingHelper.h"
 #include "Starling/VLBaseView.h"
 #include "VeltSettingEffectsHook.h"
 

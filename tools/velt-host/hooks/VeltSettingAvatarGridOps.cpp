@@ -24,7 +24,7 @@
 #include "VeltSettingAvatarGrid.h"
 #include "VeltSettingEffectsHook.h"
 #include "VeltSettingEffectsSectionOps.h"
-#include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 
 namespace {

@@ -12,10 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Base/VLSettingHelper.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
-#include "Helper/VLSettingHelper.h"
 #include "Starling/VLContentSupplementaryView.h"
 #include "VeltSettingEffectsHook.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"

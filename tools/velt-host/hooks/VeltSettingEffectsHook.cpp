@@ -7,12 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Base/VLSettingHelper.h"
 #include "Foundation/NSJSONSerialization.h"
-#include "Helper/VLSettingHelper.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBTile.h"
 

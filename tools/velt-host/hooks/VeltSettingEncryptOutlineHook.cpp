@@ -22,7 +22,7 @@
 #include "App/IVLPTUIMgr.h"
 #include "Encrypt/Window/VLEncryptBaseWindowCtrl.h"
 #include "Encrypt/Window/VLEncryptDetailWindowCtrl.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/VLPlainWindow.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltSettingEncryptWindowHook.h"

@@ -6,7 +6,7 @@
 #include "App/VLSIPCallHelperProtocol.h"
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Foundation/NSJSONPayload.h"
-#include "SettingDialog/VLSettingEventHandleMgr.h"
+#include "SettingDialog/EventBridge/VLSettingEventHandleMgr.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltSettingTabsHook.h"
 

@@ -18,7 +18,7 @@
 #include "Avatar/Realistic/VLRAChooseOutfitViewController.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarChooseAvatarViewController.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarChooseOutfitViewController.h"
-#include "Helper/VLSettingHelper.h"
+#include "Base/VLSettingHelper.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLConstraintMaker.h"
 #include "VeltSettingEffectsHook.h"

@@ -11,7 +11,7 @@
 
 #include "Avatar/Realistic/VLRAConferenceBackend.h"
 #include "Avatar/Realistic/VLSTRAServiceBackend.h"
-#include "Helper/VLSettingHelper.h"
+#include "Base/VLSettingHelper.h"
 #include "VeltSettingEffectsHook.h"
 
 namespace {

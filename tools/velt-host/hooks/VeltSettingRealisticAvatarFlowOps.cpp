@@ -29,7 +29,7 @@
 #include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
 #include "Egret/RealisticAvatarControls.h"
-#include "Helper/VLSettingHelper.h"
+#include "Base/VLSettingHelper.h"
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIOBitmap.h"
 #include "Starling/VLConstraintMaker.h"

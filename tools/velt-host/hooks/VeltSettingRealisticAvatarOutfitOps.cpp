@@ -17,7 +17,7 @@
 #include "Avatar/Realistic/VLRAOutfitCollectionViewItem.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarImageLabelView.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarOutfitCollectionViewItem.h"
-#include "Helper/VLSettingHelper.h"
+#include "Base/VLSettingHelper.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLSpeecher.h"

@@ -16,7 +16,7 @@
 #include "AppKit/NSWindow.h"
 #include "Avatar/Realistic/VLRAUploadPhotoViewController.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarUploadPhotoViewController.h"
-#include "Helper/VLSettingHelper.h"
+#include "Base/VLSettingHelper.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLHMenu.h"

@@ -13,7 +13,7 @@
 
 #include "AppKit/NSWindow.h"
 #include "Foundation/NSJSONPayload.h"
-#include "SettingDialog/TabProtocols/IVLSettingShortcutTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingShortcutTab.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHKTableCellView.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHKTableGroupView.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHotkeyOutlineView.h"

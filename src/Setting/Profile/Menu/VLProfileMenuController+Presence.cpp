@@ -17,7 +17,7 @@
 #include "Setting/Profile/Menu/VLProfileMenuController+Internal.h"
 #include "Setting/Profile/Menu/VLProfileMenuController.h"
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
-#include "SettingDialog/IVLSettingWindow.h"
+#include "SettingAPI/IVLSettingWindow.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 #include "Wren/VLChatMessenger.h"

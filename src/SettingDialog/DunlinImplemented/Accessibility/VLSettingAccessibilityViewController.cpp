@@ -1,6 +1,6 @@
 #include "SettingDialog/DunlinImplemented/Accessibility/VLSettingAccessibilityViewController.h"
 
-#include "Helper/VLScrollSettingPageToTop.h"
+#include "SettingDialog/Registry/VLScrollSettingPageToTop.h"
 
 namespace {
 constexpr std::int32_t kAccessibilityPageID = 18;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Curlew/SettingPanels.h"
-#include "SettingDialog/VLSettingDeclarativePage.h"
+#include "SettingDialog/Page/VLSettingDeclarativePage.h"
 
 // Scrolls its panel to the top once on screen.
 class VLSettingAccessibilityViewController : public VLSettingPanelPage<SettingPanelAccessibility, false> {

@@ -5,10 +5,10 @@
 
 #include "App/CPTServicePtr.h"
 #include "App/HostEventProtocols.h"
+#include "SettingAPI/TabProtocols/IVLSettingAccountTab.h"
+#include "SettingAPI/TabProtocols/IVLSmartRecognitionMgr.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountViewController.h"
-#include "SettingDialog/TabProtocols/IVLSettingAccountTab.h"
-#include "SettingDialog/TabProtocols/IVLSmartRecognitionMgr.h"
-#include "SettingDialog/VLSettingBaseTab.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
 
 class IPTAccountService;
 class IPTAccountProfile;

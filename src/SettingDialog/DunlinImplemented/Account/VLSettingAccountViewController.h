@@ -18,8 +18,8 @@
 #include "AppKit/NSTableViewDataSource.h"
 #include "AppKit/NSTableViewDelegate.h"
 #include "SettingDialog/DunlinImplemented/Account/Devices/VLSDeviceManagementDelegate.h"
-#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountCtrlAPI.h"
-#include "SettingDialog/VLSettingItemViewController.h"
+#include "SettingAPI/VLSettingAccountCtrlAPI.h"
+#include "SettingDialog/Page/VLSettingItemViewController.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 #include "Starling/VLTrackingScrollViewProtocol.h"
 

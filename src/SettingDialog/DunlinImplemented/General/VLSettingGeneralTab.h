@@ -8,9 +8,9 @@
 #include "App/VLVappInstanceEventsProtocol.h"
 #include "Helper/VLSTPolicyUpdateProtocol.h"
 #include "Helper/VLSTUserStatusProtocol.h"
-#include "SettingDialog/TabProtocols/IVLSettingGeneralTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingGeneralTab.h"
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralViewController.h"
-#include "SettingDialog/VLSettingBaseTab.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
 
 // The General tab: serves its panel's events that need the client's
 // services and keeps the General data model in step with the appearance,

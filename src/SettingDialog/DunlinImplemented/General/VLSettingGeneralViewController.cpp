@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "Base/VLSettingHelper.h"
 #include "Curlew/CGeneralSettingDataModel.h"
 #include "Curlew/CHiveChatSettingDataModel.h"
 #include "Curlew/VUIClientMgr.h"
 #include "Dunlin/Environment.h"
 #include "Helper/VLSTChatHelper.h"
-#include "Helper/VLScrollSettingPageToTop.h"
 #include "Helper/VLScrollSettingToDeeplinkView.h"
-#include "Helper/VLSettingHelper.h"
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
-#include "SettingDialog/VLSettingDataModelActivation.h"
+#include "SettingDialog/Page/VLSettingDataModelActivation.h"
+#include "SettingDialog/Registry/VLScrollSettingPageToTop.h"
 
 namespace {
 constexpr int kGeneralPageID = 9;

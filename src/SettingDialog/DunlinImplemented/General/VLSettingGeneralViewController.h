@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Curlew/SettingPanels.h"
-#include "SettingDialog/VLSettingDeclarativePage.h"
+#include "SettingDialog/Page/VLSettingDeclarativePage.h"
 
 // The General page: while shown, its tab observes the router, and each
 // appearance refreshes the General data model and follows the deep link.

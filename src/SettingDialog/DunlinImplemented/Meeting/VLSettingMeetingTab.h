@@ -9,9 +9,9 @@
 #include "AppKit/NSPanel.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Kestrel/VLTapestrySettingViewController.h"
-#include "SettingDialog/TabProtocols/IVLSettingMeetingTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingMeetingTab.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingViewController.h"
-#include "SettingDialog/VLSettingBaseTab.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
 
 class VLSettingPersonalWallpaperConfigSink;
 class VLUnmuteAudioPrivacyViewController;

@@ -5,11 +5,11 @@
 #include "App/VLVappPTProtocol.h"
 #include "AppKit/NSWindow.h"
 #include "Curlew/CMeetingSettingDataModel.h"
-#include "Helper/VLScrollSettingPageToTop.h"
 #include "Kestrel/VLHotkeyDefines.h"
 #include "Plover/IVeltSDKMemoryHelper.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
-#include "SettingDialog/VLSettingDataModelActivation.h"
+#include "SettingDialog/Page/VLSettingDataModelActivation.h"
+#include "SettingDialog/Registry/VLScrollSettingPageToTop.h"
 #include "Starling/VLHotkeyConfiguration.h"
 #include "Starling/VLRouterCenter.h"
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Curlew/SettingPanels.h"
-#include "SettingDialog/VLSettingDeclarativePage.h"
+#include "SettingDialog/Page/VLSettingDeclarativePage.h"
 
 // The Meetings & Webinars page: what it pushes into the meeting data model
 // when it is shown and hidden, its "apps" deep link, and the apps list it

@@ -5,10 +5,10 @@
 
 #include "App/VLSIPCallHelperProtocol.h"
 #include "Helper/VLSTPolicyUpdateProtocol.h"
-#include "SettingDialog/TabProtocols/IVLSettingNotificationTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingNotificationTab.h"
 #include "SettingDialog/DunlinImplemented/Notification/VLSettingNotificationViewController.h"
 #include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelperEvent.h"
-#include "SettingDialog/VLSettingBaseTab.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
 
 // The Notifications & Sounds tab: takes the panel's events 217 to 241 to
 // the main application's chat notification settings, the calling module,

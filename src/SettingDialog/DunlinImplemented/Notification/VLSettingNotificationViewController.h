@@ -5,7 +5,7 @@
 
 #include "App/HostEventProtocols.h"
 #include "App/VLVoiceNotesProtocol.h"
-#include "SettingDialog/VLSettingDeclarativePage.h"
+#include "SettingDialog/Page/VLSettingDeclarativePage.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 
 class VLSettingNotificationTab;

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "Curlew/CSettingRecordingsDataModel.h"
-#include "SettingDialog/TabProtocols/IVLSettingRecordingTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingRecordingTab.h"
 #include "SettingDialog/DunlinImplemented/Recording/VLSettingRecordingViewController.h"
-#include "SettingDialog/VLSettingBaseTab.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
 
 class VLSettingRecordingTab : public VLSettingPageTab<VLSettingRecordingViewController>, public IVLSettingRecordingTab {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Curlew/SettingPanels.h"
-#include "SettingDialog/VLSettingDeclarativePage.h"
+#include "SettingDialog/Page/VLSettingDeclarativePage.h"
 
 class VLSettingRecordingViewController : public VLSettingPanelPage<SettingPanelRecordings, false> {
  public:

@@ -6,6 +6,8 @@
 
 #include "App/INBPTAppAPI.h"
 #include "App/INBWebServiceAPI.h"
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSingleton.h"
 #include "Curlew/CNotifSoundsSettingDataModel.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSBundle.h"
@@ -13,8 +15,6 @@
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
 #include "Helper/VLLogFunction.h"
-#include "Helper/VLSettingHelper.h"
-#include "Helper/VLSingleton.h"
 #include "Kestrel/VLDownloader.h"
 #include "Kestrel/VLZipArchive.h"
 #include "Merlin/VLLogger.h"

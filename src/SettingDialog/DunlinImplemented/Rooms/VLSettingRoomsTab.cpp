@@ -1,7 +1,7 @@
 #include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsTab.h"
 
-#include "Helper/VLSingleton.h"
-#include "SettingDialog/VLSettingBuiltInTabs.h"
+#include "Base/VLSingleton.h"
+#include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingRoomsTab> VLSettingRoomsTab::shared() {

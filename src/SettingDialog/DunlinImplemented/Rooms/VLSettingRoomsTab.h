@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "SettingDialog/TabProtocols/IVLSettingRoomsTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingRoomsTab.h"
 #include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsViewController.h"
-#include "SettingDialog/VLSettingBaseTab.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
 
 class VLSettingRoomsTab : public VLSettingPageTab<VLSettingRoomsViewController>, public IVLSettingRoomsTab {
  public:

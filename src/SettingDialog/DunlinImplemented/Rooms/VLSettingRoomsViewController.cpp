@@ -1,7 +1,7 @@
 #include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsViewController.h"
 
 #include "Curlew/CRoomsSettingDataModel.h"
-#include "SettingDialog/VLSettingDataModelActivation.h"
+#include "SettingDialog/Page/VLSettingDataModelActivation.h"
 
 void VLSettingRoomsViewController::viewDidAppear() {
   VLSettingPanelPage::viewDidAppear();

@@ -1,7 +1,7 @@
 #include "SettingDialog/DunlinImplemented/Share/VLSettingShareViewController.h"
 
 #include "Curlew/CSettingShareDataModel.h"
-#include "Helper/VLScrollSettingPageToTop.h"
+#include "SettingDialog/Registry/VLScrollSettingPageToTop.h"
 
 namespace {
 constexpr std::int32_t kShareScreenPageID = 14;

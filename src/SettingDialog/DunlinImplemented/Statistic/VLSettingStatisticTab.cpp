@@ -1,10 +1,10 @@
 #include "SettingDialog/DunlinImplemented/Statistic/VLSettingStatisticTab.h"
 
+#include "Base/VLSingleton.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSRunLoop.h"
-#include "Helper/VLSingleton.h"
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
-#include "SettingDialog/VLSettingBuiltInTabs.h"
+#include "SettingDialog/Page/VLSettingItemController.h"
+#include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
 std::shared_ptr<VLSettingStatisticTab> VLSettingStatisticTab::shared() {

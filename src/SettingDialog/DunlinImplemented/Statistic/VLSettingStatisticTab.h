@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "SettingDialog/TabProtocols/IVLSettingStatisticTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingStatisticTab.h"
 #include "SettingDialog/DunlinImplemented/Statistic/VLSettingStatisticViewController.h"
-#include "SettingDialog/VLSettingBaseTab.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
 
 class VLSettingStatisticTab : public VLSettingPageTab<VLSettingStatisticViewController>, public IVLSettingStatisticTab {
  public:

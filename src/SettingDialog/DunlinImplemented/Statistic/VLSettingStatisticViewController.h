@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Curlew/SettingPanels.h"
-#include "SettingDialog/VLSettingDeclarativePage.h"
+#include "SettingDialog/Page/VLSettingDeclarativePage.h"
 
 // Runs the panel's refresh timer while on screen.
 class VLSettingStatisticViewController : public VLSettingPanelPage<SettingPanelStatistics> {

@@ -1,9 +1,9 @@
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 
-#include "Helper/VLSettingLog.h"
-#include "Helper/VLSingleton.h"
-#include "SettingDialog/VLSettingBuiltInTabs.h"
-#include "SettingDialog/IVLSettingWindow.h"
+#include "Base/VLSettingLog.h"
+#include "Base/VLSingleton.h"
+#include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
+#include "SettingAPI/IVLSettingWindow.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/VLCloseVirtualEffectsWindow.h"
 

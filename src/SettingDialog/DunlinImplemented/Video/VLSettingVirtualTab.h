@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "SettingDialog/TabProtocols/IVLSettingVirtualTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingVirtualTab.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualViewController.h"
-#include "SettingDialog/VLSettingBaseTab.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
 
 class VLSettingVirtualTab : public VLSettingPageTab<VLSettingVirtualViewController>, public IVLSettingVirtualTab {
  public:

@@ -4,13 +4,13 @@
 #include "Starling/VLBaseView.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Curlew/CSettingSearchDataInterface.h"
-#include "Helper/VLSettingHelper.h"
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSettingLog.h"
 #include "Plover/IVeltSDKMemoryHelper.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 
 namespace {

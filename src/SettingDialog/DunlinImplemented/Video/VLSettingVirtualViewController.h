@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Helper/VLVideoEventProtocol.h"
-#include "SettingDialog/VLSettingItemViewController.h"
+#include "SettingDialog/Page/VLSettingItemViewController.h"
 
 class VLVirtualEffectsPage;
 

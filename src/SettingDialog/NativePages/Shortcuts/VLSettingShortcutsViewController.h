@@ -13,7 +13,7 @@
 #include "AppKit/NSImageView.h"
 #include "AppKit/NSOutlineView.h"
 #include "AppKit/NSTreeNode.h"
-#include "SettingDialog/VLSettingItemViewController.h"
+#include "SettingDialog/Page/VLSettingItemViewController.h"
 #include "Starling/VLHotkeyRecorder.h"
 
 class NSButton;

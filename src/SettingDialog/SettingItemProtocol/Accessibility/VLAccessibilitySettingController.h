@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include "SettingDialog/Page/VLSettingItemController.h"
 
 // The Accessibility panel's events: the chat display size through the font
 // size steps, the caption font size published to the meetings, restored

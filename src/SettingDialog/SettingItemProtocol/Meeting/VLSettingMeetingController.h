@@ -5,7 +5,7 @@
 
 #include "AppKit/NSWindow.h"
 #include "Helper/VLSTPolicyUpdateProtocol.h"
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include "SettingDialog/Page/VLSettingItemController.h"
 
 // What a meeting-panel event names as the settings page to open.
 using MeetingSettingType = std::int64_t;

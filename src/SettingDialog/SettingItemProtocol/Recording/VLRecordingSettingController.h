@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "AppKit/NSOpenPanel.h"
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include "SettingDialog/Page/VLSettingItemController.h"
 
 // The Recording panel's events (178 to 180): reveal the folder, choose a new
 // one, keep the temporary files; the cloud-storage request and the panel's

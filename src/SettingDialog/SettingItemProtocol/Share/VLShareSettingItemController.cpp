@@ -4,7 +4,7 @@
 #include "Foundation/NSProcessInfo.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Plover/IVeltSDKMemoryHelper.h"
-#include "SettingDialog/VLSettingDataModelActivation.h"
+#include "SettingDialog/Page/VLSettingDataModelActivation.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include "SettingDialog/Page/VLSettingItemController.h"
 
 // Prepares the Share Screen panel each time it is about to show (system
 // picker option, learn-more link) and carries its advanced mode. No panel

@@ -6,6 +6,7 @@
 #include "App/VLSipCallProtocol.h"
 #include "App/VQApplication.h"
 #include "AppKit/NSPasteboard.h"
+#include "Base/VLSettingLog.h"
 #include "Bittern/LogMessage.h"
 #include "Curlew/CStatisticsDataModel.h"
 #include "Curlew/VUIClientSettingEventParam.h"
@@ -13,14 +14,13 @@
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Helper/VLMainProcessCall.h"
-#include "Helper/VLSettingLog.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Mach/MachThreads.h"
 #include "Merlin/VLLogger.h"
 #include "NetworkDiagnostic/VLNetworkDiagnosticManager.h"
 #include "Plover/CStringT.h"
+#include "SettingAPI/IVLSettingWindow.h"
 #include "SettingDialog/DunlinImplemented/Statistic/VLSettingStatisticPhoneHelper.h"
-#include "SettingDialog/IVLSettingWindow.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {

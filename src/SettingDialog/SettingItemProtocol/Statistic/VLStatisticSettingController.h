@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "SettingDialog/SettingItemProtocol/VLSettingItemController.h"
+#include "SettingDialog/Page/VLSettingItemController.h"
 
 class NSWindow;
 class VLSettingStatisticPhoneHelper;

@@ -7,7 +7,7 @@
 #include "VirtualEffects/Model/Studio/VLStudioEffectStyleSection.h"
 #include "VirtualEffects/Model/Studio/VLSTStudioEffectsBackend.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/View/Studio/VLStudioEffectTiles.h"
 
 // The main process's studio-effects classes.

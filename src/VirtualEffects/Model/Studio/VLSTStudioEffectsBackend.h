@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Plover/FaceMakeupItem.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectRecord.h"
 
 // The studio effects of the main process: the settings service's studio-effect

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "AppKit/NSApplication.h"
-#include "Helper/VLSettingLog.h"
+#include "Base/VLSettingLog.h"
 #include "Starling/NSView+VLRectInScreen.h"
 #include "Starling/VLUtil.h"
 

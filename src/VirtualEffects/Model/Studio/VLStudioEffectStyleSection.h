@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "AppKit/NSCollectionView.h"
+#include "Base/VLSettingLog.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
-#include "Helper/VLSettingLog.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLContentSupplementaryView.h"
 #include "Starling/VLTypography.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorItemModel.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorSection.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectItemModel.h"
@@ -7,7 +8,6 @@
 #include "VirtualEffects/Model/Studio/VLStudioEffectStyleSection.h"
 #include "VirtualEffects/Model/Studio/VLVEStudioEffectsBackend.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/View/Studio/VLStudioEffectTiles.h"
 
 // The meeting process's studio-effects classes.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Plover/FaceMakeupItem.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectRecord.h"
 
 // The studio effects of a meeting process: the current session's conference

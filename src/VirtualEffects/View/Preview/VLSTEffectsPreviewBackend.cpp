@@ -5,7 +5,7 @@
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "ps/IPSRenderMgr.h"
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoBkgndConfig.h"

@@ -6,7 +6,7 @@
 #include "Egret/BskVideoEffects.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 
 namespace {
 std::shared_ptr<VLMTSettingProtocol> meetingWindow() {

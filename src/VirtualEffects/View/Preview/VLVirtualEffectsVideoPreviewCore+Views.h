@@ -13,7 +13,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgrBase.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
 
 namespace vl_effects_preview {
 inline constexpr std::uint16_t kSpaceKey = 49;

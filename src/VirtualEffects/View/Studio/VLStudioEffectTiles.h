@@ -9,12 +9,12 @@
 #include "AppKit/NSCollectionViewItem.h"
 #include "Starling/VLContentCollectionView.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Common/VLSTVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorItemModel.h"
-#include "VirtualEffects/Model/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/View/Studio/VLStudioEffectOpacityView.h"
 #include "VirtualEffects/View/Studio/VLVirtualEffectsColorSwatchTile.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewItem.h"
-#include "VirtualEffects/View/VLVirtualEffectsCollectionViewItem.h"
 
 // Style tiles are effects tiles; a tile over a record that is no item
 // model is a plain item.

@@ -30,7 +30,7 @@
 #include "Plover/CustomAvatarElementCatalogue.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
-#include "VirtualEffects/Model/VLVEConferenceBackend.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "src/VirtualEffects/EffectsFixture.h"

@@ -7,8 +7,8 @@
 #include "Setting/Audio/VLAuidoSettingController.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
 #include "Starling/VLUnsharablePanel.h"
-#include "SettingDialog/VLSettingMgr.h"
-#include "SettingDialog/VLSettingTabID.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
+#include "SettingAPI/VLSettingTabID.h"
 #include "support/DownloadDoubles.h"
 
 namespace {

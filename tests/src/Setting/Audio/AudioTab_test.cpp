@@ -7,10 +7,10 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "Setting/Audio/VLSettingAudioTab.h"
 #include "Setting/Audio/VLSettingAudioViewController.h"
-#include "SettingDialog/VLSettingMgr.h"
-#include "SettingDialog/VLSettingTabInfo.h"
-#include "SettingDialog/VLSettingTabRegisterCenter.h"
-#include "SettingDialog/VUIRootView.h"
+#include "SettingAPI/VLSettingTabInfo.h"
+#include "SettingDialog/Page/VUIRootView.h"
+#include "SettingDialog/Registry/VLSettingTabRegisterCenter.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 
 namespace {
 using Calls = std::vector<std::string>;

@@ -9,7 +9,7 @@
 #include "Setting/Audio/VLAuthorizationUserCellView.h"
 #include "Setting/Audio/VLHostInfo.h"
 #include "Setting/Audio/VLUnmuteAudioPrivacyViewController.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/VLButton.h"
 #include "Starling/VLLabel.h"
 #include "Starling/VLUnsharablePanel.h"

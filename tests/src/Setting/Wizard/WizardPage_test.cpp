@@ -21,7 +21,7 @@
 #include "Starling/VLLabel.h"
 #include "Starling/VLPopUpButton.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/View/VLVideoSettingProtocol.h"
+#include "VirtualEffects/Common/VLVideoSettingProtocol.h"
 #include "ps/Controls.h"
 #include "support/VeltModuleTest.h"
 

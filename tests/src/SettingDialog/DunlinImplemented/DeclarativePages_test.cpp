@@ -15,7 +15,7 @@
 #include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsViewController.h"
 #include "SettingDialog/DunlinImplemented/Share/VLSettingShareViewController.h"
 #include "SettingDialog/DunlinImplemented/Statistic/VLSettingStatisticViewController.h"
-#include "SettingDialog/VLSettingDeclarativePage.h"
+#include "SettingDialog/Page/VLSettingDeclarativePage.h"
 #include "support/VeltModuleTest.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "SettingDialog/VLSettingBuiltInPageTab.h"
-#include "SettingDialog/VLSettingItemViewController.h"
-#include "SettingDialog/VLSettingMgr.h"
-#include "SettingDialog/VLSettingPageTable.h"
-#include "SettingDialog/VLSettingTabInfo.h"
-#include "SettingDialog/VLSettingTabRegisterCenter.h"
+#include "SettingAPI/VLSettingTabInfo.h"
+#include "SettingDialog/Page/VLSettingItemViewController.h"
+#include "SettingDialog/Registry/VLSettingBuiltInPageTab.h"
+#include "SettingDialog/Registry/VLSettingPageTable.h"
+#include "SettingDialog/Registry/VLSettingTabRegisterCenter.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/Controls.h"
 #include "Starling/VLLabel.h"
 #include "support/VeltModuleTest.h"

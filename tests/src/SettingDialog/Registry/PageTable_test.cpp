@@ -4,11 +4,11 @@
 #include <set>
 
 #include "App/SimulatedHost.h"
-#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
-#include "SettingDialog/VLSettingPageTable.h"
-#include "SettingDialog/VLSettingTabInfo.h"
-#include "SettingDialog/VLSettingTabRegisterCenter.h"
-#include "SettingDialog/VLVUISettingMgr.h"
+#include "SettingAPI/TabProtocols/BuiltInTabProtocols.h"
+#include "SettingAPI/VLSettingTabInfo.h"
+#include "SettingDialog/EventBridge/VLVUISettingMgr.h"
+#include "SettingDialog/Registry/VLSettingPageTable.h"
+#include "SettingDialog/Registry/VLSettingTabRegisterCenter.h"
 #include "Starling/Controls.h"
 #include "Starling/VLRouterCenter.h"
 #include "VLModuleLoad.h"

@@ -6,9 +6,9 @@
 #include "Curlew/CGeneralSettingDataModel.h"
 #include "Curlew/CSettingDataModelBase.h"
 #include "Curlew/Controls.h"
-#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
-#include "SettingDialog/VLSettingDataModelActivation.h"
-#include "SettingDialog/VLSettingTabRegisterCenter.h"
+#include "SettingAPI/TabProtocols/BuiltInTabProtocols.h"
+#include "SettingDialog/Page/VLSettingDataModelActivation.h"
+#include "SettingDialog/Registry/VLSettingTabRegisterCenter.h"
 #include "Starling/VLRouterCenter.h"
 #include "support/VeltModuleTest.h"
 

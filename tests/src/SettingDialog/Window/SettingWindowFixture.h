@@ -11,11 +11,11 @@
 
 #include "App/PTAppControls.h"
 #include "App/VLUpgradeMgrProtocol.h"
-#include "SettingDialog/VLSettingItemViewController.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/Page/VLSettingItemViewController.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "support/TaskEnvironment.h"
 #include "support/VeltModuleTest.h"
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "AppKit/NSGraphicsContext.h"
-#include "SettingDialog/VLSettingSideBarCellView.h"
-#include "SettingDialog/VLSettingSideBarRowView.h"
-#include "SettingDialog/VLSettingSideBarTableView.h"
-#include "SettingDialog/VLSettingTabInfo.h"
+#include "SettingAPI/VLSettingTabInfo.h"
+#include "SettingDialog/SideBar/VLSettingSideBarCellView.h"
+#include "SettingDialog/SideBar/VLSettingSideBarRowView.h"
+#include "SettingDialog/SideBar/VLSettingSideBarTableView.h"
 #include "SettingWindowFixture.h"
 #include "Starling/Controls.h"
 #include "Starling/PVLTextInputField.h"

@@ -5,9 +5,9 @@
 
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
-#include "SettingDialog/VLSettingRightScrollView.h"
-#include "SettingDialog/VLSettingSideBarTableView.h"
-#include "SettingDialog/VLSettingWindowContentView.h"
+#include "SettingDialog/Page/VLSettingRightScrollView.h"
+#include "SettingDialog/SideBar/VLSettingSideBarTableView.h"
+#include "SettingDialog/Window/VLSettingWindowContentView.h"
 #include "SettingWindowFixture.h"
 #include "Starling/Controls.h"
 #include "Starling/PVLTextInputField.h"

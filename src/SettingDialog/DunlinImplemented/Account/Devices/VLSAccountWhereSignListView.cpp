@@ -1,9 +1,9 @@
 #include "SettingDialog/DunlinImplemented/Account/Devices/VLSAccountWhereSignListView.h"
 
 #include "AppKit/NSWindow.h"
+#include "Base/VLSettingLog.h"
 #include "Foundation/NSProcessInfo.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSettingLog.h"
 #include "SettingDialog/DunlinImplemented/Account/Devices/VLSConfirmAlert.h"
 #include "SettingDialog/DunlinImplemented/Account/Devices/VLSDeviceManagementDelegate.h"
 #include "SettingDialog/DunlinImplemented/Account/Devices/VLSLabel.h"

@@ -1,9 +1,9 @@
 #include "SettingDialog/DunlinImplemented/Account/Devices/VLSConfirmAlert.h"
 
 #include "App/HostNotifications.h"
+#include "Base/VLSingleton.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSingleton.h"
 #include "Kestrel/VLAlertPanel.h"
 
 namespace {

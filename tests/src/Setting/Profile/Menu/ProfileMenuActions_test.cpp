@@ -9,7 +9,7 @@
 #include "Plover/Controls.h"
 #include "Plover/UnifyWebViewStore.h"
 #include "ProfileMenuHostTest.h"
-#include "SettingDialog/IVLSettingWindow.h"
+#include "SettingAPI/IVLSettingWindow.h"
 #include "Setting/Profile/Menu/VLProfileMenuUserInfoView.h"
 #include "Setting/Profile/Menu/VLUpgradeView.h"
 #include "Starling/VLButton.h"

@@ -4,7 +4,7 @@
 #include "ProfileMenuTestSupport.h"
 #include "Setting/Profile/Menu/VLUpgradeView.h"
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
-#include "SettingDialog/IVLSettingWindow.h"
+#include "SettingAPI/IVLSettingWindow.h"
 #include "Starling/Controls.h"
 #include "Wren/VLChatMessenger.h"
 

@@ -14,7 +14,7 @@
 #include "Helper/VLFontManager.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "SettingDialog/SettingItemProtocol/Accessibility/VLAccessibilitySettingController.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLToast.h"
 #include "support/VeltModuleTest.h"

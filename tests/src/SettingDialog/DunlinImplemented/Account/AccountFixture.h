@@ -8,7 +8,7 @@
 
 #include "Osprey/Controls.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
-#include "SettingDialog/IVLSettingWindow.h"
+#include "SettingAPI/IVLSettingWindow.h"
 #include "Starling/VLRouterCenter.h"
 #include "support/VeltModuleTest.h"
 #include "ps/Controls.h"

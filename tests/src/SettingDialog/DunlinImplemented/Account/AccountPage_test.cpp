@@ -24,7 +24,7 @@
 #include "Osprey/IVLPTRouterCenter.h"
 #include "Osprey/VLCoachMarkProtocol.h"
 #include "Plover/Controls.h"
-#include "SettingDialog/VLSettingSideBarRowView.h"
+#include "SettingDialog/SideBar/VLSettingSideBarRowView.h"
 #include "SettingDialog/Widgets/VLMyPresenceInfo.h"
 #include "Starling/Button.h"
 #include "Starling/PVLButton.h"

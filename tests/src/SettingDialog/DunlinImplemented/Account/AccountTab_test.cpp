@@ -16,10 +16,10 @@
 #include "Kestrel/VLXProcEventBus.h"
 #include "Osprey/CoachMarkControls.h"
 #include "Plover/Controls.h"
-#include "SettingDialog/VLSettingTabRegisterCenter.h"
+#include "SettingDialog/Registry/VLSettingTabRegisterCenter.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
-#include "SettingDialog/VLSettingTabInfo.h"
+#include "SettingAPI/VLSettingTabInfo.h"
 #include "Wren/VLCoachMarkDefines.h"
 
 using app_controls::PTAppSource;

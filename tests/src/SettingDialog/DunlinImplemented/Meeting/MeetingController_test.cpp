@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Base/VLDownloadViewMgrProtocol.h"
+#include "Base/VLOndemandProtocol.h"
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "Curlew/VUIClientSettingEventParam.h"
-#include "Helper/VLDownloadViewMgrProtocol.h"
-#include "Helper/VLOndemandProtocol.h"
 #include "Kestrel/VLHotkeyDefines.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Merlin/VQBundleHelper.h"

@@ -15,10 +15,10 @@
 #include "Plover/VeltSDKMemoryStore.h"
 #include "Setting/Audio/VLUnmuteAudioPrivacyViewController.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "support/VeltModuleTest.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingPersonalWallpaperConfigSink.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "ps/Controls.h"
 #include "support/VeltModuleTest.h"
 

@@ -21,7 +21,7 @@
 #include "SettingDialog/DunlinImplemented/Notification/VLSettingNotificationTab.h"
 #include "SettingDialog/DunlinImplemented/Notification/VLSettingNotificationViewController.h"
 #include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelper.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLRouterCenter.h"

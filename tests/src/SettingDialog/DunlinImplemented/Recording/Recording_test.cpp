@@ -17,7 +17,7 @@
 #include "SettingDialog/DunlinImplemented/Recording/VLCloudRecordingGate.h"
 #include "SettingDialog/DunlinImplemented/Recording/VLSettingRecordingTab.h"
 #include "SettingDialog/SettingItemProtocol/Recording/VLRecordingSettingController.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "ps/Controls.h"
 #include "support/VeltModuleTest.h"
 

@@ -15,9 +15,9 @@
 #include "Kestrel/VLXProcEventBus.h"
 #include "Mach/MachThreads.h"
 #include "Plover/CStringT.h"
-#include "SettingDialog/TabProtocols/BuiltInTabProtocols.h"
+#include "SettingAPI/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/SettingItemProtocol/Statistic/VLStatisticSettingController.h"
-#include "SettingDialog/VLSettingMgr.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/VLRouterCenter.h"
 #include "support/VeltModuleTest.h"
 

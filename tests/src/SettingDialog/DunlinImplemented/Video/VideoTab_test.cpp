@@ -14,7 +14,7 @@
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 #include "Starling/VLLabel.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgr.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"

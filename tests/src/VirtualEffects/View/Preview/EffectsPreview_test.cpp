@@ -19,7 +19,7 @@
 #include "Starling/StarlingColor.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTypography.h"
-#include "VirtualEffects/Model/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/View/Preview/VLVEVideoPreviewController.h"
 #include "support/VeltModuleTest.h"
 #include "PreviewFixture.h"

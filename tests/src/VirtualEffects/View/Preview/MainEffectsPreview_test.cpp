@@ -17,7 +17,7 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/NSEventMonitoringCenter.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/View/Preview/VLSTVirtualEffectsVideoPreviewController.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideoBkgndConfig.h"
