@@ -4,7 +4,7 @@
 
 // Names a tab of the Settings window; 0 means no tab.
 using VLSettingTabID = std::int64_t;
-// Names a page for showSettingWithType (the page table's VLSettingPageType* constants).
+// Names a page for showSettingWithType (VLSettingPageType* in VLSettingPageNumbers.h).
 using VLSettingPageType = std::int32_t;
 
 // The tab ids other code names (the host, other modules, the window's own

@@ -4,14 +4,11 @@
 #include <memory>
 
 #include "Foundation/NSObject.h"
+#include "SettingAPI/VLSettingPageNumbers.h"
 
 class IVLSettingWindow;
 struct VUIClientSettingEventParam;
 struct VLSettingVuiEvent;
-
-// Item-controller types: 0 general, 1 video, 2 audio, 3 notification,
-// 4 meeting, 5 recording, 6 share, 7 phone, 8 chat, 9 accessibility, 10 statistics.
-using VLSettingItemType = std::uint64_t;
 
 // Base of the controllers that serve a declarative panel's events. Each
 // subclass answers its own constant type.

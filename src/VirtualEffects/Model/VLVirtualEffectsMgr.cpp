@@ -7,7 +7,7 @@
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfSession.h"
 #include "Kestrel/VLXProcEventBus.h"
-#include "SettingDialog/Registry/VLSettingPageTable.h"
+#include "SettingAPI/VLSettingPageNumbers.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
