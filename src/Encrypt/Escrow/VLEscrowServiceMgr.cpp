@@ -20,6 +20,7 @@
 #include "Merlin/VLLogger.h"
 #include "Osprey/IVLPTRouterCenter.h"
 #include "Osprey/VQMainWindowProtocol.h"
+#include "SettingAPI/GetAccountProfile.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLPlainWindow.h"
 #include "Starling/VLRouterCenter.h"
@@ -27,8 +28,6 @@
 #include "Starling/VLUtil.h"
 #include "VlPTKbCryptoNS/IVlKbEscrowService.h"
 #include "VlPTKbCryptoNS/IVlKbService.h"
-
-IPTAccountProfile* GetAccountProfile(const CPTServicePtr<IPTAccountService>& accountService);
 
 namespace {
 

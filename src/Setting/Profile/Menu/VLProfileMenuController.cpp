@@ -19,7 +19,7 @@
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
 #include "Setting/Profile/Menu/VLStatusMessageLimit.h"
 #include "Setting/Profile/Menu/VLUpgradeView.h"
-#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
+#include "SettingAPI/GetAccountProfile.h"
 #include "Starling/VLButton.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTextField.h"

@@ -115,10 +115,6 @@ void VLSettingAccountTab::refreshNewDeviceList() {
   if (auto* api = VLSettingHelper::ptAppApi()) api->RefreshDataItems("", "UserDeviceList");
 }
 
-IPTAccountProfile* GetAccountProfile(const CPTServicePtr<IPTAccountService>& accountService) {
-  return accountService.QueryInterface<IPTAccountProfile>(5);
-}
-
 // The coach mark.
 
 std::string VLSettingAccountTab::coachMarkTip() {

@@ -5,6 +5,7 @@
 
 #include "App/CPTServicePtr.h"
 #include "App/HostEventProtocols.h"
+#include "SettingAPI/GetAccountProfile.h"
 #include "SettingAPI/TabProtocols/IVLSettingAccountTab.h"
 #include "SettingAPI/TabProtocols/IVLSmartRecognitionMgr.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountViewController.h"
@@ -15,10 +16,6 @@ class IPTAccountProfile;
 namespace ps {
 class IPSContext;
 }
-
-// Interface 5 of the account service, the signed-in account's profile; none
-// when the service is absent.
-IPTAccountProfile* GetAccountProfile(const CPTServicePtr<IPTAccountService>& accountService);
 
 // The My Account tab: its side-bar row and badge, the page's life, picture
 // editing at login, the user's own contact record, and the smart-recognition
