@@ -7,10 +7,12 @@
 #include "Avatar/Realistic/VLRACreationFlowController.h"
 
 #include "Egret/IBskVideoAPI.h"
+#include "Egret/IVLConfReactionsMgr.h"
+#include "Egret/IVLMTRouterCenter.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
+#include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/VLVEConferenceBackend.h"
-#include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
 
 namespace {
 constexpr std::int32_t kDownloadOption = 0;
@@ -67,7 +69,11 @@ void VLHumanAvatarTraits::setAvatarPreviewCategory(IBskVideoAPI& api, void* view
   api.SetCustom3DAvatarPreviewCategory(view, category);
 }
 
-void VLHumanAvatarTraits::cleanBRBIfNeeded() { VLVEHumanAvatarBackend::cleanBRBIfNeeded(); }
+void VLHumanAvatarTraits::cleanBRBIfNeeded() {
+  auto meeting = VLRouterCenter::shared().singletonForProtocol<IVLMTRouterCenter>();
+  auto reactions = meeting ? meeting->reactionsMgr() : nullptr;
+  if (reactions) reactions->cleanBRBIfNeeded();
+}
 
 IBskCustomAvatarDataAPI* VLHumanAvatarTraits::store() { return customAvatarData(); }
 

@@ -5,14 +5,15 @@
 #include "Avatar/Editor/VLHumanAvatarMgrBase+Editor.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarCreationFlowController.h"
 
+#include "Kestrel/VLXProcEventBus.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
-#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 
 namespace {
 constexpr std::int32_t kSnapshotOption = 0;
 constexpr std::int32_t kSnapshotSide = 240;
+constexpr const char* kCleanBRBPath = "meeting/reactions/clean-brb-if-needed";
 
 ps::IPSVideo3dAvatarConfig* avatarConfig() {
   auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
@@ -68,7 +69,9 @@ void VLSTHumanAvatarTraits::setAvatarPreviewCategory(ps::IPSRenderMgr& renders, 
   renders.SetCustom3dAvatarPreviewEditingCategory(view, category);
 }
 
-void VLSTHumanAvatarTraits::cleanBRBIfNeeded() { VLSTHumanAvatarBackend::cleanBRBIfNeeded(); }
+void VLSTHumanAvatarTraits::cleanBRBIfNeeded() {
+  if (auto bus = VLXProcEventBus::fromPTBus()) bus->publishCallToPath(kCleanBRBPath);
+}
 
 ps::IPSVideo3dAvatarConfig* VLSTHumanAvatarTraits::store() { return avatarConfig(); }
 

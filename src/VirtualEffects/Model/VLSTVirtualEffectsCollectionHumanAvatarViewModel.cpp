@@ -3,12 +3,10 @@
 #include "Base/VLSettingHelper.h"
 #include "Egret/VLConfSession.h"
 #include "Egret/VQConfHelper.h"
-#include "Kestrel/VLXProcEventBus.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 
 namespace {
 constexpr ps::PSScene kScene = 1;
-constexpr const char* kCleanBRBPath = "meeting/reactions/clean-brb-if-needed";
 }  // namespace
 
 std::string VLSTHumanAvatarBackend::hostJoinToken() {
@@ -40,9 +38,7 @@ std::vector<const void*> VLSTHumanAvatarBackend::animalAvatarRecords() {
   return records;
 }
 
-void VLSTHumanAvatarBackend::cleanBRBIfNeeded() {
-  if (auto bus = VLXProcEventBus::fromPTBus()) bus->publishCallToPath(kCleanBRBPath);
-}
+void VLSTHumanAvatarBackend::cleanBRBIfNeeded() { VLSTHumanAvatarTraits::cleanBRBIfNeeded(); }
 
 bool VLSTHumanAvatarBackend::settingPersist() {
   auto* config = VLSTAvatarTraits::ps3dAvatarConfig();

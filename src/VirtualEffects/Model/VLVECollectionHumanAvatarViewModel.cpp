@@ -1,12 +1,9 @@
 #include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
 
 #include "Egret/IBskVideoAPI.h"
-#include "Egret/IVLConfReactionsMgr.h"
-#include "Egret/IVLMTRouterCenter.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
 #include "Egret/VQConfHelper.h"
-#include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/VLVEConferenceBackend.h"
 
 namespace {
@@ -72,11 +69,7 @@ std::optional<Bsk3DAvatarSetting> VLVEHumanAvatarBackend::settingFor(std::int64_
   return setting;
 }
 
-void VLVEHumanAvatarBackend::cleanBRBIfNeeded() {
-  auto meeting = VLRouterCenter::shared().singletonForProtocol<IVLMTRouterCenter>();
-  auto reactions = meeting ? meeting->reactionsMgr() : nullptr;
-  if (reactions) reactions->cleanBRBIfNeeded();
-}
+void VLVEHumanAvatarBackend::cleanBRBIfNeeded() { VLHumanAvatarTraits::cleanBRBIfNeeded(); }
 
 bool VLVEHumanAvatarBackend::settingPersist() {
   auto* api = VLVEConferenceBackend::videoApi();
