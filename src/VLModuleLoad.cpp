@@ -10,11 +10,15 @@
 #include "SettingDialog/Registry/VLSettingPageTable.h"
 #include "SettingDialog/Window/VLSettingMgr.h"
 #include "Theme/VLThemeMgr.h"
+#include "VirtualEffects/Adapter/VLSTVideoEffectsSinkAdapter.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgr.h"
 #include "VirtualEffects/View/VLVideoSettingMgr.h"
 
 void VLModuleRunLoads() {
+  // The settings service's effect callbacks find their adapter before any
+  // of its sinks exists.
+  VLSTVideoEffectsSinkAdapter::load();
   // Classes first, then categories, as the runtime loads them.
   VLSettingMgr::load();
   for (const auto& page : VLSettingPages())

@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
+#include "SettingsServiceClient/IVLPSEffectsSink.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "SettingsServiceClient/VLPSSceneContext.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Adapter/VLSTVideoEffectsSinkAdapter.h"
 #include "ps/PSTypes.h"
 
 // The two ways a service callback reaches router targets, both on the calling
@@ -28,9 +28,9 @@ void VLPSPostUnfiltered(F&& call) {
   VLRouterCenter::shared().posterForProtocol<P>().post(std::forward<F>(call));
 }
 
-// An effect callback handed to the main process's effects adapter first;
-// nothing in a meeting process, which has none.
+// An effect callback handed to the effects sink first (the main process's
+// effects adapter); nothing in a meeting process, which has none.
 template <class F>
 void VLPSCallEffectsAdapter(F&& call) {
-  if (auto adapter = VLSTVideoEffectsSinkAdapter::shared()) call(*adapter);
+  if (auto sink = VLPSEffectsSink()) call(*sink);
 }

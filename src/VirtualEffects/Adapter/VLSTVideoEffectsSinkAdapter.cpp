@@ -89,6 +89,10 @@ std::shared_ptr<VLSTVideoEffectsSinkAdapter> VLSTVideoEffectsSinkAdapter::shared
 
 bool VLSTVideoEffectsSinkAdapter::shouldWork() { return !VLSettingHelper::isConfProcess(); }
 
+void VLSTVideoEffectsSinkAdapter::load() {
+  VLPSSetEffectsSinkSource([]() -> std::shared_ptr<IVLPSEffectsSink> { return shared(); });
+}
+
 void VLSTVideoEffectsSinkAdapter::setSharedForTesting(std::shared_ptr<VLSTVideoEffectsSinkAdapter> adapter) {
   VLSingleton<VLSTVideoEffectsSinkAdapter>::setForTesting(std::move(adapter));
 }
