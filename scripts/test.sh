@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/check-main-thread.sh
+scripts/check-layers.sh
 jobs=${VELT_JOBS:-$(nproc)}
 started=$SECONDS
 phase_started=$SECONDS
