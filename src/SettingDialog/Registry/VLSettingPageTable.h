@@ -58,42 +58,43 @@ struct VLSettingList {
 
 // One page the module knows: its identity in every scheme and the functions
 // that load, register and make its tab and item controller. Adding a page is
-// a row in VLSettingPageTable.cpp, the page's own folder and its two icons.
+// a row in VLSettingPageTable.cpp, the page's own folder and its two icons;
+// a row names the fields it sets and leaves the defaults out.
 struct VLSettingPage {
   // A page other code names has its constant in VLSettingTabID.h; a page
   // nobody names has its number here alone.
-  VLSettingTabID tabID;
-  const char* name;  // names the page in log lines
+  VLSettingTabID tabID = VLSettingTabIDNone;
+  const char* name = nullptr;  // names the page in log lines
   // The record a built-in tab registers with; a page a host module
   // registers has no title here.
-  const char* title;  // localisation key or text
-  std::int64_t priority;
-  bool searchable;
-  std::int64_t implementedBy;  // 1: a native page, registered with panel type 0
-  const char* normalIcon;
-  const char* selectedIcon;
+  const char* title = nullptr;  // localisation key or text
+  std::int64_t priority = 0;
+  bool searchable = false;
+  std::int64_t implementedBy = 0;  // 1: a native page, registered with panel type 0
+  const char* normalIcon = nullptr;
+  const char* selectedIcon = nullptr;
 
-  VLSettingItemType itemType;  // 0 also where the page has no controller
-  VLSettingPanelType panelType;
-  VLSettingList<VLSettingPageRoute> pageTypes;
-  VLSettingList<VLSettingMeetingType> meetingTypes;
-  VLSettingList<VLSettingEventRange, 2> eventRanges;
-  VLSettingMeetingFlag meetingFlag;
-  bool relaysEvents;  // events with no controller go to the tab
+  VLSettingItemType itemType = VLSettingItemTypeGeneral;  // also where the page has no controller
+  VLSettingPanelType panelType = VLSettingPanelTypeNone;
+  VLSettingList<VLSettingPageRoute> pageTypes{};
+  VLSettingList<VLSettingMeetingType> meetingTypes{};
+  VLSettingList<VLSettingEventRange, 2> eventRanges{};
+  VLSettingMeetingFlag meetingFlag = VLSettingMeetingFlag::None;
+  bool relaysEvents = false;  // events with no controller go to the tab
   // Search routing: the panel's scroll views, plain and in advanced mode, and
   // the one shown while the page's feature is off.
-  const char* scrollView;
-  const char* advancedScrollView;
-  const char* disabledScrollView;
-  bool (*isDisabled)();
-  std::int32_t scrollToTopID;  // 0: none
+  const char* scrollView = nullptr;
+  const char* advancedScrollView = nullptr;
+  const char* disabledScrollView = nullptr;
+  bool (*isDisabled)() = nullptr;
+  std::int32_t scrollToTopID = 0;  // 0: none
 
-  void (*load)(const VLSettingPage& row);  // binds the tab's protocol; nil when the host does
-  void (*registerAtStartUp)(); // nil when the host registers the tab
-  std::shared_ptr<IVLSettingBaseTab> (*tab)();
-  std::shared_ptr<VLSettingItemController> (*makeController)();
+  void (*load)(const VLSettingPage& row) = nullptr;  // binds the tab's protocol; nil when the host does
+  void (*registerAtStartUp)() = nullptr;             // nil when the host registers the tab
+  std::shared_ptr<IVLSettingBaseTab> (*tab)() = nullptr;
+  std::shared_ptr<VLSettingItemController> (*makeController)() = nullptr;
   // The panel data model the tab activates when the window is about to become active.
-  CVUISettingDataModel* (*dataModel)();
+  CVUISettingDataModel* (*dataModel)() = nullptr;
 
   constexpr bool isBuiltIn() const { return title != nullptr; }
   // The declarative tab type of the page's record.

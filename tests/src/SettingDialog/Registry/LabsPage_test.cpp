@@ -28,16 +28,11 @@ class VLSettingLabsViewController : public VLSettingItemViewController {
 using VLSettingLabsTab = VLSettingBuiltInPageTab<VLSettingLabsViewController>;
 
 // The page's row.
-// clang-format off
 constexpr VLSettingPage kLabsRow = {
-    15, "Labs", "Labs", 1400, false, 1, "iconSettingsLabs", "iconSettingsLabs_selected",
-    VLSettingItemTypeGeneral, VLSettingPanelTypeNone,
-    {}, {},
-    {}, VLSettingMeetingFlag::None, false,
-    nullptr, nullptr, nullptr, nullptr, 0,
-    &VLSettingLabsTab::load, &VLSettingLabsTab::registerAtStartUp, &VLSettingLabsTab::instance, nullptr,
-    nullptr};
-// clang-format on
+    .tabID = 15, .name = "Labs", .title = "Labs", .priority = 1400, .implementedBy = 1,
+    .normalIcon = "iconSettingsLabs", .selectedIcon = "iconSettingsLabs_selected",
+    .load = &VLSettingLabsTab::load, .registerAtStartUp = &VLSettingLabsTab::registerAtStartUp,
+    .tab = &VLSettingLabsTab::instance};
 
 class LabsPageTest : public VeltModuleTest {
  protected:
