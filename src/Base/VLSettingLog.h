@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Base/VLLogFunction.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLLogFunction.h"
 #include "Merlin/VLLogger.h"
 
 // The module's info log: module "VeltSetting", the calling method
-// ("-[Class method]", Helper/VLLogFunction.h) and line.
+// ("-[Class method]", Base/VLLogFunction.h) and line.
 #define VLSettingLog(...) VLSettingLogIn(VL_LOG_FUNCTION, __VA_ARGS__)
 
 // An info line with no text, for callbacks whose call alone is the news.

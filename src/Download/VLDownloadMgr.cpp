@@ -1,8 +1,10 @@
 #include "Download/VLDownloadMgr.h"
 
-#include "Download/ASR/VLLocalAsrTelemetryHelper.h"
+#include "Base/VLLogFunction.h"
+#include "Base/VLSingleton.h"
 #include "Download/ASR/VLASRLibraryDownloadObject.h"
 #include "Download/ASR/VLASRModelDownloadObject.h"
+#include "Download/ASR/VLLocalAsrTelemetryHelper.h"
 #include "Download/Components/VLCalendarDownloadObject.h"
 #include "Download/Components/VLCefAgentDownloadObject.h"
 #include "Download/Components/VLClipsDownloadObject.h"
@@ -22,8 +24,6 @@
 #include "Download/VLDownloadXProcRoute.h"
 #include "Download/VLOndemandProductInfoWrapper.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLLogFunction.h"
-#include "Base/VLSingleton.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/VLRouterCenter.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Helper/VLLogFunction.h"
+#include "Base/VLLogFunction.h"
 
 namespace {
 

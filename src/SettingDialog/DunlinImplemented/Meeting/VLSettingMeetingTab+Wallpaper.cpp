@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "AppKit/NSColor.h"
+#include "Base/VLLogFunction.h"
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLLogFunction.h"
 #include "Merlin/VLLogger.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingPersonalWallpaperConfigSink.h"

@@ -6,6 +6,7 @@
 
 #include "App/INBPTAppAPI.h"
 #include "App/INBWebServiceAPI.h"
+#include "Base/VLLogFunction.h"
 #include "Base/VLSettingHelper.h"
 #include "Base/VLSingleton.h"
 #include "Curlew/CNotifSoundsSettingDataModel.h"
@@ -14,7 +15,6 @@
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
-#include "Helper/VLLogFunction.h"
 #include "Kestrel/VLDownloader.h"
 #include "Kestrel/VLZipArchive.h"
 #include "Merlin/VLLogger.h"
