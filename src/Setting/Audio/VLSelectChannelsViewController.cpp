@@ -282,13 +282,12 @@ void VLSelectChannelsViewController::clearList() {
 }
 
 void VLSelectChannelsViewController::updateSetsAndDataSource() {
-  auto& channels = service();
-  if (!channels.hasAudioDeviceMgr()) return clearList();
+  if (!service().hasAudioDeviceMgr()) return clearList();
   std::uint32_t mask = 0;
-  channelNumber_ = static_cast<std::uint32_t>(channels.inputChannels(&mask));
+  channelNumber_ = static_cast<std::uint32_t>(service().inputChannels(&mask));
   if (channelNumber_ < kMinimumChannels) return clearList();
   if (channelNumber_ > kMaximumChannels) channelNumber_ = kMaximumChannels;
-  auto micID = channels.workingMicID();
+  auto micID = service().workingMicID();
   if (micID.IsEmpty()) return clearList();
   setDeviceName(micID.str());
   dataSource_.clear();
