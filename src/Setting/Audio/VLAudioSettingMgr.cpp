@@ -1,17 +1,10 @@
 #include "Setting/Audio/VLAudioSettingMgr.h"
 
-#include "Base/VLSettingHelper.h"
 #include "Base/VLSingleton.h"
-#include "Egret/IBskAudioAPI.h"
-#include "Egret/VLConfHelper.h"
-#include "Egret/VLConfSession.h"
 #include "Foundation/NSString.h"
 #include "Merlin/VLLogger.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
+#include "Setting/Audio/VLAudioSettingBackend.h"
 #include "Starling/VLRouterCenter.h"
-#include "ps/IPSAudioAgent.h"
-#include "ps/IPSAudioConfig.h"
 
 namespace {
 enum class Device { Microphone, Speaker };
@@ -22,20 +15,9 @@ const char* forLog(const std::optional<std::string>& text) { return text ? text-
 // The switch's result; none when the interface it needs is missing.
 std::optional<int> switchDevice(Device device, const std::optional<std::string>& deviceId,
                                 const std::optional<std::string>& deviceName) {
-  auto id = toCString(deviceId);
-  if (VLSettingHelper::isConfProcess()) {
-    auto session = VLConfSession::currentSession();
-    auto helper = session ? session->vlConfHelper() : nullptr;
-    auto* audio = helper ? helper->getConfInstAudioApi() : nullptr;
-    if (!audio) return std::nullopt;
-    auto name = toCString(deviceName);
-    return device == Device::Microphone ? audio->SelectMic(id, name) : audio->SelectSpeaker(id, name);
-  }
-  auto* agent = VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsAudioAgent();
-  auto* config = agent ? agent->GetAudioConfig() : nullptr;
-  if (!config) return std::nullopt;
-  return device == Device::Microphone ? config->SetDefaultMicId(VLPSSceneDefault, id)
-                                      : config->SetDefaultSpkId(VLPSSceneDefault, id);
+  auto id = toCString(deviceId), name = toCString(deviceName);
+  auto& backend = VLAudioSettingBackend::ofProcess();
+  return device == Device::Microphone ? backend.selectMicrophone(id, name) : backend.selectSpeaker(id, name);
 }
 
 void logSwitch(const char* method, const std::optional<std::string>& deviceId,

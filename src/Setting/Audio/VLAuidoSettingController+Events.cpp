@@ -5,9 +5,8 @@
 #include "Base/VLSettingLog.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Curlew/VUIClientSettingEventParam.h"
-#include "Egret/IBskAudioAPI.h"
-#include "Egret/VLConfHelper.h"
 #include "Helper/VLMainProcessCall.h"
+#include "Setting/Audio/VLAudioConferenceBackend.h"
 #include "Setting/Audio/VLAuidoSettingController+Internal.h"
 #include "SettingAPI/IVLSettingWindow.h"
 #include "SettingAPI/VLSettingTabID.h"
@@ -66,15 +65,11 @@ void VLAuidoSettingController::showAccountSettingTab() {
 }
 
 bool VLAuidoSettingController::isHIDEnabledForStandaloneMeeting() {
-  auto* audio = VLConfHelper::getAudioApi();
-  bool mandatory = false;
-  return audio && audio->IsHeadsetControlEnabled(&mandatory) != 0;
+  return VLAudioSettingBackend::conference().isHeadsetControlEnabled();
 }
 
 bool VLAuidoSettingController::isAirPodsHIDEnabledForStandaloneMeeting() {
-  auto* audio = VLConfHelper::getAudioApi();
-  bool mandatory = false;
-  return audio && audio->IsEarbudsControlEnabled(&mandatory) != 0;
+  return VLAudioSettingBackend::conference().isEarbudsControlEnabled();
 }
 
 void VLAuidoSettingController::switchHeadsetControl(bool airpods) {

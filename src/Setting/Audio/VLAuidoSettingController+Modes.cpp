@@ -3,29 +3,19 @@
 #include "App/IPTVeltConfService.h"
 #include "App/IVLPTHelper.h"
 #include "Curlew/CAudioPanelDataModel.h"
-#include "Egret/IBskAudioAPI.h"
-#include "Egret/IBskConfContext.h"
-#include "Egret/VLConfHelper.h"
 #include "Base/VLSettingLog.h"
 #include "Kestrel/VLAlertPanel.h"
-#include "Plover/ProcessType.h"
 #include "SettingAPI/TabProtocols/IVLSettingAudioTab.h"
+#include "Setting/Audio/VLAudioSettingBackend.h"
 #include "Setting/Audio/VLAuidoSettingController+Internal.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
 #include "SettingAPI/IVLSettingWindow.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSAudioMgr.h"
-#include "SettingsServiceClient/VLPSContextMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLPlainPanel.h"
 #include "Starling/VLUnsharablePanel.h"
-#include "ps/IPSContext.h"
 
 using namespace vl_audio_setting;
 
 namespace {
-constexpr int kMainProcessType = 1;
-constexpr std::int32_t kHighBackgroundNoiseSuppression = 3;
 constexpr int kConfInterface = 34;
 constexpr int kMeetingStateInMeeting = 2;
 }  // namespace
@@ -38,11 +28,7 @@ std::int32_t VLAuidoSettingController::microphoneModesFromNoiseSuppressMode(std:
   return mode >= 1 && mode <= 3 ? static_cast<std::int32_t>(mode + 1) : 1;
 }
 
-bool VLAuidoSettingController::isUnifiedAudioSettingBackend() {
-  if (Bsk::GetProcessType() != kMainProcessType) return false;
-  auto* context = VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsContext();
-  return context && context->IsUnifiedAudioSettings() == 1;
-}
+bool VLAuidoSettingController::isUnifiedAudioSettingBackend() { return VLAudioSettingBackend::isUnified(); }
 
 bool VLAuidoSettingController::isInMeeting() {
   if (isStandaloneMeeting()) return true;
@@ -55,28 +41,15 @@ bool VLAuidoSettingController::isInMeeting() {
 
 void VLAuidoSettingController::enableAudioProfile(std::int32_t mode) {
   VLSettingLog("audioProfile = %d", mode);
-  if (isUnifiedAudioSettingBackend()) {
-    psAudioMgr()->setNoiseSuppressMode(static_cast<std::int32_t>(noiseSuppressModeFromMicrophoneModes(mode)));
-  } else {
-    auto* audio = VLConfHelper::getAudioApi();
-    if (!audio) return;
-    audio->SetMicMode(mode);
-  }
+  if (!VLAudioSettingBackend::forOperation().setMicrophoneMode(mode)) return;
   CAudioPanelDataModel::GetInstance()->RefreshAudioProfileUI();
   p_notifyAudioDeviceUpdated();
 }
 
 void VLAuidoSettingController::onAudioProfileChanged() {
-  std::int32_t mode = 0;
-  bool isolation = false;
-  if (isUnifiedAudioSettingBackend()) {
-    mode = microphoneModesFromNoiseSuppressMode(psAudioMgr()->noiseSuppressMode());
-    isolation = psContextMgr()->isPersonalizedAudioIsolationEnabled();
-  } else {
-    if (auto* audio = VLConfHelper::getAudioApi()) mode = audio->GetMicMode();
-    auto* context = VLConfHelper::getConfContext();
-    isolation = context && context->IsPersonalizedAudioIsolationDisabled() == 0;
-  }
+  auto& backend = VLAudioSettingBackend::forOperation();
+  std::int32_t mode = backend.microphoneMode();
+  bool isolation = backend.isPersonalizedAudioIsolationEnabled();
   VLSettingLog("audioProfile = %d, PAI_Enable = %d", mode, isolation);
   if (mode == kPersonalVoiceIsolationMode && isolation) return;
   // The mode left personalised voice: its dialog and disclaimer no longer apply.
@@ -121,10 +94,7 @@ void VLAuidoSettingController::enableSuppressBackgroundNoiseHigh() {
 
 void VLAuidoSettingController::p_enableSuppressBackgroundNoiseHigh() {
   VLSettingLog("BSK_SUPPRESS_BACKGROUND_NOISE_HIGH");
-  if (isUnifiedAudioSettingBackend())
-    psAudioMgr()->setBgNoiseSuppress(kHighBackgroundNoiseSuppression);
-  else if (auto* audio = VLConfHelper::getAudioApi())
-    audio->SetBgNoiseSuppress(kHighBackgroundNoiseSuppression);
+  VLAudioSettingBackend::forOperation().setHighBackgroundNoiseSuppression();
   p_notifyAudioDeviceUpdated();
   p_notifyAudioDeviceUpdatedForCCI();
 }

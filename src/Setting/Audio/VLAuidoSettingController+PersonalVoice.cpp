@@ -3,53 +3,25 @@
 #include "Base/VLSettingHelper.h"
 #include "Base/VLSettingLog.h"
 #include "Curlew/CAudioPanelDataModel.h"
-#include "Egret/IBskAudioAPI.h"
-#include "Egret/IBskConfContext.h"
-#include "Egret/IBskConfInst.h"
-#include "Egret/VLConfHelper.h"
-#include "Egret/VLConfSession.h"
-#include "Helper/VLMainProcessCall.h"
 #include "Kestrel/VLAlertPanel.h"
+#include "Setting/Audio/VLAudioSettingBackend.h"
 #include "Setting/Audio/VLAuidoSettingController+Internal.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSAudioMgr.h"
-#include "SettingsServiceClient/VLPSContextMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLPlainPanel.h"
 #include "Starling/VLUtil.h"
 
 using namespace vl_audio_setting;
 
-namespace {
-constexpr std::uint64_t kPersonalVoiceFirstTimeFlag = 0x200000000ull;
-constexpr std::int32_t kSmartRecognitionPopupVoice = 1;
-constexpr std::int32_t kDeleteSignatureFlag = 1;
-
-IBskConfInst* conferenceInstance() {
-  auto session = VLConfSession::defaultSession();
-  auto helper = session ? session->vlConfHelper() : nullptr;
-  return helper ? helper->getConfInst() : nullptr;
-}
-}  // namespace
-
 bool VLAuidoSettingController::isAudioSmartRecognitionEnable() {
-  if (isUnifiedAudioSettingBackend()) return psContextMgr()->isShowSmartRecognitionForVoiceEnabled();
-  auto* context = VLConfHelper::getConfContext();
-  return context && context->IsShowSmartRecognitionForVoice() != 0;
+  return VLAudioSettingBackend::forOperation().isSmartRecognitionForVoiceShown();
 }
 
 bool VLAuidoSettingController::isAgreedAudioSmartRecognitionDisclaimer() {
-  if (isUnifiedAudioSettingBackend()) return psContextMgr()->isUserAcceptedSmartRecognitionVoicePopup();
-  auto* context = VLConfHelper::getConfContext();
-  return context && context->IsUserAcceptedSmartRecognitionVoicePopup() != 0;
+  return VLAudioSettingBackend::forOperation().isSmartRecognitionVoicePopupAccepted();
 }
 
 void VLAuidoSettingController::agreeAudioSmartRecognitionDisclaimer() {
-  if (isUnifiedAudioSettingBackend())
-    VLPSMgr::appMgrForScene(VLPSSceneDefault)->setNeedSmartRecognitionPopup(kSmartRecognitionPopupVoice, false);
-  else if (auto* instance = conferenceInstance())
-    instance->SetNeedSmartRecognitionPopup(kSmartRecognitionPopupVoice, false);
+  VLAudioSettingBackend::forOperation().acceptSmartRecognitionVoicePopup();
 }
 
 bool VLAuidoSettingController::checkAudioSmartRecognitionDiscalimer() {
@@ -57,29 +29,19 @@ bool VLAuidoSettingController::checkAudioSmartRecognitionDiscalimer() {
 }
 
 bool VLAuidoSettingController::isFTUPersonalizedVoiceIsolation() {
-  if (isUnifiedAudioSettingBackend()) return psAudioMgr()->isFTUPersonalizedVoiceIsolation();
-  auto* audio = VLConfHelper::getAudioApi();
-  return audio && audio->IsFTUPersonalizedVoiceIsolation() != 0;
+  return VLAudioSettingBackend::forOperation().isFTUPersonalizedVoiceIsolation();
 }
 
 bool VLAuidoSettingController::isAgreePersonalVoiceDiscliamer() {
-  if (isUnifiedAudioSettingBackend()) return !psContextMgr()->isFirstTimeUsePersonalVoiceIsolation();
-  auto* context = VLConfHelper::getConfContext();
-  return context && context->IsFirstTimeFlagSet(kPersonalVoiceFirstTimeFlag) == 0;
+  return VLAudioSettingBackend::forOperation().isPersonalVoiceDisclaimerAgreed();
 }
 
 void VLAuidoSettingController::agreePersonalVoiceDisclaimer() {
-  if (isUnifiedAudioSettingBackend())
-    psContextMgr()->setNotFirstTimeUsePersonalVoiceIsolation();
-  else if (auto* context = VLConfHelper::getConfContext())
-    context->ClearFirstTimeFlag(kPersonalVoiceFirstTimeFlag);
+  VLAudioSettingBackend::forOperation().agreePersonalVoiceDisclaimer();
 }
 
 void VLAuidoSettingController::resetPersonalVoiceDisclaimer() {
-  if (isUnifiedAudioSettingBackend())
-    psContextMgr()->setFirstTimeUsePersonalVoiceIsolation(true);
-  else if (auto* context = VLConfHelper::getConfContext())
-    context->SetFirstTimeFlag(kPersonalVoiceFirstTimeFlag, true);
+  VLAudioSettingBackend::forOperation().resetPersonalVoiceDisclaimer();
 }
 
 const std::shared_ptr<VLVoicePrintViewController>& VLAuidoSettingController::voicePrintVewCtrl() {
@@ -115,12 +77,7 @@ void VLAuidoSettingController::voicePrintAnalyseCallback(std::uint32_t) {
 }
 
 void VLAuidoSettingController::deletePersonalVoiceSignatureManual(bool manual) {
-  if (isUnifiedAudioSettingBackend()) {
-    if (isStandaloneMeeting()) VLPublishToMainProcess("setting/delete-personalized-audio-signature", {{"manual", manual}});
-    psAudioMgr()->deletePersonlizeAudioSignatureManual(manual, true);
-  } else if (auto* audio = VLConfHelper::getAudioApi()) {
-    audio->DeletePersonalizedAudioSignature(manual, kDeleteSignatureFlag);
-  }
+  VLAudioSettingBackend::forOperation().deletePersonalVoiceSignature(manual);
 }
 
 void VLAuidoSettingController::psSpkEmbInfoChanged(bool, bool) {

@@ -3,14 +3,11 @@
 #include "Base/VLSettingLog.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Dispatch/Dispatch.h"
-#include "Egret/IVLMTRouterCenter.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Plover/IVeltSDKMemoryHelper.h"
+#include "Setting/Audio/VLAudioConferenceBackend.h"
+#include "Setting/Audio/VLAudioServiceBackend.h"
 #include "Setting/Audio/VLAuidoSettingController+Internal.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSAudioMgr.h"
-#include "SettingsServiceClient/VLPSContextMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLPlainPanel.h"
 
 using namespace vl_audio_setting;
@@ -46,14 +43,6 @@ void VLAuidoSettingController::removeObservers() {
   router.unregisterTartget<IVLAudioSettingViewProtocol>(this);
 }
 
-std::shared_ptr<VLPSAudioMgr> VLAuidoSettingController::psAudioMgr() {
-  return VLPSMgr::appMgrForScene(VLPSSceneDefault)->audioMgr();
-}
-
-std::shared_ptr<VLPSContextMgr> VLAuidoSettingController::psContextMgr() {
-  return VLPSMgr::appMgrForScene(VLPSSceneDefault)->contextMgr();
-}
-
 void VLAuidoSettingController::onMain(std::function<void(VLAuidoSettingController&)> event) {
   std::weak_ptr<VLAuidoSettingController> weak =
       std::dynamic_pointer_cast<VLAuidoSettingController>(shared_from_this());
@@ -68,15 +57,15 @@ void VLAuidoSettingController::onMain(std::function<void(VLAuidoSettingControlle
 void VLAuidoSettingController::vlViewWillAppear() {
   VLSettingItemController::vlViewWillAppear();
   VLSettingLog("%p", static_cast<void*>(this));
-  psAudioMgr()->startSpkForIdle();
-  psAudioMgr()->startMicForIdle();
+  // Idle devices are the service's, audio features the meeting's, whatever the flag.
+  auto& service = VLAudioSettingBackend::service();
+  service.startSpkForIdle();
+  service.startMicForIdle();
   auto& router = VLRouterCenter::shared();
   auto self = std::dynamic_pointer_cast<VLAuidoSettingController>(shared_from_this());
   router.registerTartget<IVLDeviceProtocol>(self);
   router.registerTartget<VLPSAudioStatusProtocol>(self);
-  if (auto meeting = router.singletonForProtocol<IVLMTRouterCenter>())
-    if (auto audio = meeting->audioMgr())
-      for (int feature : kMeetingAudioFeatures) audio->addAudioFeature(feature);
+  VLAudioSettingBackend::conference().addAudioFeatures(kMeetingAudioFeatures);
   auto* model = CAudioPanelDataModel::GetInstance();
   model->SetIsInMeeting(isInMeeting() ? 1 : 0);
   isVoicePrint_ = false;
@@ -87,14 +76,13 @@ void VLAuidoSettingController::vlViewWillAppear() {
 
 void VLAuidoSettingController::vlViewWillDisappear() {
   VLSettingItemController::vlViewWillDisappear();
-  psAudioMgr()->stopSpkForIdle();
-  psAudioMgr()->stopMicForIdle();
+  auto& service = VLAudioSettingBackend::service();
+  service.stopSpkForIdle();
+  service.stopMicForIdle();
   auto& router = VLRouterCenter::shared();
   router.unregisterTartget<IVLDeviceProtocol>(this);
   router.unregisterTartget<VLPSAudioStatusProtocol>(this);
-  if (auto meeting = router.singletonForProtocol<IVLMTRouterCenter>())
-    if (auto audio = meeting->audioMgr())
-      for (int feature : kMeetingAudioFeatures) audio->releaseAudioFeature(feature);
+  VLAudioSettingBackend::conference().releaseAudioFeatures(kMeetingAudioFeatures);
   if (alertPanel_ && alertPanel_->isVisible()) alertPanel_->close();
   if (personalizedVoicePrivicy_ && personalizedVoicePrivicy_->isVisible()) personalizedVoicePrivicy_->close();
 }

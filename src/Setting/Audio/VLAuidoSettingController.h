@@ -13,16 +13,15 @@ class NSView;
 class VLAlertPanel;
 class VLPlainPanel;
 class NSWindow;
-class VLPSAudioMgr;
-class VLPSContextMgr;
 class VLSelectChannelsViewController;
 class VLVoicePrintViewController;
 
 // The Audio page's item controller (the class name keeps its spelling): the
-// panel's events become settings writes, dialogs and notices, over the
-// settings service when the main process has unified audio settings and
-// over the meeting's interfaces otherwise. Main thread; events from other
-// threads wait their turn on the main queue.
+// panel's events become settings writes, dialogs and notices. Each write or
+// read asks VLAudioSettingBackend::forOperation() for its backend: the
+// settings service when the main process has unified audio settings, the
+// meeting's interfaces otherwise. Main thread; events from other threads
+// wait their turn on the main queue.
 class VLAuidoSettingController : public VLSettingItemController,
                                  public VLPSAudioStatusProtocol,
                                  public IVLDeviceProtocol,
@@ -68,7 +67,7 @@ class VLAuidoSettingController : public VLSettingItemController,
   const std::shared_ptr<VLPlainPanel>& alertPanel();
   const std::shared_ptr<VLSelectChannelsViewController>& selectChannelViewCtrl();
 
-  // Personalised voice: the flags live in the chosen back end.
+  // Personalised voice: the flags live in the backend.
   bool isAudioSmartRecognitionEnable();
   bool isAgreedAudioSmartRecognitionDisclaimer();
   void agreeAudioSmartRecognitionDisclaimer();
@@ -141,8 +140,6 @@ class VLAuidoSettingController : public VLSettingItemController,
   std::weak_ptr<VLAuidoSettingController> weakSelf();
   // Runs the event now on the main thread, else later there in arrival order.
   void onMain(std::function<void(VLAuidoSettingController&)> event);
-  std::shared_ptr<VLPSAudioMgr> psAudioMgr();
-  std::shared_ptr<VLPSContextMgr> psContextMgr();
 
   bool isVoicePrint_ = false;
   bool currentEventFromMeeting_ = false;

@@ -12,11 +12,8 @@
 #include "Heron/DeviceNotifications.h"
 #include "Merlin/VLLogger.h"
 #include "Osprey/VVHostAec.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
-#include "SettingsServiceClient/VLPSSceneContext.h"
+#include "Setting/Audio/VLAudioServiceBackend.h"
 #include "Starling/VLRouterCenter.h"
-#include "ps/IPSAudioDeviceMgr.h"
 
 namespace {
 // The host's device commands the relay acts on.
@@ -43,7 +40,7 @@ void VLDeviceStatusHelper::startup() {
   router.registerTartget<IVLDeviceProtocol>(self);
   // The service posts device changes for a scene's context: the relay
   // listens with scene 1's, and so also hears every unaddressed post.
-  const void* sceneContext = VLPSMgr::sceneContextForScene(VLPSSceneDefault).get();
+  const void* sceneContext = VLAudioSettingBackend::service().eventSender();
   router.registerTartget<VLPSAudioStatusProtocol>(self, sceneContext);
   router.registerTartget<VLPSVideoStatusProtocol>(self, sceneContext);
 }
@@ -84,15 +81,15 @@ void VLDeviceStatusHelper::notifyConfCameraSelectedChanged() {
 }
 
 void VLDeviceStatusHelper::updateAECMode() {
-  auto* deviceMgr = VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsAudioDeviceMgr();
-  if (!deviceMgr) return;
-  auto micID = deviceMgr->GetWorkingMicID();
-  auto spkID = deviceMgr->GetWorkingSpkID();
+  auto& service = VLAudioSettingBackend::service();
+  if (!service.hasAudioDeviceMgr()) return;
+  auto micID = service.workingMicID();
+  auto spkID = service.workingSpkID();
   bool enableAEC = false;
   VVHost_GetRecommendAecOption(micID.c_str(), spkID.c_str(), &enableAEC);
   VLLogger::getLogger()->ts_infoLog(NSStringWithFormat("bEnableAEC: %d", enableAEC ? 1 : 0), "VeltSetting",
                                     "-[VLDeviceStatusHelper updateAECMode]", __LINE__);
-  deviceMgr->ApplyEchoCancellation(enableAEC);
+  service.applyEchoCancellation(enableAEC);
 }
 
 void VLDeviceStatusHelper::onDeviceStatusChanged(std::int32_t cmd, std::uint32_t param, std::uint32_t handle) {

@@ -8,11 +8,10 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSString.h"
 #include "Setting/Audio/VLAudioChannelModel.h"
+#include "Setting/Audio/VLAudioServiceBackend.h"
 #include "Setting/Audio/VLAudioText.h"
 #include "Setting/Audio/VLSelectChannelTableView.h"
 #include "Setting/Audio/VLSelectChannelsTableRowView.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLButton.h"
@@ -21,7 +20,6 @@
 #include "Starling/VLSpeecher.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
-#include "ps/IPSAudioDeviceMgr.h"
 
 namespace {
 constexpr std::int64_t kMinimumChannels = 3;
@@ -30,7 +28,8 @@ constexpr const char* kSelectAll = "Select All";
 constexpr const char* kClearSelection = "LN_Audio_Clear_Selection_397112";
 constexpr const char* kDeviceLine = "LN_Audio_Select_Audio_Input_Channels_For_Device_397112";
 
-ps::IPSAudioDeviceMgr* deviceMgr() { return VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsAudioDeviceMgr(); }
+// The channels are the settings service's in every process.
+VLAudioServiceBackend& service() { return VLAudioSettingBackend::service(); }
 
 std::shared_ptr<NSTextField> label(std::string text) {
   auto field = NSTextField::labelWithString(std::move(text));
@@ -189,7 +188,7 @@ void VLSelectChannelsViewController::clickSelectAllBtn() {
 
 void VLSelectChannelsViewController::clickSaveBtn() {
   // Without the service nothing is stored, so nothing is announced as saved.
-  if (!deviceMgr()) return dismiss();
+  if (!service().hasAudioDeviceMgr()) return dismiss();
   setDeviceChannelSets();
   selectChannelsChanged();
   if (channelSelectionDidSave_) channelSelectionDidSave_();
@@ -250,10 +249,9 @@ void VLSelectChannelsViewController::updateClick() {
 }
 
 std::int64_t VLSelectChannelsViewController::getSelectChannelCount() {
-  auto* mgr = deviceMgr();
-  if (!mgr) return -1;
+  if (!service().hasAudioDeviceMgr()) return -1;
   std::uint32_t mask = 0;
-  auto count = static_cast<std::uint32_t>(mgr->GetInputChannels(&mask, Bsk::CStringT<char>()));
+  auto count = static_cast<std::uint32_t>(service().inputChannels(&mask));
   std::int64_t selected = 0;
   for (std::uint32_t i = 0; i < std::min<std::uint32_t>(count, kMaximumChannels); ++i)
     if (!(mask & (1u << i))) ++selected;
@@ -261,10 +259,9 @@ std::int64_t VLSelectChannelsViewController::getSelectChannelCount() {
 }
 
 std::int64_t VLSelectChannelsViewController::getMaxChannelsCount() {
-  auto* mgr = deviceMgr();
-  if (!mgr) return -1;
+  if (!service().hasAudioDeviceMgr()) return -1;
   std::uint32_t mask = 0;
-  return static_cast<std::uint32_t>(mgr->GetInputChannels(&mask, Bsk::CStringT<char>()));
+  return static_cast<std::uint32_t>(service().inputChannels(&mask));
 }
 
 void VLSelectChannelsViewController::dismiss() {
@@ -285,13 +282,12 @@ void VLSelectChannelsViewController::clearList() {
 }
 
 void VLSelectChannelsViewController::updateSetsAndDataSource() {
-  auto* mgr = deviceMgr();
-  if (!mgr) return clearList();
+  if (!service().hasAudioDeviceMgr()) return clearList();
   std::uint32_t mask = 0;
-  channelNumber_ = static_cast<std::uint32_t>(mgr->GetInputChannels(&mask, Bsk::CStringT<char>()));
+  channelNumber_ = static_cast<std::uint32_t>(service().inputChannels(&mask));
   if (channelNumber_ < kMinimumChannels) return clearList();
   if (channelNumber_ > kMaximumChannels) channelNumber_ = kMaximumChannels;
-  auto micID = mgr->GetWorkingMicID();
+  auto micID = service().workingMicID();
   if (micID.IsEmpty()) return clearList();
   setDeviceName(micID.str());
   dataSource_.clear();
@@ -306,12 +302,10 @@ void VLSelectChannelsViewController::updateSetsAndDataSource() {
 }
 
 void VLSelectChannelsViewController::setDeviceChannelSets() {
-  auto* mgr = deviceMgr();
-  if (!mgr) return;
   std::uint32_t mask = 0;
   for (std::size_t i = 0; i < dataSource_.size() && i < static_cast<std::size_t>(kMaximumChannels); ++i)
     if (!dataSource_[i]->isSelected) mask |= 1u << i;
-  mgr->SetInputChannels(mask, Bsk::CStringT<char>());
+  service().setInputChannels(mask);
 }
 
 std::int64_t VLSelectChannelsViewController::numberOfRowsInTableView(NSTableView&) {

@@ -18,9 +18,7 @@
 #include "Foundation/NSString.h"
 #include "Merlin/VLLogger.h"
 #include "Merlin/VQBundleHelper.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSAudioMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
+#include "Setting/Audio/VLAudioServiceBackend.h"
 #include "Starling/VLUtil.h"
 
 const char* const kVLAudioShareProcessID = "kVLAudioShareProcessID";
@@ -108,7 +106,7 @@ std::string VLSettingAudioShareMgr::getAudioDevicePluginFile() { return systemPa
 std::string VLSettingAudioShareMgr::getAudioDevicePluginInfoFile() { return getAudioDevicePluginFile() + "/Contents/Info.plist"; }
 
 bool VLSettingAudioShareMgr::isAudioDeviceInstalled() {
-  bool installed = VLPSMgr::appMgrForScene(VLPSSceneDefault)->audioMgr()->isAudioDeviceInstalled();
+  bool installed = VLAudioSettingBackend::service().isAudioDeviceInstalled();
   VLLogger::getLogger()->infoLog(NSStringWithFormat("%s, isVeltAudioDeviceInstalled = %d",
                                                     "-[VLSettingAudioShareMgr isAudioDeviceInstalled]", installed));
   return installed;

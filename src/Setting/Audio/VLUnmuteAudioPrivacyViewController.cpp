@@ -8,11 +8,9 @@
 #include "Kestrel/VLBaseTableRowView.h"
 #include "Kestrel/VLXProcValueReceiver.h"
 #include "Merlin/VLLogger.h"
+#include "Setting/Audio/VLAudioServiceBackend.h"
 #include "Setting/Audio/VLAuthorizationUserCellView.h"
 #include "Setting/Audio/VLHostInfo.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSContextMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/NSArray+VLSafe.h"
 #include "Starling/NSView+VLLocation.h"
 #include "Starling/StarlingColor.h"
@@ -72,10 +70,6 @@ void VLUnmuteAudioPrivacyViewController::viewDidLoad() {
 void VLUnmuteAudioPrivacyViewController::viewWillAppear() {
   VLBaseViewController::viewWillAppear();
   reloadTableView();
-}
-
-std::shared_ptr<VLPSContextMgr> VLUnmuteAudioPrivacyViewController::psContextMgr() {
-  return VLPSMgr::appMgrForScene(VLPSSceneDefault)->contextMgr();
 }
 
 std::shared_ptr<VLLabel> VLUnmuteAudioPrivacyViewController::labelWithString(const std::string& text) {
@@ -232,14 +226,14 @@ const std::shared_ptr<VLLabel>& VLUnmuteAudioPrivacyViewController::noDataLabel(
 }
 
 void VLUnmuteAudioPrivacyViewController::reloadTableView() {
-  auto context = psContextMgr();
-  auto count = static_cast<std::int32_t>(context->allowedUnmutePrivacyHostInfoCount());
+  auto& service = VLAudioSettingBackend::service();
+  auto count = static_cast<std::int32_t>(service.allowedUnmutePrivacyHostInfoCount());
   VLLogger::getLogger()->infoLog(
       NSStringWithFormat("%s count = %d", "-[VLUnmuteAudioPrivacyViewController reloadTableView]", count));
   std::vector<std::shared_ptr<VLHostInfo>> rows;
   for (std::int32_t i = 0; i < count; ++i) {
     std::optional<std::string> hostID, hostName;
-    if (context->getAllowedUnmutePrivacyHostInfoAtIndex(i, &hostID, &hostName) && !IsEmptyString(hostID) &&
+    if (service.getAllowedUnmutePrivacyHostInfoAtIndex(i, &hostID, &hostName) && !IsEmptyString(hostID) &&
         !IsEmptyString(hostName))
       rows.push_back(std::make_shared<VLHostInfo>(*hostName, *hostID));
   }
@@ -261,11 +255,11 @@ void VLUnmuteAudioPrivacyViewController::updateButtonState() { removeButton()->s
 
 bool VLUnmuteAudioPrivacyViewController::hasAllowedUnmutePrivacyForHostID(const std::optional<std::string>& hostID) {
   if (IsEmptyString(hostID)) return false;
-  auto context = psContextMgr();
-  auto count = static_cast<std::int32_t>(context->allowedUnmutePrivacyHostInfoCount());
+  auto& service = VLAudioSettingBackend::service();
+  auto count = static_cast<std::int32_t>(service.allowedUnmutePrivacyHostInfoCount());
   for (std::int32_t i = 0; i < count; ++i) {
     std::optional<std::string> id;
-    if (context->getAllowedUnmutePrivacyHostInfoAtIndex(i, &id, nullptr) && id == hostID) return true;
+    if (service.getAllowedUnmutePrivacyHostInfoAtIndex(i, &id, nullptr) && id == hostID) return true;
   }
   return false;
 }
@@ -277,7 +271,7 @@ bool VLUnmuteAudioPrivacyViewController::hasJoinAudioSession() {
 void VLUnmuteAudioPrivacyViewController::removeButtonClick() {
   auto uid = getSelectUid();
   if (IsEmptyString(uid)) return;
-  auto active = psContextMgr()->activeMeetingHostID();
+  auto active = VLAudioSettingBackend::service().activeMeetingHostID();
   bool isCurrentHostID = false, haveIAllowed = false;
   if (!IsEmptyString(active)) {
     isCurrentHostID = *uid == *active;
@@ -295,7 +289,7 @@ void VLUnmuteAudioPrivacyViewController::removeButtonClick() {
 void VLUnmuteAudioPrivacyViewController::removeAllowedUnmutePrivacyHostInfo(const std::string& hostID) {
   VLLogger::getLogger()->infoLog(NSStringWithFormat(
       "%s hostID = %s", "-[VLUnmuteAudioPrivacyViewController removeAllowedUnmutePrivacyHostInfo:]", hostID.c_str()));
-  psContextMgr()->removeAllowedUnmutePrivacyHostInfo(hostID);
+  VLAudioSettingBackend::service().removeAllowedUnmutePrivacyHostInfo(hostID);
   reloadTableView();
 }
 

@@ -17,7 +17,6 @@ class VLBaseView;
 class VLButton;
 class VLHostInfo;
 class VLLabel;
-class VLPSContextMgr;
 class VLXProcValueReceiver;
 
 // The hosts the user allowed to unmute them, shown as the Settings window's
@@ -79,7 +78,6 @@ class VLUnmuteAudioPrivacyViewController : public VLBaseViewController,
  private:
   void setupSubViews();
   static std::shared_ptr<VLLabel> labelWithString(const std::string& text);
-  std::shared_ptr<VLPSContextMgr> psContextMgr();
   void showConfirmation(const std::string& hostID);
 
   bool needRelayoutUI_ = false;

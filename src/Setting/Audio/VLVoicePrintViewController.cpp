@@ -5,12 +5,9 @@
 #include "Base/VLSettingLog.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSString.h"
+#include "Setting/Audio/VLAudioServiceBackend.h"
 #include "Setting/Audio/VLAudioText.h"
 #include "Setting/Audio/VLVoicePrintTextView.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSAudioMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
-#include "SettingsServiceClient/VLPSSceneContext.h"
 #include "Starling/NSView+VLShowing.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
@@ -41,10 +38,6 @@ std::shared_ptr<VLVoicePrintViewController> VLVoicePrintViewController::create()
   auto dialog = std::make_shared<VLVoicePrintViewController>();
   dialog->setupSubviews();
   return dialog;
-}
-
-std::shared_ptr<VLPSAudioMgr> VLVoicePrintViewController::psAudioMgr() {
-  return VLPSMgr::appMgrForScene(VLPSSceneDefault)->audioMgr();
 }
 
 void VLVoicePrintViewController::setupSubviews() {
@@ -131,7 +124,7 @@ void VLVoicePrintViewController::viewWillAppear() {
   auto self = strongSelf(this);
   router.registerTartget<IVLDeviceProtocol>(self);
   // Scene 1's device changes are posted for its context.
-  router.registerTartget<VLPSAudioStatusProtocol>(self, VLPSMgr::sceneContextForScene(VLPSSceneDefault).get());
+  router.registerTartget<VLPSAudioStatusProtocol>(self, VLAudioSettingBackend::service().eventSender());
   state_ = Idle;
   updateUI();
   startRecordingMic(true);
@@ -241,13 +234,13 @@ void VLVoicePrintViewController::voicePrintAnalyseCallback(bool result) {
 void VLVoicePrintViewController::startRecordingMic(bool bDummy) {
   VLSettingLog(" bDummy = %d", bDummy ? 1 : 0);
   stopRecrodingMic();
-  auto audio = psAudioMgr();
+  auto& audio = VLAudioSettingBackend::service();
   if (bDummy) {
-    bool ret = audio->startRecordMicDummy();
+    bool ret = audio.startRecordMicDummy();
     VLSettingLog("bDummy = %d, ret = %d", 1, ret ? 1 : 0);
     return;
   }
-  isRecording_ = audio->recordVoicePrint();
+  isRecording_ = audio.recordVoicePrint();
   state_ = isRecording_ ? Recording : Failed;
   VLSettingLog("bDummy = %d, self.isRecording = %d", 0, isRecording_ ? 1 : 0);
   updateRecordingState();
@@ -274,13 +267,13 @@ void VLVoicePrintViewController::onTimerTick(std::uint64_t tick) {
 void VLVoicePrintViewController::stopRecrodingMic() {
   isRecording_ = false;
   if (voicePrintTimer_) voicePrintTimer_->removeTimer(this, kTimerName);
-  auto audio = psAudioMgr();
-  VLSettingLog("StopRecordMic = %d", audio->stopRecordMic() ? 1 : 0);
-  VLSettingLog("StopRecordVoicePrint = %d", audio->stopRecordVoicePrint() ? 1 : 0);
+  auto& audio = VLAudioSettingBackend::service();
+  VLSettingLog("StopRecordMic = %d", audio.stopRecordMic() ? 1 : 0);
+  VLSettingLog("StopRecordVoicePrint = %d", audio.stopRecordVoicePrint() ? 1 : 0);
 }
 
 void VLVoicePrintViewController::startAnalyse() {
-  bool ret = psAudioMgr()->playVoicePrint();
+  bool ret = VLAudioSettingBackend::service().playVoicePrint();
   VLSettingLog("ret = %d", ret ? 1 : 0);
   state_ = ret ? Analysing : Failed;
 }

@@ -11,7 +11,6 @@
 class NSLevelIndicator;
 class NSTextField;
 class VLButton;
-class VLPSAudioMgr;
 class VLTimer;
 class VLVoicePrintTextView;
 
@@ -66,7 +65,6 @@ class VLVoicePrintViewController : public VLBaseViewController,
   bool isShowing();
   // Runs the event now on the main thread, else posts it there.
   void onMain(std::function<void(VLVoicePrintViewController&)> event);
-  std::shared_ptr<VLPSAudioMgr> psAudioMgr();
 
   bool isRecording_ = false;
   std::function<void(bool)> dismissBlock_;

@@ -60,7 +60,7 @@ TEST(AudioModes, MicrophoneAndNoiseSuppressionModesMapBothWays) {
     EXPECT_EQ(VLAuidoSettingController::microphoneModesFromNoiseSuppressMode(service), mode) << service;
 }
 
-TEST_F(AudioControllerTest, TheBackEndIsTheServiceOnlyInTheMainProcessWithUnifiedSettings) {
+TEST_F(AudioControllerTest, TheBackendIsTheServiceOnlyInTheMainProcessWithUnifiedSettings) {
   EXPECT_FALSE(controller->isUnifiedAudioSettingBackend());
   unified();
   EXPECT_TRUE(controller->isUnifiedAudioSettingBackend());
@@ -68,7 +68,7 @@ TEST_F(AudioControllerTest, TheBackEndIsTheServiceOnlyInTheMainProcessWithUnifie
   EXPECT_FALSE(controller->isUnifiedAudioSettingBackend());
 }
 
-TEST_F(AudioControllerTest, AMicrophoneModeGoesToTheChosenBackEndThenRedrawsAndTellsTheCallingModule) {
+TEST_F(AudioControllerTest, AMicrophoneModeGoesToTheChosenBackendThenRedrawsAndTellsTheCallingModule) {
   unified();
   for (auto [mode, stored] : {std::pair{4, "SetNoiseSuppressMode 1 4"}, {1, "SetNoiseSuppressMode 1 1"}, {7, "SetNoiseSuppressMode 1 1"}}) {
     ps_controls::clearEvents();
@@ -170,7 +170,7 @@ TEST_F(AudioControllerTest, ThePageCycleOpensTheIdleDevicesAndTheModel) {
   EXPECT_EQ(model(), Calls{"TestMic 1"});
 }
 
-TEST_F(AudioControllerTest, PersonalVoiceFlagsLiveInTheChosenBackEnd) {
+TEST_F(AudioControllerTest, PersonalVoiceFlagsLiveInTheChosenBackend) {
   unified();
   controller->agreePersonalVoiceDisclaimer();
   EXPECT_TRUE(controller->isAgreePersonalVoiceDiscliamer());
@@ -210,7 +210,7 @@ TEST_F(AudioControllerTest, RecordingAVoicePrintShowsTheDialogUnlessTheRecording
   EXPECT_EQ(model().back(), "OnManulRecordedWndClose");
 }
 
-TEST_F(AudioControllerTest, DeletingASignatureGoesToTheChosenBackEnd) {
+TEST_F(AudioControllerTest, DeletingASignatureGoesToTheChosenBackend) {
   unified();
   controller->deletePersonalVoiceSignatureManual(false);
   EXPECT_EQ(serviceCalls("DeletePersonalizedAudioSignature"), Calls{"DeletePersonalizedAudioSignature 0 1"});
