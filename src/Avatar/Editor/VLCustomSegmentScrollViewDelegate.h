@@ -2,11 +2,12 @@
 
 #include "AppKit/NSGeometry.h"
 
-// The strip's scroll view reports where its visible part now starts.
-template <class Traits>
-class VLCustomSegmentScrollViewDelegateBase {
+// The strip's scroll view reports where its visible part now starts. Both
+// copies' protocol: VLSTHumanAvatarCustomSegmentScrollViewDelegate is this
+// class.
+class VLCustomSegmentScrollViewDelegate {
  public:
-  virtual ~VLCustomSegmentScrollViewDelegateBase() = default;
+  virtual ~VLCustomSegmentScrollViewDelegate() = default;
   virtual bool respondsToContentViewBoundsChange() const { return false; }
   virtual void contentViewBoundsChange(NSPoint origin) { (void)origin; }
 };

@@ -1,6 +1,6 @@
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
+#include "Avatar/Editor/VLHumanAvatarConferenceBackend.h"
+
 #include "Egret/IBskVideoAPI.h"
-#include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
 
 namespace {
@@ -8,30 +8,18 @@ namespace {
 constexpr int kStopFlags[] = {0, 1, 1};
 constexpr std::int32_t kMirrorQuery = 0;
 constexpr std::int32_t kDownloadOption = 0;
-
-IBskVideoAPI* videoApiOf(const std::shared_ptr<VLConfSession>& session) {
-  auto helper = session ? session->vlConfHelper() : nullptr;
-  return helper ? helper->getConfInstVideoApi() : nullptr;
-}
-IBskVideoAPI* currentVideoApi() { return videoApiOf(VLConfSession::currentSession()); }
-IBskCustomAvatarDataAPI* customAvatarData() {
-  auto* api = currentVideoApi();
-  return api ? api->GetCustomAvatarDataAPI() : nullptr;
-}
 }  // namespace
 
-std::shared_ptr<VLConfSession> VLHumanAvatarTraits::currentConfSession() { return VLConfSession::currentSession(); }
+auto VLHumanAvatarConferenceBackend::currentConfSession() -> Session { return VLConfSession::currentSession(); }
 
-bool VLHumanAvatarTraits::hasVideoApi(const std::shared_ptr<VLConfSession>& session) {
-  return videoApiOf(session) != nullptr;
-}
+bool VLHumanAvatarConferenceBackend::hasVideoApi(const Session& session) { return videoApiOf(session) != nullptr; }
 
-std::string VLHumanAvatarTraits::currentCameraId() {
+std::string VLHumanAvatarConferenceBackend::currentCameraId() {
   auto* api = currentVideoApi();
   return api ? api->GetCurrentCameraId().str() : std::string();
 }
 
-std::vector<BskDeviceInfo> VLHumanAvatarTraits::cameraList() {
+std::vector<BskDeviceInfo> VLHumanAvatarConferenceBackend::cameraList() {
   auto* api = currentVideoApi();
   if (!api) return {};
   std::vector<BskDeviceInfo*> listed;
@@ -42,50 +30,51 @@ std::vector<BskDeviceInfo> VLHumanAvatarTraits::cameraList() {
   return out;
 }
 
-bool VLHumanAvatarTraits::startCameraPreview(const std::shared_ptr<VLConfSession>& session, void* view,
-                                             const std::string& deviceID) {
+bool VLHumanAvatarConferenceBackend::startCameraPreview(const Session& session, void* view,
+                                                        const std::string& deviceID) {
   auto* api = videoApiOf(session);
   return api && api->StartPreviewDeviceWithID(view, deviceID) != 0;
 }
 
-void VLHumanAvatarTraits::stopCameraPreview(const std::shared_ptr<VLConfSession>& session, void* view) {
+void VLHumanAvatarConferenceBackend::stopCameraPreview(const Session& session, void* view) {
   if (auto* api = videoApiOf(session)) api->StopPreviewDevice(view, kStopFlags[0], kStopFlags[1], kStopFlags[2]);
 }
 
-std::shared_ptr<NSBitmapImageRep> VLHumanAvatarTraits::capturePreviewPicture(
-    const std::shared_ptr<VLConfSession>& session, void* view) {
+std::shared_ptr<NSBitmapImageRep> VLHumanAvatarConferenceBackend::capturePreviewPicture(const Session& session,
+                                                                                       void* view) {
   auto* api = videoApiOf(session);
   std::shared_ptr<NSBitmapImageRep> picture;
   if (!api || api->CapturePreviewPicture(view, picture) == 0) return nullptr;
   return picture;
 }
 
-bool VLHumanAvatarTraits::isMyVideoMirrored(const std::shared_ptr<VLConfSession>& session) {
+bool VLHumanAvatarConferenceBackend::isMyVideoMirrored(const Session& session) {
   auto* api = videoApiOf(session);
   auto* second = api ? api->GetVideoAPI2() : nullptr;
   return second && second->IsMirrorMyVideo(kMirrorQuery) != 0;
 }
 
-std::optional<bool> VLHumanAvatarTraits::createAvatarByImage(const NSBitmapImageRep& picture, std::vector<AvatarId>& ids,
-                                                             std::int32_t& status) {
+std::optional<bool> VLHumanAvatarConferenceBackend::createAvatarByImage(const NSBitmapImageRep& picture,
+                                                                       std::vector<AvatarId>& ids,
+                                                                       std::int32_t& status) {
   auto* api = currentVideoApi();
   if (!api) return std::nullopt;
   return api->CreateCustom3DAvatarByImage(picture, ids, status);
 }
 
-bool VLHumanAvatarTraits::hasCustomAvatarData() { return customAvatarData() != nullptr; }
+bool VLHumanAvatarConferenceBackend::hasCustomAvatarData() { return customAvatarData() != nullptr; }
 
-bool VLHumanAvatarTraits::hasCustomAvatar(const AvatarId& id) {
+bool VLHumanAvatarConferenceBackend::hasCustomAvatar(const AvatarId& id) {
   auto* data = customAvatarData();
   return data && data->GetCustom3DAvatarById(id) != nullptr;
 }
 
-bool VLHumanAvatarTraits::isCustomAvatarDataReady(const AvatarId& id) {
+bool VLHumanAvatarConferenceBackend::isCustomAvatarDataReady(const AvatarId& id) {
   auto* data = customAvatarData();
   return data && data->IsCustom3DAvatarDataReady(id) != 0;
 }
 
-bool VLHumanAvatarTraits::downloadCustomAvatar(const AvatarId& id) {
+bool VLHumanAvatarConferenceBackend::downloadCustomAvatar(const AvatarId& id) {
   auto* data = customAvatarData();
   return data && data->DownloadCustom3DAvatar(id, kDownloadOption) != 0;
 }
