@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "AppKit/NSWindow.h"
-#include "Avatar/Editor/VLHumanAvatarElementView.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
 #include "Foundation/NSPathUtilities.h"
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIOSource.h"

@@ -15,7 +15,8 @@
 
 #include "AppKit/NSBitmapImageRep.h"
 #include "AppKit/NSView.h"
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
+#include "Avatar/Editor/VLHumanAvatarConferenceBackend.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
 #include "Avatar/Editor/VLPGAvatarInitialController.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSDateFormatter.h"
@@ -74,10 +75,11 @@ void BM_PhotoGeneratedPicture(benchmark::State& state) {
   egret_controls::setCurrentCameraId("cam-1");
   auto preview = std::make_shared<NSView>();
   void* view = preview.get();
-  auto session = VLHumanAvatarTraits::currentConfSession();
-  VLHumanAvatarTraits::startCameraPreview(session, view, "cam-1");
+  auto& backend = VLHumanAvatarEditorCopy::conferenceBackend();
+  auto session = backend.currentConfSession();
+  backend.startCameraPreview(session, view, "cam-1");
   for (auto _ : state) {
-    auto frame = VLHumanAvatarTraits::capturePreviewPicture(session, view);
+    auto frame = backend.capturePreviewPicture(session, view);
     auto picture = std::make_shared<NSImage>(std::string(), VLPGAvatarInitialController::kPreviewSize);
     picture->setBitmap(frame->pixels());
     auto rounded = vlRoundCornersImage(*VLPGAvatarInitialController::mirrorImage(picture),

@@ -17,10 +17,10 @@
 // picture, or the placeholder drawn once per class; a veil while the data
 // downloads, and the hover and click it takes. Made by make(), which runs
 // the kit's commonInit.
-template <class Traits>
+template <class Copy>
 class VLAvatarImageContainerViewBase : public VLBaseView {
  public:
-  using Container = typename Traits::ImageContainerView;
+  using Self = typename Copy::ImageContainerView;
   static constexpr NSSize kPlaceholderSize{112, 63};
   static constexpr std::uint32_t kPlaceholderColor = 0x242424;
   static constexpr std::uint32_t kPlaceholderTriangleColor = 0x333333;
@@ -31,8 +31,8 @@ class VLAvatarImageContainerViewBase : public VLBaseView {
   static constexpr const char* kErrorImage = "NewUI_VBVideoPlaceHolder";
   static constexpr const char* kBadgeImage = "NewUI_VBVideo";
 
-  static std::shared_ptr<Container> make() {
-    auto view = std::make_shared<Container>();
+  static std::shared_ptr<Self> make() {
+    auto view = std::make_shared<Self>();
     view->commonInit();
     return view;
   }

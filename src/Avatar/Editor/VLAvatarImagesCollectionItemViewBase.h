@@ -10,8 +10,8 @@
 #include "Starling/VLConstraintMaker.h"
 
 // The cell's root view: it fills the cell and strokes the ring around the
-// picture in the ring's colour (none without one).
-template <class Traits>
+// picture in the ring's colour (none without one); each copy's view is a
+// class of its own name.
 class VLAvatarImagesCollectionItemViewBase : public NSView {
  public:
   static constexpr double kRingInset = 4;

@@ -12,10 +12,11 @@
 // One segment of a category strip: its title, tool tip and selected flag,
 // and widths, colours and fonts that fall back on the config while unset.
 // Widths are measured again on every read.
-template <class Traits>
+template <class Copy>
 class VLCustomSegmentCellDataBase : public NSObject {
  public:
-  using Config = typename Traits::SegmentConfig;
+  using Self = typename Copy::SegmentCellData;
+  using Config = typename Copy::SegmentConfig;
 
   bool selected() const { return selected_; }
   void setSelected(bool selected) { selected_ = selected; }

@@ -6,13 +6,13 @@
 #include "Starling/VLLabel.h"
 
 // A segment's title: placed by its frame, with no alignment insets.
-template <class Traits>
+template <class Copy>
 class VLCustomSegmentCellLabelBase : public VLLabel {
  public:
-  using Label = typename Traits::SegmentCellLabel;
+  using Self = typename Copy::SegmentCellLabel;
   // labelWithString: of this class.
-  static std::shared_ptr<Label> labelWithString(std::string text) {
-    auto label = std::make_shared<Label>();
+  static std::shared_ptr<Self> labelWithString(std::string text) {
+    auto label = std::make_shared<Self>();
     label->setEditable(false);
     label->setSelectable(false);
     label->setBordered(false);

@@ -11,16 +11,16 @@
 
 // One segment in the strip's table: its title label, styled from the record
 // it shows, and the segment's VoiceOver description.
-template <class Traits>
+template <class Copy>
 class VLCustomSegmentCellViewBase : public NSView {
  public:
-  using CellData = typename Traits::SegmentCellData;
-  using Label = typename Traits::SegmentCellLabel;
-  using CellView = typename Traits::SegmentCellView;
+  using Self = typename Copy::SegmentCellView;
+  using CellData = typename Copy::SegmentCellData;
+  using Label = typename Copy::SegmentCellLabel;
 
   // init: the view, then setupUI.
-  static std::shared_ptr<CellView> make() {
-    auto view = std::make_shared<CellView>();
+  static std::shared_ptr<Self> make() {
+    auto view = std::make_shared<Self>();
     view->setupUI();
     return view;
   }

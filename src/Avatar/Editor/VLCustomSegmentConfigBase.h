@@ -11,16 +11,16 @@
 
 // The style of a category strip: its colours, fonts, widths and arrows. A
 // plain record; the strip and its records read it.
-template <class Traits>
+template <class Copy>
 class VLCustomSegmentConfigBase : public NSObject {
  public:
-  using Config = typename Traits::SegmentConfig;
+  using Self = typename Copy::SegmentConfig;
   static constexpr double kTitleSpace = 16;
   static constexpr double kTitleViewHeight = 25;
   static constexpr double kFontSize = 13;
 
   // A new config with the defaults on every call.
-  static std::shared_ptr<Config> defaultConfig() { return std::make_shared<Config>(); }
+  static std::shared_ptr<Self> defaultConfig() { return std::make_shared<Self>(); }
 
   NSColor titleNormalColor = VLHexColorWithAlpha(0x040413, 0xFFFFFF, 0.56, 0.54);
   NSColor titleSelectedColor = VLHexColor(0x0E72ED, 0xF5F5F5);

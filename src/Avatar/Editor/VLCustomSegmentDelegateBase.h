@@ -6,11 +6,12 @@
 
 // The strip's client: it hands the strip its records and hears a selection
 // change (first the index left, then the one now selected; neither vetoes).
-template <class Traits>
+template <class Copy>
 class VLCustomSegmentDelegateBase {
  public:
-  using SegmentView = typename Traits::SegmentView;
-  using CellData = typename Traits::SegmentCellData;
+  using Self = typename Copy::SegmentDelegate;
+  using SegmentView = typename Copy::SegmentView;
+  using CellData = typename Copy::SegmentCellData;
   virtual ~VLCustomSegmentDelegateBase() = default;
   virtual bool respondsToDatasInSegmentView() const { return true; }
   virtual std::vector<std::shared_ptr<CellData>> datasInSegmentView(SegmentView& view) = 0;

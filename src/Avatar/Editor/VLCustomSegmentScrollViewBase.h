@@ -8,15 +8,15 @@
 
 // The strip's sideways scroll view: it relays every move of its clip view's
 // bounds to its delegate, and takes the keyboard only with full keyboard access.
-template <class Traits>
+template <class Copy>
 class VLCustomSegmentScrollViewBase : public NSScrollView {
  public:
-  using Delegate = typename Traits::SegmentScrollViewDelegate;
-  using ScrollView = typename Traits::SegmentScrollView;
+  using Self = typename Copy::SegmentScrollView;
+  using Delegate = typename Copy::SegmentScrollViewDelegate;
 
   // init: the clip view posts its bounds changes, which the scroll view relays.
-  static std::shared_ptr<ScrollView> make() {
-    auto view = std::make_shared<ScrollView>();
+  static std::shared_ptr<Self> make() {
+    auto view = std::make_shared<Self>();
     auto clip = view->contentView();
     clip->setPostsBoundsChangedNotifications(true);
     // The clip view lives as long as the scroll view, which stops observing first.

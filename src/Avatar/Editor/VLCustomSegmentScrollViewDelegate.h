@@ -1,6 +1,13 @@
 #pragma once
 
-#include "Avatar/Editor/VLCustomSegmentScrollViewDelegateBase.h"
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
+#include "AppKit/NSGeometry.h"
 
-class VLCustomSegmentScrollViewDelegate : public VLCustomSegmentScrollViewDelegateBase<VLHumanAvatarTraits> {};
+// The strip's scroll view reports where its visible part now starts. Both
+// copies' protocol: VLSTHumanAvatarCustomSegmentScrollViewDelegate is this
+// class.
+class VLCustomSegmentScrollViewDelegate {
+ public:
+  virtual ~VLCustomSegmentScrollViewDelegate() = default;
+  virtual bool respondsToContentViewBoundsChange() const { return false; }
+  virtual void contentViewBoundsChange(NSPoint origin) { (void)origin; }
+};

@@ -10,11 +10,11 @@
 // The strip's table: one row, a column per segment. A click reports the
 // column under the pointer after the table's own handling; left and right
 // step from the table's index, which the strip keeps on its selection.
-template <class Traits>
+template <class Copy>
 class VLCustomSegmentTableViewBase : public NSTableView {
  public:
-  using TableView = typename Traits::SegmentTableView;
-  using Delegate = typename Traits::SegmentTableViewDelegate;
+  using Self = typename Copy::SegmentTableView;
+  using Delegate = typename Copy::SegmentTableViewDelegate;
   static constexpr std::uint16_t kLeftArrowKey = 123;
   static constexpr std::uint16_t kRightArrowKey = 124;
 
@@ -48,6 +48,6 @@ class VLCustomSegmentTableViewBase : public NSTableView {
   }
 
  private:
-  TableView& self() { return static_cast<TableView&>(*this); }
+  Self& self() { return static_cast<Self&>(*this); }
   std::int64_t oldSelectIndex_ = 0;
 };

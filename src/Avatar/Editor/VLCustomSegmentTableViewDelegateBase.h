@@ -5,10 +5,11 @@
 #include "AppKit/NSTableViewDelegate.h"
 
 // The strip's table reports the column a click or an arrow key chose.
-template <class Traits>
+template <class Copy>
 class VLCustomSegmentTableViewDelegateBase : public NSTableViewDelegate {
  public:
-  using TableView = typename Traits::SegmentTableView;
+  using Self = typename Copy::SegmentTableViewDelegate;
+  using TableView = typename Copy::SegmentTableView;
   virtual bool respondsToTableViewDidSelectColumn() const { return false; }
   virtual void tableViewDidSelectColumn(TableView& tableView, std::int64_t column) { (void)tableView, (void)column; }
 };

@@ -21,20 +21,20 @@
 // that has more to show. The selected segment is styled from its record,
 // scrolled towards the middle and underlined by a line that slides to the
 // next choice. Main thread only.
-template <class Traits>
+template <class Copy>
 class VLCustomSegmentViewBase : public VLBaseView,
                                 public NSTableViewDataSource,
-                                public Traits::SegmentTableViewDelegate,
-                                public Traits::SegmentScrollViewDelegate {
+                                public Copy::SegmentTableViewDelegate,
+                                public Copy::SegmentScrollViewDelegate {
  public:
-  using Config = typename Traits::SegmentConfig;
-  using CellData = typename Traits::SegmentCellData;
-  using CellView = typename Traits::SegmentCellView;
-  using SegmentView = typename Traits::SegmentView;
-  using TableView = typename Traits::SegmentTableView;
-  using RowView = typename Traits::SegmentTableRowView;
-  using ScrollView = typename Traits::SegmentScrollView;
-  using Delegate = typename Traits::SegmentDelegate;
+  using Self = typename Copy::SegmentView;
+  using Config = typename Copy::SegmentConfig;
+  using CellData = typename Copy::SegmentCellData;
+  using CellView = typename Copy::SegmentCellView;
+  using TableView = typename Copy::SegmentTableView;
+  using RowView = typename Copy::SegmentTableRowView;
+  using ScrollView = typename Copy::SegmentScrollView;
+  using Delegate = typename Copy::SegmentDelegate;
   static constexpr const char* kColumnIdentifier = "kSegmentColumnIndentifier";
   static constexpr const char* kCellIdentifier = "kSegmentTableViewIndentifier";
   static constexpr const char* kRowIdentifier = "kSegmentTableRowIdentifier";
@@ -46,8 +46,8 @@ class VLCustomSegmentViewBase : public VLBaseView,
   static constexpr NSSize kButtonSize{16, 24};
   static constexpr double kShadeWidth = 32;
 
-  static std::shared_ptr<SegmentView> initWithConfig(std::shared_ptr<Config> config) {
-    auto view = std::make_shared<SegmentView>();
+  static std::shared_ptr<Self> initWithConfig(std::shared_ptr<Config> config) {
+    auto view = std::make_shared<Self>();
     view->config_ = config ? std::move(config) : Config::defaultConfig();
     view->oldSelectIndex_ = -1;
     view->isFirstLoadLine_ = true;
@@ -85,7 +85,7 @@ class VLCustomSegmentViewBase : public VLBaseView,
       scrollView_->setAutomaticallyAdjustsContentInsets(true);
       scrollView_->setBackgroundColor(NSColor::clearColor());
       scrollView_->setDrawsBackground(false);
-      scrollView_->setDelegate(std::dynamic_pointer_cast<typename Traits::SegmentScrollViewDelegate>(shared_from_this()));
+      scrollView_->setDelegate(std::dynamic_pointer_cast<typename Copy::SegmentScrollViewDelegate>(shared_from_this()));
       scrollView_->setContentInsets({0, 0, 0, 0});
       addSubview(scrollView_);
     }
@@ -192,7 +192,7 @@ class VLCustomSegmentViewBase : public VLBaseView,
   bool respondsToTableViewDidSelectColumn() const override { return true; }
   // One selection change, in this order: the old segment is left, the new
   // one centred, styled and underlined, then the client is told.
-  void tableViewDidSelectColumn(typename Traits::SegmentTableView& table, std::int64_t index) override {
+  void tableViewDidSelectColumn(typename Copy::SegmentTableView& table, std::int64_t index) override {
     (void)table;
     auto count = static_cast<std::int64_t>(columnDataAry_.size());
     if (index < 0 || index >= count || index == oldSelectIndex_) return;
@@ -218,7 +218,7 @@ class VLCustomSegmentViewBase : public VLBaseView,
   void rightButtonAction() { updateTableViewScrollOffset(true); }
 
  private:
-  SegmentView& self() { return static_cast<SegmentView&>(*this); }
+  Self& self() { return static_cast<Self&>(*this); }
   double rowHeight() const { return config_->titleViewHeight - config_->titleViewMargin.top - config_->titleViewMargin.bottom; }
 
   std::shared_ptr<VLButton> makeArrow(const std::string& image, bool left) {
@@ -227,7 +227,7 @@ class VLCustomSegmentViewBase : public VLBaseView,
     button->setDrawImageOrigalSize(true);
     button->setImage(resourceImage(image));
     button->setPressImage(resourceImage(image + "_press"));
-    std::weak_ptr<SegmentView> weak = std::static_pointer_cast<SegmentView>(shared_from_this());
+    std::weak_ptr<Self> weak = std::static_pointer_cast<Self>(shared_from_this());
     button->setAccessibilityDescriptionBlock([weak, left] {
       auto strip = weak.lock();
       return !strip ? std::string() : left ? strip->leftButtonAccLabel() : strip->rightButtonAccLabel();

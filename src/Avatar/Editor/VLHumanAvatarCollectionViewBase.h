@@ -9,12 +9,13 @@
 // The grid's collection view: a cell per record (array content), a click
 // only selecting when it lands in a cell, Tab left to the window. Screen
 // readers see a group.
-template <class Traits>
+template <class Copy>
 class VLHumanAvatarCollectionViewBase : public NSCollectionView {
  public:
-  using Model = typename Traits::ElementModel;
-  using Item = typename Traits::CollectionViewItem;
-  using ElementView = typename Traits::ElementView;
+  using Self = typename Copy::CollectionView;
+  using Model = typename Copy::ElementModel;
+  using Item = typename Copy::CollectionViewItem;
+  using ElementView = typename Copy::ElementView;
   static constexpr std::uint16_t kTabKeyCode = 48;
 
   VLHumanAvatarCollectionViewBase() {
@@ -28,7 +29,7 @@ class VLHumanAvatarCollectionViewBase : public NSCollectionView {
 
   std::shared_ptr<NSCollectionViewItem> newItemForRepresentedObject(const std::shared_ptr<NSObject>& object) override {
     auto item = Item::initWithRepresentedObject(std::dynamic_pointer_cast<Model>(object));
-    if (auto grid = elementView()) item->setDelegate(std::static_pointer_cast<typename Traits::CollectionViewItemDelegate>(grid));
+    if (auto grid = elementView()) item->setDelegate(std::static_pointer_cast<typename Copy::CollectionViewItemDelegate>(grid));
     return item;
   }
 

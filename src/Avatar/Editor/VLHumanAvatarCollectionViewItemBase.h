@@ -19,21 +19,21 @@
 // container inside a root view that draws the hover and selection ring, a
 // spinner while the record's data downloads. It tells the grid (its
 // delegate) as it is selected and deselected. Main thread only.
-template <class Traits>
+template <class Copy>
 class VLHumanAvatarCollectionViewItemBase : public NSCollectionViewItem, public VLMouseEventDelegate {
  public:
-  using Model = typename Traits::ElementModel;
-  using Item = typename Traits::CollectionViewItem;
-  using ItemView = typename Traits::ItemView;
-  using Container = typename Traits::ImageContainerView;
-  using Delegate = typename Traits::CollectionViewItemDelegate;
+  using Self = typename Copy::CollectionViewItem;
+  using Model = typename Copy::ElementModel;
+  using ItemView = typename Copy::ItemView;
+  using Container = typename Copy::ImageContainerView;
+  using Delegate = typename Copy::CollectionViewItemDelegate;
   static constexpr double kContainerInset = 6;
   static constexpr double kContainerRadius = 12;
   static constexpr unsigned kContainerAutoresizing = 18;
   static constexpr unsigned kSpinnerAutoresizing = 45;
 
-  static std::shared_ptr<Item> initWithRepresentedObject(const std::shared_ptr<Model>& model) {
-    auto item = std::make_shared<Item>();
+  static std::shared_ptr<Self> initWithRepresentedObject(const std::shared_ptr<Model>& model) {
+    auto item = std::make_shared<Self>();
     item->setRepresentedObject(model);
     item->setupUI();
     return item;
@@ -186,7 +186,7 @@ class VLHumanAvatarCollectionViewItemBase : public NSCollectionViewItem, public 
   void replaceViewForTesting(std::shared_ptr<NSView> view) { setView(std::move(view)); }
 
  private:
-  Item& self() { return static_cast<Item&>(*this); }
+  Self& self() { return static_cast<Self&>(*this); }
 
   std::weak_ptr<Delegate> delegate_;
   bool hovered_ = false;

@@ -2,10 +2,11 @@
 
 // What a cell of the avatar editor's grid tells the grid; every method
 // optional, each taking the cell.
-template <class Traits>
+template <class Copy>
 class VLHumanAvatarCollectionViewItemDelegateBase {
  public:
-  using Item = typename Traits::CollectionViewItem;
+  using Self = typename Copy::CollectionViewItemDelegate;
+  using Item = typename Copy::CollectionViewItem;
   virtual ~VLHumanAvatarCollectionViewItemDelegateBase() = default;
   virtual bool respondsToViewItemWillDeselect() const { return false; }
   virtual void viewItemWillDeselect(Item& item) { (void)item; }

@@ -24,21 +24,21 @@
 // the grid of the chosen tab's items, Cancel and Apply. It is passive: its
 // delegate (the avatar creator manager) decides everything and hands it what
 // it shows. Main thread only.
-template <class Traits>
+template <class Copy>
 class VLHumanAvatarControllerBase : public VLBaseViewController,
-                                    public Traits::SegmentDelegate,
-                                    public Traits::ElementViewDelegate {
+                                    public Copy::SegmentDelegate,
+                                    public Copy::ElementViewDelegate {
  public:
-  using Controller = typename Traits::Controller;
+  using Self = typename Copy::Controller;
   // The manager adopts the base, so its header needs no editor class.
-  using Delegate = VLHumanAvatarControllerDelegateBase<Traits>;
-  using Preview = typename Traits::VideoPreview;
-  using SegmentView = typename Traits::SegmentView;
-  using SegmentConfig = typename Traits::SegmentConfig;
-  using CellData = typename Traits::SegmentCellData;
-  using ElementView = typename Traits::ElementView;
-  using Model = typename Traits::ElementModel;
-  using TitleData = typename Traits::TitleData;
+  using Delegate = VLHumanAvatarControllerDelegateBase<Copy>;
+  using Preview = typename Copy::VideoPreview;
+  using SegmentView = typename Copy::SegmentView;
+  using SegmentConfig = typename Copy::SegmentConfig;
+  using CellData = typename Copy::SegmentCellData;
+  using ElementView = typename Copy::ElementView;
+  using Model = typename Copy::ElementModel;
+  using TitleData = typename Copy::TitleData;
   static constexpr double kRootRadius = 8;
   static constexpr double kPreviewRadius = 12;
   static constexpr double kInset = 16;
@@ -58,7 +58,7 @@ class VLHumanAvatarControllerBase : public VLBaseViewController,
   static constexpr std::int32_t kApplyEventLocation = 108;
   static constexpr std::int32_t kApplyEventName = 413;
 
-  static std::shared_ptr<Controller> make() { return std::make_shared<Controller>(); }
+  static std::shared_ptr<Self> make() { return std::make_shared<Self>(); }
 
   std::shared_ptr<Delegate> delegate() const { return delegate_.lock(); }
   void setDelegate(std::weak_ptr<Delegate> delegate) { delegate_ = std::move(delegate); }
@@ -78,20 +78,20 @@ class VLHumanAvatarControllerBase : public VLBaseViewController,
   const std::shared_ptr<SegmentView>& titlesView() {
     if (!titlesView_) {
       titlesView_ = SegmentView::initWithConfig(SegmentConfig::defaultConfig());
-      titlesView_->setDelegate(std::dynamic_pointer_cast<typename Traits::SegmentDelegate>(shared_from_this()));
+      titlesView_->setDelegate(std::dynamic_pointer_cast<typename Copy::SegmentDelegate>(shared_from_this()));
     }
     return titlesView_;
   }
   const std::shared_ptr<ElementView>& elementView() {
     if (!elementView_) {
       elementView_ = ElementView::initWithIconSize(kIconSize);
-      elementView_->setDelegate(std::dynamic_pointer_cast<typename Traits::ElementViewDelegate>(shared_from_this()));
+      elementView_->setDelegate(std::dynamic_pointer_cast<typename Copy::ElementViewDelegate>(shared_from_this()));
     }
     return elementView_;
   }
   const std::shared_ptr<VLButton>& cancelButton() {
     if (!cancelButton_) {
-      std::weak_ptr<Controller> weak = self();
+      std::weak_ptr<Self> weak = self();
       cancelButton_ = VLButton::buttonWithTitle(
           localizedString("LN_Human_Avatar_Exit_Without_Saving_464490"),
           [weak](NSControl&) {
@@ -107,7 +107,7 @@ class VLHumanAvatarControllerBase : public VLBaseViewController,
   }
   const std::shared_ptr<VLButton>& doneButton() {
     if (!doneButton_) {
-      std::weak_ptr<Controller> weak = self();
+      std::weak_ptr<Self> weak = self();
       doneButton_ = VLButton::buttonWithTitle(
           localizedString("Apply"),
           [weak](NSControl& sender) {
@@ -213,7 +213,7 @@ class VLHumanAvatarControllerBase : public VLBaseViewController,
     auto alert = std::make_shared<VLAlertPanel>(NSRect{}, false, false, false, false);
     alert->initWithContentRect(NSRect{}, 0);
     alert->setImageIcon({});
-    std::weak_ptr<Controller> weak = self();
+    std::weak_ptr<Self> weak = self();
     alert->addButtonWithTitle(
         localizedString("LN_Human_Avatar_Exit_Without_Saving_464490"),
         [weak](VLAlertPanel&, bool* close) {
@@ -244,11 +244,11 @@ class VLHumanAvatarControllerBase : public VLBaseViewController,
     auto d = delegate();
     if (!d || !d->respondsToHumanAvatarDidSave()) return;
     d->humanAvatarDidSave();
-    Traits::cleanBRBIfNeeded();
+    Copy::backend().cleanBRBIfNeeded();
   }
 
  private:
-  std::shared_ptr<Controller> self() { return std::static_pointer_cast<Controller>(shared_from_this()); }
+  std::shared_ptr<Self> self() { return std::static_pointer_cast<Self>(shared_from_this()); }
   void setupSubviews() {
     auto root = view();
     root->addSubview(videoPreview());

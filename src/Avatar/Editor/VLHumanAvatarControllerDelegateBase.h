@@ -4,10 +4,11 @@
 
 // The avatar creator manager as the cartoon editor's delegate: every
 // decision is its. Each method is asked for before it is called.
-template <class Traits>
+template <class Copy>
 class VLHumanAvatarControllerDelegateBase {
  public:
-  using Model = typename Traits::ElementModel;
+  using Self = typename Copy::ControllerDelegate;
+  using Model = typename Copy::ElementModel;
   virtual ~VLHumanAvatarControllerDelegateBase() = default;
   virtual bool respondsToHasStartedPreview() const { return true; }
   virtual void hasStartedPreview() = 0;

@@ -18,31 +18,31 @@
 // The record behind one cell of the avatar editor's grid: an element, a
 // colour, an effect or the none item. The manager fills and selects it; the
 // grid and the cell read it. Whether the element's data is on the machine is
-// asked of the host (Traits) at every read: nothing of it is kept.
-template <class Traits>
+// asked of the copy's backend at every read: nothing of it is kept.
+template <class Copy>
 class VLHumanAvatarElementModelBase : public NSObject {
  public:
-  using Model = typename Traits::ElementModel;
+  using Self = typename Copy::ElementModel;
   using ElementId = velt_data::Custom3DAvatarElementId;
   static constexpr NSSize kSwatchSize{60, 60};
   // A 160-point cell at twice the screen's scale.
   static constexpr double kMaxThumbnailPixels = 320;
   static constexpr std::uint32_t kNoneTileColor = 0x232333;
 
-  static std::shared_ptr<Model> itemWithAvatarElement(const velt_data::Custom3DAvatarElement_s* item) {
-    auto model = std::make_shared<Model>();
+  static std::shared_ptr<Self> itemWithAvatarElement(const velt_data::Custom3DAvatarElement_s* item) {
+    auto model = std::make_shared<Self>();
     return model->initElementWithItem(item) ? model : nullptr;
   }
-  static std::shared_ptr<Model> itemWithAvatarElementColor(const velt_data::Custom3DAvatarElementColor_s* item) {
-    auto model = std::make_shared<Model>();
+  static std::shared_ptr<Self> itemWithAvatarElementColor(const velt_data::Custom3DAvatarElementColor_s* item) {
+    auto model = std::make_shared<Self>();
     return model->initElementColorWithItem(item) ? model : nullptr;
   }
-  static std::shared_ptr<Model> itemWithAvatarElementEffect(const velt_data::Custom3DAvatarElementEffect_s* item) {
-    auto model = std::make_shared<Model>();
+  static std::shared_ptr<Self> itemWithAvatarElementEffect(const velt_data::Custom3DAvatarElementEffect_s* item) {
+    auto model = std::make_shared<Self>();
     return model->initElementEffectWithItem(item) ? model : nullptr;
   }
-  static std::shared_ptr<Model> generateNoneItem() {
-    auto model = std::make_shared<Model>();
+  static std::shared_ptr<Self> generateNoneItem() {
+    auto model = std::make_shared<Self>();
     model->setIcon(
         VLPSUIUtil::generateNoneIconWithSize(kSwatchSize, NSColor::whiteColor(), NSColorFromHex(kNoneTileColor)));
     model->setName(localizedString("LN_None_75803"));
@@ -130,14 +130,14 @@ class VLHumanAvatarElementModelBase : public NSObject {
   // host answers 1 to.
   bool isElementDataReady() const {
     if (needsNoData()) return true;
-    return Traits::elementDataReady(elementID_) == 1;
+    return Copy::backend().elementDataReady(elementID_) == 1;
   }
   bool isDownloading() const {
     if (needsNoData()) return false;
-    return Traits::elementDownloading(elementID_) == 1;
+    return Copy::backend().elementDownloading(elementID_) == 1;
   }
   // YES when the host took the request; the manager asks it of elements only.
-  bool startDownloadData() { return Traits::downloadElement(elementID_) == 1; }
+  bool startDownloadData() { return Copy::backend().downloadElement(elementID_) == 1; }
 
  private:
   static bool isValidId(const ElementId& id) { return id.type > 0 && id.index > 0; }

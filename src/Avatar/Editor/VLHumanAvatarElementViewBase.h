@@ -19,14 +19,14 @@
 // cell each, sized by the kind of tab (the first record decides). It keeps no
 // selection: the cells report theirs and it passes each on with the record.
 // Main thread only.
-template <class Traits>
-class VLHumanAvatarElementViewBase : public VLBaseView, public Traits::CollectionViewItemDelegate {
+template <class Copy>
+class VLHumanAvatarElementViewBase : public VLBaseView, public Copy::CollectionViewItemDelegate {
  public:
-  using Model = typename Traits::ElementModel;
-  using Item = typename Traits::CollectionViewItem;
-  using CollectionView = typename Traits::CollectionView;
-  using ElementView = typename Traits::ElementView;
-  using Delegate = typename Traits::ElementViewDelegate;
+  using Self = typename Copy::ElementView;
+  using Model = typename Copy::ElementModel;
+  using Item = typename Copy::CollectionViewItem;
+  using CollectionView = typename Copy::CollectionView;
+  using Delegate = typename Copy::ElementViewDelegate;
   static constexpr std::uint64_t kColumns = 8;
   static constexpr int kAgeCategory = 20;
   static constexpr NSSize kAgeItemSize{120, 120};
@@ -35,8 +35,8 @@ class VLHumanAvatarElementViewBase : public VLBaseView, public Traits::Collectio
   static constexpr NSSize kBodyItemSize{160, 160};
   static constexpr std::uint64_t kBodyColumns = 3;
 
-  static std::shared_ptr<ElementView> initWithIconSize(NSSize iconSize) {
-    auto view = std::make_shared<ElementView>();
+  static std::shared_ptr<Self> initWithIconSize(NSSize iconSize) {
+    auto view = std::make_shared<Self>();
     view->iconSize_ = iconSize;
     view->setupUI();
     return view;
@@ -148,10 +148,10 @@ class VLHumanAvatarElementViewBase : public VLBaseView, public Traits::Collectio
   }
 
  private:
-  ElementView& self() { return static_cast<ElementView&>(*this); }
+  Self& self() { return static_cast<Self&>(*this); }
   void setupUI() {
     const auto& grid = collectionView();
-    grid->setElementView(std::static_pointer_cast<ElementView>(shared_from_this()));
+    grid->setElementView(std::static_pointer_cast<Self>(shared_from_this()));
     grid->setMinItemSize(iconSize_);
     grid->setMaxItemSize(iconSize_);
     grid->setMaxNumberOfColumns(kColumns);

@@ -5,11 +5,12 @@
 
 // The avatar editor as the grid's delegate: it hands the grid its records
 // and hears the user's picks.
-template <class Traits>
+template <class Copy>
 class VLHumanAvatarElementViewDelegateBase {
  public:
-  using ElementView = typename Traits::ElementView;
-  using Model = typename Traits::ElementModel;
+  using Self = typename Copy::ElementViewDelegate;
+  using ElementView = typename Copy::ElementView;
+  using Model = typename Copy::ElementModel;
   virtual ~VLHumanAvatarElementViewDelegateBase() = default;
   virtual bool respondsToDatasInElementView() const { return true; }
   virtual std::vector<std::shared_ptr<Model>> datasInElementView(ElementView& view) = 0;

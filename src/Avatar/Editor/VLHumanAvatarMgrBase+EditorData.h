@@ -65,8 +65,8 @@ inline std::map<std::int32_t, velt_data::Custom3DAvatarElementId> validElements(
 }
 }  // namespace vl_human_avatar
 
-template <class Traits>
-std::vector<nlohmann::json> VLHumanAvatarMgrBase<Traits>::getSegmentViewData() {
+template <class Copy>
+std::vector<nlohmann::json> VLHumanAvatarMgrBase<Copy>::getSegmentViewData() {
   using vl_human_avatar::TabRow;
   std::vector<nlohmann::json> rows;
   for (const auto& r : vl_human_avatar::kTabRows) {
@@ -83,8 +83,8 @@ std::vector<nlohmann::json> VLHumanAvatarMgrBase<Traits>::getSegmentViewData() {
   return rows;
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::updateSegmentData() {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::updateSegmentData() {
   using vl_human_avatar::flagOn;
   using vl_human_avatar::numberOf;
   std::vector<TitlePtr> records;
@@ -108,14 +108,14 @@ void VLHumanAvatarMgrBase<Traits>::updateSegmentData() {
   if (viewController_) viewController_->updateTitleViewDatas(std::move(records));
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::hasStartedPreview() {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::hasStartedPreview() {
   VL_CHECK_MAIN_THREAD();
   loadDefaultElementData();
   updatePreview();
   updateSegmentData();
   // The avatar the photo-generated screens just made opens on its clothes.
-  if constexpr (Traits::kContentPhotoGenerated != 0) {
+  if constexpr (Copy::kContentPhotoGenerated != 0) {
     if (isValid(avatarID_) && editPhotoCreteAvatar_ && viewController_)
       for (std::size_t i = 0; i < titleDataAry_.size(); ++i)
         if (titleDataAry_[i]->avatarType() == kClothingTab) {
@@ -125,8 +125,8 @@ void VLHumanAvatarMgrBase<Traits>::hasStartedPreview() {
   }
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::fillFromComponent(const Component& component) {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::fillFromComponent(const Component& component) {
   for (const auto& [category, id] : component.elements) {
     auto item = std::make_shared<Model>();
     item->setElementCategory(category);
@@ -154,22 +154,22 @@ void VLHumanAvatarMgrBase<Traits>::fillFromComponent(const Component& component)
 
 // An existing avatar starts from its record (an unknown one from nothing),
 // a new one from the store's default.
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::loadDefaultElementData() {
-  auto* store = Traits::store();
-  if (!store) return;
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::loadDefaultElementData() {
+  auto& backend = Copy::backend();
+  if (!backend.hasStore()) return;
   Component component;
   if (isValid(avatarID_)) {
-    if (const auto* record = Traits::avatarByID(*store, avatarID_)) component = record->component;
+    if (auto record = backend.avatarByID(editorID(avatarID_))) component = std::move(record->component);
   } else {
-    component = Traits::defaultComponent(*store);
+    component = backend.defaultComponent();
   }
   if (component.elements.empty()) return;
   fillFromComponent(component);
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::selectTitleAtIndex(std::int64_t index) {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::selectTitleAtIndex(std::int64_t index) {
   VL_CHECK_MAIN_THREAD();
   // The strip names only its own tabs; another index changes nothing.
   if (index < 0 || static_cast<std::size_t>(index) >= titleDataAry_.size()) return;
@@ -179,12 +179,12 @@ void VLHumanAvatarMgrBase<Traits>::selectTitleAtIndex(std::int64_t index) {
   updateElementWithCategoryTitleData();
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::updateElementWithCategoryTitleData() {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::updateElementWithCategoryTitleData() {
   auto title = selectTitleModel_;
   if (!title) return;
   updataHumanAvatarActiveLabel(title->editedCategory());
-  if (!Traits::store()) return;
+  if (!Copy::backend().hasStore()) return;
   auto cached = categoryElementDic_.find(title->avatarType());
   if (cached == categoryElementDic_.end()) {
     auto list = title->showColorItem()    ? getElementColorsDataAndUpdateSelectData(*title)
@@ -196,14 +196,14 @@ void VLHumanAvatarMgrBase<Traits>::updateElementWithCategoryTitleData() {
   if (viewController_) viewController_->updateElementViewDatas(elementDataAry_);
 }
 
-template <class Traits>
-auto VLHumanAvatarMgrBase<Traits>::getElementsDataAndUpdateSelectData(const TitleData& title) -> std::vector<ModelPtr> {
-  auto* store = Traits::store();
-  if (!store) return {};
+template <class Copy>
+auto VLHumanAvatarMgrBase<Copy>::getElementsDataAndUpdateSelectData(const TitleData& title) -> std::vector<ModelPtr> {
+  auto& backend = Copy::backend();
+  if (!backend.hasStore()) return {};
   int category = title.elementCategory();
   auto found = selectElementDic_.find(category);
   ModelPtr chosen = found == selectElementDic_.end() ? nullptr : found->second;
-  auto count = Traits::elementCount(*store, category);
+  auto count = backend.elementCount(category);
   if (count <= 0) return {};
   std::vector<ModelPtr> items;
   if (title.showNoneItem()) {
@@ -217,7 +217,7 @@ auto VLHumanAvatarMgrBase<Traits>::getElementsDataAndUpdateSelectData(const Titl
     items.push_back(none);
   }
   for (std::int32_t i = 0; i < count; ++i) {
-    auto item = Model::itemWithAvatarElement(Traits::elementAt(*store, category, i));
+    auto item = Model::itemWithAvatarElement(backend.elementAt(category, i));
     if (!item) continue;
     item->setElementCategory(category);
     item->setTypeTitle(title.title());
@@ -238,19 +238,19 @@ auto VLHumanAvatarMgrBase<Traits>::getElementsDataAndUpdateSelectData(const Titl
   return items;
 }
 
-template <class Traits>
-auto VLHumanAvatarMgrBase<Traits>::getElementColorsDataAndUpdateSelectData(const TitleData& title)
+template <class Copy>
+auto VLHumanAvatarMgrBase<Copy>::getElementColorsDataAndUpdateSelectData(const TitleData& title)
     -> std::vector<ModelPtr> {
-  auto* store = Traits::store();
-  if (!store) return {};
+  auto& backend = Copy::backend();
+  if (!backend.hasStore()) return {};
   int category = title.colorCategory();
   auto found = colorComponentDic_.find(category);
   ModelPtr chosen = found == colorComponentDic_.end() ? nullptr : found->second;
-  auto count = Traits::colorCount(*store, category);
+  auto count = backend.colorCount(category);
   if (count <= 0) return {};
   std::vector<ModelPtr> items;
   for (std::int32_t i = 0; i < count; ++i) {
-    auto item = Model::itemWithAvatarElementColor(Traits::colorAt(*store, category, i));
+    auto item = Model::itemWithAvatarElementColor(backend.colorAt(category, i));
     if (!item) continue;
     item->setColorCategory(category);
     item->setTypeTitle(title.title());
@@ -268,19 +268,19 @@ auto VLHumanAvatarMgrBase<Traits>::getElementColorsDataAndUpdateSelectData(const
   return items;
 }
 
-template <class Traits>
-auto VLHumanAvatarMgrBase<Traits>::getElementEffectDataAndUpdateSelectData(const TitleData& title)
+template <class Copy>
+auto VLHumanAvatarMgrBase<Copy>::getElementEffectDataAndUpdateSelectData(const TitleData& title)
     -> std::vector<ModelPtr> {
-  auto* store = Traits::store();
-  if (!store) return {};
+  auto& backend = Copy::backend();
+  if (!backend.hasStore()) return {};
   int category = title.effectCategory();
   auto found = effectComponentDic_.find(category);
   ModelPtr chosen = found == effectComponentDic_.end() ? nullptr : found->second;
-  auto count = Traits::effectCount(*store, category);
+  auto count = backend.effectCount(category);
   if (count < 1) return {};
   std::vector<ModelPtr> items;
   for (std::int32_t i = 0; i < count; ++i) {
-    auto item = Model::itemWithAvatarElementEffect(Traits::effectAt(*store, category, i));
+    auto item = Model::itemWithAvatarElementEffect(backend.effectAt(category, i));
     if (!item) continue;
     item->setEffectCategory(category);
     item->setTypeTitle(title.title());
@@ -298,8 +298,8 @@ auto VLHumanAvatarMgrBase<Traits>::getElementEffectDataAndUpdateSelectData(const
   return items;
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::elementViewWillDeselectWithData(Model& data) {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::elementViewWillDeselectWithData(Model& data) {
   VL_CHECK_MAIN_THREAD();
   data.setIsSelected(false);
   updateElementItemWithData(std::dynamic_pointer_cast<Model>(data.shared_from_this()));
@@ -307,8 +307,8 @@ void VLHumanAvatarMgrBase<Traits>::elementViewWillDeselectWithData(Model& data) 
 
 // The grid's choice is recorded at once; it reaches the look when its data
 // is here, else once its download ends.
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::elementViewDidSelectWithData(Model& data) {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::elementViewDidSelectWithData(Model& data) {
   VL_CHECK_MAIN_THREAD();
   auto item = std::dynamic_pointer_cast<Model>(data.shared_from_this());
   item->setIsSelected(true);
@@ -336,8 +336,8 @@ void VLHumanAvatarMgrBase<Traits>::elementViewDidSelectWithData(Model& data) {
   }
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::updatePreviewData(const ModelPtr& item) {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::updatePreviewData(const ModelPtr& item) {
   if (!item) return;
   if (item->isNoneItem())
     elementComponentDic_.erase(item->elementCategory());
@@ -350,13 +350,13 @@ void VLHumanAvatarMgrBase<Traits>::updatePreviewData(const ModelPtr& item) {
   updatePreview();
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::updatePreview() {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::updatePreview() {
   if (viewController_) viewController_->updatePreviewWithComponent(getSelectComponentData());
 }
 
-template <class Traits>
-auto VLHumanAvatarMgrBase<Traits>::getSelectComponentData() const -> Component {
+template <class Copy>
+auto VLHumanAvatarMgrBase<Copy>::getSelectComponentData() const -> Component {
   Component component;
   for (const auto& [key, item] : elementComponentDic_)
     if (item) component.elements[item->elementCategory()] = item->elementID();
@@ -369,26 +369,26 @@ auto VLHumanAvatarMgrBase<Traits>::getSelectComponentData() const -> Component {
   return component;
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::updataHumanAvatarActiveLabel(int category) {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::updataHumanAvatarActiveLabel(int category) {
   if (viewController_) viewController_->updateHumanAvatarActiveLabel(category);
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::updateElementItemWithData(const ModelPtr& item) {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::updateElementItemWithData(const ModelPtr& item) {
   if (item && viewController_) viewController_->updateElementItemWithData(item);
 }
 
-template <class Traits>
-auto VLHumanAvatarMgrBase<Traits>::fetchItemWithType(int type, int index) const -> ModelPtr {
+template <class Copy>
+auto VLHumanAvatarMgrBase<Copy>::fetchItemWithType(int type, int index) const -> ModelPtr {
   auto it = std::find_if(elementDataAry_.begin(), elementDataAry_.end(),
                          [&](const ModelPtr& item) { return item && item->type() == type && item->index() == index; });
   return it == elementDataAry_.end() ? nullptr : *it;
 }
 
 // A note lacking one of its numbers is ignored.
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::humanAvatarElementDownloadSuccess(const nlohmann::json& userInfo) {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::humanAvatarElementDownloadSuccess(const nlohmann::json& userInfo) {
   VL_CHECK_MAIN_THREAD();
   if (!isCartoonAvatarEditorOnScreen()) return;
   NSJSONPayload note(userInfo);
@@ -407,8 +407,8 @@ void VLHumanAvatarMgrBase<Traits>::humanAvatarElementDownloadSuccess(const nlohm
     updatePreviewData(item);
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::humanAvatarElementDataUpdateSuccess() {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::humanAvatarElementDataUpdateSuccess() {
   VL_CHECK_MAIN_THREAD();
   categoryElementDic_.clear();
   if (isCartoonAvatarEditorOnScreen()) updateElementWithCategoryTitleData();

@@ -7,19 +7,19 @@
 #include "Base/VLSettingLog.h"
 #include "Foundation/VLThreadCheck.h"
 
-template <class Traits>
-bool VLHumanAvatarMgrBase<Traits>::needShowExitView() {
+template <class Copy>
+bool VLHumanAvatarMgrBase<Copy>::needShowExitView() {
   VL_CHECK_MAIN_THREAD();
-  auto* store = Traits::store();
-  if (!store) return false;
+  auto& backend = Copy::backend();
+  if (!backend.hasStore()) return false;
   Component reference;
   if (isValid(avatarID_)) {
-    const auto* record = Traits::avatarByID(*store, avatarID_);
+    auto record = backend.avatarByID(editorID(avatarID_));
     if (!record) return false;
     if (record->createOnSave != 0) return true;
-    reference = record->component;
+    reference = std::move(record->component);
   } else {
-    reference = Traits::defaultComponent(*store);
+    reference = backend.defaultComponent();
   }
   if (reference.elements.empty()) return false;
   auto current = getSelectComponentData();
@@ -29,8 +29,8 @@ bool VLHumanAvatarMgrBase<Traits>::needShowExitView() {
          reference.effects != current.effects;
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::humanAvatarDidCancel() {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::humanAvatarDidCancel() {
   VL_CHECK_MAIN_THREAD();
   VLSettingLogSignature(VL_LOG_FUNCTION, __LINE__);
   updataHumanAvatarActiveLabel(0);
@@ -41,39 +41,42 @@ void VLHumanAvatarMgrBase<Traits>::humanAvatarDidCancel() {
 // makes it current, then closes whatever the store answered. An edit whose
 // new thumbnail could not be written is not saved: the record keeps its
 // picture, which an empty path would replace.
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::humanAvatarDidSave() {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::humanAvatarDidSave() {
   VL_CHECK_MAIN_THREAD();
   VLSettingLogSignature(VL_LOG_FUNCTION, __LINE__);
   updataHumanAvatarActiveLabel(0);
-  auto* store = Traits::store();
-  if (!store) return;
+  auto& backend = Copy::backend();
+  if (!backend.hasStore()) return;
   Id newID{-1, -1};
   auto component = getSelectComponentData();
   std::shared_ptr<NSImageRep> image;
-  if (viewController_) image = Traits::snapshotPreview(static_cast<NSView*>(viewController_->videoPreview().get()));
+  if (viewController_) image = backend.snapshotPreview(static_cast<NSView*>(viewController_->videoPreview().get()));
   auto thumbnail = saveImageWithImageRep(image);
   bool isNew = !isValid(avatarID_);
   if (!isNew) {
-    const auto* record = Traits::avatarByID(*store, avatarID_);
+    auto record = backend.avatarByID(editorID(avatarID_));
     isNew = record && record->createOnSave != 0;
   }
   VLSettingLog("isNewCreate:%d", isNew ? 1 : 0);
-  auto setting = Traits::currentSetting(*store);
+  auto setting = backend.currentSetting();
   bool success;
   if (isNew) {
+    auto created = editorID(newID);
+    success = backend.createAvatar(component, thumbnail, created) == 1;
+    newID = {created.type, created.index};
     // An id the store cannot have made counts as a failure.
-    success = Traits::createAvatar(*store, component, thumbnail, newID) == 1 && isValid(newID);
-    if (success) Traits::setSettingID(setting, newID);
+    success = success && isValid(newID);
+    if (success) setting.id = created;
   } else if (thumbnail.empty()) {
     VLSettingLog("no thumbnail written, avatar %d/%d kept as it was", avatarID_.type, avatarID_.index);
     success = false;
   } else {
-    success = Traits::updateAvatar(*store, avatarID_, component, thumbnail) != 0;
-    if (success) Traits::setSettingID(setting, avatarID_);
+    success = backend.updateAvatar(editorID(avatarID_), component, thumbnail) != 0;
+    if (success) setting.id = editorID(avatarID_);
   }
   const auto& saved = isNew ? newID : avatarID_;
   VLSettingLog("isSuccess:%d avatar %d/%d", success ? 1 : 0, saved.type, saved.index);
-  if (success) Traits::applySetting(*store, setting);
+  if (success) backend.applySetting(setting);
   closeHumanAvatarWindow();
 }

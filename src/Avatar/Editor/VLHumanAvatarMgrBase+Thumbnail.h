@@ -17,15 +17,16 @@ constexpr double kThumbnailSide = 240;
 std::string saveImageWithImageRep(const std::shared_ptr<NSImageRep>& rep);
 }  // namespace vl_human_avatar
 
-template <class Traits>
-std::string VLHumanAvatarMgrBase<Traits>::saveImageWithImageRep(const std::shared_ptr<NSImageRep>& rep) {
+template <class Copy>
+std::string VLHumanAvatarMgrBase<Copy>::saveImageWithImageRep(const std::shared_ptr<NSImageRep>& rep) {
   return vl_human_avatar::saveImageWithImageRep(rep);
 }
 
 // The look drawn by the copy's renderer at 240 x 240, then saved.
-template <class Traits>
-std::string VLHumanAvatarMgrBase<Traits>::getHumanAvatarThumbnailPicPath(const Component& component) {
-  auto rendered = Traits::renderComponent(component, vl_human_avatar::kThumbnailSide, vl_human_avatar::kThumbnailSide);
+template <class Copy>
+std::string VLHumanAvatarMgrBase<Copy>::getHumanAvatarThumbnailPicPath(const Component& component) {
+  auto rendered =
+      Copy::backend().renderComponent(component, vl_human_avatar::kThumbnailSide, vl_human_avatar::kThumbnailSide);
   if (!rendered) return {};
   return saveImageWithImageRep(*rendered);
 }

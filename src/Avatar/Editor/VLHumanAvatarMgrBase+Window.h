@@ -12,8 +12,8 @@
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLRouterCenter.h"
 
-template <class Traits>
-VLHumanAvatarMgrBase<Traits>::~VLHumanAvatarMgrBase() {
+template <class Copy>
+VLHumanAvatarMgrBase<Copy>::~VLHumanAvatarMgrBase() {
   // The owner is not told of this close.
   delegate_.reset();
   if (humanWindow_) {
@@ -21,13 +21,13 @@ VLHumanAvatarMgrBase<Traits>::~VLHumanAvatarMgrBase() {
     humanWindow_.reset();
   }
   NSNotificationCenter::defaultCenter().removeObserver(static_cast<const void*>(this));
-  VLRouterCenter::shared().unregisterTartget<typename Traits::RealisticProtocol>(this);
+  VLRouterCenter::shared().unregisterTartget<typename Copy::RealisticProtocol>(this);
 }
 
 // Made with make_shared, the manager has a shared self first when asked to
 // show; nothing it listens for matters before that.
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::listenOnce() {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::listenOnce() {
   if (listening_) return;
   listening_ = true;
   auto self = this->strongSelf(this);
@@ -45,40 +45,40 @@ void VLHumanAvatarMgrBase<Traits>::listenOnce() {
       if (auto manager = weak.lock()) manager->humanAvatarElementDataUpdateSuccess();
     });
   });
-  VLRouterCenter::shared().registerTartget(std::static_pointer_cast<typename Traits::RealisticProtocol>(self));
+  VLRouterCenter::shared().registerTartget(std::static_pointer_cast<typename Copy::RealisticProtocol>(self));
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Window>& VLHumanAvatarMgrBase<Traits>::humanWindow() {
+template <class Copy>
+const std::shared_ptr<typename Copy::Window>& VLHumanAvatarMgrBase<Copy>::humanWindow() {
   if (!humanWindow_) {
     humanWindow_ = Window::initWithFrame(kWindowFrame, scene_);
-    humanWindow_->setDelegate(std::static_pointer_cast<VLHumanAvatarWindowDelegateBase<Traits>>(this->strongSelf(this)));
+    humanWindow_->setDelegate(std::static_pointer_cast<VLHumanAvatarWindowDelegate>(this->strongSelf(this)));
   }
   return humanWindow_;
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Controller>& VLHumanAvatarMgrBase<Traits>::viewController() {
+template <class Copy>
+const std::shared_ptr<typename Copy::Controller>& VLHumanAvatarMgrBase<Copy>::viewController() {
   if (!viewController_) {
     viewController_ = Controller::make();
     viewController_->setDelegate(
-        std::static_pointer_cast<VLHumanAvatarControllerDelegateBase<Traits>>(this->strongSelf(this)));
+        std::static_pointer_cast<VLHumanAvatarControllerDelegateBase<Copy>>(this->strongSelf(this)));
   }
   return viewController_;
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::FlowController>& VLHumanAvatarMgrBase<Traits>::creationFlowController() {
+template <class Copy>
+const std::shared_ptr<typename Copy::FlowController>& VLHumanAvatarMgrBase<Copy>::creationFlowController() {
   if (!creationFlowController_) {
     creationFlowController_ = std::make_shared<FlowController>();
     creationFlowController_->setDelegate(
-        std::static_pointer_cast<typename Traits::FlowDelegate>(this->strongSelf(this)));
+        std::static_pointer_cast<typename Copy::FlowDelegate>(this->strongSelf(this)));
   }
   return creationFlowController_;
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::showHumanAvatarWindow(const std::shared_ptr<NSWindow>& window, const Id& avatarID,
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::showHumanAvatarWindow(const std::shared_ptr<NSWindow>& window, const Id& avatarID,
                                                          long scene) {
   VL_CHECK_MAIN_THREAD();
   VLSettingLogEmpty();
@@ -103,34 +103,34 @@ void VLHumanAvatarMgrBase<Traits>::showHumanAvatarWindow(const std::shared_ptr<N
   }
   avatarID_ = avatarID;
   editPhotoCreteAvatar_ = false;
-  unsigned long content = Traits::kContentCartoon;
+  unsigned long content = Copy::kContentCartoon;
   if (!isValid(avatarID)) {
-    auto realistic = Traits::Realistic::shared();
+    auto realistic = Copy::RealisticAvatars::shared();
     if (realistic->isPhotorealisticAvatarEnabled() && realistic->canDeviceSupportPhotorealisticAvatar())
-      content = Traits::kContentRealistic;
-    else if (Traits::offersPhotoGenerated())
-      content = Traits::kContentPhotoGenerated;
+      content = Copy::kContentRealistic;
+    else if (Copy::offersPhotoGenerated())
+      content = Copy::kContentPhotoGenerated;
   }
   switchWithContentType(content);
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::closeHumanAvatarWindow() {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::closeHumanAvatarWindow() {
   VL_CHECK_MAIN_THREAD();
   if (humanWindow_) humanWindow_->close();
 }
 
-template <class Traits>
-std::shared_ptr<VLBaseViewController> VLHumanAvatarMgrBase<Traits>::pageOfType(unsigned long type, bool make) {
+template <class Copy>
+std::shared_ptr<VLBaseViewController> VLHumanAvatarMgrBase<Copy>::pageOfType(unsigned long type, bool make) {
   if (type == 0) return nullptr;
-  if (type == Traits::kContentCartoon) return make ? viewController() : viewController_;
-  if (type == Traits::kContentRealistic) return make ? creationFlowController() : creationFlowController_;
-  if constexpr (Traits::kContentPhotoGenerated != 0) {
-    if (type == Traits::kContentPhotoGenerated) {
+  if (type == Copy::kContentCartoon) return make ? viewController() : viewController_;
+  if (type == Copy::kContentRealistic) return make ? creationFlowController() : creationFlowController_;
+  if constexpr (Copy::kContentPhotoGenerated != 0) {
+    if (type == Copy::kContentPhotoGenerated) {
       if (make && !photoGeneratedAvatarController_) {
-        photoGeneratedAvatarController_ = std::make_shared<typename Traits::PhotoGeneratedController>();
+        photoGeneratedAvatarController_ = std::make_shared<typename Copy::PhotoGeneratedController>();
         photoGeneratedAvatarController_->setDelegate(
-            std::dynamic_pointer_cast<typename Traits::PhotoGeneratedDelegate>(this->shared_from_this()));
+            std::dynamic_pointer_cast<typename Copy::PhotoGeneratedDelegate>(this->shared_from_this()));
       }
       return photoGeneratedAvatarController_;
     }
@@ -138,16 +138,16 @@ std::shared_ptr<VLBaseViewController> VLHumanAvatarMgrBase<Traits>::pageOfType(u
   return nullptr;
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::placePage(unsigned long type, const std::shared_ptr<NSView>& view) {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::placePage(unsigned long type, const std::shared_ptr<NSView>& view) {
   auto content = humanWindow()->contentView();
   vl_remakeConstraints(view, [&](VLConstraintMaker& make) {
-    if (type == Traits::kContentCartoon) {
+    if (type == Copy::kContentCartoon) {
       make.centerX().equalTo(content);
       make.centerY().equalTo(content);
       make.width().equalTo(kCartoonSize.width);
       make.height().equalTo(kCartoonSize.height);
-    } else if (type == Traits::kContentRealistic) {
+    } else if (type == Copy::kContentRealistic) {
       make.centerX().equalTo(content);
       make.centerY().equalTo(content);
       make.width().equalTo(kRealisticWidth);
@@ -159,12 +159,12 @@ void VLHumanAvatarMgrBase<Traits>::placePage(unsigned long type, const std::shar
   });
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::switchWithContentType(unsigned long type) {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::switchWithContentType(unsigned long type) {
   VL_CHECK_MAIN_THREAD();
   if (type == contentType_) return;
   contentType_ = type;
-  for (auto other : {Traits::kContentCartoon, Traits::kContentRealistic, Traits::kContentPhotoGenerated}) {
+  for (auto other : {Copy::kContentCartoon, Copy::kContentRealistic, Copy::kContentPhotoGenerated}) {
     if (other == type) continue;
     auto page = pageOfType(other, false);
     if (!page || !page->isViewLoaded() || !page->view()->superview()) continue;
@@ -182,35 +182,35 @@ void VLHumanAvatarMgrBase<Traits>::switchWithContentType(unsigned long type) {
   vl_layoutConstraints(content);
 }
 
-template <class Traits>
-bool VLHumanAvatarMgrBase<Traits>::isCartoonAvatarEditorOnScreen() const {
-  return humanWindow_ && humanWindow_->isVisible() && contentType_ == Traits::kContentCartoon;
+template <class Copy>
+bool VLHumanAvatarMgrBase<Copy>::isCartoonAvatarEditorOnScreen() const {
+  return humanWindow_ && humanWindow_->isVisible() && contentType_ == Copy::kContentCartoon;
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::editAvatarFromPhotoGenerated(const Id& avatarID) {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::editAvatarFromPhotoGenerated(const Id& avatarID) {
   VL_CHECK_MAIN_THREAD();
   if (!isWindowShowing_) return;
   avatarID_ = avatarID;
   editPhotoCreteAvatar_ = true;
-  switchWithContentType(Traits::kContentCartoon);
+  switchWithContentType(Copy::kContentCartoon);
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::creationFlowControllerDidSelectCartoon() {
-  switchWithContentType(Traits::kContentCartoon);
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::creationFlowControllerDidSelectCartoon() {
+  switchWithContentType(Copy::kContentCartoon);
 }
 
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::closeAIAvatarCreatingWindowIfNeed() {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::closeAIAvatarCreatingWindowIfNeed() {
   if (isWindowShowing_ && isCreatingRealisticAvatar()) closeHumanAvatarWindow();
 }
 
 // A window attached to a page window reports from both its close and its
 // host's letting go; only the first ends the showing. The owner may drop
 // the manager while it is told, so the manager keeps itself until then.
-template <class Traits>
-void VLHumanAvatarMgrBase<Traits>::humanAvatarWindowHasBeenClosed() {
+template <class Copy>
+void VLHumanAvatarMgrBase<Copy>::humanAvatarWindowHasBeenClosed() {
   VL_CHECK_MAIN_THREAD();
   if (!isWindowShowing_) return;
   auto keep = this->strongSelf(this);

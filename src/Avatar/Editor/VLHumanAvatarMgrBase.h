@@ -12,8 +12,10 @@
 #include "AppKit/NSImageRep.h"
 #include "AppKit/NSWindow.h"
 #include "Avatar/Editor/VLHumanAvatarControllerDelegateBase.h"
-#include "Avatar/Editor/VLHumanAvatarWindowDelegateBase.h"
+#include "Avatar/Editor/VLHumanAvatarEditorBackend.h"
+#include "Avatar/Editor/VLHumanAvatarWindowDelegate.h"
 #include "Foundation/NSObject.h"
+#include "Foundation/VLClassName.h"
 #include "Plover/Custom3DAvatarComponent.h"
 
 class VLBaseViewController;
@@ -30,26 +32,27 @@ class VLHumanAvatarDelegate {
 // effects page, which page the window shows (the cartoon editor, the
 // realistic flow, the meeting's photo-generated screens), every decision of
 // the cartoon editor (tabs, item lists, selection, the live preview's look,
-// downloads), Cancel and Apply with the thumbnail. Traits names the copy's
-// classes, store operations and content numbers
-// (VLHumanAvatarMgrBase+Editor.h has the bodies, built once per copy).
+// downloads), Cancel and Apply with the thumbnail. The copy's pack names its
+// classes, backend and content numbers (VLHumanAvatarMgrBase+Editor.h has
+// the bodies, built once per copy in its pack's .cpp).
 // Main thread only; the two element notifications may be posted from any
 // thread and are brought there.
-template <class Traits>
+template <class Copy>
 class VLHumanAvatarMgrBase : public NSObject,
-                             public VLHumanAvatarWindowDelegateBase<Traits>,
-                             public VLHumanAvatarControllerDelegateBase<Traits>,
-                             public Traits::FlowDelegate,
-                             public Traits::RealisticProtocol {
+                             public VLHumanAvatarWindowDelegate,
+                             public VLHumanAvatarControllerDelegateBase<Copy>,
+                             public Copy::FlowDelegate,
+                             public Copy::RealisticProtocol {
  public:
+  using Self = typename Copy::Manager;
   // Each copy's lines name the copy.
-  static constexpr std::string_view kVLLogClassName = Traits::kClassName;
-  using Id = typename Traits::Id;
-  using Window = typename Traits::Window;
-  using Controller = typename Traits::Controller;
-  using FlowController = typename Traits::FlowController;
-  using Model = typename Traits::ElementModel;
-  using TitleData = typename Traits::TitleData;
+  static constexpr std::string_view kVLLogClassName = VLClassName<Self>;
+  using Id = typename Copy::Id;
+  using Window = typename Copy::Window;
+  using Controller = typename Copy::Controller;
+  using FlowController = typename Copy::FlowController;
+  using Model = typename Copy::ElementModel;
+  using TitleData = typename Copy::TitleData;
   using ModelPtr = std::shared_ptr<Model>;
   using TitlePtr = std::shared_ptr<TitleData>;
   // A dictionary keyed by category.
@@ -73,9 +76,9 @@ class VLHumanAvatarMgrBase : public NSObject,
   void showHumanAvatarWindow(const std::shared_ptr<NSWindow>& window, const Id& avatarID, long scene);
   void closeHumanAvatarWindow();
   bool isHumanAvatarWindowShowing() const { return isWindowShowing_; }
-  bool isCreatingRealisticAvatar() const { return contentType_ == Traits::kContentRealistic; }
+  bool isCreatingRealisticAvatar() const { return contentType_ == Copy::kContentRealistic; }
   bool isCreatingCartoonAvatar() const {
-    return contentType_ != 0 && (contentType_ == Traits::kContentCartoon || contentType_ == Traits::kContentPhotoGenerated);
+    return contentType_ != 0 && (contentType_ == Copy::kContentCartoon || contentType_ == Copy::kContentPhotoGenerated);
   }
   // The user closes the window.
   void closeForTesting() { closeHumanAvatarWindow(); }
@@ -163,6 +166,8 @@ class VLHumanAvatarMgrBase : public NSObject,
 
  private:
   static bool isValid(const Id& id) { return id.type >= 1 && id.index >= 1; }
+  // The backend's record of the copy's id.
+  static VLHumanAvatarId editorID(const Id& id) { return {id.type, id.index}; }
   void listenOnce();
   std::shared_ptr<VLBaseViewController> pageOfType(unsigned long type, bool make);
   void placePage(unsigned long type, const std::shared_ptr<NSView>& view);
@@ -171,7 +176,7 @@ class VLHumanAvatarMgrBase : public NSObject,
   std::weak_ptr<VLHumanAvatarDelegate> delegate_;
   std::shared_ptr<Window> humanWindow_;
   std::shared_ptr<Controller> viewController_;
-  std::shared_ptr<typename Traits::PhotoGeneratedController> photoGeneratedAvatarController_;
+  std::shared_ptr<typename Copy::PhotoGeneratedController> photoGeneratedAvatarController_;
   std::shared_ptr<FlowController> creationFlowController_;
   Id avatarID_{-1, -1};
   bool isWindowShowing_ = false;

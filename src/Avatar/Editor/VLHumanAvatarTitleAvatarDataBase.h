@@ -6,8 +6,8 @@
 
 // One tab of the cartoon avatar editor: its title, the host category its
 // items come from and whether it lists elements, colours or effects. A plain
-// holder; the manager fills it, the strip and the manager read it.
-template <class Traits>
+// holder; the manager fills it, the strip and the manager read it. Each
+// copy's record is a class of its own name.
 class VLHumanAvatarTitleAvatarDataBase : public NSObject {
  public:
   unsigned long avatarType() const { return avatarType_; }

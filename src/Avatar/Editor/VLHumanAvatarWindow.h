@@ -1,10 +1,4 @@
 #pragma once
 
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
-#include "Avatar/Editor/VLHumanAvatarWindowBase.h"
-#include "Avatar/Editor/VLHumanAvatarWindowDelegate.h"
-
-class VLHumanAvatarWindow : public VLHumanAvatarWindowBase<VLHumanAvatarTraits> {
- public:
-  using VLHumanAvatarWindowBase::VLHumanAvatarWindowBase;
-};
+// The window is declared with the meeting copy's classes.
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"

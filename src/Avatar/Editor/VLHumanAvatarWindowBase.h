@@ -6,7 +6,7 @@
 #include "AppKit/NSColor.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSPanel.h"
-#include "Avatar/Editor/VLHumanAvatarWindowDelegateBase.h"
+#include "Avatar/Editor/VLHumanAvatarWindowDelegate.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/NSAppearance+VLAppearance.h"
 #include "Starling/NSView+VLKeyView.h"
@@ -18,21 +18,21 @@
 // key, with Tab moving through its controls. It reports its end to its
 // delegate both from its own close and when its host window drops it.
 // Main thread only.
-template <class Traits>
+template <class Copy>
 class VLHumanAvatarWindowBase : public NSPanel, public VLAlertWindowHost {
  public:
-  using Window = typename Traits::Window;
-  // The manager adopts the base, so its header needs no window class.
-  using Delegate = VLHumanAvatarWindowDelegateBase<Traits>;
+  using Self = typename Copy::Window;
+  // The manager adopts the protocol, so its header needs no window class.
+  using Delegate = VLHumanAvatarWindowDelegate;
   static constexpr long kFloatingLevel = 3;
   static constexpr long kSceneHostPage = 3;
   static constexpr std::uint16_t kTabKey = 48;
   static constexpr std::uint64_t kShiftFlag = 0x20000;
 
   using NSPanel::NSPanel;
-  static std::shared_ptr<Window> initWithFrame(NSRect contentRect, long scene) {
+  static std::shared_ptr<Self> initWithFrame(NSRect contentRect, long scene) {
     VL_CHECK_MAIN_THREAD();
-    auto window = std::make_shared<Window>(contentRect, NSWindowStyleMaskBorderless, NSBackingStoreBuffered, false);
+    auto window = std::make_shared<Self>(contentRect, NSWindowStyleMaskBorderless, NSBackingStoreBuffered, false);
     window->setContentView(std::make_shared<VLBaseView>(NSRect{{0, 0}, contentRect.size}));
     window->setOpaque(false);
     window->setBackgroundColor(NSColor::clearColor());
@@ -64,7 +64,7 @@ class VLHumanAvatarWindowBase : public NSPanel, public VLAlertWindowHost {
   }
   void close() override {
     VL_CHECK_MAIN_THREAD();
-    auto self = std::static_pointer_cast<Window>(shared_from_this());
+    auto self = std::static_pointer_cast<Self>(shared_from_this());
     auto host = std::dynamic_pointer_cast<VLAlertWindowHost>(hostWindow());
     if (host && host->alertWindow() == self) host->setAlertWindow(nullptr);
     if (alertView()) setAlertView(nullptr);

@@ -1,6 +1,12 @@
 #pragma once
 
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
-#include "Avatar/Editor/VLHumanAvatarWindowDelegateBase.h"
+#include "AppKit/NSWindowDelegate.h"
 
-class VLHumanAvatarWindowDelegate : public VLHumanAvatarWindowDelegateBase<VLHumanAvatarTraits> {};
+// The avatar creator manager hears that its window ended: closed, or taken
+// off its host window. Both copies' protocol: VLSTHumanAvatarWindowDelegate
+// is this class.
+class VLHumanAvatarWindowDelegate : public NSWindowDelegate {
+ public:
+  virtual bool respondsToHumanAvatarWindowHasBeenClosed() const { return false; }
+  virtual void humanAvatarWindowHasBeenClosed() {}
+};

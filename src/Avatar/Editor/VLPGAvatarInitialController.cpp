@@ -2,7 +2,7 @@
 
 #include "AppKit/NSAffineTransform.h"
 #include "AppKit/NSWindow.h"
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
 #include "Avatar/Realistic/VLRAEventHook.h"
 #include "Base/VLSettingLog.h"
 #include "Egret/VLMEventTracker.h"
@@ -24,6 +24,7 @@ constexpr int kCompositeCopy = 1;
 constexpr const char* kNoCameraIcon = "Setting_No_Carmera_warning_Icon";
 
 void* handle(const std::shared_ptr<VLBaseView>& view) { return static_cast<NSView*>(view.get()); }
+VLHumanAvatarConferenceBackend& backend() { return VLHumanAvatarEditorCopy::conferenceBackend(); }
 
 std::shared_ptr<VLLabel> label(const std::string& key, const NSFont& font, const NSColor& color) {
   auto made = VLLabel::labelWithString(localizedString(key));
@@ -92,13 +93,13 @@ void VLPGAvatarInitialController::viewWillDisappear() {
 void VLPGAvatarInitialController::setPreviewing(bool previewing) {
   VL_CHECK_MAIN_THREAD();
   if (!previewing) {
-    if (!VLHumanAvatarTraits::hasVideoApi(confSession_)) return;
-    VLHumanAvatarTraits::stopCameraPreview(confSession_, handle(videoPreview()));
+    if (!backend().hasVideoApi(confSession_)) return;
+    backend().stopCameraPreview(confSession_, handle(videoPreview()));
     confSession_.reset();
     return;
   }
-  auto session = VLHumanAvatarTraits::currentConfSession();
-  if (!VLHumanAvatarTraits::hasVideoApi(session)) return;
+  auto session = backend().currentConfSession();
+  if (!backend().hasVideoApi(session)) return;
   auto device = deviceId();
   if (device.str().empty()) {
     VLSettingLog("deviceID Is Empty");
@@ -106,20 +107,20 @@ void VLPGAvatarInitialController::setPreviewing(bool previewing) {
     return;
   }
   confSession_ = session;
-  if (VLHumanAvatarTraits::startCameraPreview(session, handle(videoPreview()), device.str())) {
+  if (backend().startCameraPreview(session, handle(videoPreview()), device.str())) {
     if (contentType_ & kCameraUnavailable) setContentType(contentType_ & ~kCameraUnavailable);
     return;
   }
   VLSettingLog("StartPreviewDevice failed");
-  VLHumanAvatarTraits::stopCameraPreview(session, handle(videoPreview()));
+  backend().stopCameraPreview(session, handle(videoPreview()));
   confSession_.reset();
   setContentType(contentType_ | kCameraUnavailable);
 }
 
 Bsk::CStringT<char> VLPGAvatarInitialController::deviceId() {
-  auto current = VLHumanAvatarTraits::currentCameraId();
+  auto current = backend().currentCameraId();
   if (!current.empty()) return current;
-  for (const auto& camera : VLHumanAvatarTraits::cameraList())
+  for (const auto& camera : backend().cameraList())
     if (!camera.deviceName.str().empty() && camera.selected) return camera.deviceID;
   return {};
 }
@@ -170,13 +171,13 @@ void VLPGAvatarInitialController::track(std::int32_t name) {
 void VLPGAvatarInitialController::onTakePicture() {
   VL_CHECK_MAIN_THREAD();
   track(kTakePictureEvent);
-  if (!VLHumanAvatarTraits::hasVideoApi(confSession_)) return;
-  auto frame = VLHumanAvatarTraits::capturePreviewPicture(confSession_, handle(videoPreview()));
+  if (!backend().hasVideoApi(confSession_)) return;
+  auto frame = backend().capturePreviewPicture(confSession_, handle(videoPreview()));
   if (!frame) return;
   // The frame at the preview's size; its pixels stay as captured.
   auto picture = std::make_shared<NSImage>(std::string(), kPreviewSize);
   picture->setBitmap(frame->pixels());
-  if (VLHumanAvatarTraits::isMyVideoMirrored(confSession_)) picture = mirrorImage(picture);
+  if (backend().isMyVideoMirrored(confSession_)) picture = mirrorImage(picture);
   if (auto d = delegate()) d->hasTakedPicture(vlRoundCornersImage(*picture, kPictureRadius));
 }
 

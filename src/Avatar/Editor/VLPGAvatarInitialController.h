@@ -6,6 +6,7 @@
 
 #include "AppKit/NSImage.h"
 #include "AppKit/NSImageView.h"
+#include "Avatar/Editor/VLHumanAvatarConferenceBackend.h"
 #include "Avatar/Editor/VLPGAvatarErrorTipView.h"
 #include "Avatar/Editor/VLPGAvatarInitialControllerDelegate.h"
 #include "Helper/VLVideoEventProtocol.h"
@@ -14,8 +15,6 @@
 #include "Starling/VLBaseViewController.h"
 #include "Starling/VLButton.h"
 #include "Starling/VLLabel.h"
-
-class VLConfSession;
 
 // The photo-generated flow's first screen: the live camera preview with
 // Take picture, Select image and Build myself, the reason the last creation
@@ -67,7 +66,8 @@ class VLPGAvatarInitialController : public VLBaseViewController, public VLVideoE
   void createFailed(int status, bool isUserSelectedImage);
   // The image flipped left to right.
   static std::shared_ptr<NSImage> mirrorImage(const std::shared_ptr<NSImage>& image);
-  const std::shared_ptr<VLConfSession>& confSession() const { return confSession_; }
+  // The session the camera preview runs in; none while it is stopped.
+  const VLHumanAvatarConferenceBackend::Session& confSession() const { return confSession_; }
 
   void onTakePicture();
   void onSelectImage();
@@ -104,5 +104,5 @@ class VLPGAvatarInitialController : public VLBaseViewController, public VLVideoE
   std::shared_ptr<VLPGAvatarErrorTipView> errorTipView_;
   std::shared_ptr<NSImageView> noCameraWarningImageView_;
   std::uint64_t contentType_ = 0;
-  std::shared_ptr<VLConfSession> confSession_;
+  VLHumanAvatarConferenceBackend::Session confSession_;
 };

@@ -1,7 +1,7 @@
 #include "Avatar/Editor/VLPhotoGeneratedAvatarController.h"
 
 #include "AppKit/NSWindow.h"
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
 #include "Base/VLSettingLog.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSJSONPayload.h"
@@ -23,6 +23,7 @@ constexpr int kImageOnly = 1;
 constexpr const char* kCloseImage = "Setting_Close";
 
 bool isValid(const AvatarId& id) { return id.type >= 1 && id.index >= 1; }
+VLHumanAvatarConferenceBackend& backend() { return VLHumanAvatarEditorCopy::conferenceBackend(); }
 }  // namespace
 
 VLPhotoGeneratedAvatarController::~VLPhotoGeneratedAvatarController() {
@@ -209,37 +210,37 @@ void VLPhotoGeneratedAvatarController::chosen(long response) {
 
 int VLPhotoGeneratedAvatarController::createAvatarByImage(const std::shared_ptr<NSImage>& image) {
   VL_CHECK_MAIN_THREAD();
-  if (!VLHumanAvatarTraits::hasVideoApi(VLHumanAvatarTraits::currentConfSession())) return kGeneralFailure;
+  if (!backend().hasVideoApi(backend().currentConfSession())) return kGeneralFailure;
   switchWithContentType(kCreatingScreen);
   // No picture is no request: the host is never handed a missing bitmap.
   auto bitmap = image ? vlBitmapImageRep(*image) : nullptr;
   if (!bitmap) return kGeneralFailure;
   std::vector<AvatarId> ids;
   std::int32_t status = 0;
-  auto answered = VLHumanAvatarTraits::createAvatarByImage(*bitmap, ids, status);
+  auto answered = backend().createAvatarByImage(*bitmap, ids, status);
   if (!answered || !*answered) return kGeneralFailure;
   if (status != 0) return status;
   if (ids.empty()) return kGeneralFailure;
   createdAvatarId_ = ids.front();
   VLSettingLog("created avatar type=%d index=%d", createdAvatarId_.type, createdAvatarId_.index);
   if (!isValid(createdAvatarId_)) return kGeneralFailure;
-  if (!VLHumanAvatarTraits::hasCustomAvatarData() || !createdAvatar()) return kGeneralFailure;
-  if (VLHumanAvatarTraits::isCustomAvatarDataReady(createdAvatarId_)) {
+  if (!backend().hasCustomAvatarData() || !createdAvatar()) return kGeneralFailure;
+  if (backend().isCustomAvatarDataReady(createdAvatarId_)) {
     createdAvatarIsReady();
     return 0;
   }
-  return VLHumanAvatarTraits::downloadCustomAvatar(createdAvatarId_) ? 0 : kGeneralFailure;
+  return backend().downloadCustomAvatar(createdAvatarId_) ? 0 : kGeneralFailure;
 }
 
 bool VLPhotoGeneratedAvatarController::createdAvatar() const {
-  return isValid(createdAvatarId_) && VLHumanAvatarTraits::hasCustomAvatar(createdAvatarId_);
+  return isValid(createdAvatarId_) && backend().hasCustomAvatar(createdAvatarId_);
 }
 
 void VLPhotoGeneratedAvatarController::onCustom3DAvatarAllElementsInAvatarDownloaded(const NSNotification& notification) {
   VL_CHECK_MAIN_THREAD();
   if (contentType_ != kCreatingScreen) return;
-  if (!VLHumanAvatarTraits::hasVideoApi(VLHumanAvatarTraits::currentConfSession()) ||
-      !VLHumanAvatarTraits::hasCustomAvatarData())
+  if (!backend().hasVideoApi(backend().currentConfSession()) ||
+      !backend().hasCustomAvatarData())
     return;
   NSJSONPayload info(notification.userInfo);
   auto result = info.boolean("result");
@@ -248,7 +249,7 @@ void VLPhotoGeneratedAvatarController::onCustom3DAvatarAllElementsInAvatarDownlo
   if (!result || !type || !index) return;
   if (!createdAvatar() || *type != createdAvatarId_.type || *index != createdAvatarId_.index) return;
   if (!*result) return createFailed(kGeneralFailure);
-  if (VLHumanAvatarTraits::isCustomAvatarDataReady(createdAvatarId_)) createdAvatarIsReady();
+  if (backend().isCustomAvatarDataReady(createdAvatarId_)) createdAvatarIsReady();
 }
 
 void VLPhotoGeneratedAvatarController::createdAvatarIsReady() { editAvatar(createdAvatarId_); }

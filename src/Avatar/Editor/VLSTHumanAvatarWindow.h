@@ -1,10 +1,4 @@
 #pragma once
 
-#include "Avatar/Editor/VLHumanAvatarWindowBase.h"
-#include "Avatar/Editor/VLSTHumanAvatarMgr.h"
-#include "Avatar/Editor/VLSTHumanAvatarWindowDelegate.h"
-
-class VLSTHumanAvatarWindow : public VLHumanAvatarWindowBase<VLSTHumanAvatarTraits> {
- public:
-  using VLHumanAvatarWindowBase::VLHumanAvatarWindowBase;
-};
+// The window is declared with the main copy's classes.
+#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"

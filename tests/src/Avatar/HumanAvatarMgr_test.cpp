@@ -7,8 +7,9 @@
 #include <string>
 
 #include "AppKit/NSWindow.h"
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
-#include "Avatar/Editor/VLSTHumanAvatarMgr.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
+#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
+#include "Avatar/VLRealisticAvatarHelper.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSDateFormatter.h"
 #include "Foundation/NSPathUtilities.h"

@@ -14,11 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Avatar/Editor/VLHumanAvatarController.h"
-#include "Avatar/Editor/VLHumanAvatarWindow.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
 #include "Avatar/Editor/VLPhotoGeneratedAvatarController.h"
-#include "Avatar/Editor/VLSTHumanAvatarController.h"
-#include "Avatar/Editor/VLSTHumanAvatarWindow.h"
+#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
 #include "Avatar/Realistic/VLRACreationFlowController.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarCreationFlowController.h"
 #include "Egret/Controls.h"
@@ -57,7 +55,7 @@ nlohmann::json withCreator(VLVirtualEffectsMgrCore& m, F&& work) {
 }
 
 template <class Mgr>
-constexpr bool kMain = std::is_base_of_v<VLHumanAvatarMgrBase<VLSTHumanAvatarTraits>, Mgr>;
+constexpr bool kMain = std::is_base_of_v<VLHumanAvatarMgrBase<VLSTHumanAvatarEditorCopy>, Mgr>;
 
 template <class Mgr>
 const char* contentName(const Mgr& mgr) {

@@ -12,11 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Avatar/Editor/VLHumanAvatarWindow.h"
-#include "Avatar/Editor/VLSTHumanAvatarWindow.h"
 #include "AppKit/NSWindow.h"
-#include "Avatar/Editor/VLHumanAvatarElementView.h"
-#include "Avatar/Editor/VLSTHumanAvatarElementView.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
+#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
 #include "Egret/IBskVideoAPI.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
@@ -242,7 +240,7 @@ nlohmann::json withEditor(VLVirtualEffectsMgrCore& m, F&& work, bool pageWindow 
       [&](auto&, auto& section) -> nlohmann::json {
         const auto& editor = section.humanAvatarMgrIfAny();
         using Mgr = std::decay_t<decltype(*editor)>;
-        constexpr bool kMain = std::is_base_of_v<VLHumanAvatarMgrBase<VLSTHumanAvatarTraits>, Mgr>;
+        constexpr bool kMain = std::is_base_of_v<VLHumanAvatarMgrBase<VLSTHumanAvatarEditorCopy>, Mgr>;
         // The editor page's own window when it is open (VeltSettingAvatarWindowOps.cpp).
         if (auto page = pageWindow ? VeltSettingAvatarEditorPageWindow(kMain) : nullptr) {
           if constexpr (kMain)
@@ -252,7 +250,7 @@ nlohmann::json withEditor(VLVirtualEffectsMgrCore& m, F&& work, bool pageWindow 
         }
         if (!editor || !editor->isHumanAvatarWindowShowing() || !editor->humanWindowIfAny())
           return {{"error", "no avatar editor open"}};
-        if constexpr (std::is_base_of_v<VLHumanAvatarMgrBase<VLSTHumanAvatarTraits>, Mgr>)
+        if constexpr (std::is_base_of_v<VLHumanAvatarMgrBase<VLSTHumanAvatarEditorCopy>, Mgr>)
           return work(MainGrid{}, editor->humanWindowIfAny());
         else
           return work(MeetingGrid{}, editor->humanWindowIfAny());

@@ -18,10 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Avatar/Editor/VLHumanAvatarController.h"
-#include "Avatar/Editor/VLHumanAvatarWindow.h"
-#include "Avatar/Editor/VLSTHumanAvatarController.h"
-#include "Avatar/Editor/VLSTHumanAvatarWindow.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
+#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
 #include "Egret/Controls.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Starling/VLAlertWindowHost.h"

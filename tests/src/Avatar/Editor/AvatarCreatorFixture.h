@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "AvatarEditorFixture.h"
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
 #include "Avatar/Editor/VLPhotoGeneratedAvatarController.h"
-#include "Avatar/Editor/VLSTHumanAvatarMgr.h"
 #include "Avatar/Realistic/VLRACreationFlowController.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarCreationFlowController.h"
 #include "Avatar/VLRealisticAvatarHelper.h"

@@ -14,16 +14,8 @@
 #include <vector>
 
 #include "AppKit/NSWindow.h"
-#include "Avatar/Editor/VLCustomSegmentView.h"
-#include "Avatar/Editor/VLHumanAvatarController.h"
-#include "Avatar/Editor/VLHumanAvatarElementView.h"
-#include "Avatar/Editor/VLHumanAvatarWindow.h"
-#include "Avatar/Editor/VLSTHumanAvatarController.h"
-#include "Avatar/Editor/VLSTHumanAvatarCustomSegmentView.h"
-#include "Avatar/Editor/VLSTHumanAvatarWindow.h"
-#include "Avatar/Editor/VLHumanAvatarTitleAvatarData.h"
-#include "Avatar/Editor/VLSTHumanAvatarElementView.h"
-#include "Avatar/Editor/VLSTHumanAvatarTitleAvatarData.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
+#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
 #include "Egret/Controls.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Foundation/NSPathUtilities.h"

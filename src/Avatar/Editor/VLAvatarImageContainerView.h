@@ -1,6 +1,0 @@
-#pragma once
-
-#include "Avatar/Editor/VLAvatarImageContainerViewBase.h"
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
-
-class VLAvatarImageContainerView : public VLAvatarImageContainerViewBase<VLHumanAvatarTraits> {};

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "Avatar/Editor/VLAvatarImagesCollectionItemViewBase.h"
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
-
-class VLAvatarImagesCollectionItemView : public VLAvatarImagesCollectionItemViewBase<VLHumanAvatarTraits> {};

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "Avatar/Editor/VLCustomSegmentConfigBase.h"
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
-
-class VLCustomSegmentConfig : public VLCustomSegmentConfigBase<VLHumanAvatarTraits> {};

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "Avatar/Editor/VLHumanAvatarCollectionViewBase.h"
-#include "Avatar/Editor/VLHumanAvatarCollectionViewItem.h"
-
-class VLHumanAvatarCollectionView : public VLHumanAvatarCollectionViewBase<VLHumanAvatarTraits> {};

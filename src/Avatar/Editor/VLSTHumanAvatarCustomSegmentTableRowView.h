@@ -1,6 +1,0 @@
-#pragma once
-
-#include "Avatar/Editor/VLCustomSegmentTableRowViewBase.h"
-#include "Avatar/Editor/VLSTHumanAvatarMgr.h"
-
-class VLSTHumanAvatarCustomSegmentTableRowView : public VLCustomSegmentTableRowViewBase<VLSTHumanAvatarTraits> {};
