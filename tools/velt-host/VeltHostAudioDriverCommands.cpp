@@ -16,8 +16,8 @@
 #include "Kestrel/VLAuthentication.h"
 #include "Merlin/VLCodeSignature.h"
 #include "Merlin/VQBundleHelper.h"
+#include "VeltHostCommand.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
 #include "VeltSettingEntry.h"
 
 namespace fs = std::filesystem;
@@ -117,9 +117,7 @@ bool printProcesses() {
   return true;
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audioDriverCommands() {
+VeltHostCommandList commands() {
   return {
       {"audio-driver", {"audio-driver <install|status|decline>",
                         "runs the audio driver installer (decline: the user declines its prompt), or prints its state",
@@ -136,3 +134,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                      [](auto& a) { return a.empty() && printProcesses(); }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(600, commands());
+
+}  // namespace

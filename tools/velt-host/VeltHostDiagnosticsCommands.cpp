@@ -12,8 +12,8 @@
 #include "Diagnostic/Controls.h"
 #include "Foundation/NSRunLoop.h"
 #include "Kestrel/VLSecurityMgr.h"
+#include "VeltHostCommand.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
 
 namespace {
 
@@ -67,9 +67,7 @@ void printAnswer(const char* what, const std::optional<bool>& answer) {
   out() << "  " << what << ": " << (answer ? (*answer ? "true" : "false") : "no engine") << "\n";
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::diagnosticsCommands() {
+VeltHostCommandList commands() {
   return {
       {"diagnostics",
        {"diagnostics [on|off]", "sets the host's diagnostics setting, or prints the window's state",
@@ -133,3 +131,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::diagn
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(4700, commands());
+
+}  // namespace

@@ -14,9 +14,10 @@
 #include "Foundation/NSRunLoop.h"
 #include "Merlin/VQBundleHelper.h"
 #include "Starling/VLRouterCenter.h"
+#include "VeltHostCommand.h"
 #include "VeltHostDownloadHost.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 namespace fs = std::filesystem;
 
@@ -76,7 +77,7 @@ std::shared_ptr<FinishPrinter> finishPrinter() {
 
 bool parseType(const std::string& text, VLDownloadType& type) {
   long value = 0;
-  if (!VeltHostScript::toInt(text, value) || value < 0) return false;
+  if (!velt_host::toInt(text, value) || value < 0) return false;
   type = static_cast<VLDownloadType>(value);
   return true;
 }
@@ -227,7 +228,9 @@ nlohmann::json velt_host_download::askComponents(const nlohmann::json& request) 
   return VeltHostProcess::ask(VeltHostProcess::hooks().components, request);
 }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downloadCommands() {
+namespace {
+
+VeltHostCommandList commands() {
   return {
       {"component-server",
        {"component-server <url>", "the address the web service's update replies point to (<url>/product-<n>.zip)",
@@ -241,7 +244,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
        {"offer-version <product> <version>", "the version the web service offers for a product type",
         [](auto& a) {
           long product = 0;
-          if (a.size() != 2 || !toInt(a[0], product)) return false;
+          if (a.size() != 2 || !velt_host::toInt(a[0], product)) return false;
           app_controls::setOfferedVersion(static_cast<std::int32_t>(product), a[1]);
           return true;
         }}},
@@ -281,7 +284,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
         [](auto& a) {
           VLDownloadType type = 0;
           long seconds = 0;
-          if (a.size() != 2 || !parseType(a[0], type) || !toInt(a[1], seconds) || seconds < 0 || seconds > 600)
+          if (a.size() != 2 || !parseType(a[0], type) || !velt_host::toInt(a[1], seconds) || seconds < 0 || seconds > 600)
             return false;
           manager();
           auto& heard = finishPrinter()->heard;
@@ -329,3 +332,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(1500, commands());
+
+}  // namespace

@@ -23,9 +23,10 @@
 #include "SettingAPI/VLSettingAccountCtrlAPI.h"
 #include "Starling/VLNotificationManager.h"
 #include "Starling/VLRouterCenter.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEncryptHost.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltSettingEntry.h"
 #include "VlPTKbCryptoNS/Controls.h"
 
 using namespace VlPTKbCryptoNS;
@@ -123,9 +124,7 @@ void printState() {
   for (auto& [id, data] : state["store"].items()) out() << "  stored " << id << " " << data.dump() << "\n";
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encryptCommands() {
+VeltHostCommandList commands() {
   return {
       {"kb-bundle", {"kb-bundle <in-app|missing>", "puts the crypto bundle among the application's frameworks, or removes it",
                      [](auto& a) {
@@ -224,7 +223,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
   };
 }
 
-namespace {
+const bool kRegistered = VeltHostRegisterCommands(1400, commands());
 
 // The calling module as velt-host shows it: prints what the encryption side
 // tells it and passes every call on to the host's own calling module, if any.

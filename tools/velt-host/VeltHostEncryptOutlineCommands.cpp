@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostCommand.h"
 #include "VlPTKbCryptoNS/Controls.h"
 #include "VeltHostEncryptHost.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
 
 using velt_host_encrypt::ensureEncryptionHost;
 using velt_host_encrypt::toNumber;
@@ -67,10 +67,6 @@ bool rowCommand(const char* op, const std::vector<std::string>& a) {
   return printOutline(outlineRequest({{"op", op}, {"row", row - 1}}));
 }
 
-}  // namespace
-
-namespace {
-
 nlohmann::json keyPanelRequest(const nlohmann::json& request) {
   return VeltHostProcess::ask(hooks().e2eeKeyPanel, request);
 }
@@ -115,9 +111,7 @@ bool keyTextCommand(const char* op, const std::vector<std::string>& a) {
 
 bool keyOp(const char* op) { return printKeyPanel(keyPanelRequest({{"op", op}})); }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encryptOutlineCommands() {
+VeltHostCommandList commands() {
   return {
       {"key-panel", {"key-panel <input|show>", "opens the backup-key panel over the main application's window", [](auto& a) {
                        if (a.size() != 1 || (a[0] != "input" && a[0] != "show")) return false;
@@ -164,3 +158,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                             }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(2000, commands());
+
+}  // namespace

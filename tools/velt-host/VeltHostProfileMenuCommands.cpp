@@ -21,8 +21,10 @@
 #include "Plover/IVeltDALManager.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Osprey/Controls.h"
+#include "VeltHostCommand.h"
+#include "VeltHostMenuChooseCommand.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostProfileMenu.h"
 
 namespace {
 
@@ -186,9 +188,11 @@ std::string joined(const std::vector<std::string>& words) {
 
 }  // namespace
 
-bool VeltHostScript::printProfileMenuState() { return ask({{"op", "profile-menu-state"}}); }
+bool velt_host::printProfileMenuState() { return ask({{"op", "profile-menu-state"}}); }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::profileMenuCommands() {
+namespace {
+
+VeltHostCommandList commands() {
   return {
       {"menu-choose",
        {"menu-choose <path>",
@@ -205,7 +209,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::profi
           // Without the profile menu on screen the menu is an effects tile's.
           auto state = VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, {{"op", "profile-menu-state"}});
           if (!state.value("shown", false))
-            if (auto chosen = chooseInEffectsMenu(text)) return *chosen;
+            for (const auto& [rank, part] : VeltHostParts<VeltHostMenuChoicePart>::byRank())
+              if (auto chosen = part.choose(text)) return *chosen;
           hostCalls();
           auto s = VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, {{"op", "menu-choose"}, {"path", path}});
           if (s.contains("chosen") && !s.value("chosen", false)) out() << "  no row " << text << " in the open menu\n";
@@ -315,3 +320,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::profi
                        }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(4800, commands());
+
+}  // namespace

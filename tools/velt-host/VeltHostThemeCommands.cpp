@@ -14,8 +14,10 @@
 #include "Plover/PolicyStore.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLThemeProtocol.h"
+#include "VeltHostCommand.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
+#include "VeltSettingEntry.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ void listenForThemeChanges() {
 // A word from the table, or a whole number.
 bool valueOf(const std::map<std::string, long>& names, const std::string& word, long& value) {
   if (auto it = names.find(word); it != names.end()) return value = it->second, true;
-  return VeltHostScript::toInt(word, value);
+  return velt_host::toInt(word, value);
 }
 
 void printTheme() {
@@ -64,9 +66,7 @@ void printTheme() {
         << ")\n";
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::themeCommands() {
+VeltHostCommandList commands() {
   static const std::map<std::string, long> kPolicyValues = {{"classic", 0}, {"bloom", 1}, {"rose", 2}, {"agave", 3}};
   static const std::map<std::string, long> kThemeNames = {{"classic", 2}, {"bloom", 3}, {"agave", 4},
                                                          {"rose", 5},    {"custom", 7}, {"marquee", 8}};
@@ -113,3 +113,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::theme
                  }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(300, commands());
+
+}  // namespace

@@ -2,7 +2,6 @@
 // type with its context, a click on a side-bar row, a key press.
 
 #include <cstdint>
-#include <map>
 #include <ostream>
 #include <string>
 
@@ -10,8 +9,10 @@
 
 #include "Dunlin/Controls.h"
 #include "Foundation/NSJSONSerialization.h"
+#include "VeltHostCommand.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
+#include "VeltSettingEntry.h"
 
 namespace {
 
@@ -34,32 +35,11 @@ void printSideBar() {
   out() << "\n";
 }
 
-}  // namespace
-
-// Virtual key codes by name, after any modifiers ("shift-tab", "cmd-q"); a
-// number is taken as a code.
-bool VeltHostScript::keyCodeOf(std::string name, long& code, unsigned long long& flags) {
-  static const std::map<std::string, long> kKeys = {{"return", 36}, {"space", 49}, {"escape", 53}, {"tab", 48},
-                                                    {"left", 123},  {"right", 124}, {"down", 125},  {"up", 126},
-                                                    {"q", 12},      {"w", 13}};
-  static const std::map<std::string, unsigned long long> kModifiers = {
-      {"shift", 0x20000}, {"ctrl", 0x40000}, {"alt", 0x80000}, {"cmd", 0x100000}};
-  flags = 0;
-  for (auto dash = name.find('-'); dash != std::string::npos && dash + 1 < name.size(); dash = name.find('-')) {
-    auto it = kModifiers.find(name.substr(0, dash));
-    if (it == kModifiers.end()) return false;
-    flags |= it->second;
-    name = name.substr(dash + 1);
-  }
-  if (auto it = kKeys.find(name); it != kKeys.end()) return code = it->second, true;
-  return toInt(name, code) && code >= 0 && code <= 0xFFFF;
-}
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::windowCommands() {
+VeltHostCommandList commands() {
   return {
       {"show-type", {"show-type <page-type> [json]", "the host shows Settings by page type, with a context", [](auto& a) {
                        long type;
-                       if (a.empty() || !VeltHostScript::toInt(a[0], type)) return false;
+                       if (a.empty() || !velt_host::toInt(a[0], type)) return false;
                        std::string context;
                        for (std::size_t i = 1; i < a.size(); ++i) context += (i > 1 ? " " : "") + a[i];
                        if (!context.empty() && !NSJSONSerialization::JSONObjectWithData(context)) {
@@ -69,12 +49,12 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::windo
                        auto scrolls = dunlin_controls::scrollRequests().size();
                        module().showSettingWithType(static_cast<int>(type), context.empty() ? nullptr : context.c_str());
                        printSideBar();
-                       VeltHostScript::printScrollsSince(scrolls);  // a deep link scrolls the page it opens
+                       velt_host::printScrollsSince(scrolls);  // a deep link scrolls the page it opens
                        return true;
                      }}},
       {"select", {"select <row>", "clicks side-bar row n (from 1); prints the tab shown", [](auto& a) {
                     long row;
-                    if (a.size() != 1 || !VeltHostScript::toInt(a[0], row)) return false;
+                    if (a.size() != 1 || !velt_host::toInt(a[0], row)) return false;
                     if (!VeltHostProcess::hooks().clickSideBarRow(row - 1)) {
                       out() << "  no such row on screen\n";
                       return false;
@@ -86,7 +66,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::windo
                "presses a key in the key window (the Settings window or another)", [](auto& a) {
                  long code;
                  unsigned long long flags = 0;
-                 if (a.size() != 1 || !keyCodeOf(a[0], code, flags)) return false;
+                 if (a.size() != 1 || !velt_host::keyCodeOf(a[0], code, flags)) return false;
                  auto where = VeltHostProcess::hooks().pressKey(static_cast<int>(code), flags);
                  if (!where) {
                    out() << "  no Settings window on screen\n";  // nor another with the keyboard
@@ -98,3 +78,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::windo
                }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(200, commands());
+
+}  // namespace

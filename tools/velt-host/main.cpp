@@ -19,10 +19,13 @@
 #include "Foundation/NSRunLoop.h"
 #include "Merlin/VLLogSink.h"
 #include "VeltHostProcess.h"
+#include "VeltHostMeetingHost.h"
 #include "VeltHostScript.h"
+#include "VeltHostStringTable.h"
 #include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Egret/Controls.h"
 #include "Osprey/Controls.h"
+#include "VeltSettingEntry.h"
 #include "ps/Controls.h"
 #include "ps/PSTypes.h"
 
@@ -137,8 +140,8 @@ int main(int argc, char** argv) {
   }
   ps_controls::installSimulatedService();
   ps_controls::useDeviceCatalogue();
-  VeltHostScript::installMeetingHost();
-  VeltHostScript::loadStringTable();
+  velt_host::installMeetingHost();
+  velt_host::loadStringTable();
   // The main application's own router: its main window, coach marks and home tab.
   osprey_controls::installMainRouter(true);
   // The account switcher, which offers the profile menu's account rows.
@@ -192,7 +195,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  VeltHostScript host(*module, std::cout);
+  VeltHostScript host(std::cout);
   bool ok = true;
   if (tour) {
     std::istringstream in(VeltHostScript::tour());
