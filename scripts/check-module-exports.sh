@@ -2,7 +2,7 @@
 # Fails when the module exports a developer hook. Hooks are free functions
 # named Velt... and live in velt-host's hooks library; of that name the
 # module exports only its entry table. The hooks library must export its
-# own, so a renamed hook cannot make the check pass unseen. Fails too when
+# one entry point, so a renamed library cannot make the check pass unseen. Fails too when
 # the module holds any of the test APIs (velt_testing::, libVeltTesting.a),
 # which only tests and the hooks link.
 #   scripts/check-module-exports.sh libVeltSetting.so libVeltHostHooks.so
@@ -16,7 +16,7 @@ velt_names() {
     sed -E 's/^ //; s/[(<[]$//' | sort -u
 }
 hook_names=$(velt_names "$hooks")
-for expected in VeltHostGetHooks VeltSettingTabsRequest VeltSettingRegisterTabsOp; do
+for expected in VeltHostGetHooks; do
   if ! grep -qx "$expected" <<<"$hook_names"; then
     echo "$(basename "$hooks") does not export $expected: is this the hooks library?"
     exit 1

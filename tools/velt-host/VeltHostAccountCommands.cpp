@@ -25,6 +25,7 @@
 #include "VeltHostAccount.h"
 #include "VeltHostClickCommand.h"
 #include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 #include "ps/Controls.h"
@@ -34,7 +35,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
 }
 
 bool refused(const nlohmann::json& answer) {

@@ -21,6 +21,7 @@
 #include "VeltHostAudio.h"
 #include "VeltHostClickCommand.h"
 #include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRecordCommand.h"
 #include "VeltHostWords.h"
@@ -33,7 +34,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().settingsService, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().settingsService, request);
 }
 
 std::string joined(const std::vector<std::string>& words, std::size_t from) {
@@ -142,7 +143,7 @@ bool printAudioState() {
 
 // The shown page's panel; every built one while no page shows.
 bool printPanels() {
-  auto shown = nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(R"({"op": "shown-page"})"));
+  auto shown = nlohmann::json::parse(VeltHostLegacyHooks().tabsRequest(R"({"op": "shown-page"})"));
   if (shown.value("native", false)) {
     out() << "  the shown page is native\n";
     return true;
@@ -276,7 +277,7 @@ VeltHostCommandList commands() {
                    if (a.size() != 1) return false;
                    if (a[0] == "audio") return printAudioState();
                    if (a[0] == "recording")
-                     out() << "  " << VeltHostProcess::hooks().describe("recording") << "\n";
+                     out() << "  " << VeltHostLegacyHooks().describe("recording") << "\n";
                    auto* model = curlew_controls::dataModelNamed(curlew_controls::dataModelClassName(a[0]));
                    if (!model) {
                      out() << "  no data model " << a[0] << "\n";

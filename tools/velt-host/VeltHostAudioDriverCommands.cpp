@@ -17,6 +17,7 @@
 #include "Merlin/VLCodeSignature.h"
 #include "Merlin/VQBundleHelper.h"
 #include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltSettingEntry.h"
 
@@ -33,7 +34,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().audioShare, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().audioShare, request);
 }
 
 fs::path cacheFolder() {

@@ -15,6 +15,7 @@
 #include "VeltHostAvatars.h"
 #include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 #include "ps/Controls.h"
@@ -185,7 +186,7 @@ bool switchAvatars() { return pageThenAvatars({{"op", "avatars-switch"}}); }
 
 // The avatar banner, or that the Avatars section offers none.
 bool printBanner() {
-  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(R"({"op": "avatar-banner"})"));
+  auto answer = nlohmann::json::parse(VeltHostLegacyHooks().virtualEffects(R"({"op": "avatar-banner"})"));
   if (answer.contains("error")) return true;  // no page: the avatars' own line said so
   const auto& b = answer["banner"];
   if (b.is_null()) {

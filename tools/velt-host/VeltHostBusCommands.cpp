@@ -22,6 +22,7 @@
 #include "XProcSocket/VLXProcSocketTransport.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostProcess.h"
+#include "hooks/IVeltHostWindowHooks.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ bool awaitFor(double limit, const std::function<bool()>& done, const std::string
 }
 
 bool windowVisible() {
-  auto state = nlohmann::json::parse(VeltHostProcess::hooks().describe("window"));
-  return state.value("loadedAndVisible", false);
+  return VeltHostProcess::hooks().area<IVeltHostWindowHooks>().window().loadedAndVisible;
 }
 
 std::size_t peerCount() {

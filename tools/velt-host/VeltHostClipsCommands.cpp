@@ -12,6 +12,7 @@
 #include "Avocet/VLUnifyWebViewService.h"
 #include "Merlin/VLLogger.h"
 #include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 
@@ -21,7 +22,7 @@ constexpr std::int64_t kClipsModuleType = 12;
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
 }
 
 const char* yesNo(bool on) { return on ? "yes" : "no"; }

@@ -16,6 +16,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostCommand.h"
 #include "VeltHostDownloadHost.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 
@@ -225,7 +226,7 @@ std::shared_ptr<ComponentPresence> velt_host_download::componentPresence() {
 }
 
 nlohmann::json velt_host_download::askComponents(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().components, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().components, request);
 }
 
 namespace {

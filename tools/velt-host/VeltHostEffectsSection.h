@@ -14,6 +14,7 @@
 
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostParts.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
@@ -44,7 +45,7 @@ inline void VeltHostSettleEffects() {
 
 // Asks the effects hook and answers what it says, running nothing after.
 inline nlohmann::json VeltHostAskEffects(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().virtualEffects, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().virtualEffects, request);
 }
 
 // Prints the answer's error; true when there was one.

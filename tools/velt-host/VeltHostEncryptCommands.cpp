@@ -25,6 +25,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostCommand.h"
 #include "VeltHostEncryptHost.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltSettingEntry.h"
 #include "VlPTKbCryptoNS/Controls.h"
@@ -110,7 +111,7 @@ using velt_host_encrypt::toNumber;
 namespace {
 
 void printState() {
-  auto state = nlohmann::json::parse(VeltHostProcess::hooks().describe("e2ee"));
+  auto state = nlohmann::json::parse(VeltHostLegacyHooks().describe("e2ee"));
   if (state.is_null()) return;
   static const char* kStatus[] = {"not loaded", "check under way", "loaded"};
   long status = state["bundleLoadStatus"].get<long>();

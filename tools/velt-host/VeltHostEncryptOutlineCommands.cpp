@@ -8,6 +8,7 @@
 
 #include "Foundation/NSRunLoop.h"
 #include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VlPTKbCryptoNS/Controls.h"
 #include "VeltHostEncryptHost.h"
 #include "VeltHostProcess.h"
@@ -18,7 +19,6 @@ using velt_host_encrypt::toNumber;
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
-const VeltHostHooks& hooks() { return VeltHostProcess::hooks(); }
 
 // Prints the list: groups with their open state, rows with their texts and
 // check boxes, then the unticked devices and the height.
@@ -58,7 +58,7 @@ bool printOutline(const nlohmann::json& state) {
 }
 
 nlohmann::json outlineRequest(const nlohmann::json& request) {
-  return VeltHostProcess::ask(hooks().e2eeOutline, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().e2eeOutline, request);
 }
 
 bool rowCommand(const char* op, const std::vector<std::string>& a) {
@@ -68,7 +68,7 @@ bool rowCommand(const char* op, const std::vector<std::string>& a) {
 }
 
 nlohmann::json keyPanelRequest(const nlohmann::json& request) {
-  return VeltHostProcess::ask(hooks().e2eeKeyPanel, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().e2eeKeyPanel, request);
 }
 
 std::string buttonText(const nlohmann::json& b) {

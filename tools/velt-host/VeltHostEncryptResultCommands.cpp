@@ -13,6 +13,7 @@
 #include "Starling/VLPlainWindow.h"
 #include "VeltHostAlertCommands.h"
 #include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltSettingEntry.h"
 #include "VlPTKbCryptoNS/Controls.h"
 #include "VlPTKbCryptoNS/IVlKbEscrowEventSink.h"
@@ -66,7 +67,7 @@ bool pressToast(const std::vector<std::string>& a, bool close) {
 
 // The confirmation in the shown encryption window's slot.
 std::optional<bool> printWindowAlert() {
-  auto state = nlohmann::json::parse(VeltHostProcess::hooks().e2eeOutline(R"({"op":"window"})"));
+  auto state = nlohmann::json::parse(VeltHostLegacyHooks().e2eeOutline(R"({"op":"window"})"));
   if (!state.contains("alert")) return std::nullopt;
   out() << "  " << state["alert"].get<std::string>() << "\n  [Cancel]\n  [Confirm]\n";
   return true;
@@ -74,7 +75,7 @@ std::optional<bool> printWindowAlert() {
 
 std::optional<bool> clickWindowAlert(const std::string& title) {
   nlohmann::json request = {{"op", "alertClick"}, {"button", title == "Confirm" ? "confirm" : title == "Cancel" ? "cancel" : title}};
-  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().e2eeOutline, request);
+  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().e2eeOutline, request);
   if (!answer.contains("error")) return true;
   auto error = answer["error"].get<std::string>();
   if (error == "no encryption window shown") return std::nullopt;
@@ -208,7 +209,7 @@ VeltHostCommandList windowCommands() {
   return {
       {"e2ee-windows", {"e2ee-windows", "prints which encryption windows are shown, where, with which content", [](auto&) {
                           if (!hasEncryptionEntries()) return false;
-                          auto windows = nlohmann::json::parse(VeltHostProcess::hooks().describe("e2ee-windows"));
+                          auto windows = nlohmann::json::parse(VeltHostLegacyHooks().describe("e2ee-windows"));
                           for (const char* name : {"detail", "setting", "escrow"}) {
                             const nlohmann::json& w = windows[name];
                             if (w.is_null()) continue;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 
@@ -15,7 +16,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json windowRequest(nlohmann::json request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().e2eeOutline, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().e2eeOutline, request);
 }
 
 void printMoreInfo(const nlohmann::json& more) {

@@ -15,6 +15,7 @@
 #include "VeltHostAlertCommands.h"
 #include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 #include "ps/Controls.h"
@@ -32,7 +33,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 
 nlohmann::json effects(const nlohmann::json& request) {
-  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().virtualEffects, request);
+  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().virtualEffects, request);
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
 }

@@ -25,6 +25,7 @@
 #include "VeltHostCommand.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostWindowHooks.h"
 #include "VeltSettingEntry.h"
 
 namespace {
@@ -35,28 +36,28 @@ const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
 // The module hears the host's log-out only once started up.
 bool gStartedUp = false;
 
+IVeltHostWindowHooks& window() { return VeltHostProcess::hooks().area<IVeltHostWindowHooks>(); }
+
 void printSearch() {
-  auto search = nlohmann::json::parse(VeltHostProcess::hooks().describe("search"));
-  if (search.is_null()) return;
-  if (!search["pageShown"].get<bool>()) {
+  auto search = window().search();
+  if (!search) return;
+  if (!search->pageShown) {
     out() << "  side bar shown, no search\n";
     return;
   }
-  const auto& results = search["results"];
-  out() << "  " << results.size() << " result" << (results.size() == 1 ? "" : "s") << " for \""
-        << search["text"].get<std::string>() << "\"\n";
+  const auto& results = search->results;
+  out() << "  " << results.size() << " result" << (results.size() == 1 ? "" : "s") << " for \"" << search->text
+        << "\"\n";
   int n = 0;
   for (const auto& r : results)
-    out() << "  " << ++n << ". " << r["title"].get<std::string>() << "  (kind " << r["kind"].get<int>() << ", "
-          << r["itemId"].get<std::string>() << (r["advanced"].get<bool>() ? ", advanced" : "") << ")\n";
+    out() << "  " << ++n << ". " << r.title << "  (kind " << r.kind << ", " << r.itemId
+          << (r.advanced ? ", advanced" : "") << ")\n";
 }
 
 void printTabs() {
-  auto tabs = nlohmann::json::parse(VeltHostProcess::hooks().describe("tabs"));
-  for (const auto& tab : tabs) {
-    std::string visible = tab["visible"].is_null() ? "nil" : (tab["visible"].get<bool>() ? "visible" : "hidden");
-    out() << "  " << tab["priority"].get<long>() << "  tab " << tab["tabID"].get<long>() << "  "
-          << tab["title"].get<std::string>() << "  (" << visible << ")\n";
+  for (const auto& tab : window().tabs()) {
+    std::string visible = !tab.visible ? "nil" : (*tab.visible ? "visible" : "hidden");
+    out() << "  " << tab.priority << "  tab " << tab.tabID << "  " << tab.title << "  (" << visible << ")\n";
   }
 }
 
@@ -148,19 +149,23 @@ const bool kRegistered = VeltHostRegisterCommands(100, {
                  return true;
                }}},
     {"tree", {"tree", "prints the Settings window's view tree", [](auto&) {
-                std::string tree = nlohmann::json::parse(VeltHostProcess::hooks().describe("tree"));
-                out() << tree;
+                out() << window().tree();
                 return true;
               }}},
     {"window", {"window", "prints the window controller's state", [](auto&) {
-                  out() << VeltHostProcess::hooks().describe("window") << "\n";
+                  auto state = window().window();
+                  // As JSON, by key.
+                  out() << nlohmann::json{{"languageExtraWidth", state.languageExtraWidth},
+                                          {"loadedAndVisible", state.loadedAndVisible},
+                                          {"selectedTabID", state.selectedTabID}}
+                        << "\n";
                   return true;
                 }}},
     {"search", {"search <text>", "types the text into the search field; prints the results shown", [](auto& a) {
                   std::string text;
                   for (std::size_t i = 0; i < a.size(); ++i) text += (i ? " " : "") + a[i];
-                  if (!starling_controls::typeIntoSearchField(text)) {
-                    out() << "  no search field on screen: show Settings first\n";
+                  if (auto typed = window().typeSearch(text); !typed) {
+                    out() << "  " << typed.refusal() << ": show Settings first\n";
                     return false;
                   }
                   printSearch();
@@ -176,8 +181,7 @@ const bool kRegistered = VeltHostRegisterCommands(100, {
                   return false;
                 }
                 NSRunLoop::mainRunLoop().runUntilIdle();
-                auto window = nlohmann::json::parse(VeltHostProcess::hooks().describe("window"));
-                out() << "  selected tab " << window.value("selectedTabID", 0L) << "\n";
+                out() << "  selected tab " << window().window().selectedTabID << "\n";
                 if (velt_host::printScrollsSince(scrolls) == 0) out() << "  no scroll\n";
                 return true;
               }}},

@@ -18,6 +18,7 @@
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "Foundation/NSRunLoop.h"
 #include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostMeetingHost.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
@@ -75,7 +76,7 @@ MeetingHome& home() {
 }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
+  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
 }

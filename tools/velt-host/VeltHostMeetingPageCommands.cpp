@@ -10,6 +10,7 @@
 #include "Curlew/SettingPanelAudio.h"
 #include "VeltHostAudio.h"
 #include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 
 namespace {
@@ -33,7 +34,7 @@ VeltHostCommandList commands() {
                           }
                           if (open) meetingPanel() = SettingPanelAudio(false).Build();
                           velt_host::startAudioRecords();
-                          nlohmann::json answer = VeltHostProcess::ask(VeltHostProcess::hooks().settingsService,
+                          nlohmann::json answer = VeltHostProcess::ask(VeltHostLegacyHooks().settingsService,
                                                                        {{"op", "meeting-page"}, {"enter", open}});
                           if (!open) meetingPanel().reset();
                           if (answer.contains("error")) {

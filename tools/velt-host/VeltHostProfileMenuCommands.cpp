@@ -22,6 +22,7 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "Osprey/Controls.h"
 #include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostMenuChooseCommand.h"
 #include "VeltHostProcess.h"
 #include "VeltHostProfileMenu.h"
@@ -139,7 +140,7 @@ void printHostCalls() {
 
 bool ask(const nlohmann::json& request) {
   hostCalls();  // listening before the first request
-  bool ok = print(VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request));
+  bool ok = print(VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request));
   if (ok) printHostCalls();
   return ok;
 }
@@ -207,12 +208,12 @@ VeltHostCommandList commands() {
             path.push_back(text.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
           }
           // Without the profile menu on screen the menu is an effects tile's.
-          auto state = VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, {{"op", "profile-menu-state"}});
+          auto state = VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, {{"op", "profile-menu-state"}});
           if (!state.value("shown", false))
             for (const auto& [rank, part] : VeltHostParts<VeltHostMenuChoicePart>::byRank())
               if (auto chosen = part.choose(text)) return *chosen;
           hostCalls();
-          auto s = VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, {{"op", "menu-choose"}, {"path", path}});
+          auto s = VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, {{"op", "menu-choose"}, {"path", path}});
           if (s.contains("chosen") && !s.value("chosen", false)) out() << "  no row " << text << " in the open menu\n";
           bool ok = print(s);
           if (ok) printHostCalls();

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRecordCommand.h"
 #include "VeltHostWords.h"
@@ -18,7 +19,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 
 // Through the module's tabs hook, whose shortcut operations answer the page.
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
 }
 
 // One line per row: groups with their open state; entries with their

@@ -18,6 +18,7 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
 #include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 
@@ -27,7 +28,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 
 // Prints the hook's answer, one key a line; NO when it refused.
 bool askTabs(const nlohmann::json& request) {
-  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
+  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
   if (answer.contains("error")) {
     out() << "  " << answer["error"].get<std::string>() << "\n";
     return false;

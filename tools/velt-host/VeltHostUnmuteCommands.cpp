@@ -10,6 +10,7 @@
 #include "App/PTAppControls.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 #include "VeltSettingEntry.h"
@@ -25,7 +26,7 @@ constexpr int kUnmutePrivacyPageType = 11;
 constexpr const char* kAudioJoinedPath = "xproc-value/meeting/audio/joined";
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().settingsService, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().settingsService, request);
 }
 
 bool printUnmute(const nlohmann::json& dialog) {

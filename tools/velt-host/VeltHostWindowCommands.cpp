@@ -5,31 +5,33 @@
 #include <ostream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "Dunlin/Controls.h"
 #include "Foundation/NSJSONSerialization.h"
 #include "VeltHostCommand.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 #include "VeltSettingEntry.h"
+#include "hooks/IVeltHostWindowHooks.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
+IVeltHostWindowHooks& window() { return VeltHostProcess::hooks().area<IVeltHostWindowHooks>(); }
 const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
 
 
 // The tab shown and where the hover mark is, rows counted from 1.
 void printSideBar() {
-  auto bar = nlohmann::json::parse(VeltHostProcess::hooks().describe("sidebar"));
-  if (bar.is_null()) {
+  auto bar = window().sideBar();
+  if (!bar) {
     out() << "  window closed\n";
     return;
   }
-  const auto& rows = bar["rows"];
-  auto tabAt = [&](long row) { return row >= 0 && row < static_cast<long>(rows.size()) ? rows[row].get<long>() : 0L; };
-  long selected = bar["selectedRow"].get<long>(), hovered = bar["hoveredRow"].get<long>();
+  const auto& rows = bar->rows;
+  auto tabAt = [&](std::int64_t row) {
+    return row >= 0 && row < static_cast<std::int64_t>(rows.size()) ? rows[static_cast<std::size_t>(row)] : 0;
+  };
+  auto selected = bar->selectedRow, hovered = bar->hoveredRow;
   out() << "  row " << selected + 1 << " selected (tab " << tabAt(selected) << ")";
   if (hovered >= 0) out() << ", hover on row " << hovered + 1 << " (tab " << tabAt(hovered) << ")";
   out() << "\n";
@@ -55,7 +57,7 @@ VeltHostCommandList commands() {
       {"select", {"select <row>", "clicks side-bar row n (from 1); prints the tab shown", [](auto& a) {
                     long row;
                     if (a.size() != 1 || !velt_host::toInt(a[0], row)) return false;
-                    if (!VeltHostProcess::hooks().clickSideBarRow(row - 1)) {
+                    if (!window().clickSideBarRow(row - 1)) {
                       out() << "  no such row on screen\n";
                       return false;
                     }
@@ -67,13 +69,13 @@ VeltHostCommandList commands() {
                  long code;
                  unsigned long long flags = 0;
                  if (a.size() != 1 || !velt_host::keyCodeOf(a[0], code, flags)) return false;
-                 auto where = VeltHostProcess::hooks().pressKey(static_cast<int>(code), flags);
-                 if (!where) {
+                 auto where = window().pressKey(static_cast<std::uint16_t>(code), flags);
+                 if (where == VeltHostKeyWindow::None) {
                    out() << "  no Settings window on screen\n";  // nor another with the keyboard
                    return false;
                  }
-                 if (where == 1) printSideBar();
-                 if (where == 2) out() << "  pressed in another window\n";
+                 if (where == VeltHostKeyWindow::Settings) printSideBar();
+                 if (where == VeltHostKeyWindow::Other) out() << "  pressed in another window\n";
                  return true;
                }}},
   };

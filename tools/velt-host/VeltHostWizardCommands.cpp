@@ -15,6 +15,7 @@
 #include "Starling/AVCaptureDevice+VLAuthorization.h"
 #include "Starling/Controls.h"
 #include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 
@@ -24,7 +25,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(nlohmann::json request) {
   request["op"] = "wizard";
-  return VeltHostProcess::ask(VeltHostProcess::hooks().settingsService, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().settingsService, request);
 }
 
 bool print(const nlohmann::json& answer) {
