@@ -95,4 +95,27 @@ std::optional<SettingWindowTestApi::Search> SettingWindowTestApi::search() const
   return search;
 }
 
+LayoutReport SettingWindowTestApi::layOut() const {
+  if (!mgr_->isWindowLoaded()) return {};
+  auto report = layOutWindow(*mgr_->window());
+  auto slot = mgr_->panel()->alertViewWindow();
+  if (slot && slot->isVisible()) {
+    auto alert = layOutWindow(*slot);
+    report.unevaluated.insert(report.unevaluated.end(), alert.unevaluated.begin(), alert.unevaluated.end());
+    report.unsolved.insert(report.unsolved.end(), alert.unsolved.begin(), alert.unsolved.end());
+  }
+  return report;
+}
+
+std::string SettingWindowTestApi::describeTree() const {
+  if (!mgr_->isWindowLoaded()) return {};
+  auto report = layOut();
+  auto unsolved = [&](const NSView& view) { return report.isUnsolved(view); };
+  auto content = mgr_->window()->contentView();
+  std::string tree = content ? content->describeTree(unsolved) : std::string();
+  // The alert view sits in a slot window of its own, over the content.
+  if (auto alert = mgr_->alertView()) tree += "alert view:\n" + alert->describeTree(unsolved);
+  return tree;
+}
+
 }  // namespace velt_testing

@@ -70,6 +70,14 @@ class SettingWindowTestApi {
   // nullopt until the window has its search field.
   std::optional<Search> search() const;
 
+  // Lays out the whole window, as the platform does before it draws: its
+  // content (the side bar, the search field, the page shown) and the alert
+  // slot's window when a dialog shows there.
+  LayoutReport layOut() const;
+  // The window's view tree, then the alert view's, after layOut(): a view the
+  // evaluator left unplaced prints "(unsolved)". Empty before the window is made.
+  std::string describeTree() const;
+
   const std::shared_ptr<VLSettingMgr>& mgr() const { return mgr_; }
 
  private:

@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "IVeltHostWindowHooks.h"
-#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
-#include "Starling/VLConstraintMaker.h"
 #include "VeltHostHooksRegistry.h"
 #include "testing/Window/SettingWindowTestApi.h"
 
@@ -20,17 +18,7 @@ class WindowHooks final : public IVeltHostWindowHooks {
     return tabs;
   }
 
-  std::string tree() override {
-    auto mgr = VLSettingMgr::shared();
-    auto window = mgr->isWindowLoaded() ? mgr->window() : nullptr;
-    // The My Account page records constraints only: frames come from the evaluator.
-    auto account = VLSettingAccountTab::shared()->settingItem();
-    if (account && account->isViewLoaded() && account->view()->window()) vl_layoutConstraints(account->view());
-    std::string tree = window && window->contentView() ? window->contentView()->describeTree() : std::string();
-    // The alert view sits in a slot window of its own, over the content.
-    if (auto alert = mgr->alertView()) tree += "alert view:\n" + alert->describeTree();
-    return tree;
-  }
+  std::string tree() override { return SettingWindowTestApi().describeTree(); }
 
   std::optional<VeltHostSideBar> sideBar() override {
     SettingWindowTestApi window;
