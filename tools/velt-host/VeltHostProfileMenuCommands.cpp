@@ -31,6 +31,10 @@ namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
+// The rows, the e-mail line and the status field show the host's texts (the
+// user's names, addresses and status): escaped, so none forges a line.
+std::string hostText(const nlohmann::json& text) { return VeltHostProcess::printable(text.get<std::string>()); }
+
 std::string rect(const nlohmann::json& r) {
   if (r.is_null()) return "hidden";
   return "(" + r[0].dump() + ", " + r[1].dump() + ", " + r[2].dump() + ", " + r[3].dump() + ")";
@@ -39,9 +43,9 @@ std::string rect(const nlohmann::json& r) {
 void printRows(const nlohmann::json& rows, const std::string& indent) {
   for (const auto& row : rows) {
     auto text = [&](const char* key, const std::string& before, const std::string& after) {
-      return row[key] == "" ? std::string() : before + row[key].get<std::string>() + after;
+      return row[key] == "" ? std::string() : before + hostText(row[key]) + after;
     };
-    out() << indent << "row " << row["row"].get<std::string>() << text("subtitle", " | ", "") << text("tail", " [", "]")
+    out() << indent << "row " << hostText(row["row"]) << text("subtitle", " | ", "") << text("tail", " [", "]")
           << text("badge", " {", "}") << text("image", " image ", "") << text("tailImage", " tail image ", "")
           << (row["minWidth"].get<double>() > 0 ? " min width " + row["minWidth"].dump() : "")
           << (row["enabled"].get<bool>() ? "" : " (disabled)") << (row["subItems"] > 0 ? " >" : "")
@@ -63,7 +67,7 @@ bool print(const nlohmann::json& s) {
     out() << ", corner " << accounts["corner"] << (accounts["child"].get<bool>() ? ", child window" : "");
   out() << "\n";
   printRows(accounts["rows"], "    ");
-  out() << "  email \"" << s["email"]["text"].get<std::string>() << "\""
+  out() << "  email \"" << hostText(s["email"]["text"]) << "\""
         << (s["email"]["expanded"].get<bool>() ? " (expanded)" : "") << "; credits popups open " << s["creditsPopups"]
         << "\n";
   const auto& h = s["header"];
@@ -71,14 +75,13 @@ bool print(const nlohmann::json& s) {
         << " pronoun " << rect(h["pronoun"]) << " email " << rect(h["email"]) << " arrow " << rect(h["arrow"])
         << " email button " << rect(h["emailButton"]) << "\n";
   const auto& a = h["accessibility"];
-  out() << "  header accessibility \"" << a[0].get<std::string>() << "\""
-        << (a[1] == "" ? "" : " help \"" + a[1].get<std::string>() + "\"") << "; status row \""
-        << s["statusRowAccessibility"][0].get<std::string>() << "\" \""
-        << s["statusRowAccessibility"][1].get<std::string>() << "\"\n";
+  out() << "  header accessibility \"" << hostText(a[0]) << "\"" << (a[1] == "" ? "" : " help \"" + hostText(a[1]) + "\"")
+        << "; status row \"" << hostText(s["statusRowAccessibility"][0]) << "\" \""
+        << hostText(s["statusRowAccessibility"][1]) << "\"\n";
   const auto& f = s["field"];
-  out() << "  status \"" << f["text"].get<std::string>() << "\"" << (f["enabled"].get<bool>() ? "" : " (disabled)")
-        << (f["editable"].get<bool>() ? "" : " (not editable)") << " tool tip \"" << f["toolTip"].get<std::string>()
-        << "\" accessibility \"" << f["accessibilityValue"].get<std::string>() << "\"\n";
+  out() << "  status \"" << hostText(f["text"]) << "\"" << (f["enabled"].get<bool>() ? "" : " (disabled)")
+        << (f["editable"].get<bool>() ? "" : " (not editable)") << " tool tip \"" << hostText(f["toolTip"])
+        << "\" accessibility \"" << hostText(f["accessibilityValue"]) << "\"\n";
   out() << "  selection moved: previous " << s["selectPrevious"] << ", next " << s["selectNext"] << "\n";
   for (const auto& e : s["events"])
     out() << "  event source " << e[0] << " feature " << e[1] << " type " << e[2] << " name " << e[3] << " location "
