@@ -105,6 +105,8 @@ class ConstraintLayout {
   VLLayoutResult run(const std::shared_ptr<NSView>& root);
   // The constraints under root the last layout could not evaluate.
   void appendUnevaluated(const std::shared_ptr<NSView>& root, std::vector<NSLayoutConstraint>& out) const;
+  // The views under root that constraints place and the last layout left without a whole box.
+  void appendUnsolved(const std::shared_ptr<NSView>& root, std::vector<std::shared_ptr<NSView>>& out) const;
 
  private:
   void walk(const std::shared_ptr<NSView>& view, std::int32_t parent);

@@ -90,6 +90,21 @@ void ConstraintLayout::appendUnevaluated(const std::shared_ptr<NSView>& root, st
   visit(visit, *root);
 }
 
+void ConstraintLayout::appendUnsolved(const std::shared_ptr<NSView>& root,
+                                      std::vector<std::shared_ptr<NSView>>& out) const {
+  if (pass_ == 0) return;
+  auto visit = [&](const auto& self, const std::shared_ptr<NSView>& view) -> void {
+    const auto& mark = view->layoutMark();
+    // A view walked by another root since, or added since, is not this layout's to judge.
+    if (mark.pass == pass_) {
+      const auto index = static_cast<std::int32_t>(mark.index);
+      if (!nodes_[mark.index].framed && !knownInLast(index)) out.push_back(view);
+    }
+    for (const auto& sub : view->subviews()) self(self, sub);
+  };
+  visit(visit, root);
+}
+
 }  // namespace vl_constraint_layout
 
 namespace {
@@ -125,4 +140,12 @@ VLLayoutResult vl_layoutConstraints(const std::shared_ptr<NSView>& root, std::ve
   if (unevaluated) layout->appendUnevaluated(root, *unevaluated);
   if (result.passes > 0) tellControllersDidLayout(*root);
   return result;
+}
+
+std::vector<std::shared_ptr<NSView>> vl_viewsLeftUnsolved(const std::shared_ptr<NSView>& root) {
+  std::vector<std::shared_ptr<NSView>> unsolved;
+  const auto* held = root ? root->associatedValue(&kLayoutKey) : nullptr;
+  if (!held) return unsolved;
+  std::any_cast<std::shared_ptr<ConstraintLayout>>(*held)->appendUnsolved(root, unsolved);
+  return unsolved;
 }

@@ -129,3 +129,9 @@ inline constexpr int kVLLayoutMaxPasses = 8;
 // depend on them, and stops once nothing changes.
 VLLayoutResult vl_layoutConstraints(const std::shared_ptr<NSView>& root);
 VLLayoutResult vl_layoutConstraints(const std::shared_ptr<NSView>& root, std::vector<NSLayoutConstraint>* unevaluated);
+// The views under root that constraints place and root's last layout left
+// without a whole frame (a constraint on a view outside root, a side nothing
+// fixes): the frames they keep are not the evaluator's. Nothing before root's
+// first layout, or after one that did not settle. For printouts, which must
+// not pass such a frame off as solved; the module never asks.
+std::vector<std::shared_ptr<NSView>> vl_viewsLeftUnsolved(const std::shared_ptr<NSView>& root);

@@ -338,21 +338,30 @@ std::shared_ptr<NSView> NSView::hitTest(NSPoint point) {
 
 std::string NSView::describeTree() const {
   std::string out;
-  describe(out, 0);
+  describe(out, 0, nullptr);
   return out;
 }
 
-void NSView::describe(std::string& out, int depth) const {
+std::string NSView::describeTree(const std::function<bool(const NSView&)>& unsolved) const {
+  std::string out;
+  describe(out, 0, unsolved ? &unsolved : nullptr);
+  return out;
+}
+
+void NSView::describe(std::string& out, int depth, const std::function<bool(const NSView&)>* unsolved) const {
   char frame[96];
-  std::snprintf(frame, sizeof frame, " (%g, %g, %g, %g)", frame_.origin.x, frame_.origin.y, frame_.size.width,
-                frame_.size.height);
+  if (unsolved && (*unsolved)(*this))
+    std::snprintf(frame, sizeof frame, " (unsolved)");
+  else
+    std::snprintf(frame, sizeof frame, " (%g, %g, %g, %g)", frame_.origin.x, frame_.origin.y, frame_.size.width,
+                  frame_.size.height);
   out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + className() + frame;
   if (hidden_) out += " hidden";
   if (!accessibilityLabel_.empty()) out += " label=\"" + accessibilityLabel_ + "\"";
   auto extra = describeSelf();
   if (!extra.empty()) out += " " + extra;
   out += "\n";
-  for (const auto& view : subviews_) view->describe(out, depth + 1);
+  for (const auto& view : subviews_) view->describe(out, depth + 1, unsolved);
 }
 
 namespace {

@@ -240,8 +240,11 @@ class NSView : public NSResponder {
   void discardCursorRects() { cursorRects_.clear(); }
   const std::vector<CursorRect>& cursorRects() const { return cursorRects_; }
 
-  // Indented text of the subtree, one view a line.
+  // Indented text of the subtree, one view a line. With a test, a view it
+  // answers YES for prints " (unsolved)" in place of its frame: a frame a
+  // layout left unplaced, not to be read as real.
   std::string describeTree() const;
+  std::string describeTree(const std::function<bool(const NSView&)>& unsolved) const;
 
   // Associated values (objc_setAssociatedObject): kept with the view and
   // released with it; categories key them by the address of a private static.
@@ -276,7 +279,7 @@ class NSView : public NSResponder {
   virtual void resizeSubviewsWithOldSize(NSSize oldSize);
 
  private:
-  void describe(std::string& out, int depth) const;
+  void describe(std::string& out, int depth, const std::function<bool(const NSView&)>* unsolved) const;
   // Marks the view and its ancestors changed, up to one marked already since
   // the last moment (its ancestors are too).
   void noteLayoutChange();

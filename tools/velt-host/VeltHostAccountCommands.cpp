@@ -22,8 +22,12 @@
 #include "Osprey/CoachMarkControls.h"
 #include "Osprey/Controls.h"
 #include "Plover/Controls.h"
+#include "VeltHostAccount.h"
+#include "VeltHostClickCommand.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -31,7 +35,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
 }
 
 bool refused(const nlohmann::json& answer) {
@@ -220,7 +224,7 @@ bool printAccount() {
     out() << "    targets: audio status " << t["audioStatus"].get<long>() << ", meeting " << t["meeting"].get<long>()
           << ", messenger " << t["messengerUI"].get<long>() << ", sink " << t["ptSink"].get<long>()
           << "; device-list observers " << p["deviceListObservers"].get<long>() << "\n";
-    if (p.contains("arrangement")) VeltHostScript::printAccountDevices();
+    if (p.contains("arrangement")) velt_host::printAccountDevices();
   }
   printHostCalls();
   return true;
@@ -240,7 +244,7 @@ void printHeaderLine() {
 
 }  // namespace
 
-bool VeltHostScript::setAccountField(const std::vector<std::string>& a) {
+bool velt_host::setAccountField(const std::vector<std::string>& a) {
   if (a.size() < 2) return false;
   for (const auto& [name, field] : accountFields()) {
     if (name != a[0]) continue;
@@ -253,7 +257,7 @@ bool VeltHostScript::setAccountField(const std::vector<std::string>& a) {
         number = flag;
         break;
       case AccountField::Number:
-        if (a.size() != 2 || !toInt(a[1], number)) return false;
+        if (a.size() != 2 || !velt_host::toInt(a[1], number)) return false;
         break;
       case AccountField::Text:
         for (std::size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
@@ -279,7 +283,10 @@ bool VeltHostScript::setAccountField(const std::vector<std::string>& a) {
   return false;
 }
 
-bool VeltHostScript::clickAccountControl(const std::string& name) {
+namespace {
+
+// A page button by its property name.
+bool clickAccountControl(const std::string& name) {
   auto answer = ask({{"op", "account-click"}, {"control", name}});
   if (refused(answer)) return false;
   NSRunLoop::mainRunLoop().runUntilIdle();
@@ -288,7 +295,7 @@ bool VeltHostScript::clickAccountControl(const std::string& name) {
   return true;
 }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::accountCommands() {
+VeltHostCommandList commands() {
   return {
       {"sr-fact", {"sr-fact <flag> <yes|no>", "sets the settings service's smart-recognition fact behind a tab flag",
                    [](auto& a) {
@@ -346,3 +353,12 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::accou
                       [](auto& a) { return a.empty() && printAccount(); }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(4400, commands());
+
+// After the lists' controls, a control of the page itself, given without a row.
+const bool kClickPart = VeltHostParts<VeltHostClickPart>::add(200, {[](const std::string& control, const std::string& row) {
+  return row.empty() ? std::optional<bool>(clickAccountControl(control)) : std::nullopt;
+}});
+
+}  // namespace

@@ -15,15 +15,20 @@
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostAccount.h"
+#include "VeltHostAlertCommands.h"
+#include "VeltHostClickCommand.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
 }
 
 bool refused(const nlohmann::json& answer) {
@@ -106,11 +111,10 @@ bool printDevices() {
   return true;
 }
 
-}  // namespace
-
-bool VeltHostScript::clickAccountDevice(const std::string& name, const std::string& row, bool& handled) {
+// A control of the lists (handled NO for another control).
+bool clickAccountDevice(const std::string& name, const std::string& row, bool& handled) {
   long number = -1;
-  if (!row.empty() && !toInt(row, number)) return handled = true, false;
+  if (!row.empty() && !velt_host::toInt(row, number)) return handled = true, false;
   HostCounts before;
   auto answer = ask({{"op", "account-devices-click"}, {"control", name}, {"row", number}});
   handled = !answer.contains("unknown");
@@ -121,7 +125,8 @@ bool VeltHostScript::clickAccountDevice(const std::string& name, const std::stri
   return printDevices();
 }
 
-bool VeltHostScript::answerAccountConfirmation(const std::string& title) {
+// The confirmation's buttons; NO when none is open.
+bool answerAccountConfirmation(const std::string& title) {
   HostCounts before;
   auto answer = ask({{"op", "account-confirm"}, {"title", title}});
   if (answer.contains("unknown")) return false;
@@ -132,9 +137,13 @@ bool VeltHostScript::answerAccountConfirmation(const std::string& title) {
   return true;
 }
 
-void VeltHostScript::printAccountDevices() { printDevices(); }
+}  // namespace
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::accountDevicesCommands() {
+void velt_host::printAccountDevices() { printDevices(); }
+
+namespace {
+
+VeltHostCommandList commands() {
   return {
       {"sessions", {"sessions [fixture.json]", "the host's signed-in sessions change (its own fixture by default)",
                     [](auto& a) {
@@ -175,7 +184,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::accou
                                app_controls::postMessengerUIEvent(E::PresenceChange);
                              else if (a.size() == 1 && a[0] == "multi-presence")
                                app_controls::postMessengerUIEvent(E::MultiPresenceChange);
-                             else if (a.size() == 2 && a[0] == "signed-out" && toInt(a[1], n))
+                             else if (a.size() == 2 && a[0] == "signed-out" && velt_host::toInt(a[1], n))
                                app_controls::postMessengerUIEvent(E::DeviceSignedOut, static_cast<std::int32_t>(n));
                              else
                                return false;
@@ -187,7 +196,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::accou
       {"revoke-result", {"revoke-result <n>", "the chat token's revocation ends with that result (0: revoked)",
                          [](auto& a) {
                            long n;
-                           if (a.size() != 1 || !toInt(a[0], n) || n < 0) return false;
+                           if (a.size() != 1 || !velt_host::toInt(a[0], n) || n < 0) return false;
                            app_controls::postRevokeXmppToken(static_cast<std::uint32_t>(n));
                            settle();
                            printDevices();
@@ -223,3 +232,17 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::accou
                            [](auto& a) { return a.empty() && printDevices(); }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(4500, commands());
+
+const bool kClickPart = VeltHostParts<VeltHostClickPart>::add(100, {[](const std::string& control, const std::string& row) {
+  bool handled = false;
+  bool done = clickAccountDevice(control, row, handled);
+  return handled ? std::optional<bool>(done) : std::nullopt;
+}});
+
+// After the enrolment's alert.
+const bool kAlertPart = VeltHostParts<VeltHostAlertPart>::add(
+    600, {{}, [](const std::string& title) { return VeltHostPartActedOrNone(answerAccountConfirmation(title)); }, {}});
+
+}  // namespace

@@ -15,15 +15,19 @@
 #include "Foundation/NSRunLoop.h"
 #include "Starling/AVCaptureDevice+VLAuthorization.h"
 #include "Starling/Controls.h"
+#include "VeltHostAlertCommands.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWebNavCommand.h"
+#include "VeltHostWords.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
 }
 
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
@@ -81,9 +85,8 @@ bool printWebPages() {
 
 void settle() { NSRunLoop::mainRunLoop().runUntilIdle(); }
 
-}  // namespace
-
-bool VeltHostScript::answerAccountEnrolmentAlert(const std::string& title) {
+// The section's alert; NO when none is up.
+bool answerAccountEnrolmentAlert(const std::string& title) {
   auto answer = ask({{"op", "account-alert"}, {"title", title}});
   if (answer.contains("unknown")) return false;
   if (answer.contains("error")) {
@@ -95,12 +98,13 @@ bool VeltHostScript::answerAccountEnrolmentAlert(const std::string& title) {
   return true;
 }
 
-bool VeltHostScript::isUnifyWebNav(const std::vector<std::string>& a) {
+// The web-nav verbs of a unified web view.
+bool isUnifyWebNav(const std::vector<std::string>& a) {
   if (a.empty()) return false;
   return a[0] == "message" || a[0] == "crash" || a[0] == "permission" || (a[0] == "finish" && a.size() >= 2);
 }
 
-bool VeltHostScript::unifyWebNav(const std::vector<std::string>& a) {
+bool unifyWebNav(const std::vector<std::string>& a) {
   auto web = VLUnifyWebViewService::shareInstance()->newestWebViewForTesting();
   if (!web) {
     out() << "  no unified web view\n";
@@ -108,7 +112,7 @@ bool VeltHostScript::unifyWebNav(const std::vector<std::string>& a) {
   }
   if (a[0] == "finish") {
     long error = 0, http = 200;
-    if (a.size() > 4 || (a.size() > 2 && !toInt(a[2], error)) || (a.size() > 3 && !toInt(a[3], http))) return false;
+    if (a.size() > 4 || (a.size() > 2 && !velt_host::toInt(a[2], error)) || (a.size() > 3 && !velt_host::toInt(a[3], http))) return false;
     web->finishNavigationForTesting(a[1], static_cast<std::int32_t>(error), static_cast<std::int32_t>(http));
   } else if (a[0] == "message") {
     // The text runs to --from, if any, so it may hold spaces.
@@ -137,7 +141,7 @@ bool VeltHostScript::unifyWebNav(const std::vector<std::string>& a) {
   return true;
 }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::accountEnrolmentCommands() {
+VeltHostCommandList commands() {
   return {
       {"enrolment", {"enrolment", "prints the smart-recognition section's alert, voice-print dialog, page and flags",
                      [](auto& a) { return a.empty() && printEnrolment(); }}},
@@ -167,7 +171,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::accou
       {"conf-status", {"conf-status <cmd> <param>", "the meeting reports a status command from its own thread",
                        [](auto& a) {
                          long cmd, param;
-                         if (a.size() != 2 || !toInt(a[0], cmd) || !toInt(a[1], param)) return false;
+                         if (a.size() != 2 || !velt_host::toInt(a[0], cmd) || !velt_host::toInt(a[1], param)) return false;
                          std::vector<bool> answers;
                          std::thread([&] {
                            answers = app_controls::postConfStatusChanged(static_cast<std::int32_t>(cmd),
@@ -182,3 +186,16 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::accou
                        }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(4600, commands());
+
+// After the effects' alerts.
+const bool kAlertPart = VeltHostParts<VeltHostAlertPart>::add(
+    500, {{}, [](const std::string& title) { return VeltHostPartActedOrNone(answerAccountEnrolmentAlert(title)); }, {}});
+
+// With an address, a message, a crash or a permission: the newest unified web view.
+const bool kWebNavPart = VeltHostParts<VeltHostWebNavPart>::add(100, {[](const std::vector<std::string>& words) {
+  return isUnifyWebNav(words) ? std::optional<bool>(unifyWebNav(words)) : std::nullopt;
+}});
+
+}  // namespace

@@ -9,9 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Egret/Controls.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -40,15 +41,11 @@ bool print(const nlohmann::json& answer) {
 
 bool actThenPrint(const nlohmann::json& request) { return VeltHostActThenPrintEffects(request, "animal-avatars", print); }
 
-}  // namespace
+bool printAnimalAvatars() { return print(animals({{"op", "animal-avatars"}})); }
+bool clickAnimalAvatar(const std::string& name) { return actThenPrint({{"op", "animal-avatars-click"}, {"name", name}}); }
+bool switchAnimalAvatars() { return actThenPrint({{"op", "animal-avatars-switch"}}); }
 
-bool VeltHostScript::printAnimalAvatars() { return print(animals({{"op", "animal-avatars"}})); }
-bool VeltHostScript::clickAnimalAvatar(const std::string& name) {
-  return actThenPrint({{"op", "animal-avatars-click"}, {"name", name}});
-}
-bool VeltHostScript::switchAnimalAvatars() { return actThenPrint({{"op", "animal-avatars-switch"}}); }
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::animalAvatarCommands() {
+VeltHostCommandList commands() {
   return {
       {"animals-offer",
        {"animals-offer <type:index:name>...", "the animal avatars the backend offers, their data not yet downloaded",
@@ -70,7 +67,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::anima
        {"animal-downloaded <type> <index> <result>", "the backend finished downloading an animal avatar's data (1 done)",
         [](auto& a) {
           long type = 0, index = 0, result = 0;
-          if (a.size() != 3 || !toInt(a[0], type) || !toInt(a[1], index) || !toInt(a[2], result)) return false;
+          if (a.size() != 3 || !velt_host::toInt(a[0], type) || !velt_host::toInt(a[1], index) || !velt_host::toInt(a[2], result)) return false;
           auto t = static_cast<std::int32_t>(type), i = static_cast<std::int32_t>(index);
           auto r = static_cast<std::int32_t>(result);
           if (VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting)
@@ -82,3 +79,13 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::anima
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(3300, commands());
+
+// After the Avatars section.
+const bool kSectionPart = VeltHostParts<VeltHostEffectsSectionPart>::add(
+    200, {[](const std::string& section) { return section == "Animal avatars"; },
+          [](const std::vector<std::string>&, long) { return printAnimalAvatars(); },
+          [](const std::string&, const std::string& tile) { return clickAnimalAvatar(tile); }, switchAnimalAvatars});
+
+}  // namespace

@@ -9,9 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ bool act(const nlohmann::json& request) {
   return VeltHostActThenPrintEffects(request, "ra-panel-content", printContent);
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::appearanceContentCommands() {
+VeltHostCommandList commands() {
   return {
       {"ra-panel-content",
        {"ra-panel-content", "the appearance panel's rows (on, shown, enabled), sliders and low-light mode",
@@ -51,7 +50,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::appea
        {"ra-panel-slider touch-up|low-light <value>", "moves a slider of the appearance panel to the value",
         [](auto& a) {
           long value = 0;
-          if (a.size() != 2 || !toInt(a[1], value)) return false;
+          if (a.size() != 2 || !velt_host::toInt(a[1], value)) return false;
           return act({{"op", "ra-panel-slider"}, {"name", a[0]}, {"value", value}});
         }}},
       {"ra-panel-mode",
@@ -64,3 +63,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::appea
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(4100, commands());
+
+}  // namespace

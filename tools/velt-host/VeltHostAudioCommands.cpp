@@ -18,8 +18,13 @@
 #include "Dunlin/Controls.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostAudio.h"
+#include "VeltHostClickCommand.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostRecordCommand.h"
+#include "VeltHostWords.h"
 #include "ps/Controls.h"
 #include "ps/IPSAudioDeviceMgrSink.h"
 #include "ps/PSTypes.h"
@@ -29,7 +34,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().settingsService, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().settingsService, request);
 }
 
 std::string joined(const std::vector<std::string>& words, std::size_t from) {
@@ -138,7 +143,7 @@ bool printAudioState() {
 
 // The shown page's panel; every built one while no page shows.
 bool printPanels() {
-  auto shown = nlohmann::json::parse(VeltHostProcess::hooks().tabsRequest(R"({"op": "shown-page"})"));
+  auto shown = nlohmann::json::parse(VeltHostLegacyHooks().tabsRequest(R"({"op": "shown-page"})"));
   if (shown.value("native", false)) {
     out() << "  the shown page is native\n";
     return true;
@@ -203,9 +208,7 @@ bool actOnDialog(const std::string& action, long row = 0) {
   return printDialog();
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audioCommands() {
+VeltHostCommandList commands() {
   return {
       {"mics", {"mics", "lists the microphones the Audio page offers (Same as System first)", [](auto& a) {
                   return a.empty() && printDevices("microphones");
@@ -249,20 +252,18 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                    auto value = a.size() >= 2 ? std::optional<std::string>(a[1]) : std::nullopt;
                    auto second = a.size() == 3 ? std::optional<std::string>(a[2]) : std::nullopt;
                    bool audio = curlew_controls::controlPanelName(a[0]) == "SettingPanelAudio";
-                   if (audio) VeltHostScript::startAudioRecords();
+                   if (audio) velt_host::startAudioRecords();
                    switch (curlew_controls::clickControlWithValues(a[0], value, second, fromMeeting)) {
                      case curlew_controls::ClickResult::Delivered:
                        NSRunLoop::mainRunLoop().runUntilIdle();
-                       return !audio || VeltHostScript::printAudioRecords();
+                       return !audio || velt_host::printAudioRecords();
                      case curlew_controls::ClickResult::BadValue: out() << "  " << a[0] << " takes no such value\n"; break;
                      case curlew_controls::ClickResult::NoHandler: out() << "  no event handler is installed\n"; break;
                      case curlew_controls::ClickResult::NoControl:
                        // A native page's button by its property name.
                        if (a.size() <= 2 && !fromMeeting) {
-                         bool handled = false;
-                         bool done = VeltHostScript::clickAccountDevice(a[0], a.size() == 2 ? a[1] : "", handled);
-                         if (handled) return done;
-                         if (a.size() == 1) return VeltHostScript::clickAccountControl(a[0]);
+                         for (const auto& [rank, part] : VeltHostParts<VeltHostClickPart>::byRank())
+                           if (auto clicked = part.click(a[0], a.size() == 2 ? a[1] : "")) return *clicked;
                        }
                        out() << "  no built panel has " << a[0] << "\n";
                        break;
@@ -276,7 +277,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                    if (a.size() != 1) return false;
                    if (a[0] == "audio") return printAudioState();
                    if (a[0] == "recording")
-                     out() << "  " << VeltHostProcess::hooks().describe("recording") << "\n";
+                     out() << "  " << VeltHostLegacyHooks().describe("recording") << "\n";
                    auto* model = curlew_controls::dataModelNamed(curlew_controls::dataModelClassName(a[0]));
                    if (!model) {
                      out() << "  no data model " << a[0] << "\n";
@@ -291,7 +292,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                  }}},
       {"device-event", {"device-event <cmd> <param> <handle>", "the host reports a device command", [](auto& a) {
                           long cmd, param, handle;
-                          if (a.size() != 3 || !toInt(a[0], cmd) || !toInt(a[1], param) || !toInt(a[2], handle))
+                          if (a.size() != 3 || !velt_host::toInt(a[0], cmd) || !velt_host::toInt(a[1], param) || !velt_host::toInt(a[2], handle))
                             return false;
                           ask({{"op", "listen"}});
                           app_controls::clearAudioHostRecords();
@@ -302,7 +303,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
       {"ps-default", {"ps-default <mic|speaker|camera> <id> [scene]", "the settings service changes a default device",
                       [](auto& a) {
                         long scene = 1;
-                        if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && !toInt(a[2], scene))) return false;
+                        if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && !velt_host::toInt(a[2], scene))) return false;
                         if (a[0] != "mic" && a[0] != "speaker" && a[0] != "camera") return false;
                         ask({{"op", "listen"}});
                         app_controls::clearAudioHostRecords();
@@ -323,7 +324,11 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                      return a.empty() && printDevicesOfBothSides();
                    }}},
       {"record", {"record [<entry> <combo>]", "presses the voice-print dialog's record button; with an entry and a combination, records a shortcut", [](auto& a) {
-                    if (a.size() == 2) return VeltHostScript::recordShortcut(a);
+                    if (a.size() == 2) {
+                      for (const auto& [rank, part] : VeltHostParts<VeltHostRecordPart>::byRank())
+                        if (auto recorded = part.record(a[0], a[1])) return *recorded;
+                      return false;
+                    }
                     if (!a.empty()) return false;
                     auto answer = ask({{"op", "record"}});
                     if (answer.contains("error")) return printAnswer(answer);
@@ -348,7 +353,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                    }}},
       {"level", {"level <n>", "the settings service reports a microphone level", [](auto& a) {
                    long level;
-                   if (a.size() != 1 || !toInt(a[0], level) || level < 0) return false;
+                   if (a.size() != 1 || !velt_host::toInt(a[0], level) || level < 0) return false;
                    ps_controls::fireSinks<ps::IPSAudioDeviceMgrSink>(
                        [level](auto& sink) { sink.OnAudioLevelChange(static_cast<std::uint32_t>(level), 0, 1); });
                    NSRunLoop::mainRunLoop().runUntilIdle();
@@ -357,7 +362,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
       {"dialog", {"dialog", "prints the dialog on screen", [](auto& a) { return a.empty() && printDialog(); }}},
       {"tick", {"tick <channel>", "ticks or unticks a channel of the input-channel dialog", [](auto& a) {
                   long channel;
-                  return a.size() == 1 && toInt(a[0], channel) && actOnDialog("tick", channel);
+                  return a.size() == 1 && velt_host::toInt(a[0], channel) && actOnDialog("tick", channel);
                 }}},
       {"select-all", {"select-all", "presses Select All (or Clear Selection)", [](auto& a) {
                         return a.empty() && actOnDialog("select-all");
@@ -371,7 +376,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
       {"mic-channels", {"mic-channels <id> <count> <mask>", "sets a simulated microphone's channels and stored mask",
                         [](auto& a) {
                           long count, mask;
-                          if (a.size() != 3 || !toInt(a[1], count) || !toInt(a[2], mask) || count < 0 || count > 64 ||
+                          if (a.size() != 3 || !velt_host::toInt(a[1], count) || !velt_host::toInt(a[2], mask) || count < 0 || count > 64 ||
                               mask < 0 || mask > 0xFFFFFFFFL)
                             return false;
                           auto catalogue = device_catalogue::current();
@@ -399,10 +404,14 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                         }}},
       {"noise", {"noise [0-3]", "sets noise suppression (0 auto, 1 low, 2 medium, 3 high) and reads it back", [](auto& a) {
                    long mode;
-                   if (a.size() > 1 || (a.size() == 1 && !VeltHostScript::toInt(a[0], mode))) return false;
+                   if (a.size() > 1 || (a.size() == 1 && !velt_host::toInt(a[0], mode))) return false;
                    if (a.empty()) return printAnswer(ask({{"op", "noise-suppression"}}));
                    bool ok = printAnswer(ask({{"op", "set-noise-suppression"}, {"mode", mode}}));
                    return printHeard() && ok;
                  }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(400, commands());
+
+}  // namespace

@@ -16,8 +16,12 @@
 #include "Foundation/NSRunLoop.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Starling/VLRouterCenter.h"
+#include "VeltHostAlertCommands.h"
+#include "VeltHostAudio.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -25,7 +29,7 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().settingsService, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().settingsService, request);
 }
 
 bool printError(const nlohmann::json& answer) {
@@ -60,7 +64,7 @@ void printText(const char* name, const nlohmann::json& text) {
 
 }  // namespace
 
-void VeltHostScript::startAudioRecords() {
+void velt_host::startAudioRecords() {
   CAudioPanelDataModel::GetInstance()->clearCallsForTesting();
   ps_controls::clearEvents();
   egret_controls::clearCalls();
@@ -69,7 +73,7 @@ void VeltHostScript::startAudioRecords() {
   VLXProcEventBus::toPTBus()->setRecordingPublishedForTesting(true);
 }
 
-bool VeltHostScript::printAudioRecords() {
+bool velt_host::printAudioRecords() {
   NSRunLoop::mainRunLoop().runUntilIdle();
   printList("data model", CAudioPanelDataModel::GetInstance()->callsForTesting());
   printList("settings service", startingWith(ps_controls::events(), kWrites));
@@ -86,7 +90,9 @@ bool VeltHostScript::printAudioRecords() {
   return true;
 }
 
-bool VeltHostScript::printAudioAlert() {
+namespace {
+
+bool printAudioAlert() {
   auto alert = ask({{"op", "alert"}});
   if (alert.contains("error")) return false;
   printText("message", alert["message"]);
@@ -96,23 +102,17 @@ bool VeltHostScript::printAudioAlert() {
   return true;
 }
 
-bool VeltHostScript::answerAudioAlert(const std::string& title) {
+bool answerAudioAlert(const std::string& title) {
   if (ask({{"op", "alert"}}).contains("error")) return false;
-  startAudioRecords();
+  velt_host::startAudioRecords();
   auto answer = ask(title.empty() ? nlohmann::json{{"op", "alert-escape"}} : nlohmann::json{{"op", "alert-click"}, {"title", title}});
   if (printError(answer)) return true;
-  printAudioRecords();
+  velt_host::printAudioRecords();
   return true;
 }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audioControllerCommands() {
+VeltHostCommandList commands() {
   return {
-      {"alert-escape", {"alert-escape", "presses Escape on the alert on screen", [](auto& a) {
-                          if (!a.empty()) return false;
-                          if (answerAudioAlert("") || answerEffectsAlert("")) return true;
-                          out() << "  no alert is shown\n";
-                          return false;
-                        }}},
       {"audio-flags", {"audio-flags [name=0|1 ...]",
                        "sets and prints the personal-voice flags: unified, offered, agreed-sr, agreed, ftu, isolation",
                        [](auto& a) {
@@ -149,19 +149,29 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                        }}},
       {"call-status", {"call-status <n>", "the host reports the call status (2 in a meeting, 0 ended)", [](auto& a) {
                          long status;
-                         if (a.size() != 1 || !toInt(a[0], status)) return false;
-                         startAudioRecords();
+                         if (a.size() != 1 || !velt_host::toInt(a[0], status)) return false;
+                         velt_host::startAudioRecords();
                          VLRouterCenter::shared().posterForProtocol<VLMeetingProtocol>().post(
                              [status](auto& t) { t.onCallStatusChange(status); });
-                         return printAudioRecords();
+                         return velt_host::printAudioRecords();
                        }}},
       {"audio-policy", {"audio-policy <id>", "the host reports a changed policy", [](auto& a) {
                           long id;
-                          if (a.size() != 1 || !toInt(a[0], id)) return false;
-                          startAudioRecords();
+                          if (a.size() != 1 || !velt_host::toInt(a[0], id)) return false;
+                          velt_host::startAudioRecords();
                           VLRouterCenter::shared().posterForProtocol<VLPTPolicyUpdateProtocol>().post(
                               [id](auto& t) { t.policyUpdate(static_cast<int>(id)); });
-                          return printAudioRecords();
+                          return velt_host::printAudioRecords();
                         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(500, commands());
+
+// The controller's personal-voice alert comes first.
+const bool kAlertPart = VeltHostParts<VeltHostAlertPart>::add(
+    100, {[] { return VeltHostPartActedOrNone(printAudioAlert()); },
+          [](const std::string& title) { return VeltHostPartActedOrNone(answerAudioAlert(title)); },
+          [] { return VeltHostPartActedOrNone(answerAudioAlert("")); }});
+
+}  // namespace

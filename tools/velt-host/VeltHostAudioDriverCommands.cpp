@@ -16,8 +16,9 @@
 #include "Kestrel/VLAuthentication.h"
 #include "Merlin/VLCodeSignature.h"
 #include "Merlin/VQBundleHelper.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
 #include "VeltSettingEntry.h"
 
 namespace fs = std::filesystem;
@@ -33,7 +34,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().audioShare, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().audioShare, request);
 }
 
 fs::path cacheFolder() {
@@ -117,9 +118,7 @@ bool printProcesses() {
   return true;
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audioDriverCommands() {
+VeltHostCommandList commands() {
   return {
       {"audio-driver", {"audio-driver <install|status|decline>",
                         "runs the audio driver installer (decline: the user declines its prompt), or prints its state",
@@ -136,3 +135,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::audio
                      [](auto& a) { return a.empty() && printProcesses(); }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(600, commands());
+
+}  // namespace

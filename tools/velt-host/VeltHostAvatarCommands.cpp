@@ -12,9 +12,12 @@
 #include "App/PTAppControls.h"
 #include "Plover/CustomAvatarElementCatalogue.h"
 #include "Egret/Controls.h"
+#include "VeltHostAvatars.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideoConfigSink.h"
 
@@ -145,10 +148,10 @@ bool parseIds(const std::vector<std::string>& a, std::size_t from, std::vector<s
     auto first = a[i].find(':');
     if (first == std::string::npos) return false;
     auto second = a[i].find(':', first + 1);
-    if (!VeltHostScript::toInt(a[i].substr(0, first), id[0]) ||
-        !VeltHostScript::toInt(a[i].substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1),
+    if (!velt_host::toInt(a[i].substr(0, first), id[0]) ||
+        !velt_host::toInt(a[i].substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1),
                                id[1]) ||
-        (second != std::string::npos && !VeltHostScript::toInt(a[i].substr(second + 1), id[2])))
+        (second != std::string::npos && !velt_host::toInt(a[i].substr(second + 1), id[2])))
       return false;
     ids.push_back(id);
   }
@@ -178,15 +181,30 @@ void offer(const std::string& kind, const std::vector<std::array<long, 3>>& ids)
   ps_controls::setPhotorealisticAvatars(main);
 }
 
+bool clickAvatar(const std::string& name) { return pageThenAvatars({{"op", "avatars-click"}, {"name", name}}); }
+bool switchAvatars() { return pageThenAvatars({{"op", "avatars-switch"}}); }
+
+// The avatar banner, or that the Avatars section offers none.
+bool printBanner() {
+  auto answer = nlohmann::json::parse(VeltHostLegacyHooks().virtualEffects(R"({"op": "avatar-banner"})"));
+  if (answer.contains("error")) return true;  // no page: the avatars' own line said so
+  const auto& b = answer["banner"];
+  if (b.is_null()) {
+    out() << "  avatar banner: not offered\n";
+    return true;
+  }
+  out() << "  avatar banner \"" << b["title"].get<std::string>() << "\", " << b["width"] << " wide, arrow at "
+        << b["arrow"] << "\n";
+  return true;
+}
+
 }  // namespace
 
-bool VeltHostScript::printAvatars() { return print(avatars({{"op", "avatars"}})) && printAvatarNotices(); }
-bool VeltHostScript::clickAvatar(const std::string& name) {
-  return pageThenAvatars({{"op", "avatars-click"}, {"name", name}});
-}
-bool VeltHostScript::switchAvatars() { return pageThenAvatars({{"op", "avatars-switch"}}); }
+bool velt_host::printAvatars() { return print(avatars({{"op", "avatars"}})) && velt_host::printAvatarNotices(); }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avatarCommands() {
+namespace {
+
+VeltHostCommandList commands() {
   return {
       {"avatars-allowed",
        {"avatars-allowed <yes|no>", "the user is signed in, the policy allows cartoon avatars and the machine renders them, or not",
@@ -226,7 +244,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
       {"avatar-edit",
        {"avatar-edit <name>", "the Edit button of an avatar tile", [](auto& a) {
           if (a.empty()) return false;
-          return pageThenAvatars({{"op", "avatars-edit"}, {"name", joinedName(a)}});
+          return pageThenAvatars({{"op", "avatars-edit"}, {"name", velt_host::joinedName(a)}});
         }}},
       {"editor",
        {"editor open | close | grid <elements|colors|effects> <category> [none] | pick <name> | hover [<name>] | "
@@ -250,26 +268,26 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
           }
           long category = 0;
           if (a.size() >= 3 && a[0] == "grid" && (a[1] == "elements" || a[1] == "colors" || a[1] == "effects") &&
-              toInt(a[2], category) && (a.size() == 3 || (a.size() == 4 && a[3] == "none")))
+              velt_host::toInt(a[2], category) && (a.size() == 3 || (a.size() == 4 && a[3] == "none")))
             return gridThenPrint(
                 {{"op", "avatars-editor-grid"}, {"kind", a[1]}, {"category", category}, {"none", a.size() == 4}});
           if (a.size() >= 2 && a[0] == "pick")
-            return gridThenPrint({{"op", "avatars-editor-pick"}, {"name", joinedName(a, 1)}});
+            return gridThenPrint({{"op", "avatars-editor-pick"}, {"name", velt_host::joinedName(a, 1)}});
           if (!a.empty() && a[0] == "hover")
             return gridThenPrint({{"op", "avatars-editor-hover"},
-                                  {"name", a.size() > 1 ? joinedName(a, 1) : std::string()}});
+                                  {"name", a.size() > 1 ? velt_host::joinedName(a, 1) : std::string()}});
           // The editor page's own window.
           long scene = 0;
-          if (a.size() == 2 && a[0] == "window" && toInt(a[1], scene) && scene >= 1 && scene <= 3)
+          if (a.size() == 2 && a[0] == "window" && velt_host::toInt(a[1], scene) && scene >= 1 && scene <= 3)
             return avatarWindow({{"op", "avatar-window-open"}, {"scene", scene}});
           if (a.size() == 2 && a[0] == "window" && a[1] == "close") return actOnAvatarWindow("close");
           if (a.size() == 1 && a[0] == "show") return avatarWindow({{"op", "avatar-window"}});
-          if (a.size() >= 2 && a[0] == "tabs") return avatarWindow(tabList(joinedName(a, 1)));
+          if (a.size() >= 2 && a[0] == "tabs") return avatarWindow(tabList(velt_host::joinedName(a, 1)));
           if (a.size() >= 3 && a[0] == "items" && (a[1] == "elements" || a[1] == "colors" || a[1] == "effects") &&
-              toInt(a[2], category) && (a.size() == 3 || (a.size() == 4 && a[3] == "none")))
+              velt_host::toInt(a[2], category) && (a.size() == 3 || (a.size() == 4 && a[3] == "none")))
             return avatarWindow(
                 {{"op", "avatar-window-items"}, {"kind", a[1]}, {"category", category}, {"none", a.size() == 4}});
-          if (a.size() >= 2 && a[0] == "tab") return actOnAvatarWindow("tab", joinedName(a, 1));
+          if (a.size() >= 2 && a[0] == "tab") return actOnAvatarWindow("tab", velt_host::joinedName(a, 1));
           if (a.size() == 2 && a[0] == "key" &&
               (a[1] == "left" || a[1] == "right" || a[1] == "tab" || a[1] == "shift-tab" || a[1] == "escape"))
             return actOnAvatarWindow("key", a[1]);
@@ -282,7 +300,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
             return actOnAvatarWindow("changes", a[1]);
           if (a.size() >= 2 && a[0] == "click") {
             // An item's picture in the page's grid, then the window as it is.
-            auto acted = VeltHostAskEffectsSettled({{"op", "avatars-editor-pick"}, {"name", joinedName(a, 1)}});
+            auto acted = VeltHostAskEffectsSettled({{"op", "avatars-editor-pick"}, {"name", velt_host::joinedName(a, 1)}});
             if (!VeltHostPrintEffectsRefusal(acted)) return false;
             return avatarWindow({{"op", "avatar-window"}});
           }
@@ -316,26 +334,26 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
        {"avatar-element missing <type> <index> | downloaded <type> <index> <result>",
         "an element's data is not on the machine; its download ends (1 done)", [](auto& a) {
           long type = 0, index = 0, result = 1;
-          if (a.size() < 3 || !toInt(a[1], type) || !toInt(a[2], index)) return false;
+          if (a.size() < 3 || !velt_host::toInt(a[1], type) || !velt_host::toInt(a[2], index)) return false;
           velt_data::Custom3DAvatarElementId id{static_cast<std::int32_t>(type), static_cast<std::int32_t>(index)};
           if (a[0] == "missing" && a.size() == 3) {
             egret_controls::setAvatarElementMissing(id);
             ps_controls::setAvatarElementMissing(id);
             return true;
           }
-          if (a[0] != "downloaded" || a.size() != 4 || !toInt(a[3], result)) return false;
+          if (a[0] != "downloaded" || a.size() != 4 || !velt_host::toInt(a[3], result)) return false;
           if (isMeeting())
             egret_controls::finishAvatarElementDownload(id, static_cast<std::int32_t>(result));
           else
             ps_controls::finishAvatarElementDownload(id, static_cast<std::int32_t>(result));
           VeltHostSettleEffects();
-          return printAvatars();
+          return velt_host::printAvatars();
         }}},
       {"avatar-downloaded",
        {"avatar-downloaded <type> <index> <result>", "the backend finished downloading a cartoon avatar (1 done)",
         [](auto& a) {
           long type = 0, index = 0, result = 0;
-          if (a.size() != 3 || !toInt(a[0], type) || !toInt(a[1], index) || !toInt(a[2], result)) return false;
+          if (a.size() != 3 || !velt_host::toInt(a[0], type) || !velt_host::toInt(a[1], index) || !velt_host::toInt(a[2], result)) return false;
           auto t = static_cast<std::int32_t>(type), i = static_cast<std::int32_t>(index);
           auto r = static_cast<std::int32_t>(result);
           if (isMeeting())
@@ -343,19 +361,19 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
           else
             ps_controls::finishAvatarDownload({t, i}, 1, r);
           VeltHostSettleEffects();
-          return printAvatars();
+          return velt_host::printAvatars();
         }}},
       {"default-parts-downloaded",
        {"default-parts-downloaded <result>", "the backend finished downloading a new avatar's default parts (1 done)",
         [](auto& a) {
           long result = 0;
-          if (a.size() != 1 || !toInt(a[0], result)) return false;
+          if (a.size() != 1 || !velt_host::toInt(a[0], result)) return false;
           if (isMeeting())
             egret_controls::finishDefaultComponentDownload(static_cast<std::int32_t>(result));
           else
             ps_controls::finishDefaultComponentDownload(static_cast<std::int32_t>(result));
           VeltHostSettleEffects();
-          return printAvatars();
+          return velt_host::printAvatars();
         }}},
       {"video-model-downloaded",
        {"video-model-downloaded <yes|no>", "the photorealistic avatars' video model arrived, or its download failed",
@@ -370,7 +388,17 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
                 [ok](ps::IPSVideoConfigSink& sink) { sink.OnVideoModelDownloaded(1, "3dgs_avatar", ok ? 1 : 0); });
           }
           VeltHostSettleEffects();
-          return printAvatars();
+          return velt_host::printAvatars();
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(3000, commands());
+
+// First after the Backgrounds part, with the banner.
+const bool kSectionPart = VeltHostParts<VeltHostEffectsSectionPart>::add(
+    100, {[](const std::string& section) { return section == "Avatars"; },
+          [](const std::vector<std::string>&, long) { return velt_host::printAvatars() && printBanner(); },
+          [](const std::string&, const std::string& tile) { return clickAvatar(tile); }, switchAvatars});
+
+}  // namespace

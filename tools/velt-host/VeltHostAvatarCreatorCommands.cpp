@@ -13,10 +13,11 @@
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Plover/BskPaths.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostPhotoGenerated.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -95,8 +96,9 @@ bool creatorThenPrint(const nlohmann::json &request) {
 
 } // namespace
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>>
-VeltHostScript::avatarCreatorCommands() {
+namespace {
+
+VeltHostCommandList commands() {
   return {
       {"avatar-window",
        {"avatar-window",
@@ -111,14 +113,14 @@ VeltHostScript::avatarCreatorCommands() {
        {"avatar-tab <title>", "chooses a tab of the avatar editor's strip",
         [](auto &a) {
           return !a.empty() && creatorThenPrint({{"op", "avatar-creator-tab"},
-                                                 {"title", joinedName(a)}});
+                                                 {"title", velt_host::joinedName(a)}});
         }}},
       {"avatar-pick",
        {"avatar-pick <item>",
         "clicks the picture of an item in the avatar editor's grid",
         [](auto &a) {
           return !a.empty() && creatorThenPrint({{"op", "avatars-editor-pick"},
-                                                 {"name", joinedName(a)}});
+                                                 {"name", velt_host::joinedName(a)}});
         }}},
       {"avatar-click",
        {"avatar-click <Apply|Cancel|exit|keep|button title|cartoon|build>",
@@ -129,7 +131,7 @@ VeltHostScript::avatarCreatorCommands() {
         "Select new image, Use image, Close)",
         [](auto &a) {
           return !a.empty() && creatorThenPrint({{"op", "avatar-creator-click"},
-                                                 {"button", joinedName(a)}});
+                                                 {"button", velt_host::joinedName(a)}});
         }}},
       {"avatar-element-downloaded",
        {"avatar-element-downloaded <type> <index> <result>",
@@ -138,8 +140,8 @@ VeltHostScript::avatarCreatorCommands() {
         "its sinks on its own thread",
         [](auto &a) {
           long type = 0, index = 0, result = 0;
-          if (a.size() != 3 || !toInt(a[0], type) || !toInt(a[1], index) ||
-              !toInt(a[2], result))
+          if (a.size() != 3 || !velt_host::toInt(a[0], type) || !velt_host::toInt(a[1], index) ||
+              !velt_host::toInt(a[2], result))
             return false;
           velt_data::Custom3DAvatarElementId id{
               static_cast<std::int32_t>(type),
@@ -170,3 +172,7 @@ VeltHostScript::avatarCreatorCommands() {
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(3200, commands());
+
+}  // namespace

@@ -12,9 +12,13 @@
 
 #include "Egret/Controls.h"
 #include "Foundation/NSPathUtilities.h"
+#include "VeltHostAlertCommands.h"
+#include "VeltHostAvatars.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
+#include "VeltHostMenuChooseCommand.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 namespace {
 
@@ -51,7 +55,7 @@ std::string& menuTile() {
 
 }  // namespace
 
-bool VeltHostScript::printAvatarNotices() {
+bool velt_host::printAvatarNotices() {
   auto answer = VeltHostAskEffects({{"op", "avatar-notices"}});
   if (failed(answer)) return false;
   if (const auto& card = answer["card"]; !card.is_null())
@@ -64,15 +68,18 @@ bool VeltHostScript::printAvatarNotices() {
   return true;
 }
 
-bool VeltHostScript::answerAvatarConfirmation(const std::string& button) {
+namespace {
+
+// The avatar tile's delete confirmation; false when none shows.
+bool answerAvatarConfirmation(const std::string& button) {
   auto answer = VeltHostAskEffectsSettled({{"op", "avatar-alert"}, {"button", button}});
   if (answer.contains("error")) return false;
   printAlert(answer["alert"]);
-  return printAvatars();
+  return velt_host::printAvatars();
 }
 
 // The one menu-choose command's second reading, after the profile menu's.
-std::optional<bool> VeltHostScript::chooseInEffectsMenu(const std::string& title) {
+std::optional<bool> chooseInEffectsMenu(const std::string& title) {
   nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "menu-choose"}, {"title", title}});
   if (answer.value("error", std::string()) == "no menu on screen") return std::nullopt;
   if (failed(answer)) return false;
@@ -81,16 +88,16 @@ std::optional<bool> VeltHostScript::chooseInEffectsMenu(const std::string& title
     auto alert = VeltHostAskEffects({{"op", "avatar-delete-alert"}, {"name", menuTile()}});
     if (!alert.contains("error") && !alert["alert"].is_null()) printAlert(alert["alert"]);
   }
-  return printAvatars();
+  return velt_host::printAvatars();
 }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avatarTileCommands() {
+VeltHostCommandList commands() {
   return {
       {"avatar-hover",
        {"avatar-hover <name>", "moves the pointer onto an avatar tile and prints its edit button and badge",
         [](auto& a) {
           if (a.empty()) return false;
-          nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "avatar-hover"}, {"name", joinedName(a)}});
+          nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "avatar-hover"}, {"name", velt_host::joinedName(a)}});
           if (failed(answer)) return false;
           out() << "  edit button " << (answer["editButton"].get<bool>() ? "shown" : "hidden") << ", last-used badge "
                 << (answer["badge"].get<bool>() ? "shown" : "hidden") << "\n";
@@ -99,7 +106,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
       {"avatar-menu",
        {"avatar-menu <name>", "clicks an avatar tile's edit button and prints the menu it opens", [](auto& a) {
           if (a.empty()) return false;
-          menuTile() = joinedName(a);
+          menuTile() = velt_host::joinedName(a);
           nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "avatar-menu"}, {"name", menuTile()}});
           if (failed(answer)) return false;
           out() << "  menu\n";
@@ -163,7 +170,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
         [](auto& a) {
           long code = 0;
           unsigned long long flags = 0;
-          if (a.size() != 1 || !keyCodeOf(a[0], code, flags)) return false;
+          if (a.size() != 1 || !velt_host::keyCodeOf(a[0], code, flags)) return false;
           nlohmann::json answer = VeltHostAskEffects({{"op", "avatar-mask-key"}, {"code", code}, {"flags", flags}});
           if (failed(answer)) return false;
           out() << "  " << (answer["reaches"].get<bool>() ? "reaches the page" : "swallowed by the mask") << "\n";
@@ -171,3 +178,13 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::avata
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(3100, commands());
+
+// After a background tile's confirmation.
+const bool kAlertPart = VeltHostParts<VeltHostAlertPart>::add(
+    300, {{}, [](const std::string& title) { return VeltHostPartActedOrNone(answerAvatarConfirmation(title)); }, {}});
+
+const bool kMenuPart = VeltHostParts<VeltHostMenuChoicePart>::add(100, {chooseInEffectsMenu});
+
+}  // namespace

@@ -17,10 +17,12 @@
 #include "Foundation/NSRunLoop.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
+#include "VeltHostCommand.h"
+#include "VeltHostProfileMenu.h"
 #include "XProcSocket/VLXProcSocketTransport.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "hooks/IVeltHostWindowHooks.h"
 
 namespace {
 
@@ -63,8 +65,7 @@ bool awaitFor(double limit, const std::function<bool()>& done, const std::string
 }
 
 bool windowVisible() {
-  auto state = nlohmann::json::parse(VeltHostProcess::hooks().describe("window"));
-  return state.value("loadedAndVisible", false);
+  return VeltHostProcess::hooks().area<IVeltHostWindowHooks>().window().loadedAndVisible;
 }
 
 std::size_t peerCount() {
@@ -76,9 +77,7 @@ std::size_t peerCount() {
 
 const char* onOff(bool on) { return on ? "yes" : "no"; }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::busCommands() {
+VeltHostCommandList commands() {
   return {
       {"url", {"url <feature-path> <action> [json]", "calls a URL action in this process", [](auto& a) {
                  nlohmann::json payload;
@@ -113,7 +112,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::busCo
                       t.didLogout();
                     });
                     NSNotificationCenter::defaultCenter().postNotificationName(kNoti_LogOut);
-                    printProfileMenuState();
+                    velt_host::printProfileMenuState();
                     return true;
                   }}},
       {"sleep", {"sleep", "the machine goes to sleep (host event and workspace notification)", [](auto& a) {
@@ -199,3 +198,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::busCo
                        }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(1200, commands());
+
+}  // namespace

@@ -11,8 +11,10 @@
 
 #include "Avocet/VLUnifyWebViewService.h"
 #include "Merlin/VLLogger.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 namespace {
 constexpr std::int64_t kClipsModuleType = 12;
@@ -20,7 +22,7 @@ constexpr std::int64_t kClipsModuleType = 12;
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
 }
 
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
@@ -64,9 +66,7 @@ std::shared_ptr<VLSimulatedUnifyWebView> clipsWebViewOrSay() {
   if (!web) out() << "  no clips web view (clips-open <url>)\n";
   return web;
 }
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::clipsCommands() {
+VeltHostCommandList commands() {
   return {
       {"clips",
        {"clips", "prints the clips page, the requests its owner heard since and the scripts it ran",
@@ -107,7 +107,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::clips
           menu->items.emplace();
           for (const auto& word : a) {
             long id;
-            if (!toInt(word, id)) return false;
+            if (!velt_host::toInt(word, id)) return false;
             menu->items->push_back({id, ""});
           }
           auto shown = web->openContextMenuForTesting(menu);
@@ -126,3 +126,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::clips
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(4900, commands());
+
+}  // namespace

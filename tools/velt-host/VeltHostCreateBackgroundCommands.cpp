@@ -12,9 +12,10 @@
 #include "App/VLVAppWebViewService.h"
 #include "App/VappHostControls.h"
 #include "Egret/Controls.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWebNavCommand.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -52,9 +53,7 @@ bool askAIPage(const nlohmann::json& request) {
   return printAIPage(effects({{"op", "ai-page"}}));
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::createBackgroundCommands() {
+VeltHostCommandList commands() {
   return {
       {"effects-search",
        {"effects-search", "prints the effects page's search entries (key, text, tab, to bottom) and tab types",
@@ -121,7 +120,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::creat
         "the AI image page's web view plays a navigation; with an address, a message, a crash or a permission, the "
         "newest unified web view (the recognition page's)",
         [](auto& a) {
-          if (VeltHostScript::isUnifyWebNav(a)) return VeltHostScript::unifyWebNav(a);
+          for (const auto& [rank, part] : VeltHostParts<VeltHostWebNavPart>::byRank())
+            if (auto played = part.navigate(a)) return *played;
           if (a.size() != 1) return false;
           return askAIPage({{"op", "web-nav"}, {"kind", a[0]}});
         }}},
@@ -129,3 +129,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::creat
        {"ai-refresh", "presses the AI image page's refresh button", [](auto&) { return askAIPage({{"op", "ai-refresh"}}); }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(2900, commands());
+
+}  // namespace

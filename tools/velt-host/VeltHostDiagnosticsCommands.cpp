@@ -12,15 +12,16 @@
 #include "Diagnostic/Controls.h"
 #include "Foundation/NSRunLoop.h"
 #include "Kestrel/VLSecurityMgr.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
 }
 
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
@@ -67,9 +68,7 @@ void printAnswer(const char* what, const std::optional<bool>& answer) {
   out() << "  " << what << ": " << (answer ? (*answer ? "true" : "false") : "no engine") << "\n";
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::diagnosticsCommands() {
+VeltHostCommandList commands() {
   return {
       {"diagnostics",
        {"diagnostics [on|off]", "sets the host's diagnostics setting, or prints the window's state",
@@ -133,3 +132,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::diagn
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(4700, commands());
+
+}  // namespace

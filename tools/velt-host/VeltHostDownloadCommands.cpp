@@ -14,9 +14,11 @@
 #include "Foundation/NSRunLoop.h"
 #include "Merlin/VQBundleHelper.h"
 #include "Starling/VLRouterCenter.h"
+#include "VeltHostCommand.h"
 #include "VeltHostDownloadHost.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 namespace fs = std::filesystem;
 
@@ -76,7 +78,7 @@ std::shared_ptr<FinishPrinter> finishPrinter() {
 
 bool parseType(const std::string& text, VLDownloadType& type) {
   long value = 0;
-  if (!VeltHostScript::toInt(text, value) || value < 0) return false;
+  if (!velt_host::toInt(text, value) || value < 0) return false;
   type = static_cast<VLDownloadType>(value);
   return true;
 }
@@ -224,10 +226,12 @@ std::shared_ptr<ComponentPresence> velt_host_download::componentPresence() {
 }
 
 nlohmann::json velt_host_download::askComponents(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().components, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().components, request);
 }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downloadCommands() {
+namespace {
+
+VeltHostCommandList commands() {
   return {
       {"component-server",
        {"component-server <url>", "the address the web service's update replies point to (<url>/product-<n>.zip)",
@@ -241,7 +245,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
        {"offer-version <product> <version>", "the version the web service offers for a product type",
         [](auto& a) {
           long product = 0;
-          if (a.size() != 2 || !toInt(a[0], product)) return false;
+          if (a.size() != 2 || !velt_host::toInt(a[0], product)) return false;
           app_controls::setOfferedVersion(static_cast<std::int32_t>(product), a[1]);
           return true;
         }}},
@@ -281,7 +285,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
         [](auto& a) {
           VLDownloadType type = 0;
           long seconds = 0;
-          if (a.size() != 2 || !parseType(a[0], type) || !toInt(a[1], seconds) || seconds < 0 || seconds > 600)
+          if (a.size() != 2 || !parseType(a[0], type) || !velt_host::toInt(a[1], seconds) || seconds < 0 || seconds > 600)
             return false;
           manager();
           auto& heard = finishPrinter()->heard;
@@ -329,3 +333,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(1500, commands());
+
+}  // namespace

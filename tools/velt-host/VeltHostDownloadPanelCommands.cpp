@@ -5,8 +5,9 @@
 #include "Foundation/NSRunLoop.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Starling/VLRouterCenter.h"
+#include "VeltHostCommand.h"
 #include "VeltHostDownloadHost.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 using namespace velt_host_download;
 
@@ -64,9 +65,7 @@ void printPanel(const VLAlertPanel& panel) {
     out() << "  button \"" << button->title() << "\"" << (button->isEnabled() ? "" : " disabled") << "\n";
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downloadPanelCommands() {
+VeltHostCommandList commands() {
   return {
       {"download-panel",
        {"download-panel <kind|success|failure|cancel>",
@@ -75,7 +74,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
         [](auto& a) {
           if (a.size() == 1 && (a[0] == "success" || a[0] == "failure" || a[0] == "cancel")) return endHandGesturePrompt(a[0]);
           long kind = 0;
-          if (a.size() != 1 || !toInt(a[0], kind) || kind < 0) return false;
+          if (a.size() != 1 || !velt_host::toInt(a[0], kind) || kind < 0) return false;
           auto panel = promptPanel(static_cast<VLDownloadDialogueType>(kind));
           auto prompt = std::dynamic_pointer_cast<VLDownloadPanelProtocol>(panel);
           if (!prompt) {
@@ -115,7 +114,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
        {"download-panel-state [kind]", "prints the prompt panel shown last, or the one of that kind a page showed",
         [](auto& a) {
           long kind = 0;
-          if (a.size() > 1 || (a.size() == 1 && (!toInt(a[0], kind) || kind < 0))) return false;
+          if (a.size() > 1 || (a.size() == 1 && (!velt_host::toInt(a[0], kind) || kind < 0))) return false;
           if (a.size() == 1) shownPanel() = promptPanel(static_cast<VLDownloadDialogueType>(kind));
           if (!shownPanel()) {
             out() << "  no prompt panel was shown\n";
@@ -126,3 +125,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::downl
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(1600, commands());
+
+}  // namespace

@@ -15,9 +15,10 @@
 #include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -95,9 +96,7 @@ void printBackgrounds(const nlohmann::json& tiles) {
   }
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effectsCommands() {
+VeltHostCommandList commands() {
   return {
       {"effects-window",
        {"effects-window <show|close|vb|filters|avatar|effects>",
@@ -125,7 +124,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
       {"camera-started",
        {"camera-started <run-type>", "plays the host's camera start and prints what was re-applied", [](auto& a) {
           long runType;
-          if (a.size() != 1 || !VeltHostScript::toInt(a[0], runType)) return false;
+          if (a.size() != 1 || !velt_host::toInt(a[0], runType)) return false;
           bindRenderView();
           auto meetingBefore = egret_controls::calls();
           auto serviceBefore = ps_controls::events();
@@ -155,7 +154,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
       {"effects-delete",
        {"effects-delete <name>", "deletes the background of that name as its tile's delete button does", [](auto& a) {
           if (a.empty()) return false;
-          nlohmann::json answer = effects({{"op", "delete"}, {"name", joinedName(a)}});
+          nlohmann::json answer = effects({{"op", "delete"}, {"name", velt_host::joinedName(a)}});
           if (failed(answer)) return false;
           out() << "  " << (answer["removed"].get<bool>() ? "removed" : "not removed") << "\n";
           return true;
@@ -196,7 +195,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
       {"service-vb-download",
        {"service-vb-download <guid> <result>", "finishes the download of a background's original", [](auto& a) {
           long result;
-          if (a.size() != 2 || !VeltHostScript::toInt(a[1], result)) return false;
+          if (a.size() != 2 || !velt_host::toInt(a[1], result)) return false;
           auto found = pathOfGuid(a[0]);
           if (!found) {
             out() << "  no background " << a[0] << "\n";
@@ -213,3 +212,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(2200, commands());
+
+}  // namespace

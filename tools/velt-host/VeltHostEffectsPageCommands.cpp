@@ -9,8 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Egret/Controls.h"
+#include "VeltHostCommand.h"
+#include "VeltHostEffectsSection.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -43,22 +46,17 @@ void printContents(const nlohmann::json& c) {
   out() << ", alpha " << c["alpha"].get<double>() << "\n";
 }
 
-// The avatar banner, or that the Avatars section offers none.
-bool printBanner() {
-  auto answer = nlohmann::json::parse(VeltHostProcess::hooks().virtualEffects(R"({"op": "avatar-banner"})"));
-  if (answer.contains("error")) return true;  // no page: the avatars' own line said so
-  const auto& b = answer["banner"];
-  if (b.is_null()) {
-    out() << "  avatar banner: not offered\n";
-    return true;
-  }
-  out() << "  avatar banner \"" << b["title"].get<std::string>() << "\", " << b["width"] << " wide, arrow at "
-        << b["arrow"] << "\n";
-  return true;
+using Parts = VeltHostParts<VeltHostEffectsSectionPart>;
+
+// The part whose section it is; nil for the Backgrounds part's own.
+const VeltHostEffectsSectionPart* partOwning(const std::string& section) {
+  for (const auto& [rank, part] : Parts::byRank())
+    if (part.owns && part.owns(section)) return &part;
+  return nullptr;
 }
 
 bool printPage(const nlohmann::json& request) {
-  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().virtualEffects, request);
+  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().virtualEffects, request);
   if (answer.contains("error")) {
     out() << "  " << answer["error"].get<std::string>() << "\n";
     return false;
@@ -105,63 +103,52 @@ bool printPage(const nlohmann::json& request) {
   return true;
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effectsPageCommands() {
-  // Each section's own commands click its tiles; the rest are the Backgrounds part's.
-  auto clickTile = [](const std::string& section, const std::string& tile) {
-    if (section == "Animal avatars") return clickAnimalAvatar(tile);
-    if (section == "Filters") return clickFilter(tile);
-    if (section == "Avatars") return clickAvatar(tile);
-    if (isStudioRow(section.substr(0, section.find(' ')))) return clickStudio(section, tile);
-    return printPage({{"op", "backgrounds-click"}, {"section", section}, {"tile", tile}});
-  };
+VeltHostCommandList commands() {
   return {
       {"effects-page",
        {"effects-page [scene]", "prints the Background & Effects page's sections (scene 2, the window, by default), the Filters section and the alerts shown",
         [](auto& a) {
           long scene = 2;
-          if (a.size() > 1 || (a.size() == 1 && !toInt(a[0], scene))) return false;
-          return printPage({{"op", "backgrounds-page"}, {"scene", scene}}) && VeltHostScript::printAvatars() &&
-                 printBanner() && VeltHostScript::printAnimalAvatars() &&
-                 VeltHostScript::printFiltersAndAlerts(true) &&
-                 VeltHostScript::printStudioPage(a) && VeltHostScript::printEffectsFrames(scene);
+          if (a.size() > 1 || (a.size() == 1 && !velt_host::toInt(a[0], scene))) return false;
+          if (!printPage({{"op", "backgrounds-page"}, {"scene", scene}})) return false;
+          for (const auto& [rank, part] : Parts::byRank())
+            if (part.print && !part.print(a, scene)) return false;
+          return true;
         }}},
       {"effects-click",
        {"effects-click <section> <tile>",
         "clicks a tile of a section as the collection view does (a name of two words in double quotes)",
-        [clickTile](auto& a) {
+        [](auto& a) {
           if (a.size() < 2) return false;
           std::size_t rest = 0;
-          auto section = leadingName(a, rest);
-          auto tile = joinedName(a, rest);
+          auto section = velt_host::leadingName(a, rest);
+          auto tile = velt_host::joinedName(a, rest);
           // The studio colour rows also come without quotes ("Eyebrow colours 6").
-          if (a[0].front() != '"' && a.size() >= 3 && a[1] == "colours" && VeltHostScript::isStudioRow(a[0])) {
+          if (a[0].front() != '"' && a.size() >= 3 && a[1] == "colours" && partOwning(a[0] + " colours")) {
             section = a[0] + " " + a[1];
-            tile = joinedName(a, 2);
+            tile = velt_host::joinedName(a, 2);
           }
           if (section.empty() || tile.empty()) return false;
-          return clickTile(section, tile);
+          if (auto* part = partOwning(section); part && part->click) return part->click(section, tile);
+          return printPage({{"op", "backgrounds-click"}, {"section", section}, {"tile", tile}});
         }}},
       {"effects-switch",
        {"effects-switch <section>", "flips the switch in a section's footer", [](auto& a) {
-          auto section = joinedName(a);
+          auto section = velt_host::joinedName(a);
           if (section.empty()) return false;
-          if (section == "Animal avatars") return VeltHostScript::switchAnimalAvatars();
-          if (section == "Filters") return VeltHostScript::switchFilters();
-          if (section == "Avatars") return VeltHostScript::switchAvatars();
+          if (auto* part = partOwning(section); part && part->flip) return part->flip();
           return printPage({{"op", "backgrounds-switch"}, {"section", section}});
         }}},
       {"effects-menu",
        {"effects-menu <item>", "chooses an item of the Backgrounds add menu", [](auto& a) {
           if (a.empty()) return false;
-          return printPage({{"op", "backgrounds-menu"}, {"item", joinedName(a)}});
+          return printPage({{"op", "backgrounds-menu"}, {"item", velt_host::joinedName(a)}});
         }}},
       {"effects-answer",
        {"effects-answer <query> <value>", "the backends' answer to a query (IsVideoVirtualBkgndEnabled 1)",
         [](auto& a) {
           long value;
-          if (a.size() != 2 || !toInt(a[1], value)) return false;
+          if (a.size() != 2 || !velt_host::toInt(a[1], value)) return false;
           ps_controls::setAnswer(a[0], value);
           egret_controls::setAnswer(a[0], value);
           return true;
@@ -170,8 +157,12 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
        {"video-note <thumb-ready|thumb-error|play-error> <path> [code]", "plays the host's note about a video",
         [](auto& a) {
           long code = 0;
-          if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && !toInt(a[2], code))) return false;
+          if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && !velt_host::toInt(a[2], code))) return false;
           return printPage({{"op", "backgrounds-video-note"}, {"kind", a[0]}, {"path", a[1]}, {"code", code}});
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(2500, commands());
+
+}  // namespace

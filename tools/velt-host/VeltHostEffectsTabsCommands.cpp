@@ -8,9 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 namespace {
 
@@ -40,9 +41,7 @@ bool printStrip(const nlohmann::json& answer) {
   return true;
 }
 
-}  // namespace
-
-bool VeltHostScript::printEffectsFrames(long scene) {
+bool printEffectsFrames(long scene) {
   auto answer = effects({{"op", "frames"}, {"scene", scene}});
   if (failed(answer)) return false;
   out() << "  ";
@@ -61,19 +60,19 @@ bool VeltHostScript::printEffectsFrames(long scene) {
   return true;
 }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effectsTabsCommands() {
+VeltHostCommandList commands() {
   return {
       {"effects-tabs",
        {"effects-tabs [scene]", "prints the effects page's tab strip (titles, tags, notices, the selected tab)",
         [](auto& a) {
           long scene = 2;
-          if (a.size() > 1 || (a.size() == 1 && !toInt(a[0], scene))) return false;
+          if (a.size() > 1 || (a.size() == 1 && !velt_host::toInt(a[0], scene))) return false;
           return printStrip(effects({{"op", "tabs"}, {"scene", scene}}));
         }}},
       {"effects-tab",
        {"effects-tab <title|tag>", "clicks a tab of the window's page as the user does; the list scrolls to it",
         [](auto& a) {
-          auto tab = joinedName(a);
+          auto tab = velt_host::joinedName(a);
           if (tab.empty()) return false;
           if (!printStrip(effects({{"op", "tab-click"}, {"tab", tab}}))) return false;
           return printEffectsFrames(2);
@@ -82,7 +81,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
        {"effects-scroll <y>", "scrolls the window page's list to y; the strip follows 0.1 s after (advance 0.1)",
         [](auto& a) {
           long y;
-          if (a.size() != 1 || !toInt(a[0], y)) return false;
+          if (a.size() != 1 || !velt_host::toInt(a[0], y)) return false;
           if (failed(effects({{"op", "scroll"}, {"y", y}}))) return false;
           return printEffectsFrames(2);
         }}},
@@ -95,3 +94,11 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(2700, commands());
+
+// Last: the page's frames.
+const bool kSectionPart = VeltHostParts<VeltHostEffectsSectionPart>::add(
+    500, {{}, [](const std::vector<std::string>&, long scene) { return printEffectsFrames(scene); }, {}, {}});
+
+}  // namespace

@@ -9,16 +9,19 @@
 #include <nlohmann/json.hpp>
 
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostAlertCommands.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json effects(const nlohmann::json& request) {
-  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().virtualEffects, request);
+  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().virtualEffects, request);
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
 }
@@ -53,16 +56,15 @@ void printConfirmation(const nlohmann::json& answer) {
   if (answer.contains("stillShown")) out() << "  " << (answer["stillShown"].get<bool>() ? "still shown" : "removed") << "\n";
 }
 
-}  // namespace
-
-bool VeltHostScript::answerBackgroundConfirmation(const std::string& action, const std::string& button) {
+// A background tile's confirmation; false when none shows.
+bool answerBackgroundConfirmation(const std::string& action, const std::string& button) {
   auto answer = effects({{"op", "tile-alert"}, {"action", action}, {"button", button}});
   if (answer.contains("error")) return false;
   printConfirmation(answer);
   return true;
 }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effectsTileCommands() {
+VeltHostCommandList commands() {
   return {
       {"effects-hover",
        {"effects-hover <section> <tile>|none", "moves the pointer onto a tile, or away, and prints the popover",
@@ -71,8 +73,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
           nlohmann::json request{{"op", "tile-hover"}, {"tile", ""}};
           if (!(a.size() == 1 && a[0] == "none")) {
             std::size_t rest = 0;
-            request["section"] = leadingName(a, rest);
-            request["tile"] = joinedName(a, rest);
+            request["section"] = velt_host::leadingName(a, rest);
+            request["tile"] = velt_host::joinedName(a, rest);
             if (request["tile"].get<std::string>().empty()) return false;
           }
           auto answer = effects(request);
@@ -84,7 +86,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
        {"effects-remove <name>", "clicks the remove button of the background of that name, as the user does",
         [](auto& a) {
           if (a.empty()) return false;
-          auto answer = effects({{"op", "tile-remove"}, {"name", joinedName(a)}});
+          auto answer = effects({{"op", "tile-remove"}, {"name", velt_host::joinedName(a)}});
           if (failed(answer)) return false;
           printConfirmation(answer);
           return true;
@@ -102,8 +104,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
           if (a.size() < 3 || a.back() != "remove") return false;
           std::vector<std::string> words(a.begin(), a.end() - 1);
           std::size_t rest = 0;
-          auto section = leadingName(words, rest);
-          auto tile = joinedName(words, rest);
+          auto section = velt_host::leadingName(words, rest);
+          auto tile = velt_host::joinedName(words, rest);
           if (tile.empty()) return false;
           auto answer = effects({{"op", "tile-focus"}, {"section", section}, {"name", tile}});
           if (failed(answer)) return false;
@@ -113,3 +115,13 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::effec
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(2600, commands());
+
+// After the Audio page's alert.
+const bool kAlertPart = VeltHostParts<VeltHostAlertPart>::add(
+    200, {{},
+          [](const std::string& title) { return VeltHostPartActedOrNone(answerBackgroundConfirmation("click", title)); },
+          [] { return VeltHostPartActedOrNone(answerBackgroundConfirmation("escape", "")); }});
+
+}  // namespace

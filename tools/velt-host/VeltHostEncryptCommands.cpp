@@ -23,9 +23,11 @@
 #include "SettingAPI/VLSettingAccountCtrlAPI.h"
 #include "Starling/VLNotificationManager.h"
 #include "Starling/VLRouterCenter.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEncryptHost.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltSettingEntry.h"
 #include "VlPTKbCryptoNS/Controls.h"
 
 using namespace VlPTKbCryptoNS;
@@ -109,7 +111,7 @@ using velt_host_encrypt::toNumber;
 namespace {
 
 void printState() {
-  auto state = nlohmann::json::parse(VeltHostProcess::hooks().describe("e2ee"));
+  auto state = nlohmann::json::parse(VeltHostLegacyHooks().describe("e2ee"));
   if (state.is_null()) return;
   static const char* kStatus[] = {"not loaded", "check under way", "loaded"};
   long status = state["bundleLoadStatus"].get<long>();
@@ -123,9 +125,7 @@ void printState() {
   for (auto& [id, data] : state["store"].items()) out() << "  stored " << id << " " << data.dump() << "\n";
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encryptCommands() {
+VeltHostCommandList commands() {
   return {
       {"kb-bundle", {"kb-bundle <in-app|missing>", "puts the crypto bundle among the application's frameworks, or removes it",
                      [](auto& a) {
@@ -224,7 +224,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
   };
 }
 
-namespace {
+const bool kRegistered = VeltHostRegisterCommands(1400, commands());
 
 // The calling module as velt-host shows it: prints what the encryption side
 // tells it and passes every call on to the host's own calling module, if any.

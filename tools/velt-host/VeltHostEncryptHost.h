@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
+
 
 namespace velt_host_encrypt {
 
@@ -13,6 +14,6 @@ void ensureEncryptionHost();
 // YES when the loaded module has the encryption entries; prints why not.
 bool hasEncryptionEntries();
 
-inline bool toNumber(const std::string& text, long& value) { return VeltHostScript::toInt(text, value); }
+inline bool toNumber(const std::string& text, long& value) { return velt_host::toInt(text, value); }
 
 }  // namespace velt_host_encrypt

@@ -7,10 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VlPTKbCryptoNS/Controls.h"
 #include "VeltHostEncryptHost.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
 
 using velt_host_encrypt::ensureEncryptionHost;
 using velt_host_encrypt::toNumber;
@@ -18,7 +19,6 @@ using velt_host_encrypt::toNumber;
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
-const VeltHostHooks& hooks() { return VeltHostProcess::hooks(); }
 
 // Prints the list: groups with their open state, rows with their texts and
 // check boxes, then the unticked devices and the height.
@@ -58,7 +58,7 @@ bool printOutline(const nlohmann::json& state) {
 }
 
 nlohmann::json outlineRequest(const nlohmann::json& request) {
-  return VeltHostProcess::ask(hooks().e2eeOutline, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().e2eeOutline, request);
 }
 
 bool rowCommand(const char* op, const std::vector<std::string>& a) {
@@ -67,12 +67,8 @@ bool rowCommand(const char* op, const std::vector<std::string>& a) {
   return printOutline(outlineRequest({{"op", op}, {"row", row - 1}}));
 }
 
-}  // namespace
-
-namespace {
-
 nlohmann::json keyPanelRequest(const nlohmann::json& request) {
-  return VeltHostProcess::ask(hooks().e2eeKeyPanel, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().e2eeKeyPanel, request);
 }
 
 std::string buttonText(const nlohmann::json& b) {
@@ -115,9 +111,7 @@ bool keyTextCommand(const char* op, const std::vector<std::string>& a) {
 
 bool keyOp(const char* op) { return printKeyPanel(keyPanelRequest({{"op", op}})); }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encryptOutlineCommands() {
+VeltHostCommandList commands() {
   return {
       {"key-panel", {"key-panel <input|show>", "opens the backup-key panel over the main application's window", [](auto& a) {
                        if (a.size() != 1 || (a[0] != "input" && a[0] != "show")) return false;
@@ -164,3 +158,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                             }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(2000, commands());
+
+}  // namespace

@@ -8,17 +8,18 @@
 #include <nlohmann/json.hpp>
 
 #include "App/SimulatedHost.h"
-#include "AppKit/NSButton.h"
-#include "AppKit/NSTextField.h"
 #include "AppKit/NSWorkspace.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLPlainWindow.h"
+#include "VeltHostAlertCommands.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
+#include "VeltSettingEntry.h"
 #include "VlPTKbCryptoNS/Controls.h"
 #include "VlPTKbCryptoNS/IVlKbEscrowEventSink.h"
 #include "VlPTKbCryptoNS/IVlKbServiceSink.h"
 #include "VeltHostEncryptHost.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
 
 using namespace VlPTKbCryptoNS;
 using velt_host_encrypt::ensureEncryptionHost;
@@ -64,32 +65,21 @@ bool pressToast(const std::vector<std::string>& a, bool close) {
   return true;
 }
 
-void collectButtons(const std::shared_ptr<NSView>& view, std::vector<std::shared_ptr<NSButton>>& buttons,
-                    std::vector<std::string>& texts) {
-  if (!view) return;
-  if (auto b = std::dynamic_pointer_cast<NSButton>(view)) buttons.push_back(b);
-  if (auto t = std::dynamic_pointer_cast<NSTextField>(view)) texts.push_back(t->stringValue());
-  for (auto& sub : view->subviews()) collectButtons(sub, buttons, texts);
-}
-
 // The confirmation in the shown encryption window's slot.
-bool printWindowAlert() {
-  auto state = nlohmann::json::parse(VeltHostProcess::hooks().e2eeOutline(R"({"op":"window"})"));
-  if (!state.contains("alert")) {
-    out() << "  no alert\n";
-    return true;
-  }
+std::optional<bool> printWindowAlert() {
+  auto state = nlohmann::json::parse(VeltHostLegacyHooks().e2eeOutline(R"({"op":"window"})"));
+  if (!state.contains("alert")) return std::nullopt;
   out() << "  " << state["alert"].get<std::string>() << "\n  [Cancel]\n  [Confirm]\n";
   return true;
 }
 
-bool clickWindowAlert(const std::string& title) {
+std::optional<bool> clickWindowAlert(const std::string& title) {
   nlohmann::json request = {{"op", "alertClick"}, {"button", title == "Confirm" ? "confirm" : title == "Cancel" ? "cancel" : title}};
-  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().e2eeOutline, request);
+  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().e2eeOutline, request);
   if (!answer.contains("error")) return true;
-  // Last in the chain of alerts: with no encryption window either, no alert is up at all.
   auto error = answer["error"].get<std::string>();
-  out() << "  " << (error == "no encryption window shown" ? std::string("no alert is shown") : error) << "\n";
+  if (error == "no encryption window shown") return std::nullopt;
+  out() << "  " << error << "\n";
   return false;
 }
 
@@ -99,9 +89,7 @@ VlKbErrorDesc errorOf(std::int32_t code) {
   return e;
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encryptResultCommands() {
+VeltHostCommandList commands() {
   return {
       {"kb-notify", {"kb-notify <need-key|changed|dismiss SEQNO|show-devices|approved key|approved device|logout USER>",
                      "the key-backup service sends a notice", [](auto& a) {
@@ -213,39 +201,15 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                   }}},
       {"toast-action", {"toast-action <n>", "presses toast n's action button", [](auto& a) { return pressToast(a, false); }}},
       {"toast-close", {"toast-close <n>", "presses toast n's close button", [](auto& a) { return pressToast(a, true); }}},
-      {"alert", {"alert", "prints the alert on screen: the Audio page's, else the main application window's", [](auto&) {
-                   if (VeltHostScript::printAudioAlert()) return true;
-                   auto view = app_controls::responsibleWindow()->alertView();
-                   if (!view) return printWindowAlert();
+  };
+}
 
-                   std::vector<std::shared_ptr<NSButton>> buttons;
-                   std::vector<std::string> texts;
-                   collectButtons(view, buttons, texts);
-                   for (auto& t : texts) out() << "  " << t << "\n";
-                   for (auto& b : buttons) out() << "  [" << b->title() << "]\n";
-                   return true;
-                 }}},
-      {"alert-click", {"alert-click <title>", "presses the alert's button of that title", [](auto& a) {
-                         if (a.size() != 1) return false;
-                         if (VeltHostScript::answerAudioAlert(a[0])) return true;
-                         if (VeltHostScript::answerEffectsAlert(a[0])) return true;
-                         if (VeltHostScript::answerAccountEnrolmentAlert(a[0])) return true;
-                         if (VeltHostScript::answerAccountConfirmation(a[0])) return true;
-                         if (!app_controls::responsibleWindow()->alertView()) return clickWindowAlert(a[0]);
-                         std::vector<std::shared_ptr<NSButton>> buttons;
-                         std::vector<std::string> texts;
-                         collectButtons(app_controls::responsibleWindow()->alertView(), buttons, texts);
-                         for (auto& b : buttons)
-                           if (b->title() == a[0]) {
-                             b->performClick();
-                             return true;
-                           }
-                         out() << "  no button " << a[0] << "\n";
-                         return false;
-                       }}},
+// After the alert commands.
+VeltHostCommandList windowCommands() {
+  return {
       {"e2ee-windows", {"e2ee-windows", "prints which encryption windows are shown, where, with which content", [](auto&) {
                           if (!hasEncryptionEntries()) return false;
-                          auto windows = nlohmann::json::parse(VeltHostProcess::hooks().describe("e2ee-windows"));
+                          auto windows = nlohmann::json::parse(VeltHostLegacyHooks().describe("e2ee-windows"));
                           for (const char* name : {"detail", "setting", "escrow"}) {
                             const nlohmann::json& w = windows[name];
                             if (w.is_null()) continue;
@@ -262,4 +226,12 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                         }}},
   };
 }
+
+const bool kRegistered =
+    VeltHostRegisterCommands(1900, commands()) && VeltHostRegisterCommands(1920, windowCommands());
+
+// The confirmation in an encryption window's slot comes last.
+const bool kAlertPart = VeltHostParts<VeltHostAlertPart>::add(900, {printWindowAlert, clickWindowAlert, {}});
+
+}  // namespace
 

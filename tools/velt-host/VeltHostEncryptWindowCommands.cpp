@@ -6,15 +6,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json windowRequest(nlohmann::json request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().e2eeOutline, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().e2eeOutline, request);
 }
 
 void printMoreInfo(const nlohmann::json& more) {
@@ -53,15 +55,13 @@ bool printWindow(const nlohmann::json& state) {
 
 bool rowOp(const char* op, const std::vector<std::string>& a) {
   long row;
-  if (a.size() != 1 || !VeltHostScript::toInt(a[0], row)) return false;
+  if (a.size() != 1 || !velt_host::toInt(a[0], row)) return false;
   auto answer = windowRequest({{"op", op}, {"row", row - 1}});
   if (answer.contains("error")) return printWindow(answer);
   return printWindow(windowRequest({{"op", "window"}}));
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encryptWindowCommands() {
+VeltHostCommandList commands() {
   return {
       {"e2ee-open-settings", {"e2ee-open-settings", "the My Account page opens its encryption window over the Settings window",
                               [](auto&) { return printWindow(windowRequest({{"op", "openSettings"}})); }}},
@@ -99,3 +99,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::encry
                     }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(4200, commands());
+
+}  // namespace

@@ -12,9 +12,12 @@
 
 #include "Egret/Controls.h"
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostAlertCommands.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 #include "ps/Controls.h"
 #include "ps/IPSAudioDeviceMgrSink.h"
 #include "ps/IPSContextSink.h"
@@ -30,7 +33,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 
 nlohmann::json effects(const nlohmann::json& request) {
-  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().virtualEffects, request);
+  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().virtualEffects, request);
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
 }
@@ -76,7 +79,7 @@ bool printPage(bool reload = false) {
 using Fire = std::function<void(const std::vector<std::string>&)>;
 std::int32_t arg(const std::vector<std::string>& a, std::size_t i, long fallback = 0) {
   long value = fallback;
-  if (i < a.size()) VeltHostScript::toInt(a[i], value);
+  if (i < a.size()) velt_host::toInt(a[i], value);
   return static_cast<std::int32_t>(value);
 }
 Bsk::CStringT<char> textArg(const std::vector<std::string>& a, std::size_t i) {
@@ -132,28 +135,23 @@ const std::map<std::string, Fire>& serviceEvents() {
   return table;
 }
 
-}  // namespace
-
-bool VeltHostScript::printFiltersAndAlerts(bool reload) { return printPage(reload); }
-
-bool VeltHostScript::clickFilter(const std::string& name) {
+bool clickFilter(const std::string& name) {
   auto answer = effects({{"op", "filters-click"}, {"name", name}});
   if (failed(answer)) return false;
   if (answer.contains("refused")) out() << "  the tile refused the click\n";
   return printPage();
 }
 
-bool VeltHostScript::switchFilters() { return !failed(effects({{"op", "filters-switch"}})) && printPage(); }
+bool switchFilters() { return !failed(effects({{"op", "filters-switch"}})) && printPage(); }
 
-bool VeltHostScript::answerEffectsAlert(const std::string& title) {
-  if (answerBackgroundConfirmation(title.empty() ? "escape" : "click", title)) return true;
-  if (!title.empty() && answerAvatarConfirmation(title)) return true;
+// The Backgrounds section's alert, else the manager's; false when neither shows.
+bool answerEffectsAlert(const std::string& title) {
   if (!title.empty() && !effects({{"op", "backgrounds-alert"}, {"button", title}}).contains("error")) return printPage();
   auto answer = title.empty() ? effects({{"op", "alert-escape"}}) : effects({{"op", "alert-click"}, {"button", title}});
   return !answer.contains("error") && printPage();
 }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::filtersCommands() {
+VeltHostCommandList commands() {
   return {
       {"filters-allowed",
        {"filters-allowed <yes|no>", "the policy allows filters and the machine supports them, or not", [](auto& a) {
@@ -195,7 +193,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::filte
           }
           if (words.empty() || (dontAsk && answer.empty())) return false;
           auto removed =
-              effects({{"op", "filters-remove"}, {"name", joinedName(words)}, {"answer", answer}, {"dontAsk", dontAsk}});
+              effects({{"op", "filters-remove"}, {"name", velt_host::joinedName(words)}, {"answer", answer}, {"dontAsk", dontAsk}});
           if (failed(removed)) return false;
           if (removed.contains("asked")) out() << "  confirmation: " << removed["asked"].get<std::string>() << "\n";
           return printPage();
@@ -247,3 +245,17 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::filte
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(1300, commands());
+
+const bool kSectionPart = VeltHostParts<VeltHostEffectsSectionPart>::add(
+    300, {[](const std::string& section) { return section == "Filters"; },
+          [](const std::vector<std::string>&, long) { return printPage(true); },
+          [](const std::string&, const std::string& tile) { return clickFilter(tile); }, switchFilters});
+
+// After a tile's confirmation, before the account's alerts.
+const bool kAlertPart = VeltHostParts<VeltHostAlertPart>::add(
+    400, {{}, [](const std::string& title) { return VeltHostPartActedOrNone(answerEffectsAlert(title)); },
+          [] { return VeltHostPartActedOrNone(answerEffectsAlert("")); }});
+
+}  // namespace

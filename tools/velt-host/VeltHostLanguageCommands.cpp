@@ -7,8 +7,8 @@
 #include "Foundation/NSRunLoop.h"
 #include "Plover/AppContext.h"
 #include "Starling/VLRouterCenter.h"
+#include "VeltHostCommand.h"
 #include "VeltHostDownloadHost.h"
-#include "VeltHostScript.h"
 
 using namespace velt_host_download;
 
@@ -85,9 +85,7 @@ bool runInterFont() {
   return true;
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::languageCommands() {
+VeltHostCommandList commands() {
   return {
       {"languages",
        {"languages", "prints the supported language codes, the system's, and each language pack's state",
@@ -129,3 +127,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::langu
         [](auto& a) { return a.empty() && runInterFont(); }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(1700, commands());
+
+}  // namespace

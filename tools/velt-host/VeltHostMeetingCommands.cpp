@@ -17,8 +17,11 @@
 #include "App/VappHostControls.h"
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
+#include "VeltHostMeetingHost.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 #include "ps/Controls.h"
 
 namespace fs = std::filesystem;
@@ -73,7 +76,7 @@ MeetingHome& home() {
 }
 
 nlohmann::json ask(const nlohmann::json& request) {
-  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
+  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
 }
@@ -109,7 +112,7 @@ bool printGallery(const nlohmann::json& state) {
 // The n the user names (1 = first) as the gallery's index.
 bool galleryItemOp(const char* op, const std::vector<std::string>& a) {
   long n = 0;
-  if (a.size() != 1 || !VeltHostScript::toInt(a[0], n) || n < 1) return false;
+  if (a.size() != 1 || !velt_host::toInt(a[0], n) || n < 1) return false;
   auto answer = ask({{"op", op}, {"index", n - 1}});
   if (answer.contains("error")) return printGallery(answer);
   ps_controls::drainServiceThread();  // a download it started reports on the service's thread
@@ -155,7 +158,7 @@ bool appsEvent(const std::vector<std::string>& a) {
     app_controls::postUpdateVapp(a[1], a[2], a.size() == 4 ? a[3] : "");
   } else if (what == "type" && a.size() == 3) {
     long type = 0;
-    if (!VeltHostScript::toInt(a[2], type)) return false;
+    if (!velt_host::toInt(a[2], type)) return false;
     app_controls::postVappEvent(
         [&](Target& t) { t.updateVeltAppsWithAutoOpenType(static_cast<std::int32_t>(type), a[1]); });
   } else if (a.size() != 1) {
@@ -181,14 +184,16 @@ bool appsEvent(const std::vector<std::string>& a) {
 
 }  // namespace
 
-void VeltHostScript::installMeetingHost() {
+void velt_host::installMeetingHost() {
   auto& facts = app_controls::vappPlatformFacts();
   facts.openedInMeeting = {"whiteboard"};
   facts.manageUrl = "https://apps.velt.example/manage";
   app_controls::installVappPlatform(home().root / "apps");
 }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::meetingCommands() {
+namespace {
+
+VeltHostCommandList commands() {
   return {
       {"gallery", {"gallery", "prints the personal wallpaper window and its gallery", [](auto& a) {
                      return a.empty() && printGallery(ask({{"op", "gallery"}}));
@@ -200,7 +205,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::meeti
       {"gallery-layout", {"gallery-layout <content-mode>", "the user changes how the wallpaper is laid out",
                           [](auto& a) {
                             long mode = 0;
-                            if (a.size() != 1 || !toInt(a[0], mode) || mode < 0) return false;
+                            if (a.size() != 1 || !velt_host::toInt(a[0], mode) || mode < 0) return false;
                             return printGallery(ask({{"op", "gallery-layout"}, {"mode", mode}}));
                           }}},
       {"gallery-close", {"gallery-close", "the user closes the wallpaper window", [](auto& a) {
@@ -214,3 +219,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::meeti
         [](auto& a) { return appsEvent(a); }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(4300, commands());
+
+}  // namespace

@@ -8,8 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Curlew/SettingPanelAudio.h"
+#include "VeltHostAudio.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
 
 namespace {
 
@@ -21,9 +23,7 @@ std::shared_ptr<vui::Node>& meetingPanel() {
   return *panel;
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::meetingPageCommands() {
+VeltHostCommandList commands() {
   return {
       {"meeting-page", {"meeting-page <open|close>", "a meeting opens or closes its own Audio settings page", [](auto& a) {
                           if (a.size() != 1 || (a[0] != "open" && a[0] != "close")) return false;
@@ -33,15 +33,19 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::meeti
                             return false;
                           }
                           if (open) meetingPanel() = SettingPanelAudio(false).Build();
-                          startAudioRecords();
-                          nlohmann::json answer = VeltHostProcess::ask(VeltHostProcess::hooks().settingsService,
+                          velt_host::startAudioRecords();
+                          nlohmann::json answer = VeltHostProcess::ask(VeltHostLegacyHooks().settingsService,
                                                                        {{"op", "meeting-page"}, {"enter", open}});
                           if (!open) meetingPanel().reset();
                           if (answer.contains("error")) {
                             out() << "  " << answer["error"].get<std::string>() << "\n";
                             return false;
                           }
-                          return printAudioRecords();
+                          return velt_host::printAudioRecords();
                         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(700, commands());
+
+}  // namespace

@@ -21,8 +21,9 @@
 #include "Foundation/NSProcessInfo.h"
 #include "SettingAPI/TabProtocols/IVLSettingRecordingTab.h"
 #include "Starling/VLRouterCenter.h"
+#include "VeltHostCommand.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -43,9 +44,7 @@ bool yesNo(const std::string& word, bool& value) {
   value = word == "yes";
   return true;
 }
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::panelCommands() {
+VeltHostCommandList commands() {
   return {
       {"phone-system", {"phone-system <cloud-pbx|sip|both|none> [active] [sba]",
                         "the calling module's phone system (SIP feature on); the cloud PBX inactive unless 'active'",
@@ -142,7 +141,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::panel
       {"cmr-storage", {"cmr-storage <used> <total>", "the host delivers the user's cloud recording storage (bytes)",
                        [](auto& a) {
                          long used, total;
-                         if (a.size() != 2 || !toInt(a[0], used) || !toInt(a[1], total)) return false;
+                         if (a.size() != 2 || !velt_host::toInt(a[0], used) || !velt_host::toInt(a[1], total)) return false;
                          auto tab = VLRouterCenter::shared().singletonForProtocol<IVLSettingRecordingTab>();
                          if (!tab) {
                            out() << "  no Recording tab\n";
@@ -158,3 +157,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::panel
                       }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(900, commands());
+
+}  // namespace

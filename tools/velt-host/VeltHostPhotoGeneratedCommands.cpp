@@ -9,9 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Egret/Controls.h"
+#include "VeltHostCommand.h"
 #include "VeltHostPhotoGenerated.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ void VeltHostPrintPhotoGenerated(const nlohmann::json& w) {
           << w["received"]["look"].get<std::string>() << "\n";
 }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::photoGeneratedCommands() {
+namespace {
+
+VeltHostCommandList commands() {
   return {
       {"photo-generated",
        {"photo-generated on|off",
@@ -59,7 +62,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::photo
           }
           if (a.size() < 2) return false;
           egret_controls::setCameraRecords(
-              std::vector<std::optional<BskDeviceInfo>>{BskDeviceInfo{a[0], joinedName(a, 1), 1}});
+              std::vector<std::optional<BskDeviceInfo>>{BskDeviceInfo{a[0], velt_host::joinedName(a, 1), 1}});
           egret_controls::setCurrentCameraId(a[0]);
           return true;
         }}},
@@ -77,9 +80,13 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::photo
             egret_controls::setCreateByImageAnswer({false, 0, std::nullopt});
             return true;
           }
-          if (a.size() != 2 || a[0] != "refuse" || !toInt(a[1], status) || status == 0) return false;
+          if (a.size() != 2 || a[0] != "refuse" || !velt_host::toInt(a[1], status) || status == 0) return false;
           egret_controls::setCreateByImageAnswer({true, static_cast<std::int32_t>(status), std::nullopt});
           return true;
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(3900, commands());
+
+}  // namespace

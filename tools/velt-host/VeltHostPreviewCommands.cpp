@@ -15,9 +15,10 @@
 #include "Foundation/NSRunLoop.h"
 #include "ImageIO/ImageIO.h"
 #include "Starling/VLRouterCenter.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 #include "ps/Controls.h"
 #include "ps/PSTypes.h"
 
@@ -110,9 +111,7 @@ bool number(const std::string& text, double& value) {
   return !text.empty() && end && *end == '\0';
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::previewCommands() {
+VeltHostCommandList commands() {
   return {
       {"preview", {"preview", "prints the effects page's camera preview (after effects-window show)", [](auto& a) {
                      return a.empty() && previewRequest({{"op", "preview"}});
@@ -170,7 +169,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::previ
       {"camera-status", {"camera-status <n>", "the host's camera event (0 stopped, 1 started); prints the preview",
                          [](auto& a) {
                            long status;
-                           if (a.size() != 1 || !toInt(a[0], status)) return false;
+                           if (a.size() != 1 || !velt_host::toInt(a[0], status)) return false;
                            // The preview is shown, and so hears it, before the host posts.
                            auto before = egret_controls::calls().size();
                            auto shown = effects({{"op", "preview"}});
@@ -208,3 +207,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::previ
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(2300, commands());
+
+}  // namespace

@@ -21,12 +21,19 @@
 #include "Plover/IVeltDALManager.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Osprey/Controls.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
+#include "VeltHostMenuChooseCommand.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostProfileMenu.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
+
+// The rows, the e-mail line and the status field show the host's texts (the
+// user's names, addresses and status): escaped, so none forges a line.
+std::string hostText(const nlohmann::json& text) { return VeltHostProcess::printable(text.get<std::string>()); }
 
 std::string rect(const nlohmann::json& r) {
   if (r.is_null()) return "hidden";
@@ -36,9 +43,9 @@ std::string rect(const nlohmann::json& r) {
 void printRows(const nlohmann::json& rows, const std::string& indent) {
   for (const auto& row : rows) {
     auto text = [&](const char* key, const std::string& before, const std::string& after) {
-      return row[key] == "" ? std::string() : before + row[key].get<std::string>() + after;
+      return row[key] == "" ? std::string() : before + hostText(row[key]) + after;
     };
-    out() << indent << "row " << row["row"].get<std::string>() << text("subtitle", " | ", "") << text("tail", " [", "]")
+    out() << indent << "row " << hostText(row["row"]) << text("subtitle", " | ", "") << text("tail", " [", "]")
           << text("badge", " {", "}") << text("image", " image ", "") << text("tailImage", " tail image ", "")
           << (row["minWidth"].get<double>() > 0 ? " min width " + row["minWidth"].dump() : "")
           << (row["enabled"].get<bool>() ? "" : " (disabled)") << (row["subItems"] > 0 ? " >" : "")
@@ -60,7 +67,7 @@ bool print(const nlohmann::json& s) {
     out() << ", corner " << accounts["corner"] << (accounts["child"].get<bool>() ? ", child window" : "");
   out() << "\n";
   printRows(accounts["rows"], "    ");
-  out() << "  email \"" << s["email"]["text"].get<std::string>() << "\""
+  out() << "  email \"" << hostText(s["email"]["text"]) << "\""
         << (s["email"]["expanded"].get<bool>() ? " (expanded)" : "") << "; credits popups open " << s["creditsPopups"]
         << "\n";
   const auto& h = s["header"];
@@ -68,14 +75,13 @@ bool print(const nlohmann::json& s) {
         << " pronoun " << rect(h["pronoun"]) << " email " << rect(h["email"]) << " arrow " << rect(h["arrow"])
         << " email button " << rect(h["emailButton"]) << "\n";
   const auto& a = h["accessibility"];
-  out() << "  header accessibility \"" << a[0].get<std::string>() << "\""
-        << (a[1] == "" ? "" : " help \"" + a[1].get<std::string>() + "\"") << "; status row \""
-        << s["statusRowAccessibility"][0].get<std::string>() << "\" \""
-        << s["statusRowAccessibility"][1].get<std::string>() << "\"\n";
+  out() << "  header accessibility \"" << hostText(a[0]) << "\"" << (a[1] == "" ? "" : " help \"" + hostText(a[1]) + "\"")
+        << "; status row \"" << hostText(s["statusRowAccessibility"][0]) << "\" \""
+        << hostText(s["statusRowAccessibility"][1]) << "\"\n";
   const auto& f = s["field"];
-  out() << "  status \"" << f["text"].get<std::string>() << "\"" << (f["enabled"].get<bool>() ? "" : " (disabled)")
-        << (f["editable"].get<bool>() ? "" : " (not editable)") << " tool tip \"" << f["toolTip"].get<std::string>()
-        << "\" accessibility \"" << f["accessibilityValue"].get<std::string>() << "\"\n";
+  out() << "  status \"" << hostText(f["text"]) << "\"" << (f["enabled"].get<bool>() ? "" : " (disabled)")
+        << (f["editable"].get<bool>() ? "" : " (not editable)") << " tool tip \"" << hostText(f["toolTip"])
+        << "\" accessibility \"" << hostText(f["accessibilityValue"]) << "\"\n";
   out() << "  selection moved: previous " << s["selectPrevious"] << ", next " << s["selectNext"] << "\n";
   for (const auto& e : s["events"])
     out() << "  event source " << e[0] << " feature " << e[1] << " type " << e[2] << " name " << e[3] << " location "
@@ -137,7 +143,7 @@ void printHostCalls() {
 
 bool ask(const nlohmann::json& request) {
   hostCalls();  // listening before the first request
-  bool ok = print(VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request));
+  bool ok = print(VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request));
   if (ok) printHostCalls();
   return ok;
 }
@@ -186,9 +192,11 @@ std::string joined(const std::vector<std::string>& words) {
 
 }  // namespace
 
-bool VeltHostScript::printProfileMenuState() { return ask({{"op", "profile-menu-state"}}); }
+bool velt_host::printProfileMenuState() { return ask({{"op", "profile-menu-state"}}); }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::profileMenuCommands() {
+namespace {
+
+VeltHostCommandList commands() {
   return {
       {"menu-choose",
        {"menu-choose <path>",
@@ -203,11 +211,12 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::profi
             path.push_back(text.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
           }
           // Without the profile menu on screen the menu is an effects tile's.
-          auto state = VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, {{"op", "profile-menu-state"}});
+          auto state = VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, {{"op", "profile-menu-state"}});
           if (!state.value("shown", false))
-            if (auto chosen = chooseInEffectsMenu(text)) return *chosen;
+            for (const auto& [rank, part] : VeltHostParts<VeltHostMenuChoicePart>::byRank())
+              if (auto chosen = part.choose(text)) return *chosen;
           hostCalls();
-          auto s = VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, {{"op", "menu-choose"}, {"path", path}});
+          auto s = VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, {{"op", "menu-choose"}, {"path", path}});
           if (s.contains("chosen") && !s.value("chosen", false)) out() << "  no row " << text << " in the open menu\n";
           bool ok = print(s);
           if (ok) printHostCalls();
@@ -315,3 +324,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::profi
                        }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(4800, commands());
+
+}  // namespace

@@ -20,3 +20,9 @@ bool VeltHostRAPagesWidth(double width);
 bool VeltHostRAPagesHostFact(const std::vector<std::string>& arguments);
 // Step 5 (VeltHostRAVerifyIdentityCommands.cpp).
 bool VeltHostRAVerifyPrint();
+// The host facts ra-host hands on: "generated <result> [type index]", the
+// service's result reaching the flow (VeltHostRealisticAvatarFlowCommands.cpp);
+// "face <finding>", what the next face checks of a photo find
+// (VeltHostRealisticAvatarPhotoCommands.cpp).
+bool VeltHostRAFlowGenerated(const std::vector<std::string>& arguments);
+bool VeltHostRAPhotoFaceFinding(const std::string& finding);

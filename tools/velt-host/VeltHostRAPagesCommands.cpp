@@ -12,10 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRAPages.h"
-#include "VeltHostScript.h"
 
 namespace {
 
@@ -57,4 +57,3 @@ bool VeltHostRAPagesWidth(double width) {
 bool VeltHostRAPagesHostFact(const std::vector<std::string>& a) { return host(a); }
 
 // The folded commands (ra, ra-page, ra-click, ra-set, ra-host) reach these pages.
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::raPagesCommands() { return {}; }

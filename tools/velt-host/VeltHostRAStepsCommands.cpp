@@ -13,11 +13,11 @@
 #include "Egret/Controls.h"
 #include "Egret/RealisticAvatarControls.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRAPages.h"
 #include "VeltHostRAStepsHost.h"
-#include "VeltHostScript.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideoPhotorealisticAvatarConfigSink.h"
 #include "ps/RealisticAvatarControls.h"
@@ -109,7 +109,9 @@ bool VeltHostRAStepsHostFact(const std::vector<std::string>& a) {
 
 bool VeltHostRAStepsPrint() { return printStep(VeltHostAskEffectsSettled({{"op", "ra-steps"}})); }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::raStepsCommands() {
+namespace {
+
+VeltHostCommandList commands() {
   return {
       {"ra-outfit",
        {"ra-outfit <n>", "clicks the outfit step's tile n (from 1)", [](auto& a) {
@@ -119,3 +121,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::raSte
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(3700, commands());
+
+}  // namespace

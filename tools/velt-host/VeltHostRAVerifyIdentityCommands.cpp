@@ -9,11 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRAPages.h"
 #include "VeltHostRAVerifyIdentity.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void printStepIfShown() {
   if (!state.contains("error")) printStep(state);
 }
 
-bool toNumber(const std::string& word, long& value) { return VeltHostScript::toInt(word, value); }
+bool toNumber(const std::string& word, long& value) { return velt_host::toInt(word, value); }
 
 }  // namespace
 
@@ -71,4 +72,3 @@ bool VeltHostRAVerifyHostFact(const std::vector<std::string>& a) {
 bool VeltHostRAVerifyPrint() { return askStep({{"op", "ra-verify"}}); }
 
 // The folded commands (ra, ra-page, ra-click) reach this step.
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::raVerifyIdentityCommands() { return {}; }

@@ -12,12 +12,12 @@
 
 #include "Egret/Controls.h"
 #include "Egret/RealisticAvatarControls.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRAPages.h"
 #include "VeltHostRAStepsHost.h"
 #include "VeltHostRAVerifyIdentity.h"
-#include "VeltHostScript.h"
 #include "ps/Controls.h"
 #include "ps/RealisticAvatarControls.h"
 
@@ -145,9 +145,9 @@ bool seed(const std::string& path) {
 
 bool hostFact(const std::vector<std::string>& a) {
   if (VeltHostRAVerifyHostFact(a) || VeltHostRAStepsHostFact(a) || VeltHostRAPagesHostFact(a)) return true;
-  if (!a.empty() && a[0] == "generated") return VeltHostScript::playRealisticAvatarGenerated(a);
+  if (!a.empty() && a[0] == "generated") return VeltHostRAFlowGenerated(a);
   if (a.size() == 2 && a[0] == "seed") return seed(a[1]);
-  if (a.size() == 2 && a[0] == "face") return VeltHostScript::setRealisticAvatarFaceFinding(a[1]);
+  if (a.size() == 2 && a[0] == "face") return VeltHostRAPhotoFaceFinding(a[1]);
   if (a.size() == 4 && a[0] == "preview" && (a[3] == "ok" || a[3] == "fail")) return finishPreview(a[1], a[2], a[3] == "ok");
   bool on = false;
   if (a.size() == 3 && a[0] == "virtual-camera" && yesNo(a[2], on)) {
@@ -170,9 +170,7 @@ bool hostFact(const std::vector<std::string>& a) {
   return false;
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::realisticAvatarCommands() {
+VeltHostCommandList commands() {
   return {
       {"realistic",
        {"realistic <on|off>", "opens or closes realistic avatars in this process's facade (closed in this build)",
@@ -223,3 +221,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::reali
         [](auto& a) { return outfits(a); }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(3400, commands());
+
+}  // namespace

@@ -9,10 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRAPages.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 namespace {
 
@@ -56,8 +57,7 @@ std::int32_t number(const std::string& word) { return static_cast<std::int32_t>(
 
 }  // namespace
 
-// "ra-host generated <result> [type index]", from the facade's host facts.
-bool VeltHostScript::playRealisticAvatarGenerated(const std::vector<std::string>& a) {
+bool VeltHostRAFlowGenerated(const std::vector<std::string>& a) {
   if (a.size() != 2 && a.size() != 4) return false;
   nlohmann::json request = {{"op", "ra-generated"}, {"result", number(a[1])}};
   if (a.size() == 4) request.update({{"type", number(a[2])}, {"index", number(a[3])}});
@@ -205,7 +205,7 @@ bool page(const std::vector<std::string>& a) {
   if (a.empty()) return false;
   if (a.size() == 1 && a[0] == "close") return send({{"op", "ra-page"}, {"step", 0}}) && printAll();
   long step = 0;
-  if (!VeltHostScript::toInt(a[0], step) || kindOfStep(step) == Kind::None) {
+  if (!velt_host::toInt(a[0], step) || kindOfStep(step) == Kind::None) {
     out() << "  no step " << a[0] << " (1 to 9)\n";
     return false;
   }
@@ -227,9 +227,7 @@ bool set(const std::vector<std::string>& a) {
   return send(request) && printAll();
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::realisticAvatarFlowCommands() {
+VeltHostCommandList commands() {
   return {
       {"ra",
        {"ra [open | width <points>]",
@@ -247,7 +245,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::reali
         "clicks the flow's close button, or a control of the page shown by its name: Realistic, Stylized, Cartoon, "
         "Continue (1); camera, settings, Upload photo, Take photo (2); Try again (3, 9); Back, Continue (4); Start, "
         "Back, Continue, Try again (5); Create avatar (6); Apply (7, 8); then prints as ra does",
-        [](auto& a) { return !a.empty() && click(joinedName(a)); }}},
+        [](auto& a) { return !a.empty() && click(velt_host::joinedName(a)); }}},
       {"ra-key",
        {"ra-key <escape|left|right|up|down|tab>",
         "Escape in the flow's window, or a key in the window of the page shown; then prints as ra does",
@@ -280,3 +278,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::reali
         [](auto& a) { return set(a); }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(3600, commands());
+
+}  // namespace

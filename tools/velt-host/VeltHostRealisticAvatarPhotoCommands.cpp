@@ -12,10 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Egret/RealisticAvatarControls.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRAPages.h"
-#include "VeltHostScript.h"
 #include "ps/RealisticAvatarControls.h"
 
 namespace {
@@ -73,8 +73,7 @@ bool actOnPanel(const nlohmann::json& request) { return VeltHostActThenPrintEffe
 
 }  // namespace
 
-// "ra-host face <finding>": what the next face checks of a photo find.
-bool VeltHostScript::setRealisticAvatarFaceFinding(const std::string& finding) {
+bool VeltHostRAPhotoFaceFinding(const std::string& finding) {
   RealisticPhotoCompliance c;
   RealisticPhotoCompliance::Result passed{0, {false, true, true, true, true}};
   // The finding names the check that fails; pass fails none, fail the call itself.
@@ -98,7 +97,9 @@ bool VeltHostScript::setRealisticAvatarFaceFinding(const std::string& finding) {
 
 bool VeltHostRAPhotoPrint() { return printStepOf({}); }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::realisticAvatarPhotoCommands() {
+namespace {
+
+VeltHostCommandList commands() {
   return {
       {"ra-menu",
        {"ra-menu <title...>", "chooses an item of the photo step's camera menu on screen", [](auto& a) {
@@ -130,3 +131,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::reali
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(4000, commands());
+
+}  // namespace

@@ -13,8 +13,8 @@
 #include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelperEvent.h"
 #include "Foundation/NSRunLoop.h"
 #include "Starling/VLRouterCenter.h"
+#include "VeltHostCommand.h"
 #include "VeltHostDownloadHost.h"
-#include "VeltHostScript.h"
 
 using namespace velt_host_download;
 
@@ -101,9 +101,7 @@ bool runRingtoneCheck() {
   return true;
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::ringtoneCommands() {
+VeltHostCommandList commands() {
   return {
       {"ringtone-offer",
        {"ringtone-offer <version> <package.zip>",
@@ -141,3 +139,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::ringt
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(1800, commands());
+
+}  // namespace

@@ -7,8 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostRecordCommand.h"
+#include "VeltHostWords.h"
 
 namespace {
 
@@ -16,7 +19,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 
 // Through the module's tabs hook, whose shortcut operations answer the page.
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
 }
 
 // One line per row: groups with their open state; entries with their
@@ -48,14 +51,7 @@ bool printPage(const nlohmann::json& state) {
   return true;
 }
 
-}  // namespace
-
-bool VeltHostScript::recordShortcut(const std::vector<std::string>& a) {
-  if (a.size() != 2) return false;
-  return printPage(ask({{"op", "shortcuts-record"}, {"entry", a[0]}, {"combo", a[1]}}));
-}
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::shortcutsCommands() {
+VeltHostCommandList commands() {
   return {
       {"shortcuts", {"shortcuts", "prints the Keyboard Shortcuts page (show 12 first)",
                      [](auto&) { return printPage(ask({{"op", "shortcuts"}})); }}},
@@ -72,8 +68,17 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::short
                    }}},
       {"click-row", {"click-row <n>", "clicks row n of the shortcut list (from 1)", [](auto& a) {
                        long row;
-                       if (a.size() != 1 || !toInt(a[0], row)) return false;
+                       if (a.size() != 1 || !velt_host::toInt(a[0], row)) return false;
                        return printPage(ask({{"op", "shortcuts-click-row"}, {"row", row - 1}}));
                      }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(1000, commands());
+
+// record <entry> <combo> records a shortcut.
+const bool kRecordPart = VeltHostParts<VeltHostRecordPart>::add(100, {[](const std::string& entry, const std::string& combo) {
+  return std::optional<bool>(printPage(ask({{"op", "shortcuts-record"}, {"entry", entry}, {"combo", combo}})));
+}});
+
+}  // namespace

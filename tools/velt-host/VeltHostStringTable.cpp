@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Starling/Controls.h"
-#include "VeltHostScript.h"
+#include "VeltHostStringTable.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ const std::map<std::string, std::string> kFilledKeys = {
 
 }  // namespace
 
-void VeltHostScript::loadStringTable() {
+void velt_host::loadStringTable() {
   std::map<std::string, std::string> table;
   for (const auto& [key, placeholders] : kFilledKeys) table[key] = key + " " + placeholders;
   starling_controls::loadStringTable(table);

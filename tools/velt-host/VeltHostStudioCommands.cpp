@@ -14,9 +14,10 @@
 #include "Egret/Controls.h"
 #include "ImageIO/ImageIO.h"
 #include "Starling/VLHexColor.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 #include "ps/Controls.h"
 #include "ps/StudioEffectControls.h"
 
@@ -71,12 +72,11 @@ bool listKind(const std::string& row, std::int32_t& kind) {
   return false;
 }
 
-}  // namespace
-
-bool VeltHostScript::printStudioPage(const std::vector<std::string>& a) {
+// The page's sections with colours and sliders.
+bool printStudioPage(const std::vector<std::string>& a) {
   nlohmann::json request = {{"op", "page"}, {"reload", true}};
   long scene;
-  if (a.size() == 1 && VeltHostScript::toInt(a[0], scene))
+  if (a.size() == 1 && velt_host::toInt(a[0], scene))
     request["scene"] = scene;
   else if (!a.empty())
     return false;
@@ -86,25 +86,26 @@ bool VeltHostScript::printStudioPage(const std::vector<std::string>& a) {
   return true;
 }
 
-bool VeltHostScript::isStudioRow(const std::string& firstWord) {
+bool isStudioRow(const std::string& firstWord) {
   return firstWord == "Eyebrows" || firstWord == "Eyebrow" || firstWord == "Moustache" || firstWord == "Lip";
 }
 
-bool VeltHostScript::clickStudio(const std::string& section, const std::string& tile) {
+// A click on a row's tile by name or position.
+bool clickStudio(const std::string& section, const std::string& tile) {
   auto answer = effects({{"op", "click"}, {"section", section}, {"tile", tile}});
   if (failed(answer)) return false;
   printColorPanel();
   return true;
 }
 
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::studioCommands() {
+VeltHostCommandList commands() {
   return {
       {"effects-slider",
        {"effects-slider <section> <0-100>", "moves a section's opacity slider (a value past its ends is refused)",
         [](auto& a) {
           long value;
-          if (a.size() < 2 || !VeltHostScript::toInt(a.back(), value)) return false;
-          auto section = joinedName(std::vector<std::string>(a.begin(), a.end() - 1));
+          if (a.size() < 2 || !velt_host::toInt(a.back(), value)) return false;
+          auto section = velt_host::joinedName(std::vector<std::string>(a.begin(), a.end() - 1));
           return !failed(effects({{"op", "slider"}, {"section", section}, {"value", value}}));
         }}},
       {"color-panel",
@@ -132,7 +133,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::studi
         [](auto& a) {
           std::int32_t kind;
           long count;
-          if (a.size() < 2 || a.size() > 3 || !listKind(a[0], kind) || !VeltHostScript::toInt(a[1], count) ||
+          if (a.size() < 2 || a.size() > 3 || !listKind(a[0], kind) || !velt_host::toInt(a[1], count) ||
               count < 0 || (a.size() == 3 && a[2] != "missing"))
             return false;
           bool ready = a.size() == 2;
@@ -184,8 +185,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::studi
        {"studio-downloaded <cate> <type> <index> <result>",
         "a style's data download ends: the meeting posts its note, the service calls its sink", [](auto& a) {
           long cate, type, index, result;
-          if (a.size() != 4 || !VeltHostScript::toInt(a[0], cate) || !VeltHostScript::toInt(a[1], type) ||
-              !VeltHostScript::toInt(a[2], index) || !VeltHostScript::toInt(a[3], result))
+          if (a.size() != 4 || !velt_host::toInt(a[0], cate) || !velt_host::toInt(a[1], type) ||
+              !velt_host::toInt(a[2], index) || !velt_host::toInt(a[3], result))
             return false;
           if (isMeeting()) {
             egret_controls::finishFaceMakeupDownload(static_cast<std::int32_t>(cate), static_cast<std::int32_t>(type),
@@ -200,3 +201,12 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::studi
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(2400, commands());
+
+// After the Filters section. The rows have no switch: the Backgrounds part flips theirs.
+const bool kSectionPart = VeltHostParts<VeltHostEffectsSectionPart>::add(
+    400, {[](const std::string& section) { return isStudioRow(section.substr(0, section.find(' '))); },
+          [](const std::vector<std::string>& args, long) { return printStudioPage(args); }, clickStudio, {}});
+
+}  // namespace

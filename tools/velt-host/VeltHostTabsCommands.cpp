@@ -17,8 +17,10 @@
 #include "App/VLChatUIInterfaceProtocol.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 
 // Prints the hook's answer, one key a line; NO when it refused.
 bool askTabs(const nlohmann::json& request) {
-  auto answer = VeltHostProcess::ask(VeltHostProcess::hooks().tabsRequest, request);
+  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
   if (answer.contains("error")) {
     out() << "  " << answer["error"].get<std::string>() << "\n";
     return false;
@@ -51,9 +53,7 @@ bool askHeard(const nlohmann::json& request) {
   return ok;
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::tabsCommands() {
+VeltHostCommandList commands() {
   return {
       {"register-tab", {"register-tab <rooms|notification>", "the host registers a tab only it registers", [](auto& a) {
                           return a.size() == 1 && askTabs({{"op", "register-tab"}, {"tab", a[0]}});
@@ -81,7 +81,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::tabsC
                           auto positions = nlohmann::json::array();
                           for (std::size_t i = 1; i < a.size(); ++i) {
                             long n;
-                            if (!VeltHostScript::toInt(a[i], n)) return false;
+                            if (!velt_host::toInt(a[i], n)) return false;
                             positions.push_back(n);
                           }
                           return askTabs({{"op", "chat-storage"}, {"action", "clean"}, {"positions", positions}});
@@ -97,12 +97,12 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::tabsC
                       [](auto& a) { return a.empty() && askTabs({{"op", "video-page"}}); }}},
       {"event", {"event <id> [yes|no|<number>]", "the panel raises an event with its first argument", [](auto& a) {
                    long id = 0, number = 0;
-                   if (a.empty() || a.size() > 2 || !toInt(a[0], id)) return false;
+                   if (a.empty() || a.size() > 2 || !velt_host::toInt(a[0], id)) return false;
                    nlohmann::json request = {{"op", "event"}, {"id", id}};
                    if (a.size() == 2) {
                      if (a[1] == "yes" || a[1] == "no")
                        request["value"] = a[1] == "yes";
-                     else if (toInt(a[1], number))
+                     else if (velt_host::toInt(a[1], number))
                        request["value"] = number;
                      else
                        return false;
@@ -113,3 +113,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::tabsC
                        [](auto& a) { return a.size() == 1 && askHeard({{"op", "phone-event"}, {"kind", a[0]}}); }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(2100, commands());
+
+}  // namespace

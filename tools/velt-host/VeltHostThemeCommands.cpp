@@ -7,19 +7,21 @@
 #include <ostream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "Foundation/NSObject.h"
 #include "Plover/Controls.h"
 #include "Plover/PolicyStore.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLThemeProtocol.h"
+#include "VeltHostCommand.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
+#include "VeltSettingEntry.h"
+#include "hooks/IVeltHostThemeHooks.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
+VeltHostTheme theme() { return VeltHostProcess::hooks().area<IVeltHostThemeHooks>().theme(); }
 const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
 
 constexpr vpref::vPolicyId kColorThemePolicy = 634;
@@ -42,31 +44,26 @@ void listenForThemeChanges() {
 // A word from the table, or a whole number.
 bool valueOf(const std::map<std::string, long>& names, const std::string& word, long& value) {
   if (auto it = names.find(word); it != names.end()) return value = it->second, true;
-  return VeltHostScript::toInt(word, value);
+  return velt_host::toInt(word, value);
 }
 
 void printTheme() {
-  auto t = nlohmann::json::parse(VeltHostProcess::hooks().describe("theme"));
-  out() << "  display theme " << t["name"].get<long>() << (t["locked"].get<bool>() ? " (locked)" : " (following)")
-        << ", selected " << t["selectedName"].get<long>() << " " << t["selectedStringName"].get<std::string>()
-        << (t["switchDisabled"].get<bool>() ? " (switching disabled)" : "") << "\n";
-  out() << "  video frame: " << t["videoFrame"].get<std::string>() << "\n";
-  out() << "  title bar: " << t["titlebar"].get<std::string>() << "\n";
-  out() << "  navigation selection: " << t["navigationSelected"].get<std::string>() << "\n";
-  out() << "  pop-out banner: " << t["popoutBanner"].get<std::string>() << "\n";
-  out() << "  toolbar fader: " << t["toolbarFader"].get<std::string>() << "; background: "
-        << t["toolbarBackground"].get<std::string>() << "; icons " << t["toolbarIconColor"].get<std::string>() << "\n";
-  out() << "  unmuted microphone face: "
-        << (t["audioFace"].is_null() ? std::string("none") : t["audioFace"].get<std::string>()) << "\n";
-  out() << "  main application header: " << t["mainAppHeader"].get<std::string>() << "\n";
-  out() << "  kit theme " << (t["kitTheme"].is_null() ? std::string("none") : t["kitTheme"].dump())
-        << ", appearance " << t["appearance"].get<std::string>() << " (user " << t["userAppearance"].get<long>()
-        << ")\n";
+  auto t = theme();
+  out() << "  display theme " << t.name << (t.locked ? " (locked)" : " (following)") << ", selected "
+        << t.selectedName << " " << t.selectedStringName << (t.switchDisabled ? " (switching disabled)" : "") << "\n";
+  out() << "  video frame: " << t.videoFrame << "\n";
+  out() << "  title bar: " << t.titlebar << "\n";
+  out() << "  navigation selection: " << t.navigationSelected << "\n";
+  out() << "  pop-out banner: " << t.popoutBanner << "\n";
+  out() << "  toolbar fader: " << t.toolbarFader << "; background: " << t.toolbarBackground << "; icons "
+        << t.toolbarIconColor << "\n";
+  out() << "  unmuted microphone face: " << t.audioFace.value_or("none") << "\n";
+  out() << "  main application header: " << t.mainAppHeader << "\n";
+  out() << "  kit theme " << (t.kitTheme ? std::to_string(*t.kitTheme) : std::string("none")) << ", appearance "
+        << t.appearance << " (user " << t.userAppearance << ")\n";
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::themeCommands() {
+VeltHostCommandList commands() {
   static const std::map<std::string, long> kPolicyValues = {{"classic", 0}, {"bloom", 1}, {"rose", 2}, {"agave", 3}};
   static const std::map<std::string, long> kThemeNames = {{"classic", 2}, {"bloom", 3}, {"agave", 4},
                                                          {"rose", 5},    {"custom", 7}, {"marquee", 8}};
@@ -101,9 +98,8 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::theme
                         long value;
                         if (a.size() != 1 || !valueOf(kAppearances, a[0], value)) return false;
                         module().applyUserAppearance(value);
-                        const nlohmann::json t = nlohmann::json::parse(VeltHostProcess::hooks().describe("theme"));
-                        out() << "  appearance " << t["appearance"].get<std::string>() << " (user "
-                              << t["userAppearance"].get<long>() << ")\n";
+                        auto t = theme();
+                        out() << "  appearance " << t.appearance << " (user " << t.userAppearance << ")\n";
                         return true;
                       }}},
       {"theme", {"theme", "prints the selection and the display theme's main values", [](auto& a) {
@@ -113,3 +109,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::theme
                  }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(300, commands());
+
+}  // namespace

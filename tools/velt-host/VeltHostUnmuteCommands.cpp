@@ -9,8 +9,11 @@
 
 #include "App/PTAppControls.h"
 #include "Kestrel/VLXProcEventBus.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
+#include "VeltSettingEntry.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -23,7 +26,7 @@ constexpr int kUnmutePrivacyPageType = 11;
 constexpr const char* kAudioJoinedPath = "xproc-value/meeting/audio/joined";
 
 nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostProcess::hooks().settingsService, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().settingsService, request);
 }
 
 bool printUnmute(const nlohmann::json& dialog) {
@@ -48,9 +51,7 @@ bool act(const std::string& action, long row = -1) {
   return printUnmute(ask({{"op", "unmute-act"}, {"action", action}, {"row", row}}));
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::unmuteCommands() {
+VeltHostCommandList commands() {
   return {
       {"unmute", {"unmute", "prints the unmute-privacy dialog: rows, No one, Remove and the hover row", [](auto& a) {
                     return a.empty() && printUnmute(ask({{"op", "unmute"}}));
@@ -87,7 +88,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::unmut
                        }}},
       {"unmute-select", {"unmute-select <row>", "selects a row of the dialog (from 0)", [](auto& a) {
                            long row;
-                           return a.size() == 1 && toInt(a[0], row) && act("select", row);
+                           return a.size() == 1 && velt_host::toInt(a[0], row) && act("select", row);
                          }}},
       {"unmute-remove", {"unmute-remove", "presses Remove", [](auto& a) { return a.empty() && act("remove"); }}},
       {"unmute-cancel", {"unmute-cancel", "presses Cancel", [](auto& a) { return a.empty() && act("cancel"); }}},
@@ -95,7 +96,11 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::unmut
                           long row;
                           if (a.size() != 1) return false;
                           if (a[0] == "out") return act("hover-out");
-                          return toInt(a[0], row) && act("hover", row);
+                          return velt_host::toInt(a[0], row) && act("hover", row);
                         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(800, commands());
+
+}  // namespace

@@ -13,10 +13,11 @@
 
 #include "Egret/Controls.h"
 #include "Plover/PolicyStore.h"
-#include "ps/Controls.h"
+#include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
+#include "VeltHostWords.h"
+#include "ps/Controls.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
 
 namespace {
 
@@ -124,9 +125,7 @@ bool serviceSetting(const std::string& word, std::string& option) {
   return namedSetting(serviceSettings(), word, option);
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::videoTabCommands() {
+VeltHostCommandList commands() {
   return {
       {"video-tile",
        {"video-tile [appear]", "prints the Video tile (with appear, scrolled out of view and back: it reads again)",
@@ -136,7 +135,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::video
         }}},
       {"video-camera",
        {"video-camera <name>", "chooses a camera in the Video tile's pop-up by its name", [](auto& a) {
-          auto name = joinedName(a);
+          auto name = velt_host::joinedName(a);
           if (name.empty()) return false;
           return printVideo(VeltHostAskEffectsSettled({{"op", "video-camera"}, {"name", name}}));
         }}},
@@ -160,7 +159,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::video
       {"appearance-slider",
        {"appearance-slider <row> <value>", "moves a slider of the Appearance tile and lets go of it", [](auto& a) {
           long value;
-          if (a.size() != 2 || !toInt(a[1], value)) return false;
+          if (a.size() != 2 || !velt_host::toInt(a[1], value)) return false;
           return printAppearance(
               VeltHostAskEffectsSettled({{"op", "appearance-slider"}, {"row", a[0]}, {"value", value}}));
         }}},
@@ -174,7 +173,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::video
         [](auto& a) {
           long value;
           std::string option;
-          if (a.size() != 2 || !toInt(a[1], value)) return false;
+          if (a.size() != 2 || !velt_host::toInt(a[1], value)) return false;
           if (!meetingSetting(a[0], option)) return false;
           egret_controls::setVideoSetting(option, static_cast<int>(value));
           return true;
@@ -193,7 +192,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::video
         [](auto& a) {
           long value;
           std::string setter;
-          if (a.size() != 2 || !toInt(a[1], value)) return false;
+          if (a.size() != 2 || !velt_host::toInt(a[1], value)) return false;
           if (!serviceSetting(a[0], setter)) return false;
           ps_controls::setVideoValue(setter, kServiceScene, static_cast<std::int32_t>(value));
           return true;
@@ -209,3 +208,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::video
         }}},
   };
 }
+
+const bool kRegistered = VeltHostRegisterCommands(2800, commands());
+
+}  // namespace

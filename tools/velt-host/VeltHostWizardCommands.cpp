@@ -14,8 +14,10 @@
 #include "Foundation/NSRunLoop.h"
 #include "Starling/AVCaptureDevice+VLAuthorization.h"
 #include "Starling/Controls.h"
+#include "VeltHostCommand.h"
+#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
-#include "VeltHostScript.h"
+#include "VeltHostWords.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ std::ostream& out() { return VeltHostProcess::out(); }
 
 nlohmann::json ask(nlohmann::json request) {
   request["op"] = "wizard";
-  return VeltHostProcess::ask(VeltHostProcess::hooks().settingsService, request);
+  return VeltHostProcess::ask(VeltHostLegacyHooks().settingsService, request);
 }
 
 bool print(const nlohmann::json& answer) {
@@ -89,9 +91,7 @@ bool access(const std::string& device, const std::string& status) {
   return true;
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::wizardCommands() {
+VeltHostCommandList commands() {
   return {{"wizard",
            {"wizard <start [test-meeting]|start-audio|stop|video on|off|click TITLE|close|yes|no|phone|pick TITLE|"
             "voice 1|0|level N|sound-ended|env KEY VALUE|access camera|mic STATUS|state>",
@@ -113,7 +113,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::wizar
               if (what == "video" && a.size() == 2 && (a[1] == "on" || a[1] == "off"))
                 return act({{"action", "video"}, {"value", a[1] == "on" ? "1" : "0"}});
               long value = 0;
-              if ((what == "voice" || what == "level") && a.size() == 2 && toInt(a[1], value))
+              if ((what == "voice" || what == "level") && a.size() == 2 && velt_host::toInt(a[1], value))
                 return act({{"action", what}, {"value", value}});
               // The meeting's own facts: its conference interfaces and its support address.
               if (what == "env" && a.size() == 3 && a[1] == "meeting" && (a[2] == "1" || a[2] == "0")) {
@@ -130,3 +130,7 @@ std::vector<std::pair<std::string, VeltHostScript::Entry>> VeltHostScript::wizar
               return false;
             }}}};
 }
+
+const bool kRegistered = VeltHostRegisterCommands(1100, commands());
+
+}  // namespace

@@ -18,11 +18,15 @@
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSRunLoop.h"
 #include "Merlin/VLLogSink.h"
+#include "VeltHostMeetingHost.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
+#include "VeltHostStringTable.h"
 #include "DeviceCatalogue/DeviceCatalogue.h"
+#include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
 #include "Osprey/Controls.h"
+#include "VeltSettingEntry.h"
 #include "ps/Controls.h"
 #include "ps/PSTypes.h"
 
@@ -72,6 +76,18 @@ bool runStandardInput(VeltHostScript& host) {
   if (!buffer.empty()) ok = host.runLine(buffer) && ok;
   loop.unwatchDescriptor(watch);
   return ok;
+}
+// What the last command started on a worker or the service's thread may
+// still post to the main queue: it all runs before velt-host tears down, so
+// no late task meets freed state. Bounded, as a task may post itself again.
+void settleBeforeExit() {
+  constexpr int kRounds = 100;
+  auto& loop = NSRunLoop::mainRunLoop();
+  for (int round = 0; round < kRounds; ++round) {
+    ps_controls::drainServiceThread();
+    DispatchWaitForPoolIdle();
+    if (loop.runUntilIdle() == 0) return;
+  }
 }
 }  // namespace
 
@@ -137,8 +153,8 @@ int main(int argc, char** argv) {
   }
   ps_controls::installSimulatedService();
   ps_controls::useDeviceCatalogue();
-  VeltHostScript::installMeetingHost();
-  VeltHostScript::loadStringTable();
+  velt_host::installMeetingHost();
+  velt_host::loadStringTable();
   // The main application's own router: its main window, coach marks and home tab.
   osprey_controls::installMainRouter(true);
   // The account switcher, which offers the profile menu's account rows.
@@ -192,7 +208,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  VeltHostScript host(*module, std::cout);
+  VeltHostScript host(std::cout);
   bool ok = true;
   if (tour) {
     std::istringstream in(VeltHostScript::tour());
@@ -208,6 +224,7 @@ int main(int argc, char** argv) {
   } else {
     ok = runStandardInput(host);
   }
+  settleBeforeExit();
   VeltHostProcess::stop();
   return ok ? 0 : 1;
 }

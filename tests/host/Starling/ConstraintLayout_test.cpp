@@ -226,3 +226,42 @@ TEST(ConstraintLayoutTest, AViewBelowALabelSizedFromItsTextIsPlacedByTheRequired
   EXPECT_EQ(label->frame().origin.y, 25);
   EXPECT_EQ(below->frame(), (NSRect{{10, labelBottom + 8}, {40, 200 - 10 - labelBottom - 8}}));
 }
+
+// A view tied to one outside the root has no whole frame after a layout: it
+// is listed, and the tree prints it unsolved rather than the frame it kept.
+// A solved view and a view placed by its frame are not; before the root's
+// first layout nothing is.
+TEST(ConstraintLayoutTest, ViewsLeftUnsolvedAreTheConstraintPlacedOnesWithoutAWholeFrame) {
+  auto outside = std::make_shared<NSView>(NSRect{{0, 0}, {50, 50}});
+  auto root = std::make_shared<NSView>(NSRect{{0, 0}, {200, 100}});
+  auto solved = std::make_shared<NSView>();
+  auto tied = std::make_shared<NSView>(NSRect{{1, 2}, {3, 4}});
+  auto framed = std::make_shared<NSView>(NSRect{{5, 5}, {10, 10}});
+  for (const auto& view : {solved, tied, framed}) root->addSubview(view);
+  vl_makeConstraints(solved, [&](VLConstraintMaker& make) {
+    make.top().equalTo(root);
+    make.leading().equalTo(root);
+    make.width().equalTo(20);
+    make.height().equalTo(30);
+  });
+  vl_makeConstraints(tied, [&](VLConstraintMaker& make) {
+    make.top().equalTo(outside, A::Bottom);
+    make.leading().equalTo(solved, A::Trailing);
+    make.width().equalTo(20);
+    make.height().equalTo(20);
+  });
+  EXPECT_TRUE(vl_viewsLeftUnsolved(root).empty());
+
+  vl_layoutConstraints(root);
+  EXPECT_EQ(vl_viewsLeftUnsolved(root), (std::vector<std::shared_ptr<NSView>>{tied}));
+  auto unsolved = vl_viewsLeftUnsolved(root);
+  EXPECT_EQ(root->describeTree([&](const NSView& view) {
+    for (const auto& v : unsolved)
+      if (v.get() == &view) return true;
+    return false;
+  }),
+            "NSView (0, 0, 200, 100)\n"
+            "  NSView (0, 0, 20, 30)\n"
+            "  NSView (unsolved)\n"
+            "  NSView (5, 5, 10, 10)\n");
+}

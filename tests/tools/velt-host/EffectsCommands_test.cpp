@@ -88,6 +88,18 @@ TEST(VeltHostEffectsTest, AddingAnImageFromThePage) {
   auto stem = path.stem().string();
   EXPECT_NE(run.output.find("    image \"" + stem + "\" selected reads \"LN_Backgrounds_770243, " + stem + "\" (3 of 3)"),
             std::string::npos);
+
+  // A script that ends while the picture is still read on a worker: velt-host
+  // lets the worker and what it posts to the main queue finish before it
+  // tears down, and exits cleanly.
+  VeltHostRun ended = runVeltHostScript("effects-answer IsVideoVirtualBkgndEnabled 1\n"
+                                        "effects-answer IsAddVirtualBkgndVisible 1\n"
+                                        "effects-answer IsAddVirtualBkgndEnabled 1\n"
+                                        "effects-page\n"
+                                        "effects-click Backgrounds Add\n"
+                                        "open-panel choose " + path.string() + "\n");
+  SCOPED_TRACE(ended.output);
+  EXPECT_TRUE(ended.exitedCleanly);
 }
 
 }  // namespace

@@ -38,8 +38,10 @@ TEST(VeltHostMeetingTest, TheWallpaperWindowTheAppsPlatformAndTheHandGestureProm
   expectIn(out, "    handGestureCapture: true\n");
   expectIn(out, "    personalWallpaperSet: true\n");
   expectIn(out, "thumbs/harbor.png\"\n");
+  // The unmute dialog over the window, laid out with it (its title once
+  // printed the frame it kept before layout, 0, 0, 400, 32).
   expectIn(out, "\nalert view:\nVLBaseView (0, 0, 590, 490)\n"
-                "  VLLabel (0, 0, 400, 32) text=\"LN_Audio_Privacy_Title_169862\"\n");  // the unmute dialog over the window
+                "  VLLabel (32, 32, 526, 32) text=\"LN_Audio_Privacy_Title_169862\"\n");
 }
 
 // The simulated host's files live in a folder of the run's own, gone when the

@@ -129,6 +129,23 @@ TEST(VeltHostProfileMenuTest, AStatusMessageGoesBackOnlyWhenTyped) {
   EXPECT_EQ(sent, output.rfind("  host setUserSignature"));
 }
 
+// The status and the e-mail are the user's text: a line break in them prints
+// escaped, so they cannot forge a line of velt-host's own (here a command's echo).
+TEST(VeltHostProfileMenuTest, ALineBreakInTheHostsTextCannotForgeALine) {
+  VeltHostRun run = runVeltHostScript(
+      "init\n"
+      "account chat-loaded yes\n"
+      "account status \"Away\\n> status-done\"\n"
+      "account email \"a@b.c\\n> status-done\"\n"
+      "profile-menu\n");
+  const std::string& output = run.output;
+  SCOPED_TRACE(output);
+  EXPECT_TRUE(run.exitedCleanly);
+  EXPECT_EQ(output.find("\n> status-done"), std::string::npos);
+  EXPECT_NE(output.find(" tool tip \"Away\\x0a> status-done\" "), std::string::npos);
+  EXPECT_NE(output.find("  email \"a@b.c\\x0a> status-done\""), std::string::npos);
+}
+
 // A script's text that is not UTF-8 cannot be put into a request: each
 // command that would (through any hook) answers so, and the run goes on.
 TEST(VeltHostProfileMenuTest, TextThatIsNotUTF8IsNotSentAndTheRunGoesOn) {

@@ -103,7 +103,10 @@ TEST(VeltHostTabsTest, TheMainApplicationReadsBackWhatThePagesWrote) {
 }
 
 // The Video & Effects page's view tree says which section the effects page
-// shows and which search hit it highlights.
+// shows and which search hit it highlights. tree lays out the whole window
+// first, so the page prints the frames the evaluator gave it (it once printed
+// its frame before layout, 0, 0, 480, 628, and its strip unplaced), and its
+// list, given a size, has made its tiles by the time the search picks one.
 TEST(VeltHostTabsTest, TheVideoPagesTreeSaysWhichSectionAndHitItShows) {
   VeltHostRun run = runVeltHostScript(afterStartUp(
       "show 3\ntree\n"
@@ -111,9 +114,10 @@ TEST(VeltHostTabsTest, TheVideoPagesTreeSaysWhichSectionAndHitItShows) {
       "search mirror\npick 1\nadvance 0.1\ntree\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
-  const std::string page = "VLSTVirtualEffectsView (0, 0, 480, 628) ";
+  const std::string page = "VLSTVirtualEffectsView (46, 24, 480, 591) ";
   expectInOrder(run.output, {"> show 3\n", page + "section=none hit=none\n",
+                             "          PVLTabView (0, 286, 480, 32) tabs [Video]",
                              "> show-type 7\n", page + "section=\"Backgrounds\" hit=none\n",
-                             // The Mirror check box's tile is not built yet: the tab, no frame.
-                             "> pick 1\n", page + "section=\"Video\" hit=none\n"});
+                             // The Mirror check box's tile was made when the list was laid out.
+                             "> pick 1\n", page + "section=\"Video\" hit=\"setting.item.LN_Setting_Video_Mirror_1047285 (Video)\"\n"});
 }

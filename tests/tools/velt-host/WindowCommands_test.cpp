@@ -29,6 +29,8 @@ TEST(VeltHostWindowTest, PageTypesKeysAndClicksPrintTheSideBar) {
       "> key up\n  row 2 selected (tab 3), hover on row 1 (tab 1)\n",
       "> key space\n  row 1 selected (tab 1), hover on row 1 (tab 1)\n",
       "> select 3\n  row 3 selected (tab 4), hover on row 1 (tab 1)\n",
+      // tree lays the window out: the side bar's cells print their solved frames.
+      "              NSTextField (36, 9.5, 166, 17) text=\"Audio\"\n",
       "  VLSettingItemMainView (228, 45, 572, 615) page=\"Audio\"\n",
       "> key left\n  row 3 selected (tab 4), hover on row 1 (tab 1)\n",
       "> key escape\n  window closed\n",

@@ -1,61 +1,56 @@
 #include "VeltHostHooks.h"
 
-#include <cstdint>
+#include <cxxabi.h>
 
-#include "AppKit/NSApplication.h"
-#include "AppKit/NSWindow.h"
-#include "SettingDialog/SideBar/VLSettingSideBarTableView.h"
-#include "SettingDialog/Window/VLSettingMgr.h"
-#include "Starling/VLPlainWindow.h"
-#include "Starling/VLUnsharablePanel.h"
-#include "VeltSettingAudioShareHook.h"
-#include "VeltSettingComponentHook.h"
-#include "VeltSettingDescribeHook.h"
-#include "VeltSettingEffectsHook.h"
-#include "VeltSettingEncryptKeyPanelHook.h"
-#include "VeltSettingEncryptOutlineHook.h"
-#include "VeltSettingServiceHook.h"
-#include "VeltSettingTabsHook.h"
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+#include <typeindex>
+
+#include "VeltHostHooksRegistry.h"
 
 namespace {
-int clickSideBarRow(long row) {
-  auto mgr = VLSettingMgr::shared();
-  if (!mgr->isWindowLoadedAndVisible()) return 0;
-  auto table = mgr->leftTableView();
-  if (row < 0 || row >= table->numberOfRows()) return 0;
-  table->selectRowIndexes(row, false);
-  return 1;
+
+std::string nameOf(const std::type_info& type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : type.name();
+  std::free(demangled);
+  return name;
 }
 
-int pressKey(int keyCode, unsigned long long modifierFlags) {
-  if (keyCode < 0 || keyCode > 0xFFFF) return 0;
-  auto code = static_cast<std::uint16_t>(keyCode);
-  auto mgr = VLSettingMgr::shared();
-  auto key = NSApplication::shared().keyWindow();
-  bool settings = mgr->isWindowLoadedAndVisible() && (!key || key == mgr->window());
-  if (settings) {
-    // A dialog in the window's alert slot has the keyboard.
-    auto slot = mgr->panel()->alertViewWindow();
-    // Through the application, so the local key monitors see it first.
-    NSApplication::shared().sendEvent(NSEvent::keyDown(code, modifierFlags), slot && slot->isVisible() ? slot : mgr->window());
-    return 1;
+class Registry final : public VeltHostHooks {
+ public:
+  void add(const std::type_info& type, std::unique_ptr<VeltHostHookArea> hooks) {
+    if (!areas_.emplace(type, std::move(hooks)).second) {
+      std::cerr << "velt-host hooks: " << nameOf(type) << " is registered twice\n";
+      std::abort();
+    }
   }
-  // The host's own windows are not the module's to press keys in.
-  if (!key || !key->isVisible() || !key->isKeyWindow() || key->title().empty()) return 0;
-  NSApplication::shared().sendEvent(NSEvent::keyDown(code, modifierFlags), key);
-  return 2;
+
+ private:
+  VeltHostHookArea& areaOfType(const std::type_info& type) const override {
+    auto it = areas_.find(type);
+    if (it == areas_.end()) {
+      std::cerr << "velt-host hooks: no " << nameOf(type) << " in this hooks library\n";
+      std::abort();
+    }
+    return *it->second;
+  }
+
+  std::map<std::type_index, std::unique_ptr<VeltHostHookArea>> areas_;
+};
+
+Registry& registry() {
+  static auto* hooks = new Registry();
+  return *hooks;
 }
 
-const VeltHostHooks kHooks = {VeltSettingDescribe,
-                              clickSideBarRow,
-                              pressKey,
-                              VeltSettingServiceRequest,
-                              VeltSettingEncryptOutlineRequest,
-                              VeltSettingEncryptKeyPanelRequest,
-                              VeltSettingTabsRequest,
-                              VeltSettingEffectsRequest,
-                              VeltSettingComponentRequest,
-                              VeltSettingAudioShareRequest};
 }  // namespace
 
-extern "C" const VeltHostHooks* VeltHostGetHooks() { return &kHooks; }
+void VeltHostRegisterHookArea(const std::type_info& type, std::unique_ptr<VeltHostHookArea> hooks) {
+  registry().add(type, std::move(hooks));
+}
+
+extern "C" const VeltHostHooks* VeltHostGetHooks() { return &registry(); }

@@ -2,39 +2,42 @@
 
 // velt-host's developer hooks: what the simulated host asks of the module
 // beyond a real host's calls, to print its state and play its user. They
-// reach the module through its headers, the router and the kits' test
-// controls, as tests do. velt-host loads this library after the module and
-// finds the table by name.
+// reach the module through the test APIs (testing/), its headers, the router
+// and the kits' test controls, as tests do. velt-host loads this library
+// after the module and asks its one entry point for the hooks.
+//
+// Each area of the module is an interface, IVeltHost<Area>Hooks.h, deriving
+// from VeltHostHookArea once: its methods take and answer standard values,
+// its own records and velt_testing::Result; no module object crosses. Its
+// implementation registers itself in the library (VeltHostHooksRegistry.h).
+// velt-host and the library come from one build, so a C++ interface may
+// cross the dlopen as the module's entry table does.
 
-extern "C" {
+#include <type_traits>
+#include <typeinfo>
 
-struct VeltHostHooks {
-  // A JSON description of a part of the module's state ("tabs", "theme", ...).
-  const char* (*describe)(const char* what);
-  // The user clicks side-bar row `row` (from 0); 0 when the window is not on
-  // screen or has no such row.
-  int (*clickSideBarRow)(long row);
-  // The user presses a key (virtual key code, modifier flags) in the key
-  // window: 1 when it is the Settings window, 2 for another; 0 when no
-  // window has the keyboard.
-  int (*pressKey)(int keyCode, unsigned long long modifierFlags);
-  // The rest are JSON requests and answers; each text lives until the next
-  // call of the same hook.
-  // What the Audio page asks of the settings service (VeltSettingServiceHook.h).
-  const char* (*settingsService)(const char* requestJSON);
-  // The encryption outline for the manager's identity (VeltSettingEncryptOutlineHook.h).
-  const char* (*e2eeOutline)(const char* requestJSON);
-  // The backup-key panel (VeltSettingEncryptKeyPanelHook.h).
-  const char* (*e2eeKeyPanel)(const char* requestJSON);
-  // The built-in tabs (VeltSettingTabsHook.h); each page's file adds its own operations.
-  const char* (*tabsRequest)(const char* requestJSON);
-  // The effects manager of this process (VeltSettingEffectsHook.h).
-  const char* (*virtualEffects)(const char* requestJSON);
-  // The language packs, the Inter font and the ringtone bundle updater (VeltSettingComponentHook.h).
-  const char* (*components)(const char* requestJSON);
-  // What the audio driver installer reads (VeltSettingAudioShareHook.h).
-  const char* (*audioShare)(const char* requestJSON);
+class VeltHostHookArea {
+ public:
+  virtual ~VeltHostHookArea() = default;
 };
 
-const VeltHostHooks* VeltHostGetHooks();
-}
+// What the hooks library hands velt-host: each area's hooks by their
+// interface's type, as the router keys protocols.
+class VeltHostHooks {
+ public:
+  // A missing area aborts, naming it: a build fault, not a state.
+  template <class Area>
+  Area& area() const {
+    static_assert(std::is_base_of_v<VeltHostHookArea, Area>);
+    return static_cast<Area&>(areaOfType(typeid(Area)));
+  }
+
+ protected:
+  ~VeltHostHooks() = default;
+
+ private:
+  virtual VeltHostHookArea& areaOfType(const std::type_info& type) const = 0;
+};
+
+// The library's one entry point, found by dlsym.
+extern "C" const VeltHostHooks* VeltHostGetHooks();

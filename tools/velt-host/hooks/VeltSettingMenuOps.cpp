@@ -7,17 +7,17 @@
 
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSRunLoop.h"
-#include "Starling/VLHMenu.h"
 #include "VeltSettingEffectsHook.h"
+#include "testing/Menu/PopUpMenuTestApi.h"
 
 namespace {
 
 const bool kMenuOps = VeltSettingRegisterEffectsOp(
     "menu-choose", [](VLVirtualEffectsMgrCore&, const nlohmann::json& request) -> nlohmann::json {
-      auto menu = VLHMenu::topShownMenuForTesting();
+      auto menu = velt_testing::PopUpMenuTestApi::shown();
       if (!menu) return {{"error", "no menu on screen"}};
-      auto title = request.value("title", std::string());
-      if (!menu->chooseItemForTesting(title)) return {{"error", "no enabled entry \"" + title + "\""}};
+      if (auto chosen = menu->choose(request.value("title", std::string())); !chosen)
+        return {{"error", chosen.refusal()}};
       DispatchWaitForPoolIdle();
       NSRunLoop::mainRunLoop().runUntilIdle();
       return nlohmann::json::object();

@@ -19,6 +19,7 @@
 #include "Starling/VLButton.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltSettingTabsHook.h"
+#include "testing/Menu/PopUpMenuTestApi.h"
 
 namespace {
 
@@ -173,8 +174,8 @@ const bool kProfileMenuOps =
       if (auto it = request.find("path"); it != request.end() && it->is_array())
         for (const auto& part : *it)
           if (part.is_string()) path.push_back(part.get<std::string>());
-      auto menu = VLHMenu::topShownMenuForTesting();
-      bool chosen = menu && menu->chooseItemAtPathForTesting(path);
+      auto menu = velt_testing::PopUpMenuTestApi::shown();
+      bool chosen = menu && menu->chooseAtPath(path);
       auto s = state(*c);
       s["chosen"] = chosen;
       return s;

@@ -35,6 +35,7 @@
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "support/TaskEnvironment.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Window/SettingWindowTestApi.h"
 
 namespace {
 // Stands in for the effects manager of either process.
@@ -77,14 +78,11 @@ class SearchTest : public VeltModuleTest {
     field = mgr->searchField();
   }
   SimulatedSettingSearch& search() { return curlew_controls::engine().simulatedSearch(); }
-  VLSettingTabID selectedTab() {
-    auto item = mgr->selectedItem();
-    return item ? item->tabID() : -1;
-  }
+  VLSettingTabID selectedTab() { return velt_testing::SettingWindowTestApi(mgr).selectedTab().value_or(-1); }
   // The user clicks into the field and types.
   void typeSearch(const std::string& text) {
-    mgr->window()->makeFirstResponder(field);
-    field->typeTextForTesting(text);
+    auto typed = velt_testing::SettingWindowTestApi(mgr).typeSearch(text);
+    EXPECT_TRUE(typed) << typed.refusal();
   }
   bool pick(const SearchResultItem& item) {
     VUIClientSettingEventParam param{244, item, {}};

@@ -18,6 +18,7 @@
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "support/TaskEnvironment.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Window/SettingWindowTestApi.h"
 
 // Stands in for the effects manager of either process.
 class FakeEffectsMgr : public IVLVirtualEffectsMgr, public IVLSTVirtualEffectsMgr {
@@ -50,13 +51,10 @@ class SettingWindowTest : public VeltModuleTest {
     return mgr;
   }
   static VLSettingTabID shownTab(VLSettingMgr& mgr) {
-    auto item = mgr.selectedItem();
-    return item ? item->tabID() : -1;
+    return velt_testing::SettingWindowTestApi(mgr.strongSelf(&mgr)).selectedTab().value_or(-1);
   }
   static std::vector<VLSettingTabID> rows(VLSettingMgr& mgr) {
-    std::vector<VLSettingTabID> ids;
-    for (auto& page : mgr.settingItems()) ids.push_back(page->tabID());
-    return ids;
+    return velt_testing::SettingWindowTestApi(mgr.strongSelf(&mgr)).sideBarRows();
   }
 
   std::shared_ptr<FakeEffectsMgr> effects = std::make_shared<FakeEffectsMgr>();

@@ -16,33 +16,42 @@
 #include "Starling/VLSpeecher.h"
 #include "Starling/VLTrackingScrollView.h"
 #include "Starling/VLUnsharablePanel.h"
+#include "testing/Keys.h"
+#include "testing/Window/SettingWindowTestApi.h"
+
+using velt_testing::kKeyDown;
+using velt_testing::kKeyLeft;
+using velt_testing::kKeyReturn;
+using velt_testing::kKeyRight;
+using velt_testing::kKeySpace;
+using velt_testing::kKeyUp;
 
 TEST_F(SettingWindowTest, HoverByKeysAndMouse) {
   VLSpeecher::resetForTesting();
   auto mgr = start();
   mgr->showWithTabID(VLSettingTabIDGeneral);
   auto table = mgr->leftTableView();
-  auto hoveredRow = [&] { return table->rowForView(table->latestHoveredRowView().get()); };
+  auto hoveredRow = [&] { return velt_testing::SettingWindowTestApi(mgr).hoveredRow(); };
 
-  table->keyDown(NSEvent::keyDown(126));  // Up from row 0: nothing
+  table->keyDown(NSEvent::keyDown(kKeyUp));  // Up from row 0: nothing
   EXPECT_EQ(table->latestHoveredRowView(), nullptr);
-  table->keyDown(NSEvent::keyDown(125));
+  table->keyDown(NSEvent::keyDown(kKeyDown));
   EXPECT_EQ(hoveredRow(), 1);
   EXPECT_EQ(table->selectedRow(), 0);  // arrows never move the selection
   EXPECT_EQ(VLSpeecher::spokenStringsForTesting().back(), mgr->settingItems()[1]->title());
-  table->keyDown(NSEvent::keyDown(49));  // space selects the hovered row
+  table->keyDown(NSEvent::keyDown(kKeySpace));  // space selects the hovered row
   EXPECT_EQ(table->selectedRow(), 1);
   EXPECT_EQ(shownTab(*mgr), VLSettingTabIDVideo);
 
   // Skips a row without a view.
   table->discardRowViewForTesting(2);
-  table->keyDown(NSEvent::keyDown(125));
+  table->keyDown(NSEvent::keyDown(kKeyDown));
   EXPECT_EQ(hoveredRow(), 3);
 
   // Last row: Down changes nothing.
   auto last = table->numberOfRows() - 1;
-  while (hoveredRow() < last) table->keyDown(NSEvent::keyDown(125));
-  table->keyDown(NSEvent::keyDown(125));
+  while (hoveredRow() < last) table->keyDown(NSEvent::keyDown(kKeyDown));
+  table->keyDown(NSEvent::keyDown(kKeyDown));
   EXPECT_EQ(hoveredRow(), last);
 
   // The mouse: row under it, then leaving clears.
@@ -64,11 +73,11 @@ TEST_F(SettingWindowTest, NothingSelectedStartsTheWalkAtRowOne) {
   auto table = mgr->leftTableView();
   table->setAllowsEmptySelection(true);
   table->deselectAll();
-  auto hoveredRow = [&] { return table->rowForView(table->latestHoveredRowView().get()); };
-  table->keyDown(NSEvent::keyDown(125));
+  auto hoveredRow = [&] { return velt_testing::SettingWindowTestApi(mgr).hoveredRow(); };
+  table->keyDown(NSEvent::keyDown(kKeyDown));
   EXPECT_EQ(hoveredRow(), 2);
   mgr->mouseExitedView(nullptr);
-  table->keyDown(NSEvent::keyDown(126));
+  table->keyDown(NSEvent::keyDown(kKeyUp));
   EXPECT_EQ(hoveredRow(), 0);
 }
 
@@ -81,7 +90,7 @@ TEST_F(SettingWindowTest, OtherKeysReachTheTablesOwnHandling) {
   };
   auto recorder = std::make_shared<Recorder>();
   mgr->leftTableView()->setNextResponder(recorder);
-  for (int key : {123, 124, 125, 126, 36, 49}) mgr->leftTableView()->keyDown(NSEvent::keyDown(static_cast<std::uint16_t>(key)));
+  for (auto key : {kKeyLeft, kKeyRight, kKeyDown, kKeyUp, kKeyReturn, kKeySpace}) mgr->leftTableView()->keyDown(NSEvent::keyDown(key));
   EXPECT_EQ(recorder->keys, (std::vector<int>{123, 124}));
 }
 

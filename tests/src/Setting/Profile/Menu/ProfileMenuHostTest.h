@@ -20,6 +20,7 @@
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
 #include "Starling/VLHMenu.h"
 #include "support/TaskEnvironment.h"
+#include "testing/Menu/PopUpMenuTestApi.h"
 
 // The profile menu over the simulated host alone: its facts set through
 // each kit's controls, its calls read from their records.
@@ -80,7 +81,7 @@ class ProfileMenuHostTest : public ::testing::Test {
     for (std::size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
       parts.push_back(path.substr(start, slash - start));
     parts.push_back(path.substr(start));
-    return menu()->chooseItemAtPathForTesting(parts);
+    return velt_testing::PopUpMenuTestApi(menu()).chooseAtPath(parts).ok();
   }
 
   // Every host call the menu can cause, in one list per kind of host.

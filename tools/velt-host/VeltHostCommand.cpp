@@ -1,0 +1,31 @@
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include "VeltHostCommand.h"
+
+namespace {
+// Made on first use: the files' constants register before main in no known order.
+std::map<int, VeltHostCommandList>& byRank() {
+  static auto* files = new std::map<int, VeltHostCommandList>();
+  return *files;
+}
+}  // namespace
+
+bool VeltHostRegisterCommands(int helpRank, VeltHostCommandList commands) {
+  if (!byRank().emplace(helpRank, std::move(commands)).second) {
+    std::cerr << "velt-host: two command files take help rank " << helpRank << "\n";
+    std::abort();
+  }
+  return true;
+}
+
+const VeltHostCommandList& VeltHostRegisteredCommands() {
+  static const VeltHostCommandList all = [] {
+    VeltHostCommandList list;
+    for (const auto& [rank, commands] : byRank()) list.insert(list.end(), commands.begin(), commands.end());
+    return list;
+  }();
+  return all;
+}

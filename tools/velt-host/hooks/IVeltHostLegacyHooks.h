@@ -1,0 +1,32 @@
+#pragma once
+
+// The areas not yet typed, as the JSON hooks they were: each takes a JSON
+// request and answers JSON text that lives until its next call. An area
+// typed since loses its member here; the last goes with the class.
+
+#include "VeltHostHooks.h"
+
+struct VeltHostLegacyJSONHooks {
+  using JSONHook = const char* (*)(const char* requestJSON);
+  // "recording", "e2ee", "e2ee-windows" (VeltSettingDescribeHook.h).
+  const char* (*describe)(const char* what);
+  // What the Audio page asks of the settings service (VeltSettingServiceHook.h).
+  JSONHook settingsService;
+  // The encryption outline for the manager's identity (VeltSettingEncryptOutlineHook.h).
+  JSONHook e2eeOutline;
+  // The backup-key panel (VeltSettingEncryptKeyPanelHook.h).
+  JSONHook e2eeKeyPanel;
+  // The built-in tabs (VeltSettingTabsHook.h); each page's file adds its own operations.
+  JSONHook tabsRequest;
+  // The effects manager of this process (VeltSettingEffectsHook.h).
+  JSONHook virtualEffects;
+  // The language packs, the Inter font and the ringtone bundle updater (VeltSettingComponentHook.h).
+  JSONHook components;
+  // What the audio driver installer reads (VeltSettingAudioShareHook.h).
+  JSONHook audioShare;
+};
+
+class IVeltHostLegacyHooks : public VeltHostHookArea {
+ public:
+  virtual const VeltHostLegacyJSONHooks& json() const = 0;
+};

@@ -1,0 +1,35 @@
+// The areas not yet typed reach velt-host as the JSON hooks they were.
+
+#include <memory>
+
+#include "IVeltHostLegacyHooks.h"
+#include "VeltHostHooksRegistry.h"
+#include "VeltSettingAudioShareHook.h"
+#include "VeltSettingComponentHook.h"
+#include "VeltSettingDescribeHook.h"
+#include "VeltSettingEffectsHook.h"
+#include "VeltSettingEncryptKeyPanelHook.h"
+#include "VeltSettingEncryptOutlineHook.h"
+#include "VeltSettingServiceHook.h"
+#include "VeltSettingTabsHook.h"
+
+namespace {
+
+class LegacyHooks final : public IVeltHostLegacyHooks {
+ public:
+  const VeltHostLegacyJSONHooks& json() const override { return kJSON; }
+
+ private:
+  static constexpr VeltHostLegacyJSONHooks kJSON = {VeltSettingDescribe,
+                                                    VeltSettingServiceRequest,
+                                                    VeltSettingEncryptOutlineRequest,
+                                                    VeltSettingEncryptKeyPanelRequest,
+                                                    VeltSettingTabsRequest,
+                                                    VeltSettingEffectsRequest,
+                                                    VeltSettingComponentRequest,
+                                                    VeltSettingAudioShareRequest};
+};
+
+const bool kRegistered = VeltHostRegisterHooks<IVeltHostLegacyHooks>(std::make_unique<LegacyHooks>());
+
+}  // namespace
