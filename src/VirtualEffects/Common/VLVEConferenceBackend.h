@@ -8,7 +8,8 @@ class IBskVideoAPI;
 // The meeting process's backend: the conference interfaces of the current session.
 class VLVEConferenceBackend : public VLVirtualEffectsBackend {
  public:
-  const char* managerName() const override { return "VLVirtualEffectsMgr"; }
+  // The meeting's router posts without a sender.
+  const void* eventSender() const override { return nullptr; }
   const char* capabilityInterfaceName() const override { return "pVideoApi"; }
   const char* capabilityOperationName(VLVECapability capability) const override;
   const char* backgroundTypeFieldName() const override { return "vbData.bkg_type_"; }

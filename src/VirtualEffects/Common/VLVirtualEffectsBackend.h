@@ -78,8 +78,9 @@ class VLVirtualEffectsBackend {
  public:
   virtual ~VLVirtualEffectsBackend() = default;
 
-  // The manager's class name, its log prefix.
-  virtual const char* managerName() const = 0;
+  // The object the process's service posts its router events with; a page
+  // registers itself as the target for that sender (nil: any sender).
+  virtual const void* eventSender() const = 0;
   // How logs name the capability interface ("pVideoApi", "mediaClient"), the
   // operation a capability asks and the background type's field.
   virtual const char* capabilityInterfaceName() const = 0;

@@ -3,6 +3,7 @@
 #include "AppKit/NSView.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
+#include "SettingsServiceClient/VLPSSceneContext.h"
 #include "ps/IPSContext.h"
 #include "ps/IPSMediaClient.h"
 #include "ps/IPSRenderMgr.h"
@@ -27,6 +28,10 @@ ps::IPSVideoDeviceMgr* videoDeviceMgr() {
   return agent ? agent->GetVideoDeviceMgr() : nullptr;
 }
 }  // namespace
+
+const void* VLSTVEServiceBackend::eventSender() const {
+  return VLPSMgr::sceneContextForScene(VLPSSceneDefault).get();
+}
 
 const char* VLSTVEServiceBackend::capabilityOperationName(VLVECapability capability) const {
   switch (capability) {

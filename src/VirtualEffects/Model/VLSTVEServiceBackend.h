@@ -5,7 +5,8 @@
 // The main process's backend: the settings service's interfaces of scene 1.
 class VLSTVEServiceBackend : public VLVirtualEffectsBackend {
  public:
-  const char* managerName() const override { return "VLSTVirtualEffectsMgr"; }
+  // Scene 1's context.
+  const void* eventSender() const override;
   const char* capabilityInterfaceName() const override { return "mediaClient"; }
   const char* capabilityOperationName(VLVECapability capability) const override;
   const char* backgroundTypeFieldName() const override { return "vbData.bkg_type"; }

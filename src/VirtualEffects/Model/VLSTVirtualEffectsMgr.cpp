@@ -10,7 +10,7 @@
 #include "SettingsServiceClient/VLPSVideoMgr.h"
 #include "Starling/VLRouterCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
-#include "VirtualEffects/Model/VLSTVEServiceBackend.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsWindow.h"
@@ -29,7 +29,7 @@ bool anyTrue(const std::shared_ptr<VLXProcValueReceiver>& receiver) {
 }
 }  // namespace
 
-VLSTVirtualEffectsMgr::VLSTVirtualEffectsMgr() : VLVirtualEffectsMgrCore(std::make_unique<VLSTVEServiceBackend>()) {}
+VLSTVirtualEffectsMgr::VLSTVirtualEffectsMgr() : VLVirtualEffectsMgrCore(VLSTVirtualEffectsCopy::backend()) {}
 
 VLSTVirtualEffectsMgr::~VLSTVirtualEffectsMgr() = default;
 

@@ -10,6 +10,7 @@
 #include "SettingAPI/VLSettingPageNumbers.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/VLVEConferenceBackend.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 #include "VirtualEffects/View/VLVirtualEffectsWindow.h"
@@ -21,7 +22,7 @@ constexpr int kWindowLevelDefault = -1;
 constexpr std::int32_t kRunStartAfterKeying = 3;
 }  // namespace
 
-VLVirtualEffectsMgr::VLVirtualEffectsMgr() : VLVirtualEffectsMgrCore(std::make_unique<VLVEConferenceBackend>()) {}
+VLVirtualEffectsMgr::VLVirtualEffectsMgr() : VLVirtualEffectsMgrCore(VLVirtualEffectsCopy::backend()) {}
 
 std::shared_ptr<VLVirtualEffectsMgr> VLVirtualEffectsMgr::shared() {
   return VLSingleton<VLVirtualEffectsMgr>::shared([] {
