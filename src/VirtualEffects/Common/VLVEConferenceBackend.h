@@ -4,6 +4,7 @@
 
 class IBskConfContext;
 class IBskVideoAPI;
+class IBskVideoDeviceController;
 
 // The meeting process's backend: the conference interfaces of the current session.
 class VLVEConferenceBackend : public VLVirtualEffectsBackend {
@@ -39,7 +40,37 @@ class VLVEConferenceBackend : public VLVirtualEffectsBackend {
   std::optional<BackgroundRecord> addBackgroundVideo(const std::string& path) override;
   std::optional<BackgroundRecord> findDuplicate(const std::string& path, const std::string& sha256) override;
   bool isImmersiveDisableVB() override;
+  void reflectRotate(const std::shared_ptr<NSView>& renderView, const vl_log::FunctionField& log) override;
+
+  std::optional<bool> needsBiometricConsent() override;
+  bool storeBiometricConsent(bool agreed) override;
+  bool isAvatarSelectedForUse() override;
+  bool isAutoApplyAvatarOn() override;
+
+  bool isDeepfakeEffectsDisabled() override;
+  bool hasVideoInterface() override { return videoApi() != nullptr; }
+  std::optional<std::vector<VLVEFilterID>> storedFilters() override;
+  bool writeFilterSetting(const std::vector<VLVEFilterID>& setting) override;
+  bool filterSettingPersist() override;
+  bool setFilterSettingPersist(bool persist) override;
+  std::vector<const void*> filterRecords() override;
+  const void* filterRecord(std::int32_t type, std::int32_t index) override;
+  std::optional<int> askFilterData(VLVEDataQuestion question, std::int32_t type, std::int32_t index) override;
+  std::optional<bool> storedFiltersNeedConsent() override;
+  void applyFilterSettingToView(const std::shared_ptr<NSView>& view, const vl_log::FunctionField& log) override;
+  void disableFiltersOnView(const std::shared_ptr<NSView>& view, const vl_log::FunctionField& log) override;
+  void clearFilterSetting() override;
+  std::optional<bool> askBeforeRemovingAppFilter() override;
+  void setAskBeforeRemovingAppFilter(bool ask) override;
+  std::function<void(std::int32_t type, std::int32_t index)> appFilterRemover() override;
+  std::optional<bool> hasStoredStudioEffect() override;
+  void applyStudioEffectsToView(const std::shared_ptr<NSView>& view, const vl_log::FunctionField& log) override;
+  void removeStudioEffectsFromView(const std::shared_ptr<NSView>& view, bool save,
+                                   const vl_log::FunctionField& log) override;
+  void clearStudioEffectSetting() override;
 
   static IBskVideoAPI* videoApi();
   static IBskConfContext* instanceContext();
+  // The camera controller of the render view, or the one running now.
+  static IBskVideoDeviceController* videoDeviceController(const std::shared_ptr<NSView>& renderView);
 };

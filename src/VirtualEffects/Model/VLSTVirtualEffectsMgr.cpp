@@ -82,14 +82,7 @@ void VLSTVirtualEffectsMgr::onGeneratePhotorealisticAvatar(std::uint32_t result,
 }
 
 void VLSTVirtualEffectsMgr::reflectRotate(const std::shared_ptr<NSView>& renderView) {
-  (void)renderView;
-  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
-  auto videoMgr = app ? app->videoMgr() : nullptr;
-  if (!videoMgr) {
-    VLSettingLog("[VLSTVirtualEffectsMgr] videoMgr is nil");
-    return;
-  }
-  VLSettingLog("[VLSTVirtualEffectsMgr] reflectRotate applied: %d", videoMgr->applyRotationToDefaultVideoDevice() ? 1 : 0);
+  backend().reflectRotate(renderView, VL_LOG_FUNCTION);
 }
 
 void VLSTVirtualEffectsMgr::applyAvatarFromToast(std::int32_t type, std::int32_t index) {

@@ -65,33 +65,8 @@ void VLVirtualEffectsMgr::onGeneratePhotorealisticAvatar(std::uint32_t result, c
   VLVirtualEffectsMgrCore::onGeneratePhotorealisticAvatar(result, avatarID.type, avatarID.index);
 }
 
-IBskVideoDeviceController* VLVirtualEffectsMgr::videoDeviceController(const std::shared_ptr<NSView>& renderView) {
-  auto* api = VLVEConferenceBackend::videoApi();
-  if (!api) return nullptr;
-  if (auto* current = api->GetCurrentVideoDeviceController()) return current;
-  auto* render = api->GetRenderObjectByView(renderView.get());
-  return render ? render->GetVideoDeviceController() : nullptr;
-}
-
 void VLVirtualEffectsMgr::reflectRotate(const std::shared_ptr<NSView>& renderView) {
-  auto* api = VLVEConferenceBackend::videoApi();
-  if (!api) {
-    VLSettingLog("[VLVirtualEffectsMgr] IBskVideoAPI is nil");
-    return;
-  }
-  auto* sender = videoDeviceController(renderView);
-  if (!sender) {
-    VLSettingLog("[VLVirtualEffectsMgr] pVideoSender is nil");
-    return;
-  }
-  auto deviceID = sender->GetCameraDeviceId();
-  if (deviceID.IsEmpty()) {
-    VLSettingLog("[VLVirtualEffectsMgr] device_id is nil");
-    return;
-  }
-  auto rotation = api->GetCameraRotation(deviceID);
-  api->ApplyRotation(renderView.get(), rotation);
-  VLSettingLog("[VLVirtualEffectsMgr] emRotate: %d", rotation);
+  backend().reflectRotate(renderView, VL_LOG_FUNCTION);
 }
 
 void VLVirtualEffectsMgr::reflectAllVBRelatedEffect(const std::shared_ptr<NSView>& renderView) {

@@ -233,13 +233,6 @@ class VLVirtualEffectsMgrCore : public NSObject,
   // An applied filter's record: gone, ready, or its download just started.
   enum class AppliedFilter { Missing, Ready, DownloadStarted };
   virtual AppliedFilter prepareAppliedFilter(std::int32_t type, std::int32_t index) = 0;
-  // Consent in the copy's backend: whether it must be asked (by the copy's
-  // rule; nullopt without the interface), storing the answer (NO without
-  // the interface), and the two facts of an automatic avatar apply.
-  virtual std::optional<bool> needsBiometricConsent() = 0;
-  virtual bool storeBiometricConsent(bool agreed) = 0;
-  virtual bool isAvatarSelectedForUse() = 0;
-  virtual bool isAutoApplyAvatarOn() = 0;
   // YES when the media-processing component is installed.
   static bool isPinholeInstalled();
 
