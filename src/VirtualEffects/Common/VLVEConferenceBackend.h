@@ -68,6 +68,16 @@ class VLVEConferenceBackend : public VLVirtualEffectsBackend {
   void removeStudioEffectsFromView(const std::shared_ptr<NSView>& view, bool save,
                                    const vl_log::FunctionField& log) override;
   void clearStudioEffectSetting() override;
+  std::optional<bool> isFirstUseFlagSet(std::uint64_t flag) override;
+  void clearFirstUseFlag(std::uint64_t flag) override;
+  std::optional<bool> needConfirmDeleteBackground() override;
+  void setNeedConfirmDeleteBackground(bool ask) override;
+  bool openWebSettings() override;
+  bool isSignedIn() override;
+  bool isMultiJoinSubProcess() override;
+  bool isGovUserInStandaloneMeeting() override;
+  bool studioSettingPersist() override;
+  void setStudioSettingPersist(bool persist) override;
 
   static IBskVideoAPI* videoApi();
   static IBskConfContext* instanceContext();

@@ -170,6 +170,28 @@ class VLVirtualEffectsBackend {
   virtual void removeStudioEffectsFromView(const std::shared_ptr<NSView>& view, bool save,
                                            const vl_log::FunctionField& log) = 0;
   virtual void clearStudioEffectSetting() = 0;
+  // Whether studio effects carry into future meetings: off, and nothing
+  // written, without the interface.
+  virtual bool studioSettingPersist() = 0;
+  virtual void setStudioSettingPersist(bool persist) = 0;
+
+  // The page's first-use flags (the green-screen question): set, nullopt
+  // without the store that keeps them, and cleared.
+  virtual std::optional<bool> isFirstUseFlagSet(std::uint64_t flag) = 0;
+  virtual void clearFirstUseFlag(std::uint64_t flag) = 0;
+  // Whether a background tile's remove button asks first: nullopt, and
+  // nothing written, without the interface.
+  virtual std::optional<bool> needConfirmDeleteBackground() = 0;
+  virtual void setNeedConfirmDeleteBackground(bool ask) = 0;
+  // The web settings the web-setting tiles open; NO without the interface.
+  virtual bool openWebSettings() = 0;
+  // Signed in as the page counts it, and a meeting process that joined as a
+  // second one.
+  virtual bool isSignedIn() = 0;
+  virtual bool isMultiJoinSubProcess() = 0;
+  // A standalone meeting's own answer to whether the user is a government
+  // user (the Video tile's head).
+  virtual bool isGovUserInStandaloneMeeting() = 0;
 
   // The background list.
   using BackgroundRecord = velt_data::ConfVideoBackgroundItem_s;

@@ -14,6 +14,8 @@
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
 #include "ps/IPSContext.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
+#include "ps/IPSVideoAgent.h"
+#include "ps/IPSVideoConfig.h"
 #include "ps/IPSVideoFilterConfig.h"
 #include "ps/IPSVideoStudioEffectConfig.h"
 
@@ -29,6 +31,14 @@ ps::IPSVideoFilterConfig* filterConfig() {
 ps::IPSVideoStudioEffectConfig* studioConfig() {
   auto app = appMgr();
   return app ? app->ipsVideoStudioEffectConfig() : nullptr;
+}
+// The footer's switch reads the studio configuration of the video agent's
+// configuration.
+ps::IPSVideoStudioEffectConfig* agentStudioConfig() {
+  auto app = appMgr();
+  auto* agent = app ? app->ipsVideoAgent() : nullptr;
+  auto* video = agent ? agent->GetVideoConfig() : nullptr;
+  return video ? video->GetVideoStudioEffectConfig() : nullptr;
 }
 ps::IPSVideo3dAvatarConfig* avatarConfig() {
   auto app = appMgr();
@@ -205,4 +215,13 @@ void VLSTVEServiceBackend::removeStudioEffectsFromView(const std::shared_ptr<NSV
 
 void VLSTVEServiceBackend::clearStudioEffectSetting() {
   if (auto* studio = studioConfig()) studio->SetStudioEffectConfig(kScene, {});
+}
+
+bool VLSTVEServiceBackend::studioSettingPersist() {
+  auto* config = agentStudioConfig();
+  return config && config->IsStudioEffectSettingPersist(kScene, kReadOption) != 0;
+}
+
+void VLSTVEServiceBackend::setStudioSettingPersist(bool persist) {
+  if (auto* config = agentStudioConfig()) config->SetStudioEffectSettingPersist(kScene, persist);
 }

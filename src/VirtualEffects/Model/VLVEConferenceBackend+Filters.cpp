@@ -272,3 +272,12 @@ void VLVEConferenceBackend::removeStudioEffectsFromView(const std::shared_ptr<NS
 void VLVEConferenceBackend::clearStudioEffectSetting() {
   if (auto* api = videoApi()) api->ClearAllStudioEffectSettings();
 }
+
+bool VLVEConferenceBackend::studioSettingPersist() {
+  auto* api = videoApi();
+  return api && api->IsStudioEffectSettingPersist(kPersistOption) != 0;
+}
+
+void VLVEConferenceBackend::setStudioSettingPersist(bool persist) {
+  if (auto* api = videoApi()) api->SetStudioEffectSettingPersist(persist);
+}
