@@ -1,3 +1,4 @@
+// backend: the main process's receiver of the settings service's effect callbacks.
 #include "VirtualEffects/Adapter/VLSTVideoEffectsSinkAdapter.h"
 
 #include <optional>

@@ -2,16 +2,21 @@
 
 #include "App/VLMTSettingProtocol.h"
 #include "AppKit/NSView.h"
+#include "Egret/IBskConfAPI.h"
 #include "Egret/IBskConfContext.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/BskVideoEffects.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
+#include "Egret/VQConfHelper.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {
 constexpr std::int32_t kCapabilityOption = 0;
 constexpr std::int32_t kPrepareOption = 0;
+constexpr int kReadAskFlag = 0;
+// The account web page with the meeting settings.
+constexpr std::int32_t kMeetingSettingsPage = 5;
 // Renders of this kind never show the user's own camera.
 constexpr std::int32_t kRenderKindExcluded = 2;
 }  // namespace
@@ -282,4 +287,46 @@ std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLVEConferenceBackend::
   (void)path;
   auto* list = VLConfHelper::getVBApi();
   return list ? copyOf(list->FindVirtualBkgndBySHA256(sha256)) : std::nullopt;
+}
+
+bool VLVEConferenceBackend::openWebSettings() {
+  auto* conference = VLConfHelper::getConfApi();
+  if (!conference) return false;
+  conference->OpenAccountWebPage(kMeetingSettingsPage);
+  return true;
+}
+
+bool VLVEConferenceBackend::isSignedIn() {
+  auto helper = VQConfHelper::sharedConfHelper();
+  return helper && helper->isPTLogin();
+}
+
+bool VLVEConferenceBackend::isMultiJoinSubProcess() {
+  auto helper = VQConfHelper::sharedConfHelper();
+  return helper && helper->IsMultiJoinSubProcess();
+}
+
+bool VLVEConferenceBackend::isGovUserInStandaloneMeeting() {
+  auto* context = VLConfHelper::getConfContext();
+  return context && context->IsGovUser() != 0;
+}
+
+std::optional<bool> VLVEConferenceBackend::isFirstUseFlagSet(std::uint64_t flag) {
+  auto* context = VLConfHelper::getConfContext();
+  if (!context) return std::nullopt;
+  return context->IsFirstTimeFlagSet(flag) != 0;
+}
+
+void VLVEConferenceBackend::clearFirstUseFlag(std::uint64_t flag) {
+  if (auto* context = VLConfHelper::getConfContext()) context->ClearFirstTimeFlag(flag);
+}
+
+std::optional<bool> VLVEConferenceBackend::needConfirmDeleteBackground() {
+  auto* api = videoApi();
+  if (!api) return std::nullopt;
+  return api->NeedConfirmDeleteVB(kReadAskFlag) != 0;
+}
+
+void VLVEConferenceBackend::setNeedConfirmDeleteBackground(bool ask) {
+  if (auto* api = videoApi()) api->SetNeedConfirmDeleteVB(ask);
 }

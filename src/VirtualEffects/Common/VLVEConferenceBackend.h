@@ -4,11 +4,13 @@
 
 class IBskConfContext;
 class IBskVideoAPI;
+class IBskVideoDeviceController;
 
 // The meeting process's backend: the conference interfaces of the current session.
 class VLVEConferenceBackend : public VLVirtualEffectsBackend {
  public:
-  const char* managerName() const override { return "VLVirtualEffectsMgr"; }
+  // The meeting's router posts without a sender.
+  const void* eventSender() const override { return nullptr; }
   const char* capabilityInterfaceName() const override { return "pVideoApi"; }
   const char* capabilityOperationName(VLVECapability capability) const override;
   const char* backgroundTypeFieldName() const override { return "vbData.bkg_type_"; }
@@ -38,7 +40,47 @@ class VLVEConferenceBackend : public VLVirtualEffectsBackend {
   std::optional<BackgroundRecord> addBackgroundVideo(const std::string& path) override;
   std::optional<BackgroundRecord> findDuplicate(const std::string& path, const std::string& sha256) override;
   bool isImmersiveDisableVB() override;
+  void reflectRotate(const std::shared_ptr<NSView>& renderView, const vl_log::FunctionField& log) override;
+
+  std::optional<bool> needsBiometricConsent() override;
+  bool storeBiometricConsent(bool agreed) override;
+  bool isAvatarSelectedForUse() override;
+  bool isAutoApplyAvatarOn() override;
+
+  bool isDeepfakeEffectsDisabled() override;
+  bool hasVideoInterface() override { return videoApi() != nullptr; }
+  std::optional<std::vector<VLVEFilterID>> storedFilters() override;
+  bool writeFilterSetting(const std::vector<VLVEFilterID>& setting) override;
+  bool filterSettingPersist() override;
+  bool setFilterSettingPersist(bool persist) override;
+  std::vector<const void*> filterRecords() override;
+  const void* filterRecord(std::int32_t type, std::int32_t index) override;
+  std::optional<int> askFilterData(VLVEDataQuestion question, std::int32_t type, std::int32_t index) override;
+  std::optional<bool> storedFiltersNeedConsent() override;
+  void applyFilterSettingToView(const std::shared_ptr<NSView>& view, const vl_log::FunctionField& log) override;
+  void disableFiltersOnView(const std::shared_ptr<NSView>& view, const vl_log::FunctionField& log) override;
+  void clearFilterSetting() override;
+  std::optional<bool> askBeforeRemovingAppFilter() override;
+  void setAskBeforeRemovingAppFilter(bool ask) override;
+  std::function<void(std::int32_t type, std::int32_t index)> appFilterRemover() override;
+  std::optional<bool> hasStoredStudioEffect() override;
+  void applyStudioEffectsToView(const std::shared_ptr<NSView>& view, const vl_log::FunctionField& log) override;
+  void removeStudioEffectsFromView(const std::shared_ptr<NSView>& view, bool save,
+                                   const vl_log::FunctionField& log) override;
+  void clearStudioEffectSetting() override;
+  std::optional<bool> isFirstUseFlagSet(std::uint64_t flag) override;
+  void clearFirstUseFlag(std::uint64_t flag) override;
+  std::optional<bool> needConfirmDeleteBackground() override;
+  void setNeedConfirmDeleteBackground(bool ask) override;
+  bool openWebSettings() override;
+  bool isSignedIn() override;
+  bool isMultiJoinSubProcess() override;
+  bool isGovUserInStandaloneMeeting() override;
+  bool studioSettingPersist() override;
+  void setStudioSettingPersist(bool persist) override;
 
   static IBskVideoAPI* videoApi();
   static IBskConfContext* instanceContext();
+  // The camera controller of the render view, or the one running now.
+  static IBskVideoDeviceController* videoDeviceController(const std::shared_ptr<NSView>& renderView);
 };

@@ -8,9 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "Base/VLLogFunction.h"
 #include "Plover/ConfVideoBackgroundItem.h"
 
 class NSView;
+
+// What a filter's data is asked: is it here, does it need a download, and
+// start the download.
+enum class VLVEDataQuestion { Ready, Downloading, Download };
+
+// An applied filter as the backends keep it: kind, index.
+using VLVEFilterID = std::pair<std::int32_t, std::int32_t>;
 
 // What the effects manager asks of the process's backend: the meeting's
 // conference interfaces or the settings service (scene 1). Each operation
@@ -78,8 +86,9 @@ class VLVirtualEffectsBackend {
  public:
   virtual ~VLVirtualEffectsBackend() = default;
 
-  // The manager's class name, its log prefix.
-  virtual const char* managerName() const = 0;
+  // The object the process's service posts its router events with; a page
+  // registers itself as the target for that sender (nil: any sender).
+  virtual const void* eventSender() const = 0;
   // How logs name the capability interface ("pVideoApi", "mediaClient"), the
   // operation a capability asks and the background type's field.
   virtual const char* capabilityInterfaceName() const = 0;
@@ -106,6 +115,83 @@ class VLVirtualEffectsBackend {
   virtual void refreshEffects() = 0;
   // The applied filters as (kind, index); nullopt when the interface is missing.
   virtual std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> appliedFaceMakeups() = 0;
+  // Applies the camera's stored rotation to the render view; lines go to
+  // the manager's log field.
+  virtual void reflectRotate(const std::shared_ptr<NSView>& renderView, const vl_log::FunctionField& log) = 0;
+
+  // Consent: whether it must be asked (by the copy's rule; nullopt without
+  // the interface), storing the answer (NO without the interface), and the
+  // two facts of an automatic avatar apply.
+  virtual std::optional<bool> needsBiometricConsent() = 0;
+  virtual bool storeBiometricConsent(bool agreed) = 0;
+  virtual bool isAvatarSelectedForUse() = 0;
+  virtual bool isAutoApplyAvatarOn() = 0;
+
+  // Filters (+Filters.cpp). Records are the service's own, handed on unread.
+  // Video effects are off for deepfake safety, as the tiles ask it (a
+  // meeting its default session, the main process its effects manager).
+  virtual bool isDeepfakeEffectsDisabled() = 0;
+  // The video interface the tiles' states are read on (always there in the
+  // main process).
+  virtual bool hasVideoInterface() = 0;
+  // The stored choice the tiles show as applied; nullopt when no tile can
+  // be effective.
+  virtual std::optional<std::vector<VLVEFilterID>> storedFilters() = 0;
+  // NO, nothing written, without the interface.
+  virtual bool writeFilterSetting(const std::vector<VLVEFilterID>& setting) = 0;
+  virtual bool filterSettingPersist() = 0;
+  virtual bool setFilterSettingPersist(bool persist) = 0;
+  // The section's list in the backend's order, null ones left out.
+  virtual std::vector<const void*> filterRecords() = 0;
+  // The record of an applied filter; null when gone.
+  virtual const void* filterRecord(std::int32_t type, std::int32_t index) = 0;
+  // The raw answer; nullopt without the interface.
+  virtual std::optional<int> askFilterData(VLVEDataQuestion question, std::int32_t type, std::int32_t index) = 0;
+  // Whether the stored filters need the user's consent first; nullopt
+  // without the interface.
+  virtual std::optional<bool> storedFiltersNeedConsent() = 0;
+  // The stored setting drawn on a preview, and taken off it (the setting
+  // stays); lines go to the manager's log field.
+  virtual void applyFilterSettingToView(const std::shared_ptr<NSView>& view, const vl_log::FunctionField& log) = 0;
+  virtual void disableFiltersOnView(const std::shared_ptr<NSView>& view, const vl_log::FunctionField& log) = 0;
+  virtual void clearFilterSetting() = 0;
+  // An app's filter: whether to ask before removing it (nullopt, or nothing
+  // written, without the interface), and its removal (empty without it).
+  virtual std::optional<bool> askBeforeRemovingAppFilter() = 0;
+  virtual void setAskBeforeRemovingAppFilter(bool ask) = 0;
+  virtual std::function<void(std::int32_t type, std::int32_t index)> appFilterRemover() = 0;
+
+  // Studio effects on a preview (+Filters.cpp): a stored effect the user's
+  // consent covers (nullopt without the interface), the stored effects
+  // drawn on a preview, and taken off it (and, when save, out of the
+  // setting).
+  virtual std::optional<bool> hasStoredStudioEffect() = 0;
+  virtual void applyStudioEffectsToView(const std::shared_ptr<NSView>& view, const vl_log::FunctionField& log) = 0;
+  virtual void removeStudioEffectsFromView(const std::shared_ptr<NSView>& view, bool save,
+                                           const vl_log::FunctionField& log) = 0;
+  virtual void clearStudioEffectSetting() = 0;
+  // Whether studio effects carry into future meetings: off, and nothing
+  // written, without the interface.
+  virtual bool studioSettingPersist() = 0;
+  virtual void setStudioSettingPersist(bool persist) = 0;
+
+  // The page's first-use flags (the green-screen question): set, nullopt
+  // without the store that keeps them, and cleared.
+  virtual std::optional<bool> isFirstUseFlagSet(std::uint64_t flag) = 0;
+  virtual void clearFirstUseFlag(std::uint64_t flag) = 0;
+  // Whether a background tile's remove button asks first: nullopt, and
+  // nothing written, without the interface.
+  virtual std::optional<bool> needConfirmDeleteBackground() = 0;
+  virtual void setNeedConfirmDeleteBackground(bool ask) = 0;
+  // The web settings the web-setting tiles open; NO without the interface.
+  virtual bool openWebSettings() = 0;
+  // Signed in as the page counts it, and a meeting process that joined as a
+  // second one.
+  virtual bool isSignedIn() = 0;
+  virtual bool isMultiJoinSubProcess() = 0;
+  // A standalone meeting's own answer to whether the user is a government
+  // user (the Video tile's head).
+  virtual bool isGovUserInStandaloneMeeting() = 0;
 
   // The background list.
   using BackgroundRecord = velt_data::ConfVideoBackgroundItem_s;

@@ -1,8 +1,11 @@
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
 
 #include "AppKit/NSView.h"
+#include "Base/VLSettingHelper.h"
+#include "Helper/VLSTPTHelper.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
+#include "SettingsServiceClient/VLPSSceneContext.h"
 #include "ps/IPSContext.h"
 #include "ps/IPSMediaClient.h"
 #include "ps/IPSRenderMgr.h"
@@ -14,9 +17,13 @@
 #include "ps/IPSVideoConfig.h"
 #include "ps/IPSVideoDeviceController.h"
 #include "ps/IPSVideoDeviceMgr.h"
+#include "ps/IPSWebAgentAPI.h"
 
 namespace {
 constexpr ps::PSScene kScene = 1;
+constexpr int kReadAskFlag = 0;
+// The web agent's page with the web settings.
+constexpr std::int32_t kWebSettingsPage = 4;
 constexpr std::int32_t kCapabilityOption = 0;
 
 std::shared_ptr<VLPSAppMgr> appMgr() { return VLPSMgr::appMgrForScene(VLPSSceneDefault); }
@@ -27,6 +34,10 @@ ps::IPSVideoDeviceMgr* videoDeviceMgr() {
   return agent ? agent->GetVideoDeviceMgr() : nullptr;
 }
 }  // namespace
+
+const void* VLSTVEServiceBackend::eventSender() const {
+  return VLPSMgr::sceneContextForScene(VLPSSceneDefault).get();
+}
 
 const char* VLSTVEServiceBackend::capabilityOperationName(VLVECapability capability) const {
   switch (capability) {
@@ -287,4 +298,40 @@ std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLSTVEServiceBackend::f
     const std::string& path, const std::string& sha256) {
   (void)sha256;
   return findBackgroundByPath(path);
+}
+
+bool VLSTVEServiceBackend::openWebSettings() {
+  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
+  auto* web = app ? app->ipsWebAgentAPI() : nullptr;
+  if (!web) return false;
+  web->OpenWebPage(kWebSettingsPage);
+  return true;
+}
+
+bool VLSTVEServiceBackend::isSignedIn() { return VLSettingHelper::isLogin(); }
+bool VLSTVEServiceBackend::isMultiJoinSubProcess() { return VLSTPTHelper::isMultiJoinSubProcess(); }
+
+std::optional<bool> VLSTVEServiceBackend::isFirstUseFlagSet(std::uint64_t flag) {
+  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
+  auto* context = app ? app->ipsContext() : nullptr;
+  if (!context) return std::nullopt;
+  return context->TestUserFlag(flag) == 1;
+}
+
+void VLSTVEServiceBackend::clearFirstUseFlag(std::uint64_t flag) {
+  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
+  if (auto* context = app ? app->ipsContext() : nullptr) context->SetUserFlag(flag, false);
+}
+
+// The service keeps the flag on the default scene's context.
+std::optional<bool> VLSTVEServiceBackend::needConfirmDeleteBackground() {
+  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
+  auto* context = app ? app->ipsContext() : nullptr;
+  if (!context) return std::nullopt;
+  return context->NeedConfirmDeleteVB(VLPSSceneDefault, kReadAskFlag) != 0;
+}
+
+void VLSTVEServiceBackend::setNeedConfirmDeleteBackground(bool ask) {
+  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
+  if (auto* context = app ? app->ipsContext() : nullptr) context->SetNeedConfirmDeleteVB(VLPSSceneDefault, ask);
 }

@@ -5,7 +5,8 @@
 // The main process's backend: the settings service's interfaces of scene 1.
 class VLSTVEServiceBackend : public VLVirtualEffectsBackend {
  public:
-  const char* managerName() const override { return "VLSTVirtualEffectsMgr"; }
+  // Scene 1's context.
+  const void* eventSender() const override;
   const char* capabilityInterfaceName() const override { return "mediaClient"; }
   const char* capabilityOperationName(VLVECapability capability) const override;
   const char* backgroundTypeFieldName() const override { return "vbData.bkg_type"; }
@@ -36,4 +37,43 @@ class VLSTVEServiceBackend : public VLVirtualEffectsBackend {
   std::optional<BackgroundRecord> findDuplicate(const std::string& path, const std::string& sha256) override;
   // The main process learns it from the meeting processes; the manager asks them.
   bool isImmersiveDisableVB() override { return false; }
+  void reflectRotate(const std::shared_ptr<NSView>& renderView, const vl_log::FunctionField& log) override;
+
+  std::optional<bool> needsBiometricConsent() override;
+  bool storeBiometricConsent(bool agreed) override;
+  bool isAvatarSelectedForUse() override;
+  bool isAutoApplyAvatarOn() override;
+
+  bool isDeepfakeEffectsDisabled() override;
+  bool hasVideoInterface() override { return true; }
+  std::optional<std::vector<VLVEFilterID>> storedFilters() override;
+  bool writeFilterSetting(const std::vector<VLVEFilterID>& setting) override;
+  bool filterSettingPersist() override;
+  bool setFilterSettingPersist(bool persist) override;
+  std::vector<const void*> filterRecords() override;
+  const void* filterRecord(std::int32_t type, std::int32_t index) override;
+  std::optional<int> askFilterData(VLVEDataQuestion question, std::int32_t type, std::int32_t index) override;
+  std::optional<bool> storedFiltersNeedConsent() override;
+  void applyFilterSettingToView(const std::shared_ptr<NSView>& view, const vl_log::FunctionField& log) override;
+  void disableFiltersOnView(const std::shared_ptr<NSView>& view, const vl_log::FunctionField& log) override;
+  void clearFilterSetting() override;
+  std::optional<bool> askBeforeRemovingAppFilter() override;
+  void setAskBeforeRemovingAppFilter(bool ask) override;
+  std::function<void(std::int32_t type, std::int32_t index)> appFilterRemover() override;
+  std::optional<bool> hasStoredStudioEffect() override;
+  void applyStudioEffectsToView(const std::shared_ptr<NSView>& view, const vl_log::FunctionField& log) override;
+  void removeStudioEffectsFromView(const std::shared_ptr<NSView>& view, bool save,
+                                   const vl_log::FunctionField& log) override;
+  void clearStudioEffectSetting() override;
+  std::optional<bool> isFirstUseFlagSet(std::uint64_t flag) override;
+  void clearFirstUseFlag(std::uint64_t flag) override;
+  std::optional<bool> needConfirmDeleteBackground() override;
+  void setNeedConfirmDeleteBackground(bool ask) override;
+  bool openWebSettings() override;
+  bool isSignedIn() override;
+  bool isMultiJoinSubProcess() override;
+  // The main process is no standalone meeting: never asked.
+  bool isGovUserInStandaloneMeeting() override { return false; }
+  bool studioSettingPersist() override;
+  void setStudioSettingPersist(bool persist) override;
 };

@@ -10,7 +10,7 @@
 #include "SettingsServiceClient/VLPSVideoMgr.h"
 #include "Starling/VLRouterCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
-#include "VirtualEffects/Model/VLSTVEServiceBackend.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsWindow.h"
@@ -29,7 +29,7 @@ bool anyTrue(const std::shared_ptr<VLXProcValueReceiver>& receiver) {
 }
 }  // namespace
 
-VLSTVirtualEffectsMgr::VLSTVirtualEffectsMgr() : VLVirtualEffectsMgrCore(std::make_unique<VLSTVEServiceBackend>()) {}
+VLSTVirtualEffectsMgr::VLSTVirtualEffectsMgr() : VLVirtualEffectsMgrCore(VLSTVirtualEffectsCopy::backend()) {}
 
 VLSTVirtualEffectsMgr::~VLSTVirtualEffectsMgr() = default;
 
@@ -82,14 +82,7 @@ void VLSTVirtualEffectsMgr::onGeneratePhotorealisticAvatar(std::uint32_t result,
 }
 
 void VLSTVirtualEffectsMgr::reflectRotate(const std::shared_ptr<NSView>& renderView) {
-  (void)renderView;
-  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
-  auto videoMgr = app ? app->videoMgr() : nullptr;
-  if (!videoMgr) {
-    VLSettingLog("[VLSTVirtualEffectsMgr] videoMgr is nil");
-    return;
-  }
-  VLSettingLog("[VLSTVirtualEffectsMgr] reflectRotate applied: %d", videoMgr->applyRotationToDefaultVideoDevice() ? 1 : 0);
+  backend().reflectRotate(renderView, VL_LOG_FUNCTION);
 }
 
 void VLSTVirtualEffectsMgr::applyAvatarFromToast(std::int32_t type, std::int32_t index) {

@@ -55,10 +55,6 @@ class VLSTVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
   bool keyingSwitchNeedsBackend() const override { return false; }
   void saveNoAvatarSetting() override;
   AppliedFilter prepareAppliedFilter(std::int32_t type, std::int32_t index) override;
-  std::optional<bool> needsBiometricConsent() override;
-  bool storeBiometricConsent(bool agreed) override;
-  bool isAvatarSelectedForUse() override;
-  bool isAutoApplyAvatarOn() override;
 
  private:
   std::shared_ptr<VLXProcValueReceiver> meetingDisableMirrorValue_;

@@ -1,11 +1,9 @@
 #include "VirtualEffects/Model/VLVECollectionItemVideoFilterModel.h"
 
-#include "Egret/IBskVideoAPI.h"
-#include "Egret/VLConfHelper.h"
-#include "Egret/VLConfSession.h"
+#include "Egret/BskVideoEffects.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
-#include "VirtualEffects/Common/VLVEConferenceBackend.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 
 std::shared_ptr<VLVECollectionItemVideoFilterModel> VLVECollectionItemVideoFilterModel::initWithFaceMakeupItem(
     const void* record) {
@@ -17,35 +15,21 @@ std::shared_ptr<VLVECollectionItemVideoFilterModel> VLVECollectionItemVideoFilte
 }
 
 std::optional<int> VLVECollectionItemVideoFilterModel::askBackend(Question question) const {
-  auto* api = VLVEConferenceBackend::videoApi();
-  auto* data = api ? api->GetFaceMakeupDataAPI() : nullptr;
-  if (!data) return std::nullopt;
   auto [type, index] = filterID();
-  switch (question) {
-    case Question::Ready: return data->IsItemDataReady(type, index);
-    case Question::NeedDownload: return data->NeedDownloadItem(type, index);
-    case Question::Download: return data->DownloadItem(type, index);
-  }
-  return std::nullopt;
+  return VLVirtualEffectsCopy::backend().askFilterData(question, type, index);
 }
 
 std::optional<std::vector<VLVEFilterID>> VLVECollectionItemVideoFilterModel::appliedFilters() const {
-  auto* api = VLVEConferenceBackend::videoApi();
-  if (!api) return std::nullopt;
-  std::vector<BskFaceMakeupID> ids;
-  api->GetFaceMakeupSetting(ids);
-  std::vector<VLVEFilterID> out;
-  for (const auto& id : ids) out.emplace_back(id.type, id.index);
-  return out;
+  return VLVirtualEffectsCopy::backend().storedFilters();
 }
 
 bool VLVECollectionItemVideoFilterModel::deepfakeDisabled() const {
-  auto session = VLConfSession::defaultSession();
-  auto helper = session ? session->vlConfHelper() : nullptr;
-  return helper && helper->isDeepfakeEffectsDisabled();
+  return VLVirtualEffectsCopy::backend().isDeepfakeEffectsDisabled();
 }
 
-bool VLVECollectionItemVideoFilterModel::hasBackendForDisable() const { return VLVEConferenceBackend::videoApi(); }
+bool VLVECollectionItemVideoFilterModel::hasBackendForDisable() const {
+  return VLVirtualEffectsCopy::backend().hasVideoInterface();
+}
 
 bool VLVECollectionItemVideoFilterModel::avatarOpened() const {
   auto manager = VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>();

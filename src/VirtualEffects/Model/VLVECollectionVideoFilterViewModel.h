@@ -5,8 +5,6 @@
 #include "VirtualEffects/Model/VLVECollectionItemVideoFilterModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFilterSection.h"
 
-class VLConfSession;
-
 // Made once, in VLVECollectionVideoFilterViewModel.cpp.
 extern template class VLVirtualEffectsFilterSection<VLVECollectionViewModel, VLVECollectionItemVideoFilterModel,
                                                     IVLVirtualEffectsMgr, VLVirtualEffectsSwitchView>;
@@ -22,7 +20,6 @@ class VLVECollectionVideoFilterViewModel
       const std::shared_ptr<VLContentCollectionView>& collectionView) {
     return makeSection<VLVECollectionVideoFilterViewModel>(collectionView);
   }
-  std::shared_ptr<VLConfSession> confSession() const;
   bool isVideoFilterSettingPersist() override;
 
  protected:

@@ -16,9 +16,7 @@
 #include "Starling/VLHexColor.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
-
-// An applied filter as the backends keep it: kind, index.
-using VLVEFilterID = std::pair<std::int32_t, std::int32_t>;
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 
 // One tile of the Video Filters grid: a face-makeup record of the backend,
 // or the None tile (index -1, kind 0). Base is the process's tile-model
@@ -44,7 +42,7 @@ class VLVirtualEffectsFilterModel : public Base {
   VLVEFilterID filterID() const { return {static_cast<std::int32_t>(this->type()), this->index()}; }
 
   bool dataReady() const override { return isNone() ? true : ask(Question::Ready); }
-  bool showDownload() const override { return isNone() ? false : ask(Question::NeedDownload); }
+  bool showDownload() const override { return isNone() ? false : ask(Question::Downloading); }
   bool startDownloadData() { return isNone() ? false : ask(Question::Download); }
   bool showIcon() const override { return false; }
   std::shared_ptr<NSImage> image() const override { return icon(); }
@@ -89,7 +87,7 @@ class VLVirtualEffectsFilterModel : public Base {
   void setIcon(std::shared_ptr<NSImage> icon) { icon_ = std::move(icon); }
 
  protected:
-  enum class Question { Ready, NeedDownload, Download };
+  using Question = VLVEDataQuestion;
   // The backend's answer; nullopt without the backend.
   virtual std::optional<int> askBackend(Question question) const = 0;
   // The applied list; nullopt when no tile can be effective.

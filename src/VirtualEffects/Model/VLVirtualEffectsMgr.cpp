@@ -10,6 +10,7 @@
 #include "SettingAPI/VLSettingPageNumbers.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/VLVEConferenceBackend.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 #include "VirtualEffects/View/VLVirtualEffectsWindow.h"
@@ -21,7 +22,7 @@ constexpr int kWindowLevelDefault = -1;
 constexpr std::int32_t kRunStartAfterKeying = 3;
 }  // namespace
 
-VLVirtualEffectsMgr::VLVirtualEffectsMgr() : VLVirtualEffectsMgrCore(std::make_unique<VLVEConferenceBackend>()) {}
+VLVirtualEffectsMgr::VLVirtualEffectsMgr() : VLVirtualEffectsMgrCore(VLVirtualEffectsCopy::backend()) {}
 
 std::shared_ptr<VLVirtualEffectsMgr> VLVirtualEffectsMgr::shared() {
   return VLSingleton<VLVirtualEffectsMgr>::shared([] {
@@ -64,33 +65,8 @@ void VLVirtualEffectsMgr::onGeneratePhotorealisticAvatar(std::uint32_t result, c
   VLVirtualEffectsMgrCore::onGeneratePhotorealisticAvatar(result, avatarID.type, avatarID.index);
 }
 
-IBskVideoDeviceController* VLVirtualEffectsMgr::videoDeviceController(const std::shared_ptr<NSView>& renderView) {
-  auto* api = VLVEConferenceBackend::videoApi();
-  if (!api) return nullptr;
-  if (auto* current = api->GetCurrentVideoDeviceController()) return current;
-  auto* render = api->GetRenderObjectByView(renderView.get());
-  return render ? render->GetVideoDeviceController() : nullptr;
-}
-
 void VLVirtualEffectsMgr::reflectRotate(const std::shared_ptr<NSView>& renderView) {
-  auto* api = VLVEConferenceBackend::videoApi();
-  if (!api) {
-    VLSettingLog("[VLVirtualEffectsMgr] IBskVideoAPI is nil");
-    return;
-  }
-  auto* sender = videoDeviceController(renderView);
-  if (!sender) {
-    VLSettingLog("[VLVirtualEffectsMgr] pVideoSender is nil");
-    return;
-  }
-  auto deviceID = sender->GetCameraDeviceId();
-  if (deviceID.IsEmpty()) {
-    VLSettingLog("[VLVirtualEffectsMgr] device_id is nil");
-    return;
-  }
-  auto rotation = api->GetCameraRotation(deviceID);
-  api->ApplyRotation(renderView.get(), rotation);
-  VLSettingLog("[VLVirtualEffectsMgr] emRotate: %d", rotation);
+  backend().reflectRotate(renderView, VL_LOG_FUNCTION);
 }
 
 void VLVirtualEffectsMgr::reflectAllVBRelatedEffect(const std::shared_ptr<NSView>& renderView) {

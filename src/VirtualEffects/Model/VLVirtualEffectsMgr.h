@@ -6,8 +6,6 @@
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 
-class IBskVideoAPI;
-class IBskVideoDeviceController;
 class VLConfSession;
 
 // The meeting process's effects manager, over the conference interfaces.
@@ -32,8 +30,6 @@ class VLVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
   void reflectRotate(const std::shared_ptr<NSView>& renderView) override;
   // Re-applies the stored filter and studio effects to the render view.
   void reflectAllVBRelatedEffect(const std::shared_ptr<NSView>& renderView);
-  // The camera controller of the render view, or the one running now.
-  IBskVideoDeviceController* videoDeviceController(const std::shared_ptr<NSView>& renderView);
 
   // Filters and studio effects on a preview (VLVirtualEffectsMgrFilters.cpp).
   void runMakeup(const std::shared_ptr<NSView>& view);
@@ -46,7 +42,6 @@ class VLVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
   void effectiveAllStudioEffectSettingToView(const std::shared_ptr<NSView>& view);
   void invalidateAllStudioEffectSettingToView(const std::shared_ptr<NSView>& view, bool save);
   void resetStudioEffectSetting() override;
-  std::pair<IBskVideoAPI*, IBskVideoDeviceController*> previewBackends(const std::shared_ptr<NSView>& view);
 
  protected:
   void start() override;
@@ -62,8 +57,4 @@ class VLVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
   bool keyingSwitchNeedsBackend() const override { return true; }
   void saveNoAvatarSetting() override;
   AppliedFilter prepareAppliedFilter(std::int32_t type, std::int32_t index) override;
-  std::optional<bool> needsBiometricConsent() override;
-  bool storeBiometricConsent(bool agreed) override;
-  bool isAvatarSelectedForUse() override;
-  bool isAutoApplyAvatarOn() override;
 };

@@ -57,7 +57,7 @@ bool VLVirtualEffectsMgrCore::isPinholeInstalled() {
 }
 
 bool VLVirtualEffectsMgrCore::checkPopFaceLegalAlertIfNeed() {
-  auto needed = needsBiometricConsent();
+  auto needed = backend_.needsBiometricConsent();
   if (!needed || !*needed) return false;
   if (avatarLegalAlert_ && avatarLegalAlert_->isVisible()) return true;
   if (!avatarLegalAlert_) {
@@ -87,21 +87,21 @@ bool VLVirtualEffectsMgrCore::checkPopFaceLegalAlertIfNeed() {
 
 void VLVirtualEffectsMgrCore::onNeedPromptBiometricDisclaimer() { checkPopFaceLegalAlertIfNeed(); }
 
-void VLVirtualEffectsMgrCore::agreeBiometricDisclaimer() { storeBiometricConsent(true); }
+void VLVirtualEffectsMgrCore::agreeBiometricDisclaimer() { backend_.storeBiometricConsent(true); }
 
 // The sections show the refusal at once.
 void VLVirtualEffectsMgrCore::disagreeBiometricDisclaimer() {
-  if (storeBiometricConsent(false)) reloadDataIfNeed();
+  if (backend_.storeBiometricConsent(false)) reloadDataIfNeed();
 }
 
 void VLVirtualEffectsMgrCore::closeAvatarLegalAlertIfNeed() { closeIfVisible(avatarLegalAlert_); }
 
 bool VLVirtualEffectsMgrCore::canAutoApplyAvatarButNotAgreeLegal() {
-  auto needed = needsBiometricConsent();
+  auto needed = backend_.needsBiometricConsent();
   if (!needed || !*needed) return false;
-  if (!isAvatarSelectedForUse()) return false;
+  if (!backend_.isAvatarSelectedForUse()) return false;
   if (!isPinholeInstalled()) return false;
-  return isAutoApplyAvatarOn();
+  return backend_.isAutoApplyAvatarOn();
 }
 
 void VLVirtualEffectsMgrCore::showAvatarApplyFailedAlert() {

@@ -33,7 +33,7 @@ void VLVirtualEffectsMgrCore::saveVBSettingWithItem(const ItemModel& item) {
   auto* tile = tileOf(item);
   if (!tile) return;
   bool smartAsRead = true;
-  backend_->updateBackgroundSetting([&](VLVEBackgroundSetting& setting) {
+  backend_.updateBackgroundSetting([&](VLVEBackgroundSetting& setting) {
     smartAsRead = setting.smart;
     switch (tile->vbItemType()) {
       case kTileBlur:
@@ -60,8 +60,8 @@ void VLVirtualEffectsMgrCore::saveVBSettingWithItem(const ItemModel& item) {
 }
 
 void VLVirtualEffectsMgrCore::saveVBSettingForIsUseSmartVB(bool isUseSmartVB) {
-  VLSettingLog("[%s] isUseSmartVB: %d", name(), isUseSmartVB ? 1 : 0);
-  bool written = backend_->updateBackgroundSetting(
+  VLSettingLog("[%s] isUseSmartVB: %d", className().c_str(), isUseSmartVB ? 1 : 0);
+  bool written = backend_.updateBackgroundSetting(
       [isUseSmartVB](VLVEBackgroundSetting& setting) { setting.smart = isUseSmartVB; });
   if (!written && keyingSwitchNeedsBackend()) return;
   greenScreenStateChanged();
@@ -70,9 +70,9 @@ void VLVirtualEffectsMgrCore::saveVBSettingForIsUseSmartVB(bool isUseSmartVB) {
 
 void VLVirtualEffectsMgrCore::saveVBSettingToNoneIfNeed() {
   if (isForceEnableVideoVirtualBkgnd()) return;
-  auto setting = backend_->backgroundSetting();
+  auto setting = backend_.backgroundSetting();
   if (!setting || setting->type == kSettingNone) return;
-  if (!backend_->updateBackgroundSetting([](VLVEBackgroundSetting& s) {
+  if (!backend_.updateBackgroundSetting([](VLVEBackgroundSetting& s) {
         s.type = kSettingNone;
         s.path.clear();
       }))
@@ -83,8 +83,8 @@ void VLVirtualEffectsMgrCore::saveVBSettingToNoneIfNeed() {
 bool VLVirtualEffectsMgrCore::enableAndUpdateVBSetting() { return !isImmersiveDisableVB() && isVideoVBEnable(); }
 
 bool VLVirtualEffectsMgrCore::selectVBItemById(const std::string& itemID) {
-  if (itemID.empty() || !backend_->backgroundRecords()) return false;
-  auto record = backend_->findBackgroundByGUID(itemID);
+  if (itemID.empty() || !backend_.backgroundRecords()) return false;
+  auto record = backend_.findBackgroundByGUID(itemID);
   if (!record) return false;
   auto model = makeVBModel(*record);
   auto* tile = tileOf(model);
@@ -107,7 +107,7 @@ void VLVirtualEffectsMgrCore::onSetVirtualBackgroundBlur() {
 
 std::vector<IVLVirtualEffectsMgrBase::ItemModel> VLVirtualEffectsMgrCore::recordTiles(bool withStates) {
   std::vector<ItemModel> tiles;
-  auto records = backend_->backgroundRecords();
+  auto records = backend_.backgroundRecords();
   if (!records) return tiles;
   bool videoAllowed = switchOn(VLVEPolicySwitch::VideoBackground);
   for (const auto& record : *records) {
@@ -117,7 +117,7 @@ std::vector<IVLVirtualEffectsMgrBase::ItemModel> VLVirtualEffectsMgrCore::record
     if (!tile) continue;
     tile->setVBSelected(tile->vbIsEffective());
     if (withStates && tile->vbItemType() == kTileImage) {
-      auto state = backend_->backgroundRecordState(record);
+      auto state = backend_.backgroundRecordState(record);
       tile->applyRecordState(state.ready, state.downloading, state.failed);
     }
     tiles.push_back(model);
@@ -130,7 +130,7 @@ std::vector<IVLVirtualEffectsMgrBase::ItemModel> VLVirtualEffectsMgrCore::vbItem
   auto none = makeFixedVBTile(kTileNone);
   tileOf(none)->setVBSelected(tileOf(none)->vbIsEffective());
   items.push_back(none);
-  if (!backend_->hasBackgroundListInterfaces()) return items;
+  if (!backend_.hasBackgroundListInterfaces()) return items;
   if (supports(VLVECapability::BlurBackground)) {
     auto blur = makeFixedVBTile(kTileBlur);
     tileOf(blur)->setVBSelected(tileOf(blur)->vbIsEffective());
@@ -156,7 +156,7 @@ IVLVirtualEffectsMgrBase::ItemModel VLVirtualEffectsMgrCore::buildCreateActionMo
 // will not remove while applied can still be deleted.
 bool VLVirtualEffectsMgrCore::deleteVBItemWithModel(const ItemModel& item) {
   auto* tile = tileOf(item);
-  if (!backend_->backgroundRecords() || !tile || !tile->hasVBPath()) return false;
+  if (!backend_.backgroundRecords() || !tile || !tile->hasVBPath()) return false;
   if (tile->vbIsEffective()) {
     auto items = vbItems();
     std::int64_t index = 0;
@@ -170,12 +170,12 @@ bool VLVirtualEffectsMgrCore::deleteVBItemWithModel(const ItemModel& item) {
     if (auto next = findNextValidVBItemFromArray(items, index)) saveVBSettingWithItem(next);
   }
   auto path = tile->vbPath();
-  bool removed = backend_->removeBackground(path).value_or(false);
+  bool removed = backend_.removeBackground(path).value_or(false);
   if (removed) {
     reloadDataIfNeed();
-    VLSettingLog("[%s] Successfully removed VB item: %s", name(), VLLogger::rotatePIINSString(path).c_str());
+    VLSettingLog("[%s] Successfully removed VB item: %s", className().c_str(), VLLogger::rotatePIINSString(path).c_str());
   } else {
-    VLSettingLog("[%s] Failed to remove VB item: %s", name(), VLLogger::rotatePIINSString(path).c_str());
+    VLSettingLog("[%s] Failed to remove VB item: %s", className().c_str(), VLLogger::rotatePIINSString(path).c_str());
   }
   return removed;
 }
@@ -197,7 +197,7 @@ IVLVirtualEffectsMgrBase::ItemModel VLVirtualEffectsMgrCore::findNextValidVBItem
 }
 
 void VLVirtualEffectsMgrCore::selectLastVBItem() {
-  if (!backend_->backgroundRecords() || !backend_->policySwitch(VLVEPolicySwitch::VideoBackground)) return;
+  if (!backend_.backgroundRecords() || !backend_.policySwitch(VLVEPolicySwitch::VideoBackground)) return;
   auto tiles = recordTiles(false);
   if (!tiles.empty()) saveVBSettingWithItem(tiles.back());
   reloadDataIfNeed();
@@ -205,17 +205,17 @@ void VLVirtualEffectsMgrCore::selectLastVBItem() {
 
 void VLVirtualEffectsMgrCore::downloadVBOriginalForItem(const ItemModel& item) {
   auto* tile = tileOf(item);
-  if (!tile || !tile->hasVBPath() || tile->vbPath().empty() || !backend_->backgroundRecords()) return;
+  if (!tile || !tile->hasVBPath() || tile->vbPath().empty() || !backend_.backgroundRecords()) return;
   std::optional<VLVirtualEffectsBackend::BackgroundRecord> record;
-  if (!tile->vbGuid().empty()) record = backend_->findBackgroundByGUID(tile->vbGuid());
-  if (!record) record = backend_->findBackgroundByPath(tile->vbPath());
+  if (!tile->vbGuid().empty()) record = backend_.findBackgroundByGUID(tile->vbGuid());
+  if (!record) record = backend_.findBackgroundByPath(tile->vbPath());
   auto masked = VLLogger::rotatePIINSString(tile->vbPath());
   if (!record) {
-    VLSettingLog("[%s] -vb- download original: item not found for %s", name(), masked.c_str());
+    VLSettingLog("[%s] -vb- download original: item not found for %s", className().c_str(), masked.c_str());
     return;
   }
-  if (backend_->downloadBackgroundOriginal(*record).value_or(0) != 1)
-    VLSettingLog("[%s] -vb- DownloadVirtualBkgnd rejected for %s", name(), masked.c_str());
+  if (backend_.downloadBackgroundOriginal(*record).value_or(0) != 1)
+    VLSettingLog("[%s] -vb- DownloadVirtualBkgnd rejected for %s", className().c_str(), masked.c_str());
   reloadDataIfNeed();
 }
 
@@ -227,7 +227,7 @@ void VLVirtualEffectsMgrCore::onVirtualBkgndDownloadResult(const std::string& pa
     nlohmann::json info{{VLVirtualBackgroundDownloadResultKey, result}};
     if (!path.empty()) {
       info[VLVirtualBackgroundDownloadPathKey] = path;
-      if (auto record = self->backend_->findBackgroundByPath(path); record && !record->guid.IsEmpty())
+      if (auto record = self->backend_.findBackgroundByPath(path); record && !record->guid.IsEmpty())
         info[VLVirtualBackgroundDownloadGUIDKey] = record->guid.str();
     }
     NSNotificationCenter::defaultCenter().postNotificationName(VLVirtualBackgroundDownloadDidFinishNotification,

@@ -42,7 +42,7 @@ void VLVirtualEffectsMgrCore::onMyVideoDeviceRunStarted(const std::shared_ptr<NS
                                                         const std::string& device) {
   (void)device;
   if (type == kRunTypeShare) {
-    VLSettingLog("[%s] videoType == BSK_MY_VIDEO_RUN_TYPE_SHARE", name());
+    VLSettingLog("[%s] videoType == BSK_MY_VIDEO_RUN_TYPE_SHARE", className().c_str());
     return;
   }
   if (isPickingVBColor_) return;
@@ -54,7 +54,7 @@ void VLVirtualEffectsMgrCore::onMyVideoDeviceRunStarted(const std::shared_ptr<NS
 void VLVirtualEffectsMgrCore::myselfMergedStatusChangedWhenSharingDoc() { reloadDataIfNeed(); }
 void VLVirtualEffectsMgrCore::onImmersiveVideoUpdated() { reloadDataIfNeed(); }
 void VLVirtualEffectsMgrCore::onVideoEffectsDisabledForDeepfakeChanged(bool disabled) {
-  VLSettingLog("[%s] disabled=%d", name(), disabled ? 1 : 0);
+  VLSettingLog("[%s] disabled=%d", className().c_str(), disabled ? 1 : 0);
   reloadDataIfNeed();
 }
 
@@ -69,7 +69,7 @@ void VLVirtualEffectsMgrCore::onCustom3DAvatarDataUpdated() {
   reloadVEUICall_->setNeedsCall(true);
 }
 
-std::shared_ptr<NSView> VLVirtualEffectsMgrCore::fetchBindedRenderView() { return backend_->fetchBindedRenderView(); }
+std::shared_ptr<NSView> VLVirtualEffectsMgrCore::fetchBindedRenderView() { return backend_.fetchBindedRenderView(); }
 
 void VLVirtualEffectsMgrCore::reflectAllVirtualEffects() {
   auto view = fetchBindedRenderView();
@@ -78,16 +78,16 @@ void VLVirtualEffectsMgrCore::reflectAllVirtualEffects() {
   refreshEffects();
 }
 
-void VLVirtualEffectsMgrCore::refreshEffects() { backend_->refreshEffects(); }
+void VLVirtualEffectsMgrCore::refreshEffects() { backend_.refreshEffects(); }
 
 void VLVirtualEffectsMgrCore::tmpCancelVB() {
   auto view = fetchBindedRenderView();
   if (!view) return;
   if (!vbSettingIsUseSmartVB() && !vbSettingIsUseBlur()) {
-    VLSettingLog("[%s] none for green screen", name());
+    VLSettingLog("[%s] none for green screen", className().c_str());
     enableGreenVB(false, view);
   } else {
-    VLSettingLog("[%s] none for smart mode", name());
+    VLSettingLog("[%s] none for smart mode", className().c_str());
     enableSmartVB(false, view);
   }
 }
@@ -95,38 +95,38 @@ void VLVirtualEffectsMgrCore::tmpCancelVB() {
 // Keying is the backend's per meeting, not per view: nothing to change here.
 bool VLVirtualEffectsMgrCore::enableGreenVB(bool enable, const std::shared_ptr<NSView>& view) {
   (void)view;
-  VLSettingLog("[%s] enableGreenVB: %d, not supported", name(), enable ? 1 : 0);
+  VLSettingLog("[%s] enableGreenVB: %d, not supported", className().c_str(), enable ? 1 : 0);
   return false;
 }
 bool VLVirtualEffectsMgrCore::enableSmartVB(bool enable, const std::shared_ptr<NSView>& view) {
   (void)view;
-  VLSettingLog("[%s] enableSmartVB: %d, not supported", name(), enable ? 1 : 0);
+  VLSettingLog("[%s] enableSmartVB: %d, not supported", className().c_str(), enable ? 1 : 0);
   return false;
 }
 
 void VLVirtualEffectsMgrCore::noteVBVideoNote(const NSNotification& note) {
-  VLSettingLog("[%s] %s", name(), VLLogger::rotatePIINSString(note.userInfo.dump()).c_str());
+  VLSettingLog("[%s] %s", className().c_str(), VLLogger::rotatePIINSString(note.userInfo.dump()).c_str());
   auto error = static_cast<int>(integerValue(note.userInfo, "VideoError"));
   if (auto path = stringValue(note.userInfo, "kVLVBThumbError")) {
-    VLSettingLog("[%s] VB thumb error: %d, path: %s", name(), error, VLLogger::rotatePIINSString(*path).c_str());
+    VLSettingLog("[%s] VB thumb error: %d, path: %s", className().c_str(), error, VLLogger::rotatePIINSString(*path).c_str());
     removeVBItemWithPath(*path);
   } else if (auto played = stringValue(note.userInfo, "kVLVBPlayError")) {
-    VLSettingLog("[%s] VB play error: %d, path: %s", name(), error, VLLogger::rotatePIINSString(*played).c_str());
+    VLSettingLog("[%s] VB play error: %d, path: %s", className().c_str(), error, VLLogger::rotatePIINSString(*played).c_str());
     removeVBItemWithPath(*played);
   }
 }
 
 void VLVirtualEffectsMgrCore::removeVBItemWithPath(const std::string& path) {
   if (path.empty()) return;
-  auto record = backend_->findBackgroundByPath(path);
+  auto record = backend_.findBackgroundByPath(path);
   if (!record) return;
   if (auto model = makeVBModel(*record)) deleteVBItemWithModel(model);
 }
 
 void VLVirtualEffectsMgrCore::onFaceMakeupThumbDownloaded(const NSNotification& note) {
-  VLSettingLog("[%s] %s", name(), VLLogger::rotatePIINSString(note.userInfo.dump()).c_str());
+  VLSettingLog("[%s] %s", className().c_str(), VLLogger::rotatePIINSString(note.userInfo.dump()).c_str());
   if (integerValue(note.userInfo, "cate") != kFilterCategory) return;
-  auto applied = backend_->appliedFaceMakeups();
+  auto applied = backend_.appliedFaceMakeups();
   if (!applied) return;
   // An applied filter that is gone clears the setting; one whose data is
   // missing starts its download.
@@ -144,13 +144,13 @@ void VLVirtualEffectsMgrCore::onFaceMakeupThumbDownloaded(const NSNotification& 
 
 void VLVirtualEffectsMgrCore::onGeneratePhotorealisticAvatar(std::uint32_t result, std::int32_t type,
                                                              std::int32_t index) {
-  VLSettingLog("[%s] result = %d", name(), static_cast<int>(result));
+  VLSettingLog("[%s] result = %d", className().c_str(), static_cast<int>(result));
   if (isHumanAvatarWindowShowing()) {
-    VLSettingLog("[%s] isHumanAvatarWindowShowing", name());
+    VLSettingLog("[%s] isHumanAvatarWindowShowing", className().c_str());
     return;
   }
   if (VLSettingHelper::isInMeeting()) {
-    VLSettingLog("[%s] isInMeeting", name());
+    VLSettingLog("[%s] isInMeeting", className().c_str());
     return;
   }
   std::shared_ptr<VLToast> toast;
@@ -196,7 +196,7 @@ void VLVirtualEffectsMgrCore::onCallStatusChange(long status) {
 }
 
 void VLVirtualEffectsMgrCore::resetAvatarSetting() {
-  VLSettingLog("[%s] ", name());
+  VLSettingLog("[%s] ", className().c_str());
   saveNoAvatarSetting();
   reloadDataIfNeed();
 }

@@ -72,12 +72,12 @@ void VLVirtualEffectsMgrCore::answerVeltAppCompletion(bool ready, std::int64_t r
 
 std::optional<std::string> VLVirtualEffectsMgrCore::checkAndResolveSizeImage(const std::string& imagePath,
                                                                              std::shared_ptr<NSImage>* thumbnail) {
-  return VLVirtualEffectsImageImport::checkAndResolveSizeImage(imagePath, thumbnail, name());
+  return VLVirtualEffectsImageImport::checkAndResolveSizeImage(imagePath, thumbnail, className().c_str());
 }
 
 std::optional<std::string> VLVirtualEffectsMgrCore::resizeImageProportionally(const std::shared_ptr<NSImage>& image,
                                                                               double maxLongSide) {
-  return VLVirtualEffectsImageImport::resizeImageProportionally(image, maxLongSide, name());
+  return VLVirtualEffectsImageImport::resizeImageProportionally(image, maxLongSide, className().c_str());
 }
 
 bool VLVirtualEffectsMgrCore::fileIsImageType(const std::string& extension) {
@@ -123,7 +123,7 @@ void VLVirtualEffectsMgrCore::addVappVB(const std::string& path, const std::stri
                                         const std::string& eventID) {
   if (eventID.empty() || path.empty()) return;
   if (!isAcceptableAppFile(path)) {
-    VLSettingLog("[%s] -vb- not a file: %s", name(), VLLogger::rotatePIINSString(path).c_str());
+    VLSettingLog("[%s] -vb- not a file: %s", className().c_str(), VLLogger::rotatePIINSString(path).c_str());
     return answerVapp(0, eventID);
   }
   auto extension = lowercaseExtension(path);
@@ -139,8 +139,8 @@ void VLVirtualEffectsMgrCore::addVappVB(const std::string& path, const std::stri
 
 void VLVirtualEffectsMgrCore::addVappVBImage(const std::string& path, const std::string& imageName, bool isVBGen,
                                              const std::string& eventID) {
-  VLSettingLog("[%s] %s", name(), VLLogger::rotatePIINSString(path).c_str());
-  if (path.empty() || eventID.empty() || !backend_->backgroundRecords()) return;
+  VLSettingLog("[%s] %s", className().c_str(), VLLogger::rotatePIINSString(path).c_str());
+  if (path.empty() || eventID.empty() || !backend_.backgroundRecords()) return;
   auto weak = weakSelf(this);
   dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), [weak, path, imageName, isVBGen,
                                                                                  eventID] {
@@ -152,9 +152,9 @@ void VLVirtualEffectsMgrCore::addVappVBImage(const std::string& path, const std:
       auto manager = weak.lock();
       if (!manager) return;
       // An import that stops before the host hears of it still gets its answer.
-      if (!thumbnail || !manager->backend_->backgroundRecords()) return manager->answerVapp(0, eventID);
+      if (!thumbnail || !manager->backend_.backgroundRecords()) return manager->answerVapp(0, eventID);
       VLVirtualEffectsBackend::ImageAdd add{resized.value_or(path), imageName, !resized, 1, eventID, isVBGen};
-      if (auto record = manager->backend_->addBackgroundImage(add))
+      if (auto record = manager->backend_.addBackgroundImage(add))
         if (auto model = manager->makeVBModel(*record)) manager->saveVBSettingWithItem(model);
       manager->reloadDataIfNeed();
     });
@@ -162,14 +162,14 @@ void VLVirtualEffectsMgrCore::addVappVBImage(const std::string& path, const std:
 }
 
 bool VLVirtualEffectsMgrCore::addVappVBVideo(const std::string& path) {
-  VLSettingLog("[%s] %s", name(), VLLogger::rotatePIINSString(path).c_str());
+  VLSettingLog("[%s] %s", className().c_str(), VLLogger::rotatePIINSString(path).c_str());
   if (path.empty()) {
-    VLSettingLog("[%s] path is nil", name());
+    VLSettingLog("[%s] path is nil", className().c_str());
     return false;
   }
-  if (!backend_->backgroundRecords()) return false;
-  if (!backend_->addBackgroundVideo(path)) {
-    VLSettingLog("[%s] -vb- the item is nil, add failed: %s", name(), VLLogger::rotatePIINSString(path).c_str());
+  if (!backend_.backgroundRecords()) return false;
+  if (!backend_.addBackgroundVideo(path)) {
+    VLSettingLog("[%s] -vb- the item is nil, add failed: %s", className().c_str(), VLLogger::rotatePIINSString(path).c_str());
     return false;
   }
   return true;
@@ -179,8 +179,8 @@ void VLVirtualEffectsMgrCore::onVirtualBkgndCheckDuplicateAddResult(bool result,
                                                                     const std::string& sha256Str,
                                                                     const std::string& eventID) {
   (void)result;
-  if (!backend_->backgroundRecords()) return;
-  auto record = backend_->findDuplicate(filePath, sha256Str);
+  if (!backend_.backgroundRecords()) return;
+  auto record = backend_.findDuplicate(filePath, sha256Str);
   if (!record) return;
   saveVBSettingWithItem(makeVBModel(*record));
   bool ok = isVideoVBEnable() && !isImmersiveDisableVB();

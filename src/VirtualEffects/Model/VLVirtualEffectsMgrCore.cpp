@@ -24,8 +24,7 @@ const char* const kFaceMakeupThumbDownloaded = "kVLFaceMakeupThumbDownloaded";
 const char* const kVBVideoNote = "kVLVBVideoNote";
 }  // namespace
 
-VLVirtualEffectsMgrCore::VLVirtualEffectsMgrCore(std::unique_ptr<VLVirtualEffectsBackend> backend)
-    : backend_(std::move(backend)) {}
+VLVirtualEffectsMgrCore::VLVirtualEffectsMgrCore(VLVirtualEffectsBackend& backend) : backend_(backend) {}
 
 // The router keeps its targets weakly; only the observers go.
 VLVirtualEffectsMgrCore::~VLVirtualEffectsMgrCore() { NSNotificationCenter::defaultCenter().removeObserver(this); }
@@ -167,7 +166,7 @@ double VLVirtualEffectsMgrCore::calculateVideoSettingHeight() {
   constexpr double kLowLightOff = 136;
   constexpr double kLowLightOn[] = {178, 218};  // automatic, manual
   constexpr double kRow = 40;
-  auto state = backend_->appearanceState();
+  auto state = backend_.appearanceState();
   if (!state) return 0;
   // Any answer but 0 is on, as the tile shows it.
   double height = state->lowLight != 0 ? kLowLightOn[state->autoLowLight != 0 ? 0 : 1] : kLowLightOff;

@@ -43,7 +43,8 @@ class VLVirtualEffectsMgrCore : public NSObject,
   static constexpr double kAvatarReloadDelay = 1.0;
   static constexpr double kToastDuration = 10.0;
 
-  explicit VLVirtualEffectsMgrCore(std::unique_ptr<VLVirtualEffectsBackend> backend);
+  // The backend is the copy's, made once for the process.
+  explicit VLVirtualEffectsMgrCore(VLVirtualEffectsBackend& backend);
   ~VLVirtualEffectsMgrCore() override;
 
   // Pages and the stand-alone window.
@@ -205,7 +206,7 @@ class VLVirtualEffectsMgrCore : public NSObject,
                                          double contentWidth) override;
   double calculateVideoSettingHeight() override;
 
-  VLVirtualEffectsBackend& backend() { return *backend_; }
+  VLVirtualEffectsBackend& backend() { return backend_; }
 
  protected:
   // Registrations both copies make once the manager is owned; each copy
@@ -232,13 +233,6 @@ class VLVirtualEffectsMgrCore : public NSObject,
   // An applied filter's record: gone, ready, or its download just started.
   enum class AppliedFilter { Missing, Ready, DownloadStarted };
   virtual AppliedFilter prepareAppliedFilter(std::int32_t type, std::int32_t index) = 0;
-  // Consent in the copy's backend: whether it must be asked (by the copy's
-  // rule; nullopt without the interface), storing the answer (NO without
-  // the interface), and the two facts of an automatic avatar apply.
-  virtual std::optional<bool> needsBiometricConsent() = 0;
-  virtual bool storeBiometricConsent(bool agreed) = 0;
-  virtual bool isAvatarSelectedForUse() = 0;
-  virtual bool isAutoApplyAvatarOn() = 0;
   // YES when the media-processing component is installed.
   static bool isPinholeInstalled();
 
@@ -246,7 +240,6 @@ class VLVirtualEffectsMgrCore : public NSObject,
   bool switchOn(VLVEPolicySwitch which);
   bool switchExactlyOne(VLVEPolicySwitch which);
   bool supports(VLVECapability which);
-  const char* name() const { return backend_->managerName(); }
 
  private:
   // Logs the capability's answer (and, when asked, that the system is new enough).
@@ -260,7 +253,7 @@ class VLVirtualEffectsMgrCore : public NSObject,
   // Record tiles in the host's order; with states, for the grid.
   std::vector<ItemModel> recordTiles(bool withStates);
 
-  std::unique_ptr<VLVirtualEffectsBackend> backend_;
+  VLVirtualEffectsBackend& backend_;
   bool isPickingVBColor_ = false;
   std::map<std::int64_t, std::weak_ptr<VLVirtualEffectsPage>> viewControllersMap_;
   std::shared_ptr<VLVirtualEffectsWindowBase> window_;

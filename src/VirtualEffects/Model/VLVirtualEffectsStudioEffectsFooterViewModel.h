@@ -5,33 +5,24 @@
 
 #include "AppKit/NSCollectionViewItem.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
 
-// Whether studio effects carry into future meetings, per process: the
-// meeting's video interface or the settings service. Off, and nothing
-// written, without the backend.
-struct VLVEStudioEffectsPersistence {
-  static bool isStudioEffectSettingPersist();
-  static void setStudioEffectSettingPersist(bool persist);
-};
-struct VLSTStudioEffectsPersistence {
-  static bool isStudioEffectSettingPersist();
-  static void setStudioEffectSettingPersist(bool persist);
-};
-
 // The footer of the studio-effects group: the switch that keeps studio
-// effects for future meetings.
-template <class Base, class Persistence, class SwitchView>
+// effects for future meetings, in the backend of the copy's pack (Copy).
+template <class Base, class Copy, class SwitchView>
 class VLVirtualEffectsStudioEffectsFooterViewModel : public Base {
  public:
   static constexpr double kFooterHeight = 40;
   using Base::Base;
 
-  bool isStudioEffectSettingPersist() { return Persistence::isStudioEffectSettingPersist(); }
+  bool isStudioEffectSettingPersist() { return Copy::backend().studioSettingPersist(); }
   // The switch shows what the user set; nothing reloads.
   void onToggleApplyAllFutureMettings(NSButton& sender) {
-    Persistence::setStudioEffectSettingPersist(sender.state() == NSControlStateValueOn);
+    Copy::backend().setStudioSettingPersist(sender.state() == NSControlStateValueOn);
   }
 
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
@@ -58,14 +49,14 @@ class VLVirtualEffectsStudioEffectsFooterViewModel : public Base {
 };
 
 class VLVECollectionStudioEffectsFooterViewModel
-    : public VLVirtualEffectsStudioEffectsFooterViewModel<VLVECollectionViewModel, VLVEStudioEffectsPersistence,
+    : public VLVirtualEffectsStudioEffectsFooterViewModel<VLVECollectionViewModel, VLVirtualEffectsCopy,
                                                           VLVirtualEffectsSwitchView> {
  public:
   using VLVirtualEffectsStudioEffectsFooterViewModel::VLVirtualEffectsStudioEffectsFooterViewModel;
 };
 class VLSTVirtualEffectsCollectionStudioEffectsFooterViewModel
     : public VLVirtualEffectsStudioEffectsFooterViewModel<VLSTVirtualEffectsCollectionViewModel,
-                                                          VLSTStudioEffectsPersistence, VLSTVirtualEffectsSwitchView> {
+                                                          VLSTVirtualEffectsCopy, VLSTVirtualEffectsSwitchView> {
  public:
   using VLVirtualEffectsStudioEffectsFooterViewModel::VLVirtualEffectsStudioEffectsFooterViewModel;
 };

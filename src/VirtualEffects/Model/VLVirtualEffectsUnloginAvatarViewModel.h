@@ -6,10 +6,11 @@
 
 #include "AppKit/NSCollectionViewItem.h"
 #include "Base/VLSettingHelper.h"
-#include "Egret/VQConfHelper.h"
-#include "Helper/VLSTPTHelper.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
 #include "VirtualEffects/View/VLVirtualEffectsAvatarTiles.h"
@@ -72,20 +73,14 @@ class VLVirtualEffectsUnloginAvatarViewModel : public VLVirtualEffectsSingleAvat
 struct VLVEUnloginAvatarBackend {
   using Tile = VLVECollectionViewUnloginAvatarItem;
   static constexpr const char* kTileClass = "VLVECollectionViewUnloginAvatarItem";
-  static bool isSignedIn() {
-    auto helper = VQConfHelper::sharedConfHelper();
-    return helper && helper->isPTLogin();
-  }
-  static bool isMultiJoinSubProcess() {
-    auto helper = VQConfHelper::sharedConfHelper();
-    return helper && helper->IsMultiJoinSubProcess();
-  }
+  static bool isSignedIn() { return VLVirtualEffectsCopy::backend().isSignedIn(); }
+  static bool isMultiJoinSubProcess() { return VLVirtualEffectsCopy::backend().isMultiJoinSubProcess(); }
 };
 struct VLSTUnloginAvatarBackend {
   using Tile = VLSTVirtualEffectsCollectionViewUnloginAvatarItem;
   static constexpr const char* kTileClass = "VLSTVirtualEffectsCollectionViewUnloginAvatarItem";
-  static bool isSignedIn() { return VLSettingHelper::isLogin(); }
-  static bool isMultiJoinSubProcess() { return VLSTPTHelper::isMultiJoinSubProcess(); }
+  static bool isSignedIn() { return VLSTVirtualEffectsCopy::backend().isSignedIn(); }
+  static bool isMultiJoinSubProcess() { return VLSTVirtualEffectsCopy::backend().isMultiJoinSubProcess(); }
 };
 
 class VLVECollectionUnloginAvatarViewModel

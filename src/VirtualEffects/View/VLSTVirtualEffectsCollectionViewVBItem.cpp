@@ -1,27 +1,15 @@
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
-#include "ps/IPSContext.h"
-
-// The settings service keeps the flag on the default scene's context.
-namespace {
-constexpr int kReadAskFlag = 0;
-ps::IPSContext* context() {
-  auto manager = VLPSMgr::appMgrForScene(VLPSSceneDefault);
-  return manager ? manager->ipsContext() : nullptr;
-}
-}  // namespace
 
 std::optional<bool> VLSTVirtualEffectsCollectionViewVBItem::needConfirmDelete() {
-  auto* c = context();
-  if (!c) return std::nullopt;
-  return c->NeedConfirmDeleteVB(VLPSSceneDefault, kReadAskFlag) != 0;
+  return VLSTVirtualEffectsCopy::backend().needConfirmDeleteBackground();
 }
 
 void VLSTVirtualEffectsCollectionViewVBItem::setNeedConfirmDelete(bool ask) {
-  if (auto* c = context()) c->SetNeedConfirmDeleteVB(VLPSSceneDefault, ask);
+  VLSTVirtualEffectsCopy::backend().setNeedConfirmDeleteBackground(ask);
 }
 
 std::shared_ptr<IVLVirtualEffectsMgrBase> VLSTVirtualEffectsCollectionViewVBItem::manager() {

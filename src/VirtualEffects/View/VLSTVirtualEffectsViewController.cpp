@@ -1,10 +1,9 @@
 #include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
 
 #include "AppKit/NSCollectionView.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
-#include "ps/IPSContext.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 
 namespace {
 constexpr const char* kItemClasses[] = {
@@ -17,11 +16,6 @@ constexpr const char* kItemClasses[] = {
 };
 constexpr const char* kHeaderClasses[] = {"VLContentSupplementaryView", "VLSTVirtualEffectsCollectionVideoHeadView"};
 constexpr const char* kFooterClasses[] = {"VLSTVirtualEffectsSwitchView", "VLSTVirtualEffectsStudioEffectOpacityView"};
-
-ps::IPSContext* settingsContext() {
-  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
-  return app ? app->ipsContext() : nullptr;
-}
 }  // namespace
 
 void VLSTPageSections::registerClasses(NSCollectionView& view) {
@@ -33,13 +27,11 @@ void VLSTPageSections::registerClasses(NSCollectionView& view) {
 }
 
 std::optional<bool> VLSTPageSections::isGreenScreenQuestionDue() {
-  auto* context = settingsContext();
-  if (!context) return std::nullopt;
-  return context->TestUserFlag(kGreenScreenQuestionFlag) == 1;
+  return VLSTVirtualEffectsCopy::backend().isFirstUseFlagSet(kGreenScreenQuestionFlag);
 }
 
 void VLSTPageSections::clearGreenScreenQuestion() {
-  if (auto* context = settingsContext()) context->SetUserFlag(kGreenScreenQuestionFlag, false);
+  VLSTVirtualEffectsCopy::backend().clearFirstUseFlag(kGreenScreenQuestionFlag);
 }
 
 std::string VLSTPageSections::filterLearnMoreURL() { return VLVirtualEffectsHelpLinks::videoFiltersURL(); }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "VirtualEffects/Model/Studio/VLSTStudioEffectSections.h"
+#include "VirtualEffects/Model/Studio/VLSTStudioEffectsCopy.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionAnimalAvatarViewModel.h"

@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "AppKit/NSWindow.h"
-#include "Egret/IBskConfAPI.h"
-#include "Egret/VLConfHelper.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
@@ -14,6 +12,8 @@
 #include "Starling/VLHexColor.h"
 #include "Starling/VLTextField.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 
 namespace {
 constexpr const char* kTitles[] = {"LN_VBDisabled_259492", "LN_FiltersDisabled_259492", "LN_AvatarsDisabled_326342"};
@@ -23,7 +23,6 @@ constexpr NSRect kLinkFrame{{0, 0}, {154, 22}};
 constexpr int kCentredAlignment = 1;
 constexpr int kPressedState = 2;
 constexpr int kImageRightOfTitle = 3;
-constexpr std::int32_t kMeetingSettingsPage = 5;
 }  // namespace
 
 void VLVECollectionNavigateToWebSettingItem::loadViewIfNeeded() {
@@ -105,10 +104,7 @@ void VLVECollectionNavigateToWebSettingItem::onGotoSettingButton() {
 }
 
 bool VLVECollectionNavigateToWebSettingItem::requestWebSettings() {
-  auto* conference = VLConfHelper::getConfApi();
-  if (!conference) return false;
-  conference->OpenAccountWebPage(kMeetingSettingsPage);
-  return true;
+  return VLVirtualEffectsCopy::backend().openWebSettings();
 }
 
 const std::shared_ptr<VLLabel>& VLVECollectionNavigateToWebSettingItem::titleLabel() {

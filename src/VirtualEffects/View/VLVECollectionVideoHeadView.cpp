@@ -6,8 +6,6 @@
 #include "App/VQApplication.h"
 #include "Base/VLPTServiceNumbers.h"
 #include "Base/VLSettingHelper.h"
-#include "Egret/IBskConfContext.h"
-#include "Egret/VLConfHelper.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
@@ -16,7 +14,9 @@
 #include "Starling/VLTextField.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 
 namespace {
 using Attribute = NSLayoutConstraint::Attribute;
@@ -108,8 +108,7 @@ void VLVideoSectionHeadView::configUI() {
 
 bool VLVECollectionVideoHeadView::isGovUser() {
   if (VQApplication::isRunAsStandaloneMeeting()) {
-    auto* context = VLConfHelper::getConfContext();
-    return context && context->IsGovUser() != 0;
+    return VLVirtualEffectsCopy::backend().isGovUserInStandaloneMeeting();
   }
   return askWebService("-[VLVECollectionVideoHeadView isGovUser]");
 }

@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "Egret/IBskVideoAPI.h"
-#include "Egret/VLConfHelper.h"
-#include "Egret/VLConfSession.h"
 #include "Helper/VLTextPlaceholder.h"
 #include "Kestrel/VLPopoverManager.h"
 #include "Starling/NSView+VLShowing.h"
@@ -16,19 +13,14 @@
 #include "Starling/VLTextField.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBTile.h"
 
 namespace {
 constexpr NSSize kAlertMaxSize{560, 360};
 constexpr NSSize kAlertMinSize{500, 150};
 constexpr int kAlertLayoutDirection = 1;
-constexpr int kReadAskFlag = 0;
-
-IBskVideoAPI* conferenceVideoApi() {
-  auto session = VLVirtualEffectsCollectionViewItem::confSession();
-  auto helper = session ? session->vlConfHelper() : nullptr;
-  return helper ? helper->getConfInstVideoApi() : nullptr;
-}
 }  // namespace
 
 VLVirtualEffectsCollectionViewVBItem::~VLVirtualEffectsCollectionViewVBItem() { closeRemoveAlert(); }
@@ -220,13 +212,11 @@ void VLVirtualEffectsCollectionViewVBItem::removeCollectionItemWithModel(const I
 }
 
 std::optional<bool> VLVirtualEffectsCollectionViewVBItem::needConfirmDelete() {
-  auto* api = conferenceVideoApi();
-  if (!api) return std::nullopt;
-  return api->NeedConfirmDeleteVB(kReadAskFlag) != 0;
+  return VLVirtualEffectsCopy::backend().needConfirmDeleteBackground();
 }
 
 void VLVirtualEffectsCollectionViewVBItem::setNeedConfirmDelete(bool ask) {
-  if (auto* api = conferenceVideoApi()) api->SetNeedConfirmDeleteVB(ask);
+  VLVirtualEffectsCopy::backend().setNeedConfirmDeleteBackground(ask);
 }
 
 std::shared_ptr<IVLVirtualEffectsMgrBase> VLVirtualEffectsCollectionViewVBItem::manager() {

@@ -1,9 +1,9 @@
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 
 #include "AppKit/NSCollectionView.h"
-#include "Egret/IBskConfContext.h"
-#include "Egret/VLConfHelper.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 
 namespace {
 constexpr const char* kItemClasses[] = {
@@ -27,13 +27,11 @@ void VLVEPageSections::registerClasses(NSCollectionView& view) {
 }
 
 std::optional<bool> VLVEPageSections::isGreenScreenQuestionDue() {
-  auto* context = VLConfHelper::getConfContext();
-  if (!context) return std::nullopt;
-  return context->IsFirstTimeFlagSet(kGreenScreenQuestionFlag) != 0;
+  return VLVirtualEffectsCopy::backend().isFirstUseFlagSet(kGreenScreenQuestionFlag);
 }
 
 void VLVEPageSections::clearGreenScreenQuestion() {
-  if (auto* context = VLConfHelper::getConfContext()) context->ClearFirstTimeFlag(kGreenScreenQuestionFlag);
+  VLVirtualEffectsCopy::backend().clearFirstUseFlag(kGreenScreenQuestionFlag);
 }
 
 std::string VLVEPageSections::filterLearnMoreURL() { return VLVirtualEffectsHelpLinks::backgroundEffectsURL(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VirtualEffects/Model/Studio/VLVEStudioEffectSections.h"
+#include "VirtualEffects/Model/Studio/VLVEStudioEffectsCopy.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionAnimalAvatarViewModel.h"

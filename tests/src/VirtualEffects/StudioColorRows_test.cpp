@@ -6,8 +6,8 @@
 #include "Starling/NSView+VLRectInScreen.h"
 #include "Starling/VLHexColor.h"
 #include "StudioEffectsFixture.h"
-#include "VirtualEffects/Model/Studio/VLSTStudioEffectSections.h"
-#include "VirtualEffects/Model/Studio/VLVEStudioEffectSections.h"
+#include "VirtualEffects/Model/Studio/VLSTStudioEffectsCopy.h"
+#include "VirtualEffects/Model/Studio/VLVEStudioEffectsCopy.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "AppKit/NSSlider.h"
 #include "Starling/VLHexColor.h"
 #include "StudioEffectsFixture.h"
-#include "VirtualEffects/Model/Studio/VLSTStudioEffectSections.h"
-#include "VirtualEffects/Model/Studio/VLVEStudioEffectSections.h"
+#include "VirtualEffects/Model/Studio/VLSTStudioEffectsCopy.h"
+#include "VirtualEffects/Model/Studio/VLVEStudioEffectsCopy.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "AppKit/NSColorPanel.h"
 #include "ImageIO/ImageIO.h"
 #include "StudioEffectsFixture.h"
-#include "VirtualEffects/Model/Studio/VLSTStudioEffectSections.h"
-#include "VirtualEffects/Model/Studio/VLVEStudioEffectSections.h"
+#include "VirtualEffects/Model/Studio/VLSTStudioEffectsCopy.h"
+#include "VirtualEffects/Model/Studio/VLVEStudioEffectsCopy.h"
 
 namespace {
 

@@ -134,7 +134,7 @@ nlohmann::json describeState(VLVirtualEffectsMgrCore& m) {
   answers["calculateVideoSettingHeight"] = m.calculateVideoSettingHeight();
   auto colour = m.getVBReplaceColor();
   answers["getVBReplaceColor"] = colour ? nlohmann::json(colour->light()) : nlohmann::json();
-  return {{"manager", m.backend().managerName()}, {"pages", pages}, {"answers", answers}};
+  return {{"manager", m.className()}, {"pages", pages}, {"answers", answers}};
 }
 
 nlohmann::json handle(const nlohmann::json& request) {

@@ -6,7 +6,7 @@
 
 #include "Plover/FaceMakeupItem.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/Studio/VLStudioEffectRecord.h"
+#include "VirtualEffects/Common/VLStudioEffectRecord.h"
 
 // The studio effects of the main process: the settings service's studio-effect
 // configuration of scene 1, whose map is read and written whole.

@@ -14,7 +14,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/Studio/VLStudioEffectRecord.h"
+#include "VirtualEffects/Common/VLStudioEffectRecord.h"
 
 inline constexpr const char* kVLStudioEffectNoneName = "LN_None_75803";
 inline constexpr const char* kVLStudioEffectDeepfakeTip = "LN_Deepfake_Disable_StudioEffects_1161823";

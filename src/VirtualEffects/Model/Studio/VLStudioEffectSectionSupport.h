@@ -25,7 +25,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/Studio/VLStudioEffectRecord.h"
+#include "VirtualEffects/Common/VLStudioEffectRecord.h"
 
 // What the studio-effects rows share: the media-processing component and
 // its prompt, the manager of the process, and text helpers.

@@ -6,7 +6,7 @@
 
 #include "Plover/FaceMakeupItem.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/Studio/VLStudioEffectRecord.h"
+#include "VirtualEffects/Common/VLStudioEffectRecord.h"
 
 // The studio effects of a meeting process: the current session's conference
 // video interface and its face-makeup data. Everything is fetched anew.
