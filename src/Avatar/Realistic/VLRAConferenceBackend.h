@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Avatar/Realistic/VLRealisticAvatarFacadeBackend.h"
+#include "Avatar/VLRealisticAvatarBackend+Records.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
 
 // The meeting process's backend of the realistic-avatar flow.

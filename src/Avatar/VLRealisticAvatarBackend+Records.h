@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "Avatar/Realistic/VLRealisticAvatarBackend.h"
+#include "Avatar/VLRealisticAvatarBackend.h"
 #include "Egret/BskVideoEffects.h"
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
 #include "ps/PSTypes.h"
