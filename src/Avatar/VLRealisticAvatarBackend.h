@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,10 +9,10 @@
 #include "ps/PSTypes.h"
 
 // What the realistic-avatar flow, its pages and the appearance panel ask of
-// their process: one interface with a meeting implementation (the meeting's
-// facade, conference and router) and a main one (the main facade and the
-// settings service of scene 1). Records are the process's own converted
-// to the forms below; the likeness-check and face-check records are the
+// their process: one interface, which each process's facade implements (the
+// meeting's over its conference, the main one over the settings service of
+// scene 1). Records the two services give differently are converted to the
+// forms below; the garment, likeness-check and face-check records are the
 // same in both processes.
 
 // A stored avatar's id; valid when both numbers are at least 1.
@@ -53,54 +54,102 @@ struct VLRAPreviewConfig {
   std::string previewImagePath;
 };
 
+// Each operation looks its interface up afresh (the facade writes the
+// not-available line when it is missing), makes one request and turns the
+// answer: YES only for exactly 1, counts widened with their sign, records
+// as the service gives them. Without its interface an operation answers NO,
+// 0, null or an empty record and changes nothing.
 class VLRealisticAvatarBackend {
  public:
   using ElementId = velt_data::Custom3DAvatarElementId;
+  using ElementRecord = velt_data::PhotorealisticAvatarElement_s;
+  using PreviewConfig = velt_data::PhotorealisticAvatarPreviewConfig;
   using VerifyRequest = ps::NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY;
   using DisplayRect = ps::NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT;
   using FaceStatus = ps::NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_FACE_STATUS;
+
+  // More stored avatars than this and no more may be made.
+  static constexpr std::int64_t kAvatarLimit = 9;
+  static constexpr const char* kVideoModelName = "3dgs_avatar";
+  static constexpr std::int32_t kModerationFailed = 3;
 
   virtual ~VLRealisticAvatarBackend() = default;
 
   // The facade's class name, its log prefix.
   virtual const char* facadeName() const = 0;
 
-  // The facade, in the forms above.
-  virtual bool isPhotorealisticAvatarEnabled() = 0;
+  // The feature, the machine and its cameras. The switch is closed in this
+  // build; only tests and velt-host open it.
+  virtual bool isPhotorealisticAvatarEnabled() const = 0;
   virtual bool canDeviceSupportPhotorealisticAvatar() = 0;
   virtual bool isPhotorealisticAvatarEffectOpened() = 0;
   virtual void enablePhotoAvatarCreateMode(bool enable) = 0;
   virtual bool isThirdPartyVirtualCamera(const std::string& deviceID) = 0;
   virtual bool isUsingThirdPartyVirtualCamera() = 0;
+
+  // The video model; the end of a download comes as the onVideoModelDownloaded event.
   virtual bool isVideoModelDownloaded() = 0;
   virtual bool isVideoModelDownloading() = 0;
   virtual bool downloadVideoModel() = 0;
+
+  // The stored avatars.
   virtual std::int64_t getAvatarsCount() = 0;
-  virtual bool isRealisticAvatarReachedLimit() = 0;
-  virtual std::optional<VLRAStoredAvatar> getAvatarByIndex(std::int64_t index) = 0;
+  bool isRealisticAvatarReachedLimit();
+  virtual std::optional<VLRAStoredAvatar> avatarAt(std::int64_t index) = 0;
   virtual std::optional<VLRAStoredAvatar> getAvatarById(const VLRAAvatarId& avatarID) = 0;
   virtual bool removeAvatarWithId(const VLRAAvatarId& avatarID) = 0;
   virtual bool isAvatarDataReady(const VLRAAvatarId& avatarID) = 0;
   virtual bool isDownloadingAvatar(const VLRAAvatarId& avatarID) = 0;
   virtual bool downloadAvatar(const VLRAAvatarId& avatarID) = 0;
+
+  // A new avatar. The path is a file this module wrote; it goes to the
+  // service as it is and is never logged. The id is filled only when the
+  // service starts a generation.
   virtual bool uploadImageWithPath(const std::string& path, std::int64_t style) = 0;
   virtual bool isImageModerationCheckFailed() = 0;
-  // The id is filled only when the service starts a generation.
   virtual bool generateAvatarWithFileId(const std::string& fileID, VLRAAvatarId& avatarID) = 0;
-  virtual VLRAAvatarSetting get3DAvatarSetting() = 0;
+
+  // The camera picture's avatar. The preview shows one; the user's choice
+  // stays as it is.
+  virtual VLRAAvatarSetting avatarSetting() = 0;
   virtual void setPreviewPhotorealisticAvatarSetting(const VLRAAvatarSetting& setting) = 0;
-  virtual bool enableBioInfoVerify(const VerifyRequest& request) = 0;
-  virtual bool updateBioInfoVerifyMode(const VerifyRequest& request) = 0;
+
+  // The likeness check and the face checks. A null picture or window handle
+  // is refused before the service is looked up; the other pointers go to the
+  // service as they are, and a still taken is the caller's.
+  virtual bool enableBioInfoVerify(const VerifyRequest* request) = 0;
+  virtual bool updateBioInfoVerifyMode(const VerifyRequest* request) = 0;
   virtual bool disableBioInfoVerify() = 0;
   virtual bool generatePhotoComplianceInfo(void* picture, const DisplayRect* frameRect, std::int32_t* outputStatus,
                                            FaceStatus* outputFaceStatus) = 0;
   virtual bool snapShot(void* windowHandle, void** picture) = 0;
+
+  // The garments and what an avatar is generated from, as the service keeps
+  // them, and in the forms above.
   virtual std::int64_t getElementsCountOfCategory(std::int32_t category) = 0;
-  virtual std::optional<VLRAGarment> getElementByCategoryAndIndex(std::int32_t category, std::int64_t index) = 0;
-  virtual std::optional<VLRAGarment> getElementById(const ElementId& elementID) = 0;
-  virtual bool isGarmentPreviewDownloaded(const ElementId& elementID) = 0;
-  virtual bool isGarmentPreviewDownloading(const ElementId& elementID) = 0;
-  virtual void downloadGarmentPreview(const ElementId& elementID) = 0;
-  virtual VLRAPreviewConfig getGarmentPreviewConfig(const ElementId& elementID) = 0;
-  virtual VLRAPreviewConfig getDefaultPreviewConfig() = 0;
+  virtual const ElementRecord* getElementByCategoryAndIndex(std::int32_t category, std::int64_t index) = 0;
+  virtual const ElementRecord* getElementById(const ElementId* elementID) = 0;
+  virtual bool isGarmentPreviewDownloaded(const ElementId* elementID) = 0;
+  virtual bool isGarmentPreviewDownloading(const ElementId* elementID) = 0;
+  virtual void downloadGarmentPreview(const ElementId* elementID) = 0;
+  virtual PreviewConfig getGarmentPreviewConfig(const ElementId* elementID) = 0;
+  virtual PreviewConfig getDefaultPreviewConfig() = 0;
+  std::optional<VLRAGarment> garmentAt(std::int32_t category, std::int64_t index);
+  std::optional<VLRAGarment> getElementById(const ElementId& elementID);
+  VLRAPreviewConfig getGarmentPreviewConfig(const ElementId& elementID);
+  VLRAPreviewConfig defaultPreview();
+
+ protected:
+  // The rules both facades follow, and their lines.
+  static bool yes(int answer) { return answer == 1; }
+  void log(const char* selector, const std::string& message, int line) const;
+  void logCreateMode(bool enable) const;
+  // The request between its two lines; YES when accepted.
+  bool requestModelDownload(const std::function<int()>& request) const;
+  bool uploaded(std::int64_t style, int result) const;
+  bool generated(int result) const;
+  void logGarmentDownload(const ElementId& elementID) const;
+  // YES, with its line, when the picture or handle is null.
+  bool refusesPicture(const void* picture) const;
+  bool refusesWindowHandle(const void* windowHandle) const;
 };

@@ -2,7 +2,7 @@
 
 #include "Avatar/Realistic/VLChooseAvatarViewControllerBase.h"
 #include "Avatar/Realistic/VLChooseAvatarViewControllerDelegate.h"
-#include "Avatar/Realistic/VLRAConferenceBackend.h"
+#include "Avatar/VLRealisticAvatarHelper.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 
@@ -10,7 +10,7 @@
 // and its effects manager.
 struct VLChooseAvatarViewControllerTraits {
   using Delegate = VLChooseAvatarViewControllerDelegate;
-  using Backend = VLRAConferenceBackend;
+  static VLRealisticAvatarBackend& backend() { return *VLRealisticAvatarHelper::shared(); }
   using EventProtocol = VLRealisticAvatarProtocol;
   using EffectsManager = IVLVirtualEffectsMgr;
 };

@@ -348,7 +348,7 @@ void VLChooseAvatarViewControllerBase<Traits>::relayoutContinueButton() {
 template <class Traits>
 void VLChooseAvatarViewControllerBase<Traits>::updateModelDownloadStatus() {
   VL_CHECK_MAIN_THREAD();
-  const bool ready = backend_.isVideoModelDownloaded();
+  const bool ready = Traits::backend().isVideoModelDownloaded();
   for (const auto& overlay : {realisticLoadingOverlay(), stylizedLoadingOverlay()}) overlay->setHidden(ready);
   for (const auto& spinner : {realisticIndicator(), stylizedIndicator()})
     ready ? spinner->stopAnimation() : spinner->startAnimation();
@@ -381,13 +381,13 @@ void VLChooseAvatarViewControllerBase<Traits>::updateUI() {
 template <class Traits>
 void VLChooseAvatarViewControllerBase<Traits>::updateUIForAIAvatar() {
   const bool inMeeting = VLSettingHelper::isInMeeting();
-  const bool limit = backend_.isRealisticAvatarReachedLimit();
+  const bool limit = Traits::backend().isRealisticAvatarReachedLimit();
   const auto& description = descriptionLabel();
   description->setHidden(false);
   description->setStringValue(localizedString(inMeeting ? kInMeetingKey : limit ? kLimitKey : kPolicyKey));
   relayoutContinueButton();
   // The model is asked only when nothing else blocks.
-  continueButton()->setEnabled(!inMeeting && !limit && backend_.isVideoModelDownloaded());
+  continueButton()->setEnabled(!inMeeting && !limit && Traits::backend().isVideoModelDownloaded());
 }
 
 template <class Traits>

@@ -126,7 +126,6 @@ class VLChooseAvatarViewControllerBase : public VLBaseViewController,
   void selectOnly(const std::shared_ptr<VLButton>& card);
   bool isCartoonAvatarReachedLimit();
 
-  typename Traits::Backend backend_;
   std::weak_ptr<Delegate> delegate_;
   std::shared_ptr<VLButton> realisticButton_, stylizedButton_, cartoonButton_;
   std::shared_ptr<VLLabel> realisticLabel_, stylizedLabel_, cartoonLabel_;

@@ -4,15 +4,15 @@
 
 #include "Avatar/Realistic/VLRAChooseOutfitViewControllerBase.h"
 #include "Avatar/Realistic/VLRAChooseOutfitViewControllerDelegate.h"
-#include "Avatar/Realistic/VLRAConferenceBackend.h"
 #include "Avatar/Realistic/VLRAOutfitCollectionViewItem.h"
 #include "Avatar/Realistic/VLRAOutfitModel.h"
+#include "Avatar/VLRealisticAvatarHelper.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
 
 // The meeting process's outfit step: the meeting's facade, records, tile and events.
 struct VLRAChooseOutfitViewControllerTraits {
   using Delegate = VLRAChooseOutfitViewControllerDelegate;
-  using Backend = VLRAConferenceBackend;
+  static VLRealisticAvatarBackend& backend() { return *VLRealisticAvatarHelper::shared(); }
   using Model = VLRAOutfitModel;
   using Tile = VLRAOutfitCollectionViewItem;
   using EventProtocol = VLRealisticAvatarProtocol;

@@ -216,7 +216,7 @@ void VLRAChooseOutfitViewControllerBase<Traits>::updatePreviewImage() {
     return;
   }
   if (choice->outfitType() == Model::kUsePhoto) {
-    auto config = backend_.getDefaultPreviewConfig();
+    auto config = Traits::backend().defaultPreview();
     if (!config.previewImagePath.empty()) {
       if (auto image = vl_decodedImageWithContentsOfURL(config.previewImagePath)) {
         showImage(std::move(image));
@@ -272,8 +272,8 @@ void VLRAChooseOutfitViewControllerBase<Traits>::updateCreateAvatarButtonEnabled
   }
   const auto& element = choice->element();
   auto config = choice->outfitType() == Model::kGarment && element && element->elementId()
-                    ? backend_.getGarmentPreviewConfig(element->elementId()->hostId())
-                    : backend_.getDefaultPreviewConfig();
+                    ? Traits::backend().getGarmentPreviewConfig(element->elementId()->hostId())
+                    : Traits::backend().defaultPreview();
   button->setEnabled(!config.fileId.empty());
 }
 

@@ -115,7 +115,6 @@ class VLRAChooseOutfitViewControllerBase : public VLBaseViewController,
   void showBlack();
   bool hasIndex(const NSIndexPath& indexPath) const;
 
-  typename Traits::Backend backend_;
   std::weak_ptr<Delegate> delegate_;
   std::shared_ptr<NSImage> uploadPhoto_;
   std::int64_t avatarStyle_ = 0;

@@ -1,6 +1,7 @@
 #include "Avatar/Realistic/VLRACreationFlowController.h"
 
 #include "Avatar/Editor/VLHumanAvatarMgr.h"
+#include "Avatar/VLRealisticAvatarBackend+Records.h"
 
 void VLRACreationFlowControllerTraits::save3DAvatarSetting(IVLVirtualEffectsMgr& manager,
                                                            const VLRAAvatarSetting& setting) {

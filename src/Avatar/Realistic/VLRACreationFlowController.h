@@ -8,7 +8,6 @@
 #include "AppKit/NSImage.h"
 #include "Avatar/Realistic/VLChooseAvatarViewController.h"
 #include "Avatar/Realistic/VLRAChooseOutfitViewController.h"
-#include "Avatar/Realistic/VLRAConferenceBackend.h"
 #include "Avatar/Realistic/VLRACreationFailedViewController.h"
 #include "Avatar/Realistic/VLRACreationFlowControllerBase.h"
 #include "Avatar/Realistic/VLRACreationFlowControllerDelegate.h"
@@ -19,13 +18,14 @@
 #include "Avatar/Realistic/VLRAReadyViewController.h"
 #include "Avatar/Realistic/VLRAUploadPhotoViewController.h"
 #include "Avatar/Realistic/VLRAVerifyIdentityViewController.h"
+#include "Avatar/VLRealisticAvatarHelper.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 
 // The meeting process's flow: the meeting's facade, pages and events.
 struct VLRACreationFlowControllerTraits {
   static constexpr const char* kClassName = "VLRACreationFlowController";
-  using Backend = VLRAConferenceBackend;
+  static VLRealisticAvatarBackend& backend() { return *VLRealisticAvatarHelper::shared(); }
   using Delegate = VLRACreationFlowControllerDelegate;
   using EventProtocol = VLRealisticAvatarProtocol;
   using AvatarId = ::AvatarId;

@@ -83,7 +83,7 @@ void VLRACreationFlowControllerBase<Traits>::photoWritten(std::shared_ptr<NSImag
   // The earlier file goes only once the new one exists.
   cleanupSavedImage();
   savedImagePath_ = path;
-  if (!backend_.uploadImageWithPath(path, avatarStyle_))
+  if (!Traits::backend().uploadImageWithPath(path, avatarStyle_))
     return log(kContinueSelector,
                NSStringWithFormat("UploadImage failed at photo preview, style=%ld", long(avatarStyle_)), __LINE__);
   log(kContinueSelector, NSStringWithFormat("UploadImage started at photo preview, style=%ld", long(avatarStyle_)),
@@ -145,16 +145,16 @@ void VLRACreationFlowControllerBase<Traits>::generateAvatar() {
     velt_data::Custom3DAvatarElementId id{-1, -1};
     id.type = element->elementId()->type();
     id.index = element->elementId()->index();
-    config = backend_.getGarmentPreviewConfig(id);
+    config = Traits::backend().getGarmentPreviewConfig(id);
   } else {
-    config = backend_.getDefaultPreviewConfig();
+    config = Traits::backend().defaultPreview();
   }
   if (config.fileId.empty()) {
     log(kSelector, "file_id is empty from preview config", __LINE__);
     return failGeneration();
   }
   VLRAAvatarId avatarID{-1, -1};
-  bool started = backend_.generateAvatarWithFileId(config.fileId, avatarID);
+  bool started = Traits::backend().generateAvatarWithFileId(config.fileId, avatarID);
   log(kSelector, NSStringWithFormat("GenerateAvatar with fileId=%s, result=%d", config.fileId.c_str(), started ? 1 : 0),
       __LINE__);
   if (!started) {
@@ -195,8 +195,8 @@ void VLRACreationFlowControllerBase<Traits>::handleGenerationResult(std::uint32_
       __LINE__);
   if (result != kResultSuccess) return failGeneration();
   generatedAvatarId_ = avatarID;
-  VLRAAvatarSetting preview{avatarID, backend_.get3DAvatarSetting().third};
-  backend_.setPreviewPhotorealisticAvatarSetting(preview);
+  VLRAAvatarSetting preview{avatarID, Traits::backend().avatarSetting().third};
+  Traits::backend().setPreviewPhotorealisticAvatarSetting(preview);
   switchToStep(VLRealisticAvatarCreationStepReady);
 }
 
@@ -207,7 +207,7 @@ void VLRACreationFlowControllerBase<Traits>::readyViewControllerDidSave() {
   log("readyViewControllerDidSave",
       NSStringWithFormat("Save generated avatar, type=%d, index=%d", generatedAvatarId_.type, generatedAvatarId_.index),
       __LINE__);
-  VLRAAvatarSetting setting{generatedAvatarId_, backend_.get3DAvatarSetting().third};
+  VLRAAvatarSetting setting{generatedAvatarId_, Traits::backend().avatarSetting().third};
   if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Traits::EffectsManager>())
     Traits::save3DAvatarSetting(*manager, setting);
   closeWindow();

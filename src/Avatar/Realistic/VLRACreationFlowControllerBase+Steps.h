@@ -276,7 +276,7 @@ void VLRACreationFlowControllerBase<Traits>::viewWillAppear() {
   VLBaseViewController::viewWillAppear();
   std::shared_ptr<EventProtocol> self = this->strongSelf(this);
   VLRouterCenter::shared().registerTartget<EventProtocol>(self);
-  backend_.enablePhotoAvatarCreateMode(true);
+  Traits::backend().enablePhotoAvatarCreateMode(true);
   if (currentStepViewController_) currentStepViewController_->viewWillAppear();
 }
 
@@ -291,7 +291,7 @@ void VLRACreationFlowControllerBase<Traits>::viewWillDisappear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillDisappear();
   VLRouterCenter::shared().unregisterTartget<EventProtocol>(this);
-  backend_.enablePhotoAvatarCreateMode(false);
+  Traits::backend().enablePhotoAvatarCreateMode(false);
   ++photoWriteTurn_;
   cleanupSavedImage();
   // Past the first step the camera previews of the process start again.

@@ -42,7 +42,6 @@ class VLRACreationFlowControllerBase : public VLBaseViewController,
                                        public Traits::EventProtocol {
  public:
   using Delegate = typename Traits::Delegate;
-  using Backend = typename Traits::Backend;
   using EventProtocol = typename Traits::EventProtocol;
   using HostAvatarId = typename Traits::AvatarId;
   using OutfitModel = typename Traits::OutfitModel;
@@ -158,7 +157,6 @@ class VLRACreationFlowControllerBase : public VLBaseViewController,
   void closeWindow();
   void log(const char* selector, const std::string& message, int line);
 
-  Backend backend_;
   std::weak_ptr<Delegate> delegate_;
   std::shared_ptr<VLLabel> titleLabel_;
   std::shared_ptr<VLButton> closeButton_;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Avatar/Realistic/VLRAAppearanceSettingsWindowController.h"
-#include "Avatar/Realistic/VLRAConferenceBackend.h"
 #include "Avatar/Realistic/VLRAImageLabelView.h"
 #include "Avatar/Realistic/VLRAPhotoCamera.h"
 #include "Avatar/Realistic/VLRAUploadPhotoViewControllerBase.h"
 #include "Avatar/Realistic/VLRAUploadPhotoViewControllerDelegate.h"
+#include "Avatar/VLRealisticAvatarHelper.h"
 #include "CoreGraphics/CGImage.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "VirtualEffects/View/Preview/VLVideoPreviewController.h"
@@ -18,7 +18,7 @@
 // (its cameras, the still of the preview) and the module's camera events.
 struct VLRAUploadPhotoViewControllerTraits {
   using Delegate = VLRAUploadPhotoViewControllerDelegate;
-  using Backend = VLRAConferenceBackend;
+  static VLRealisticAvatarBackend& backend() { return *VLRealisticAvatarHelper::shared(); }
   using Preview = VLVideoPreviewController;
   using Tip = VLRAImageLabelView;
   using AppearanceWC = VLRAAppearanceSettingsWindowController;

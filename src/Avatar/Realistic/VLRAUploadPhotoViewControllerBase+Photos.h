@@ -53,7 +53,7 @@ bool VLRAUploadPhotoViewControllerBase<Traits>::checkImage(const std::shared_ptr
   face.single_face = face.no_face_obstruction = face.face_in_rect = face.good_face_pose = true;
   std::int32_t status = 0;
   auto bitmap = image ? vlBitmapImageRep(*image) : nullptr;
-  if (!typename Traits::Backend().generatePhotoComplianceInfo(bitmap.get(), &rect, &status, &face)) {
+  if (!Traits::backend().generatePhotoComplianceInfo(bitmap.get(), &rect, &status, &face)) {
     VLSettingLogSelector("checkImage:", "GeneratePhotoComplianceInfo failed");
     reportFailure(image, vl_photo_step::kUnableToVerifyKey);
     return false;

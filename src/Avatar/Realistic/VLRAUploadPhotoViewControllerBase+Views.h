@@ -269,7 +269,7 @@ void VLRAUploadPhotoViewControllerBase<Traits>::viewDidDisappear() {
 template <class Traits>
 void VLRAUploadPhotoViewControllerBase<Traits>::showVirtualCameraNotSupportedTipIfNeed() {
   VL_CHECK_MAIN_THREAD();
-  bool virtualCamera = typename Traits::Backend().isUsingThirdPartyVirtualCamera();
+  bool virtualCamera = Traits::backend().isUsingThirdPartyVirtualCamera();
   errorTipView()->setHidden(!virtualCamera);
   infoTipView()->setHidden(virtualCamera);
   takePhotoButton()->setEnabled(!virtualCamera);

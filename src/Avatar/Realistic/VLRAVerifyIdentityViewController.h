@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Avatar/Realistic/VLRAConferenceBackend.h"
 #include "Avatar/Realistic/VLRAImageLabelView.h"
 #include "Avatar/Realistic/VLRAVerifyIdentityViewControllerBase.h"
 #include "Avatar/Realistic/VLRAVerifyIdentityViewControllerDelegate.h"
+#include "Avatar/VLRealisticAvatarHelper.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
 #include "VirtualEffects/View/Preview/VLVideoPreviewController.h"
 
@@ -11,7 +11,7 @@
 // events and its camera preview.
 struct VLRAVerifyIdentityViewControllerTraits {
   using Delegate = VLRAVerifyIdentityViewControllerDelegate;
-  using Backend = VLRAConferenceBackend;
+  static VLRealisticAvatarBackend& backend() { return *VLRealisticAvatarHelper::shared(); }
   using EventProtocol = VLRealisticAvatarProtocol;
   using Preview = VLVideoPreviewController;
   using Tip = VLRAImageLabelView;

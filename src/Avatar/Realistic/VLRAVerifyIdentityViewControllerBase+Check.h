@@ -86,7 +86,7 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::onTryAgainButtonClicked() {
   VL_CHECK_MAIN_THREAD();
   resetData();
   endAttempt();
-  if (backend_.isImageModerationCheckFailed()) {
+  if (Traits::backend().isImageModerationCheckFailed()) {
     if (auto delegate = delegate_.lock()) delegate->verifyIdentityViewControllerDidBack();
     return;
   }
@@ -172,7 +172,7 @@ bool VLRAVerifyIdentityViewControllerBase<Traits>::enableBioInfoVerify(std::int3
   Request request{};
   request.mode = mode;
   request.context = bitmap.get();
-  bool accepted = backend_.enableBioInfoVerify(request);
+  bool accepted = Traits::backend().enableBioInfoVerify(&request);
   if (accepted) bioInfoVerifyEnabled_ = true;
   return accepted;
 }
@@ -184,13 +184,13 @@ bool VLRAVerifyIdentityViewControllerBase<Traits>::updateBioInfoVerifyMode(std::
   Request request{};
   request.mode = mode;
   request.context = bitmap.get();
-  return backend_.updateBioInfoVerifyMode(request);
+  return Traits::backend().updateBioInfoVerifyMode(&request);
 }
 
 template <class Traits>
 bool VLRAVerifyIdentityViewControllerBase<Traits>::disableBioInfoVerify() {
   VL_CHECK_MAIN_THREAD();
-  bool accepted = backend_.disableBioInfoVerify();
+  bool accepted = Traits::backend().disableBioInfoVerify();
   bioInfoVerifyEnabled_ = false;
   return accepted;
 }
@@ -258,7 +258,7 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::verificationCompleted() {
   VL_CHECK_MAIN_THREAD();
   disableBioInfoVerify();
   endAttempt();
-  if (backend_.isImageModerationCheckFailed()) {
+  if (Traits::backend().isImageModerationCheckFailed()) {
     updateUIWithStatus(kStatusFailure);
     showFailure(kPhotoUnableToVerify);
     return;

@@ -40,7 +40,6 @@ class VLRAVerifyIdentityViewControllerBase : public VLBaseViewController,
                                              public VLVideoEventProtocol {
  public:
   using Delegate = typename Traits::Delegate;
-  using Backend = typename Traits::Backend;
   using EventProtocol = typename Traits::EventProtocol;
   using Preview = typename Traits::Preview;
   using Tip = typename Traits::Tip;
@@ -203,7 +202,6 @@ class VLRAVerifyIdentityViewControllerBase : public VLBaseViewController,
   std::int32_t currentVerifyMode_ = kNoMovement;
   bool bioInfoVerifyEnabled_ = false;
   std::shared_ptr<VLWeakProxy> selfProxy_;
-  Backend backend_;
   std::optional<std::int64_t> pageStatus_;
   bool timeoutPending_ = false;
   std::uint64_t attempt_ = 0;

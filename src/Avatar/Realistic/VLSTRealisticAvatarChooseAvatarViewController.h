@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Avatar/Realistic/VLChooseAvatarViewControllerBase.h"
-#include "Avatar/Realistic/VLSTRAServiceBackend.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarChooseAvatarViewControllerDelegate.h"
+#include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 
@@ -10,7 +10,7 @@
 // adapter's events and the main effects manager.
 struct VLSTRealisticAvatarChooseAvatarViewControllerTraits {
   using Delegate = VLSTRealisticAvatarChooseAvatarViewControllerDelegate;
-  using Backend = VLSTRAServiceBackend;
+  static VLRealisticAvatarBackend& backend() { return *VLSTRealisticAvatarHelper::shared(); }
   using EventProtocol = VLSTRealisticAvatarProtocol;
   using EffectsManager = IVLSTVirtualEffectsMgr;
 };

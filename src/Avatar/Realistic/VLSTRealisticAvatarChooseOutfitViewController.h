@@ -3,17 +3,17 @@
 #include <memory>
 
 #include "Avatar/Realistic/VLRAChooseOutfitViewControllerBase.h"
-#include "Avatar/Realistic/VLSTRAServiceBackend.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarChooseOutfitViewControllerDelegate.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarOutfitCollectionViewItem.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarOutfitModel.h"
+#include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
 
 // The main process's outfit step: the main facade, records, tile and the
 // effects adapter's events.
 struct VLSTRealisticAvatarChooseOutfitViewControllerTraits {
   using Delegate = VLSTRealisticAvatarChooseOutfitViewControllerDelegate;
-  using Backend = VLSTRAServiceBackend;
+  static VLRealisticAvatarBackend& backend() { return *VLSTRealisticAvatarHelper::shared(); }
   using Model = VLSTRealisticAvatarOutfitModel;
   using Tile = VLSTRealisticAvatarOutfitCollectionViewItem;
   using EventProtocol = VLSTRealisticAvatarProtocol;

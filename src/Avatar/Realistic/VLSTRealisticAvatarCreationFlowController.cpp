@@ -1,6 +1,7 @@
 #include "Avatar/Realistic/VLSTRealisticAvatarCreationFlowController.h"
 
 #include "Avatar/Editor/VLSTHumanAvatarMgr.h"
+#include "Avatar/VLRealisticAvatarBackend+Records.h"
 
 void VLSTRealisticAvatarCreationFlowControllerTraits::save3DAvatarSetting(IVLSTVirtualEffectsMgr& manager,
                                                                           const VLRAAvatarSetting& setting) {

@@ -7,7 +7,6 @@
 #include "AppKit/NSBitmapImageRep.h"
 #include "AppKit/NSImage.h"
 #include "Avatar/Realistic/VLRACreationFlowControllerBase.h"
-#include "Avatar/Realistic/VLSTRAServiceBackend.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarChooseAvatarViewController.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarChooseOutfitViewController.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarCreationFailedViewController.h"
@@ -19,13 +18,14 @@
 #include "Avatar/Realistic/VLSTRealisticAvatarReadyViewController.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarUploadPhotoViewController.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarVerifyIdentityViewController.h"
+#include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 
 // The main process's flow: scene 1 of the settings service, the main pages and events.
 struct VLSTRealisticAvatarCreationFlowControllerTraits {
   static constexpr const char* kClassName = "VLSTRealisticAvatarCreationFlowController";
-  using Backend = VLSTRAServiceBackend;
+  static VLRealisticAvatarBackend& backend() { return *VLSTRealisticAvatarHelper::shared(); }
   using Delegate = VLSTRealisticAvatarCreationFlowControllerDelegate;
   using EventProtocol = VLSTRealisticAvatarProtocol;
   using AvatarId = ps::AvatarId;

@@ -6,10 +6,10 @@
 
 #include "Avatar/Realistic/VLRAPhotoCamera.h"
 #include "Avatar/Realistic/VLRAUploadPhotoViewControllerBase.h"
-#include "Avatar/Realistic/VLSTRAServiceBackend.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarAppearanceSettingsWindowController.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarImageLabelView.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarUploadPhotoViewControllerDelegate.h"
+#include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "CoreGraphics/CGImage.h"
 #include "SettingsServiceClient/VLPSVideoStatusProtocol.h"
 #include "VirtualEffects/View/Preview/VLSTVideoPreviewController.h"
@@ -18,7 +18,7 @@
 // cameras, the render of the preview) and that scene's camera events.
 struct VLSTRealisticAvatarUploadPhotoViewControllerTraits {
   using Delegate = VLSTRealisticAvatarUploadPhotoViewControllerDelegate;
-  using Backend = VLSTRAServiceBackend;
+  static VLRealisticAvatarBackend& backend() { return *VLSTRealisticAvatarHelper::shared(); }
   using Preview = VLSTVideoPreviewController;
   using Tip = VLSTRealisticAvatarImageLabelView;
   using AppearanceWC = VLSTRealisticAvatarAppearanceSettingsWindowController;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Avatar/Realistic/VLRAVerifyIdentityViewControllerBase.h"
-#include "Avatar/Realistic/VLSTRAServiceBackend.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarImageLabelView.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarVerifyIdentityViewControllerDelegate.h"
+#include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
 #include "VirtualEffects/View/Preview/VLSTVideoPreviewController.h"
 
@@ -11,7 +11,7 @@
 // effects adapter's events and the service's camera preview.
 struct VLSTRealisticAvatarVerifyIdentityViewControllerTraits {
   using Delegate = VLSTRealisticAvatarVerifyIdentityViewControllerDelegate;
-  using Backend = VLSTRAServiceBackend;
+  static VLRealisticAvatarBackend& backend() { return *VLSTRealisticAvatarHelper::shared(); }
   using EventProtocol = VLSTRealisticAvatarProtocol;
   using Preview = VLSTVideoPreviewController;
   using Tip = VLSTRealisticAvatarImageLabelView;

@@ -533,8 +533,8 @@ TYPED_TEST(RealisticAvatarFacadeTest, TheBackendReadsTheSameRecordsInBothProcess
   ASSERT_TRUE(avatar);
   EXPECT_EQ(avatar->thumbnailPath, "/home/u/a.png");
   EXPECT_EQ(avatar->state, 10);
-  EXPECT_FALSE(backend.getAvatarByIndex(1));
-  auto garment = backend.getElementByCategoryAndIndex(2, 0);
+  EXPECT_FALSE(backend.avatarAt(1));
+  auto garment = backend.garmentAt(2, 0);
   ASSERT_TRUE(garment);
   EXPECT_EQ(garment->elementId.type, 7);
   EXPECT_EQ(garment->version, 3);
@@ -543,8 +543,8 @@ TYPED_TEST(RealisticAvatarFacadeTest, TheBackendReadsTheSameRecordsInBothProcess
             "/home/u/g.pnggtgfBlazerdark");
   EXPECT_FALSE(backend.getElementById({7, 2}));
   EXPECT_EQ(backend.getGarmentPreviewConfig({7, 1}).previewImagePath, "/home/u/p.png");
-  EXPECT_EQ(backend.getDefaultPreviewConfig().fileId, "df");
-  EXPECT_EQ(backend.get3DAvatarSetting().avatarId.index, 1);
+  EXPECT_EQ(backend.defaultPreview().fileId, "df");
+  EXPECT_EQ(backend.avatarSetting().avatarId.index, 1);
   VLRAAvatarId id{-1, -1};
   EXPECT_TRUE(backend.generateAvatarWithFileId("df", id));
   EXPECT_TRUE(id.isValid());
