@@ -4,7 +4,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "CoreGraphics/CGImage.h"
 #include "Plover/PhotorealisticAvatarElement.h"
 #include "ps/PSTypes.h"
 
@@ -52,6 +54,14 @@ struct VLRAGarment {
 struct VLRAPreviewConfig {
   std::string fileId;
   std::string previewImagePath;
+};
+
+// A camera as the photo step's menu lists it: the service's record, and
+// whether it is the camera in use.
+struct VLRAPhotoCamera {
+  std::string deviceID;
+  std::string name;
+  bool checked = false;
 };
 
 // Each operation looks its interface up afresh (the facade writes the
@@ -138,6 +148,21 @@ class VLRealisticAvatarBackend {
   std::optional<VLRAGarment> getElementById(const ElementId& elementID);
   VLRAPreviewConfig getGarmentPreviewConfig(const ElementId& elementID);
   VLRAPreviewConfig defaultPreview();
+
+  // What the steps ask of their process besides the facade's operations,
+  // silently. The object the process's service posts its router events with
+  // (the step registers itself as the target); null where the poster names
+  // no object.
+  virtual const void* eventSender() const = 0;
+  // Whether the photo step may ask for the face checks; NO leaves the photo
+  // unchecked and unreported.
+  virtual bool canCheckFaces() = 0;
+  // The photo step's camera menu; none (no menu) without the service.
+  virtual std::optional<std::vector<VLRAPhotoCamera>> photoCameras() = 0;
+  // The still drawn in the preview's view, the caller's to release; nil when none.
+  virtual CGImageRef takePreviewStill(void* view) = 0;
+  // Whether the appearance panel's auto framing can be set.
+  virtual bool hasAutoFramingInterface() = 0;
 
  protected:
   // The rules both facades follow, and their lines.

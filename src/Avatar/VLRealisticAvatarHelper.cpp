@@ -5,11 +5,21 @@
 #include "Base/VLSingleton.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
+#include "Egret/VLVideoHelper.h"
 #include "Foundation/VLClassName.h"
 
 using vl_realistic::nativeOf;
 using vl_realistic::neutral;
 using vl_realistic::neutralOrNone;
+
+namespace {
+// The steps ask the current session's conference, without a line.
+IBskVideoAPI* currentVideoAPI() {
+  auto session = VLConfSession::currentSession();
+  auto helper = session ? session->vlConfHelper() : nullptr;
+  return helper ? helper->getConfInstVideoApi() : nullptr;
+}
+}  // namespace
 
 std::shared_ptr<VLRealisticAvatarHelper> VLRealisticAvatarHelper::shared() {
   return VLSingleton<VLRealisticAvatarHelper>::shared();
@@ -267,4 +277,40 @@ VLRAAvatarSetting VLRealisticAvatarHelper::avatarSetting() { return neutral(get3
 void VLRealisticAvatarHelper::setPreviewPhotorealisticAvatarSetting(const VLRAAvatarSetting& setting) {
   auto record = nativeOf<AvatarSetting>(setting);
   setPreviewPhotorealisticAvatarSetting(&record);
+}
+
+// The steps' needs.
+
+// The meeting's router names no object.
+const void* VLRealisticAvatarHelper::eventSender() const { return nullptr; }
+
+// Without the meeting's video service the check answers NO, silently.
+bool VLRealisticAvatarHelper::canCheckFaces() { return currentVideoAPI() != nullptr; }
+
+std::optional<std::vector<VLRAPhotoCamera>> VLRealisticAvatarHelper::photoCameras() {
+  auto* api = currentVideoAPI();
+  if (!api) return std::nullopt;
+  std::vector<BskDeviceInfo*> list;
+  api->GetCameraList(list);
+  std::vector<VLRAPhotoCamera> cameras;
+  for (const auto* record : list)
+    if (record) cameras.push_back({record->deviceID.str(), record->deviceName.str(), record->selected != 0});
+  return cameras;
+}
+
+CGImageRef VLRealisticAvatarHelper::takePreviewStill(void* view) {
+  auto* api = currentVideoAPI();
+  if (!api) return nullptr;
+  void* picture = nullptr;
+  int answer = api->GetWindowPicture(view, &picture);
+  auto still = static_cast<CGImageRef>(picture);
+  if (answer != 0 && still) return still;
+  CGImageRelease(still);
+  return nullptr;
+}
+
+// Auto framing needs the session's helper, not the video interface.
+bool VLRealisticAvatarHelper::hasAutoFramingInterface() {
+  auto session = VLConfSession::currentSession();
+  return session && session->vlVideoHelper();
 }

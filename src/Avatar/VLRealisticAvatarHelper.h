@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Avatar/VLRealisticAvatarBackend.h"
 #include "Egret/BskBioInfoVerify.h"
@@ -94,6 +95,13 @@ class VLRealisticAvatarHelper : public NSObject, public VLRealisticAvatarBackend
   void downloadGarmentPreview(const ElementId* elementID) override;
   PreviewConfig getGarmentPreviewConfig(const ElementId* elementID) override;
   PreviewConfig getDefaultPreviewConfig() override;
+
+  // The steps' needs: the current session's conference, the meeting's router.
+  const void* eventSender() const override;
+  bool canCheckFaces() override;
+  std::optional<std::vector<VLRAPhotoCamera>> photoCameras() override;
+  CGImageRef takePreviewStill(void* view) override;
+  bool hasAutoFramingInterface() override;
 
  private:
   // The data interface for an operation, which names itself in the line.

@@ -8,6 +8,7 @@
 #include "Foundation/VLClassName.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
+#include "SettingsServiceClient/VLPSSceneContext.h"
 #include "ps/IPSRenderMgr.h"
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoDeviceMgr.h"
@@ -323,4 +324,48 @@ VLRAAvatarSetting VLSTRealisticAvatarHelper::avatarSetting() { return neutral(ge
 void VLSTRealisticAvatarHelper::setPreviewPhotorealisticAvatarSetting(const VLRAAvatarSetting& setting) {
   auto record = nativeOf<AvatarSetting>(setting);
   setPreviewPhotorealisticAvatarSetting(&record);
+}
+
+// The steps' needs.
+
+const void* VLSTRealisticAvatarHelper::eventSender() const {
+  return VLPSMgr::sceneContextForScene(VLPSSceneDefault).get();
+}
+
+// The facade says itself what is missing.
+bool VLSTRealisticAvatarHelper::canCheckFaces() { return true; }
+
+// None without the video agent or its device manager: no menu.
+std::optional<std::vector<VLRAPhotoCamera>> VLSTRealisticAvatarHelper::photoCameras() {
+  auto* agent = VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsVideoAgent();
+  auto* devices = agent ? agent->GetVideoDeviceMgr() : nullptr;
+  if (!devices) return std::nullopt;
+  auto* config = agent->GetVideoConfig();
+  std::string current = config ? config->GetVideoDefaultDeviceId(VLPSSceneDefault, nullptr).str() : std::string();
+  std::vector<ps::PSVideoDevice> list;
+  devices->GetDeviceList(list);
+  std::vector<VLRAPhotoCamera> cameras;
+  for (const auto& record : list) {
+    std::string id = record.deviceID.str();
+    cameras.push_back({id, record.name.str(), !current.empty() && id == current});
+  }
+  return cameras;
+}
+
+CGImageRef VLSTRealisticAvatarHelper::takePreviewStill(void* view) {
+  auto* renders = VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsRenderMgr();
+  auto* windowRender = renders ? renders->GetVideoWindowRender(view) : nullptr;
+  if (!windowRender) return nullptr;
+  void* picture = nullptr;
+  int answer = windowRender->Snapshot(&picture);
+  auto still = static_cast<CGImageRef>(picture);
+  if (answer != 0 && still) return still;
+  CGImageRelease(still);
+  return nullptr;
+}
+
+// The same video configuration as every other appearance setting.
+bool VLSTRealisticAvatarHelper::hasAutoFramingInterface() {
+  auto* agent = VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsVideoAgent();
+  return agent && agent->GetVideoConfig();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Avatar/VLRealisticAvatarBackend.h"
 #include "Foundation/NSObject.h"
@@ -97,6 +98,13 @@ class VLSTRealisticAvatarHelper : public NSObject, public VLRealisticAvatarBacke
   void downloadGarmentPreview(const ElementId* elementID) override;
   PreviewConfig getGarmentPreviewConfig(const ElementId* elementID) override;
   PreviewConfig getDefaultPreviewConfig() override;
+
+  // The steps' needs: scene 1 of the service, which posts with its context.
+  const void* eventSender() const override;
+  bool canCheckFaces() override;
+  std::optional<std::vector<VLRAPhotoCamera>> photoCameras() override;
+  CGImageRef takePreviewStill(void* view) override;
+  bool hasAutoFramingInterface() override;
 
  private:
   // Each kind of operation's interface; the operation names itself in the line.

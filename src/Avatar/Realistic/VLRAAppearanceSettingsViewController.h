@@ -3,14 +3,13 @@
 #include "Avatar/Realistic/VLRAAppearanceSettingItem.h"
 #include "Avatar/Realistic/VLRAAppearanceSettingsPanelView.h"
 #include "Avatar/Realistic/VLRAAppearanceSettingsViewControllerBase.h"
-#include "Egret/VLConfSession.h"
-#include "Egret/VLVideoHelper.h"
+#include "Avatar/VLRealisticAvatarHelper.h"
 #include "VirtualEffects/Common/VLVEAppearanceSettings.h"
 
 class VLRAAppearanceSettingsViewController;
 
-// The meeting reads the conference's video interface and the session's
-// helper; it registers for no events while shown.
+// The meeting reads the conference's video interface; it registers for no
+// events while shown.
 struct VLRAAppearanceSettingsViewControllerTraits {
   using Row = VLRAAppearanceSettingItem;
   using PanelView = VLRAAppearanceSettingsPanelView;
@@ -18,11 +17,7 @@ struct VLRAAppearanceSettingsViewControllerTraits {
   static constexpr const char* kClassName = "VLRAAppearanceSettingsViewController";
   static constexpr const char* kRoadName = "pVideoApi";
   static constexpr bool kLogsMissingAutoFramingRoad = false;
-  // Auto framing needs the session's helper, not the video interface.
-  static bool hasAutoFramingRoad() {
-    auto session = VLConfSession::currentSession();
-    return session && session->vlVideoHelper();
-  }
+  static VLRealisticAvatarBackend& backend() { return *VLRealisticAvatarHelper::shared(); }
   template <class Controller>
   static void onAppear(Controller&) {}
   template <class Controller>

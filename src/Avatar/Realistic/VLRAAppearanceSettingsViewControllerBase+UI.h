@@ -369,7 +369,7 @@ template <class Traits>
 void VLRAAppearanceSettingsViewControllerBase<Traits>::onAutoFrameItem(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
   VLSettingLogSelector("onAutoFrameItem:", "auto frame enable:%d", on ? 1 : 0);
-  if (!Traits::hasAutoFramingRoad()) {
+  if (!Traits::backend().hasAutoFramingInterface()) {
     if (Traits::kLogsMissingAutoFramingRoad)
       VLSettingLogSelector("onAutoFrameItem:", "auto frame: %s is nil", Traits::kRoadName);
     return toggle.setBoolValue(!on);

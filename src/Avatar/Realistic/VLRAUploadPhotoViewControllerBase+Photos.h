@@ -45,7 +45,7 @@ void VLRAUploadPhotoViewControllerBase<Traits>::reportFailure(std::shared_ptr<NS
 template <class Traits>
 bool VLRAUploadPhotoViewControllerBase<Traits>::checkImage(const std::shared_ptr<NSImage>& image) {
   VL_CHECK_MAIN_THREAD();
-  if (!Traits::canCheckFaces()) return false;
+  if (!Traits::backend().canCheckFaces()) return false;
   ps::NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT rect{0, 0, 1, 1};
   // A flag the service leaves as it was counts as passed.
   vl_photo_step::FaceStatus face{};
@@ -71,7 +71,7 @@ bool VLRAUploadPhotoViewControllerBase<Traits>::checkImage(const std::shared_ptr
 template <class Traits>
 void VLRAUploadPhotoViewControllerBase<Traits>::onTakePhotoButtonClicked() {
   VL_CHECK_MAIN_THREAD();
-  CGImageRef still = Traits::takeStill(videoPreviewController()->videoPreview().get());
+  CGImageRef still = Traits::backend().takePreviewStill(videoPreviewController()->videoPreview().get());
   if (!still) return;
   // The step owns the still: its pixels go into the photo, unmirrored and uncropped.
   auto pixels = std::make_shared<const ImageIOBitmap>(*CGImageGetBitmap(still));

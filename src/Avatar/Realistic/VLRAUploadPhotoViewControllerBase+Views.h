@@ -242,7 +242,8 @@ void VLRAUploadPhotoViewControllerBase<Traits>::viewWillAppear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillAppear();
   videoPreviewController()->viewWillAppear();
-  Traits::registerForEvents(std::static_pointer_cast<typename Traits::EventProtocol>(this->strongSelf(this)));
+  VLRouterCenter::shared().registerTartget<typename Traits::EventProtocol>(
+      std::static_pointer_cast<typename Traits::EventProtocol>(this->strongSelf(this)), Traits::backend().eventSender());
   showVirtualCameraNotSupportedTipIfNeed();
 }
 
@@ -282,7 +283,7 @@ void VLRAUploadPhotoViewControllerBase<Traits>::showVirtualCameraNotSupportedTip
 template <class Traits>
 void VLRAUploadPhotoViewControllerBase<Traits>::onCameraDropdownButtonClicked() {
   VL_CHECK_MAIN_THREAD();
-  auto cameras = Traits::cameras();
+  auto cameras = Traits::backend().photoCameras();
   if (!cameras || cameras->empty()) return;
   if (!cameraListMenu_) cameraListMenu_ = std::make_shared<VLHMenu>();
   std::vector<std::shared_ptr<VLHMenuItem>> items;

@@ -5,6 +5,7 @@
 #include "Avatar/Realistic/VLRAAppearanceSettingsViewControllerBase.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarAppearanceSettingItem.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarAppearanceSettingsPanelView.h"
+#include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/VLVEAppearanceSettings.h"
@@ -19,8 +20,7 @@ struct VLSTRealisticAvatarAppearanceSettingsViewControllerTraits {
   static constexpr const char* kClassName = "VLSTRealisticAvatarAppearanceSettingsViewController";
   static constexpr const char* kRoadName = "videoConfig";
   static constexpr bool kLogsMissingAutoFramingRoad = true;
-  // The same video configuration as every other setting.
-  static bool hasAutoFramingRoad() { return Backend::settings() != nullptr; }
+  static VLRealisticAvatarBackend& backend() { return *VLSTRealisticAvatarHelper::shared(); }
   template <class Controller>
   static void onAppear(Controller& controller) {
     auto self = std::dynamic_pointer_cast<VLSTRealisticAvatarProtocol>(controller.shared_from_this());

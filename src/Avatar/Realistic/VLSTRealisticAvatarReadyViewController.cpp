@@ -2,8 +2,8 @@
 
 #include "Avatar/Realistic/VLRAEventHook.h"
 #include "Avatar/Realistic/VLRAReadyViewControllerBase+UI.h"
+#include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Merlin/VLLogger.h"
-#include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLRouterCenter.h"
 
 template class VLRAReadyViewControllerBase<VLSTRealisticAvatarReadyViewControllerTraits>;
@@ -11,7 +11,7 @@ template class VLRAReadyViewControllerBase<VLSTRealisticAvatarReadyViewControlle
 void VLSTRealisticAvatarReadyViewControllerTraits::registerForPreviewReady(
     const std::shared_ptr<VLPSRenderStatusProtocol>& page) {
   VLRouterCenter::shared().registerTartget<VLPSRenderStatusProtocol>(
-      page, VLPSMgr::sceneContextForScene(VLPSSceneDefault).get());
+      page, VLSTRealisticAvatarHelper::shared()->eventSender());
 }
 
 void VLSTRealisticAvatarReadyViewControllerTraits::unregisterFromPreviewReady(const VLPSRenderStatusProtocol* page) {
