@@ -15,7 +15,7 @@
 
 #include "App/SimulatedHost.h"
 #include "AppKit/NSWindow.h"
-#include "Avatar/Realistic/VLRAChooseOutfitViewController.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
 #include "Egret/Controls.h"
 #include "Egret/RealisticAvatarControls.h"
 #include "ImageIO/ImageIO.h"

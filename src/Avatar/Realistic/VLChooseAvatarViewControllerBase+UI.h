@@ -18,15 +18,15 @@
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::viewDidLoad() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::viewDidLoad() {
   VLBaseViewController::viewDidLoad();
   setupSubviews();
   layoutConstraints();
 }
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::viewWillAppear() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::viewWillAppear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillAppear();
   updateUI();
@@ -36,8 +36,8 @@ void VLChooseAvatarViewControllerBase<Traits>::viewWillAppear() {
   VLRouterCenter::shared().registerTartget<EventProtocol>(self);
 }
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::viewWillDisappear() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::viewWillDisappear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillDisappear();
   VLRouterCenter::shared().unregisterTartget<VLVideoEventProtocol>(this);
@@ -46,8 +46,8 @@ void VLChooseAvatarViewControllerBase<Traits>::viewWillDisappear() {
 
 // Views, each made on its first read and kept.
 
-template <class Traits>
-std::shared_ptr<VLButton> VLChooseAvatarViewControllerBase<Traits>::makeCard(
+template <class Copy>
+std::shared_ptr<VLButton> VLChooseAvatarViewControllerBase<Copy>::makeCard(
     const char* image, void (VLChooseAvatarViewControllerBase::*action)()) {
   std::weak_ptr<VLChooseAvatarViewControllerBase> weak = this->weakSelf(this);
   auto card = VLButton::vl_buttonWithImage(resourceNamedImage(image), [weak, action](NSControl&) {
@@ -66,8 +66,8 @@ std::shared_ptr<VLButton> VLChooseAvatarViewControllerBase<Traits>::makeCard(
   return card;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Traits>::realisticButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Copy>::realisticButton() {
   if (!realisticButton_) {
     realisticButton_ = makeCard(kRealisticImage, &VLChooseAvatarViewControllerBase::onRealisticButtonClicked);
     realisticButton_->setSelected(true);
@@ -75,22 +75,22 @@ const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Traits>::reali
   return realisticButton_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Traits>::stylizedButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Copy>::stylizedButton() {
   if (!stylizedButton_)
     stylizedButton_ = makeCard(kStylizedImage, &VLChooseAvatarViewControllerBase::onStylizedButtonClicked);
   return stylizedButton_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Traits>::cartoonButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Copy>::cartoonButton() {
   if (!cartoonButton_)
     cartoonButton_ = makeCard(kCartoonImage, &VLChooseAvatarViewControllerBase::onCartoonButtonClicked);
   return cartoonButton_;
 }
 
-template <class Traits>
-std::shared_ptr<VLLabel> VLChooseAvatarViewControllerBase<Traits>::makeCardLabel(const char* key) {
+template <class Copy>
+std::shared_ptr<VLLabel> VLChooseAvatarViewControllerBase<Copy>::makeCardLabel(const char* key) {
   auto label = VLLabel::labelWithString(localizedString(key));
   label->setFont(fontWithTypograph(kLabelTypograph, false));
   label->setTextColor(StarlingColor::textStrongNeutral());
@@ -99,27 +99,27 @@ std::shared_ptr<VLLabel> VLChooseAvatarViewControllerBase<Traits>::makeCardLabel
   return label;
 }
 
-template <class Traits>
-const std::shared_ptr<VLLabel>& VLChooseAvatarViewControllerBase<Traits>::realisticLabel() {
+template <class Copy>
+const std::shared_ptr<VLLabel>& VLChooseAvatarViewControllerBase<Copy>::realisticLabel() {
   if (!realisticLabel_) realisticLabel_ = makeCardLabel(kRealisticKey);
   return realisticLabel_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLLabel>& VLChooseAvatarViewControllerBase<Traits>::stylizedLabel() {
+template <class Copy>
+const std::shared_ptr<VLLabel>& VLChooseAvatarViewControllerBase<Copy>::stylizedLabel() {
   if (!stylizedLabel_) stylizedLabel_ = makeCardLabel(kStylizedKey);
   return stylizedLabel_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLLabel>& VLChooseAvatarViewControllerBase<Traits>::cartoonLabel() {
+template <class Copy>
+const std::shared_ptr<VLLabel>& VLChooseAvatarViewControllerBase<Copy>::cartoonLabel() {
   if (!cartoonLabel_) cartoonLabel_ = makeCardLabel(kCartoonKey);
   return cartoonLabel_;
 }
 
 // A disabled button that only shows its text and icon.
-template <class Traits>
-std::shared_ptr<VLButton> VLChooseAvatarViewControllerBase<Traits>::makeBadge() {
+template <class Copy>
+std::shared_ptr<VLButton> VLChooseAvatarViewControllerBase<Copy>::makeBadge() {
   auto badge = std::make_shared<VLButton>();
   badge->setTitle(localizedString(kBadgeKey));
   badge->setImage(resourceNamedImage(kBadgeImage));
@@ -135,20 +135,20 @@ std::shared_ptr<VLButton> VLChooseAvatarViewControllerBase<Traits>::makeBadge() 
   return badge;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Traits>::realisticAIBadge() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Copy>::realisticAIBadge() {
   if (!realisticAIBadge_) realisticAIBadge_ = makeBadge();
   return realisticAIBadge_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Traits>::stylizedAIBadge() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Copy>::stylizedAIBadge() {
   if (!stylizedAIBadge_) stylizedAIBadge_ = makeBadge();
   return stylizedAIBadge_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLLabel>& VLChooseAvatarViewControllerBase<Traits>::descriptionLabel() {
+template <class Copy>
+const std::shared_ptr<VLLabel>& VLChooseAvatarViewControllerBase<Copy>::descriptionLabel() {
   if (!descriptionLabel_) {
     descriptionLabel_ = VLLabel::labelWithString(localizedString(kPolicyKey));
     descriptionLabel_->setFont(fontWithTypograph(kDescriptionTypograph, false));
@@ -157,8 +157,8 @@ const std::shared_ptr<VLLabel>& VLChooseAvatarViewControllerBase<Traits>::descri
   return descriptionLabel_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Traits>::continueButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Copy>::continueButton() {
   if (!continueButton_) {
     continueButton_ = VLRAStepButton(this, kContinueColorStyle, kContinueKey, VLRAStepButtonLabel::None,
                                      &VLChooseAvatarViewControllerBase::onContinueButtonClicked);
@@ -166,8 +166,8 @@ const std::shared_ptr<VLButton>& VLChooseAvatarViewControllerBase<Traits>::conti
   return continueButton_;
 }
 
-template <class Traits>
-std::shared_ptr<NSProgressIndicator> VLChooseAvatarViewControllerBase<Traits>::makeSpinner() {
+template <class Copy>
+std::shared_ptr<NSProgressIndicator> VLChooseAvatarViewControllerBase<Copy>::makeSpinner() {
   auto spinner = std::make_shared<NSProgressIndicator>();
   spinner->setStyle(NSProgressIndicatorStyle::Spinning);
   spinner->setControlSize(NSControlSizeRegular);
@@ -177,8 +177,8 @@ std::shared_ptr<NSProgressIndicator> VLChooseAvatarViewControllerBase<Traits>::m
   return spinner;
 }
 
-template <class Traits>
-std::shared_ptr<VLBaseView> VLChooseAvatarViewControllerBase<Traits>::makeOverlay(
+template <class Copy>
+std::shared_ptr<VLBaseView> VLChooseAvatarViewControllerBase<Copy>::makeOverlay(
     const std::shared_ptr<NSProgressIndicator>& spinner) {
   auto overlay = std::make_shared<VLBaseView>();
   overlay->setVlBackgroundColor(VLHexColorWithAlpha(0xFFFFFF, 0x000000, kVeilAlpha, kVeilAlpha));
@@ -188,33 +188,33 @@ std::shared_ptr<VLBaseView> VLChooseAvatarViewControllerBase<Traits>::makeOverla
   return overlay;
 }
 
-template <class Traits>
-const std::shared_ptr<NSProgressIndicator>& VLChooseAvatarViewControllerBase<Traits>::realisticIndicator() {
+template <class Copy>
+const std::shared_ptr<NSProgressIndicator>& VLChooseAvatarViewControllerBase<Copy>::realisticIndicator() {
   if (!realisticIndicator_) realisticIndicator_ = makeSpinner();
   return realisticIndicator_;
 }
 
-template <class Traits>
-const std::shared_ptr<NSProgressIndicator>& VLChooseAvatarViewControllerBase<Traits>::stylizedIndicator() {
+template <class Copy>
+const std::shared_ptr<NSProgressIndicator>& VLChooseAvatarViewControllerBase<Copy>::stylizedIndicator() {
   if (!stylizedIndicator_) stylizedIndicator_ = makeSpinner();
   return stylizedIndicator_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLBaseView>& VLChooseAvatarViewControllerBase<Traits>::realisticLoadingOverlay() {
+template <class Copy>
+const std::shared_ptr<VLBaseView>& VLChooseAvatarViewControllerBase<Copy>::realisticLoadingOverlay() {
   if (!realisticLoadingOverlay_) realisticLoadingOverlay_ = makeOverlay(realisticIndicator());
   return realisticLoadingOverlay_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLBaseView>& VLChooseAvatarViewControllerBase<Traits>::stylizedLoadingOverlay() {
+template <class Copy>
+const std::shared_ptr<VLBaseView>& VLChooseAvatarViewControllerBase<Copy>::stylizedLoadingOverlay() {
   if (!stylizedLoadingOverlay_) stylizedLoadingOverlay_ = makeOverlay(stylizedIndicator());
   return stylizedLoadingOverlay_;
 }
 
 // A badge is a sibling above its card, so it shows over the veil.
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::setupSubviews() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::setupSubviews() {
   auto root = this->view();
   for (const std::shared_ptr<NSView>& view :
        std::initializer_list<std::shared_ptr<NSView>>{realisticButton(), realisticLabel(), realisticAIBadge(),
@@ -226,8 +226,8 @@ void VLChooseAvatarViewControllerBase<Traits>::setupSubviews() {
   stylizedButton()->addSubview(stylizedLoadingOverlay());
 }
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::layoutConstraints() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::layoutConstraints() {
   updateButtonLayout();
   auto root = this->view();
   vl_makeConstraints(descriptionLabel(), [&](VLConstraintMaker& make) {
@@ -259,8 +259,8 @@ void VLChooseAvatarViewControllerBase<Traits>::layoutConstraints() {
 
 // Each run replaces the constraints of the cards, badges and labels, so a
 // re-run never stacks them.
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::updateButtonLayout() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::updateButtonLayout() {
   VL_CHECK_MAIN_THREAD();
   const bool enabled = isCartoonAvatarEnabled();
   auto image = resourceNamedImage(kRealisticImage);
@@ -330,8 +330,8 @@ void VLChooseAvatarViewControllerBase<Traits>::updateButtonLayout() {
   updateRadioAccessibility();
 }
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::relayoutContinueButton() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::relayoutContinueButton() {
   auto root = this->view();
   const auto& description = descriptionLabel();
   std::shared_ptr<NSView> above = description->isHidden() ? std::shared_ptr<NSView>(realisticLabel()) : description;
@@ -345,10 +345,10 @@ void VLChooseAvatarViewControllerBase<Traits>::relayoutContinueButton() {
 
 // The veils, spinners and enabled AI cards follow the model, and the choice
 // starts again from what the model allows.
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::updateModelDownloadStatus() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::updateModelDownloadStatus() {
   VL_CHECK_MAIN_THREAD();
-  const bool ready = backend_.isVideoModelDownloaded();
+  const bool ready = Copy::backend().isVideoModelDownloaded();
   for (const auto& overlay : {realisticLoadingOverlay(), stylizedLoadingOverlay()}) overlay->setHidden(ready);
   for (const auto& spinner : {realisticIndicator(), stylizedIndicator()})
     ready ? spinner->stopAnimation() : spinner->startAnimation();
@@ -368,8 +368,8 @@ void VLChooseAvatarViewControllerBase<Traits>::updateModelDownloadStatus() {
   updateRadioAccessibility();
 }
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::updateUI() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::updateUI() {
   VL_CHECK_MAIN_THREAD();
   if (realisticButton()->isSelected() || stylizedButton()->isSelected())
     updateUIForAIAvatar();
@@ -378,20 +378,20 @@ void VLChooseAvatarViewControllerBase<Traits>::updateUI() {
   updateRadioAccessibility();
 }
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::updateUIForAIAvatar() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::updateUIForAIAvatar() {
   const bool inMeeting = VLSettingHelper::isInMeeting();
-  const bool limit = backend_.isRealisticAvatarReachedLimit();
+  const bool limit = Copy::backend().isRealisticAvatarReachedLimit();
   const auto& description = descriptionLabel();
   description->setHidden(false);
   description->setStringValue(localizedString(inMeeting ? kInMeetingKey : limit ? kLimitKey : kPolicyKey));
   relayoutContinueButton();
   // The model is asked only when nothing else blocks.
-  continueButton()->setEnabled(!inMeeting && !limit && backend_.isVideoModelDownloaded());
+  continueButton()->setEnabled(!inMeeting && !limit && Copy::backend().isVideoModelDownloaded());
 }
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::updateUIForCartoonAvatar() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::updateUIForCartoonAvatar() {
   const bool reached = isCartoonAvatarReachedLimit();
   const auto& description = descriptionLabel();
   if (reached) description->setStringValue(localizedString(kCartoonLimitKey));
@@ -402,46 +402,46 @@ void VLChooseAvatarViewControllerBase<Traits>::updateUIForCartoonAvatar() {
 
 // Without the effects manager, cartoon avatars are not offered and the user
 // counts as below their limit.
-template <class Traits>
-bool VLChooseAvatarViewControllerBase<Traits>::isCartoonAvatarEnabled() {
-  auto manager = VLRouterCenter::shared().singletonForProtocol<typename Traits::EffectsManager>();
+template <class Copy>
+bool VLChooseAvatarViewControllerBase<Copy>::isCartoonAvatarEnabled() {
+  auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::EffectsManager>();
   return manager && manager->isCustom3DAvatarEnabled();
 }
 
-template <class Traits>
-bool VLChooseAvatarViewControllerBase<Traits>::isCartoonAvatarReachedLimit() {
-  auto manager = VLRouterCenter::shared().singletonForProtocol<typename Traits::EffectsManager>();
+template <class Copy>
+bool VLChooseAvatarViewControllerBase<Copy>::isCartoonAvatarReachedLimit() {
+  auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::EffectsManager>();
   return manager && manager->isCartoonAvatarReachedLimit();
 }
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::selectOnly(const std::shared_ptr<VLButton>& card) {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::selectOnly(const std::shared_ptr<VLButton>& card) {
   for (const auto& c : {realisticButton(), stylizedButton(), cartoonButton()}) c->setSelected(c == card);
 }
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::onRealisticButtonClicked() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::onRealisticButtonClicked() {
   VL_CHECK_MAIN_THREAD();
   selectOnly(realisticButton());
   updateUI();
 }
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::onStylizedButtonClicked() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::onStylizedButtonClicked() {
   VL_CHECK_MAIN_THREAD();
   selectOnly(stylizedButton());
   updateUI();
 }
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::onCartoonButtonClicked() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::onCartoonButtonClicked() {
   VL_CHECK_MAIN_THREAD();
   selectOnly(cartoonButton());
   updateUI();
 }
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::onContinueButtonClicked() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::onContinueButtonClicked() {
   VL_CHECK_MAIN_THREAD();
   auto delegate = delegate_.lock();
   if (!delegate) return;
@@ -455,15 +455,15 @@ void VLChooseAvatarViewControllerBase<Traits>::onContinueButtonClicked() {
 
 // The radio group: the realistic and stylized cards always (disabled ones
 // too), the cartoon card while it shows.
-template <class Traits>
-std::vector<std::shared_ptr<VLButton>> VLChooseAvatarViewControllerBase<Traits>::visibleAvatarCards() {
+template <class Copy>
+std::vector<std::shared_ptr<VLButton>> VLChooseAvatarViewControllerBase<Copy>::visibleAvatarCards() {
   std::vector<std::shared_ptr<VLButton>> cards{realisticButton(), stylizedButton()};
   if (!cartoonButton()->isHidden()) cards.push_back(cartoonButton());
   return cards;
 }
 
-template <class Traits>
-std::string VLChooseAvatarViewControllerBase<Traits>::accessibilityNameForCard(const VLButton& card) {
+template <class Copy>
+std::string VLChooseAvatarViewControllerBase<Copy>::accessibilityNameForCard(const VLButton& card) {
   if (&card == realisticButton().get()) return localizedString(kRealisticKey) + " " + localizedString(kBadgeKey);
   if (&card == stylizedButton().get()) return localizedString(kStylizedKey) + " " + localizedString(kBadgeKey);
   return localizedString(kCartoonKey);
@@ -471,8 +471,8 @@ std::string VLChooseAvatarViewControllerBase<Traits>::accessibilityNameForCard(c
 
 // Tab reaches the group once, at the selected card: the others refuse
 // first responder.
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::updateRadioAccessibility() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::updateRadioAccessibility() {
   auto cards = visibleAvatarCards();
   const auto total = static_cast<unsigned long>(cards.size());
   for (unsigned long i = 0; i < total; ++i) {
@@ -488,8 +488,8 @@ void VLChooseAvatarViewControllerBase<Traits>::updateRadioAccessibility() {
 
 // Wraps at both ends. A disabled target takes no click and, unselected,
 // refuses the focus: selection and focus stay where they were.
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::selectAvatarCardAtOffset(std::int64_t offset) {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::selectAvatarCardAtOffset(std::int64_t offset) {
   VL_CHECK_MAIN_THREAD();
   auto cards = visibleAvatarCards();
   const auto n = static_cast<std::int64_t>(cards.size());
@@ -506,8 +506,8 @@ void VLChooseAvatarViewControllerBase<Traits>::selectAvatarCardAtOffset(std::int
   NSAccessibilityPostNotification(target, NSAccessibilityFocusedUIElementChangedNotification);
 }
 
-template <class Traits>
-bool VLChooseAvatarViewControllerBase<Traits>::handleAvatarCardKeyDown(const NSEvent& event) {
+template <class Copy>
+bool VLChooseAvatarViewControllerBase<Copy>::handleAvatarCardKeyDown(const NSEvent& event) {
   switch (event.keyCode) {
     case kLeftArrow:
     case kUpArrow: selectAvatarCardAtOffset(-1); return true;
@@ -519,19 +519,19 @@ bool VLChooseAvatarViewControllerBase<Traits>::handleAvatarCardKeyDown(const NSE
 
 // Process events: a meeting's host may post from a thread of its own.
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::onVirtualBackgroundSettingStatusChanged() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::onVirtualBackgroundSettingStatusChanged() {
   VLRADeliverOnMain<VLVideoEventProtocol>(*this, [](auto& self) { self.updateButtonLayout(); });
 }
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::onVideoModelDownloaded(bool success) {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::onVideoModelDownloaded(bool success) {
   // The flag is not used: the model's state is asked again.
   (void)success;
   VLRADeliverOnMain<EventProtocol>(*this, [](auto& self) { self.updateModelDownloadStatus(); });
 }
 
-template <class Traits>
-void VLChooseAvatarViewControllerBase<Traits>::onPhotorealisticAvatarDataBaseUpdated() {
+template <class Copy>
+void VLChooseAvatarViewControllerBase<Copy>::onPhotorealisticAvatarDataBaseUpdated() {
   VLRADeliverOnMain<EventProtocol>(*this, [](auto& self) { self.updateUI(); });
 }

@@ -18,16 +18,18 @@
 // are on), a line that says why creating is blocked or gives the policy,
 // and Continue. The choice is the cards' selected flags alone; every
 // appearance and every video-model event reset it. It asks the copy's
-// backend, effects manager and the meeting state afresh each time (Traits:
-// Delegate, Backend, EventProtocol, EffectsManager). Main thread only:
+// backend, effects manager and the meeting state afresh each time (Copy:
+// ChooseAvatarDelegate, backend(), Events, EffectsManager). Main thread only:
 // process events come through the flow's event hook.
-template <class Traits>
+template <class Copy>
 class VLChooseAvatarViewControllerBase : public VLBaseViewController,
-                                         public Traits::EventProtocol,
+                                         public Copy::Events,
                                          public VLVideoEventProtocol {
  public:
-  using Delegate = typename Traits::Delegate;
-  using EventProtocol = typename Traits::EventProtocol;
+  // The copy's class this template is the base of.
+  using Self = typename Copy::ChooseAvatar;
+  using Delegate = typename Copy::ChooseAvatarDelegate;
+  using EventProtocol = typename Copy::Events;
 
   static constexpr const char* kRealisticImage = "realistic_avatar_preview";
   static constexpr const char* kStylizedImage = "setting_avatar_stylized_preview";
@@ -126,7 +128,6 @@ class VLChooseAvatarViewControllerBase : public VLBaseViewController,
   void selectOnly(const std::shared_ptr<VLButton>& card);
   bool isCartoonAvatarReachedLimit();
 
-  typename Traits::Backend backend_;
   std::weak_ptr<Delegate> delegate_;
   std::shared_ptr<VLButton> realisticButton_, stylizedButton_, cartoonButton_;
   std::shared_ptr<VLLabel> realisticLabel_, stylizedLabel_, cartoonLabel_;

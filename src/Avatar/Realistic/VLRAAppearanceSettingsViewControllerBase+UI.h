@@ -12,6 +12,7 @@
 #include "Base/VLOndemandProtocol.h"
 #include "Base/VLSettingLog.h"
 #include "Dispatch/Dispatch.h"
+#include "Foundation/VLClassName.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
@@ -32,40 +33,40 @@ inline constexpr std::uint16_t kLastArrowKey = 126;
 using Attribute = NSLayoutConstraint::Attribute;
 }  // namespace vl_appearance_content
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::loadView() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::loadView() {
   auto panel = std::make_shared<PanelView>(NSRect{});
   panel->setBorderWidth(kBorderWidth);
   panel->setBorderColor(StarlingColor::colorWithTokenName("borderSubtleNeutral"));
   panel->setCornerRadius(kCornerRadius);
   panel->setVlBackgroundColor(NSColor::withToken("vlBackgroundColor"));
   panel->setAccessibilityRole(NSAccessibilityGroupRole);
-  panel->setAccessibilityIdentifier(Traits::kClassName);
+  panel->setAccessibilityIdentifier(VLClassName<Self>);
   panel->setController(weakSelf(this));
   setView(panel);
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::viewDidLoad() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::viewDidLoad() {
   VLBaseViewController::viewDidLoad();
   initSubviews();
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::viewWillAppear() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::viewWillAppear() {
   VLBaseViewController::viewWillAppear();
-  Traits::onAppear(*this);
+  Copy::appearanceContentAppeared(*this);
   updateView();
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::viewWillDisappear() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::viewWillDisappear() {
   VLBaseViewController::viewWillDisappear();
-  Traits::onDisappear(*this);
+  Copy::appearanceContentDisappeared(*this);
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::keyDown(const NSEvent& event) {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::keyDown(const NSEvent& event) {
   using namespace vl_appearance_content;
   bool arrow = event.keyCode >= kFirstArrowKey && event.keyCode <= kLastArrowKey;
   if (arrow || event.keyCode == kSpaceKey) {
@@ -75,8 +76,8 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::keyDown(const NSEvent& ev
   VLBaseViewController::keyDown(event);
 }
 
-template <class Traits>
-std::shared_ptr<typename Traits::Row> VLRAAppearanceSettingsViewControllerBase<Traits>::makeRow(
+template <class Copy>
+std::shared_ptr<typename Copy::AppearanceRow> VLRAAppearanceSettingsViewControllerBase<Copy>::makeRow(
     const char* icon, const std::string& title, const char* help, const std::string& label, ToggleHandler handler) {
   auto row = Row::initWithFrame();
   row->iconImageView()->setImage(resourceSvgImage(icon));
@@ -92,8 +93,8 @@ std::shared_ptr<typename Traits::Row> VLRAAppearanceSettingsViewControllerBase<T
   return row;
 }
 
-template <class Traits>
-std::shared_ptr<PVLSliderView> VLRAAppearanceSettingsViewControllerBase<Traits>::makeSlider(const std::string& label,
+template <class Copy>
+std::shared_ptr<PVLSliderView> VLRAAppearanceSettingsViewControllerBase<Copy>::makeSlider(const std::string& label,
                                                                                             SliderHandler handler) {
   auto slider = std::make_shared<PVLSliderView>(
       kSliderInitialValue,
@@ -109,8 +110,8 @@ std::shared_ptr<PVLSliderView> VLRAAppearanceSettingsViewControllerBase<Traits>:
   return slider;
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Row>& VLRAAppearanceSettingsViewControllerBase<Traits>::touchUpItem() {
+template <class Copy>
+const std::shared_ptr<typename Copy::AppearanceRow>& VLRAAppearanceSettingsViewControllerBase<Copy>::touchUpItem() {
   if (!touchUpItem_) {
     auto title = localizedString(vl_appearance_content::kTouchUpTitle);
     touchUpItem_ = makeRow("setting_touch_up", title, nullptr, title,
@@ -119,8 +120,8 @@ const std::shared_ptr<typename Traits::Row>& VLRAAppearanceSettingsViewControlle
   return touchUpItem_;
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Row>& VLRAAppearanceSettingsViewControllerBase<Traits>::lightAdaptionItem() {
+template <class Copy>
+const std::shared_ptr<typename Copy::AppearanceRow>& VLRAAppearanceSettingsViewControllerBase<Copy>::lightAdaptionItem() {
   if (!lightAdaptionItem_) {
     auto title = localizedString(vl_appearance_content::kLowLightTitle);
     lightAdaptionItem_ = makeRow("setting_adjust_low_light", title, nullptr, title,
@@ -129,8 +130,8 @@ const std::shared_ptr<typename Traits::Row>& VLRAAppearanceSettingsViewControlle
   return lightAdaptionItem_;
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Row>& VLRAAppearanceSettingsViewControllerBase<Traits>::portraitLightingItem() {
+template <class Copy>
+const std::shared_ptr<typename Copy::AppearanceRow>& VLRAAppearanceSettingsViewControllerBase<Copy>::portraitLightingItem() {
   if (!portraitLightingItem_) {
     auto title = localizedString("LN_Setting_Portrait_Lighting_623945");
     portraitLightingItem_ =
@@ -140,8 +141,8 @@ const std::shared_ptr<typename Traits::Row>& VLRAAppearanceSettingsViewControlle
   return portraitLightingItem_;
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Row>& VLRAAppearanceSettingsViewControllerBase<Traits>::autoFrameItem() {
+template <class Copy>
+const std::shared_ptr<typename Copy::AppearanceRow>& VLRAAppearanceSettingsViewControllerBase<Copy>::autoFrameItem() {
   if (!autoFrameItem_) {
     auto title = localizedString("LN_Setting_Auto_Framing_923864");
     autoFrameItem_ = makeRow("setting_auto_framing", title, "LN_Setting_Auto_Framing_Tip_923864",
@@ -150,24 +151,24 @@ const std::shared_ptr<typename Traits::Row>& VLRAAppearanceSettingsViewControlle
   return autoFrameItem_;
 }
 
-template <class Traits>
-const std::shared_ptr<PVLSliderView>& VLRAAppearanceSettingsViewControllerBase<Traits>::touchUpSlider() {
+template <class Copy>
+const std::shared_ptr<PVLSliderView>& VLRAAppearanceSettingsViewControllerBase<Copy>::touchUpSlider() {
   if (!touchUpSlider_)
     touchUpSlider_ = makeSlider(localizedString(vl_appearance_content::kTouchUpTitle),
                                 &VLRAAppearanceSettingsViewControllerBase::onTouchUpSlider);
   return touchUpSlider_;
 }
 
-template <class Traits>
-const std::shared_ptr<PVLSliderView>& VLRAAppearanceSettingsViewControllerBase<Traits>::lightAdaptionSlider() {
+template <class Copy>
+const std::shared_ptr<PVLSliderView>& VLRAAppearanceSettingsViewControllerBase<Copy>::lightAdaptionSlider() {
   if (!lightAdaptionSlider_)
     lightAdaptionSlider_ = makeSlider(localizedString(vl_appearance_content::kLowLightTitle),
                                       &VLRAAppearanceSettingsViewControllerBase::onLightAdaptionSlider);
   return lightAdaptionSlider_;
 }
 
-template <class Traits>
-const std::shared_ptr<PVLDropdownInputField>& VLRAAppearanceSettingsViewControllerBase<Traits>::lightAdaptionPopUpButton() {
+template <class Copy>
+const std::shared_ptr<PVLDropdownInputField>& VLRAAppearanceSettingsViewControllerBase<Copy>::lightAdaptionPopUpButton() {
   if (!lightAdaptionPopUpButton_) {
     auto item = [weak = weakSelf(this)](const char* key, bool automatic) {
       auto label = localizedString(key);
@@ -184,8 +185,8 @@ const std::shared_ptr<PVLDropdownInputField>& VLRAAppearanceSettingsViewControll
   return lightAdaptionPopUpButton_;
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::initSubviews() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::initSubviews() {
   using vl_appearance_content::Attribute;
   std::shared_ptr<NSView> root = view();
   for (std::shared_ptr<NSView> v : std::vector<std::shared_ptr<NSView>>{
@@ -216,8 +217,8 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::initSubviews() {
   if (auto panel = panelView()) panel->setOrderedFocusViews(focusOrderedSubviews());
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::updateView() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::updateView() {
   VL_CHECK_MAIN_THREAD();
   updateAutoFrameItem();
   updateTouchUpCheckButton();
@@ -229,28 +230,28 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::updateView() {
   relayoutSubViews();
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::updateAutoFrameItem() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::updateAutoFrameItem() {
   vl_appearance_rows::showAutoFrame<Backend>(*this);
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::updateTouchUpCheckButton() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::updateTouchUpCheckButton() {
   vl_appearance_rows::showTouchUp<Backend>(*this);
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::updateTouchUpSlider() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::updateTouchUpSlider() {
   vl_appearance_rows::showTouchUpSlider<Backend>(*this);
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::updateLightAdaptionCheckButton() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::updateLightAdaptionCheckButton() {
   vl_appearance_rows::showLightAdaption<Backend>(*this);
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::updatelightAdaptionPopUpButton() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::updatelightAdaptionPopUpButton() {
   auto settings = Backend::settings();
   if (!settings) return;
   const auto& popUp = lightAdaptionPopUpButton();
@@ -260,8 +261,8 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::updatelightAdaptionPopUpB
   popUp->setEnabled(!locked);
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::updateLightAdaptionSlider() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::updateLightAdaptionSlider() {
   auto settings = Backend::settings();
   if (!settings) return;
   bool locked = false;
@@ -273,13 +274,13 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::updateLightAdaptionSlider
   lightAdaptionSlider()->setHidden(!(state != 0 && automatic == 0));
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::updatePortraitLightingCheckButton() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::updatePortraitLightingCheckButton() {
   vl_appearance_rows::showPortraitLighting<Backend>(*this);
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::pinHorizontalAndHeight(const std::shared_ptr<NSView>& v,
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::pinHorizontalAndHeight(const std::shared_ptr<NSView>& v,
                                                                              const std::shared_ptr<NSView>& below) {
   using vl_appearance_content::Attribute;
   std::shared_ptr<NSView> root = view();
@@ -292,8 +293,8 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::pinHorizontalAndHeight(co
 }
 
 // The column closes up over what is hidden; the panel's height follows.
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::relayoutSubViews() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::relayoutSubViews() {
   std::shared_ptr<NSView> a = touchUpSlider()->isHidden() ? std::shared_ptr<NSView>(touchUpItem()) : touchUpSlider();
   pinHorizontalAndHeight(lightAdaptionItem(), a);
   std::shared_ptr<NSView> b = !lightAdaptionSlider()->isHidden()        ? std::shared_ptr<NSView>(lightAdaptionSlider())
@@ -310,14 +311,14 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::relayoutSubViews() {
 }
 
 // The report comes first, so it is made even without the settings.
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::onTouchUpCheckButton(PVLToggleView& toggle) {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::onTouchUpCheckButton(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
   VLSettingLogSelector("onTouchUpCheckButton:", "touch up enable:%d", on ? 1 : 0);
   if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithNameChecked(kTrackTouchUp, on);
   auto settings = Backend::settings();
   if (!settings) {
-    VLSettingLogSelector("onTouchUpCheckButton:", "touch up: %s is nil", Traits::kRoadName);
+    VLSettingLogSelector("onTouchUpCheckButton:", "touch up: %s is nil", Copy::kAppearanceInterfaceName);
     return toggle.setBoolValue(!on);
   }
   settings->enableTouchUp(on);
@@ -329,56 +330,56 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::onTouchUpCheckButton(PVLT
   updateView();
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::onTouchUpSlider(PVLSliderView& slider) {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::onTouchUpSlider(PVLSliderView& slider) {
   if (auto settings = Backend::settings()) settings->setTouchUpLevel(slider.intValue());
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::onLightAdaptionCheckButton(PVLToggleView& toggle) {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::onLightAdaptionCheckButton(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
   VLSettingLogSelector("onLightAdaptionCheckButton:", "light adaption enable:%d", on ? 1 : 0);
   if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithNameChecked(kTrackLowLight, on);
   auto settings = Backend::settings();
   if (!settings) {
-    VLSettingLogSelector("onLightAdaptionCheckButton:", "light adaption: %s is nil", Traits::kRoadName);
+    VLSettingLogSelector("onLightAdaptionCheckButton:", "light adaption: %s is nil", Copy::kAppearanceInterfaceName);
     return toggle.setBoolValue(!on);
   }
   settings->enableLowLight(on);
   updateView();
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::applyLightAdaptionAuto(bool automatic,
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::applyLightAdaptionAuto(bool automatic,
                                                                              const std::string& context) {
   VLSettingLogSelector("applyLightAdaptionAuto:context:", "light adaption mode auto:%d", automatic ? 1 : 0);
   if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithName(kTrackLowLightMode, context);
   auto settings = Backend::settings();
   if (!settings)
-    return VLSettingLogSelector("applyLightAdaptionAuto:context:", "light adaption mode: %s is nil", Traits::kRoadName);
+    return VLSettingLogSelector("applyLightAdaptionAuto:context:", "light adaption mode: %s is nil", Copy::kAppearanceInterfaceName);
   settings->setAutoLowLightMode(automatic);
   updateView();
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::onLightAdaptionSlider(PVLSliderView& slider) {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::onLightAdaptionSlider(PVLSliderView& slider) {
   if (auto settings = Backend::settings()) settings->setLowLightLevel(slider.intValue());
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::onAutoFrameItem(PVLToggleView& toggle) {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::onAutoFrameItem(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
   VLSettingLogSelector("onAutoFrameItem:", "auto frame enable:%d", on ? 1 : 0);
-  if (!Traits::hasAutoFramingRoad()) {
-    if (Traits::kLogsMissingAutoFramingRoad)
-      VLSettingLogSelector("onAutoFrameItem:", "auto frame: %s is nil", Traits::kRoadName);
+  if (!Copy::backend().hasAutoFramingInterface()) {
+    if (Copy::kLogsMissingAutoFraming)
+      VLSettingLogSelector("onAutoFrameItem:", "auto frame: %s is nil", Copy::kAppearanceInterfaceName);
     return toggle.setBoolValue(!on);
   }
   Backend::enableAutoFraming(on);
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::onPortraitLightingCheckButton(PVLToggleView& toggle) {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::onPortraitLightingCheckButton(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
   VLSettingLogSelector("onPortraitLightingCheckButton:", "portrait lighting enable:%d", on ? 1 : 0);
   if (on) {
@@ -396,7 +397,7 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::onPortraitLightingCheckBu
   }
   auto settings = Backend::settings();
   if (!settings) {
-    VLSettingLogSelector("onPortraitLightingCheckButton:", "portrait lighting: %s is nil", Traits::kRoadName);
+    VLSettingLogSelector("onPortraitLightingCheckButton:", "portrait lighting: %s is nil", Copy::kAppearanceInterfaceName);
     return toggle.setBoolValue(!on);
   }
   settings->enablePortraitLighting(on);
@@ -404,8 +405,8 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::onPortraitLightingCheckBu
 
 // A success re-runs the handler once with the toggle as it is then; a
 // failure turns it off and the prompt's retry may complete again later.
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::startPinholeDownload() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::startPinholeDownload() {
   auto prompts = VLRouterCenter::shared().singletonForProtocol<VLDownloadViewMgrProtocol>();
   auto prompt = prompts ? prompts->dialogueForType(VLDownloadDialogueTypePortraitLighting) : nullptr;
   if (!prompt) return portraitLightingItem()->toggleView()->setBoolValue(false);
@@ -423,14 +424,14 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::startPinholeDownload() {
   });
 }
 
-template <class Traits>
-std::vector<std::shared_ptr<NSView>> VLRAAppearanceSettingsViewControllerBase<Traits>::focusOrderedSubviews() {
+template <class Copy>
+std::vector<std::shared_ptr<NSView>> VLRAAppearanceSettingsViewControllerBase<Copy>::focusOrderedSubviews() {
   return {touchUpItem(), touchUpSlider(), lightAdaptionItem(), lightAdaptionPopUpButton(), lightAdaptionSlider(),
           portraitLightingItem(), autoFrameItem()};
 }
 
-template <class Traits>
-std::shared_ptr<NSView> VLRAAppearanceSettingsViewControllerBase<Traits>::firstAccessibilityFocusControl() {
+template <class Copy>
+std::shared_ptr<NSView> VLRAAppearanceSettingsViewControllerBase<Copy>::firstAccessibilityFocusControl() {
   for (const auto& v : focusOrderedSubviews()) {
     if (v->isHidden()) continue;
     if (auto row = std::dynamic_pointer_cast<Row>(v)) return row->toggleView();
@@ -439,8 +440,8 @@ std::shared_ptr<NSView> VLRAAppearanceSettingsViewControllerBase<Traits>::firstA
   return nullptr;
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::focusInitialAccessibilityElement() {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::focusInitialAccessibilityElement() {
   VL_CHECK_MAIN_THREAD();
   dispatch_async(dispatch_get_main_queue(), [weak = weakSelf(this)] {
     auto self = weak.lock();
@@ -454,8 +455,8 @@ void VLRAAppearanceSettingsViewControllerBase<Traits>::focusInitialAccessibility
   });
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsViewControllerBase<Traits>::announceTouchUpControlAfterDelay(double delay) {
+template <class Copy>
+void VLRAAppearanceSettingsViewControllerBase<Copy>::announceTouchUpControlAfterDelay(double delay) {
   VL_CHECK_MAIN_THREAD();
   const auto& toggle = touchUpItem()->toggleView();
   auto text = toggle->accessibilityLabel() + ", " + localizedString(toggle->boolValue() ? "On" : "Off") + ", " +

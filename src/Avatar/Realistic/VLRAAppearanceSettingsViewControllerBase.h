@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Foundation/VLClassName.h"
 #include "Foundation/VLThreadCheck.h"
 #include "AppKit/NSEvent.h"
 #include "Starling/PVLDropdownInputField.h"
@@ -19,18 +20,22 @@
 // light with Auto or Manual and a level, portrait lighting where the machine
 // has it, and auto framing. It keeps no setting: each refresh reads the
 // process's, each change writes at once. Main thread only.
-// Traits: Row, PanelView, Backend (the Appearance tile's back end of the
-// process), kClassName, kRoadName (how the missing-road lines name the
-// settings interface), kLogsMissingAutoFramingRoad, hasAutoFramingRoad(), and onAppear /
-// onDisappear(controller), the process's own registrations while shown.
-template <class Traits>
+// Copy: AppearanceRow, AppearancePanelView, Appearance (the Appearance
+// tile's backend of the process), kAppearanceInterfaceName (how the
+// missing-interface lines name the settings interface),
+// kLogsMissingAutoFraming, backend().hasAutoFramingInterface(), and
+// appearanceContentAppeared / Disappeared(controller), the process's own
+// registrations while shown.
+template <class Copy>
 class VLRAAppearanceSettingsViewControllerBase : public VLBaseViewController {
  public:
+  // The copy's class this template is the base of.
+  using Self = typename Copy::AppearanceContent;
   // Each copy's lines name the copy.
-  static constexpr std::string_view kVLLogClassName = Traits::kClassName;
-  using Row = typename Traits::Row;
-  using PanelView = typename Traits::PanelView;
-  using Backend = typename Traits::Backend;
+  static constexpr std::string_view kVLLogClassName = VLClassName<Self>;
+  using Row = typename Copy::AppearanceRow;
+  using PanelView = typename Copy::AppearancePanelView;
+  using Backend = typename Copy::Appearance;
 
   static constexpr double kInset = 16;
   static constexpr double kRowHeight = 24;

@@ -10,8 +10,8 @@
 #include "Foundation/VLThreadCheck.h"
 #include "Avatar/Realistic/VLRAAppearanceSettingsWindowController+Placement.h"
 
-template <class Traits>
-bool VLRAAppearanceSettingsWindowControllerBase<Traits>::setUp() {
+template <class Copy>
+bool VLRAAppearanceSettingsWindowControllerBase<Copy>::setUp() {
   auto panel = Panel::initWithContentRect(kInitialRect);
   if (!panel) return false;
   setWindow(panel);
@@ -27,20 +27,20 @@ bool VLRAAppearanceSettingsWindowControllerBase<Traits>::setUp() {
 }
 
 // The panel is its owner's to order out: only what the controller added goes.
-template <class Traits>
-VLRAAppearanceSettingsWindowControllerBase<Traits>::~VLRAAppearanceSettingsWindowControllerBase() {
+template <class Copy>
+VLRAAppearanceSettingsWindowControllerBase<Copy>::~VLRAAppearanceSettingsWindowControllerBase() {
   if (eventMonitor_) NSEvent::removeMonitor(*eventMonitor_);
   NSNotificationCenter::defaultCenter().removeObserver(this);
 }
 
-template <class Traits>
-bool VLRAAppearanceSettingsWindowControllerBase<Traits>::isShowing() {
+template <class Copy>
+bool VLRAAppearanceSettingsWindowControllerBase<Copy>::isShowing() {
   auto w = window();
   return w && w->isVisible();
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsWindowControllerBase<Traits>::showRelativeToView(const std::shared_ptr<NSView>& anchor) {
+template <class Copy>
+void VLRAAppearanceSettingsWindowControllerBase<Copy>::showRelativeToView(const std::shared_ptr<NSView>& anchor) {
   VL_CHECK_MAIN_THREAD();
   auto host = anchor ? anchor->window() : nullptr;
   if (!host) return;
@@ -58,8 +58,8 @@ void VLRAAppearanceSettingsWindowControllerBase<Traits>::showRelativeToView(cons
   appearanceVC_->announceTouchUpControlAfterDelay(kAnnounceDelay);
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsWindowControllerBase<Traits>::resizeToFitContentAndReanchor() {
+template <class Copy>
+void VLRAAppearanceSettingsWindowControllerBase<Copy>::resizeToFitContentAndReanchor() {
   VL_CHECK_MAIN_THREAD();
   auto anchor = positionView_.lock();
   if (!anchor || !anchor->window()) return;
@@ -67,8 +67,8 @@ void VLRAAppearanceSettingsWindowControllerBase<Traits>::resizeToFitContentAndRe
   window()->setFrameDisplay(panelFrameForSize({panelWidth_, height}, anchor), true);
 }
 
-template <class Traits>
-NSRect VLRAAppearanceSettingsWindowControllerBase<Traits>::panelFrameForSize(NSSize size,
+template <class Copy>
+NSRect VLRAAppearanceSettingsWindowControllerBase<Copy>::panelFrameForSize(NSSize size,
                                                                              const std::shared_ptr<NSView>& anchor) {
   auto anchorWindow = anchor ? anchor->window() : nullptr;
   NSRect bounds = anchor ? anchor->bounds() : NSRect{};
@@ -80,8 +80,8 @@ NSRect VLRAAppearanceSettingsWindowControllerBase<Traits>::panelFrameForSize(NSS
   return vl_appearance_panel::panelFrame(size, onScreen, visible);
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsWindowControllerBase<Traits>::addEventMonitor() {
+template <class Copy>
+void VLRAAppearanceSettingsWindowControllerBase<Copy>::addEventMonitor() {
   if (eventMonitor_) return;
   eventMonitor_ = NSEvent::addLocalMonitorForEventsMatchingMask(
       kMonitorMask, [weak = weakSelf(this)](const NSEvent& event) -> std::optional<NSEvent> {
@@ -110,15 +110,15 @@ void VLRAAppearanceSettingsWindowControllerBase<Traits>::addEventMonitor() {
       });
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsWindowControllerBase<Traits>::removeEventMonitor() {
+template <class Copy>
+void VLRAAppearanceSettingsWindowControllerBase<Copy>::removeEventMonitor() {
   if (!eventMonitor_) return;
   NSEvent::removeMonitor(*eventMonitor_);
   eventMonitor_.reset();
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsWindowControllerBase<Traits>::addHostWindowObservers() {
+template <class Copy>
+void VLRAAppearanceSettingsWindowControllerBase<Copy>::addHostWindowObservers() {
   auto host = hostWindow_.lock();
   if (!host) return;
   auto& center = NSNotificationCenter::defaultCenter();
@@ -128,18 +128,18 @@ void VLRAAppearanceSettingsWindowControllerBase<Traits>::addHostWindowObservers(
     });
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsWindowControllerBase<Traits>::removeHostWindowObservers() {
+template <class Copy>
+void VLRAAppearanceSettingsWindowControllerBase<Copy>::removeHostWindowObservers() {
   NSNotificationCenter::defaultCenter().removeObserver(this);
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsWindowControllerBase<Traits>::onHostWindowShouldDismiss(const NSNotification&) {
+template <class Copy>
+void VLRAAppearanceSettingsWindowControllerBase<Copy>::onHostWindowShouldDismiss(const NSNotification&) {
   dismiss();
 }
 
-template <class Traits>
-void VLRAAppearanceSettingsWindowControllerBase<Traits>::dismiss() {
+template <class Copy>
+void VLRAAppearanceSettingsWindowControllerBase<Copy>::dismiss() {
   VL_CHECK_MAIN_THREAD();
   if (!isShowing()) return;
   removeEventMonitor();

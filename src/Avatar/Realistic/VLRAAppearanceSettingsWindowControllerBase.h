@@ -14,13 +14,15 @@
 // anywhere in the application, on a click in the anchor's window outside
 // the anchor or outside its own content, and when that window closes or is
 // minimised, and reports each close once. Main thread only.
-// Traits: Content (the content controller) and Panel (the panel window);
+// Copy: AppearanceContent (the content controller) and AppearancePanel (the panel window);
 // the content is the one part that differs between the processes.
-template <class Traits>
+template <class Copy>
 class VLRAAppearanceSettingsWindowControllerBase : public NSWindowController {
  public:
-  using Content = typename Traits::Content;
-  using Panel = typename Traits::Panel;
+  // The copy's class this template is the base of.
+  using Self = typename Copy::AppearanceWindow;
+  using Content = typename Copy::AppearanceContent;
+  using Panel = typename Copy::AppearancePanel;
 
   static constexpr NSRect kInitialRect{{0, 0}, {280, 280}};
   static constexpr double kMinWidth = 280;

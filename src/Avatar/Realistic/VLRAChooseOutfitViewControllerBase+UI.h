@@ -12,6 +12,7 @@
 #include "Avatar/VLRealisticAvatarLog.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/VLClassName.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/NSImage+VLThumbnail.h"
 #include "Starling/StarlingColor.h"
@@ -20,18 +21,18 @@
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 
-template <class Traits>
-VLRAChooseOutfitViewControllerBase<Traits>::~VLRAChooseOutfitViewControllerBase() {
+template <class Copy>
+VLRAChooseOutfitViewControllerBase<Copy>::~VLRAChooseOutfitViewControllerBase() {
   NSNotificationCenter::defaultCenter().removeObserver(this);
 }
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::log(const char* selector, const std::string& message, int line) {
-  VLRealisticAvatarLog(Traits::kClassName, selector, message, line);
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::log(const char* selector, const std::string& message, int line) {
+  VLRealisticAvatarLog(VLClassName<Self>, selector, message, line);
 }
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::viewDidLoad() {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::viewDidLoad() {
   VLBaseViewController::viewDidLoad();
   setupUI();
   std::weak_ptr<VLRAChooseOutfitViewControllerBase> weak = this->weakSelf(this);
@@ -41,16 +42,16 @@ void VLRAChooseOutfitViewControllerBase<Traits>::viewDidLoad() {
                                                     });
 }
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::viewWillAppear() {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::viewWillAppear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillAppear();
   VLRouterCenter::shared().registerTartget<EventProtocol>(this->strongSelf(this));
   reloadData();
 }
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::viewWillDisappear() {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::viewWillDisappear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillDisappear();
   VLRouterCenter::shared().unregisterTartget<EventProtocol>(this);
@@ -58,8 +59,8 @@ void VLRAChooseOutfitViewControllerBase<Traits>::viewWillDisappear() {
 
 // Views, each made on its first read and kept.
 
-template <class Traits>
-const std::shared_ptr<NSImageView>& VLRAChooseOutfitViewControllerBase<Traits>::previewImageView() {
+template <class Copy>
+const std::shared_ptr<NSImageView>& VLRAChooseOutfitViewControllerBase<Copy>::previewImageView() {
   if (!previewImageView_) {
     previewImageView_ = std::make_shared<NSImageView>();
     previewImageView_->setImageScaling(NSImageScaleProportionallyUpOrDown);
@@ -71,8 +72,8 @@ const std::shared_ptr<NSImageView>& VLRAChooseOutfitViewControllerBase<Traits>::
   return previewImageView_;
 }
 
-template <class Traits>
-const std::shared_ptr<NSVisualEffectView>& VLRAChooseOutfitViewControllerBase<Traits>::previewOverlayView() {
+template <class Copy>
+const std::shared_ptr<NSVisualEffectView>& VLRAChooseOutfitViewControllerBase<Copy>::previewOverlayView() {
   if (!previewOverlayView_) {
     previewOverlayView_ = VLRAMakePreviewVeil();
     previewOverlayView_->setAccessibilityRole("");
@@ -80,16 +81,16 @@ const std::shared_ptr<NSVisualEffectView>& VLRAChooseOutfitViewControllerBase<Tr
   return previewOverlayView_;
 }
 
-template <class Traits>
-const std::shared_ptr<NSProgressIndicator>& VLRAChooseOutfitViewControllerBase<Traits>::previewLoadingSpinner() {
+template <class Copy>
+const std::shared_ptr<NSProgressIndicator>& VLRAChooseOutfitViewControllerBase<Copy>::previewLoadingSpinner() {
   if (!previewLoadingSpinner_) {
     previewLoadingSpinner_ = VLRAMakeVeilSpinner();
   }
   return previewLoadingSpinner_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLContentCollectionView>& VLRAChooseOutfitViewControllerBase<Traits>::collectionView() {
+template <class Copy>
+const std::shared_ptr<VLContentCollectionView>& VLRAChooseOutfitViewControllerBase<Copy>::collectionView() {
   if (!collectionView_) {
     auto layout = std::make_shared<NSCollectionViewFlowLayout>();
     layout->setScrollDirection(NSCollectionViewScrollDirectionHorizontal);
@@ -107,14 +108,14 @@ const std::shared_ptr<VLContentCollectionView>& VLRAChooseOutfitViewControllerBa
     strip->setBackgroundColors({NSColor::clearColor()});
     // Not localised.
     strip->setAccessibilityLabel(kStripLabel);
-    strip->registerClassForItemWithIdentifier(Traits::kTileClassName, Traits::kTileClassName);
+    strip->registerClassForItemWithIdentifier(VLClassName<typename Copy::OutfitTile>, VLClassName<typename Copy::OutfitTile>);
     collectionView_ = std::move(strip);
   }
   return collectionView_;
 }
 
-template <class Traits>
-const std::shared_ptr<NSScrollView>& VLRAChooseOutfitViewControllerBase<Traits>::scrollView() {
+template <class Copy>
+const std::shared_ptr<NSScrollView>& VLRAChooseOutfitViewControllerBase<Copy>::scrollView() {
   if (!scrollView_) {
     scrollView_ = std::make_shared<NSScrollView>();
     scrollView_->setHasHorizontalScroller(true);
@@ -128,8 +129,8 @@ const std::shared_ptr<NSScrollView>& VLRAChooseOutfitViewControllerBase<Traits>:
   return scrollView_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRAChooseOutfitViewControllerBase<Traits>::createAvatarButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRAChooseOutfitViewControllerBase<Copy>::createAvatarButton() {
   if (!createAvatarButton_) {
     createAvatarButton_ = VLRAStepButton(this, kCreateColorStyle, kCreateKey, VLRAStepButtonLabel::Title,
                                          &VLRAChooseOutfitViewControllerBase::onCreateAvatarButtonClicked);
@@ -138,8 +139,8 @@ const std::shared_ptr<VLButton>& VLRAChooseOutfitViewControllerBase<Traits>::cre
   return createAvatarButton_;
 }
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::setupUI() {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::setupUI() {
   auto root = this->view();
   root->addSubview(previewImageView());
   root->addSubview(scrollView());
@@ -147,8 +148,8 @@ void VLRAChooseOutfitViewControllerBase<Traits>::setupUI() {
   layoutViews();
 }
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::layoutViews() {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::layoutViews() {
   using Attribute = NSLayoutConstraint::Attribute;
   auto root = this->view();
   const auto& preview = previewImageView();
@@ -175,39 +176,39 @@ void VLRAChooseOutfitViewControllerBase<Traits>::layoutViews() {
 
 // The row starts again from "Use Photo", in the host's index order (the
 // elements' own order is not used); null records are skipped.
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::reloadData() {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::reloadData() {
   VL_CHECK_MAIN_THREAD();
   dataSource_.clear();
   selectedOutfitModel_ = Model::usePhotoModel();
   dataSource_.push_back(selectedOutfitModel_);
-  auto& facade = *Model::Helper::shared();
+  auto& facade = Copy::backend();
   const auto count = std::max<std::int64_t>(0, facade.getElementsCountOfCategory(kGarmentCategory));
   for (std::int64_t i = 0; i < count; ++i) {
     const auto* record = facade.getElementByCategoryAndIndex(kGarmentCategory, i);
     if (!record) continue;
-    if (auto model = Traits::modelFromRecord(record)) dataSource_.push_back(std::move(model));
+    if (auto model = Copy::outfitModelFromRecord(record)) dataSource_.push_back(std::move(model));
   }
   collectionView()->reloadData();
   updatePreviewImage();
 }
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::showImage(std::shared_ptr<NSImage> image) {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::showImage(std::shared_ptr<NSImage> image) {
   previewImageView()->setImage(std::move(image));
   previewImageView()->layer().backgroundColor.reset();
 }
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::showBlack() {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::showBlack() {
   previewImageView()->setImage(nullptr);
   previewImageView()->layer().backgroundColor = StarlingColor::vlBlackColor();
 }
 
 // Picture files are read afresh each time, through the checked reader, and
 // decoded at once: one whose pixels do not decode counts as unreadable.
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::updatePreviewImage() {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::updatePreviewImage() {
   VL_CHECK_MAIN_THREAD();
   const auto& choice = selectedOutfitModel_;
   if (!choice) {
@@ -216,7 +217,7 @@ void VLRAChooseOutfitViewControllerBase<Traits>::updatePreviewImage() {
     return;
   }
   if (choice->outfitType() == Model::kUsePhoto) {
-    auto config = backend_.getDefaultPreviewConfig();
+    auto config = Copy::backend().defaultPreview();
     if (!config.previewImagePath.empty()) {
       if (auto image = vl_decodedImageWithContentsOfURL(config.previewImagePath)) {
         showImage(std::move(image));
@@ -248,21 +249,21 @@ void VLRAChooseOutfitViewControllerBase<Traits>::updatePreviewImage() {
   }
 }
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::showPreviewLoading() {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::showPreviewLoading() {
   VLRAShowPreviewVeil(this->view(), previewImageView(), previewOverlayView(), previewLoadingSpinner());
   updateCreateAvatarButtonEnabled();
 }
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::hidePreviewLoading() {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::hidePreviewLoading() {
   VLRAHidePreviewVeil(previewOverlayView(), previewLoadingSpinner());
   updateCreateAvatarButtonEnabled();
 }
 
 // The configuration chosen here is the one the flow generates from.
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::updateCreateAvatarButtonEnabled() {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::updateCreateAvatarButtonEnabled() {
   VL_CHECK_MAIN_THREAD();
   const auto& choice = selectedOutfitModel_;
   const auto& button = createAvatarButton();
@@ -272,13 +273,13 @@ void VLRAChooseOutfitViewControllerBase<Traits>::updateCreateAvatarButtonEnabled
   }
   const auto& element = choice->element();
   auto config = choice->outfitType() == Model::kGarment && element && element->elementId()
-                    ? backend_.getGarmentPreviewConfig(element->elementId()->hostId())
-                    : backend_.getDefaultPreviewConfig();
+                    ? Copy::backend().getGarmentPreviewConfig(element->elementId()->hostId())
+                    : Copy::backend().defaultPreview();
   button->setEnabled(!config.fileId.empty());
 }
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::onCreateAvatarButtonClicked() {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::onCreateAvatarButtonClicked() {
   VL_CHECK_MAIN_THREAD();
   const auto choice = selectedOutfitModel_;
   if (!choice) return;
@@ -292,8 +293,8 @@ void VLRAChooseOutfitViewControllerBase<Traits>::onCreateAvatarButtonClicked() {
 
 // Only while shown, later on the main queue and holding the step weakly:
 // the row's scroller is drawn again in the new style.
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::scrollerStyleChanged() {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::scrollerStyleChanged() {
   VL_CHECK_MAIN_THREAD();
   auto root = std::dynamic_pointer_cast<VLBaseView>(this->view());
   if (!root || !root->isVisableInWindow()) return;
@@ -309,22 +310,22 @@ void VLRAChooseOutfitViewControllerBase<Traits>::scrollerStyleChanged() {
   });
 }
 
-template <class Traits>
-bool VLRAChooseOutfitViewControllerBase<Traits>::hasIndex(const NSIndexPath& indexPath) const {
+template <class Copy>
+bool VLRAChooseOutfitViewControllerBase<Copy>::hasIndex(const NSIndexPath& indexPath) const {
   return indexPath.item >= 0 && indexPath.item < static_cast<std::int64_t>(dataSource_.size());
 }
 
-template <class Traits>
-std::int64_t VLRAChooseOutfitViewControllerBase<Traits>::collectionViewNumberOfItemsInSection(NSCollectionView& view,
+template <class Copy>
+std::int64_t VLRAChooseOutfitViewControllerBase<Copy>::collectionViewNumberOfItemsInSection(NSCollectionView& view,
                                                                                          std::int64_t section) {
   (void)view, (void)section;
   return static_cast<std::int64_t>(dataSource_.size());
 }
 
-template <class Traits>
-std::shared_ptr<NSCollectionViewItem> VLRAChooseOutfitViewControllerBase<Traits>::
+template <class Copy>
+std::shared_ptr<NSCollectionViewItem> VLRAChooseOutfitViewControllerBase<Copy>::
     collectionViewItemForRepresentedObjectAtIndexPath(NSCollectionView& view, const NSIndexPath& indexPath) {
-  auto tile = view.makeItemWithIdentifier<Tile>(Traits::kTileClassName, indexPath);
+  auto tile = view.makeItemWithIdentifier<Tile>(VLClassName<typename Copy::OutfitTile>, indexPath);
   if (!hasIndex(indexPath)) return tile;
   const auto& model = dataSource_[static_cast<std::size_t>(indexPath.item)];
   tile->setModel(model);
@@ -339,16 +340,16 @@ std::shared_ptr<NSCollectionViewItem> VLRAChooseOutfitViewControllerBase<Traits>
 }
 
 // Selecting is always allowed, deselecting never.
-template <class Traits>
-bool VLRAChooseOutfitViewControllerBase<Traits>::collectionViewShouldChangeVLSelect(VLContentCollectionView& view,
+template <class Copy>
+bool VLRAChooseOutfitViewControllerBase<Copy>::collectionViewShouldChangeVLSelect(VLContentCollectionView& view,
                                                                                   bool select,
                                                                                   const NSIndexPath& indexPath) {
   (void)view, (void)indexPath;
   return select;
 }
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::collectionViewChangeVLSelected(VLContentCollectionView& view,
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::collectionViewChangeVLSelected(VLContentCollectionView& view,
                                                                               bool selected,
                                                                               const NSIndexPath& indexPath) {
   VL_CHECK_MAIN_THREAD();
@@ -364,8 +365,8 @@ void VLRAChooseOutfitViewControllerBase<Traits>::collectionViewChangeVLSelected(
 
 // Process events: a meeting's host may post from a thread of its own.
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::onPhotorealisticAvatarElementDataBaseUpdated() {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::onPhotorealisticAvatarElementDataBaseUpdated() {
   VLRADeliverOnMain<EventProtocol>(*this, [](auto& self) {
     self.log("onPhotorealisticAvatarElementDataBaseUpdated", "Avatar element database updated, reloading data",
              __LINE__);
@@ -373,8 +374,8 @@ void VLRAChooseOutfitViewControllerBase<Traits>::onPhotorealisticAvatarElementDa
   });
 }
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::onPhotorealisticAvatarPreviewStyleDownloaded(std::uint32_t result) {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::onPhotorealisticAvatarPreviewStyleDownloaded(std::uint32_t result) {
   VLRADeliverOnMain<EventProtocol>(*this, [result](auto& self) {
     self.log("onPhotorealisticAvatarPreviewStyleDownloaded:", "Preview style downloaded, result=" + std::to_string(result),
              __LINE__);
@@ -382,8 +383,8 @@ void VLRAChooseOutfitViewControllerBase<Traits>::onPhotorealisticAvatarPreviewSt
   });
 }
 
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::onUploadPhotorealisticAvatarPhoto(bool success) {
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::onUploadPhotorealisticAvatarPhoto(bool success) {
   VLRADeliverOnMain<EventProtocol>(*this, [success](auto& self) {
     self.log("onUploadPhotorealisticAvatarPhoto:", "Photo upload completed, success=" + std::to_string(success ? 1 : 0),
              __LINE__);
@@ -393,8 +394,8 @@ void VLRAChooseOutfitViewControllerBase<Traits>::onUploadPhotorealisticAvatarPho
 
 // The first garment with the id is refreshed whatever the result: the
 // host's answers decide its state.
-template <class Traits>
-void VLRAChooseOutfitViewControllerBase<Traits>::onPhotorealisticAvatarPreviewGarmentDownloaded(
+template <class Copy>
+void VLRAChooseOutfitViewControllerBase<Copy>::onPhotorealisticAvatarPreviewGarmentDownloaded(
     std::uint32_t result, const velt_data::Custom3DAvatarElementId& elementID) {
   VLRADeliverOnMain<EventProtocol>(*this, [result, id = elementID](auto& self) {
     self.log("onPhotorealisticAvatarPreviewGarmentDownloaded:elementId:",

@@ -23,19 +23,21 @@
 // missing is asked for when chosen; the preview and its tile wait under a
 // veil until the host reports it. Create avatar is enabled only when no
 // preview loads and the choice's preview has a file id, the one the flow
-// generates from. Traits: Delegate, Backend, Model, Tile, EventProtocol,
-// kClassName, kTileClassName, modelFromRecord. Main thread only: process
+// generates from. Copy: ChooseOutfitDelegate, backend(), OutfitModel,
+// OutfitTile, Events, outfitModelFromRecord. Main thread only: process
 // events come through the flow's event hook.
-template <class Traits>
+template <class Copy>
 class VLRAChooseOutfitViewControllerBase : public VLBaseViewController,
                                            public VLContentCollectionViewDelegate,
                                            public NSCollectionViewDataSource,
-                                           public Traits::EventProtocol {
+                                           public Copy::Events {
  public:
-  using Delegate = typename Traits::Delegate;
-  using Model = typename Traits::Model;
-  using Tile = typename Traits::Tile;
-  using EventProtocol = typename Traits::EventProtocol;
+  // The copy's class this template is the base of.
+  using Self = typename Copy::ChooseOutfit;
+  using Delegate = typename Copy::ChooseOutfitDelegate;
+  using Model = typename Copy::OutfitModel;
+  using Tile = typename Copy::OutfitTile;
+  using EventProtocol = typename Copy::Events;
 
   static constexpr std::int32_t kGarmentCategory = 2;
   static constexpr std::int64_t kStylized = 1;
@@ -115,7 +117,6 @@ class VLRAChooseOutfitViewControllerBase : public VLBaseViewController,
   void showBlack();
   bool hasIndex(const NSIndexPath& indexPath) const;
 
-  typename Traits::Backend backend_;
   std::weak_ptr<Delegate> delegate_;
   std::shared_ptr<NSImage> uploadPhoto_;
   std::int64_t avatarStyle_ = 0;

@@ -10,14 +10,14 @@
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLUtil.h"
 
-template <class Traits>
-void VLRACreationFailedViewControllerBase<Traits>::viewDidLoad() {
+template <class Copy>
+void VLRACreationFailedViewControllerBase<Copy>::viewDidLoad() {
   VLBaseViewController::viewDidLoad();
   setupUI();
 }
 
-template <class Traits>
-void VLRACreationFailedViewControllerBase<Traits>::setupUI() {
+template <class Copy>
+void VLRACreationFailedViewControllerBase<Copy>::setupUI() {
   auto root = view();
   root->addSubview(blackBackgroundView());
   root->addSubview(errorView());
@@ -25,8 +25,8 @@ void VLRACreationFailedViewControllerBase<Traits>::setupUI() {
   layoutViews();
 }
 
-template <class Traits>
-void VLRACreationFailedViewControllerBase<Traits>::layoutViews() {
+template <class Copy>
+void VLRACreationFailedViewControllerBase<Copy>::layoutViews() {
   using Attribute = NSLayoutConstraint::Attribute;
   auto root = view();
   const auto& plate = blackBackgroundView();
@@ -44,8 +44,8 @@ void VLRACreationFailedViewControllerBase<Traits>::layoutViews() {
   VLRAPinStepButton(tryAgainButton(), plate, root, kButtonGap, kButtonInset, kButtonHeight);
 }
 
-template <class Traits>
-const std::shared_ptr<VLBaseView>& VLRACreationFailedViewControllerBase<Traits>::blackBackgroundView() {
+template <class Copy>
+const std::shared_ptr<VLBaseView>& VLRACreationFailedViewControllerBase<Copy>::blackBackgroundView() {
   if (!blackBackgroundView_) {
     blackBackgroundView_ = std::make_shared<VLBaseView>();
     blackBackgroundView_->setVlBackgroundColor(StarlingColor::colorWithTokenName(kPlateColorToken));
@@ -54,14 +54,14 @@ const std::shared_ptr<VLBaseView>& VLRACreationFailedViewControllerBase<Traits>:
   return blackBackgroundView_;
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Tip>& VLRACreationFailedViewControllerBase<Traits>::errorView() {
+template <class Copy>
+const std::shared_ptr<typename Copy::Tip>& VLRACreationFailedViewControllerBase<Copy>::errorView() {
   if (!errorView_) errorView_ = Tip::initWithFrame();
   return errorView_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRACreationFailedViewControllerBase<Traits>::tryAgainButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRACreationFailedViewControllerBase<Copy>::tryAgainButton() {
   if (!tryAgainButton_) {
     tryAgainButton_ = VLRAStepButton(this, kTryAgainColorStyle, kTryAgainKey, VLRAStepButtonLabel::None,
                                      &VLRACreationFailedViewControllerBase::onTryAgainButtonClicked);
@@ -69,15 +69,15 @@ const std::shared_ptr<VLButton>& VLRACreationFailedViewControllerBase<Traits>::t
   return tryAgainButton_;
 }
 
-template <class Traits>
-void VLRACreationFailedViewControllerBase<Traits>::showErrorWithTipString(const std::optional<std::string>& tip) {
+template <class Copy>
+void VLRACreationFailedViewControllerBase<Copy>::showErrorWithTipString(const std::optional<std::string>& tip) {
   VL_CHECK_MAIN_THREAD();
   if (!tip) return;
   errorView()->showWithTipString(tip, resourceSvgImage(kErrorIcon));
 }
 
-template <class Traits>
-void VLRACreationFailedViewControllerBase<Traits>::onTryAgainButtonClicked(NSControl&) {
+template <class Copy>
+void VLRACreationFailedViewControllerBase<Copy>::onTryAgainButtonClicked(NSControl&) {
   VL_CHECK_MAIN_THREAD();
   auto delegate = delegate_.lock();
   if (delegate && delegate->respondsToCreationFailedViewControllerDidTryAgain())

@@ -11,11 +11,13 @@
 // Step 9 of the realistic-avatar flow: a dark rounded 16:9 plate with the
 // failure message in a red-error tip over its lower edge, and Try again.
 // It keeps the last message until the next one. Main thread only.
-template <class Traits>
+template <class Copy>
 class VLRACreationFailedViewControllerBase : public VLBaseViewController {
  public:
-  using Delegate = typename Traits::Delegate;
-  using Tip = typename Traits::Tip;
+  // The copy's class this template is the base of.
+  using Self = typename Copy::CreationFailed;
+  using Delegate = typename Copy::CreationFailedDelegate;
+  using Tip = typename Copy::Tip;
   static constexpr double kSideInset = 42;
   static constexpr double kPlateAspect = 0.5625;
   static constexpr double kPlateCornerRadius = 12;

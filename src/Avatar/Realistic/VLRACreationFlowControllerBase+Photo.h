@@ -17,33 +17,33 @@
 #include "Merlin/VLLogger.h"
 #include "Starling/NSImage+VLBitmapImageRep.h"
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::chooseStyle(std::int64_t style) {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::chooseStyle(std::int64_t style) {
   avatarStyle_ = style;
   switchToStep(VLRealisticAvatarCreationStepUploadPhoto);
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::chooseAvatarViewControllerDidSelectCartoon() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::chooseAvatarViewControllerDidSelectCartoon() {
   auto delegate = delegate_.lock();
   if (delegate && delegate->respondsToCreationFlowControllerDidSelectCartoon())
     delegate->creationFlowControllerDidSelectCartoon();
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::uploadPhotoViewControllerDidTakePhoto(std::shared_ptr<NSImage> image) {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::uploadPhotoViewControllerDidTakePhoto(std::shared_ptr<NSImage> image) {
   switchToStep(VLRealisticAvatarCreationStepPhotoPreview);
   photoPreview_->hasTakenPhoto(std::move(image));
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::uploadPhotoViewControllerDidUploadPhoto(std::shared_ptr<NSImage> image) {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::uploadPhotoViewControllerDidUploadPhoto(std::shared_ptr<NSImage> image) {
   switchToStep(VLRealisticAvatarCreationStepPhotoPreview);
   photoPreview_->hasUploadedPhoto(std::move(image));
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::uploadPhotoViewControllerDidVerifyPhotoFailed(
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::uploadPhotoViewControllerDidVerifyPhotoFailed(
     std::shared_ptr<NSImage> image, std::string errorString) {
   switchToStep(VLRealisticAvatarCreationStepPhotoError);
   photoError_->setPhoto(std::move(image), std::move(errorString));
@@ -53,13 +53,13 @@ void VLRACreationFlowControllerBase<Traits>::uploadPhotoViewControllerDidVerifyP
 // goes on from the main queue when the file is there. What moved the flow
 // meanwhile (a step, another Continue, the window closing) takes the turn:
 // the late file is deleted and nothing else happens.
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::photoPreviewViewControllerDidContinue(std::shared_ptr<NSImage> image) {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::photoPreviewViewControllerDidContinue(std::shared_ptr<NSImage> image) {
   VL_CHECK_MAIN_THREAD();
   uploadPhoto_ = image;
   auto bitmap = image ? vlBitmapImageRep(*image) : nullptr;
   if (!bitmap) return log(kContinueSelector, "Failed to get bitmapImageRep from photo", __LINE__);
-  auto manager = VLRouterCenter::shared().singletonForProtocol<typename Traits::EffectsManager>();
+  auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::EffectsManager>();
   auto turn = ++photoWriteTurn_;
   auto weak = this->weakSelf(this);
   dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), [weak, manager, image, bitmap, turn] {
@@ -67,7 +67,7 @@ void VLRACreationFlowControllerBase<Traits>::photoPreviewViewControllerDidContin
     // written as it is, as a PNG.
     std::string path;
     if (manager) path = manager->resizeImageProportionally(image, kMaxLongSide).value_or("");
-    if (path.empty()) path = Traits::saveImageWithImageRep(bitmap);
+    if (path.empty()) path = Copy::saveImageWithImageRep(bitmap);
     dispatch_async(dispatch_get_main_queue(), [weak, image, path, turn] {
       auto self = weak.lock();
       if (self && turn == self->photoWriteTurn_) return self->photoWritten(image, path);
@@ -77,13 +77,13 @@ void VLRACreationFlowControllerBase<Traits>::photoPreviewViewControllerDidContin
   });
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::photoWritten(std::shared_ptr<NSImage> image, const std::string& path) {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::photoWritten(std::shared_ptr<NSImage> image, const std::string& path) {
   if (path.empty()) return log(kContinueSelector, "Failed to save image for upload", __LINE__);
   // The earlier file goes only once the new one exists.
   cleanupSavedImage();
   savedImagePath_ = path;
-  if (!backend_.uploadImageWithPath(path, avatarStyle_))
+  if (!Copy::backend().uploadImageWithPath(path, avatarStyle_))
     return log(kContinueSelector,
                NSStringWithFormat("UploadImage failed at photo preview, style=%ld", long(avatarStyle_)), __LINE__);
   log(kContinueSelector, NSStringWithFormat("UploadImage started at photo preview, style=%ld", long(avatarStyle_)),
@@ -92,8 +92,8 @@ void VLRACreationFlowControllerBase<Traits>::photoWritten(std::shared_ptr<NSImag
   verify_->setPhoto(std::move(image));
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::verifyIdentityViewControllerDidContinue(
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::verifyIdentityViewControllerDidContinue(
     std::shared_ptr<NSBitmapImageRep> bitmap) {
   // The photo is remade from the page's bitmap at the bitmap's own size.
   std::shared_ptr<NSImage> photo;
@@ -105,8 +105,8 @@ void VLRACreationFlowControllerBase<Traits>::verifyIdentityViewControllerDidCont
   switchToStep(VLRealisticAvatarCreationStepChooseOutfit);
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::chooseOutfitViewControllerDidConfirmWithOutfitModel(
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::chooseOutfitViewControllerDidConfirmWithOutfitModel(
     std::shared_ptr<OutfitModel> outfitModel) {
   selectedOutfitModel_ = std::move(outfitModel);
   finishStage(kStageOutfit);
@@ -114,13 +114,13 @@ void VLRACreationFlowControllerBase<Traits>::chooseOutfitViewControllerDidConfir
   generateAvatar();
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::chooseOutfitViewControllerDidBack() {
-  if (Traits::kOutfitBackStep != VLRealisticAvatarCreationStepNone) switchToStep(Traits::kOutfitBackStep);
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::chooseOutfitViewControllerDidBack() {
+  if (Copy::kOutfitBackStep != VLRealisticAvatarCreationStepNone) switchToStep(Copy::kOutfitBackStep);
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::creationFailedViewControllerDidTryAgain() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::creationFailedViewControllerDidTryAgain() {
   if (failedFromStep_ == VLRealisticAvatarCreationStepGenerating) {
     switchToStep(VLRealisticAvatarCreationStepGenerating);
     generateAvatar();
@@ -128,11 +128,11 @@ void VLRACreationFlowControllerBase<Traits>::creationFailedViewControllerDidTryA
   }
   // Every failure is the generation's, so this is the copies' rule for a
   // failure from elsewhere, which nothing reports.
-  if (Traits::kRetryOtherStep != VLRealisticAvatarCreationStepNone) switchToStep(Traits::kRetryOtherStep);
+  if (Copy::kRetryOtherStep != VLRealisticAvatarCreationStepNone) switchToStep(Copy::kRetryOtherStep);
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::generateAvatar() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::generateAvatar() {
   static constexpr const char* kSelector = "generateAvatar";
   if (!uploadPhoto_ || !vlBitmapImageRep(*uploadPhoto_)) {
     log(kSelector, "Upload photo is nil", __LINE__);
@@ -145,16 +145,16 @@ void VLRACreationFlowControllerBase<Traits>::generateAvatar() {
     velt_data::Custom3DAvatarElementId id{-1, -1};
     id.type = element->elementId()->type();
     id.index = element->elementId()->index();
-    config = backend_.getGarmentPreviewConfig(id);
+    config = Copy::backend().getGarmentPreviewConfig(id);
   } else {
-    config = backend_.getDefaultPreviewConfig();
+    config = Copy::backend().defaultPreview();
   }
   if (config.fileId.empty()) {
     log(kSelector, "file_id is empty from preview config", __LINE__);
     return failGeneration();
   }
   VLRAAvatarId avatarID{-1, -1};
-  bool started = backend_.generateAvatarWithFileId(config.fileId, avatarID);
+  bool started = Copy::backend().generateAvatarWithFileId(config.fileId, avatarID);
   log(kSelector, NSStringWithFormat("GenerateAvatar with fileId=%s, result=%d", config.fileId.c_str(), started ? 1 : 0),
       __LINE__);
   if (!started) {
@@ -168,23 +168,23 @@ void VLRACreationFlowControllerBase<Traits>::generateAvatar() {
       __LINE__);
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::failGeneration() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::failGeneration() {
   failedFromStep_ = VLRealisticAvatarCreationStepGenerating;
   switchToStep(VLRealisticAvatarCreationStepCreationFailed);
   failed_->showErrorWithTipString(localizedString(kFailedTipKey));
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::onGeneratePhotorealisticAvatar(std::uint32_t result,
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::onGeneratePhotorealisticAvatar(std::uint32_t result,
                                                                             const HostAvatarId& avatarID) {
   VLRAAvatarId id{avatarID.type, avatarID.index};
   VLRADeliverOnMain<EventProtocol>(
       *this, [result, id](VLRACreationFlowControllerBase& flow) { flow.handleGenerationResult(result, id); });
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::handleGenerationResult(std::uint32_t result, VLRAAvatarId avatarID) {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::handleGenerationResult(std::uint32_t result, VLRAAvatarId avatarID) {
   VL_CHECK_MAIN_THREAD();
   static constexpr const char* kSelector = "onGeneratePhotorealisticAvatar:avatarId:";
   // Matched by id alone, whatever the step.
@@ -195,26 +195,26 @@ void VLRACreationFlowControllerBase<Traits>::handleGenerationResult(std::uint32_
       __LINE__);
   if (result != kResultSuccess) return failGeneration();
   generatedAvatarId_ = avatarID;
-  VLRAAvatarSetting preview{avatarID, backend_.get3DAvatarSetting().third};
-  backend_.setPreviewPhotorealisticAvatarSetting(preview);
+  VLRAAvatarSetting preview{avatarID, Copy::backend().avatarSetting().third};
+  Copy::backend().setPreviewPhotorealisticAvatarSetting(preview);
   switchToStep(VLRealisticAvatarCreationStepReady);
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::readyViewControllerDidSave() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::readyViewControllerDidSave() {
   VL_CHECK_MAIN_THREAD();
   auto self = this->strongSelf(this);
   log("readyViewControllerDidSave",
       NSStringWithFormat("Save generated avatar, type=%d, index=%d", generatedAvatarId_.type, generatedAvatarId_.index),
       __LINE__);
-  VLRAAvatarSetting setting{generatedAvatarId_, backend_.get3DAvatarSetting().third};
-  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Traits::EffectsManager>())
-    Traits::save3DAvatarSetting(*manager, setting);
+  VLRAAvatarSetting setting{generatedAvatarId_, Copy::backend().avatarSetting().third};
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::EffectsManager>())
+    Copy::save3DAvatarSetting(*manager, setting);
   closeWindow();
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::cleanupSavedImage() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::cleanupSavedImage() {
   auto path = std::exchange(savedImagePath_, std::nullopt);
   if (!path || path->empty()) return;
   NSErrorPtr error;

@@ -45,21 +45,21 @@ inline constexpr const char* kCloseImage = "Setting_Close";
 inline constexpr const char* kCloseLabelKey = "Close";
 }  // namespace vl_creation_flow
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::log(const char* selector, const std::string& message, int line) {
-  VLRealisticAvatarLog(kClassName, selector, message, line);
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::log(const char* selector, const std::string& message, int line) {
+  VLRealisticAvatarLog(VLClassName<Self>, selector, message, line);
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::viewDidLoad() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::viewDidLoad() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewDidLoad();
   setupUI();
   switchToStep(VLRealisticAvatarCreationStepAppearance);
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::setupUI() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::setupUI() {
   auto root = std::static_pointer_cast<VLBaseView>(view());
   root->setVlBackgroundColor(StarlingColor::vlBackgroundColor());
   root->setCornerRadius(kCornerRadius);
@@ -69,8 +69,8 @@ void VLRACreationFlowControllerBase<Traits>::setupUI() {
   layoutViews();
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::layoutViews() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::layoutViews() {
   auto root = view();
   const auto& title = titleLabel();
   using Attribute = NSLayoutConstraint::Attribute;
@@ -90,8 +90,8 @@ void VLRACreationFlowControllerBase<Traits>::layoutViews() {
   });
 }
 
-template <class Traits>
-const std::shared_ptr<VLLabel>& VLRACreationFlowControllerBase<Traits>::titleLabel() {
+template <class Copy>
+const std::shared_ptr<VLLabel>& VLRACreationFlowControllerBase<Copy>::titleLabel() {
   if (!titleLabel_) {
     titleLabel_ = VLLabel::label();
     titleLabel_->setTextColor(StarlingColor::vlPriTextColor());
@@ -101,8 +101,8 @@ const std::shared_ptr<VLLabel>& VLRACreationFlowControllerBase<Traits>::titleLab
   return titleLabel_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRACreationFlowControllerBase<Traits>::closeButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRACreationFlowControllerBase<Copy>::closeButton() {
   if (!closeButton_) {
     // The button holds the flow weakly: the flow owns it.
     std::weak_ptr<VLRACreationFlowControllerBase> weak = this->weakSelf(this);
@@ -117,8 +117,8 @@ const std::shared_ptr<VLButton>& VLRACreationFlowControllerBase<Traits>::closeBu
   return closeButton_;
 }
 
-template <class Traits>
-const std::shared_ptr<PVLSteppedProgressIndicator>& VLRACreationFlowControllerBase<Traits>::stepProgressIndicator() {
+template <class Copy>
+const std::shared_ptr<PVLSteppedProgressIndicator>& VLRACreationFlowControllerBase<Copy>::stepProgressIndicator() {
   if (!stepProgressIndicator_) {
     std::vector<std::string> labels;
     for (const char* key : vl_creation_flow::kStageKeys) labels.push_back(localizedString(key));
@@ -131,8 +131,8 @@ const std::shared_ptr<PVLSteppedProgressIndicator>& VLRACreationFlowControllerBa
   return stepProgressIndicator_;
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::switchToStep(Step step) {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::switchToStep(Step step) {
   VL_CHECK_MAIN_THREAD();
   if (step == currentStep_) return;
   ++photoWriteTurn_;
@@ -159,8 +159,8 @@ void VLRACreationFlowControllerBase<Traits>::switchToStep(Step step) {
   moveInitialFocusToCloseButton();
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::showStep(Step step) {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::showStep(Step step) {
   switch (step) {
     case VLRealisticAvatarCreationStepAppearance:
       showPage(chooseAvatar_);
@@ -194,9 +194,9 @@ void VLRACreationFlowControllerBase<Traits>::showStep(Step step) {
   }
 }
 
-template <class Traits>
+template <class Copy>
 template <class Page>
-void VLRACreationFlowControllerBase<Traits>::showPage(std::shared_ptr<Page>& page) {
+void VLRACreationFlowControllerBase<Copy>::showPage(std::shared_ptr<Page>& page) {
   if (!page) {
     page = std::make_shared<Page>();
     // The generating page has no delegate.
@@ -206,15 +206,15 @@ void VLRACreationFlowControllerBase<Traits>::showPage(std::shared_ptr<Page>& pag
     }
   }
   // The photo and the style may have changed since the outfit page's last entry.
-  if constexpr (std::is_same_v<Page, typename Traits::ChooseOutfit>) {
+  if constexpr (std::is_same_v<Page, typename Copy::ChooseOutfit>) {
     page->setUploadPhoto(uploadPhoto_);
     page->setAvatarStyle(avatarStyle_);
   }
   placePage(page);
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::placePage(const std::shared_ptr<VLBaseViewController>& page) {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::placePage(const std::shared_ptr<VLBaseViewController>& page) {
   currentStepViewController_ = page;
   auto root = view();
   auto pageView = page->view();
@@ -236,15 +236,15 @@ void VLRACreationFlowControllerBase<Traits>::placePage(const std::shared_ptr<VLB
   if (onScreen) page->viewDidAppear();
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::finishStage(std::int64_t stage) {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::finishStage(std::int64_t stage) {
   const auto& bar = stepProgressIndicator();
   bar->setActiveIndex(stage);
   bar->setActiveIndexState(kStateDone);
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::moveInitialFocusToCloseButton() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::moveInitialFocusToCloseButton() {
   std::weak_ptr<VLRACreationFlowControllerBase> weak = this->weakSelf(this);
   dispatch_async(dispatch_get_main_queue(), [weak] {
     auto flow = weak.lock();
@@ -257,41 +257,41 @@ void VLRACreationFlowControllerBase<Traits>::moveInitialFocusToCloseButton() {
   });
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::onCloseButtonClicked() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::onCloseButtonClicked() {
   VL_CHECK_MAIN_THREAD();
   closeWindow();
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::closeWindow() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::closeWindow() {
   // The close ends in the owner dropping the manager, which holds the flow.
   auto self = this->strongSelf(this);
   if (auto window = view()->window()) window->close();
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::viewWillAppear() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::viewWillAppear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillAppear();
   std::shared_ptr<EventProtocol> self = this->strongSelf(this);
   VLRouterCenter::shared().registerTartget<EventProtocol>(self);
-  backend_.enablePhotoAvatarCreateMode(true);
+  Copy::backend().enablePhotoAvatarCreateMode(true);
   if (currentStepViewController_) currentStepViewController_->viewWillAppear();
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::viewDidAppear() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::viewDidAppear() {
   VLBaseViewController::viewDidAppear();
   if (currentStepViewController_) currentStepViewController_->viewDidAppear();
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::viewWillDisappear() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::viewWillDisappear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillDisappear();
   VLRouterCenter::shared().unregisterTartget<EventProtocol>(this);
-  backend_.enablePhotoAvatarCreateMode(false);
+  Copy::backend().enablePhotoAvatarCreateMode(false);
   ++photoWriteTurn_;
   cleanupSavedImage();
   // Past the first step the camera previews of the process start again.
@@ -304,8 +304,8 @@ void VLRACreationFlowControllerBase<Traits>::viewWillDisappear() {
   if (currentStepViewController_) currentStepViewController_->viewWillDisappear();
 }
 
-template <class Traits>
-void VLRACreationFlowControllerBase<Traits>::viewDidDisappear() {
+template <class Copy>
+void VLRACreationFlowControllerBase<Copy>::viewDidDisappear() {
   VLBaseViewController::viewDidDisappear();
   if (currentStepViewController_) currentStepViewController_->viewDidDisappear();
 }

@@ -9,9 +9,10 @@
 #include "AppKit/NSBitmapImageRep.h"
 #include "AppKit/NSImage.h"
 #include "AppKit/NSLayoutConstraint.h"
-#include "Avatar/Realistic/VLRealisticAvatarBackend.h"
 #include "Avatar/Realistic/VLRealisticAvatarCreationStep.h"
 #include "Avatar/Realistic/VLRealisticAvatarStyle.h"
+#include "Avatar/VLRealisticAvatarBackend.h"
+#include "Foundation/VLClassName.h"
 #include "Starling/PVLSteppedProgressIndicator.h"
 #include "Starling/VLBaseViewController.h"
 #include "Starling/VLButton.h"
@@ -21,31 +22,32 @@
 // (Escape too), a four-stage bar and one step page under them. Pages only
 // report what the user decided; the flow alone changes steps. It writes the
 // photo to a file for the upload (on a worker), asks for the generation,
-// takes the service's result and applies the new avatar. Traits names the
-// copy: its backend, pages and their delegates, the flow's delegate, the
+// takes the service's result and applies the new avatar. The copy pack
+// names its backend, pages and their delegates, the flow's delegate, the
 // event protocol and its avatar id, the effects manager's and avatar
 // manager's calls, and what the copies do differently (the retry rule,
 // outfit Back). The pages are made on first entry and kept; their views are
 // placed in the root view, and they hear their appearance steps with the
 // flow's.
 // Main thread only.
-template <class Traits>
+template <class Copy>
 class VLRACreationFlowControllerBase : public VLBaseViewController,
-                                       public Traits::ChooseAvatarDelegate,
-                                       public Traits::UploadPhotoDelegate,
-                                       public Traits::PhotoErrorDelegate,
-                                       public Traits::PhotoPreviewDelegate,
-                                       public Traits::VerifyIdentityDelegate,
-                                       public Traits::ChooseOutfitDelegate,
-                                       public Traits::CreationFailedDelegate,
-                                       public Traits::ReadyDelegate,
-                                       public Traits::EventProtocol {
+                                       public Copy::ChooseAvatarDelegate,
+                                       public Copy::UploadPhotoDelegate,
+                                       public Copy::PhotoErrorDelegate,
+                                       public Copy::PhotoPreviewDelegate,
+                                       public Copy::VerifyIdentityDelegate,
+                                       public Copy::ChooseOutfitDelegate,
+                                       public Copy::CreationFailedDelegate,
+                                       public Copy::ReadyDelegate,
+                                       public Copy::Events {
  public:
-  using Delegate = typename Traits::Delegate;
-  using Backend = typename Traits::Backend;
-  using EventProtocol = typename Traits::EventProtocol;
-  using HostAvatarId = typename Traits::AvatarId;
-  using OutfitModel = typename Traits::OutfitModel;
+  // The copy's class this template is the base of.
+  using Self = typename Copy::Flow;
+  using Delegate = typename Copy::FlowDelegate;
+  using EventProtocol = typename Copy::Events;
+  using HostAvatarId = typename Copy::AvatarId;
+  using OutfitModel = typename Copy::OutfitModel;
   using Step = VLRealisticAvatarCreationStep;
 
   static constexpr double kCornerRadius = 12;
@@ -68,7 +70,6 @@ class VLRACreationFlowControllerBase : public VLBaseViewController,
   static constexpr const char* kEscapeKeyEquivalent = "\x1B";
   static constexpr const char* kFailedTipKey = "LN_RA_Creation_Failed_1107967";
   static constexpr const char* kContinueSelector = "photoPreviewViewControllerDidContinue:";
-  static constexpr const char* kClassName = Traits::kClassName;
 
   void setDelegate(std::weak_ptr<Delegate> delegate) { delegate_ = std::move(delegate); }
   std::weak_ptr<Delegate> delegate() const { return delegate_; }
@@ -89,15 +90,15 @@ class VLRACreationFlowControllerBase : public VLBaseViewController,
   const std::shared_ptr<VLButton>& closeButton();
   const std::shared_ptr<PVLSteppedProgressIndicator>& stepProgressIndicator();
   // The pages, nil until their step is first entered.
-  const std::shared_ptr<typename Traits::ChooseAvatar>& chooseAvatarViewController() const { return chooseAvatar_; }
-  const std::shared_ptr<typename Traits::UploadPhoto>& uploadPhotoViewController() const { return uploadPhotoPage_; }
-  const std::shared_ptr<typename Traits::PhotoError>& photoErrorViewController() const { return photoError_; }
-  const std::shared_ptr<typename Traits::PhotoPreview>& photoPreviewViewController() const { return photoPreview_; }
-  const std::shared_ptr<typename Traits::VerifyIdentity>& verifyIdentityViewController() const { return verify_; }
-  const std::shared_ptr<typename Traits::ChooseOutfit>& chooseOutfitViewController() const { return outfit_; }
-  const std::shared_ptr<typename Traits::Generating>& generatingViewController() const { return generating_; }
-  const std::shared_ptr<typename Traits::Ready>& readyViewController() const { return ready_; }
-  const std::shared_ptr<typename Traits::CreationFailed>& creationFailedViewController() const { return failed_; }
+  const std::shared_ptr<typename Copy::ChooseAvatar>& chooseAvatarViewController() const { return chooseAvatar_; }
+  const std::shared_ptr<typename Copy::UploadPhoto>& uploadPhotoViewController() const { return uploadPhotoPage_; }
+  const std::shared_ptr<typename Copy::PhotoError>& photoErrorViewController() const { return photoError_; }
+  const std::shared_ptr<typename Copy::PhotoPreview>& photoPreviewViewController() const { return photoPreview_; }
+  const std::shared_ptr<typename Copy::VerifyIdentity>& verifyIdentityViewController() const { return verify_; }
+  const std::shared_ptr<typename Copy::ChooseOutfit>& chooseOutfitViewController() const { return outfit_; }
+  const std::shared_ptr<typename Copy::Generating>& generatingViewController() const { return generating_; }
+  const std::shared_ptr<typename Copy::Ready>& readyViewController() const { return ready_; }
+  const std::shared_ptr<typename Copy::CreationFailed>& creationFailedViewController() const { return failed_; }
 
   // Every step change goes through here. The root view is the kit's VLBaseView.
   void switchToStep(Step step);
@@ -158,20 +159,19 @@ class VLRACreationFlowControllerBase : public VLBaseViewController,
   void closeWindow();
   void log(const char* selector, const std::string& message, int line);
 
-  Backend backend_;
   std::weak_ptr<Delegate> delegate_;
   std::shared_ptr<VLLabel> titleLabel_;
   std::shared_ptr<VLButton> closeButton_;
   std::shared_ptr<PVLSteppedProgressIndicator> stepProgressIndicator_;
-  std::shared_ptr<typename Traits::ChooseAvatar> chooseAvatar_;
-  std::shared_ptr<typename Traits::UploadPhoto> uploadPhotoPage_;
-  std::shared_ptr<typename Traits::PhotoError> photoError_;
-  std::shared_ptr<typename Traits::PhotoPreview> photoPreview_;
-  std::shared_ptr<typename Traits::VerifyIdentity> verify_;
-  std::shared_ptr<typename Traits::ChooseOutfit> outfit_;
-  std::shared_ptr<typename Traits::Generating> generating_;
-  std::shared_ptr<typename Traits::Ready> ready_;
-  std::shared_ptr<typename Traits::CreationFailed> failed_;
+  std::shared_ptr<typename Copy::ChooseAvatar> chooseAvatar_;
+  std::shared_ptr<typename Copy::UploadPhoto> uploadPhotoPage_;
+  std::shared_ptr<typename Copy::PhotoError> photoError_;
+  std::shared_ptr<typename Copy::PhotoPreview> photoPreview_;
+  std::shared_ptr<typename Copy::VerifyIdentity> verify_;
+  std::shared_ptr<typename Copy::ChooseOutfit> outfit_;
+  std::shared_ptr<typename Copy::Generating> generating_;
+  std::shared_ptr<typename Copy::Ready> ready_;
+  std::shared_ptr<typename Copy::CreationFailed> failed_;
   Step currentStep_ = VLRealisticAvatarCreationStepNone;
   std::shared_ptr<VLBaseViewController> currentStepViewController_;
   std::optional<NSLayoutConstraint> viewBottomConstraint_;

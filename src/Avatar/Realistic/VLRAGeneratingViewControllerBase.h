@@ -14,8 +14,7 @@
 // disabled Apply where the ready step has its own. Passive: no delegate,
 // no service, no input. The turn is a layer animation that runs from
 // appearance to disappearance (or release). Both processes show the same
-// screen; Traits only names the copy. Main thread only.
-template <class Traits>
+// screen, under each copy's name. Main thread only.
 class VLRAGeneratingViewControllerBase : public VLBaseViewController {
  public:
   static constexpr const char* kLoadingImage = "setting_realistic_avatar_loading";

@@ -14,16 +14,18 @@
 
 // One entry of the outfit strip: "Use Photo" (the photo's own clothes) or a
 // garment of the host's store, with the download state of the garment's
-// preview. The host is reached only through the copy's facade (Traits:
-// Model, Element, Helper), asked afresh each time; nothing is cached but
-// the three preview fields, which refreshPreviewStatus reads again.
+// preview. The host is reached only through the copy's facade (Copy:
+// OutfitModel, OutfitElement, backend()), asked afresh each time; nothing
+// is cached but the three preview fields, which refreshPreviewStatus reads
+// again.
 // Main thread only.
-template <class Traits>
+template <class Copy>
 class VLRAOutfitModelBase : public NSObject {
  public:
-  using Model = typename Traits::Model;
-  using Element = typename Traits::Element;
-  using Helper = typename Traits::Helper;
+  // The copy's class this template is the base of.
+  using Self = typename Copy::OutfitModel;
+  using Model = typename Copy::OutfitModel;
+  using Element = typename Copy::OutfitElement;
   using Text = std::optional<std::string>;
   static constexpr std::int64_t kUsePhoto = 0;
   static constexpr std::int64_t kGarment = 1;
@@ -78,7 +80,7 @@ class VLRAOutfitModelBase : public NSObject {
       previewImagePath_.reset();
       return;
     }
-    auto& facade = *Helper::shared();
+    auto& facade = Copy::backend();
     isPreviewDownloaded_ = facade.isGarmentPreviewDownloaded(&*id);
     isPreviewDownloading_ = facade.isGarmentPreviewDownloading(&*id);
     previewImagePath_.reset();
@@ -92,7 +94,7 @@ class VLRAOutfitModelBase : public NSObject {
     VL_CHECK_MAIN_THREAD();
     auto id = garmentId();
     if (!id || isPreviewDownloaded_ || isPreviewDownloading_) return;
-    Helper::shared()->downloadGarmentPreview(&*id);
+    Copy::backend().downloadGarmentPreview(&*id);
     isPreviewDownloading_ = true;
   }
 

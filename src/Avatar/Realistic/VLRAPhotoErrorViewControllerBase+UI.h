@@ -11,14 +11,14 @@
 #include "Starling/VLTextField.h"
 #include "Starling/VLUtil.h"
 
-template <class Traits>
-void VLRAPhotoErrorViewControllerBase<Traits>::viewDidLoad() {
+template <class Copy>
+void VLRAPhotoErrorViewControllerBase<Copy>::viewDidLoad() {
   VLBaseViewController::viewDidLoad();
   setupUI();
 }
 
-template <class Traits>
-void VLRAPhotoErrorViewControllerBase<Traits>::setupUI() {
+template <class Copy>
+void VLRAPhotoErrorViewControllerBase<Copy>::setupUI() {
   auto root = view();
   // The message after the box, so it draws over it.
   root->addSubview(photoImageView());
@@ -27,8 +27,8 @@ void VLRAPhotoErrorViewControllerBase<Traits>::setupUI() {
   layoutViews();
 }
 
-template <class Traits>
-void VLRAPhotoErrorViewControllerBase<Traits>::layoutViews() {
+template <class Copy>
+void VLRAPhotoErrorViewControllerBase<Copy>::layoutViews() {
   using Attribute = NSLayoutConstraint::Attribute;
   auto root = view();
   const auto& box = photoImageView();
@@ -46,8 +46,8 @@ void VLRAPhotoErrorViewControllerBase<Traits>::layoutViews() {
   VLRAPinStepButton(tryAgainButton(), box, root, kButtonGap, kButtonInset, kButtonHeight);
 }
 
-template <class Traits>
-const std::shared_ptr<NSImageView>& VLRAPhotoErrorViewControllerBase<Traits>::photoImageView() {
+template <class Copy>
+const std::shared_ptr<NSImageView>& VLRAPhotoErrorViewControllerBase<Copy>::photoImageView() {
   if (!photoImageView_) {
     photoImageView_ = std::make_shared<NSImageView>();
     photoImageView_->setImageScaling(kImageScaleProportionallyUpOrDown);
@@ -61,8 +61,8 @@ const std::shared_ptr<NSImageView>& VLRAPhotoErrorViewControllerBase<Traits>::ph
   return photoImageView_;
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Tip>& VLRAPhotoErrorViewControllerBase<Traits>::errorView() {
+template <class Copy>
+const std::shared_ptr<typename Copy::Tip>& VLRAPhotoErrorViewControllerBase<Copy>::errorView() {
   if (!errorView_) {
     errorView_ = Tip::initWithFrame();
     errorView_->setAccessibilityRole(unlocalized(""));
@@ -70,8 +70,8 @@ const std::shared_ptr<typename Traits::Tip>& VLRAPhotoErrorViewControllerBase<Tr
   return errorView_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRAPhotoErrorViewControllerBase<Traits>::tryAgainButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRAPhotoErrorViewControllerBase<Copy>::tryAgainButton() {
   if (!tryAgainButton_) {
     tryAgainButton_ = VLRAStepButton(this, kTryAgainColorStyle, kTryAgainKey, VLRAStepButtonLabel::None,
                                      &VLRAPhotoErrorViewControllerBase::onTryAgainButtonClicked);
@@ -79,16 +79,16 @@ const std::shared_ptr<VLButton>& VLRAPhotoErrorViewControllerBase<Traits>::tryAg
   return tryAgainButton_;
 }
 
-template <class Traits>
-void VLRAPhotoErrorViewControllerBase<Traits>::setPhoto(std::shared_ptr<NSImage> photo,
+template <class Copy>
+void VLRAPhotoErrorViewControllerBase<Copy>::setPhoto(std::shared_ptr<NSImage> photo,
                                                         const std::optional<std::string>& errorString) {
   VL_CHECK_MAIN_THREAD();
   photoImageView()->setImage(std::move(photo));
   errorView()->showWithTipString(errorString, resourceSvgImage(kErrorIcon));
 }
 
-template <class Traits>
-void VLRAPhotoErrorViewControllerBase<Traits>::onTryAgainButtonClicked(NSControl&) {
+template <class Copy>
+void VLRAPhotoErrorViewControllerBase<Copy>::onTryAgainButtonClicked(NSControl&) {
   VL_CHECK_MAIN_THREAD();
   auto delegate = delegate_.lock();
   if (delegate && delegate->respondsToPhotoErrorViewControllerDidTryAgain()) delegate->photoErrorViewControllerDidTryAgain();

@@ -13,11 +13,13 @@
 // 16:9 box when there is none) with the check's message in a red-error tip
 // over its lower edge, and Try again. It keeps what it was last given; the
 // flow reuses it on every visit. Main thread only.
-template <class Traits>
+template <class Copy>
 class VLRAPhotoErrorViewControllerBase : public VLBaseViewController {
  public:
-  using Delegate = typename Traits::Delegate;
-  using Tip = typename Traits::Tip;
+  // The copy's class this template is the base of.
+  using Self = typename Copy::PhotoError;
+  using Delegate = typename Copy::PhotoErrorDelegate;
+  using Tip = typename Copy::Tip;
   static constexpr double kSideInset = 42;
   static constexpr double kBoxAspect = 0.5625;
   static constexpr double kBoxCornerRadius = 12;

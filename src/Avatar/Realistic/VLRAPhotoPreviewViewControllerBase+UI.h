@@ -10,14 +10,14 @@
 #include "Starling/VLTextField.h"
 #include "Starling/VLUtil.h"
 
-template <class Traits>
-void VLRAPhotoPreviewViewControllerBase<Traits>::viewDidLoad() {
+template <class Copy>
+void VLRAPhotoPreviewViewControllerBase<Copy>::viewDidLoad() {
   VLBaseViewController::viewDidLoad();
   setupUI();
 }
 
-template <class Traits>
-void VLRAPhotoPreviewViewControllerBase<Traits>::setupUI() {
+template <class Copy>
+void VLRAPhotoPreviewViewControllerBase<Copy>::setupUI() {
   auto root = view();
   // Back to front: the tip lies over the photo.
   root->addSubview(photoImageView());
@@ -27,8 +27,8 @@ void VLRAPhotoPreviewViewControllerBase<Traits>::setupUI() {
   layoutViews();
 }
 
-template <class Traits>
-void VLRAPhotoPreviewViewControllerBase<Traits>::layoutViews() {
+template <class Copy>
+void VLRAPhotoPreviewViewControllerBase<Copy>::layoutViews() {
   using Attribute = NSLayoutConstraint::Attribute;
   auto root = view();
   const auto& photo = photoImageView();
@@ -50,8 +50,8 @@ void VLRAPhotoPreviewViewControllerBase<Traits>::layoutViews() {
   });
 }
 
-template <class Traits>
-const std::shared_ptr<NSImageView>& VLRAPhotoPreviewViewControllerBase<Traits>::photoImageView() {
+template <class Copy>
+const std::shared_ptr<NSImageView>& VLRAPhotoPreviewViewControllerBase<Copy>::photoImageView() {
   if (!photoImageView_) {
     photoImageView_ = std::make_shared<NSImageView>();
     photoImageView_->setImageScaling(kImageScaleProportionallyUpOrDown);
@@ -63,8 +63,8 @@ const std::shared_ptr<NSImageView>& VLRAPhotoPreviewViewControllerBase<Traits>::
   return photoImageView_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRAPhotoPreviewViewControllerBase<Traits>::backButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRAPhotoPreviewViewControllerBase<Copy>::backButton() {
   if (!backButton_) {
     backButton_ = VLRAStepButton(this, kBackColorStyle, "Back", VLRAStepButtonLabel::Title,
                         &VLRAPhotoPreviewViewControllerBase::onBackButtonClicked);
@@ -72,8 +72,8 @@ const std::shared_ptr<VLButton>& VLRAPhotoPreviewViewControllerBase<Traits>::bac
   return backButton_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRAPhotoPreviewViewControllerBase<Traits>::continueButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRAPhotoPreviewViewControllerBase<Copy>::continueButton() {
   if (!continueButton_) {
     continueButton_ = VLRAStepButton(this, kContinueColorStyle, "Continue", VLRAStepButtonLabel::Title,
                         &VLRAPhotoPreviewViewControllerBase::onContinueButtonClicked);
@@ -81,8 +81,8 @@ const std::shared_ptr<VLButton>& VLRAPhotoPreviewViewControllerBase<Traits>::con
   return continueButton_;
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Tip>& VLRAPhotoPreviewViewControllerBase<Traits>::successTipView() {
+template <class Copy>
+const std::shared_ptr<typename Copy::Tip>& VLRAPhotoPreviewViewControllerBase<Copy>::successTipView() {
   if (!successTipView_) {
     // Shown empty until the first photo: the flow comes here only with one.
     successTipView_ = Tip::initWithFrame();
@@ -92,33 +92,33 @@ const std::shared_ptr<typename Traits::Tip>& VLRAPhotoPreviewViewControllerBase<
   return successTipView_;
 }
 
-template <class Traits>
-void VLRAPhotoPreviewViewControllerBase<Traits>::hasTakenPhoto(std::shared_ptr<NSImage> image) {
+template <class Copy>
+void VLRAPhotoPreviewViewControllerBase<Copy>::hasTakenPhoto(std::shared_ptr<NSImage> image) {
   showPhoto(std::move(image), kTakenKey);
 }
 
-template <class Traits>
-void VLRAPhotoPreviewViewControllerBase<Traits>::hasUploadedPhoto(std::shared_ptr<NSImage> image) {
+template <class Copy>
+void VLRAPhotoPreviewViewControllerBase<Copy>::hasUploadedPhoto(std::shared_ptr<NSImage> image) {
   showPhoto(std::move(image), kUploadedKey);
 }
 
-template <class Traits>
-void VLRAPhotoPreviewViewControllerBase<Traits>::showPhoto(std::shared_ptr<NSImage> image, const char* tipKey) {
+template <class Copy>
+void VLRAPhotoPreviewViewControllerBase<Copy>::showPhoto(std::shared_ptr<NSImage> image, const char* tipKey) {
   VL_CHECK_MAIN_THREAD();
   if (!image) return;
   photoImageView()->setImage(std::move(image));
   successTipView()->showWithTipString(localizedString(tipKey), resourceSvgImage(kCheckMarkIcon));
 }
 
-template <class Traits>
-void VLRAPhotoPreviewViewControllerBase<Traits>::onBackButtonClicked(NSControl&) {
+template <class Copy>
+void VLRAPhotoPreviewViewControllerBase<Copy>::onBackButtonClicked(NSControl&) {
   VL_CHECK_MAIN_THREAD();
   auto delegate = delegate_.lock();
   if (delegate && delegate->respondsToPhotoPreviewViewControllerDidBack()) delegate->photoPreviewViewControllerDidBack();
 }
 
-template <class Traits>
-void VLRAPhotoPreviewViewControllerBase<Traits>::onContinueButtonClicked(NSControl&) {
+template <class Copy>
+void VLRAPhotoPreviewViewControllerBase<Copy>::onContinueButtonClicked(NSControl&) {
   VL_CHECK_MAIN_THREAD();
   auto delegate = delegate_.lock();
   if (delegate && delegate->respondsToPhotoPreviewViewControllerDidContinue())

@@ -12,14 +12,16 @@
 // Step 4 of the realistic-avatar flow: the accepted photo large in a rounded
 // 16:9 frame, a success tip over its lower edge, Back and Continue. The flow
 // hands it each photo (taken or uploaded) and hears the buttons through
-// the copy's delegate (Traits::Delegate); the tip is the copy's
-// (Traits::Tip). Photo and tip stay between visits until the next photo.
+// the copy's delegate (Copy::PhotoPreviewDelegate); the tip is the copy's
+// (Copy::Tip). Photo and tip stay between visits until the next photo.
 // Main thread only.
-template <class Traits>
+template <class Copy>
 class VLRAPhotoPreviewViewControllerBase : public VLBaseViewController {
  public:
-  using Delegate = typename Traits::Delegate;
-  using Tip = typename Traits::Tip;
+  // The copy's class this template is the base of.
+  using Self = typename Copy::PhotoPreview;
+  using Delegate = typename Copy::PhotoPreviewDelegate;
+  using Tip = typename Copy::Tip;
   static constexpr double kSideInset = 42;
   static constexpr double kPhotoAspect = 0.5625;
   static constexpr double kPhotoCornerRadius = 12;

@@ -12,46 +12,46 @@
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
 
-template <class Traits>
-void VLRAReadyViewControllerBase<Traits>::viewDidLoad() {
+template <class Copy>
+void VLRAReadyViewControllerBase<Copy>::viewDidLoad() {
   VLBaseViewController::viewDidLoad();
   setupUI();
 }
 
 // Headless, a controller hears its appearance from whoever places its
 // view: the page places the preview's.
-template <class Traits>
-void VLRAReadyViewControllerBase<Traits>::viewWillAppear() {
+template <class Copy>
+void VLRAReadyViewControllerBase<Copy>::viewWillAppear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillAppear();
-  Traits::registerForPreviewReady(std::dynamic_pointer_cast<Signal>(shared_from_this()));
+  Copy::registerForPreviewReady(std::dynamic_pointer_cast<Signal>(shared_from_this()));
   showPreviewLoading();
   videoPreviewController()->viewWillAppear();
 }
 
-template <class Traits>
-void VLRAReadyViewControllerBase<Traits>::viewDidAppear() {
+template <class Copy>
+void VLRAReadyViewControllerBase<Copy>::viewDidAppear() {
   VLBaseViewController::viewDidAppear();
   videoPreviewController()->viewDidAppear();
 }
 
-template <class Traits>
-void VLRAReadyViewControllerBase<Traits>::viewWillDisappear() {
+template <class Copy>
+void VLRAReadyViewControllerBase<Copy>::viewWillDisappear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillDisappear();
-  Traits::unregisterFromPreviewReady(this);
+  Copy::unregisterFromPreviewReady(this);
   hidePreviewLoading();
   videoPreviewController()->viewWillDisappear();
 }
 
-template <class Traits>
-void VLRAReadyViewControllerBase<Traits>::viewDidDisappear() {
+template <class Copy>
+void VLRAReadyViewControllerBase<Copy>::viewDidDisappear() {
   VLBaseViewController::viewDidDisappear();
   videoPreviewController()->viewDidDisappear();
 }
 
-template <class Traits>
-void VLRAReadyViewControllerBase<Traits>::setupUI() {
+template <class Copy>
+void VLRAReadyViewControllerBase<Copy>::setupUI() {
   auto root = view();
   root->addSubview(videoPreviewController()->view());
   root->addSubview(descriptionLabel());
@@ -59,8 +59,8 @@ void VLRAReadyViewControllerBase<Traits>::setupUI() {
   layoutViews();
 }
 
-template <class Traits>
-void VLRAReadyViewControllerBase<Traits>::layoutViews() {
+template <class Copy>
+void VLRAReadyViewControllerBase<Copy>::layoutViews() {
   using Attribute = NSLayoutConstraint::Attribute;
   auto root = view();
   auto preview = videoPreviewController()->view();
@@ -78,14 +78,14 @@ void VLRAReadyViewControllerBase<Traits>::layoutViews() {
   VLRAPinStepButton(applyButton(), descriptionLabel(), root, kApplyGap, kButtonInset, kButtonHeight);
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Preview>& VLRAReadyViewControllerBase<Traits>::videoPreviewController() {
+template <class Copy>
+const std::shared_ptr<typename Copy::Preview>& VLRAReadyViewControllerBase<Copy>::videoPreviewController() {
   if (!videoPreviewController_) videoPreviewController_ = std::make_shared<Preview>();
   return videoPreviewController_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLLabel>& VLRAReadyViewControllerBase<Traits>::descriptionLabel() {
+template <class Copy>
+const std::shared_ptr<VLLabel>& VLRAReadyViewControllerBase<Copy>::descriptionLabel() {
   if (!descriptionLabel_) {
     descriptionLabel_ = VLLabel::label();
     descriptionLabel_->setStringValue(localizedString(kDescriptionKey));
@@ -95,8 +95,8 @@ const std::shared_ptr<VLLabel>& VLRAReadyViewControllerBase<Traits>::description
   return descriptionLabel_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRAReadyViewControllerBase<Traits>::applyButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRAReadyViewControllerBase<Copy>::applyButton() {
   if (!applyButton_) {
     applyButton_ = VLRAStepButton(this, kApplyColorStyle, kApplyKey, VLRAStepButtonLabel::Title,
                                   &VLRAReadyViewControllerBase::onApplyButtonClicked);
@@ -104,37 +104,37 @@ const std::shared_ptr<VLButton>& VLRAReadyViewControllerBase<Traits>::applyButto
   return applyButton_;
 }
 
-template <class Traits>
-const std::shared_ptr<NSVisualEffectView>& VLRAReadyViewControllerBase<Traits>::previewOverlayView() {
+template <class Copy>
+const std::shared_ptr<NSVisualEffectView>& VLRAReadyViewControllerBase<Copy>::previewOverlayView() {
   if (!previewOverlayView_) {
     previewOverlayView_ = VLRAMakePreviewVeil();
   }
   return previewOverlayView_;
 }
 
-template <class Traits>
-const std::shared_ptr<NSProgressIndicator>& VLRAReadyViewControllerBase<Traits>::previewLoadingSpinner() {
+template <class Copy>
+const std::shared_ptr<NSProgressIndicator>& VLRAReadyViewControllerBase<Copy>::previewLoadingSpinner() {
   if (!previewLoadingSpinner_) {
     previewLoadingSpinner_ = VLRAMakeVeilSpinner();
   }
   return previewLoadingSpinner_;
 }
 
-template <class Traits>
-void VLRAReadyViewControllerBase<Traits>::showPreviewLoading() {
+template <class Copy>
+void VLRAReadyViewControllerBase<Copy>::showPreviewLoading() {
   VL_CHECK_MAIN_THREAD();
   auto preview = videoPreviewController()->view();
   VLRAShowPreviewVeil(preview, preview, previewOverlayView(), previewLoadingSpinner());
 }
 
-template <class Traits>
-void VLRAReadyViewControllerBase<Traits>::hidePreviewLoading() {
+template <class Copy>
+void VLRAReadyViewControllerBase<Copy>::hidePreviewLoading() {
   VL_CHECK_MAIN_THREAD();
   VLRAHidePreviewVeil(previewOverlayView(), previewLoadingSpinner());
 }
 
-template <class Traits>
-void VLRAReadyViewControllerBase<Traits>::onApplyButtonClicked(NSControl&) {
+template <class Copy>
+void VLRAReadyViewControllerBase<Copy>::onApplyButtonClicked(NSControl&) {
   VL_CHECK_MAIN_THREAD();
   auto delegate = delegate_.lock();
   if (delegate && delegate->respondsToReadyViewControllerDidSave()) delegate->readyViewControllerDidSave();

@@ -16,16 +16,18 @@
 // veil with a spinner covers the picture from each appearance until the
 // process signals that the picture has been redrawn. Apply works under the
 // veil too, every click. The copy brings its camera preview
-// (Traits::Preview, whose view the page embeds and to which it passes its
-// appearance) and its signal: the page adopts Traits::Signal, and
-// Traits::registerForPreviewReady / unregisterFromPreviewReady put it in
+// (Copy::Preview, whose view the page embeds and to which it passes its
+// appearance) and its signal: the page adopts Copy::PreviewReady, and
+// Copy::registerForPreviewReady / unregisterFromPreviewReady put it in
 // and out of the process's targets while it shows. Main thread only.
-template <class Traits>
-class VLRAReadyViewControllerBase : public VLBaseViewController, public Traits::Signal {
+template <class Copy>
+class VLRAReadyViewControllerBase : public VLBaseViewController, public Copy::PreviewReady {
  public:
-  using Delegate = typename Traits::Delegate;
-  using Preview = typename Traits::Preview;
-  using Signal = typename Traits::Signal;
+  // The copy's class this template is the base of.
+  using Self = typename Copy::Ready;
+  using Delegate = typename Copy::ReadyDelegate;
+  using Preview = typename Copy::Preview;
+  using Signal = typename Copy::PreviewReady;
   static constexpr double kSideInset = 42;
   static constexpr double kPreviewAspect = 0.5625;
   static constexpr double kDescriptionGap = 16;

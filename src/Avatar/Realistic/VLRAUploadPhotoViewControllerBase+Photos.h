@@ -37,15 +37,15 @@ inline constexpr std::array<FaceRule, 5> kFaceRules{{
 inline const std::vector<std::string> kPhotoFileTypes{"jpg", "jpeg", "png"};
 }  // namespace vl_photo_step
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::reportFailure(std::shared_ptr<NSImage> image, const std::string& key) {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::reportFailure(std::shared_ptr<NSImage> image, const std::string& key) {
   if (auto d = delegate_.lock()) d->uploadPhotoViewControllerDidVerifyPhotoFailed(std::move(image), localizedString(key));
 }
 
-template <class Traits>
-bool VLRAUploadPhotoViewControllerBase<Traits>::checkImage(const std::shared_ptr<NSImage>& image) {
+template <class Copy>
+bool VLRAUploadPhotoViewControllerBase<Copy>::checkImage(const std::shared_ptr<NSImage>& image) {
   VL_CHECK_MAIN_THREAD();
-  if (!Traits::canCheckFaces()) return false;
+  if (!Copy::backend().canCheckFaces()) return false;
   ps::NVQ_MC_DATA_BLOCK_FLOAT_DISPLAY_RECT rect{0, 0, 1, 1};
   // A flag the service leaves as it was counts as passed.
   vl_photo_step::FaceStatus face{};
@@ -53,7 +53,7 @@ bool VLRAUploadPhotoViewControllerBase<Traits>::checkImage(const std::shared_ptr
   face.single_face = face.no_face_obstruction = face.face_in_rect = face.good_face_pose = true;
   std::int32_t status = 0;
   auto bitmap = image ? vlBitmapImageRep(*image) : nullptr;
-  if (!typename Traits::Backend().generatePhotoComplianceInfo(bitmap.get(), &rect, &status, &face)) {
+  if (!Copy::backend().generatePhotoComplianceInfo(bitmap.get(), &rect, &status, &face)) {
     VLSettingLogSelector("checkImage:", "GeneratePhotoComplianceInfo failed");
     reportFailure(image, vl_photo_step::kUnableToVerifyKey);
     return false;
@@ -68,10 +68,10 @@ bool VLRAUploadPhotoViewControllerBase<Traits>::checkImage(const std::shared_ptr
   return true;
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::onTakePhotoButtonClicked() {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::onTakePhotoButtonClicked() {
   VL_CHECK_MAIN_THREAD();
-  CGImageRef still = Traits::takeStill(videoPreviewController()->videoPreview().get());
+  CGImageRef still = Copy::backend().takePreviewStill(videoPreviewController()->videoPreview().get());
   if (!still) return;
   // The step owns the still: its pixels go into the photo, unmirrored and uncropped.
   auto pixels = std::make_shared<const ImageIOBitmap>(*CGImageGetBitmap(still));
@@ -86,8 +86,8 @@ void VLRAUploadPhotoViewControllerBase<Traits>::onTakePhotoButtonClicked() {
   if (auto d = delegate_.lock()) d->uploadPhotoViewControllerDidTakePhoto(image);
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::onUploadPhotoButtonClicked() {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::onUploadPhotoButtonClicked() {
   auto panel = NSOpenPanel::openPanel();
   panel->allowsMultipleSelection = false;
   panel->allowedFileTypes = vl_photo_step::kPhotoFileTypes;
@@ -105,15 +105,15 @@ void VLRAUploadPhotoViewControllerBase<Traits>::onUploadPhotoButtonClicked() {
 // The file is the user's and only read: its size before anything else, then
 // its header, and only a PNG or JPEG within the image kit's pixel ceiling is
 // decoded, here, as the checks need its pixels. No line names the file.
-template <class Traits>
-std::shared_ptr<NSImage> VLRAUploadPhotoViewControllerBase<Traits>::readPhotoFile(const std::string& path) {
+template <class Copy>
+std::shared_ptr<NSImage> VLRAUploadPhotoViewControllerBase<Copy>::readPhotoFile(const std::string& path) {
   auto header = ImageIOReadHeader(path);
   if (!header || !ImageIOFitsBudget(header->width, header->height)) return nullptr;
   return vl_decodedImageWithContentsOfURL(path);
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::addImages(const std::vector<std::string>& paths) {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::addImages(const std::vector<std::string>& paths) {
   VL_CHECK_MAIN_THREAD();
   if (paths.empty()) return;
   const std::string& path = paths.front();

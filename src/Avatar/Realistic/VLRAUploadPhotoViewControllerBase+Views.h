@@ -22,19 +22,19 @@ inline constexpr const char* kVirtualCameraKey = "LN_RA_Virtual_Camera_Not_Suppo
 inline constexpr const char* kMenuHeader = "Select a Camera";
 }  // namespace vl_photo_step
 
-template <class Traits>
-VLRAUploadPhotoViewControllerBase<Traits>::~VLRAUploadPhotoViewControllerBase() {
+template <class Copy>
+VLRAUploadPhotoViewControllerBase<Copy>::~VLRAUploadPhotoViewControllerBase() {
   dismissAppearanceSettings();
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Preview>& VLRAUploadPhotoViewControllerBase<Traits>::videoPreviewController() {
+template <class Copy>
+const std::shared_ptr<typename Copy::Preview>& VLRAUploadPhotoViewControllerBase<Copy>::videoPreviewController() {
   if (!videoPreviewController_) videoPreviewController_ = std::make_shared<Preview>();
   return videoPreviewController_;
 }
 
-template <class Traits>
-const std::shared_ptr<NSImageView>& VLRAUploadPhotoViewControllerBase<Traits>::contourImageView() {
+template <class Copy>
+const std::shared_ptr<NSImageView>& VLRAUploadPhotoViewControllerBase<Copy>::contourImageView() {
   if (contourImageView_) return contourImageView_;
   contourImageView_ = std::make_shared<NSImageView>();
   contourImageView_->setImage(resourceSvgImage("setting_realistic_avatar_person_outline"));
@@ -43,8 +43,8 @@ const std::shared_ptr<NSImageView>& VLRAUploadPhotoViewControllerBase<Traits>::c
   return contourImageView_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLLabel>& VLRAUploadPhotoViewControllerBase<Traits>::instructionLabel() {
+template <class Copy>
+const std::shared_ptr<VLLabel>& VLRAUploadPhotoViewControllerBase<Copy>::instructionLabel() {
   if (instructionLabel_) return instructionLabel_;
   instructionLabel_ = VLLabel::labelWithString(localizedString(vl_photo_step::kInstructionKey));
   instructionLabel_->setFont(fontWithTypograph(kInstructionTypograph, false));
@@ -54,8 +54,8 @@ const std::shared_ptr<VLLabel>& VLRAUploadPhotoViewControllerBase<Traits>::instr
   return instructionLabel_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Traits>::cameraDropdownButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Copy>::cameraDropdownButton() {
   if (cameraDropdownButton_) return cameraDropdownButton_;
   cameraDropdownButton_ = VLButton::buttonWithColorStyle(1);
   cameraDropdownButton_->setImagePosition(kImageOnly);
@@ -67,8 +67,8 @@ const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Traits>::came
   return cameraDropdownButton_;
 }
 
-template <class Traits>
-const std::shared_ptr<NSImageView>& VLRAUploadPhotoViewControllerBase<Traits>::cameraIconView() {
+template <class Copy>
+const std::shared_ptr<NSImageView>& VLRAUploadPhotoViewControllerBase<Copy>::cameraIconView() {
   if (cameraIconView_) return cameraIconView_;
   cameraIconView_ = std::make_shared<NSImageView>();
   cameraIconView_->setImage(resourceSvgImage("setting_realistic_avatar_camera"));
@@ -77,8 +77,8 @@ const std::shared_ptr<NSImageView>& VLRAUploadPhotoViewControllerBase<Traits>::c
   return cameraIconView_;
 }
 
-template <class Traits>
-const std::shared_ptr<NSImageView>& VLRAUploadPhotoViewControllerBase<Traits>::dropdownArrowView() {
+template <class Copy>
+const std::shared_ptr<NSImageView>& VLRAUploadPhotoViewControllerBase<Copy>::dropdownArrowView() {
   if (dropdownArrowView_) return dropdownArrowView_;
   dropdownArrowView_ = std::make_shared<NSImageView>();
   dropdownArrowView_->setImage(resourceSvgImage("setting_realistic_avatar_down_arrow"));
@@ -87,8 +87,8 @@ const std::shared_ptr<NSImageView>& VLRAUploadPhotoViewControllerBase<Traits>::d
   return dropdownArrowView_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Traits>::settingsButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Copy>::settingsButton() {
   if (settingsButton_) return settingsButton_;
   settingsButton_ = VLButton::buttonWithColorStyle(1);
   settingsButton_->setButtonStyle(1);
@@ -103,30 +103,30 @@ const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Traits>::sett
   return settingsButton_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Traits>::uploadPhotoButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Copy>::uploadPhotoButton() {
   if (uploadPhotoButton_) return uploadPhotoButton_;
   uploadPhotoButton_ = VLRAStepButton(this, 1, vl_photo_step::kUploadKey, VLRAStepButtonLabel::Title,
                       &VLRAUploadPhotoViewControllerBase::onUploadPhotoButtonClicked);
   return uploadPhotoButton_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Traits>::takePhotoButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Copy>::takePhotoButton() {
   if (takePhotoButton_) return takePhotoButton_;
   takePhotoButton_ = VLRAStepButton(this, 0, vl_photo_step::kTakeKey, VLRAStepButtonLabel::Title,
                       &VLRAUploadPhotoViewControllerBase::onTakePhotoButtonClicked);
   return takePhotoButton_;
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Tip>& VLRAUploadPhotoViewControllerBase<Traits>::errorTipView() {
+template <class Copy>
+const std::shared_ptr<typename Copy::Tip>& VLRAUploadPhotoViewControllerBase<Copy>::errorTipView() {
   if (!errorTipView_) errorTipView_ = Tip::initWithFrame();
   return errorTipView_;
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Tip>& VLRAUploadPhotoViewControllerBase<Traits>::infoTipView() {
+template <class Copy>
+const std::shared_ptr<typename Copy::Tip>& VLRAUploadPhotoViewControllerBase<Copy>::infoTipView() {
   if (infoTipView_) return infoTipView_;
   infoTipView_ = Tip::initWithFrame();
   infoTipView_->setAccessibilityRole("");
@@ -136,8 +136,8 @@ const std::shared_ptr<typename Traits::Tip>& VLRAUploadPhotoViewControllerBase<T
   return infoTipView_;
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::AppearanceWC>& VLRAUploadPhotoViewControllerBase<Traits>::appearanceWC() {
+template <class Copy>
+const std::shared_ptr<typename Copy::AppearanceWindow>& VLRAUploadPhotoViewControllerBase<Copy>::appearanceWC() {
   if (appearanceWC_) return appearanceWC_;
   appearanceWC_ = AppearanceWC::init();
   if (!appearanceWC_) return appearanceWC_;
@@ -154,14 +154,14 @@ const std::shared_ptr<typename Traits::AppearanceWC>& VLRAUploadPhotoViewControl
   return appearanceWC_;
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::viewDidLoad() {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::viewDidLoad() {
   VLBaseViewController::viewDidLoad();
   setupUI();
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::setupUI() {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::setupUI() {
   auto root = view();
   auto preview = videoPreviewController()->view();
   for (const std::shared_ptr<NSView>& v :
@@ -175,8 +175,8 @@ void VLRAUploadPhotoViewControllerBase<Traits>::setupUI() {
   layoutViews();
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::layoutViews() {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::layoutViews() {
   using Attribute = NSLayoutConstraint::Attribute;
   std::shared_ptr<NSView> root = view();
   std::shared_ptr<NSView> preview = videoPreviewController()->view();
@@ -237,39 +237,40 @@ void VLRAUploadPhotoViewControllerBase<Traits>::layoutViews() {
     });
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::viewWillAppear() {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::viewWillAppear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillAppear();
   videoPreviewController()->viewWillAppear();
-  Traits::registerForEvents(std::static_pointer_cast<typename Traits::EventProtocol>(this->strongSelf(this)));
+  VLRouterCenter::shared().registerTartget<typename Copy::CameraEvents>(
+      std::static_pointer_cast<typename Copy::CameraEvents>(this->strongSelf(this)), Copy::backend().eventSender());
   showVirtualCameraNotSupportedTipIfNeed();
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::viewDidAppear() {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::viewDidAppear() {
   VLBaseViewController::viewDidAppear();
   videoPreviewController()->viewDidAppear();
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::viewWillDisappear() {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::viewWillDisappear() {
   VLBaseViewController::viewWillDisappear();
   videoPreviewController()->viewWillDisappear();
-  VLRouterCenter::shared().unregisterTartget<typename Traits::EventProtocol>(this);
+  VLRouterCenter::shared().unregisterTartget<typename Copy::CameraEvents>(this);
   dismissAppearanceSettings();
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::viewDidDisappear() {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::viewDidDisappear() {
   VLBaseViewController::viewDidDisappear();
   videoPreviewController()->viewDidDisappear();
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::showVirtualCameraNotSupportedTipIfNeed() {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::showVirtualCameraNotSupportedTipIfNeed() {
   VL_CHECK_MAIN_THREAD();
-  bool virtualCamera = typename Traits::Backend().isUsingThirdPartyVirtualCamera();
+  bool virtualCamera = Copy::backend().isUsingThirdPartyVirtualCamera();
   errorTipView()->setHidden(!virtualCamera);
   infoTipView()->setHidden(virtualCamera);
   takePhotoButton()->setEnabled(!virtualCamera);
@@ -279,10 +280,10 @@ void VLRAUploadPhotoViewControllerBase<Traits>::showVirtualCameraNotSupportedTip
                                       resourceSvgImage("setting_realistic_avatar_red_error"));
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::onCameraDropdownButtonClicked() {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::onCameraDropdownButtonClicked() {
   VL_CHECK_MAIN_THREAD();
-  auto cameras = Traits::cameras();
+  auto cameras = Copy::backend().photoCameras();
   if (!cameras || cameras->empty()) return;
   if (!cameraListMenu_) cameraListMenu_ = std::make_shared<VLHMenu>();
   std::vector<std::shared_ptr<VLHMenuItem>> items;
@@ -310,16 +311,16 @@ void VLRAUploadPhotoViewControllerBase<Traits>::onCameraDropdownButtonClicked() 
   cameraListMenu_->popupAtPosition({0, button->bounds().height()}, button, kMenuAnchorCorner);
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::onCamListMenuAction(const VLHMenuItem& item) {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::onCamListMenuAction(const VLHMenuItem& item) {
   const auto& deviceID = item.representedString();
   if (item.title().empty() || !deviceID) return;
   if (auto switcher = VLRouterCenter::shared().singletonForProtocol<VLVideoSettingProtocol>())
     switcher->changeCameraDeviceId(*deviceID, item.title());
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::onSettingsButtonClicked() {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::onSettingsButtonClicked() {
   VL_CHECK_MAIN_THREAD();
   auto panel = appearanceWC();
   if (panel && panel->isShowing())
@@ -328,12 +329,12 @@ void VLRAUploadPhotoViewControllerBase<Traits>::onSettingsButtonClicked() {
     presentAppearanceSettings();
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::presentAppearanceSettings() {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::presentAppearanceSettings() {
   if (auto panel = appearanceWC()) panel->showRelativeToView(settingsButton());
 }
 
-template <class Traits>
-void VLRAUploadPhotoViewControllerBase<Traits>::dismissAppearanceSettings() {
+template <class Copy>
+void VLRAUploadPhotoViewControllerBase<Copy>::dismissAppearanceSettings() {
   if (appearanceWC_) appearanceWC_->dismiss();
 }

@@ -10,6 +10,7 @@
 
 #include "AppKit/NSImage.h"
 #include "AppKit/NSImageView.h"
+#include "Foundation/VLClassName.h"
 #include "Starling/VLBaseViewController.h"
 #include "Starling/VLButton.h"
 #include "Starling/VLHMenu.h"
@@ -20,17 +21,19 @@
 // to a photo (a still of the camera, or a JPEG or PNG file). Every photo
 // goes through the service's face checks; the step tells its delegate of
 // each accepted or refused photo and keeps none. Main thread only.
-// Traits name the process's delegate, backend, preview, tip, panel and
-// event protocol, and how it reaches its cameras and the still.
-template <class Traits>
-class VLRAUploadPhotoViewControllerBase : public VLBaseViewController, public Traits::EventProtocol {
+// The copy names the process's delegate, backend (its cameras and the
+// still), preview, tip, panel and camera events.
+template <class Copy>
+class VLRAUploadPhotoViewControllerBase : public VLBaseViewController, public Copy::CameraEvents {
  public:
+  // The copy's class this template is the base of.
+  using Self = typename Copy::UploadPhoto;
   // Each copy's lines name the copy.
-  static constexpr std::string_view kVLLogClassName = Traits::kClassName;
-  using Delegate = typename Traits::Delegate;
-  using Preview = typename Traits::Preview;
-  using Tip = typename Traits::Tip;
-  using AppearanceWC = typename Traits::AppearanceWC;
+  static constexpr std::string_view kVLLogClassName = VLClassName<Self>;
+  using Delegate = typename Copy::UploadPhotoDelegate;
+  using Preview = typename Copy::Preview;
+  using Tip = typename Copy::Tip;
+  using AppearanceWC = typename Copy::AppearanceWindow;
 
   // Files above this many bytes are refused before they are read.
   static constexpr std::uint64_t kMaxPhotoFileBytes = 10'485'760;

@@ -1,6 +1,17 @@
 #pragma once
 
-#include "Avatar/Realistic/VLRAUploadPhotoViewControllerDelegateBase.h"
+#include <memory>
+#include <string>
 
-// The meeting process's name for the photo step's delegate.
-class VLRAUploadPhotoViewControllerDelegate : public VLRAUploadPhotoViewControllerDelegateBase {};
+#include "AppKit/NSImage.h"
+
+// What the photo step reports to the creation flow, which alone
+// decides the next step.
+class VLRAUploadPhotoViewControllerDelegate {
+ public:
+  virtual ~VLRAUploadPhotoViewControllerDelegate() = default;
+  virtual void uploadPhotoViewControllerDidTakePhoto(std::shared_ptr<NSImage> image) = 0;
+  virtual void uploadPhotoViewControllerDidUploadPhoto(std::shared_ptr<NSImage> image) = 0;
+  virtual void uploadPhotoViewControllerDidVerifyPhotoFailed(std::shared_ptr<NSImage> image,
+                                                             std::string errorString) = 0;
+};

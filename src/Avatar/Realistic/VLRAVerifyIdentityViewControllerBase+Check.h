@@ -7,14 +7,15 @@
 
 #include "Darwin/arc4random.h"
 #include "Dispatch/Dispatch.h"
+#include "Foundation/VLClassName.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/NSImage+VLBitmapImageRep.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::viewWillAppear() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::viewWillAppear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillAppear();
   auto self = this->strongSelf(this);
@@ -26,14 +27,14 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::viewWillAppear() {
   videoPreviewController()->viewWillAppear();
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::viewDidAppear() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::viewDidAppear() {
   VLBaseViewController::viewDidAppear();
   videoPreviewController()->viewDidAppear();
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::viewWillDisappear() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::viewWillDisappear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillDisappear();
   resetData();
@@ -46,47 +47,47 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::viewWillDisappear() {
   videoPreviewController()->viewWillDisappear();
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::viewDidDisappear() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::viewDidDisappear() {
   VLBaseViewController::viewDidDisappear();
   videoPreviewController()->viewDidDisappear();
 }
 
-template <class Traits>
-const std::shared_ptr<VLWeakProxy>& VLRAVerifyIdentityViewControllerBase<Traits>::selfProxy() {
+template <class Copy>
+const std::shared_ptr<VLWeakProxy>& VLRAVerifyIdentityViewControllerBase<Copy>::selfProxy() {
   if (!selfProxy_) selfProxy_ = std::make_shared<VLWeakProxy>(this->weakSelf(this));
   return selfProxy_;
 }
 
 // Buttons.
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::onStartButtonClicked() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::onStartButtonClicked() {
   VL_CHECK_MAIN_THREAD();
   beginAttempt();
   askMovement(Ask::Start);
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::onBackButtonClicked() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::onBackButtonClicked() {
   VL_CHECK_MAIN_THREAD();
   if (auto delegate = delegate_.lock()) delegate->verifyIdentityViewControllerDidBack();
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::onContinueButtonClicked() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::onContinueButtonClicked() {
   VL_CHECK_MAIN_THREAD();
   if (auto delegate = delegate_.lock()) delegate->verifyIdentityViewControllerDidContinue(photoBitmap());
 }
 
 // The failure only paused the service, so an update starts it again; a
 // photo refused by moderation sends the user back to take another.
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::onTryAgainButtonClicked() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::onTryAgainButtonClicked() {
   VL_CHECK_MAIN_THREAD();
   resetData();
   endAttempt();
-  if (backend_.isImageModerationCheckFailed()) {
+  if (Copy::backend().isImageModerationCheckFailed()) {
     if (auto delegate = delegate_.lock()) delegate->verifyIdentityViewControllerDidBack();
     return;
   }
@@ -97,30 +98,30 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::onTryAgainButtonClicked() {
 // Events: the meeting's host and the settings service may post on threads
 // of their own.
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::onBioInfoVerifyStatusChanged(const StatusRecord& status) {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::onBioInfoVerifyStatusChanged(const StatusRecord& status) {
   VLRADeliverOnMain<EventProtocol>(*this, [value = status.verifyStatus](VLRAVerifyIdentityViewControllerBase& page) {
     page.verifyStatusChanged(value);
   });
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::onBioInfoVerifyInternalError(const ErrorRecord& error) {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::onBioInfoVerifyInternalError(const ErrorRecord& error) {
   VLRADeliverOnMain<EventProtocol>(*this, [code = error.errorCode](VLRAVerifyIdentityViewControllerBase& page) {
     page.verifyInternalError(code);
   });
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::onCameraSelectedChanged() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::onCameraSelectedChanged() {
   VLRADeliverOnMain<VLVideoEventProtocol>(*this,
                                           [](VLRAVerifyIdentityViewControllerBase& page) { page.cameraSelectedChanged(); });
 }
 
 // Acted on only while a check runs: a status on an idle, passed or failed
 // page would pause a check nobody started and put the tip over Start.
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::verifyStatusChanged(std::int32_t status) {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::verifyStatusChanged(std::int32_t status) {
   VL_CHECK_MAIN_THREAD();
   if (status == kVerifying || !attemptRunning_) {
     logLine("onBioInfoVerifyStatusChanged:", statusName(status), __LINE__);
@@ -146,16 +147,16 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::verifyStatusChanged(std::int3
   }
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::verifyInternalError(std::int32_t code) {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::verifyInternalError(std::int32_t code) {
   VL_CHECK_MAIN_THREAD();
   logLine("onBioInfoVerifyInternalError:", "onBioInfoVerifyInternalError: " + std::to_string(code), __LINE__);
   verificationFailed();
 }
 
 // The new camera has to be told the movement; the timeout runs on.
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::cameraSelectedChanged() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::cameraSelectedChanged() {
   VL_CHECK_MAIN_THREAD();
   if (!bioInfoVerifyEnabled_ || currentVerifyMode_ == kNoMovement) return;
   logLine("onCameraSelectedChanged",
@@ -165,70 +166,70 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::cameraSelectedChanged() {
 
 // Requests: built fresh each time, with the photo's bitmap alive for the call.
 
-template <class Traits>
-bool VLRAVerifyIdentityViewControllerBase<Traits>::enableBioInfoVerify(std::int32_t mode) {
+template <class Copy>
+bool VLRAVerifyIdentityViewControllerBase<Copy>::enableBioInfoVerify(std::int32_t mode) {
   VL_CHECK_MAIN_THREAD();
   auto bitmap = photoBitmap();
   Request request{};
   request.mode = mode;
   request.context = bitmap.get();
-  bool accepted = backend_.enableBioInfoVerify(request);
+  bool accepted = Copy::backend().enableBioInfoVerify(&request);
   if (accepted) bioInfoVerifyEnabled_ = true;
   return accepted;
 }
 
-template <class Traits>
-bool VLRAVerifyIdentityViewControllerBase<Traits>::updateBioInfoVerifyMode(std::int32_t mode) {
+template <class Copy>
+bool VLRAVerifyIdentityViewControllerBase<Copy>::updateBioInfoVerifyMode(std::int32_t mode) {
   VL_CHECK_MAIN_THREAD();
   auto bitmap = photoBitmap();
   Request request{};
   request.mode = mode;
   request.context = bitmap.get();
-  return backend_.updateBioInfoVerifyMode(request);
+  return Copy::backend().updateBioInfoVerifyMode(&request);
 }
 
-template <class Traits>
-bool VLRAVerifyIdentityViewControllerBase<Traits>::disableBioInfoVerify() {
+template <class Copy>
+bool VLRAVerifyIdentityViewControllerBase<Copy>::disableBioInfoVerify() {
   VL_CHECK_MAIN_THREAD();
-  bool accepted = backend_.disableBioInfoVerify();
+  bool accepted = Copy::backend().disableBioInfoVerify();
   bioInfoVerifyEnabled_ = false;
   return accepted;
 }
 
-template <class Traits>
-std::shared_ptr<NSBitmapImageRep> VLRAVerifyIdentityViewControllerBase<Traits>::photoBitmap() const {
+template <class Copy>
+std::shared_ptr<NSBitmapImageRep> VLRAVerifyIdentityViewControllerBase<Copy>::photoBitmap() const {
   return photo_ ? vlBitmapImageRep(*photo_) : nullptr;
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::pauseVerification() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::pauseVerification() {
   updateBioInfoVerifyMode(kNoMovement);
 }
 
 // The pool holds at least three at every draw; an empty one asks for none.
-template <class Traits>
-std::int32_t VLRAVerifyIdentityViewControllerBase<Traits>::randomBioInfoVerifyMode() {
+template <class Copy>
+std::int32_t VLRAVerifyIdentityViewControllerBase<Copy>::randomBioInfoVerifyMode() {
   auto& pool = modes();
   if (pool.empty()) return kNoMovement;
   return pool[darwin::arc4random_uniform(static_cast<std::uint32_t>(pool.size()))];
 }
 
-template <class Traits>
-std::vector<std::int32_t>& VLRAVerifyIdentityViewControllerBase<Traits>::modes() {
+template <class Copy>
+std::vector<std::int32_t>& VLRAVerifyIdentityViewControllerBase<Copy>::modes() {
   if (!modes_) modes_ = std::vector<std::int32_t>{kBlink, kOpenMouth, kTurnLeft, kTurnRight, kNod};
   return *modes_;
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::resetData() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::resetData() {
   currentVerifyMode_ = kNoMovement;
   modes_.reset();
 }
 
 // What Start, Try again and the next movement share; a movement leaves the
 // pool only once the service took it.
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::askMovement(Ask how) {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::askMovement(Ask how) {
   currentVerifyMode_ = randomBioInfoVerifyMode();
   bool accepted = how == Ask::Start ? enableBioInfoVerify(currentVerifyMode_) : updateBioInfoVerifyMode(currentVerifyMode_);
   if (!accepted) {
@@ -247,18 +248,18 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::askMovement(Ask how) {
   armTimeout();
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::verificationNextMovement() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::verificationNextMovement() {
   VL_CHECK_MAIN_THREAD();
   askMovement(Ask::Next);
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::verificationCompleted() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::verificationCompleted() {
   VL_CHECK_MAIN_THREAD();
   disableBioInfoVerify();
   endAttempt();
-  if (backend_.isImageModerationCheckFailed()) {
+  if (Copy::backend().isImageModerationCheckFailed()) {
     updateUIWithStatus(kStatusFailure);
     showFailure(kPhotoUnableToVerify);
     return;
@@ -269,8 +270,8 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::verificationCompleted() {
 }
 
 // The service stays enabled, paused; the pool and the movement stay as they are.
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::verificationFailed() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::verificationFailed() {
   VL_CHECK_MAIN_THREAD();
   cancelTimeout();
   pauseVerification();
@@ -279,22 +280,22 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::verificationFailed() {
   endAttempt();
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::verificationTimeout() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::verificationTimeout() {
   VL_CHECK_MAIN_THREAD();
   timeoutPending_ = false;
-  if constexpr (Traits::kLogsTimeout) logLine("verificationTimeout", "", __LINE__);
+  if constexpr (Copy::kLogsTimeout) logLine("verificationTimeout", "", __LINE__);
   verificationFailed();
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::showFailure(const char* text) {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::showFailure(const char* text) {
   tipView()->showWithTipString(localizedString(text), resourceSvgImage(kErrorIcon));
 }
 
 // One timeout at most, through the page's one proxy.
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::armTimeout() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::armTimeout() {
   cancelTimeout();
   timeoutPending_ = true;
   auto weak = this->weakSelf(this);
@@ -303,15 +304,15 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::armTimeout() {
   });
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::cancelTimeout() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::cancelTimeout() {
   selfProxy()->cancelPreviousPerformRequests(kTimeoutSelector);
   timeoutPending_ = false;
 }
 
 // One continuation at most: a new pause replaces the pending one.
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::scheduleContinuation() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::scheduleContinuation() {
   std::uint64_t ticket = ++continuationTicket_;
   std::uint64_t attempt = attempt_;
   continuationPending_ = true;
@@ -322,8 +323,8 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::scheduleContinuation() {
                  });
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::continueAfterPass(std::uint64_t ticket, std::uint64_t attempt) {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::continueAfterPass(std::uint64_t ticket, std::uint64_t attempt) {
   VL_CHECK_MAIN_THREAD();
   if (!continuationPending_ || ticket != continuationTicket_) return;
   continuationPending_ = false;
@@ -334,27 +335,27 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::continueAfterPass(std::uint64
     verificationCompleted();
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::dropContinuation() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::dropContinuation() {
   ++continuationTicket_;
   continuationPending_ = false;
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::beginAttempt() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::beginAttempt() {
   ++attempt_;
   attemptRunning_ = true;
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::logLine(const char* selector, const std::string& message,
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::logLine(const char* selector, const std::string& message,
                                                           int line) const {
-  VLLogger::getLogger()->infoLog(message, "VeltSetting", std::string("-[") + Traits::kClassName + " " + selector + "]",
+  VLLogger::getLogger()->infoLog(message, "VeltSetting", std::string("-[") + VLClassName<Self> + " " + selector + "]",
                                  line);
 }
 
-template <class Traits>
-const char* VLRAVerifyIdentityViewControllerBase<Traits>::statusName(std::int32_t status) {
+template <class Copy>
+const char* VLRAVerifyIdentityViewControllerBase<Copy>::statusName(std::int32_t status) {
   switch (status) {
     case kVerifying: return "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_VERIFYING";
     case kVerifySuccess: return "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_SUCCESS";

@@ -11,16 +11,16 @@
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::viewDidLoad() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::viewDidLoad() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewDidLoad();
   setupUI();
 }
 
 // Back to front: Start and the tip lie over the camera picture.
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::setupUI() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::setupUI() {
   auto root = this->view();
   root->addSubview(videoPreviewController()->view());
   root->addSubview(startButton());
@@ -32,8 +32,8 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::setupUI() {
   layoutViews();
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::layoutViews() {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::layoutViews() {
   using Attribute = VLConstraintMaker::Attribute;
   auto root = this->view();
   auto camera = videoPreviewController()->view();
@@ -75,14 +75,14 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::layoutViews() {
   });
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Preview>& VLRAVerifyIdentityViewControllerBase<Traits>::videoPreviewController() {
+template <class Copy>
+const std::shared_ptr<typename Copy::Preview>& VLRAVerifyIdentityViewControllerBase<Copy>::videoPreviewController() {
   if (!videoPreviewController_) videoPreviewController_ = std::make_shared<Preview>();
   return videoPreviewController_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::startButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Copy>::startButton() {
   if (!startButton_) {
     startButton_ = VLRAStepButton(this, kPrimaryColorStyle, kStartTitle, VLRAStepButtonLabel::Title,
                         &VLRAVerifyIdentityViewControllerBase::onStartButtonClicked);
@@ -90,8 +90,8 @@ const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::s
   return startButton_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::backButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Copy>::backButton() {
   if (!backButton_) {
     backButton_ = VLRAStepButton(this, kSecondaryColorStyle, kBackTitle, VLRAStepButtonLabel::Title,
                         &VLRAVerifyIdentityViewControllerBase::onBackButtonClicked);
@@ -99,8 +99,8 @@ const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::b
   return backButton_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::continueButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Copy>::continueButton() {
   if (!continueButton_) {
     continueButton_ = VLRAStepButton(this, kPrimaryColorStyle, kContinueTitle, VLRAStepButtonLabel::Title,
                         &VLRAVerifyIdentityViewControllerBase::onContinueButtonClicked);
@@ -109,8 +109,8 @@ const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::c
   return continueButton_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::tryAgainButton() {
+template <class Copy>
+const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Copy>::tryAgainButton() {
   if (!tryAgainButton_) {
     tryAgainButton_ = VLRAStepButton(this, kPrimaryColorStyle, kTryAgainTitle, VLRAStepButtonLabel::None,
                         &VLRAVerifyIdentityViewControllerBase::onTryAgainButtonClicked);
@@ -118,8 +118,8 @@ const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Traits>::t
   return tryAgainButton_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLLabel>& VLRAVerifyIdentityViewControllerBase<Traits>::descriptionLabel() {
+template <class Copy>
+const std::shared_ptr<VLLabel>& VLRAVerifyIdentityViewControllerBase<Copy>::descriptionLabel() {
   if (!descriptionLabel_) {
     descriptionLabel_ = VLLabel::label();
     descriptionLabel_->setTextColor(StarlingColor::colorWithTokenName(kDescriptionColor));
@@ -129,8 +129,8 @@ const std::shared_ptr<VLLabel>& VLRAVerifyIdentityViewControllerBase<Traits>::de
   return descriptionLabel_;
 }
 
-template <class Traits>
-const std::shared_ptr<typename Traits::Tip>& VLRAVerifyIdentityViewControllerBase<Traits>::tipView() {
+template <class Copy>
+const std::shared_ptr<typename Copy::Tip>& VLRAVerifyIdentityViewControllerBase<Copy>::tipView() {
   if (!tipView_) {
     tipView_ = Tip::initWithFrame();
     tipView_->setAccessibilityRole(unlocalized(""));
@@ -139,8 +139,8 @@ const std::shared_ptr<typename Traits::Tip>& VLRAVerifyIdentityViewControllerBas
   return tipView_;
 }
 
-template <class Traits>
-void VLRAVerifyIdentityViewControllerBase<Traits>::updateUIWithStatus(std::int64_t status) {
+template <class Copy>
+void VLRAVerifyIdentityViewControllerBase<Copy>::updateUIWithStatus(std::int64_t status) {
   VL_CHECK_MAIN_THREAD();
   struct Row {
     bool start, back, continueShown, continueEnabled, tryAgain;
@@ -163,8 +163,8 @@ void VLRAVerifyIdentityViewControllerBase<Traits>::updateUIWithStatus(std::int64
   pageStatus_ = status;
 }
 
-template <class Traits>
-std::optional<std::string> VLRAVerifyIdentityViewControllerBase<Traits>::getTipStringWithMode(std::int32_t mode) {
+template <class Copy>
+std::optional<std::string> VLRAVerifyIdentityViewControllerBase<Copy>::getTipStringWithMode(std::int32_t mode) {
   switch (mode) {
     case kBlink: return localizedString("LN_RA_Verify_Blink_1034845");
     case kOpenMouth: return localizedString("LN_RA_Verify_Open_mouth_1034845");

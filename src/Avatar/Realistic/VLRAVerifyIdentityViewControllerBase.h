@@ -22,7 +22,7 @@
 // one after the other, each within 8 s, with a 1 s pause after each pass;
 // then the service is asked whether the photo failed moderation, and the
 // step offers Continue or Try again. One implementation over the copy
-// (Traits: Delegate, Backend, EventProtocol, Preview, Tip, kClassName,
+// (Copy: VerifyIdentityDelegate, backend(), Events, Preview, Tip,
 // kLogsTimeout).
 //
 // Each Start and Try again begins an attempt with a number; a failure, a
@@ -34,16 +34,17 @@
 //
 // Main thread only: the service's and the relay's events are handed to the
 // main thread before they touch anything.
-template <class Traits>
+template <class Copy>
 class VLRAVerifyIdentityViewControllerBase : public VLBaseViewController,
-                                             public Traits::EventProtocol,
+                                             public Copy::Events,
                                              public VLVideoEventProtocol {
  public:
-  using Delegate = typename Traits::Delegate;
-  using Backend = typename Traits::Backend;
-  using EventProtocol = typename Traits::EventProtocol;
-  using Preview = typename Traits::Preview;
-  using Tip = typename Traits::Tip;
+  // The copy's class this template is the base of.
+  using Self = typename Copy::VerifyIdentity;
+  using Delegate = typename Copy::VerifyIdentityDelegate;
+  using EventProtocol = typename Copy::Events;
+  using Preview = typename Copy::Preview;
+  using Tip = typename Copy::Tip;
   using StatusRecord = ps::PSBioInfoVerifyStatusInfo;
   using ErrorRecord = ps::PSBioInfoVerifyErrorInfo;
   using Request = ps::NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY;
@@ -203,7 +204,6 @@ class VLRAVerifyIdentityViewControllerBase : public VLBaseViewController,
   std::int32_t currentVerifyMode_ = kNoMovement;
   bool bioInfoVerifyEnabled_ = false;
   std::shared_ptr<VLWeakProxy> selfProxy_;
-  Backend backend_;
   std::optional<std::int64_t> pageStatus_;
   bool timeoutPending_ = false;
   std::uint64_t attempt_ = 0;

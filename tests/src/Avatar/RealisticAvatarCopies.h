@@ -1,8 +1,8 @@
 #pragma once
 
 // What the realistic-avatar facade tests share: each process's copy (its
-// facade, backend, service controls and the names its service gives the
-// requests) and a fixture over both services, seeded from one form.
+// facade, which is its backend, service controls and the names its service
+// gives the requests) and a fixture over both services, seeded from one form.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Avatar/Realistic/VLRAConferenceBackend.h"
-#include "Avatar/Realistic/VLSTRAServiceBackend.h"
+#include "Avatar/VLRealisticAvatarBackend+Records.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Egret/Controls.h"
@@ -61,7 +60,7 @@ inline constexpr const char* kRACamera = "cam-usb";
 
 struct MeetingRACopy {
   using Helper = VLRealisticAvatarHelper;
-  using Backend = VLRAConferenceBackend;
+  using Backend = VLRealisticAvatarHelper;
   using Id = AvatarId;
   static constexpr const char* kClassName = "VLRealisticAvatarHelper";
 
@@ -125,7 +124,7 @@ struct MeetingRACopy {
 
 struct MainRACopy {
   using Helper = VLSTRealisticAvatarHelper;
-  using Backend = VLSTRAServiceBackend;
+  using Backend = VLSTRealisticAvatarHelper;
   using Id = ps::AvatarId;
   static constexpr const char* kClassName = "VLSTRealisticAvatarHelper";
 

@@ -15,59 +15,59 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Which interface an operation needs, by the road its copy takes.
-enum class RARoad { None, Support, EffectOpened, Video, Store, StoreQuiet, Setting, Camera, Snapshot };
+// Which interface an operation needs, by the interface its copy asks.
+enum class RAInterface { None, Support, EffectOpened, Video, Store, StoreQuiet, Setting, Camera, Snapshot };
 
 const char* const kVideoAPILine = "IBskVideoAPI not available";
 const char* const kDataMgrLine = "IBskVideoPhotorealisticAvatarDataMgr not available";
 const char* const kConfigLine = "ps::IPSVideoConfig not available";
 const char* const kStoreLine = "IPSVideoPhotorealisticAvatarConfig not available";
 
-// What a road answers when `missing` is gone ("" for the whole service):
-// nullopt while the road still reaches the service, else the lines it writes.
-std::optional<Lines> linesWhenMissing(MeetingRACopy, const std::string& missing, RARoad road) {
+// What an operation answers when `missing` is gone ("" for the whole service):
+// nullopt while its interface is still there, else the lines it writes.
+std::optional<Lines> linesWhenMissing(MeetingRACopy, const std::string& missing, RAInterface needed) {
   if (missing.empty() || missing == "IBskVideoAPI") {
-    if (road == RARoad::Store) return Lines{kVideoAPILine, kDataMgrLine};
+    if (needed == RAInterface::Store) return Lines{kVideoAPILine, kDataMgrLine};
     return Lines{kVideoAPILine};
   }
   if (missing != "IBskVideoPhotorealisticAvatarDataMgr") return std::nullopt;
-  if (road == RARoad::Store) return Lines{kDataMgrLine};
-  if (road == RARoad::StoreQuiet) return Lines{};
+  if (needed == RAInterface::Store) return Lines{kDataMgrLine};
+  if (needed == RAInterface::StoreQuiet) return Lines{};
   return std::nullopt;
 }
 
-std::optional<Lines> linesWhenMissing(MainRACopy, const std::string& missing, RARoad road) {
+std::optional<Lines> linesWhenMissing(MainRACopy, const std::string& missing, RAInterface needed) {
   const bool all = missing.empty();
   const bool agent = all || missing == "IPSVideoAgent";
   const bool config = agent || missing == "IPSVideoConfig";
-  switch (road) {
-    case RARoad::None: return Lines{};
-    case RARoad::Support:
+  switch (needed) {
+    case RAInterface::None: return Lines{};
+    case RAInterface::Support:
       if (all || missing == "IPSMediaClient") return Lines{"ps::IPSMediaClient not available"};
       return std::nullopt;
-    case RARoad::Video:
+    case RAInterface::Video:
       if (config) return Lines{kConfigLine};
       return std::nullopt;
-    case RARoad::Store:
+    case RAInterface::Store:
       if (config) return Lines{kConfigLine, kStoreLine};
       if (missing == "IPSVideoPhotorealisticAvatarConfig") return Lines{kStoreLine};
       return std::nullopt;
-    case RARoad::StoreQuiet:
+    case RAInterface::StoreQuiet:
       if (config) return Lines{kConfigLine};
       if (missing == "IPSVideoPhotorealisticAvatarConfig") return Lines{};
       return std::nullopt;
-    case RARoad::EffectOpened:
+    case RAInterface::EffectOpened:
       if (config || missing == "IPSVideoPhotorealisticAvatarConfig" || missing == "IPSVideo3dAvatarConfig")
         return Lines{};
       return std::nullopt;
-    case RARoad::Setting:
+    case RAInterface::Setting:
       if (config || missing == "IPSVideo3dAvatarConfig") return Lines{"ps::IPSVideo3dAvatarConfig not available"};
       return std::nullopt;
-    case RARoad::Camera:
+    case RAInterface::Camera:
       if (agent || missing == "IPSVideoDeviceMgr" || missing == "IPSVideoDeviceController")
         return Lines{"ps::IPSVideoDeviceController not available"};
       return std::nullopt;
-    case RARoad::Snapshot:
+    case RAInterface::Snapshot:
       if (all || missing == "IPSRenderMgr" || missing == "IPSRender") return Lines{"IPSRender not available"};
       return std::nullopt;
   }
@@ -107,7 +107,7 @@ class RealisticAvatarFacadeTest : public RealisticAvatarCopyTest<Copy> {
   using Helper = typename Copy::Helper;
   struct Op {
     const char* name;
-    RARoad road;
+    RAInterface needed;
     std::function<std::string()> call;
     std::string fallback;
   };
@@ -135,64 +135,64 @@ class RealisticAvatarFacadeTest : public RealisticAvatarCopyTest<Copy> {
   // Whether the service got the request that answers nothing.
   std::string sent(RARequest r) { return this->serviceCalls(Copy::name(r)).empty() ? "" : "sent"; }
 
-  // Every operation of the facade, the road it takes, and its fallback.
+  // Every operation of the facade, the interface it asks, and its fallback.
   std::vector<Op> operations() {
     auto& h = this->helper();
     return {
-        {"enabled", RARoad::None, [&] { return yesNo(h.isPhotorealisticAvatarEnabled()); }, "NO"},
-        {"support", RARoad::Support, [&] { return yesNo(h.canDeviceSupportPhotorealisticAvatar()); }, "NO"},
-        {"effect", RARoad::EffectOpened, [&] { return yesNo(h.isPhotorealisticAvatarEffectOpened()); }, "NO"},
-        {"create mode", RARoad::Video,
+        {"enabled", RAInterface::None, [&] { return yesNo(h.isPhotorealisticAvatarEnabled()); }, "NO"},
+        {"support", RAInterface::Support, [&] { return yesNo(h.canDeviceSupportPhotorealisticAvatar()); }, "NO"},
+        {"effect", RAInterface::EffectOpened, [&] { return yesNo(h.isPhotorealisticAvatarEffectOpened()); }, "NO"},
+        {"create mode", RAInterface::Video,
          [&] {
            h.enablePhotoAvatarCreateMode(true);
            return sent(RARequest::CreateMode);
          },
          ""},
-        {"virtual camera", RARoad::Video, [&] { return yesNo(h.isThirdPartyVirtualCamera(kRACamera)); }, "NO"},
-        {"using virtual camera", RARoad::Video, [&] { return yesNo(h.isUsingThirdPartyVirtualCamera()); }, "NO"},
-        {"model downloaded", RARoad::Video, [&] { return yesNo(h.isVideoModelDownloaded()); }, "NO"},
-        {"model downloading", RARoad::Video, [&] { return yesNo(h.isVideoModelDownloading()); }, "NO"},
-        {"model download", RARoad::Video, [&] { return yesNo(h.downloadVideoModel()); }, "NO"},
-        {"count", RARoad::Store, [&] { return std::to_string(h.getAvatarsCount()); }, "0"},
-        {"limit", RARoad::Store, [&] { return yesNo(h.isRealisticAvatarReachedLimit()); }, "NO"},
-        {"avatar at", RARoad::Store, [&] { return ofRecord(h.getAvatarByIndex(0)); }, "null"},
-        {"avatar by id", RARoad::Store, [&] { return ofRecord(h.getAvatarById(&id_)); }, "null"},
-        {"data ready", RARoad::Store, [&] { return yesNo(h.isAvatarDataReady(&id_)); }, "NO"},
-        {"downloading", RARoad::Store, [&] { return yesNo(h.isDownloadingAvatar(&id_)); }, "NO"},
-        {"download", RARoad::Store, [&] { return yesNo(h.downloadAvatar(&id_)); }, "NO"},
-        {"remove", RARoad::Store, [&] { return yesNo(h.removeAvatarWithId(&id_)); }, "NO"},
-        {"upload", RARoad::Store, [&] { return yesNo(h.uploadImageWithPath(photo(), 1)); }, "NO"},
-        {"moderation", RARoad::StoreQuiet, [&] { return yesNo(h.isImageModerationCheckFailed()); }, "NO"},
-        {"generate", RARoad::Store,
+        {"virtual camera", RAInterface::Video, [&] { return yesNo(h.isThirdPartyVirtualCamera(kRACamera)); }, "NO"},
+        {"using virtual camera", RAInterface::Video, [&] { return yesNo(h.isUsingThirdPartyVirtualCamera()); }, "NO"},
+        {"model downloaded", RAInterface::Video, [&] { return yesNo(h.isVideoModelDownloaded()); }, "NO"},
+        {"model downloading", RAInterface::Video, [&] { return yesNo(h.isVideoModelDownloading()); }, "NO"},
+        {"model download", RAInterface::Video, [&] { return yesNo(h.downloadVideoModel()); }, "NO"},
+        {"count", RAInterface::Store, [&] { return std::to_string(h.getAvatarsCount()); }, "0"},
+        {"limit", RAInterface::Store, [&] { return yesNo(h.isRealisticAvatarReachedLimit()); }, "NO"},
+        {"avatar at", RAInterface::Store, [&] { return ofRecord(h.getAvatarByIndex(0)); }, "null"},
+        {"avatar by id", RAInterface::Store, [&] { return ofRecord(h.getAvatarById(&id_)); }, "null"},
+        {"data ready", RAInterface::Store, [&] { return yesNo(h.isAvatarDataReady(&id_)); }, "NO"},
+        {"downloading", RAInterface::Store, [&] { return yesNo(h.isDownloadingAvatar(&id_)); }, "NO"},
+        {"download", RAInterface::Store, [&] { return yesNo(h.downloadAvatar(&id_)); }, "NO"},
+        {"remove", RAInterface::Store, [&] { return yesNo(h.removeAvatarWithId(&id_)); }, "NO"},
+        {"upload", RAInterface::Store, [&] { return yesNo(h.uploadImageWithPath(photo(), 1)); }, "NO"},
+        {"moderation", RAInterface::StoreQuiet, [&] { return yesNo(h.isImageModerationCheckFailed()); }, "NO"},
+        {"generate", RAInterface::Store,
          [&] {
            Id out;
            return yesNo(h.generateAvatarWithFileId("gf", &out)) + " " + std::to_string(out.index);
          },
          "NO -1"},
-        {"setting", RARoad::Setting,
+        {"setting", RAInterface::Setting,
          [&] {
            auto s = vl_realistic::neutral(h.get3DAvatarSetting());
            return std::to_string(s.avatarId.type) + "/" + std::to_string(s.avatarId.index);
          },
          "-1/-1"},
-        {"preview setting", RARoad::Video,
+        {"preview setting", RAInterface::Video,
          [&] {
            auto setting = vl_realistic::nativeOf<typename Helper::AvatarSetting>(VLRAAvatarSetting{{2, 1}, 0});
            h.setPreviewPhotorealisticAvatarSetting(&setting);
            return sent(RARequest::PreviewSetting);
          },
          ""},
-        {"enable verify", RARoad::Camera, [&] { return yesNo(h.enableBioInfoVerify(&request_)); }, "NO"},
-        {"update verify", RARoad::Camera, [&] { return yesNo(h.updateBioInfoVerifyMode(&request_)); }, "NO"},
-        {"disable verify", RARoad::Camera, [&] { return yesNo(h.disableBioInfoVerify()); }, "NO"},
-        {"compliance", RARoad::Camera,
+        {"enable verify", RAInterface::Camera, [&] { return yesNo(h.enableBioInfoVerify(&request_)); }, "NO"},
+        {"update verify", RAInterface::Camera, [&] { return yesNo(h.updateBioInfoVerifyMode(&request_)); }, "NO"},
+        {"disable verify", RAInterface::Camera, [&] { return yesNo(h.disableBioInfoVerify()); }, "NO"},
+        {"compliance", RAInterface::Camera,
          [&] {
            std::int32_t status = 0;
            typename Helper::FaceStatus face;
            return yesNo(h.generatePhotoComplianceInfo(&rep_, &rect_, &status, &face));
          },
          "NO"},
-        {"snapshot", RARoad::Snapshot,
+        {"snapshot", RAInterface::Snapshot,
          [&] {
            CGImageRelease(picture_);
            picture_ = nullptr;
@@ -200,25 +200,25 @@ class RealisticAvatarFacadeTest : public RealisticAvatarCopyTest<Copy> {
            return yesNo(taken) + (picture_ ? " picture" : "");
          },
          "NO"},
-        {"element count", RARoad::Store, [&] { return std::to_string(h.getElementsCountOfCategory(2)); }, "0"},
-        {"element at", RARoad::Store, [&] { return ofRecord(h.getElementByCategoryAndIndex(2, 0)); }, "null"},
-        {"element by id", RARoad::Store, [&] { return ofRecord(h.getElementById(&garment_)); }, "null"},
-        {"garment downloaded", RARoad::Store, [&] { return yesNo(h.isGarmentPreviewDownloaded(&garment_)); }, "NO"},
-        {"garment downloading", RARoad::Store, [&] { return yesNo(h.isGarmentPreviewDownloading(&garment_)); },
+        {"element count", RAInterface::Store, [&] { return std::to_string(h.getElementsCountOfCategory(2)); }, "0"},
+        {"element at", RAInterface::Store, [&] { return ofRecord(h.getElementByCategoryAndIndex(2, 0)); }, "null"},
+        {"element by id", RAInterface::Store, [&] { return ofRecord(h.getElementById(&garment_)); }, "null"},
+        {"garment downloaded", RAInterface::Store, [&] { return yesNo(h.isGarmentPreviewDownloaded(&garment_)); }, "NO"},
+        {"garment downloading", RAInterface::Store, [&] { return yesNo(h.isGarmentPreviewDownloading(&garment_)); },
          "NO"},
-        {"garment download", RARoad::Store,
+        {"garment download", RAInterface::Store,
          [&] {
            h.downloadGarmentPreview(&garment_);
            return sent(RARequest::GarmentDownload);
          },
          ""},
-        {"garment preview", RARoad::Store, [&] { return ofConfig(h.getGarmentPreviewConfig(&garment_)); }, "{,}"},
-        {"default preview", RARoad::Store, [&] { return ofConfig(h.getDefaultPreviewConfig()); }, "{,}"},
+        {"garment preview", RAInterface::Store, [&] { return ofConfig(h.getGarmentPreviewConfig(&garment_)); }, "{,}"},
+        {"default preview", RAInterface::Store, [&] { return ofConfig(h.getDefaultPreviewConfig()); }, "{,}"},
     };
   }
 
   // Runs every operation with `missing` gone ("" the whole service): an
-  // operation whose road misses it answers its fallback and writes the road's
+  // operation whose interface is gone answers its fallback and writes its
   // lines, any other reaches the service and logs no not-available line.
   void checkEveryOperationWithout(const std::string& missing) {
     for (const auto& op : operations()) {
@@ -229,7 +229,7 @@ class RealisticAvatarFacadeTest : public RealisticAvatarCopyTest<Copy> {
       auto lines = this->facadeLines();
       std::erase_if(lines, [](const std::string& l) { return l.find("not available") == std::string::npos; });
       // The feature switch asks nothing.
-      auto expected = op.road == RARoad::None ? Lines{} : linesWhenMissing(Copy(), missing, op.road);
+      auto expected = op.needed == RAInterface::None ? Lines{} : linesWhenMissing(Copy(), missing, op.needed);
       if (expected) {
         EXPECT_EQ(result, op.fallback) << op.name << " without " << missing;
         EXPECT_EQ(lines, *expected) << op.name << " without " << missing;
@@ -533,8 +533,8 @@ TYPED_TEST(RealisticAvatarFacadeTest, TheBackendReadsTheSameRecordsInBothProcess
   ASSERT_TRUE(avatar);
   EXPECT_EQ(avatar->thumbnailPath, "/home/u/a.png");
   EXPECT_EQ(avatar->state, 10);
-  EXPECT_FALSE(backend.getAvatarByIndex(1));
-  auto garment = backend.getElementByCategoryAndIndex(2, 0);
+  EXPECT_FALSE(backend.avatarAt(1));
+  auto garment = backend.garmentAt(2, 0);
   ASSERT_TRUE(garment);
   EXPECT_EQ(garment->elementId.type, 7);
   EXPECT_EQ(garment->version, 3);
@@ -543,8 +543,8 @@ TYPED_TEST(RealisticAvatarFacadeTest, TheBackendReadsTheSameRecordsInBothProcess
             "/home/u/g.pnggtgfBlazerdark");
   EXPECT_FALSE(backend.getElementById({7, 2}));
   EXPECT_EQ(backend.getGarmentPreviewConfig({7, 1}).previewImagePath, "/home/u/p.png");
-  EXPECT_EQ(backend.getDefaultPreviewConfig().fileId, "df");
-  EXPECT_EQ(backend.get3DAvatarSetting().avatarId.index, 1);
+  EXPECT_EQ(backend.defaultPreview().fileId, "df");
+  EXPECT_EQ(backend.avatarSetting().avatarId.index, 1);
   VLRAAvatarId id{-1, -1};
   EXPECT_TRUE(backend.generateAvatarWithFileId("df", id));
   EXPECT_TRUE(id.isValid());

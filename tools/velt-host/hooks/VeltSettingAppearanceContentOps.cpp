@@ -11,8 +11,8 @@
 
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
-#include "Avatar/Realistic/VLRAAppearanceSettingsViewController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarAppearanceSettingsViewController.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Base/VLSettingHelper.h"
 #include "Starling/VLBaseView.h"
 #include "VeltSettingEffectsHook.h"

@@ -14,10 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "AppKit/NSWindow.h"
-#include "Avatar/Realistic/VLChooseAvatarViewController.h"
-#include "Avatar/Realistic/VLRAChooseOutfitViewController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarChooseAvatarViewController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarChooseOutfitViewController.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Base/VLSettingHelper.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLConstraintMaker.h"

@@ -2,15 +2,14 @@
 // hook: {"op": "realistic", "on": bool} turns the facade's switch that tests
 // and velt-host alone may turn; "ra-facade" answers what the facade says;
 // "ra-facade-garments" lists the garments; "ra-model-download" asks for the
-// video model. Both copies are read through the flow's backend.
+// video model. Both copies are read through the facade, their backend.
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "Avatar/Realistic/VLRAConferenceBackend.h"
-#include "Avatar/Realistic/VLSTRAServiceBackend.h"
+#include "Avatar/VLRealisticAvatarHelper.h"
+#include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Base/VLSettingHelper.h"
 #include "VeltSettingEffectsHook.h"
 
@@ -20,9 +19,9 @@ constexpr std::int32_t kGarmentCategory = 2;
 constexpr std::int32_t kReadyState = 10;
 
 bool isMeeting() { return VLSettingHelper::isConfProcess(); }
-std::unique_ptr<VLRealisticAvatarBackend> backend() {
-  if (isMeeting()) return std::make_unique<VLRAConferenceBackend>();
-  return std::make_unique<VLSTRAServiceBackend>();
+VLRealisticAvatarBackend& backend() {
+  if (isMeeting()) return *VLRealisticAvatarHelper::shared();
+  return *VLSTRealisticAvatarHelper::shared();
 }
 void setEnabled(bool on) {
   if (isMeeting())
@@ -35,41 +34,41 @@ std::string fileName(const std::string& path) { return std::filesystem::path(pat
 nlohmann::json preview(const VLRAPreviewConfig& c) { return {{"fileId", c.fileId}, {"file", fileName(c.previewImagePath)}}; }
 
 nlohmann::json describe() {
-  auto b = backend();
+  auto& b = backend();
   nlohmann::json ready = nlohmann::json::array();
-  auto count = b->getAvatarsCount();
+  auto count = b.getAvatarsCount();
   for (std::int64_t i = 0; i < count; ++i)
-    if (auto avatar = b->getAvatarByIndex(i); avatar && avatar->state == kReadyState)
+    if (auto avatar = b.avatarAt(i); avatar && avatar->state == kReadyState)
       ready.push_back(std::to_string(avatar->avatarId.type) + ":" + std::to_string(avatar->avatarId.index));
-  auto current = b->get3DAvatarSetting();
+  auto current = b.avatarSetting();
   return {{"copy", isMeeting() ? "meeting" : "main"},
-          {"facade", b->facadeName()},
-          {"enabled", b->isPhotorealisticAvatarEnabled()},
-          {"deviceSupport", b->canDeviceSupportPhotorealisticAvatar()},
-          {"model", b->isVideoModelDownloaded() ? "downloaded" : b->isVideoModelDownloading() ? "downloading" : "missing"},
+          {"facade", b.facadeName()},
+          {"enabled", b.isPhotorealisticAvatarEnabled()},
+          {"deviceSupport", b.canDeviceSupportPhotorealisticAvatar()},
+          {"model", b.isVideoModelDownloaded() ? "downloaded" : b.isVideoModelDownloading() ? "downloading" : "missing"},
           {"avatars", count},
-          {"limitReached", b->isRealisticAvatarReachedLimit()},
+          {"limitReached", b.isRealisticAvatarReachedLimit()},
           {"ready", ready},
-          {"garments", b->getElementsCountOfCategory(kGarmentCategory)},
-          {"defaultPreview", preview(b->getDefaultPreviewConfig())},
+          {"garments", b.getElementsCountOfCategory(kGarmentCategory)},
+          {"defaultPreview", preview(b.defaultPreview())},
           {"current", {current.avatarId.type, current.avatarId.index, current.third}},
-          {"virtualCameraInUse", b->isUsingThirdPartyVirtualCamera()}};
+          {"virtualCameraInUse", b.isUsingThirdPartyVirtualCamera()}};
 }
 
 nlohmann::json garments() {
-  auto b = backend();
+  auto& b = backend();
   nlohmann::json list = nlohmann::json::array();
-  auto count = b->getElementsCountOfCategory(kGarmentCategory);
+  auto count = b.getElementsCountOfCategory(kGarmentCategory);
   for (std::int64_t i = 0; i < count; ++i) {
-    auto garment = b->getElementByCategoryAndIndex(kGarmentCategory, i);
+    auto garment = b.garmentAt(kGarmentCategory, i);
     if (!garment) continue;
     const auto& id = garment->elementId;
     list.push_back({{"name", garment->name},
                     {"thumbnail", fileName(garment->thumbnailPath)},
-                    {"preview", b->isGarmentPreviewDownloaded(id)    ? "downloaded"
-                                : b->isGarmentPreviewDownloading(id) ? "downloading"
+                    {"preview", b.isGarmentPreviewDownloaded(&id)    ? "downloaded"
+                                : b.isGarmentPreviewDownloading(&id) ? "downloading"
                                                                      : "missing"},
-                    {"config", preview(b->getGarmentPreviewConfig(id))}});
+                    {"config", preview(b.getGarmentPreviewConfig(id))}});
   }
   return {{"garments", list}};
 }
@@ -86,7 +85,7 @@ const bool kRealisticOps =
     VeltSettingRegisterEffectsOp("ra-facade-garments",
                                  [](VLVirtualEffectsMgrCore&, const nlohmann::json&) { return garments(); }) &&
     VeltSettingRegisterEffectsOp("ra-model-download", [](VLVirtualEffectsMgrCore&, const nlohmann::json&) {
-      return nlohmann::json{{"accepted", backend()->downloadVideoModel()}};
+      return nlohmann::json{{"accepted", backend().downloadVideoModel()}};
     });
 
 }  // namespace

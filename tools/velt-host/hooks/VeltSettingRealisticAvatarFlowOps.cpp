@@ -51,7 +51,7 @@ bool isMeeting() { return VLSettingHelper::isConfProcess(); }
 
 struct MeetingCopy {
   using Flow = VLRACreationFlowController;
-  using Traits = VLRACreationFlowControllerTraits;
+  using Pack = VLRealisticAvatarCopy;
   static constexpr const char* kName = "VLRACreationFlowController";
   static std::vector<std::string> calls() { return egret_controls::calls(); }
   static void generated(std::uint32_t result, VLRAAvatarId id) {
@@ -61,7 +61,7 @@ struct MeetingCopy {
 };
 struct MainCopy {
   using Flow = VLSTRealisticAvatarCreationFlowController;
-  using Traits = VLSTRealisticAvatarCreationFlowControllerTraits;
+  using Pack = VLSTRealisticAvatarCopy;
   static constexpr const char* kName = "VLSTRealisticAvatarCreationFlowController";
   static std::vector<std::string> calls() { return ps_controls::events(); }
   static void generated(std::uint32_t result, VLRAAvatarId id) {
@@ -195,7 +195,7 @@ std::shared_ptr<NSImage> imageOf(const nlohmann::json& request) {
 
 template <class Copy>
 nlohmann::json report(typename Copy::Flow& flow, const nlohmann::json& request) {
-  using Model = typename Copy::Traits::OutfitModel;
+  using Model = typename Copy::Pack::OutfitModel;
   auto image = imageOf(request);
   if (!request.value("image", std::string()).empty() && !image) return {{"error", "the image file does not read"}};
   auto photo = image ? image : flow.uploadPhoto();
@@ -293,7 +293,7 @@ struct AlonePage {
   std::uint64_t step = 0;
   std::shared_ptr<NSWindow> window;
   std::shared_ptr<VLBaseViewController> page;
-  std::shared_ptr<PageRecorder<typename Copy::Traits>> recorder;
+  std::shared_ptr<PageRecorder<typename Copy::Pack>> recorder;
 };
 template <class Copy>
 AlonePage<Copy>& alonePage() {
@@ -321,7 +321,7 @@ std::shared_ptr<Page> made(const std::shared_ptr<Recorder>& recorder) {
 // and its message; 9 the failure message; 5 a grey photo.
 template <class Copy>
 nlohmann::json handOver(AlonePage<Copy>& a, const nlohmann::json& request) {
-  using T = typename Copy::Traits;
+  using T = typename Copy::Pack;
   std::shared_ptr<NSImage> photo;
   if (request.contains("size"))
     photo = std::make_shared<NSImage>("photo", NSSize{request["size"][0].get<double>(), request["size"][1].get<double>()});
@@ -352,7 +352,7 @@ nlohmann::json handOver(AlonePage<Copy>& a, const nlohmann::json& request) {
 
 template <class Copy>
 nlohmann::json pageAlone(const nlohmann::json& request) {
-  using T = typename Copy::Traits;
+  using T = typename Copy::Pack;
   using Recorder = PageRecorder<T>;
   auto step = request.value("step", std::uint64_t{0});
   auto& a = alonePage<Copy>();

@@ -14,9 +14,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Avatar/Realistic/VLRAImageLabelView.h"
-#include "Avatar/Realistic/VLRAOutfitCollectionViewItem.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarImageLabelView.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarOutfitCollectionViewItem.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
+#include "Avatar/VLRealisticAvatarHelper.h"
+#include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Base/VLSettingHelper.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLConstraintMaker.h"

@@ -14,8 +14,8 @@
 
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
-#include "Avatar/Realistic/VLRAUploadPhotoViewController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarUploadPhotoViewController.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Base/VLSettingHelper.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLConstraintMaker.h"

@@ -15,8 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "AppKit/NSWindow.h"
-#include "Avatar/Realistic/VLRAVerifyIdentityViewController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarVerifyIdentityViewController.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Base/VLSettingHelper.h"
 #include "Egret/Controls.h"
 #include "Egret/RealisticAvatarControls.h"

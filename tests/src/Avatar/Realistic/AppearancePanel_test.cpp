@@ -8,10 +8,8 @@
 #include "AppKit/NSAccessibilityNotification.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSScreen.h"
-#include "Avatar/Realistic/VLRAAppearanceSettingItem.h"
-#include "Avatar/Realistic/VLRAAppearanceSettingsWindowController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarAppearanceSettingItem.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarAppearanceSettingsWindowController.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Starling/NSView+VLKeyView.h"
 #include "Starling/StarlingColor.h"
@@ -73,11 +71,13 @@ class FakeContent : public VLBaseViewController {
   int reloads = 0, focusRequests = 0;
   std::vector<double> announcements;
 };
-struct FakeTraits {
-  using Content = FakeContent;
-  using Panel = VLRAAppearanceSettingsPanelWindow;
+class FakeWindowController;
+struct FakeCopy {
+  using AppearanceContent = FakeContent;
+  using AppearancePanel = VLRAAppearanceSettingsPanelWindow;
+  using AppearanceWindow = FakeWindowController;
 };
-class FakeWindowController : public VLRAAppearanceSettingsWindowControllerBase<FakeTraits> {
+class FakeWindowController : public VLRAAppearanceSettingsWindowControllerBase<FakeCopy> {
  public:
   static std::shared_ptr<FakeWindowController> init(NSSize fitting) {
     gFitting = fitting;

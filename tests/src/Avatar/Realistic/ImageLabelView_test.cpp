@@ -8,7 +8,7 @@
 #include "AppKit/NSAttributedString.h"
 #include "AppKit/NSView+Animator.h"
 #include "Avatar/Realistic/VLRAImageLabelView.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarImageLabelView.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLHexColor.h"

@@ -14,9 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Avatar/Realistic/VLRAImageLabelView.h"
-#include "Avatar/Realistic/VLRAOutfitCollectionViewItem.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarImageLabelView.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarOutfitCollectionViewItem.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "ImageIO/ImageIO.h"
 #include "src/Avatar/RealisticAvatarCopies.h"
 

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "AppKit/NSWindow.h"
-#include "Avatar/Realistic/VLRAChooseOutfitViewController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarChooseOutfitViewController.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIOSource.h"

@@ -12,16 +12,8 @@
 #include <vector>
 
 #include "AppKit/NSImage.h"
-#include "Avatar/Realistic/VLRACreationFailedViewController.h"
-#include "Avatar/Realistic/VLRAGeneratingViewController.h"
-#include "Avatar/Realistic/VLRAPhotoErrorViewController.h"
-#include "Avatar/Realistic/VLRAPhotoPreviewViewController.h"
-#include "Avatar/Realistic/VLRAReadyViewController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarCreationFailedViewController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarGeneratingViewController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarPhotoErrorViewController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarPhotoPreviewViewController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarReadyViewController.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLPlainWindow.h"
 #include "src/VirtualEffects/EffectsFixture.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "AppKit/NSWindow.h"
-#include "Avatar/Realistic/VLRAVerifyIdentityViewController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarVerifyIdentityViewController.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Darwin/Controls.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
 #include "Merlin/VLLogSink.h"
@@ -32,9 +32,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The flow's side: what the step told it.
-class RecordingDelegate : public VLSTRealisticAvatarVerifyIdentityViewControllerDelegate,
-                          public VLRAVerifyIdentityViewControllerDelegate {
+// The flow's side: what the step told it (both copies share the protocol).
+class RecordingDelegate : public VLRAVerifyIdentityViewControllerDelegate {
  public:
   void verifyIdentityViewControllerDidBack() override { heard.push_back("back"); }
   void verifyIdentityViewControllerDidVerificationComplete() override { heard.push_back("complete"); }

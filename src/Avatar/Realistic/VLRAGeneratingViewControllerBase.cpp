@@ -1,9 +1,6 @@
-#pragma once
-
-// The generating step's bodies, compiled once per copy in its .cpp.
+#include "Avatar/Realistic/VLRAGeneratingViewControllerBase.h"
 
 #include "AppKit/CABasicAnimation.h"
-#include "Avatar/Realistic/VLRAGeneratingViewControllerBase.h"
 #include "Avatar/Realistic/VLRAStepButton.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/StarlingColor.h"
@@ -11,40 +8,34 @@
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
 
-template <class Traits>
-VLRAGeneratingViewControllerBase<Traits>::~VLRAGeneratingViewControllerBase() {
+VLRAGeneratingViewControllerBase::~VLRAGeneratingViewControllerBase() {
   // Never made, nothing runs on it.
   if (loadingView_) stopLoadingAnimation();
 }
 
-template <class Traits>
-void VLRAGeneratingViewControllerBase<Traits>::viewDidLoad() {
+void VLRAGeneratingViewControllerBase::viewDidLoad() {
   VLBaseViewController::viewDidLoad();
   setupUI();
 }
 
-template <class Traits>
-void VLRAGeneratingViewControllerBase<Traits>::viewDidAppear() {
+void VLRAGeneratingViewControllerBase::viewDidAppear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewDidAppear();
   startLoadingAnimation();
 }
 
-template <class Traits>
-void VLRAGeneratingViewControllerBase<Traits>::viewDidDisappear() {
+void VLRAGeneratingViewControllerBase::viewDidDisappear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewDidDisappear();
   stopLoadingAnimation();
 }
 
-template <class Traits>
-void VLRAGeneratingViewControllerBase<Traits>::viewDidLayout() {
+void VLRAGeneratingViewControllerBase::viewDidLayout() {
   VLBaseViewController::viewDidLayout();
   fixLoadingViewLayerPosition();
 }
 
-template <class Traits>
-void VLRAGeneratingViewControllerBase<Traits>::setupUI() {
+void VLRAGeneratingViewControllerBase::setupUI() {
   auto root = view();
   root->addSubview(loadingView());
   root->addSubview(descriptionLabel());
@@ -52,8 +43,7 @@ void VLRAGeneratingViewControllerBase<Traits>::setupUI() {
   layoutViews();
 }
 
-template <class Traits>
-void VLRAGeneratingViewControllerBase<Traits>::layoutViews() {
+void VLRAGeneratingViewControllerBase::layoutViews() {
   using Attribute = NSLayoutConstraint::Attribute;
   auto root = view();
   vl_makeConstraints(loadingView(), [&](VLConstraintMaker& make) {
@@ -70,8 +60,7 @@ void VLRAGeneratingViewControllerBase<Traits>::layoutViews() {
   VLRAPinStepButton(applyButton(), descriptionLabel(), root, kApplyGap, kButtonInset, kButtonHeight);
 }
 
-template <class Traits>
-const std::shared_ptr<NSImageView>& VLRAGeneratingViewControllerBase<Traits>::loadingView() {
+const std::shared_ptr<NSImageView>& VLRAGeneratingViewControllerBase::loadingView() {
   if (!loadingView_) {
     loadingView_ = std::make_shared<NSImageView>();
     // The host's picture, not one of the module's SVG resources.
@@ -80,8 +69,7 @@ const std::shared_ptr<NSImageView>& VLRAGeneratingViewControllerBase<Traits>::lo
   return loadingView_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLLabel>& VLRAGeneratingViewControllerBase<Traits>::descriptionLabel() {
+const std::shared_ptr<VLLabel>& VLRAGeneratingViewControllerBase::descriptionLabel() {
   if (!descriptionLabel_) {
     descriptionLabel_ = VLLabel::label();
     descriptionLabel_->setTextColor(StarlingColor::textStrongNeutral());
@@ -92,8 +80,7 @@ const std::shared_ptr<VLLabel>& VLRAGeneratingViewControllerBase<Traits>::descri
   return descriptionLabel_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLButton>& VLRAGeneratingViewControllerBase<Traits>::applyButton() {
+const std::shared_ptr<VLButton>& VLRAGeneratingViewControllerBase::applyButton() {
   if (!applyButton_) {
     // Only a placeholder for the ready step's: no action.
     applyButton_ = VLButton::buttonWithColorStyle(kApplyColorStyle);
@@ -103,8 +90,7 @@ const std::shared_ptr<VLButton>& VLRAGeneratingViewControllerBase<Traits>::apply
   return applyButton_;
 }
 
-template <class Traits>
-void VLRAGeneratingViewControllerBase<Traits>::startLoadingAnimation() {
+void VLRAGeneratingViewControllerBase::startLoadingAnimation() {
   const auto& image = loadingView();
   image->setWantsLayer(true);
   image->layer().anchorPoint = kCentreAnchor;
@@ -119,15 +105,13 @@ void VLRAGeneratingViewControllerBase<Traits>::startLoadingAnimation() {
   image->layer().addAnimation(std::move(spin), kSpinKey);
 }
 
-template <class Traits>
-void VLRAGeneratingViewControllerBase<Traits>::stopLoadingAnimation() {
+void VLRAGeneratingViewControllerBase::stopLoadingAnimation() {
   loadingView()->layer().removeAnimationForKey(kSpinKey);
 }
 
 // A layer turns about its anchor: once centred, its position must follow
 // the view's centre wherever the layout puts the view.
-template <class Traits>
-void VLRAGeneratingViewControllerBase<Traits>::fixLoadingViewLayerPosition() {
+void VLRAGeneratingViewControllerBase::fixLoadingViewLayerPosition() {
   const auto& image = loadingView();
   auto& layer = image->layer();
   if (layer.anchorPoint != kCentreAnchor) return;

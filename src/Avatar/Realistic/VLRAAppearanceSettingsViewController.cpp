@@ -1,3 +1,0 @@
-#include "Avatar/Realistic/VLRAAppearanceSettingsViewController.h"
-
-template class VLRAAppearanceSettingsViewControllerBase<VLRAAppearanceSettingsViewControllerTraits>;

@@ -1,5 +1,0 @@
-#include "Avatar/Realistic/VLRAChooseOutfitViewController.h"
-
-#include "Avatar/Realistic/VLRAChooseOutfitViewControllerBase+UI.h"
-
-template class VLRAChooseOutfitViewControllerBase<VLRAChooseOutfitViewControllerTraits>;

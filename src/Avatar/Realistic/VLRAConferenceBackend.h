@@ -1,7 +1,0 @@
-#pragma once
-
-#include "Avatar/Realistic/VLRealisticAvatarFacadeBackend.h"
-#include "Avatar/VLRealisticAvatarHelper.h"
-
-// The meeting process's backend of the realistic-avatar flow.
-class VLRAConferenceBackend : public VLRealisticAvatarFacadeBackend<VLRealisticAvatarHelper> {};

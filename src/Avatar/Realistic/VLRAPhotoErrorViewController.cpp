@@ -1,5 +1,0 @@
-#include "Avatar/Realistic/VLRAPhotoErrorViewController.h"
-
-#include "Avatar/Realistic/VLRAPhotoErrorViewControllerBase+UI.h"
-
-template class VLRAPhotoErrorViewControllerBase<VLRAPhotoErrorViewControllerTraits>;

@@ -1,5 +1,0 @@
-#include "Avatar/Realistic/VLRAPhotoPreviewViewController.h"
-
-#include "Avatar/Realistic/VLRAPhotoPreviewViewControllerBase+UI.h"
-
-template class VLRAPhotoPreviewViewControllerBase<VLRAPhotoPreviewViewControllerTraits>;

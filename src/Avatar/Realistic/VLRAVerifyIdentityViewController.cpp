@@ -1,3 +1,0 @@
-#include "Avatar/Realistic/VLRAVerifyIdentityViewController.h"
-
-template class VLRAVerifyIdentityViewControllerBase<VLRAVerifyIdentityViewControllerTraits>;

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "Avatar/Realistic/VLRealisticAvatarFacadeBackend.h"
-#include "Avatar/VLSTRealisticAvatarHelper.h"
-
-// The main process's backend of the realistic-avatar flow.
-class VLSTRAServiceBackend : public VLRealisticAvatarFacadeBackend<VLSTRealisticAvatarHelper> {};

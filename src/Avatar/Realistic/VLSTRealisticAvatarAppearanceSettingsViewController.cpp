@@ -1,3 +1,0 @@
-#include "Avatar/Realistic/VLSTRealisticAvatarAppearanceSettingsViewController.h"
-
-template class VLRAAppearanceSettingsViewControllerBase<VLSTRealisticAvatarAppearanceSettingsViewControllerTraits>;

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "Avatar/Realistic/VLRAChooseOutfitViewControllerDelegateBase.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarOutfitModel.h"
-
-// The main process's outfit-step delegate.
-class VLSTRealisticAvatarChooseOutfitViewControllerDelegate
-    : public VLRAChooseOutfitViewControllerDelegateBase<VLSTRealisticAvatarOutfitModel> {};

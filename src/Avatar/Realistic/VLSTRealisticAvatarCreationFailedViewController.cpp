@@ -1,5 +1,0 @@
-#include "Avatar/Realistic/VLSTRealisticAvatarCreationFailedViewController.h"
-
-#include "Avatar/Realistic/VLRACreationFailedViewControllerBase+UI.h"
-
-template class VLRACreationFailedViewControllerBase<VLSTRealisticAvatarCreationFailedViewControllerTraits>;

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "Avatar/Realistic/VLRACreationFailedViewControllerDelegateBase.h"
-
-class VLSTRealisticAvatarCreationFailedViewControllerDelegate : public VLRACreationFailedViewControllerDelegateBase {};

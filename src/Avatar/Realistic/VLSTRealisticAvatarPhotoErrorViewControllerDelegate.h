@@ -1,5 +1,0 @@
-#pragma once
-
-#include "Avatar/Realistic/VLRAPhotoErrorViewControllerDelegateBase.h"
-
-class VLSTRealisticAvatarPhotoErrorViewControllerDelegate : public VLRAPhotoErrorViewControllerDelegateBase {};

@@ -1,5 +1,0 @@
-#include "Avatar/Realistic/VLSTRealisticAvatarPhotoPreviewViewController.h"
-
-#include "Avatar/Realistic/VLRAPhotoPreviewViewControllerBase+UI.h"
-
-template class VLRAPhotoPreviewViewControllerBase<VLSTRealisticAvatarPhotoPreviewViewControllerTraits>;

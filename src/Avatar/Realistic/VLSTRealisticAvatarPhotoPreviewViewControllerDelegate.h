@@ -1,5 +1,0 @@
-#pragma once
-
-#include "Avatar/Realistic/VLRAPhotoPreviewViewControllerDelegateBase.h"
-
-class VLSTRealisticAvatarPhotoPreviewViewControllerDelegate : public VLRAPhotoPreviewViewControllerDelegateBase {};

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "Avatar/Realistic/VLRAReadyViewControllerDelegateBase.h"
-
-class VLSTRealisticAvatarReadyViewControllerDelegate : public VLRAReadyViewControllerDelegateBase {};

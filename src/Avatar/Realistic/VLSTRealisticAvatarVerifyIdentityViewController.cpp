@@ -1,3 +1,0 @@
-#include "Avatar/Realistic/VLSTRealisticAvatarVerifyIdentityViewController.h"
-
-template class VLRAVerifyIdentityViewControllerBase<VLSTRealisticAvatarVerifyIdentityViewControllerTraits>;
