@@ -156,7 +156,7 @@ std::size_t NSStringUTF8SequenceLength(std::string_view text, std::size_t i) {
   return point.value == U'\uFFFD' && point.bytes == 1 && static_cast<unsigned char>(text[i]) >= 0x80 ? 0 : point.bytes;
 }
 
-bool NSStringIsValidUTF8(const std::string& text) {
+bool NSStringIsValidUTF8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     auto bytes = NSStringUTF8SequenceLength(text, i);
     if (bytes == 0) return false;
