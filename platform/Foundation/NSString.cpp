@@ -165,6 +165,14 @@ bool NSStringIsValidUTF8(std::string_view text) {
   return true;
 }
 
+std::string NSStringByFoldingCase(const std::string& text) {
+  auto units = utf16(decode(text));
+  units.foldCase(U_FOLD_CASE_DEFAULT);
+  std::string out;
+  units.toUTF8String(out);
+  return out;
+}
+
 std::string NSStringByTrimmingWhitespaceAndNewlines(const std::string& text) {
   auto points = decode(text);
   std::size_t first = 0, end = points.size();
