@@ -44,7 +44,8 @@ struct Setup {
     VQBundleHelper::setApplicationSupportPath(root / "support");
     writeFile(root / "Velt.app/Contents/Resources/VeltModules.plist",
               NSPropertyListSerialization::dataWithPropertyList(
-                  {{"OnDemandModules", {{"Bench", {{"files", {"Bench.bundle"}}}}}}}));
+                  {{"OnDemandModules", {{"Bench", {{"files", {"Bench.bundle"}}}}}}})
+                  .value());
     std::string chunk(kComponentBytes / kFileCount, '\0');
     for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>((i * 2654435761u) >> 13);
     auto bundle = root / "build/Bench.bundle";

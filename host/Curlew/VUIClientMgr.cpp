@@ -20,18 +20,12 @@
 #include "Curlew/Controls.h"
 #include "Curlew/SettingPanelSearch.h"
 #include "Curlew/VUIClientSettingEventParam.h"
+#include "Foundation/NSString.h"
 #include "Foundation/RecordLimit.h"
 #include "Foundation/VLKitShared.h"
 
 namespace {
 std::atomic<bool> gLoaded{true};
-
-std::string foldCase(const std::string& text) {
-  std::string out = text;
-  for (auto& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 std::filesystem::path defaultCatalogueFile() {
   if (const char* env = std::getenv("VELT_CURLEW_CATALOGUE"); env && *env) return env;
@@ -66,7 +60,7 @@ void SimulatedSettingSearch::StartSearch(const char* utf8Text) {
   vl_recordBounded(searches_, text);
   loadDefaultCatalogueLocked();
   results_.clear();
-  const std::string query = foldCase(text);
+  const std::string query = NSStringByFoldingCase(text);
   if (!query.empty()) {
     for (const auto& entry : catalogue_) {
       const int kind = entry.item.kind;
@@ -78,7 +72,7 @@ void SimulatedSettingSearch::StartSearch(const char* utf8Text) {
       results_.push_back({kind, entry.item.title, entry.item.itemId, entry.item.advanced});
     }
     for (const auto& native : nativeEntries_) {
-      if (foldCase(native.text).find(query) == std::string::npos) continue;
+      if (NSStringByFoldingCase(native.text).find(query) == std::string::npos) continue;
       const bool listed = std::any_of(results_.begin(), results_.end(),
                                       [&](const SearchResultItem& r) { return r.itemId == native.identifier; });
       if (!listed) results_.push_back({1, native.text, native.identifier, false});
@@ -133,7 +127,7 @@ void SimulatedSettingSearch::setCatalogue(std::vector<SearchCatalogueItem> items
   catalogue_.clear();
   catalogue_.reserve(items.size());
   for (auto& item : items) {
-    auto folded = foldCase(item.title);
+    auto folded = NSStringByFoldingCase(item.title);
     catalogue_.push_back({std::move(item), std::move(folded)});
   }
   catalogueLoaded_ = true;
@@ -151,7 +145,7 @@ void SimulatedSettingSearch::loadDefaultCatalogueLocked() {
   catalogueLoaded_ = true;
   if (auto items = readCatalogue(defaultCatalogueFile()))
     for (auto& item : *items) {
-      auto folded = foldCase(item.title);
+      auto folded = NSStringByFoldingCase(item.title);
       catalogue_.push_back({std::move(item), std::move(folded)});
     }
 }

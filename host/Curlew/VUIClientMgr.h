@@ -27,9 +27,9 @@ struct SearchCatalogueItem {
 // The search data of the simulated engine. It searches a catalogue of
 // settings per declarative tab type (read from a data file on first use):
 // the titles of the searchable tabs' items, and of the Video & Effects page's
-// items, that contain the text, ignoring ASCII case, then the native page's
-// handed-over entries (kind 1), each id once. Results go to every live
-// search panel.
+// items, that contain the text ignoring case (Unicode's case folding, as
+// NSStringByFoldingCase has it), then the native page's handed-over entries
+// (kind 1), each id once. Results go to every live search panel.
 class SimulatedSettingSearch : public CSettingSearchDataInterface {
  public:
   void StartSearch(const char* utf8Text) override;
@@ -57,7 +57,7 @@ class SimulatedSettingSearch : public CSettingSearchDataInterface {
  private:
   struct Entry {
     SearchCatalogueItem item;
-    std::string folded;  // title in ASCII lower case
+    std::string folded;  // title, case folded
   };
   void loadDefaultCatalogueLocked();
   void handToPanelsLocked();

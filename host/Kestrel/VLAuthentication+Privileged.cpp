@@ -101,7 +101,9 @@ VLPrivilegedStep plutil(const std::vector<std::string>& argv) {
     return {kCheckFailed, {}};
   auto list = NSPropertyListSerialization::propertyListWithContentsOfFile(argv[6]);
   if (!list || !list->is_object() || !list->contains(argv[2]) || !(*list)[argv[2]].is_string()) return {kCheckFailed, {}};
-  return {0, NSPropertyListSerialization::dataWithPropertyList((*list)[argv[2]])};
+  auto extracted = NSPropertyListSerialization::dataWithPropertyList((*list)[argv[2]]);
+  if (!extracted) return {kCheckFailed, {}};
+  return {0, *extracted};
 }
 
 VLPrivilegedStep runStep(const std::vector<std::string>& argv) {

@@ -1,6 +1,9 @@
 #include "Kestrel/VLWebViewEssentials.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
+#include <string_view>
 
 #include <curl/curl.h>
 
@@ -13,4 +16,15 @@ std::string VLWebViewEssentials::extractHost(const std::string& url) {
   std::string answer(host);
   curl_free(host);
   return answer;
+}
+
+std::string VLWebViewEssentials::httpsHost(const std::string& url) {
+  constexpr std::string_view kHttpsPrefix = "https://";
+  auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+  if (url.size() < kHttpsPrefix.size() ||
+      !std::equal(kHttpsPrefix.begin(), kHttpsPrefix.end(), url.begin(), [&](char p, char c) { return p == lower(c); }))
+    return "";
+  auto host = extractHost(url);
+  std::transform(host.begin(), host.end(), host.begin(), lower);
+  return host;
 }

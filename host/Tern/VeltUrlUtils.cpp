@@ -4,19 +4,13 @@
 #include <mutex>
 
 #include "Foundation/VLKitShared.h"
+#include "Kestrel/VLWebViewEssentials.h"
 #include "Tern/Controls.h"
 
 namespace {
 std::atomic<bool> gPresent{true};
 std::mutex gMutex;
 std::vector<std::string> gHosts{"velt.us"};
-
-std::string hostOf(const std::string& url) {
-  auto start = url.find("://");
-  start = start == std::string::npos ? 0 : start + 3;
-  auto end = url.find_first_of("/:?#", start);
-  return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
 
 bool endsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -26,7 +20,10 @@ class SimulatedUrlUtils : public IVeltUrlUtils {
  public:
   int IsUrlMatchCurrentEnv(const char* utf8Url) override {
     if (!utf8Url) return 0;
-    std::string host = hostOf(utf8Url);
+    // Read as the web-app bridges read a page's host, so that
+    // "https://velt.us:x@evil.example/" is evil.example's.
+    std::string host = VLWebViewEssentials::httpsHost(utf8Url);
+    if (host.empty()) return 0;
     std::lock_guard lock(gMutex);
     for (const auto& env : gHosts)
       if (host == env || endsWith(host, "." + env)) return 1;

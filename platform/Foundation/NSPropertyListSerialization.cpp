@@ -1,18 +1,28 @@
 #include "Foundation/NSPropertyListSerialization.h"
 
 #include "Foundation/NSFileManager.h"
+#include "Foundation/NSString.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace {
+
+std::string tooDeep() {
+  return "nested deeper than " + std::to_string(NSPropertyListSerialization::kMaxDepth) + " levels";
+}
 
 class Reader {
  public:
   explicit Reader(std::string_view text) : text_(text) {}
 
   std::optional<nlohmann::json> document(std::string* error) {
+    // Values must survive a later JSON dump, which throws on bytes that are not UTF-8.
+    if (!NSStringIsValidUTF8(text_)) return failed(error, "not UTF-8 text");
     skipProlog();
     std::string name;
     bool selfClosing = false;
@@ -100,7 +110,9 @@ class Reader {
     auto raw = text_.substr(pos_, end - pos_);
     pos_ = end;
     if (!closeTag(name)) return std::nullopt;
-    return decode(raw);
+    auto decoded = decode(raw);
+    if (!decoded) error_ = "bad entity or character reference";
+    return decoded;
   }
 
   static std::optional<std::string> decode(std::string_view raw) {
@@ -123,7 +135,8 @@ class Reader {
         std::string digits(entity.substr(hex ? 2 : 1));
         char* end = nullptr;
         unsigned long cp = std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
-        if (digits.empty() || *end || cp > 0x10FFFF) return std::nullopt;
+        // Only a Unicode scalar value: no surrogate, nothing past U+10FFFF.
+        if (digits.empty() || *end || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
         appendUTF8(out, static_cast<char32_t>(cp));
       } else {
         return std::nullopt;
@@ -153,7 +166,7 @@ class Reader {
 
   std::optional<nlohmann::json> value(int depth) {
     if (depth >= NSPropertyListSerialization::kMaxDepth) {
-      error_ = "nested deeper than " + std::to_string(NSPropertyListSerialization::kMaxDepth) + " levels";
+      error_ = tooDeep();
       return std::nullopt;
     }
     std::string name;
@@ -207,6 +220,8 @@ class Reader {
     return std::nullopt;
   }
 
+  // Decimal only, as JSON has it: no nan, inf or hexadecimal reals, nothing
+  // out of range (a real that overflows, an integer outside 64 bits signed).
   std::optional<nlohmann::json> number(const std::string& content, bool real) {
     std::string trimmed = content;
     while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) trimmed.pop_back();
@@ -215,13 +230,26 @@ class Reader {
     trimmed = trimmed.substr(start);
     if (trimmed.empty()) return std::nullopt;
     char* end = nullptr;
+    errno = 0;
     if (real) {
+      if (trimmed.find_first_not_of("0123456789+-.eE") != std::string::npos) {
+        error_ = "not a decimal real";
+        return std::nullopt;
+      }
       double v = std::strtod(trimmed.c_str(), &end);
       if (*end) return std::nullopt;
+      if (std::isinf(v)) {
+        error_ = "real out of range";
+        return std::nullopt;
+      }
       return nlohmann::json(v);
     }
     long long v = std::strtoll(trimmed.c_str(), &end, 10);
     if (*end) return std::nullopt;
+    if (errno == ERANGE) {
+      error_ = "integer out of range";
+      return std::nullopt;
+    }
     return nlohmann::json(v);
   }
 
@@ -243,30 +271,53 @@ std::string escape(const std::string& text) {
   return out;
 }
 
-void write(std::ostringstream& out, const nlohmann::json& value, int indent) {
-  std::string pad(indent, '\t');
+// Whatever the reader would refuse is refused here, so a written list reads back.
+bool write(std::ostringstream& out, const nlohmann::json& value, int depth, std::string& error) {
+  if (depth >= NSPropertyListSerialization::kMaxDepth) {
+    error = tooDeep();
+    return false;
+  }
+  std::string pad(static_cast<std::size_t>(depth), '\t');
   if (value.is_object()) {
     out << pad << "<dict>\n";
     for (const auto& [key, item] : value.items()) {
+      if (!NSStringIsValidUTF8(key)) {
+        error = "key not UTF-8 text";
+        return false;
+      }
       out << pad << "\t<key>" << escape(key) << "</key>\n";
-      write(out, item, indent + 1);
+      if (!write(out, item, depth + 1, error)) return false;
     }
     out << pad << "</dict>\n";
   } else if (value.is_array()) {
     out << pad << "<array>\n";
-    for (const auto& item : value) write(out, item, indent + 1);
+    for (const auto& item : value)
+      if (!write(out, item, depth + 1, error)) return false;
     out << pad << "</array>\n";
   } else if (value.is_boolean()) {
     out << pad << (value.get<bool>() ? "<true/>" : "<false/>") << "\n";
+  } else if (value.is_number_unsigned() &&
+             value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+    error = "integer out of range";
+    return false;
   } else if (value.is_number_integer()) {
     out << pad << "<integer>" << value.dump() << "</integer>\n";
   } else if (value.is_number()) {
+    if (!std::isfinite(value.get<double>())) {
+      error = "real not finite";
+      return false;
+    }
     out << pad << "<real>" << value.dump() << "</real>\n";
   } else if (value.is_string()) {
+    if (!NSStringIsValidUTF8(value.get_ref<const std::string&>())) {
+      error = "string not UTF-8 text";
+      return false;
+    }
     out << pad << "<string>" << escape(value.get<std::string>()) << "</string>\n";
   } else {
     out << pad << "<string></string>\n";
   }
+  return true;
 }
 
 }  // namespace
@@ -276,10 +327,15 @@ std::optional<nlohmann::json> NSPropertyListSerialization::propertyListWithData(
   return Reader(data).document(error);
 }
 
-std::string NSPropertyListSerialization::dataWithPropertyList(const nlohmann::json& value) {
+std::optional<std::string> NSPropertyListSerialization::dataWithPropertyList(const nlohmann::json& value,
+                                                                            std::string* error) {
   std::ostringstream out;
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
-  write(out, value, 0);
+  std::string why;
+  if (!write(out, value, 0, why)) {
+    if (error) *error = why;
+    return std::nullopt;
+  }
   out << "</plist>\n";
   return out.str();
 }
@@ -299,5 +355,6 @@ std::optional<nlohmann::json> NSPropertyListSerialization::propertyListWithConte
 
 bool NSPropertyListSerialization::writePropertyListToFile(const nlohmann::json& value,
                                                           const std::filesystem::path& path) {
-  return NSFileManager::defaultManager().writeAtomically(path, dataWithPropertyList(value));
+  auto data = dataWithPropertyList(value);
+  return data && NSFileManager::defaultManager().writeAtomically(path, *data);
 }

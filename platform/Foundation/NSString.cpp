@@ -156,13 +156,21 @@ std::size_t NSStringUTF8SequenceLength(std::string_view text, std::size_t i) {
   return point.value == U'\uFFFD' && point.bytes == 1 && static_cast<unsigned char>(text[i]) >= 0x80 ? 0 : point.bytes;
 }
 
-bool NSStringIsValidUTF8(const std::string& text) {
+bool NSStringIsValidUTF8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     auto bytes = NSStringUTF8SequenceLength(text, i);
     if (bytes == 0) return false;
     i += bytes;
   }
   return true;
+}
+
+std::string NSStringByFoldingCase(const std::string& text) {
+  auto units = utf16(decode(text));
+  units.foldCase(U_FOLD_CASE_DEFAULT);
+  std::string out;
+  units.toUTF8String(out);
+  return out;
 }
 
 std::string NSStringByTrimmingWhitespaceAndNewlines(const std::string& text) {

@@ -34,10 +34,15 @@ std::string NSStringSubstringToUTF16Index(const std::string& text, std::size_t u
 // moves back to the start of the sequence it would split.
 std::string NSStringPrefixOfUTF16Length(const std::string& text, std::size_t maxUnits);
 // Whether the bytes are well-formed UTF-8 (stringWithUTF8String: answers nil otherwise).
-bool NSStringIsValidUTF8(const std::string& text);
+bool NSStringIsValidUTF8(std::string_view text);
 // The bytes of the well-formed UTF-8 sequence that starts at byte i (below
 // the text's size); 0 when that byte starts none.
 std::size_t NSStringUTF8SequenceLength(std::string_view text, std::size_t i);
+// stringByFoldingWithOptions: with NSCaseInsensitiveSearch: Unicode's full
+// case folding (through ICU), so É and é fold alike, and Straße as STRASSE;
+// texts that fold alike match ignoring case. A byte that is not UTF-8 folds
+// to U+FFFD.
+std::string NSStringByFoldingCase(const std::string& text);
 // stringByTrimmingCharactersInSet: with the whitespace-and-newline set:
 // every character of Unicode's White_Space property at either end.
 std::string NSStringByTrimmingWhitespaceAndNewlines(const std::string& text);

@@ -59,7 +59,7 @@ void prepareOnce() {
   fs::remove_all(driver, ec);
   fs::create_directories(driver / "Contents", ec);
   std::ofstream(driver / "Contents/Info.plist")
-      << NSPropertyListSerialization::dataWithPropertyList({{"CFBundleIdentifier", kDriverIdentifier}});
+      << NSPropertyListSerialization::dataWithPropertyList({{"CFBundleIdentifier", kDriverIdentifier}}).value();
   auto keys = VLCodeSignature::generateKeyPair();
   if (keys) VLCodeSignature::signBundle(driver, keys->privateKeyPem, nullptr, VLCodeSignature::Signer{kTeam, kAuthority});
   VQBundleHelper::setVeltCodeSignPublicKey(keys ? keys->publicKeyPem : "");

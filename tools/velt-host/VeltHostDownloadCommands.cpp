@@ -49,9 +49,9 @@ struct DownloadApplication {
     fs::create_directories(root / "Contents/Resources");
     fs::create_directories(root / "Contents/Frameworks/Base.framework");
     std::ofstream(root / "Contents/Resources/VeltModules.plist")
-        << NSPropertyListSerialization::dataWithPropertyList({{"OnDemandModules", modules}});
+        << NSPropertyListSerialization::dataWithPropertyList({{"OnDemandModules", modules}}).value();
     std::ofstream(root / "Contents/Info.plist")
-        << NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "1.0.0"}});
+        << NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "1.0.0"}}).value();
   }
 };
 

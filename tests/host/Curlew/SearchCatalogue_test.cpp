@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "Curlew/CVUINewSettingEventHandler.h"
 #include "Curlew/Controls.h"
@@ -42,6 +44,37 @@ TEST(SearchCatalogueTest, SearchesTheSearchableTabsAndHandsResultsToThePanels) {
   EXPECT_FALSE(search.loadCatalogue(env.tempDirectory() / "missing.json"));
   search.StartSearch("mute");
   EXPECT_EQ(panel->results().size(), 2u);  // the catalogue stayed
+}
+
+// Case is ignored as Unicode folds it, not for A-Z alone: accents, ß and
+// final sigma included, in the catalogue and in the native page's entries.
+TEST(SearchCatalogueTest, MatchesIgnoringCaseBeyondASCII) {
+  TaskEnvironment env;
+  auto& search = curlew_controls::engine().simulatedSearch();
+  search.setCatalogue({{4, "e", "Éclairage auto"},
+                       {4, "s1", "Straße"},
+                       {4, "s2", "STRASSE"},
+                       {4, "g", "Σίσυφος"},
+                       {4, "m", "Mute on entry"}});
+  search.SetTabSearchable(4, true);
+  const struct {
+    const char* query;
+    std::vector<std::string> ids;
+  } cases[] = {
+      {"éclairage", {"e"}},   {"ÉCLAIRAGE", {"e"}},  {"eclairage", {}},         {"strasse", {"s1", "s2"}},
+      {"STRAßE", {"s1", "s2"}}, {"straße", {"s1", "s2"}}, {"ss", {"s1", "s2"}}, {"ΣΊΣΥΦΟΣ", {"g"}},
+      {"MUTE ON", {"m"}},       {"ß", {"s1", "s2"}},  {"x", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    search.StartSearch(c.query);
+    std::vector<std::string> ids;
+    for (const auto& result : search.lastResults()) ids.push_back(result.itemId);
+    EXPECT_EQ(ids, c.ids);
+  }
+  search.AddNativeSearchData({"", "", "", true, {{"Arrière-plan flou", "", "setting.item.blur", true, {}}}});
+  search.StartSearch("ARRIÈRE");
+  EXPECT_EQ(search.lastResults(), (std::vector<SearchResultItem>{{1, "Arrière-plan flou", "setting.item.blur", false}}));
 }
 
 namespace {

@@ -33,7 +33,7 @@ inline constexpr std::int32_t kProductType = 11;
 inline const std::vector<std::string> kFiles = {"Comp.bundle", "Lib.bundle", "Extra.bundle"};
 
 inline void writePlist(const json& value, const fs::path& path) {
-  writeFile(path, NSPropertyListSerialization::dataWithPropertyList(value));
+  writeFile(path, NSPropertyListSerialization::dataWithPropertyList(value).value());
 }
 
 class StatusListener : public VLOndemandStatusProtocol {

@@ -224,6 +224,26 @@ TEST_F(NarrowFacadesTest, UrlMatchesTheCurrentEnvironment) {
   EXPECT_FALSE(VLNetUtilsHelper::isUrlMatchCurrentEnv(""));
   EXPECT_TRUE(VLNetUtilsHelper::isUrlMatchCurrentEnv("https://acme.velt.us/j/1"));
   EXPECT_FALSE(VLNetUtilsHelper::isUrlMatchCurrentEnv("https://velt.us.evil.example/"));
+  // The host is read as the web-app bridges read a page's: https only, by a
+  // URL parser, ignoring case.
+  const struct {
+    const char* url;
+    bool matches;
+  } cases[] = {
+      {"https://velt.us", true},
+      {"HTTPS://Acme.VELT.us:8443/p?q=1#f", true},
+      {"https://user:pw@acme.velt.us/x", true},
+      {"https://velt.us:x@evil.example/", false},
+      {"https://evil.example\\.velt.us/", false},
+      {"https://evil.example/velt.us", false},
+      {"https://evil.example?.velt.us", false},
+      {"https://evil.example#.velt.us", false},
+      {"https://notvelt.us/", false},
+      {"http://acme.velt.us/", false},
+      {"velt://acme.velt.us/", false},
+      {"acme.velt.us", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VLNetUtilsHelper::isUrlMatchCurrentEnv(c.url), c.matches) << c.url;
 }
 
 TEST_F(NarrowFacadesTest, SDKHostCustomisations) {

@@ -83,7 +83,7 @@ class ScratchFolder {
 
 // A bundle's Info.plist, giving its version.
 inline void writeBundleVersion(const std::filesystem::path& plist, const std::string& version) {
-  writeFile(plist, NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", version}}));
+  writeFile(plist, NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", version}}).value());
 }
 
 // Signs the bundle with a key pair of its own; the public key is written to

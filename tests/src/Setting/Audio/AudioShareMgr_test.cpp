@@ -45,7 +45,7 @@ class AudioShareTest : public AudioTest {
     fs::remove_all(shipped());
     fs::create_directories(shipped() / "Contents");
     std::ofstream(shipped() / "Contents/Info.plist")
-        << NSPropertyListSerialization::dataWithPropertyList({{"CFBundleIdentifier", identifier}});
+        << NSPropertyListSerialization::dataWithPropertyList({{"CFBundleIdentifier", identifier}}).value();
     ASSERT_TRUE(VLCodeSignature::signBundle(shipped(), keys.privateKeyPem, nullptr, VLCodeSignature::Signer{team, kAuthority}));
   }
   std::string at(const char* path) const { return root.string() + path; }

@@ -134,7 +134,7 @@ TEST_F(NotificationTabTest, EventsReachTheHelperCallingModuleAndPolicies) {
 TEST_F(NotificationTabTest, SystemNotificationSettingsNameTheApplicationFrom13On) {
   auto app = env.tempDirectory() / "Velt.app";
   writeFile(app / "Contents/Info.plist",
-            NSPropertyListSerialization::dataWithPropertyList({{"CFBundleIdentifier", "com.example.velt"}}));
+            NSPropertyListSerialization::dataWithPropertyList({{"CFBundleIdentifier", "com.example.velt"}}).value());
   VQBundleHelper::setApplicationBundlePath(app);
   const std::vector<std::pair<std::int64_t, std::string>> cases = {
       {12, "x-apple.systempreferences:com.apple.preference.notifications"},
