@@ -21,6 +21,7 @@
 #include "Curlew/SettingPanelSearch.h"
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLDataDirectory.h"
 #include "Foundation/VLKitShared.h"
 
 namespace {
@@ -35,7 +36,7 @@ std::string foldCase(const std::string& text) {
 
 std::filesystem::path defaultCatalogueFile() {
   if (const char* env = std::getenv("VELT_CURLEW_CATALOGUE"); env && *env) return env;
-  return std::filesystem::path(CURLEW_SOURCE_DATA_DIR) / "search_catalogue.json";
+  return VLDataDirectory("Curlew", CURLEW_SOURCE_DATA_DIR) / "search_catalogue.json";
 }
 
 // {"tabs": [{"kind": 4, "items": [{"id": "...", "title": "...", "advanced": true}]}]}
