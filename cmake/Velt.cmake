@@ -21,14 +21,14 @@ set(VELT_PCH_HEADERS
 # The libraries' host: the one target that compiles their precompiled headers.
 function(velt_pch_hosts)
   if(VELT_PCH)
-    add_library(velt_pch_library OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/velt_pch.cpp)
+    add_library(velt_pch_library OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/velt_pch.cpp)
     target_precompile_headers(velt_pch_library PRIVATE ${VELT_PCH_HEADERS})
   endif()
 endfunction()
 
 # A host for programs, compiled as position-independent executables are.
 function(velt_pch_program_host name)
-  add_library(${name} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/velt_pch.cpp)
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/velt_pch.cpp)
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_compile_options(${name} PRIVATE -fPIE)
   target_precompile_headers(${name} PRIVATE ${ARGN})
@@ -61,13 +61,22 @@ function(velt_host_library name)
   if(sources)
     add_library(${name} SHARED ${sources})
     velt_use_pch(${name})
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+    target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/..>
+                                              $<INSTALL_INTERFACE:${VELT_INSTALL_INCLUDEDIR}>)
     target_link_libraries(${name} PUBLIC ${KIT_DEPS})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/..)
+    target_include_directories(${name} INTERFACE $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/..>
+                                                 $<INSTALL_INTERFACE:${VELT_INSTALL_INCLUDEDIR}>)
     target_link_libraries(${name} INTERFACE ${KIT_DEPS})
   endif()
+endfunction()
+
+# A kit's seed files, its data/ folder: read in place from a build folder,
+# installed under share/VeltSetting/<kit> (Foundation/VLDataDirectory.h).
+function(velt_kit_data name macro)
+  target_compile_definitions(${name} PRIVATE ${macro}="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/data/ DESTINATION ${VELT_INSTALL_DATADIR}/${name})
 endfunction()
 
 # Adds every sub-folder that has a CMakeLists.txt.

@@ -8,20 +8,17 @@
 #   scripts/bench.sh                 every benchmark program
 #   scripts/bench.sh Window|Bus      only the programs whose name matches
 #
-# VELT_BENCH_DIR (build/release), VELT_BENCH_REPETITIONS (5), VELT_JOBS.
+# VELT_BENCH_DIR (build/bench), VELT_BENCH_REPETITIONS (5), VELT_JOBS.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/deps.sh
 
-dir=${VELT_BENCH_DIR:-build/release}
+dir=${VELT_BENCH_DIR:-build/bench}
 repetitions=${VELT_BENCH_REPETITIONS:-5}
 jobs=${VELT_JOBS:-$(nproc)}
 only=${1:-.}
 
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELT_SANITIZE=OFF "${launcher[@]}" >/dev/null
+scripts/configure.sh bench -B "$dir" >/dev/null
 programs=$(basename -s .cpp bench/*_bench.cpp | grep -E -- "$only" || true)
 if [ -z "$programs" ]; then
   echo "no benchmark program matches '$only'" >&2

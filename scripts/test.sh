@@ -29,9 +29,8 @@ phase_done() {
 # clang++ compiles the sanitizer build in about half the CPU time and memory
 # of g++ 12. VELT_CXX=g++ builds with GCC instead (the tree builds without
 # warnings with both); a change of compiler starts the build folder afresh.
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_SANITIZE=ON -DVELT_WERROR=ON \
-  -DCMAKE_CXX_COMPILER="${VELT_CXX:-clang++}"
-cmake --build build/test -j "$jobs"
+scripts/configure.sh test -DCMAKE_CXX_COMPILER="${VELT_CXX:-clang++}"
+cmake --build --preset test -j "$jobs"
 phase_done build
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the module and the simulated host, then runs the host's built-in tour.
+# Builds the module and the simulated host (build/tour), then runs the host's
+# built-in tour. VELT_JOBS: parallel build jobs (nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELT_BUILD_TESTS=OFF
-cmake --build build/release -j "$(nproc)"
-exec build/release/bin/velt-host --tour "$@"
+scripts/configure.sh tour
+cmake --build --preset tour -j "${VELT_JOBS:-$(nproc)}"
+exec build/tour/bin/velt-host --tour "$@"

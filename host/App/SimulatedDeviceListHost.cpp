@@ -14,6 +14,7 @@
 #include "App/IVLSwitchAccountMgr.h"
 #include "App/SimulatedPTApp+Internal.h"
 #include "App/VLReceiveCallSettingAPI.h"
+#include "Foundation/VLDataDirectory.h"
 #include "Starling/VLHMenu.h"
 #include "Foundation/NSObject.h"
 #include "Foundation/RecordLimit.h"
@@ -211,8 +212,12 @@ void vl_ptapp::resetDeviceListHost() {
 
 namespace app_controls {
 
-std::filesystem::path defaultUserDevicesFixture() { return std::filesystem::path(APP_SOURCE_DATA_DIR) / "user-devices.json"; }
-std::filesystem::path defaultChatDevicesFixture() { return std::filesystem::path(APP_SOURCE_DATA_DIR) / "chat-devices.json"; }
+std::filesystem::path defaultUserDevicesFixture() {
+  return VLDataDirectory("App", APP_SOURCE_DATA_DIR) / "user-devices.json";
+}
+std::filesystem::path defaultChatDevicesFixture() {
+  return VLDataDirectory("App", APP_SOURCE_DATA_DIR) / "chat-devices.json";
+}
 
 std::optional<std::string> loadUserDeviceRecords(const std::filesystem::path& fixture) {
   std::string error;

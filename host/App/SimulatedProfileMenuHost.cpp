@@ -14,6 +14,7 @@
 #include "AppKit/NSWindow.h"
 #include "Foundation/NSObject.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLDataDirectory.h"
 #include "Foundation/VLKitShared.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -108,7 +109,7 @@ std::vector<std::string> strings(const nlohmann::json& json, const char* key) {
 UpdateFacts& updateFacts() { return host().update; }
 
 std::filesystem::path defaultUpdateChannelsFixture() {
-  return std::filesystem::path(APP_SOURCE_DATA_DIR) / "update-channels.json";
+  return VLDataDirectory("App", APP_SOURCE_DATA_DIR) / "update-channels.json";
 }
 
 std::optional<std::string> loadUpdateChannels(const std::filesystem::path& fixture) {

@@ -8,6 +8,7 @@
 #include "Curlew/CSettingDataModelBase.h"
 #include "Curlew/Controls.h"
 #include "Curlew/VUIClientSettingEventParam.h"
+#include "Foundation/VLDataDirectory.h"
 #include "Plover/CStringT.h"
 
 namespace {
@@ -43,7 +44,7 @@ std::optional<vui::any> eventValue(const std::string& type, const std::optional<
 }
 }  // namespace
 
-std::filesystem::path CurlewDataDirectory() { return CURLEW_SOURCE_DATA_DIR; }
+std::filesystem::path CurlewDataDirectory() { return VLDataDirectory("Curlew", CURLEW_SOURCE_DATA_DIR); }
 
 namespace {
 // A control table as read from its file.

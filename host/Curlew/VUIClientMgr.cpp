@@ -22,6 +22,7 @@
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Foundation/NSString.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLDataDirectory.h"
 #include "Foundation/VLKitShared.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::atomic<bool> gLoaded{true};
 
 std::filesystem::path defaultCatalogueFile() {
   if (const char* env = std::getenv("VELT_CURLEW_CATALOGUE"); env && *env) return env;
-  return std::filesystem::path(CURLEW_SOURCE_DATA_DIR) / "search_catalogue.json";
+  return VLDataDirectory("Curlew", CURLEW_SOURCE_DATA_DIR) / "search_catalogue.json";
 }
 
 // {"tabs": [{"kind": 4, "items": [{"id": "...", "title": "...", "advanced": true}]}]}

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <optional>
 
+#include "Foundation/VLDataDirectory.h"
+
 namespace device_catalogue {
 namespace {
 
@@ -79,8 +81,9 @@ std::optional<Catalogue> readFile(const std::filesystem::path& file, std::string
 
 Catalogue defaultCatalogue() {
   const char* override = std::getenv("VELT_DEVICE_CATALOGUE");
-  auto file = override && *override ? std::filesystem::path(override)
-                                    : std::filesystem::path(DEVICE_CATALOGUE_SOURCE_DATA_DIR) / "devices.json";
+  auto file = override && *override
+                  ? std::filesystem::path(override)
+                  : VLDataDirectory("DeviceCatalogue", DEVICE_CATALOGUE_SOURCE_DATA_DIR) / "devices.json";
   return readFile(file, nullptr).value_or(Catalogue{});
 }
 

@@ -7,6 +7,7 @@
 #include "Egret/EgretPhotoGenerated.h"
 #include "Egret/EgretRealisticAvatars.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/VLDataDirectory.h"
 #include "ImageIO/ImageIO.h"
 
 namespace {
@@ -99,7 +100,9 @@ std::uint32_t viewRotation(const void* view) {
   auto it = state().viewRotations.find(view);
   return it == state().viewRotations.end() ? 0 : it->second;
 }
-std::string cameraFrameFixture(const std::string& name) { return std::string(EGRET_SOURCE_DATA_DIR) + "/" + name; }
+std::string cameraFrameFixture(const std::string& name) {
+  return (VLDataDirectory("Egret", EGRET_SOURCE_DATA_DIR) / name).string();
+}
 std::optional<std::int32_t> cameraRotation(const std::string& cameraID) {
   std::lock_guard lock(state().mutex);
   auto it = state().rotations.find(cameraID);

@@ -8,6 +8,7 @@
 #include "Foundation/NSJSONPayload.h"
 #include "Foundation/NSJSONSerialization.h"
 #include "Foundation/NSPathUtilities.h"
+#include "Foundation/VLDataDirectory.h"
 #include "ImageIO/ImageIO.h"
 
 namespace {
@@ -118,7 +119,7 @@ std::optional<CustomAvatarElementCatalogue> CustomAvatarElementCatalogue::fromJS
 
 std::optional<CustomAvatarElementCatalogue> CustomAvatarElementCatalogue::install(const std::string& folder,
                                                                                 std::string* error) {
-  std::ifstream in(std::filesystem::path(PLOVER_SOURCE_DATA_DIR) / "avatar-elements.json");
+  std::ifstream in(VLDataDirectory("Plover", PLOVER_SOURCE_DATA_DIR) / "avatar-elements.json");
   std::stringstream text;
   text << in.rdbuf();
   auto json = NSJSONSerialization::JSONObjectWithData(text.str(), error);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLDataDirectory.h"
 #include "Starling/Controls.h"
 
 namespace {
@@ -48,7 +49,7 @@ std::filesystem::path resourceDirectory() {
   std::lock_guard lock(gMutex);
   if (!gDirectory.empty()) return gDirectory;
   if (const char* env = std::getenv("VELT_RESOURCE_DIR"); env && *env) return env;
-  return VELT_SOURCE_RESOURCE_DIR;
+  return VLDataDirectory("resources", VELT_SOURCE_RESOURCE_DIR);
 }
 
 void setImageMissing(const std::string& name, bool missing) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "Foundation/VLDataDirectory.h"
 #include "Starling/NSUserDefaults+VLHotkey.h"
 #include "Starling/VLHotkeyConfiguration+Internal.h"
 
@@ -36,7 +37,7 @@ vl_hotkey::Defaults parseDefaults(const nlohmann::json& table) {
 }
 
 nlohmann::json readDataFile() {
-  std::ifstream in(std::filesystem::path(STARLING_SOURCE_DATA_DIR) / "hotkey_defaults.json");
+  std::ifstream in(VLDataDirectory("Starling", STARLING_SOURCE_DATA_DIR) / "hotkey_defaults.json");
   if (!in) return nullptr;
   return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Foundation/VLDataDirectory.h"
 #include "Foundation/VLThreadCheck.h"
 
 namespace kb_sim {
@@ -58,7 +59,9 @@ bool isLiveDevice(const VlBasicUserDeviceInfo& d) {
 
 }  // namespace
 
-std::filesystem::path defaultAccountFile() { return std::filesystem::path(KB_SOURCE_DATA_DIR) / "account.json"; }
+std::filesystem::path defaultAccountFile() {
+  return VLDataDirectory("VlPTKbCryptoNS", KB_SOURCE_DATA_DIR) / "account.json";
+}
 
 bool SimKbAccount::load(const nlohmann::json& account, std::string* error) {
   VL_CHECK_MAIN_THREAD();
