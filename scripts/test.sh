@@ -76,8 +76,8 @@ weights=$(ctest --test-dir build/test -N -V 2>/dev/null | awk -v costs=build/tes
   }
   END { for (p in cases) printf "%s %d %d\n", p, (total[p] - cases[p] * quickest[p]) * 1000, cases[p] }')
 runs=$(for program in build/test/bin/test_*; do
-  read -r ms cases < <(awk -v p="$(basename "$program")" '$1 == p { print $2, $3 }' <<<"$weights") || true
-  ms=${ms:-0} cases=${cases:-1}
+  # A program ctest does not list (left by a test folder since renamed) is not run.
+  read -r ms cases < <(awk -v p="$(basename "$program")" '$1 == p { print $2, $3 }' <<<"$weights") || continue
   case $program in
     *test_tools_*)
       shards=$((cases < jobs ? cases : jobs))
