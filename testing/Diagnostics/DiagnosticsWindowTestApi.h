@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "testing/Result.h"
+#include "testing/Diagnostics/DiagnosticsState.h"
 
 namespace velt_testing {
 
@@ -13,22 +13,7 @@ class DiagnosticsWindowTestApi {
  public:
   enum class Opener { ProfileMenu, HotKey };
   enum class Request { DataViewer, TestMeeting, CertTest };
-  struct State {
-    bool enabled = false;
-    bool ready = false;
-    bool installed = false;
-    bool show = false;
-    bool visible = false;
-    long level = 0;
-    bool webviewDidLoad = false;
-    bool dataViewerTabOpened = false;
-    bool needRunTestMeeting = false;
-    bool alreadyCertTestAction = false;
-    bool startDiagnoseMeeting = false;
-    bool trustAnyway = false;
-    bool isShowCertViewerHandle = false;
-    std::string components;
-  };
+  using State = DiagnosticsState;
 
   static void open(Opener by);
   // The General tab's data-viewer link, the host's test meeting, the

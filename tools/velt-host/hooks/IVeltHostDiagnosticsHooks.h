@@ -6,23 +6,9 @@
 #include <string>
 
 #include "VeltHostHooks.h"
+#include "testing/Diagnostics/DiagnosticsState.h"
 
-struct VeltHostDiagnosticsState {
-  bool enabled = false;
-  bool ready = false;
-  bool installed = false;
-  bool show = false;
-  bool visible = false;
-  long level = 0;
-  bool webviewDidLoad = false;
-  bool dataViewerTabOpened = false;
-  bool needRunTestMeeting = false;
-  bool alreadyCertTestAction = false;
-  bool startDiagnoseMeeting = false;
-  bool trustAnyway = false;
-  bool isShowCertViewerHandle = false;
-  std::string components;  // empty: none
-};
+using VeltHostDiagnosticsState = velt_testing::DiagnosticsState;
 
 enum class VeltHostDiagnosticsRequest { DataViewer, TestMeeting, CertTest };
 

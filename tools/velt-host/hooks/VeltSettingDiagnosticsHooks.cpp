@@ -13,13 +13,7 @@ using Api = velt_testing::DiagnosticsWindowTestApi;
 
 class DiagnosticsHooks final : public IVeltHostDiagnosticsHooks {
  public:
-  VeltHostDiagnosticsState state() override {
-    auto s = Api::state();
-    return VeltSettingSettledAfter(VeltHostDiagnosticsState{
-        s.enabled, s.ready, s.installed, s.show, s.visible, s.level, s.webviewDidLoad, s.dataViewerTabOpened,
-        s.needRunTestMeeting, s.alreadyCertTestAction, s.startDiagnoseMeeting, s.trustAnyway, s.isShowCertViewerHandle,
-        s.components});
-  }
+  VeltHostDiagnosticsState state() override { return VeltSettingSettledAfter(Api::state()); }
 
   VeltHostDiagnosticsState open(bool hotkey) override {
     Api::open(hotkey ? Api::Opener::HotKey : Api::Opener::ProfileMenu);
