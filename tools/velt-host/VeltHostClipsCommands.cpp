@@ -3,6 +3,7 @@
 // context menu and whether the client keeps logs. Requests print without
 // their parameters.
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,18 +13,16 @@
 #include "Avocet/VLUnifyWebViewService.h"
 #include "Merlin/VLLogger.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostClipsHooks.h"
 
 namespace {
 constexpr std::int64_t kClipsModuleType = 12;
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
-}
+IVeltHostClipsHooks& clips() { return VeltHostProcess::hooks().area<IVeltHostClipsHooks>(); }
 
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
 
@@ -41,17 +40,16 @@ std::shared_ptr<VLSimulatedUnifyWebView> clipsWebView() {
   return nullptr;
 }
 
-bool printClips(const nlohmann::json& c) {
-  if (c.contains("error")) {
-    out() << "  " << c["error"].get<std::string>() << "\n";
+bool printClips(const IVeltHostClipsHooks::Answer& answer) {
+  if (!answer) {
+    out() << "  " << answer.refusal() << "\n";
     return false;
   }
-  out() << "  clips page " << (c["current"].is_string() ? c["current"].get<std::string>() : "(none)") << ", blank "
-        << yesNo(c["blank"].get<bool>()) << "\n";
-  for (const auto& r : c["requests"])
-    out() << "  request " << r["function"].get<std::string>() << " jsCallId "
-          << (r["jsCallId"].is_string() ? r["jsCallId"].get<std::string>() : "(none)") << ", params "
-          << yesNo(r["params"].get<bool>()) << ", " << (r["handled"].get<bool>() ? "handled" : "passed on") << "\n";
+  const auto& c = answer.value();
+  out() << "  clips page " << c.current.value_or("(none)") << ", blank " << yesNo(c.blank) << "\n";
+  for (const auto& r : c.requests)
+    out() << "  request " << r.function << " jsCallId " << r.jsCallId.value_or("(none)") << ", params " << yesNo(r.params)
+          << ", " << (r.handled ? "handled" : "passed on") << "\n";
   if (auto web = clipsWebView()) {
     const auto& conf = *web->configuration();
     out() << "  web view type " << conf.webViewType << ", \"" << conf.processDisplayName << "\", "
@@ -70,22 +68,20 @@ VeltHostCommandList commands() {
   return {
       {"clips",
        {"clips", "prints the clips page, the requests its owner heard since and the scripts it ran",
-        [](auto& a) { return a.empty() && printClips(ask({{"op", "clips"}})); }}},
+        [](auto& a) { return a.empty() && printClips(clips().requests()); }}},
       {"clips-open",
        {"clips-open <url> [<name>...]", "the clips owner loads the address and handles the request names",
         [](auto& a) {
           if (a.empty()) return false;
-          return printClips(ask({{"op", "clips-open"},
-                                 {"url", a[0]},
-                                 {"names", std::vector<std::string>(a.begin() + 1, a.end())}}));
+          return velt_host::sendable(a) && printClips(clips().open(a[0], std::vector<std::string>(a.begin() + 1, a.end())));
         }}},
       {"clips-reply",
        {"clips-reply <jsCallId|-> <json>", "the clips owner answers a request (- : no call id)",
         [](auto& a) {
           if (a.size() < 2) return false;
-          nlohmann::json request{{"op", "clips-reply"}, {"result", joined(a, 1)}};
-          if (a[0] != "-") request["jsCallId"] = a[0];
-          return printClips(ask(request));
+          std::optional<std::string> jsCallId;
+          if (a[0] != "-") jsCallId = a[0];
+          return velt_host::sendable(a) && printClips(clips().reply(jsCallId, joined(a, 1)));
         }}},
       {"clips-download",
        {"clips-download [<url>]", "the clips page starts a download (none: an empty address)",

@@ -6,45 +6,34 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Avocet/VLUnifyWebViewService.h"
 #include "Diagnostic/Controls.h"
 #include "Foundation/NSRunLoop.h"
 #include "Kestrel/VLSecurityMgr.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
+#include "hooks/IVeltHostDiagnosticsHooks.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
-}
+IVeltHostDiagnosticsHooks& diagnostics() { return VeltHostProcess::hooks().area<IVeltHostDiagnosticsHooks>(); }
 
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
 
 void settle() { NSRunLoop::mainRunLoop().runUntilIdle(); }
 
-bool printDiagnostics(const nlohmann::json& d) {
-  if (d.contains("error")) {
-    out() << "  " << d["error"].get<std::string>() << "\n";
-    return false;
-  }
-  out() << "  diagnostics " << (d["enabled"].get<bool>() ? "on" : "off") << ", engine "
-        << (d["ready"].get<bool>() ? "ready" : "not ready") << ", component installed "
-        << yesNo(d["installed"].get<bool>()) << ", components folder "
-        << (d["components"].get<std::string>().empty() ? "(none)" : d["components"].get<std::string>()) << "\n";
-  out() << "  window " << (d["visible"].get<bool>() ? "visible" : "hidden") << ", level " << d["level"] << ", shown "
-        << yesNo(d["show"].get<bool>()) << ", page loaded " << yesNo(d["webviewDidLoad"].get<bool>()) << "\n";
-  out() << "  pending: data viewer " << yesNo(d["dataViewerTabOpened"].get<bool>()) << ", test meeting "
-        << yesNo(d["needRunTestMeeting"].get<bool>()) << ", certificate test "
-        << yesNo(d["alreadyCertTestAction"].get<bool>()) << "\n";
-  out() << "  meeting test running " << yesNo(d["startDiagnoseMeeting"].get<bool>()) << ", trust anyway "
-        << yesNo(d["trustAnyway"].get<bool>()) << ", certificate viewer for diagnostics "
-        << yesNo(d["isShowCertViewerHandle"].get<bool>()) << ", alerts "
+bool printDiagnostics(const VeltHostDiagnosticsState& d) {
+  out() << "  diagnostics " << (d.enabled ? "on" : "off") << ", engine " << (d.ready ? "ready" : "not ready")
+        << ", component installed " << yesNo(d.installed) << ", components folder "
+        << (d.components.empty() ? "(none)" : d.components) << "\n";
+  out() << "  window " << (d.visible ? "visible" : "hidden") << ", level " << d.level << ", shown " << yesNo(d.show)
+        << ", page loaded " << yesNo(d.webviewDidLoad) << "\n";
+  out() << "  pending: data viewer " << yesNo(d.dataViewerTabOpened) << ", test meeting " << yesNo(d.needRunTestMeeting)
+        << ", certificate test " << yesNo(d.alreadyCertTestAction) << "\n";
+  out() << "  meeting test running " << yesNo(d.startDiagnoseMeeting) << ", trust anyway " << yesNo(d.trustAnyway)
+        << ", certificate viewer for diagnostics " << yesNo(d.isShowCertViewerHandle) << ", alerts "
         << VLSecurityMgr::sharedInstance()->diagnoseAlertCountForTesting() << "\n";
   if (auto engine = diagnostic_controls::engine())
     for (const auto& call : engine->calls()) out() << "  engine: " << call << "\n";
@@ -56,10 +45,10 @@ bool printDiagnostics(const nlohmann::json& d) {
   return true;
 }
 
-bool describe() { return printDiagnostics(ask({{"op", "diagnostics"}})); }
+bool describe() { return printDiagnostics(diagnostics().state()); }
 
-bool request(const std::string& kind, const std::string& url = "") {
-  auto answer = ask({{"op", "diagnostics-request"}, {"kind", kind}, {"url", url}});
+bool request(VeltHostDiagnosticsRequest kind) {
+  auto answer = diagnostics().request(kind, "");
   settle();
   return printDiagnostics(answer);
 }
@@ -82,16 +71,16 @@ VeltHostCommandList commands() {
        {"diagnostics-open [hotkey]", "opens the diagnostics window (the profile menu, or the hot key)",
         [](auto& a) {
           if (a.size() > 1 || (a.size() == 1 && a[0] != "hotkey")) return false;
-          auto answer = ask({{"op", "diagnostics-open"}, {"hotkey", !a.empty()}});
+          auto answer = diagnostics().open(!a.empty());
           settle();
           return printDiagnostics(answer);
         }}},
       {"data-viewer",
        {"data-viewer", "the General tab asks for the data-viewer tab",
-        [](auto& a) { return a.empty() && request("data-viewer"); }}},
+        [](auto& a) { return a.empty() && request(VeltHostDiagnosticsRequest::DataViewer); }}},
       {"test-meeting",
        {"test-meeting", "the host asks for a test meeting",
-        [](auto& a) { return a.empty() && request("test-meeting"); }}},
+        [](auto& a) { return a.empty() && request(VeltHostDiagnosticsRequest::TestMeeting); }}},
       {"cert-test",
        {"cert-test <url>", "the certificate viewer's test button for the address",
         [](auto& a) {

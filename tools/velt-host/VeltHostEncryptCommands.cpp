@@ -25,10 +25,10 @@
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostCommand.h"
 #include "VeltHostEncryptHost.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltSettingEntry.h"
 #include "VlPTKbCryptoNS/Controls.h"
+#include "hooks/IVeltHostEncryptHooks.h"
 
 using namespace VlPTKbCryptoNS;
 
@@ -111,18 +111,21 @@ using velt_host_encrypt::toNumber;
 namespace {
 
 void printState() {
-  auto state = nlohmann::json::parse(VeltHostLegacyHooks().describe("e2ee"));
-  if (state.is_null()) return;
+  auto state = VeltHostProcess::hooks().area<IVeltHostEncryptHooks>().state();
   static const char* kStatus[] = {"not loaded", "check under way", "loaded"};
-  long status = state["bundleLoadStatus"].get<long>();
+  long status = state.bundleLoadStatus;
   out() << "  bundle " << (status >= 0 && status <= 2 ? kStatus[status] : "?") << ", "
-        << (state["isIniting"].get<bool>() ? "starting" : "not starting") << ", "
-        << (state["isInitSuccess"].get<bool>() ? "encryption usable" : "encryption not usable")
-        << (state["shouldInitAfterDownload"].get<bool>() ? ", start waits for a download" : "") << ", reason "
-        << state["initReason"] << " flag " << state["initFlag"] << (state["hasSink"].get<bool>() ? ", sink" : "")
-        << (state["voicemail"].get<bool>() ? ", voicemail encrypted" : "") << "\n";
-  for (auto& [name, id] : state["requestIds"].items()) out() << "  " << name << " " << id.get<std::string>() << "\n";
-  for (auto& [id, data] : state["store"].items()) out() << "  stored " << id << " " << data.dump() << "\n";
+        << (state.isIniting ? "starting" : "not starting") << ", "
+        << (state.isInitSuccess ? "encryption usable" : "encryption not usable")
+        << (state.shouldInitAfterDownload ? ", start waits for a download" : "") << ", reason " << state.initReason
+        << " flag " << state.initFlag << (state.hasSink ? ", sink" : "") << (state.voicemail ? ", voicemail encrypted" : "")
+        << "\n";
+  for (const auto& [name, id] : state.requestIds) out() << "  " << name << " " << id << "\n";
+  // A stored record prints as JSON, its keys in order.
+  for (const auto& [id, data] : state.store)
+    out() << "  stored " << id << " "
+          << nlohmann::json{{"deviceIds", data.deviceIds}, {"isInSetting", data.isInSetting}, {"seqno", data.seqno}}.dump()
+          << "\n";
 }
 
 VeltHostCommandList commands() {

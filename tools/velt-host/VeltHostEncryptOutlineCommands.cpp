@@ -4,14 +4,12 @@
 #include <ostream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "Foundation/NSRunLoop.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VlPTKbCryptoNS/Controls.h"
 #include "VeltHostEncryptHost.h"
 #include "VeltHostProcess.h"
+#include "hooks/IVeltHostEncryptHooks.h"
 
 using velt_host_encrypt::ensureEncryptionHost;
 using velt_host_encrypt::toNumber;
@@ -20,114 +18,107 @@ namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
+IVeltHostEncryptHooks& encrypt() { return VeltHostProcess::hooks().area<IVeltHostEncryptHooks>(); }
+
+template <class T>
+bool printRefusal(const velt_testing::Result<T>& answer) {
+  out() << "  " << answer.refusal() << "\n";
+  return false;
+}
+
 // Prints the list: groups with their open state, rows with their texts and
 // check boxes, then the unticked devices and the height.
-bool printOutline(const nlohmann::json& state) {
-  if (state.contains("error")) {
-    out() << "  " << state["error"].get<std::string>() << "\n";
-    return false;
-  }
-  for (const auto& row : state["rows"]) {
-    out() << "  " << row["row"].get<long>() + 1 << (row["highlighted"].get<bool>() ? " >" : "  ");
-    if (row.contains("group")) {
-      out() << " [" << (row["open"].get<bool>() ? "open" : "closed") << "] " << row["group"].get<std::string>() << "\n";
+bool printOutline(const IVeltHostEncryptHooks::OutlineAnswer& answer) {
+  if (!answer) return printRefusal(answer);
+  const auto& state = answer.value();
+  for (const auto& row : state.rows) {
+    out() << "  " << row.row + 1 << (row.highlighted ? " >" : "  ");
+    if (row.isGroup) {
+      out() << " [" << (row.open ? "open" : "closed") << "] " << row.group << "\n";
       continue;
     }
-    out() << "   " << row.value("title", std::string()) << " — " << row.value("description", std::string());
-    if (row.contains("checkBox") && row["checkBox"]["shown"].get<bool>())
-      out() << " (" << (row["checkBox"]["ticked"].get<bool>() ? "ticked" : "unticked")
-            << (row["checkBox"]["enabled"].get<bool>() ? "" : ", disabled") << ")";
-    if (row.contains("iconOffset")) {
-      out() << " icon at " << row["iconOffset"].get<double>();
-      if (row["struck"].get<bool>()) out() << ", struck through";
-      if (row["moreInfoImage"] == "NewUI_warning_dark") out() << ", warning";
-      if (row["border"].get<bool>()) out() << ", focus border";
+    out() << "   " << row.title << " — " << row.description;
+    if (row.hasCheckBox && row.checkBoxShown)
+      out() << " (" << (row.ticked ? "ticked" : "unticked") << (row.checkBoxEnabled ? "" : ", disabled") << ")";
+    if (row.hasCell) {
+      out() << " icon at " << row.iconOffset;
+      if (row.struck) out() << ", struck through";
+      if (row.warning) out() << ", warning";
+      if (row.focusBorder) out() << ", focus border";
     }
     out() << "\n";
   }
   out() << "  unticked: ";
-  if (state["unticked"].is_null()) {
+  if (!state.unticked) {
     out() << "nil";
   } else {
     bool first = true;
-    for (const auto& id : state["unticked"]) out() << (first ? "" : ", ") << id.get<std::string>(), first = false;
+    for (const auto& id : *state.unticked) out() << (first ? "" : ", ") << id, first = false;
     if (first) out() << "none";
   }
-  out() << "; height " << state["height"].get<double>() << "\n";
+  out() << "; height " << state.height << "\n";
   return true;
 }
 
-nlohmann::json outlineRequest(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().e2eeOutline, request);
-}
-
-bool rowCommand(const char* op, const std::vector<std::string>& a) {
-  long row;
-  if (a.size() != 1 || !toNumber(a[0], row)) return false;
-  return printOutline(outlineRequest({{"op", op}, {"row", row - 1}}));
-}
-
-nlohmann::json keyPanelRequest(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().e2eeKeyPanel, request);
-}
-
-std::string buttonText(const nlohmann::json& b) {
-  if (!b["shown"].get<bool>()) return "hidden";
-  auto title = b["title"].get<std::string>();
-  return (title.empty() ? std::string("shown") : "[" + title + "]") + (b["enabled"].get<bool>() ? "" : " disabled");
+std::string buttonText(const VeltHostKeyPanelButton& b) {
+  if (!b.shown) return "hidden";
+  return (b.title.empty() ? std::string("shown") : "[" + b.title + "]") + (b.enabled ? "" : " disabled");
 }
 
 // The panel's mode, texts and buttons, and per group only its length.
-bool printKeyPanel(const nlohmann::json& state) {
-  if (state.contains("error")) {
-    out() << "  " << state["error"].get<std::string>() << "\n";
-    return false;
-  }
-  if (!state["open"].get<bool>()) {
+bool printKeyPanel(const VeltHostKeyPanelState& state) {
+  if (!state.open) {
     out() << "  no key panel\n";
     return true;
   }
-  out() << "  mode " << state["mode"].get<std::string>() << ": " << state["title"].get<std::string>() << " — "
-        << state["text"].get<std::string>() << "\n";
-  out() << "  cancel " << buttonText(state["cancel"]) << ", confirm " << buttonText(state["confirm"])
-        << (state["confirmLoading"].get<bool>() ? " loading" : "") << ", copy "
-        << buttonText(state["copy"]) << (state["making"].get<bool>() ? ", making the key" : "") << "\n";
+  out() << "  mode " << (state.inputMode ? "input" : "show") << ": " << state.title << " — " << state.text << "\n";
+  out() << "  cancel " << buttonText(state.cancel) << ", confirm " << buttonText(state.confirm)
+        << (state.confirmLoading ? " loading" : "") << ", copy " << buttonText(state.copy)
+        << (state.making ? ", making the key" : "") << "\n";
   out() << "  groups";
-  for (const auto& n : state["groups"]) out() << " " << n.get<long>();
-  out() << " (lengths); focus " << (state["focus"].get<long>() ? std::to_string(state["focus"].get<long>()) : "none")
-        << "; " << (state["complete"].get<bool>() ? "complete" : "incomplete") << "; pasteboard "
-        << (state["pasteboard"].is_null() ? "empty" : std::to_string(state["pasteboard"].get<long>()) + " characters")
-        << "\n";
+  for (auto n : state.groups) out() << " " << n;
+  out() << " (lengths); focus " << (state.focus ? std::to_string(state.focus) : "none") << "; "
+        << (state.complete ? "complete" : "incomplete") << "; pasteboard "
+        << (state.pasteboard ? std::to_string(*state.pasteboard) + " characters" : "empty") << "\n";
   return true;
 }
 
-bool keyTextCommand(const char* op, const std::vector<std::string>& a) {
+bool printKeyPanel(const IVeltHostEncryptHooks::KeyPanelAnswer& answer) {
+  return answer ? printKeyPanel(answer.value()) : printRefusal(answer);
+}
+
+bool keyTextCommand(bool paste, const std::vector<std::string>& a) {
   long group;
   if (a.size() < 2 || !toNumber(a[0], group)) return false;
   std::string text = a[1];
   for (std::size_t i = 2; i < a.size(); ++i) text += " " + a[i];
-  return printKeyPanel(keyPanelRequest({{"op", op}, {"group", group}, {"text", text}}));
+  if (!velt_host::sendable({text})) return false;
+  return printKeyPanel(paste ? encrypt().pasteKey(group, text) : encrypt().typeKey(group, text));
 }
 
-bool keyOp(const char* op) { return printKeyPanel(keyPanelRequest({{"op", op}})); }
+bool rowCommand(bool tick, const std::vector<std::string>& a) {
+  long row;
+  if (a.size() != 1 || !toNumber(a[0], row)) return false;
+  return printOutline(tick ? encrypt().tickOutlineRow(row - 1) : encrypt().clickOutlineRow(row - 1));
+}
 
 VeltHostCommandList commands() {
   return {
       {"key-panel", {"key-panel <input|show>", "opens the backup-key panel over the main application's window", [](auto& a) {
                        if (a.size() != 1 || (a[0] != "input" && a[0] != "show")) return false;
-                       return printKeyPanel(keyPanelRequest({{"op", "open"}, {"mode", a[0]}}));
+                       return printKeyPanel(encrypt().openKeyPanel(a[0] == "input"));
                      }}},
       {"key-generated", {"key-generated", "gives the panel a fresh key from the key-backup service", [](auto&) {
-                           return printKeyPanel(keyPanelRequest({{"op", "generated"}, {"key", kb_controls::generatedKey()}}));
+                           return printKeyPanel(encrypt().keyGenerated(kb_controls::generatedKey()));
                          }}},
       {"key-type", {"key-type <group> <text>", "types the text into a group of the key, one character at a time",
-                    [](auto& a) { return keyTextCommand("type", a); }}},
+                    [](auto& a) { return keyTextCommand(false, a); }}},
       {"key-paste", {"key-paste <group> <text>", "pastes the text into a group of the key",
-                     [](auto& a) { return keyTextCommand("paste", a); }}},
-      {"key-copy", {"key-copy", "clicks the panel's copy button", [](auto&) { return keyOp("copy"); }}},
-      {"key-confirm", {"key-confirm", "clicks the panel's confirm button", [](auto&) { return keyOp("confirm"); }}},
-      {"key-cancel", {"key-cancel", "clicks the panel's Cancel button", [](auto&) { return keyOp("cancel"); }}},
-      {"key-state", {"key-state", "prints the backup-key panel (the key only as lengths)", [](auto&) { return keyOp("state"); }}},
+                     [](auto& a) { return keyTextCommand(true, a); }}},
+      {"key-copy", {"key-copy", "clicks the panel's copy button", [](auto&) { return printKeyPanel(encrypt().copyKey()); }}},
+      {"key-confirm", {"key-confirm", "clicks the panel's confirm button", [](auto&) { return printKeyPanel(encrypt().confirmKey()); }}},
+      {"key-cancel", {"key-cancel", "clicks the panel's Cancel button", [](auto&) { return printKeyPanel(encrypt().cancelKey()); }}},
+      {"key-state", {"key-state", "prints the backup-key panel (the key only as lengths)", [](auto&) { return printKeyPanel(encrypt().keyPanel()); }}},
       {"kb-account", {"kb-account <file>", "the key-backup service answers from an account file of its kit (reviews.json)",
                       [](auto& a) {
                         if (a.size() != 1 || a[0].find('/') != std::string::npos) return false;
@@ -141,20 +132,21 @@ VeltHostCommandList commands() {
                           long type;
                           if (a.size() != 1 || !toNumber(a[0], type)) return false;
                           ensureEncryptionHost();
-                          auto state = outlineRequest({{"op", "show"}, {"type", type}});
-                          if (state.value("waiting", false)) {
+                          auto state = encrypt().showOutline(type);
+                          if (!state) {  // the identity is on its way from the service
                             NSRunLoop::mainRunLoop().runUntilIdle();
-                            state = outlineRequest({{"op", "show"}, {"type", type}});
+                            state = encrypt().showOutline(type);
                           }
-                          return printOutline(state);
+                          // Still on its way: an empty list.
+                          return printOutline(state ? *state : IVeltHostEncryptHooks::OutlineAnswer(VeltHostEncryptOutline{}));
                         }}},
       {"e2ee-outline-click", {"e2ee-outline-click <row>", "clicks row n of the list (from 1)",
-                              [](auto& a) { return rowCommand("click", a); }}},
+                              [](auto& a) { return rowCommand(false, a); }}},
       {"e2ee-outline-tick", {"e2ee-outline-tick <row>", "ticks or unticks the device of row n",
-                             [](auto& a) { return rowCommand("tick", a); }}},
+                             [](auto& a) { return rowCommand(true, a); }}},
       {"e2ee-outline-key", {"e2ee-outline-key <up|down|space|tab>", "presses a key in the list", [](auto& a) {
                               if (a.size() != 1) return false;
-                              return printOutline(outlineRequest({{"op", "key"}, {"key", a[0]}}));
+                              return printOutline(encrypt().outlineKey(velt_host_encrypt::listKeyNamed(a[0])));
                             }}},
   };
 }

@@ -2,8 +2,10 @@
 // service's notices and escrow prompts, the toasts, the alert and the
 // encryption windows' confirmations.
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -13,13 +15,14 @@
 #include "Starling/VLPlainWindow.h"
 #include "VeltHostAlertCommands.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltSettingEntry.h"
 #include "VlPTKbCryptoNS/Controls.h"
 #include "VlPTKbCryptoNS/IVlKbEscrowEventSink.h"
 #include "VlPTKbCryptoNS/IVlKbServiceSink.h"
 #include "VeltHostEncryptHost.h"
 #include "VeltHostProcess.h"
+#include "VeltHostWords.h"
+#include "hooks/IVeltHostEncryptHooks.h"
 
 using namespace VlPTKbCryptoNS;
 using velt_host_encrypt::ensureEncryptionHost;
@@ -66,20 +69,21 @@ bool pressToast(const std::vector<std::string>& a, bool close) {
 }
 
 // The confirmation in the shown encryption window's slot.
+IVeltHostEncryptHooks& encrypt() { return VeltHostProcess::hooks().area<IVeltHostEncryptHooks>(); }
+
 std::optional<bool> printWindowAlert() {
-  auto state = nlohmann::json::parse(VeltHostLegacyHooks().e2eeOutline(R"({"op":"window"})"));
-  if (!state.contains("alert")) return std::nullopt;
-  out() << "  " << state["alert"].get<std::string>() << "\n  [Cancel]\n  [Confirm]\n";
+  auto state = encrypt().windowState(std::nullopt);
+  if (!state || !state.value().alert) return std::nullopt;
+  out() << "  " << *state.value().alert << "\n  [Cancel]\n  [Confirm]\n";
   return true;
 }
 
 std::optional<bool> clickWindowAlert(const std::string& title) {
-  nlohmann::json request = {{"op", "alertClick"}, {"button", title == "Confirm" ? "confirm" : title == "Cancel" ? "cancel" : title}};
-  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().e2eeOutline, request);
-  if (!answer.contains("error")) return true;
-  auto error = answer["error"].get<std::string>();
-  if (error == "no encryption window shown") return std::nullopt;
-  out() << "  " << error << "\n";
+  if (!velt_host::sendable({title})) return false;
+  auto answer = encrypt().answerAlert(title == "confirm" ? "Confirm" : title == "cancel" ? "Cancel" : title);
+  if (answer) return true;
+  if (answer.refusal() == "no encryption window shown") return std::nullopt;
+  out() << "  " << answer.refusal() << "\n";
   return false;
 }
 
@@ -209,17 +213,19 @@ VeltHostCommandList windowCommands() {
   return {
       {"e2ee-windows", {"e2ee-windows", "prints which encryption windows are shown, where, with which content", [](auto&) {
                           if (!hasEncryptionEntries()) return false;
-                          auto windows = nlohmann::json::parse(VeltHostLegacyHooks().describe("e2ee-windows"));
-                          for (const char* name : {"detail", "setting", "escrow"}) {
-                            const nlohmann::json& w = windows[name];
-                            if (w.is_null()) continue;
+                          auto windows = encrypt().windows();
+                          const std::pair<const char*, const std::optional<VeltHostEncryptWindowEntry>*> named[] = {
+                              {"detail", &windows.detail}, {"setting", &windows.setting}, {"escrow", &windows.escrow}};
+                          for (const auto& [name, entry] : named) {
+                            if (!*entry) continue;
+                            const auto& w = **entry;
                             out() << "  " << name << " window: ";
-                            if (!w["shown"].get<bool>()) {
+                            if (!w.shown) {
                               out() << "not shown\n";
                               continue;
                             }
-                            out() << "type " << w["type"] << " on the " << w["host"].get<std::string>();
-                            if (w.contains("command")) out() << ", prompt command " << w["command"];
+                            out() << "type " << w.type << " on the " << w.host;
+                            if (w.command) out() << ", prompt command " << *w.command;
                             out() << "\n";
                           }
                           return true;

@@ -1,101 +1,136 @@
 // velt-host commands for the user's hand on an encryption window: its view
 // tree, the bar's buttons, the check boxes, the more-info panel and keys.
 
+#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
+#include "VeltHostEncryptHost.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostEncryptHooks.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-nlohmann::json windowRequest(nlohmann::json request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().e2eeOutline, request);
-}
+constexpr const char* kNoWindow = "no encryption window shown";
 
-void printMoreInfo(const nlohmann::json& more) {
-  const auto& header = more["header"];
-  if (header["shown"].get<bool>())
-    out() << "  header: " << header["title"].get<std::string>() << " — " << header["text"].get<std::string>()
-          << (header["addKey"].get<bool>() ? " [add key]" : "") << "\n";
+IVeltHostEncryptHooks& encrypt() { return VeltHostProcess::hooks().area<IVeltHostEncryptHooks>(); }
+
+void printMoreInfo(const VeltHostEncryptMoreInfo& more) {
+  if (more.headerShown)
+    out() << "  header: " << more.headerTitle << " — " << more.headerText << (more.addKey ? " [add key]" : "") << "\n";
   else
     out() << "  no header\n";
-  for (const auto& r : more["rows"])
-    out() << "  row " << r["title"].get<std::string>() << ": " << r["desc"].get<std::string>() << " ("
-          << r["height"].get<double>() << " high)\n";
+  for (const auto& r : more.rows) out() << "  row " << r.title << ": " << r.desc << " (" << r.height << " high)\n";
 }
 
-bool printWindow(const nlohmann::json& state) {
-  if (state.contains("error")) {
-    out() << "  " << state["error"].get<std::string>() << "\n";
-    return false;
+const char* slotName(VeltHostEncryptSlot slot) {
+  switch (slot) {
+    case VeltHostEncryptSlot::KeyPanel: return "key panel";
+    case VeltHostEncryptSlot::MoreInfoPanel: return "more-info panel";
+    case VeltHostEncryptSlot::Alert: return "alert";
+    case VeltHostEncryptSlot::Other: return "another view";
+    case VeltHostEncryptSlot::Empty: break;
   }
+  return "empty";
+}
+
+template <class T>
+bool printRefusal(const velt_testing::Result<T>& answer) {
+  out() << "  " << answer.refusal() << "\n";
+  return false;
+}
+
+bool printWindow(const IVeltHostEncryptHooks::WindowAnswer& answer) {
+  if (!answer) return printRefusal(answer);
+  const auto& state = answer.value();
   // A text of several lines stays on one.
-  auto text = state["text"].get<std::string>();
+  auto text = state.text;
   for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, " / ");
-  out() << "  window " << (state["shown"].get<bool>() ? "shown" : "closed") << ", type " << state["type"].get<int>()
-        << ": " << state["title"].get<std::string>() << " — " << text << "\n  buttons";
-  for (const auto& b : state["buttons"])
-    out() << " [" << b["title"].get<std::string>() << "]" << (b["enabled"].get<bool>() ? "" : " disabled")
-          << (b["loading"].get<bool>() ? " loading" : "");
-  auto slot = state["slot"].get<std::string>();
-  out() << "\n  slot: " << (slot.empty() ? "empty" : slot);
-  if (state.contains("alert")) out() << " \"" << state["alert"].get<std::string>() << "\"";
+  out() << "  window " << (state.shown ? "shown" : "closed") << ", type " << state.type << ": " << state.title << " — "
+        << text << "\n  buttons";
+  for (const auto& b : state.buttons)
+    out() << " [" << b.title << "]" << (b.enabled ? "" : " disabled") << (b.loading ? " loading" : "");
+  out() << "\n  slot: " << slotName(state.slot);
+  if (state.alert) out() << " \"" << *state.alert << "\"";
   out() << "\n";
-  if (state.contains("moreInfo")) printMoreInfo(state["moreInfo"]);
-  for (const auto& t : state["toasts"]) out() << "  toast: " << t.get<std::string>() << "\n";
+  if (state.moreInfo) printMoreInfo(*state.moreInfo);
+  for (const auto& t : state.toasts) out() << "  toast: " << t << "\n";
   return true;
 }
 
-bool rowOp(const char* op, const std::vector<std::string>& a) {
-  long row;
-  if (a.size() != 1 || !velt_host::toInt(a[0], row)) return false;
-  auto answer = windowRequest({{"op", op}, {"row", row - 1}});
-  if (answer.contains("error")) return printWindow(answer);
-  return printWindow(windowRequest({{"op", "window"}}));
+// An act on the window's list answers the window after it.
+template <class Answer>
+bool printWindowAfter(const Answer& answer) {
+  if (!answer) return printRefusal(answer);
+  return printWindow(encrypt().windowState(std::nullopt));
+}
+
+// The window a script names; nullopt inside for the topmost, none for a word that names no window.
+std::optional<IVeltHostEncryptHooks::Target> targetNamed(const std::vector<std::string>& a) {
+  static const std::map<std::string, VeltHostEncryptWindow> kWindows = {{"settings", VeltHostEncryptWindow::Settings},
+                                                                        {"main", VeltHostEncryptWindow::Main},
+                                                                        {"escrow", VeltHostEncryptWindow::Escrow},
+                                                                        {"outline", VeltHostEncryptWindow::Outline}};
+  if (a.empty() || a[0].empty()) return IVeltHostEncryptHooks::Target();
+  auto it = kWindows.find(a[0]);
+  if (it == kWindows.end()) return std::nullopt;
+  return IVeltHostEncryptHooks::Target(it->second);
+}
+
+bool rowNumber(const std::vector<std::string>& a, long& row) {
+  return a.size() == 1 && velt_host::toInt(a[0], row);
 }
 
 VeltHostCommandList commands() {
   return {
       {"e2ee-open-settings", {"e2ee-open-settings", "the My Account page opens its encryption window over the Settings window",
-                              [](auto&) { return printWindow(windowRequest({{"op", "openSettings"}})); }}},
+                              [](auto&) { return printWindow(encrypt().openSettings()); }}},
       {"e2ee-tree", {"e2ee-tree [settings|main|escrow]", "prints an encryption window's view tree (key fields as lengths)",
                      [](auto& a) {
                        if (a.size() > 1) return false;
-                       nlohmann::json answer = windowRequest({{"op", "tree"}, {"window", a.empty() ? "" : a[0]}});
-                       if (answer.contains("error")) return printWindow(answer);
-                       out() << answer["tree"].get<std::string>();
+                       auto target = targetNamed(a);
+                       auto answer = target ? encrypt().windowTree(*target)
+                                            : velt_testing::Result<std::string>::refused(kNoWindow);
+                       if (!answer) return printRefusal(answer);
+                       out() << answer.value();
                        return true;
                      }}},
       {"e2ee-window", {"e2ee-window [settings|main|escrow]", "prints an encryption window's content, buttons, slot and toasts",
                        [](auto& a) {
                          if (a.size() > 1) return false;
-                         return printWindow(windowRequest({{"op", "window"}, {"window", a.empty() ? "" : a[0]}}));
+                         auto target = targetNamed(a);
+                         return printWindow(target ? encrypt().windowState(*target)
+                                                   : IVeltHostEncryptHooks::WindowAnswer::refused(kNoWindow));
                        }}},
       {"e2ee-click", {"e2ee-click <cancel|enter|add|save>", "presses a button of the window's bar", [](auto& a) {
                         if (a.size() != 1) return false;
-                        return printWindow(windowRequest({{"op", "button"}, {"button", a[0]}}));
+                        static const std::map<std::string, VeltHostEncryptBarButton> kButtons = {
+                            {"cancel", VeltHostEncryptBarButton::Cancel}, {"enter", VeltHostEncryptBarButton::Enter},
+                            {"add", VeltHostEncryptBarButton::Add}, {"save", VeltHostEncryptBarButton::Save}};
+                        auto it = kButtons.find(a[0]);
+                        return printWindow(encrypt().press(it == kButtons.end() ? std::nullopt
+                                                                                : std::optional(it->second)));
                       }}},
-      {"e2ee-tick", {"e2ee-tick <row>", "ticks or unticks the check box of row n (from 1)",
-                     [](auto& a) { return rowOp("tick", a); }}},
-      {"e2ee-more-info", {"e2ee-more-info <row>", "opens the more-info panel of row n and prints it",
-                          [](auto& a) { return rowOp("moreInfo", a); }}},
+      {"e2ee-tick", {"e2ee-tick <row>", "ticks or unticks the check box of row n (from 1)", [](auto& a) {
+                       long row;
+                       return rowNumber(a, row) && printWindowAfter(encrypt().tickOutlineRow(row - 1));
+                     }}},
+      {"e2ee-more-info", {"e2ee-more-info <row>", "opens the more-info panel of row n and prints it", [](auto& a) {
+                            long row;
+                            return rowNumber(a, row) && printWindowAfter(encrypt().moreInfo(row - 1));
+                          }}},
       {"e2ee-add-key", {"e2ee-add-key", "presses the more-info header's add-key button",
-                        [](auto&) { return printWindow(windowRequest({{"op", "addKey"}})); }}},
-      {"e2ee-done", {"e2ee-done", "presses the more-info panel's Done",
-                     [](auto&) { return printWindow(windowRequest({{"op", "done"}})); }}},
+                        [](auto&) { return printWindow(encrypt().addKey()); }}},
+      {"e2ee-done", {"e2ee-done", "presses the more-info panel's Done", [](auto&) { return printWindow(encrypt().done()); }}},
       {"e2ee-key", {"e2ee-key <up|down|space|tab|escape>", "presses a key in the encryption window", [](auto& a) {
                       if (a.size() != 1) return false;
-                      if (a[0] == "escape") return printWindow(windowRequest({{"op", "escape"}}));
-                      auto answer = windowRequest({{"op", "key"}, {"key", a[0]}});
-                      if (answer.contains("error")) return printWindow(answer);
-                      return printWindow(windowRequest({{"op", "window"}}));
+                      if (a[0] == "escape") return printWindow(encrypt().escape());
+                      return printWindowAfter(encrypt().outlineKey(velt_host_encrypt::listKeyNamed(a[0])));
                     }}},
   };
 }

@@ -18,10 +18,10 @@
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "Foundation/NSRunLoop.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostMeetingHost.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostWallpaperHooks.h"
 #include "ps/Controls.h"
 
 namespace fs = std::filesystem;
@@ -75,49 +75,50 @@ MeetingHome& home() {
   return h;
 }
 
-nlohmann::json ask(const nlohmann::json& request) {
-  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
-  NSRunLoop::mainRunLoop().runUntilIdle();
-  return answer;
+IVeltHostWallpaperHooks& wallpaper() { return VeltHostProcess::hooks().area<IVeltHostWallpaperHooks>(); }
+
+const char* downloadWord(VeltHostWallpaperDownload d) {
+  switch (d) {
+    case VeltHostWallpaperDownload::Downloaded: return "downloaded";
+    case VeltHostWallpaperDownload::Failed: return "failed";
+    case VeltHostWallpaperDownload::None: break;
+  }
+  return "none";
 }
 
-bool printGallery(const nlohmann::json& state) {
-  if (state.contains("error")) {
-    out() << "  " << state["error"].get<std::string>() << "\n";
+bool printGallery(const IVeltHostWallpaperHooks::Answer& answer) {
+  if (!answer) {
+    out() << "  " << answer.refusal() << "\n";
     return false;
   }
-  const auto& window = state["window"];
-  const auto& frame = window["frame"];
-  out() << "  window \"" << window["title"].get<std::string>() << "\": " << (window["visible"].get<bool>() ? "visible" : "closed")
-        << (window["key"].get<bool>() ? ", key" : "") << ", frame " << frame[0].get<double>() << " "
-        << frame[1].get<double>() << " " << frame[2].get<double>() << " x " << frame[3].get<double>() << ", style "
-        << window["styleMask"].get<unsigned>() << ", behaviour " << window["collectionBehavior"].get<unsigned>() << "\n";
-  out() << "  subtitle \"" << state["subtitle"].get<std::string>() << "\", transparency "
-        << (state["transparencyHidden"].get<bool>() ? "hidden" : "shown") << " "
-        << (state["transparencyChecked"].get<bool>() ? "checked" : "unchecked") << " " << state["transparency"].get<long>()
-        << ", content mode " << state["contentMode"].get<unsigned long>() << "\n";
-  std::string selected = state["selected"].is_string() ? state["selected"].get<std::string>() : "";
+  const auto& state = answer.value();
+  out() << "  window \"" << state.title << "\": " << (state.visible ? "visible" : "closed") << (state.key ? ", key" : "")
+        << ", frame " << state.x << " " << state.y << " " << state.width << " x " << state.height << ", style "
+        << state.styleMask << ", behaviour " << state.collectionBehavior << "\n";
+  out() << "  subtitle \"" << state.subtitle << "\", transparency " << (state.transparencyHidden ? "hidden" : "shown")
+        << " " << (state.transparencyChecked ? "checked" : "unchecked") << " " << state.transparency
+        << ", content mode " << state.contentMode << "\n";
+  std::string selected = state.selected.value_or("");
   int n = 0;
-  for (const auto& item : state["items"]) {
-    auto id = item["id"].get<std::string>();
-    out() << "  " << ++n << (id == selected ? " * " : "   ") << id << " \"" << item["title"].get<std::string>()
-          << "\" " << item["download"].get<std::string>() << (fs::exists(item["path"].get<std::string>()) ? ", image present" : "")
-          << "\n";
+  for (const auto& item : state.items) {
+    out() << "  " << ++n << (item.id == selected ? " * " : "   ") << item.id << " \"" << item.title << "\" "
+          << downloadWord(item.download) << (fs::exists(item.path) ? ", image present" : "") << "\n";
   }
   if (n == 0) out() << "  no wallpapers\n";
-  for (const auto& report : state["reports"]) out() << "  reported: " << report.get<std::string>() << "\n";
+  for (const auto& report : state.reports) out() << "  reported: " << report << "\n";
   return true;
 }
 
 // The n the user names (1 = first) as the gallery's index.
-bool galleryItemOp(const char* op, const std::vector<std::string>& a) {
+template <class Act>
+bool galleryItemAct(const std::vector<std::string>& a, Act act) {
   long n = 0;
   if (a.size() != 1 || !velt_host::toInt(a[0], n) || n < 1) return false;
-  auto answer = ask({{"op", op}, {"index", n - 1}});
-  if (answer.contains("error")) return printGallery(answer);
+  auto answer = act(wallpaper(), n - 1);
+  if (!answer) return printGallery(answer);
   ps_controls::drainServiceThread();  // a download it started reports on the service's thread
   NSRunLoop::mainRunLoop().runUntilIdle();
-  return printGallery(ask({{"op", "gallery"}}));
+  return printGallery(wallpaper().state());
 }
 
 void printApps() {
@@ -196,20 +197,20 @@ namespace {
 VeltHostCommandList commands() {
   return {
       {"gallery", {"gallery", "prints the personal wallpaper window and its gallery", [](auto& a) {
-                     return a.empty() && printGallery(ask({{"op", "gallery"}}));
+                     return a.empty() && printGallery(wallpaper().state());
                    }}},
       {"gallery-pick", {"gallery-pick <n>", "the user chooses wallpaper n (1 = first) in the gallery",
-                        [](auto& a) { return galleryItemOp("gallery-pick", a); }}},
+                        [](auto& a) { return galleryItemAct(a, [](auto& w, long i) { return w.pick(i); }); }}},
       {"gallery-retry", {"gallery-retry <n>", "the user retries the download of wallpaper n",
-                         [](auto& a) { return galleryItemOp("gallery-retry", a); }}},
+                         [](auto& a) { return galleryItemAct(a, [](auto& w, long i) { return w.retry(i); }); }}},
       {"gallery-layout", {"gallery-layout <content-mode>", "the user changes how the wallpaper is laid out",
                           [](auto& a) {
                             long mode = 0;
                             if (a.size() != 1 || !velt_host::toInt(a[0], mode) || mode < 0) return false;
-                            return printGallery(ask({{"op", "gallery-layout"}, {"mode", mode}}));
+                            return printGallery(wallpaper().setLayout(mode));
                           }}},
       {"gallery-close", {"gallery-close", "the user closes the wallpaper window", [](auto& a) {
-                           return a.empty() && printGallery(ask({{"op", "gallery-close"}}));
+                           return a.empty() && printGallery(wallpaper().close());
                          }}},
       {"apps", {"apps", "prints the apps platform: its apps, keep-apps-open and what the module asked of it",
                   [](auto& a) { return a.empty() && printPlatform(); }}},

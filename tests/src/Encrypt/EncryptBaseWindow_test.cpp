@@ -19,6 +19,7 @@
 #include "Wren/VLEncryptDevice.h"
 #include "Wren/VLEncryptInfoGroupData.h"
 #include "src/Encrypt/EncryptFixture.h"
+#include "testing/Encrypt/EncryptWindowTestApi.h"
 
 namespace {
 
@@ -257,7 +258,7 @@ TEST_F(EncryptBaseWindowTest, EscapeRunsTheSameClose) {
   ctrl->showInputKeyView(true);
   ctrl->existingInputKeyViewCtrl()->setBackupKey(kKey);
   ctrl->showErrorToast("failed");
-  ctrl->window()->sendKeyDown(53);
+  velt_testing::EncryptWindowTestApi(ctrl).escape();
   EXPECT_FALSE(ctrl->isShown());
   EXPECT_EQ(ctrl->existingInputKeyViewCtrl()->backupKey(), "");
   EXPECT_TRUE(ctrl->toastCoordinator()->toasts().empty());

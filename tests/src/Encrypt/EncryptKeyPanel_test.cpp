@@ -7,6 +7,7 @@
 #include "Starling/VLPlainWindow.h"
 #include "Starling/VLTextField.h"
 #include "src/Encrypt/EncryptFixture.h"
+#include "testing/Encrypt/KeyPanelTestApi.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(EncryptKeyPanelTest, ConfirmRunsTheOwnersActionAndCloseGivesEverythingBac
   panel->setActionConfirm([&] { ++confirmed; });
   panel->updateToInputKeyMode(true);
   panel->setBackupKey(kKey);
-  panel->confirmButton()->performClick();
+  ASSERT_TRUE(velt_testing::KeyPanelTestApi(panel).confirm());
   EXPECT_EQ(confirmed, 1);
   EXPECT_TRUE(panel->confirmButton()->isLoading());
   EXPECT_EQ(panel->confirmButton()->title(), "");
@@ -75,7 +76,7 @@ TEST_F(EncryptKeyPanelTest, ConfirmRunsTheOwnersActionAndCloseGivesEverythingBac
   EXPECT_EQ(panel->confirmButton()->title(), "Next");
   panel->close();  // off screen: only empties and stops
   host->setAlertView(panel->view());
-  panel->cancelButton()->performClick();
+  ASSERT_TRUE(velt_testing::KeyPanelTestApi(panel).cancel());
   EXPECT_EQ(host->alertView(), nullptr);
 }
 

@@ -15,6 +15,7 @@
 #include "Wren/VLEncryptIdentity.h"
 #include "Wren/VLEncryptInfoGroupData.h"
 #include "support/TaskEnvironment.h"
+#include "testing/Encrypt/EncryptOutlineTestApi.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(EncryptOutlineListTest, AGroupTogglesOnClickOrSpaceAndKeepsItsTicks) {
   ASSERT_NE(header->expandView()->image(), nullptr);
   EXPECT_EQ(header->expandView()->image()->name(), "NewUI_chats_expanded");
 
-  list->outlineView()->clickRowForTesting(0);
+  ASSERT_TRUE(velt_testing::EncryptOutlineTestApi(list).click(0));
   EXPECT_FALSE(data->isExpanded());
   EXPECT_EQ(list->outlineView()->numberOfRows(), 3);
   EXPECT_EQ(list->calculateTotalHeight(), 8 + 80 + 44);
@@ -141,7 +142,7 @@ TEST_F(EncryptOutlineListTest, TheArrowsWalkTheRowsAndWrap) {
   list->hoverRowForIndex(1);
   EXPECT_TRUE(x->isHover());
   list->outlineView()->selectRowIndexes(2);  // the view moved its selection first
-  list->outlineView()->clickRowForTesting(2);
+  ASSERT_TRUE(velt_testing::EncryptOutlineTestApi(list).click(2));
   EXPECT_FALSE(x->isHover());
   EXPECT_TRUE(y->isHover());
   // With no rows the arrows are consumed and give the outline view the focus.

@@ -72,29 +72,29 @@ TEST_F(DiagnosticsTest, TheWindowAsBuilt) {
 // only brings the window to the front and loads the environment again; a
 // hot key while open does neither.
 TEST_F(DiagnosticsTest, CallersFlagsDecideWhetherThePageIsRebuilt) {
-  manager()->openDataViewerTab();
+  Diagnostics::request(Diagnostics::Request::DataViewer);
   EXPECT_TRUE(manager()->show());
   EXPECT_EQ(manager()->baseWindow()->level(), 3);
   EXPECT_EQ(components_->completions.size(), 1u);
   EXPECT_EQ(diagnostic_controls::enginesMade(), 1);
-  manager()->openDataViewerTab();
-  manager()->runTestMeeting();
+  Diagnostics::request(Diagnostics::Request::DataViewer);
+  Diagnostics::request(Diagnostics::Request::TestMeeting);
   EXPECT_EQ(components_->completions.size(), 1u) << "an open page is not rebuilt";
-  manager()->showDiagnosticVC(false, true);
+  Diagnostics::open(Diagnostics::Opener::HotKey);
   EXPECT_EQ(components_->completions.size(), 1u);
-  VLNetworkDiagnosticViewController::profilerOpenDiagnosticWindow();
+  Diagnostics::open(Diagnostics::Opener::ProfileMenu);
   EXPECT_EQ(components_->completions.size(), 2u) << "the profile menu rebuilds";
   manager()->hiddenDiagnosticVC();
-  manager()->showDiagnosticVC(false, true);
+  Diagnostics::open(Diagnostics::Opener::HotKey);
   EXPECT_EQ(components_->completions.size(), 3u) << "a hot key on a closed window builds";
 }
 
 // The page's load hands the requests over: the certificate once, the data
 // viewer always cleared, the test meeting only when the engine takes it.
 TEST_F(DiagnosticsTest, HandOverAfterThePageLoads) {
-  manager()->runTestMeeting();
-  manager()->macNotifyTestCert(std::string("https://h.example/x"));
-  manager()->openDataViewerTab();
+  Diagnostics::request(Diagnostics::Request::TestMeeting);
+  Diagnostics::request(Diagnostics::Request::CertTest, "https://h.example/x");
+  Diagnostics::request(Diagnostics::Request::DataViewer);
   components_->finish(VLDownloadResultSucceeded);
   auto web = webView();
   ASSERT_TRUE(web);

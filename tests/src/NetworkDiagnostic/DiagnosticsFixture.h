@@ -18,6 +18,7 @@
 #include "Starling/VLPureWindow.h"
 #include "Starling/VLRouterCenter.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Diagnostics/DiagnosticsWindowTestApi.h"
 
 // The components package: installed or not, its folder in the test's home,
 // and the download requests it keeps for the test to finish.
@@ -42,6 +43,8 @@ class DiagnosticComponents : public VLOndemandProtocol {
 
 class DiagnosticsTest : public VeltModuleTest {
  protected:
+  using Diagnostics = velt_testing::DiagnosticsWindowTestApi;
+
   void SetUp() override {
     VeltModuleTest::SetUp();
     home_ = env.tempDirectory() / "home";

@@ -8,14 +8,10 @@
 
 struct VeltHostLegacyJSONHooks {
   using JSONHook = const char* (*)(const char* requestJSON);
-  // "recording", "e2ee", "e2ee-windows" (VeltSettingDescribeHook.h).
+  // "recording" (VeltSettingDescribeHook.h).
   const char* (*describe)(const char* what);
   // What the Audio page asks of the settings service (VeltSettingServiceHook.h).
   JSONHook settingsService;
-  // The encryption outline for the manager's identity (VeltSettingEncryptOutlineHook.h).
-  JSONHook e2eeOutline;
-  // The backup-key panel (VeltSettingEncryptKeyPanelHook.h).
-  JSONHook e2eeKeyPanel;
   // The built-in tabs (VeltSettingTabsHook.h); each page's file adds its own operations.
   JSONHook tabsRequest;
   // The effects manager of this process (VeltSettingEffectsHook.h).

@@ -8,8 +8,6 @@
 #include "VeltSettingComponentHook.h"
 #include "VeltSettingDescribeHook.h"
 #include "VeltSettingEffectsHook.h"
-#include "VeltSettingEncryptKeyPanelHook.h"
-#include "VeltSettingEncryptOutlineHook.h"
 #include "VeltSettingServiceHook.h"
 #include "VeltSettingTabsHook.h"
 
@@ -22,8 +20,6 @@ class LegacyHooks final : public IVeltHostLegacyHooks {
  private:
   static constexpr VeltHostLegacyJSONHooks kJSON = {VeltSettingDescribe,
                                                     VeltSettingServiceRequest,
-                                                    VeltSettingEncryptOutlineRequest,
-                                                    VeltSettingEncryptKeyPanelRequest,
                                                     VeltSettingTabsRequest,
                                                     VeltSettingEffectsRequest,
                                                     VeltSettingComponentRequest,

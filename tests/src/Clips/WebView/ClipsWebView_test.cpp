@@ -16,30 +16,9 @@
 #include "Starling/VLBaseView.h"
 #include "Starling/VLUtil.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Clips/ClipsWebViewTestApi.h"
 
 namespace {
-// The owner: records each request and answers as it is told.
-class RecordingOwner : public VLClipsWebViewControllerDelegate {
- public:
-  struct Request {
-    std::string function;
-    std::optional<std::string> jsCallID;
-    std::optional<nlohmann::json> params;
-  };
-  std::string clipsWebVCProcessDisplayname() override { return "Clips Owner"; }
-  bool clipsWebVCProcessJSBridgeMsgWithFunction(const std::string& function, const std::optional<std::string>& jsCallID,
-                                                const std::optional<nlohmann::json>& params) override {
-    requests.push_back({function, jsCallID, params});
-    return handles;
-  }
-  void clipsWebVCErrorViewReloadWithoutURL() override {}
-  bool respondsToClipsWebVCBackgroundColor() const override { return true; }
-  NSColor clipsWebVCBackgroundColor() override { return NSColor::withToken("ownerBackground"); }
-
-  bool handles = true;
-  std::vector<Request> requests;
-};
-
 // A subclass that turns the faster web engine off.
 class NoCEFController : public VLClipsWebViewController {
  public:
@@ -66,7 +45,9 @@ class ClipsWebViewTest : public VeltModuleTest {
     return web;
   }
 
-  std::shared_ptr<RecordingOwner> owner_ = std::make_shared<RecordingOwner>();
+  // The owner: records each request and answers as it is told.
+  std::shared_ptr<velt_testing::ClipsOwnerRecorder> owner_ =
+      std::make_shared<velt_testing::ClipsOwnerRecorder>("Clips Owner", NSColor::withToken("ownerBackground"));
   std::shared_ptr<VLClipsWebViewController> vc_ = std::make_shared<VLClipsWebViewController>();
 };
 
@@ -204,7 +185,7 @@ TEST_F(ClipsWebViewTest, RequestsReachTheOwner) {
     EXPECT_FALSE(VLLogSink::shared().contains("s3cr3t"));
   }
   VLLogSink::shared().startCapture();
-  owner_->handles = false;
+  owner_->handleAll(false);
   EXPECT_EQ(web->deliverWebMessageForTesting(R"({"functionName":"native","jsCallId":"9","params":{"k":"s3cr3t"}})"),
             false);
   EXPECT_TRUE(VLLogSink::shared().contains("skip, not clips function, pass to unify web view. native jsCallId 9"));

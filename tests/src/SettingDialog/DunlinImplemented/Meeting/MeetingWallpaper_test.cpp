@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Curlew/CMeetingSettingDataModel.h"
-#include "Curlew/VUIClientSettingEventParam.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingPersonalWallpaperConfigSink.h"
 #include "SettingDialog/Window/VLSettingMgr.h"
@@ -15,6 +14,7 @@
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "ps/Controls.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Meeting/WallpaperGalleryTestApi.h"
 
 namespace {
 
@@ -59,10 +59,8 @@ class MeetingWallpaperTest : public VeltModuleTest {
   static std::shared_ptr<VLSettingMeetingTab> tab() { return VLSettingMeetingTab::shared(); }
   static std::shared_ptr<VLTapestrySettingViewController> gallery() { return tab()->tapestrySettingViewController(); }
   static CMeetingSettingDataModel* model() { return CMeetingSettingDataModel::GetInstance(); }
-  static void openWindow() {
-    VUIClientSettingEventParam param{48, {}, {}};
-    tab()->onSettingUIEvent(&param);
-  }
+  static void openWindow() { velt_testing::WallpaperGalleryTestApi::open(); }
+  static velt_testing::WallpaperGalleryTestApi user() { return {}; }
   // Delivers a report as the service does, on its thread, then runs the main queue.
   void report(bool thumbnail, const std::string& id, ps::MeetingWallpaperDownloadStatus status) {
     ps_controls::fireSinks<ps::IPSPersonalWallpaperConfigSink>([&](ps::IPSPersonalWallpaperConfigSink& sink) {
@@ -156,7 +154,7 @@ TEST_F(MeetingWallpaperTest, ChoosingAWallpaperDownloadsOnlyAMissingImageAndMirr
   EXPECT_FALSE(model()->personalWallpaperSet.Get());
   EXPECT_EQ(model()->personalWallpaperThumbnail.Get(), "earlier");  // none chosen: the thumbnail stays
 
-  ASSERT_TRUE(gallery()->pickItemForTesting(0));  // its file is there
+  ASSERT_TRUE(user().pick(0));  // its file is there
   EXPECT_EQ(downloadsStarted(), 0);
   EXPECT_EQ(setting().id, Bsk::CStringT<char>("ready"));
   EXPECT_EQ(setting().transparency, 30);  // the rest of the setting stays
@@ -168,7 +166,7 @@ TEST_F(MeetingWallpaperTest, ChoosingAWallpaperDownloadsOnlyAMissingImageAndMirr
   // service's thread reaches the gallery with the image in place.
   for (std::size_t index : {1u, 2u}) {
     const auto& item = gallery()->dataItems()[index];
-    gallery()->pickItemForTesting(index);
+    user().pick(index);
     settle();
     EXPECT_EQ(gallery()->downloadStateForID(item->wallpaperID), Download::Succeeded) << item->wallpaperID;
   }
@@ -179,19 +177,19 @@ TEST_F(MeetingWallpaperTest, ChoosingAWallpaperDownloadsOnlyAMissingImageAndMirr
   // fails later arrives as status 3.
   ps_controls::setAnswer("DownloadPersonalWallpaper", 0);
   fs::remove(path("missing.png"));
-  gallery()->pickItemForTesting(1);
+  user().pick(1);
   EXPECT_EQ(gallery()->downloadStateForID("missing"), Download::Failed);
   ps_controls::setAnswer("DownloadPersonalWallpaper", 1);
   ps_controls::setAnswer("PersonalWallpaperDownloadStatus", 3);
   gallery()->updateWallpaperModel(gallery()->dataItems()[1], true);
-  gallery()->retryItemForTesting(1);
+  user().retry(1);
   settle();
   EXPECT_EQ(gallery()->downloadStateForID("missing"), Download::Failed);
 
   // A refused setting is logged; the panel is mirrored anyway and nothing downloads.
   ps_controls::setAnswer("SetPersonalWallpaperSetting", 0);
   int before = downloadsStarted();
-  gallery()->pickItemForTesting(0);
+  user().pick(0);
   EXPECT_TRUE(env.logContains("Personal Wallpaper set failed, wallpaper id:ready"));
   EXPECT_EQ(downloadsStarted(), before);
   EXPECT_EQ(setting().id, Bsk::CStringT<char>("missing"));
@@ -209,7 +207,7 @@ TEST_F(MeetingWallpaperTest, ChoosingAWallpaperDownloadsOnlyAMissingImageAndMirr
 TEST_F(MeetingWallpaperTest, ContentModesAndLayoutModesMapBothWays) {
   const std::pair<unsigned long, std::int32_t> toService[] = {{1, 1}, {0, 2}, {2, 2}, {3, 2}};
   for (auto [content, layout] : toService) {
-    gallery()->changeContentModeForTesting(content);
+    user().setLayout(content);
     EXPECT_EQ(setting().layoutMode, layout) << content;
   }
   const std::pair<std::int32_t, unsigned long> toGallery[] = {{2, 2}, {1, 1}, {0, 1}, {5, 1}};
@@ -222,13 +220,13 @@ TEST_F(MeetingWallpaperTest, ContentModesAndLayoutModesMapBothWays) {
   gallery()->changeTransparencyForTesting(55);
   EXPECT_EQ(setting().transparency, 55);
   ps_controls::setAnswer("SetPersonalWallpaperSetting", 0);
-  gallery()->changeContentModeForTesting(3);
+  user().setLayout(3);
   EXPECT_TRUE(env.logContains("Personal Wallpaper set failed, layout_mode:3"));
 }
 
 TEST_F(MeetingWallpaperTest, OnlyDownloadedAndFailedReportsReachTheGallery) {
   openWindow();
-  gallery()->pickItemForTesting(0);
+  user().pick(0);
   model()->personalWallpaperThumbnail.Set("", false);
   report(false, "missing", 1);
   report(true, "missing", 3);
@@ -270,17 +268,17 @@ TEST_F(MeetingWallpaperTest, WithoutTheServicesConfigurationTheGalleryOpensEmpty
 
   auto item = std::make_shared<VLTapestryWallpaperModel>(VLTapestryWallpaperModel{"ready", "", "", ""});
   gallery()->updateDataItems({item});
-  gallery()->pickItemForTesting(0);
-  gallery()->changeContentModeForTesting(1);
+  user().pick(0);
+  user().setLayout(1);
   EXPECT_EQ(setting().id, Bsk::CStringT<char>(""));
   EXPECT_EQ(setting().layoutMode, 2);
-  gallery()->retryItemForTesting(0);
+  user().retry(0);
   EXPECT_EQ(gallery()->downloadStateForID("ready"), Download::Failed);
 
   // With the configuration, a retry of a blank id fails too, and a refused sink is not kept.
   ps_controls::setInterfaceAvailable("IPSPersonalWallpaperConfig", true);
   item->wallpaperID = " ";
-  gallery()->retryItemForTesting(0);
+  user().retry(0);
   EXPECT_EQ(gallery()->downloadStateForID(" "), Download::Failed);
   ps_controls::setAnswer("PersonalWallpaperAddSink", 0);
   tab()->registerPersonalWallpaperConfigSink();

@@ -1,0 +1,64 @@
+#pragma once
+
+// The Meetings page's personal wallpaper window and its gallery, as its user
+// works it: open it, pick or retry an item, change the layout, close it.
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AppKit/NSGeometry.h"
+#include "Kestrel/VLTapestrySettingViewController.h"
+#include "testing/Result.h"
+
+namespace velt_testing {
+
+class WallpaperGalleryTestApi {
+ public:
+  using Download = VLTapestrySettingViewController::DownloadState;
+  struct Window {
+    bool visible = false;
+    bool key = false;
+    std::string title;
+    NSRect frame;
+    unsigned styleMask = 0;
+    unsigned collectionBehavior = 0;
+  };
+  struct Item {
+    std::string id, title, path;
+    Download download = Download::None;
+  };
+  struct State {
+    Window window;
+    std::string subtitle;
+    bool transparencyHidden = false;
+    bool transparencyChecked = false;
+    long transparency = 0;
+    unsigned long contentMode = 0;
+    std::vector<Item> items;
+    std::optional<std::string> selected;
+    std::vector<std::string> reports;
+  };
+
+  // Over the Meetings page's gallery (the page makes it on first ask).
+  WallpaperGalleryTestApi();
+  // The host's settings event for the wallpaper button opens the window.
+  static void open();
+
+  // The user picks or retries the item at the index (from 0).
+  Result<> pick(std::size_t index);
+  Result<> retry(std::size_t index);
+  void setLayout(unsigned long contentMode);
+  void close();
+
+  // Refused before the window was first opened.
+  Result<State> state() const;
+  const std::shared_ptr<VLTapestrySettingViewController>& gallery() const { return gallery_; }
+
+ private:
+  std::shared_ptr<VLTapestrySettingViewController> gallery_;
+};
+
+}  // namespace velt_testing
