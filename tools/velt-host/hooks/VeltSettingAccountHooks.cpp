@@ -1,228 +1,162 @@
-// The My Account tab's and page's operations of the tabs hook:
-// {"op": "account-flags"} answers the smart-recognition flags, banners, tip
-// and coach mark; {"op": "account"} the tab's row, badge and edit flag and
-// the page's state and registrations; {"op": "account-click", "control":
-// "viewMyProfileButton"} presses a control of the page on screen by its
-// property name; "account-hover" {"control", "on"} moves the pointer onto
-// or off a button; "account-edit-avatar" {"done"} ends the picture edit.
-#include "VeltSettingTabsHook.h"
+// The My Account tab's and page's hooks, through the page's test APIs.
 
-#include <nlohmann/json.hpp>
-
-#include <vector>
+#include <memory>
 
 #include "App/HostEventProtocols.h"
 #include "App/VLMessengerUISinkProtocol.h"
+#include "AppKit/NSImage.h"
 #include "AppKit/NSImageView.h"
-#include "Foundation/NSJSONPayload.h"
 #include "Foundation/NSNotificationCenter.h"
-#include "AppKit/NSTextField.h"
+#include "IVeltHostAccountHooks.h"
 #include "Kestrel/VLEditAvatarPanel.h"
-#include "Kestrel/VLPTRoundImageView.h"
-#include "Kestrel/VLPopoverController.h"
-#include "SettingDialog/DunlinImplemented/Account/Devices/VLSAccountWhereSignListView.h"
-#include "Starling/NSView+VLKeyView.h"
-#include "Starling/PVLBannerView.h"
-#include "Starling/PVLIconButton.h"
-#include "Starling/PVLLine.h"
-#include "Starling/PVLTextBadge.h"
-#include "Starling/VLBaseView.h"
-#include "Starling/VLConstraintDescription.h"
-#include "Starling/VLHLine.h"
-#include "Starling/VLHelpButton.h"
-#include "Starling/VLLabel.h"
-#include "Starling/VLTextLabel.h"
-#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
 #include "SettingAPI/VLSettingTabInfo.h"
-#include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
-#include "Starling/Button.h"
-#include "Starling/VLRouterCenter.h"
+#include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
 #include "SettingDialog/Widgets/VLMyPresenceInfo.h"
+#include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
+#include "Starling/VLRouterCenter.h"
+#include "VeltHostHooksRegistry.h"
+#include "VeltSettingSettledAfter.h"
+#include "testing/Account/AccountDevicesTestApi.h"
+#include "testing/Account/AccountPageTestApi.h"
+#include "testing/Account/SmartRecognitionTestApi.h"
 
 namespace {
+
+using velt_testing::AccountDevicesTestApi;
+using velt_testing::AccountPageTestApi;
+using velt_testing::Result;
+using velt_testing::SmartRecognitionTestApi;
 using Tab = VLSettingAccountTab;
-using Page = VLSettingAccountViewController;
 
-// The page's views by property name, header first, then the list and the section.
-std::vector<std::pair<std::string, std::shared_ptr<NSView>>> namedViews(Page& p) {
-  auto list = p.whereSignListView();
-  return {{"page", p.view()},
-          {"avatarImageView", p.avatarImageView()},
-          {"avatarEditButton", p.avatarEditButton()},
-          {"nameTextField", p.nameTextField()},
-          {"emailTextField", p.emailTextField()},
-          {"maskEmailButton", p.maskEmailButton()},
-          {"presenceImageView", p.presenceImageView()},
-          {"btnUserInfoType", p.btnUserInfoType()},
-          {"dlpIcon", p.dlpIcon()},
-          {"viewMyProfileButton", p.viewMyProfileButton()},
-          {"updateAccountButton", p.updateAccountButton()},
-          {"accountAdvanceFeatureButton", p.accountAdvanceFeatureButton()},
-          {"whereSignListView", list},
-          {"refreshIconButton", list->refreshIconButton()},
-          {"smartRecognitionView", p.smartRecognitionView()},
-          {"smartRecognitionBeginLine", p.smartRecognitionBeginLine()},
-          {"smartRecognitionLabel", p.smartRecognitionLabel()},
-          {"badgeView", p.badgeView()},
-          {"downloadSmartRecognitionButton", p.downloadSmartRecognitionButton()},
-          {"videoRecognitionView", p.videoRecognitionView()},
-          {"videoRecognitionLabel", p.videoRecognitionLabel()},
-          {"videoRecognitionDescription", p.videoRecognitionDescription()},
-          {"videoHelpBtn", p.videoHelpBtn()},
-          {"videoBannerView", p.videoBannerView()},
-          {"uploadImageButton", p.uploadImageButton()},
-          {"deleteImageButton", p.deleteImageButton()},
-          {"audioRecognitionView", p.audioRecognitionView()},
-          {"voiceRecognitionLabel", p.voiceRecognitionLabel()},
-          {"voiceRecognitionDescription", p.voiceRecognitionDescription()},
-          {"voiceHelpBtn", p.voiceHelpBtn()},
-          {"voiceBannerView", p.voiceBannerView()},
-          {"uploadVoiceButton", p.uploadVoiceButton()},
-          {"deleteVoiceButton", p.deleteVoiceButton()},
-          {"smartRecognitionEndLine", p.smartRecognitionEndLine()}};
+const char kNotBuilt[] = "the My Account page is not built: show 14 first";
+// An unnamed view prints "(other)", a missing one "".
+const AccountPageTestApi::Unnamed kUnnamed{"(other)", ""};
+
+VeltHostAccountLayout layoutOf(AccountPageTestApi& api) {
+  return {api.arrangement(), api.page().view()->frame().height(), api.masked(), api.popover(), api.viewTexts(kUnnamed)};
 }
 
-std::string nameIn(const std::vector<std::pair<std::string, std::shared_ptr<NSView>>>& views, const NSView* view) {
-  for (const auto& [name, v] : views)
-    if (v.get() == view) return name;
-  return view ? "(other)" : "";
-}
+class AccountHooks final : public IVeltHostAccountHooks {
+ public:
+  VeltHostAccountFlags flags() override {
+    auto tab = Tab::shared();
+    return VeltSettingSettledAfter(VeltHostAccountFlags{
+        {{"isSmartRecognitionEnable", Tab::isSmartRecognitionEnable()},
+         {"isVideoSmartRecognitionEnable", Tab::isVideoSmartRecognitionEnable()},
+         {"isAudioSmartRecognitionEnable", Tab::isAudioSmartRecognitionEnable()},
+         {"isRegistedVideoSmartRecognition", Tab::isRegistedVideoSmartRecognition()},
+         {"isRegistedAudioSmartRecognition", Tab::isRegistedAudioSmartRecognition()},
+         {"isVideoSmartRecognitionImageIdeal", Tab::isVideoSmartRecognitionImageIdeal()},
+         {"isAgreedAudioRecognitionDisclaimer", Tab::isAgreedAudioRecognitionDisclaimer()},
+         {"isVHSNTEnrollmentForVoiceEnabled", Tab::isVHSNTEnrollmentForVoiceEnabled()},
+         {"isVHSNTForVoiceEnabled", Tab::isVHSNTForVoiceEnabled()},
+         {"isOrchardSNTEnrollmentForVoiceEnabled", Tab::isOrchardSNTEnrollmentForVoiceEnabled()},
+         {"isOrchardSNTForVoiceEnabled", Tab::isOrchardSNTForVoiceEnabled()},
+         {"isVHSNTEnrollmentForVideoEnabled", Tab::isVHSNTEnrollmentForVideoEnabled()},
+         {"isVHSNTForVideoEnabled", Tab::isVHSNTForVideoEnabled()},
+         {"canVoicePrint", Tab::canVoicePrint()},
+         {"isAvaliableVersionForNewBadge", Tab::isAvaliableVersionForNewBadge()}},
+        Tab::showVoiceBanner(),
+        Tab::showVideoBaner(),
+        tab->coachMarkTip(),
+        tab->isCoachMarkAvailable()});
+  }
 
-// Constraint sets, key-view links and what each view shows.
-nlohmann::json layout(Page& p) {
-  auto views = namedViews(p);
-  nlohmann::json out = nlohmann::json::array();
-  for (const auto& [name, v] : views) {
-    if (!v || name == "page") continue;
-    nlohmann::json entry = {{"name", name}, {"hidden", v->isHidden()}};
-    nlohmann::json set = nlohmann::json::array();
-    for (const auto& c : vl_constraintsOf(*v))
-      set.push_back(vl_describeConstraint(c, [&](const NSView* other) { return nameIn(views, other); }));
-    entry["constraints"] = set;
-    if (auto next = vl_preferNextKeyView(*v)) entry["next"] = nameIn(views, next.get());
-    if (auto previous = vl_preferPreviousKeyView(*v)) entry["previous"] = nameIn(views, previous.get());
-    if (auto* field = dynamic_cast<NSTextField*>(v.get())) entry["text"] = field->stringValue();
-    if (auto* button = dynamic_cast<NSButton*>(v.get())) {
-      entry["text"] = button->title();
-      if (!button->toolTip().empty()) entry["tip"] = button->toolTip();
-      if (!button->isEnabled()) entry["disabled"] = true;
+  VeltHostAccountState state() override {
+    auto tab = Tab::shared();
+    auto& router = VLRouterCenter::shared();
+    auto info = tab->info();
+    VeltHostAccountState answer{tab->isRegistered(),
+                                info && info->visible().value_or(false),
+                                info ? static_cast<std::int64_t>(info->trail()) : 0,
+                                VLEditAvatarPanel::disbled(),
+                                static_cast<std::int64_t>(router.targetCountForProtocol<VLLoginProtocol>()),
+                                router.singletonForProtocol<IVLSmartRecognitionMgr>() != nullptr,
+                                std::nullopt};
+    if (auto page = tab->settingItem()) {
+      VeltHostAccountPage p;
+      p.hasAppeared = page->hasAppeared();
+      p.audioStatusTargets = static_cast<std::int64_t>(router.targetCountForProtocol<VLPSAudioStatusProtocol>());
+      p.meetingTargets = static_cast<std::int64_t>(router.targetCountForProtocol<VLMeetingProtocol>());
+      p.messengerUITargets = static_cast<std::int64_t>(router.targetCountForProtocol<VLMessengerUISinkProtocol>());
+      p.ptSinkTargets = static_cast<std::int64_t>(router.targetCountForProtocol<VLPTSinkProtocol>());
+      p.deviceListObservers = static_cast<std::int64_t>(NSNotificationCenter::defaultCenter().observerCount(
+          VLSettingAccountViewController::kUserDeviceListUpdateNotification));
+      if (page->isViewLoaded()) {
+        AccountPageTestApi api(*page);
+        p.layout = layoutOf(api);
+      }
+      if (auto presence = page->presenceInfo()) {
+        auto image = presence->presenceImage();
+        p.presence = VeltHostAccountPresence{image ? image->name() : "", presence->accessibilityString(),
+                                             page->presenceImageView() && page->presenceImageView()->isHidden()};
+      }
+      answer.page = p;
     }
-    if (auto* banner = dynamic_cast<PVLBannerView*>(v.get())) entry["text"] = banner->body();
-    if (!v->accessibilityLabel().empty()) entry["label"] = v->accessibilityLabel();
-    if (v == p.dlpIcon() && !v->toolTip().empty()) entry["tip"] = v->toolTip();
-    out.push_back(entry);
+    return VeltSettingSettledAfter(answer);
   }
-  return out;
-}
 
-std::shared_ptr<NSControl> controlNamed(Page& p, const std::string& name) {
-  for (const auto& [n, v] : namedViews(p))
-    if (n == name) return std::dynamic_pointer_cast<NSControl>(v);
-  return nullptr;
-}
-
-nlohmann::json flags(const nlohmann::json&) {
-  auto tab = Tab::shared();
-  return {{"flags",
-           {{"isSmartRecognitionEnable", Tab::isSmartRecognitionEnable()},
-            {"isVideoSmartRecognitionEnable", Tab::isVideoSmartRecognitionEnable()},
-            {"isAudioSmartRecognitionEnable", Tab::isAudioSmartRecognitionEnable()},
-            {"isRegistedVideoSmartRecognition", Tab::isRegistedVideoSmartRecognition()},
-            {"isRegistedAudioSmartRecognition", Tab::isRegistedAudioSmartRecognition()},
-            {"isVideoSmartRecognitionImageIdeal", Tab::isVideoSmartRecognitionImageIdeal()},
-            {"isAgreedAudioRecognitionDisclaimer", Tab::isAgreedAudioRecognitionDisclaimer()},
-            {"isVHSNTEnrollmentForVoiceEnabled", Tab::isVHSNTEnrollmentForVoiceEnabled()},
-            {"isVHSNTForVoiceEnabled", Tab::isVHSNTForVoiceEnabled()},
-            {"isOrchardSNTEnrollmentForVoiceEnabled", Tab::isOrchardSNTEnrollmentForVoiceEnabled()},
-            {"isOrchardSNTForVoiceEnabled", Tab::isOrchardSNTForVoiceEnabled()},
-            {"isVHSNTEnrollmentForVideoEnabled", Tab::isVHSNTEnrollmentForVideoEnabled()},
-            {"isVHSNTForVideoEnabled", Tab::isVHSNTForVideoEnabled()},
-            {"canVoicePrint", Tab::canVoicePrint()},
-            {"isAvaliableVersionForNewBadge", Tab::isAvaliableVersionForNewBadge()}}},
-          {"showVoiceBanner", Tab::showVoiceBanner()},
-          {"showVideoBaner", Tab::showVideoBaner()},
-          {"coachMarkTip", tab->coachMarkTip()},
-          {"isCoachMarkAvailable", tab->isCoachMarkAvailable()}};
-}
-
-nlohmann::json state(const nlohmann::json&) {
-  auto tab = Tab::shared();
-  auto& router = VLRouterCenter::shared();
-  auto info = tab->info();
-  nlohmann::json answer = {
-      {"registered", tab->isRegistered()},
-      {"visible", info && info->visible().value_or(false)},
-      {"trail", info ? info->trail() : 0},
-      {"editPictureDisabled", VLEditAvatarPanel::disbled()},
-      {"loginTargets", router.targetCountForProtocol<VLLoginProtocol>()},
-      {"smartRecognitionMgr", router.singletonForProtocol<IVLSmartRecognitionMgr>() != nullptr},
-  };
-  auto page = tab->settingItem();
-  if (!page) return answer;
-  nlohmann::json p = {
-      {"hasAppeared", page->hasAppeared()},
-      {"targets",
-       {{"audioStatus", router.targetCountForProtocol<VLPSAudioStatusProtocol>()},
-        {"meeting", router.targetCountForProtocol<VLMeetingProtocol>()},
-        {"messengerUI", router.targetCountForProtocol<VLMessengerUISinkProtocol>()},
-        {"ptSink", router.targetCountForProtocol<VLPTSinkProtocol>()}}},
-      {"deviceListObservers", NSNotificationCenter::defaultCenter().observerCount(
-                                  VLSettingAccountViewController::kUserDeviceListUpdateNotification)},
-  };
-  if (page->isViewLoaded()) {
-    p["arrangement"] = page->isLayoutSingleLogin() ? "single sign-in" : "several devices";
-    p["pageHeight"] = page->view()->frame().height();
-    p["masked"] = page->maskEmailButton() && page->maskEmailButton()->state() == 0;
-    // The popover is made on first use: untouched, it has never shown.
-    bool made = page->textField() != nullptr;
-    p["popover"] = {{"visible", made && page->popoverController()->isVisible()},
-                    {"text", made ? page->textField()->stringValue() : ""}};
-    p["layout"] = layout(*page);
+  Result<> click(const std::string& control) override {
+    auto page = AccountPageTestApi::loaded();
+    return VeltSettingSettledAfter(page ? page->click(control) : Result<>::refused(kNotBuilt));
   }
-  if (auto presence = page->presenceInfo()) {
-    auto image = presence->presenceImage();
-    p["presence"] = {{"image", image ? image->name() : ""},
-                     {"accessibility", presence->accessibilityString()},
-                     {"hidden", page->presenceImageView() && page->presenceImageView()->isHidden()}};
+
+  Result<> hover(const std::string& control, bool on) override {
+    auto page = AccountPageTestApi::loaded();
+    return VeltSettingSettledAfter(page ? page->hover(control, on) : Result<>::refused(kNotBuilt));
   }
-  answer["page"] = p;
-  return answer;
-}
 
-nlohmann::json click(const nlohmann::json& request) {
-  auto page = Tab::shared()->settingItem();
-  if (!page || !page->isViewLoaded()) return {{"error", "the My Account page is not built: show 14 first"}};
-  auto name = NSJSONPayload(request).string("control").value_or("");
-  auto control = controlNamed(*page, name);
-  if (!control) return {{"error", "the My Account page has no " + name}};
-  if (control->isHidden()) return {{"error", name + " is hidden"}};
-  control->performClick();
-  return {{"clicked", name}};
-}
+  Result<> endPictureEdit(bool done) override {
+    auto page = AccountPageTestApi::loaded();
+    return VeltSettingSettledAfter(page ? page->endPictureEdit(done) : Result<>::refused(kNotBuilt));
+  }
 
-nlohmann::json hover(const nlohmann::json& request) {
-  auto page = Tab::shared()->settingItem();
-  if (!page || !page->isViewLoaded()) return {{"error", "the My Account page is not built: show 14 first"}};
-  NSJSONPayload payload(request);
-  auto name = payload.string("control").value_or("");
-  auto button = std::dynamic_pointer_cast<VLButton>(controlNamed(*page, name));
-  if (!button) return {{"error", "the My Account page has no button " + name}};
-  button->hoverForTesting(payload.boolean("on").value_or(false));
-  return {{"hovered", name}};
-}
+  Result<VeltHostAccountDevices> devices() override {
+    auto page = AccountPageTestApi::loaded();
+    if (!page) return VeltSettingSettledAfter(Result<VeltHostAccountDevices>::refused(kNotBuilt));
+    AccountDevicesTestApi api(page->page());
+    VeltHostAccountDevices out{api.sessions(), api.older(), api.entrance(), AccountDevicesTestApi::confirmation()};
+    return VeltSettingSettledAfter(Result<VeltHostAccountDevices>(out));
+  }
 
-// The user ends the picture edit: saves (done) or cancels.
-nlohmann::json editAvatar(const nlohmann::json& request) {
-  auto page = Tab::shared()->settingItem();
-  if (!page || !page->isViewLoaded()) return {{"error", "the My Account page is not built: show 14 first"}};
-  if (!page->editAvatarPanel()->finishEditForTesting(NSJSONPayload(request).boolean("done").value_or(false)))
-    return {{"error", "no picture is being edited"}};
-  return {{"ended", true}};
-}
+  std::optional<Result<>> clickDevice(const std::string& control, std::int64_t row) override {
+    auto page = AccountPageTestApi::loaded();
+    // An unbuilt page refuses every control, the page's own too.
+    if (!page) return VeltSettingSettledAfter(std::optional<Result<>>(Result<>::refused(kNotBuilt)));
+    if (!AccountDevicesTestApi::isControl(control)) return VeltSettingSettledAfter(std::optional<Result<>>());
+    return VeltSettingSettledAfter(std::optional<Result<>>(AccountDevicesTestApi(page->page()).click(control, row)));
+  }
 
-const bool kAccountOps = VeltSettingRegisterTabsOp("account-flags", flags) &&
-                         VeltSettingRegisterTabsOp("account", state) &&
-                         VeltSettingRegisterTabsOp("account-click", click) &&
-                         VeltSettingRegisterTabsOp("account-hover", hover) &&
-                         VeltSettingRegisterTabsOp("account-edit-avatar", editAvatar);
+  Result<std::int64_t> focusDevice() override {
+    auto page = AccountPageTestApi::loaded();
+    auto focused = page ? AccountDevicesTestApi(page->page()).focus() : Result<std::int64_t>::refused("");
+    return VeltSettingSettledAfter(
+        focused ? focused : Result<std::int64_t>::refused("the My Account page is not on screen: show 14 first"));
+  }
+
+  std::optional<Result<>> answerConfirmation(const std::string& title) override {
+    return VeltSettingSettledAfter(AccountDevicesTestApi::answerConfirmation(title));
+  }
+
+  Result<VeltHostAccountEnrolment> enrolment() override {
+    auto page = AccountPageTestApi::loaded();
+    if (!page) return VeltSettingSettledAfter(Result<VeltHostAccountEnrolment>::refused(kNotBuilt));
+    SmartRecognitionTestApi api(page->page());
+    // In this order: the dialog and the page are made on first asking.
+    auto alert = api.alert();
+    auto dialog = api.voicePrintDialog();
+    auto webPage = api.recognitionPage();
+    VeltHostAccountEnrolment out{alert, dialog, webPage, api.flags()};
+    return VeltSettingSettledAfter(Result<VeltHostAccountEnrolment>(out));
+  }
+
+  std::optional<Result<>> answerEnrolmentAlert(const std::string& title) override {
+    auto page = AccountPageTestApi::loaded();
+    if (!page) return VeltSettingSettledAfter(std::optional<Result<>>());
+    return VeltSettingSettledAfter(SmartRecognitionTestApi(page->page()).answerAlert(title));
+  }
+};
+
+const bool kRegistered = VeltHostRegisterHooks<IVeltHostAccountHooks>(std::make_unique<AccountHooks>());
+
 }  // namespace
