@@ -25,19 +25,15 @@
 #include "VeltHostAccount.h"
 #include "VeltHostClickCommand.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 #include "hooks/IVeltHostAccountHooks.h"
+#include "hooks/IVeltHostProfileMenuHooks.h"
 #include "ps/Controls.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
-
-nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
-}
 
 IVeltHostAccountHooks& account() { return VeltHostProcess::hooks().area<IVeltHostAccountHooks>(); }
 
@@ -98,7 +94,9 @@ const std::vector<std::pair<std::string, AccountField>>& accountFields() {
       {"chat-loaded", {AccountField::Flag, [](long v, auto&) { ptAppFacts().chatUILoaded = v != 0; }}},
       // The host edits the status message in its own note view (the profile menu's flag).
       {"status-editable",
-       {AccountField::Flag, [](long v, auto&) { ask({{"op", "profile-menu-editable"}, {"editable", v != 0}}); }}},
+       {AccountField::Flag, [](long v, auto&) {
+          VeltHostProcess::hooks().area<IVeltHostProfileMenuHooks>().setStatusEditable(v != 0);
+        }}},
       {"screen-locked", {AccountField::Flag, [](long v, auto&) { osprey_controls::setSDKScreenLocked(v != 0); }}},
       {"web-service", {AccountField::Flag, [](long v, auto&) { ptAppFacts().canAccessWebService = static_cast<int>(v); }}},
       {"multi-device", {AccountField::Flag, [](long v, auto&) { ptAppFacts().allowMultiDeviceLogin = static_cast<int>(v); }}},
