@@ -25,22 +25,21 @@
 #include "VeltHostAccount.h"
 #include "VeltHostClickCommand.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostAccountHooks.h"
+#include "hooks/IVeltHostProfileMenuHooks.h"
 #include "ps/Controls.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
-}
+IVeltHostAccountHooks& account() { return VeltHostProcess::hooks().area<IVeltHostAccountHooks>(); }
 
-bool refused(const nlohmann::json& answer) {
-  if (!answer.contains("error")) return false;
-  out() << "  " << answer["error"].get<std::string>() << "\n";
+bool refused(const velt_testing::Result<>& result) {
+  if (result) return false;
+  out() << "  " << result.refusal() << "\n";
   return true;
 }
 
@@ -95,7 +94,9 @@ const std::vector<std::pair<std::string, AccountField>>& accountFields() {
       {"chat-loaded", {AccountField::Flag, [](long v, auto&) { ptAppFacts().chatUILoaded = v != 0; }}},
       // The host edits the status message in its own note view (the profile menu's flag).
       {"status-editable",
-       {AccountField::Flag, [](long v, auto&) { ask({{"op", "profile-menu-editable"}, {"editable", v != 0}}); }}},
+       {AccountField::Flag, [](long v, auto&) {
+          VeltHostProcess::hooks().area<IVeltHostProfileMenuHooks>().setStatusEditable(v != 0);
+        }}},
       {"screen-locked", {AccountField::Flag, [](long v, auto&) { osprey_controls::setSDKScreenLocked(v != 0); }}},
       {"web-service", {AccountField::Flag, [](long v, auto&) { ptAppFacts().canAccessWebService = static_cast<int>(v); }}},
       {"multi-device", {AccountField::Flag, [](long v, auto&) { ptAppFacts().allowMultiDeviceLogin = static_cast<int>(v); }}},
@@ -141,14 +142,13 @@ const std::vector<std::pair<std::string, AccountField>>& accountFields() {
 }
 
 bool printFlags() {
-  auto answer = ask({{"op", "account-flags"}});
-  if (refused(answer)) return false;
-  for (const auto& [name, on] : answer["flags"].items()) out() << "  " << name << ": " << yesNo(on.get<bool>()) << "\n";
-  out() << "  showVoiceBanner: " << yesNo(answer["showVoiceBanner"].get<bool>()) << "\n";
-  out() << "  showVideoBaner: " << yesNo(answer["showVideoBaner"].get<bool>()) << "\n";
-  auto tip = answer["coachMarkTip"].get<std::string>();
+  auto answer = account().flags();
+  for (const auto& [name, on] : answer.flags) out() << "  " << name << ": " << yesNo(on) << "\n";
+  out() << "  showVoiceBanner: " << yesNo(answer.showVoiceBanner) << "\n";
+  out() << "  showVideoBaner: " << yesNo(answer.showVideoBaner) << "\n";
+  const auto& tip = answer.coachMarkTip;
   out() << "  coachMarkTip: " << (tip.empty() ? "(none)" : "\"" + tip + "\"") << "\n";
-  out() << "  isCoachMarkAvailable: " << yesNo(answer["isCoachMarkAvailable"].get<bool>()) << "\n";
+  out() << "  isCoachMarkAvailable: " << yesNo(answer.isCoachMarkAvailable) << "\n";
   return true;
 }
 
@@ -176,55 +176,50 @@ void printHostCalls() {
 }
 
 // Each view of the page: hidden, text, tip, label, key-view links and its constraints.
-void printLayout(const nlohmann::json& layout) {
-  for (const auto& v : layout) {
-    out() << "    " << v["name"].get<std::string>() << (v["hidden"].get<bool>() ? " (hidden)" : "")
-          << (v.contains("disabled") ? " (disabled)" : "");
-    if (v.contains("text") && !v["text"].get<std::string>().empty()) out() << " \"" << v["text"].get<std::string>() << "\"";
-    if (v.contains("tip")) out() << " tip \"" << v["tip"].get<std::string>() << "\"";
-    if (v.contains("label")) out() << " label \"" << v["label"].get<std::string>() << "\"";
-    if (v.contains("previous")) out() << " previous " << v["previous"].get<std::string>();
-    if (v.contains("next")) out() << " next " << v["next"].get<std::string>();
+void printLayout(const std::vector<VeltHostAccountView>& views) {
+  for (const auto& v : views) {
+    out() << "    " << v.name << (v.hidden ? " (hidden)" : "") << (v.disabled ? " (disabled)" : "");
+    if (!v.text.empty()) out() << " \"" << v.text << "\"";
+    if (!v.tip.empty()) out() << " tip \"" << v.tip << "\"";
+    if (!v.label.empty()) out() << " label \"" << v.label << "\"";
+    if (v.previous) out() << " previous " << *v.previous;
+    if (v.next) out() << " next " << *v.next;
     out() << "\n";
-    for (const auto& c : v["constraints"]) out() << "      " << c.get<std::string>() << "\n";
+    for (const auto& c : v.constraints) out() << "      " << c << "\n";
   }
 }
 
 bool printAccount() {
-  auto s = ask({{"op", "account"}});
-  if (refused(s)) return false;
-  out() << "  tab: " << (s["registered"].get<bool>() ? "registered" : "not registered") << ", "
-        << (s["visible"].get<bool>() ? "visible" : "hidden") << ", trail " << s["trail"].get<long>() << "\n";
-  out() << "  edit picture: " << (s["editPictureDisabled"].get<bool>() ? "disabled" : "allowed") << "\n";
-  out() << "  login targets " << s["loginTargets"].get<long>() << ", coach-mark questions "
-        << (s["smartRecognitionMgr"].get<bool>() ? "answered" : "unanswered") << "\n";
+  auto s = account().state();
+  out() << "  tab: " << (s.registered ? "registered" : "not registered") << ", " << (s.visible ? "visible" : "hidden")
+        << ", trail " << s.trail << "\n";
+  out() << "  edit picture: " << (s.editPictureDisabled ? "disabled" : "allowed") << "\n";
+  out() << "  login targets " << s.loginTargets << ", coach-mark questions "
+        << (s.smartRecognitionMgr ? "answered" : "unanswered") << "\n";
   auto registered = osprey_controls::registeredCoachMarks();
   out() << "  coach marks:" << (registered.empty() ? " none" : "") << "\n";
   for (const auto& line : registered) out() << "    " << line << "\n";
   auto listeners = app_controls::buddyListeners();
   out() << "  contact listeners: self " << listeners.mySelf << ", list " << listeners.buddyList
         << "; coach-mark timer listeners " << osprey_controls::coachMarkTimerListeners() << "\n";
-  if (!s.contains("page")) {
+  if (!s.page) {
     out() << "  page: none\n";
   } else {
-    const auto& p = s["page"];
-    out() << "  page: appeared " << yesNo(p["hasAppeared"].get<bool>()) << "\n";
-    if (p.contains("presence"))
-      out() << "    presence: " << p["presence"]["image"].get<std::string>() << " \""
-            << p["presence"]["accessibility"].get<std::string>() << "\""
-            << (p["presence"]["hidden"].get<bool>() ? " (hidden)" : "") << "\n";
-    if (p.contains("arrangement")) {
-      out() << "    arrangement: " << p["arrangement"].get<std::string>() << ", page height "
-            << p["pageHeight"].get<double>() << ", " << (p["masked"].get<bool>() ? "masked" : "in clear") << "\n";
-      out() << "    popover: " << (p["popover"]["visible"].get<bool>() ? "shown" : "hidden") << " \""
-            << p["popover"]["text"].get<std::string>() << "\"\n";
-      printLayout(p["layout"]);
+    const auto& p = *s.page;
+    out() << "  page: appeared " << yesNo(p.hasAppeared) << "\n";
+    if (p.presence)
+      out() << "    presence: " << p.presence->image << " \"" << p.presence->accessibility << "\""
+            << (p.presence->hidden ? " (hidden)" : "") << "\n";
+    if (const auto& l = p.layout) {
+      out() << "    arrangement: " << l->arrangement << ", page height " << l->pageHeight << ", "
+            << (l->masked ? "masked" : "in clear") << "\n";
+      out() << "    popover: " << (l->popover.visible ? "shown" : "hidden") << " \"" << l->popover.text << "\"\n";
+      printLayout(l->views);
     }
-    const auto& t = p["targets"];
-    out() << "    targets: audio status " << t["audioStatus"].get<long>() << ", meeting " << t["meeting"].get<long>()
-          << ", messenger " << t["messengerUI"].get<long>() << ", sink " << t["ptSink"].get<long>()
-          << "; device-list observers " << p["deviceListObservers"].get<long>() << "\n";
-    if (p.contains("arrangement")) velt_host::printAccountDevices();
+    out() << "    targets: audio status " << p.audioStatusTargets << ", meeting " << p.meetingTargets << ", messenger "
+          << p.messengerUITargets << ", sink " << p.ptSinkTargets << "; device-list observers " << p.deviceListObservers
+          << "\n";
+    if (p.layout) velt_host::printAccountDevices();
   }
   printHostCalls();
   return true;
@@ -232,14 +227,13 @@ bool printAccount() {
 
 // The second line, the mask and the popover as the user sees them now.
 void printHeaderLine() {
-  auto s = ask({{"op", "account"}});
-  if (!s.contains("page") || !s["page"].contains("layout")) return;
-  const auto& p = s["page"];
-  for (const auto& v : p["layout"])
-    if (v["name"] == "emailTextField")
-      out() << "  second line: \"" << v.value("text", std::string()) << "\", " << (p["masked"].get<bool>() ? "masked" : "in clear")
-            << "\n";
-  out() << "  popover: " << (p["popover"]["visible"].get<bool>() ? "shown" : "hidden") << "\n";
+  auto s = account().state();
+  if (!s.page || !s.page->layout) return;
+  const auto& l = *s.page->layout;
+  for (const auto& v : l.views)
+    if (v.name == "emailTextField")
+      out() << "  second line: \"" << v.text << "\", " << (l.masked ? "masked" : "in clear") << "\n";
+  out() << "  popover: " << (l.popover.visible ? "shown" : "hidden") << "\n";
 }
 
 }  // namespace
@@ -287,8 +281,7 @@ namespace {
 
 // A page button by its property name.
 bool clickAccountControl(const std::string& name) {
-  auto answer = ask({{"op", "account-click"}, {"control", name}});
-  if (refused(answer)) return false;
+  if (!VeltHostProcess::sendable(name) || refused(account().click(name))) return false;
   NSRunLoop::mainRunLoop().runUntilIdle();
   printHostCalls();
   printHeaderLine();
@@ -335,7 +328,7 @@ VeltHostCommandList commands() {
                  [](auto& a) {
                    bool on;
                    if (a.size() != 2 || !toBool(a[1] == "on" ? "yes" : a[1] == "off" ? "no" : "", on)) return false;
-                   if (refused(ask({{"op", "account-hover"}, {"control", a[0]}, {"on", on}}))) return false;
+                   if (!VeltHostProcess::sendable(a[0]) || refused(account().hover(a[0], on))) return false;
                    NSRunLoop::mainRunLoop().runUntilIdle();
                    printHeaderLine();
                    return true;
@@ -343,7 +336,7 @@ VeltHostCommandList commands() {
       {"edit-avatar-panel", {"edit-avatar-panel <done|cancel>", "the user saves or cancels the picture edit",
                              [](auto& a) {
                                if (a.size() != 1 || (a[0] != "done" && a[0] != "cancel")) return false;
-                               if (refused(ask({{"op", "account-edit-avatar"}, {"done", a[0] == "done"}}))) return false;
+                               if (refused(account().endPictureEdit(a[0] == "done"))) return false;
                                NSRunLoop::mainRunLoop().runUntilIdle();
                                auto uploads = app_controls::uploadedAvatars();
                                out() << "  pictures uploaded: " << uploads.size() << "\n";

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "App/AccountHostControls.h"
 #include "App/DeviceListHostControls.h"
 #include "App/PTAppControls.h"
@@ -19,21 +17,20 @@
 #include "VeltHostAlertCommands.h"
 #include "VeltHostClickCommand.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostAccountHooks.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
-}
+IVeltHostAccountHooks& account() { return VeltHostProcess::hooks().area<IVeltHostAccountHooks>(); }
 
-bool refused(const nlohmann::json& answer) {
-  if (!answer.contains("error")) return false;
-  out() << "  " << answer["error"].get<std::string>() << "\n";
+template <class T>
+bool refused(const velt_testing::Result<T>& result) {
+  if (result) return false;
+  out() << "  " << result.refusal() << "\n";
   return true;
 }
 
@@ -53,7 +50,7 @@ struct HostCounts {
 
 // The records' texts are the server's: printed escaped, so a name can
 // neither start a line of its own nor reach the terminal as a control.
-std::string text(const nlohmann::json& value) { return VeltHostProcess::printable(value.get<std::string>()); }
+std::string text(const std::string& value) { return VeltHostProcess::printable(value); }
 
 void printNewRequests(const HostCounts& before) {
   auto sessions = app_controls::deviceSignOutCalls();
@@ -68,44 +65,38 @@ void printNewRequests(const HostCounts& before) {
 }
 
 bool printDevices() {
-  auto s = ask({{"op", "account-devices"}});
-  if (refused(s)) return false;
-  if (s.contains("sessions")) {
-    const auto& l = s["sessions"];
-    out() << "  sessions: " << l["cards"].size() << " cards, sign out of all "
-          << (l["signOutAll"]["hidden"].get<bool>() ? "hidden" : "shown")
-          << (l["encryptButton"].get<bool>() ? ", encryption button" : "") << (l["scroller"].get<bool>() ? ", scroller" : "")
-          << (l["keyMonitor"].get<bool>() ? ", arrow keys" : "")
-          << (l["focus"].get<long>() >= 0 ? ", focus on row " + std::to_string(l["focus"].get<long>()) : "") << "\n";
-    for (const auto& c : l["cards"]) {
+  auto answer = account().devices();
+  if (refused(answer)) return false;
+  const auto& s = answer.value();
+  if (const auto& l = s.sessions) {
+    out() << "  sessions: " << l->cards.size() << " cards, sign out of all " << (l->signOutAllHidden ? "hidden" : "shown")
+          << (l->encryptButton ? ", encryption button" : "") << (l->scroller ? ", scroller" : "")
+          << (l->keyMonitor ? ", arrow keys" : "") << (l->focus >= 0 ? ", focus on row " + std::to_string(l->focus) : "")
+          << "\n";
+    for (const auto& c : l->cards) {
       std::string lines;
-      for (const auto& t : c["lines"]) lines += (lines.empty() ? "" : " | ") + text(t);
-      const auto& b = c["signOut"];
-      out() << "    " << c["row"].get<long>() << " [" << c["height"].get<double>() << "] " << c["icon"].get<std::string>()
-            << ": " << lines << (c["tip"].get<std::string>().empty() ? "" : " tip \"" + text(c["tip"]) + "\"")
-            << "\n      sign out " << (b["hidden"].get<bool>() ? "hidden" : b["enabled"].get<bool>() ? "enabled" : "disabled")
-            << " tip \"" << text(b["tip"]) << "\" label \"" << text(b["label"]) << "\"\n";
+      for (const auto& t : c.lines) lines += (lines.empty() ? "" : " | ") + text(t);
+      const auto& b = c.signOut;
+      out() << "    " << c.row << " [" << c.height << "] " << c.icon << ": " << lines
+            << (c.tip.empty() ? "" : " tip \"" + text(c.tip) + "\"") << "\n      sign out "
+            << (b.hidden ? "hidden" : b.enabled ? "enabled" : "disabled") << " tip \"" << text(b.tip) << "\" label \""
+            << text(b.label) << "\"\n";
     }
   }
-  if (s.contains("older")) {
-    const auto& o = s["older"];
-    out() << "  chat devices: " << o["rows"].size() << " rows, sign out of all "
-          << (o["signOutAllEnabled"].get<bool>() ? "enabled" : "disabled") << "\n";
-    for (const auto& r : o["rows"])
-      out() << "    " << r["row"].get<long>() << " " << r["icon"].get<std::string>() << " \"" << text(r["type"])
-            << "\" " << text(r["name"]) << ": " << r["presence"].get<std::string>() << " \"" << text(r["status"])
-            << "\", sign out " << (r["hidden"].get<bool>() ? "hidden" : r["enabled"].get<bool>() ? "enabled" : "disabled")
-            << " \"" << text(r["help"]) << "\"\n";
+  if (const auto& o = s.older) {
+    out() << "  chat devices: " << o->rows.size() << " rows, sign out of all "
+          << (o->signOutAllEnabled ? "enabled" : "disabled") << "\n";
+    for (const auto& r : o->rows)
+      out() << "    " << r.row << " " << r.icon << " \"" << text(r.type) << "\" " << text(r.name) << ": " << r.presence
+            << " \"" << text(r.status) << "\", sign out " << (r.hidden ? "hidden" : r.enabled ? "enabled" : "disabled")
+            << " \"" << text(r.help) << "\"\n";
   }
-  if (s.contains("entrance")) {
-    const auto& f = s["entrance"]["frame"];
-    out() << "  encryption entrance: " << (s["entrance"]["line"].get<bool>() ? "under the list, with its line" : "alone")
-          << ", frame " << f[0].get<double>() << " " << f[1].get<double>() << " " << f[2].get<double>() << " "
-          << f[3].get<double>() << "\n";
-  }
-  if (s.contains("confirmation")) {
-    out() << "  confirmation: " << s["confirmation"]["message"].get<std::string>();
-    for (const auto& b : s["confirmation"]["buttons"]) out() << " [" << b.get<std::string>() << "]";
+  if (const auto& e = s.entrance)
+    out() << "  encryption entrance: " << (e->line ? "under the list, with its line" : "alone") << ", frame "
+          << e->frame.x << " " << e->frame.y << " " << e->frame.width << " " << e->frame.height << "\n";
+  if (const auto& c = s.confirmation) {
+    out() << "  confirmation: " << c->message;
+    for (const auto& b : c->buttons) out() << " [" << b << "]";
     out() << "\n";
   }
   return true;
@@ -116,10 +107,11 @@ bool clickAccountDevice(const std::string& name, const std::string& row, bool& h
   long number = -1;
   if (!row.empty() && !velt_host::toInt(row, number)) return handled = true, false;
   HostCounts before;
-  auto answer = ask({{"op", "account-devices-click"}, {"control", name}, {"row", number}});
-  handled = !answer.contains("unknown");
+  if (!VeltHostProcess::sendable(name)) return handled = true, false;
+  auto answer = account().clickDevice(name, number);
+  handled = answer.has_value();
   if (!handled) return false;
-  if (refused(answer)) return false;
+  if (refused(*answer)) return false;
   settle();
   printNewRequests(before);
   return printDevices();
@@ -128,9 +120,10 @@ bool clickAccountDevice(const std::string& name, const std::string& row, bool& h
 // The confirmation's buttons; NO when none is open.
 bool answerAccountConfirmation(const std::string& title) {
   HostCounts before;
-  auto answer = ask({{"op", "account-confirm"}, {"title", title}});
-  if (answer.contains("unknown")) return false;
-  if (refused(answer)) return true;
+  if (!VeltHostProcess::sendable(title)) return true;
+  auto answer = account().answerConfirmation(title);
+  if (!answer) return false;
+  if (refused(*answer)) return true;
   settle();
   printNewRequests(before);
   printDevices();
@@ -225,7 +218,7 @@ VeltHostCommandList commands() {
                              }}},
       {"sessions-focus", {"sessions-focus", "the keyboard moves into the sessions list (its first sign-out button)",
                           [](auto& a) {
-                            if (!a.empty() || refused(ask({{"op", "account-devices-focus"}}))) return false;
+                            if (!a.empty() || refused(account().focusDevice())) return false;
                             return printDevices();
                           }}},
       {"account-devices", {"account-devices", "prints the My Account page's lists, encryption entrance and confirmation",

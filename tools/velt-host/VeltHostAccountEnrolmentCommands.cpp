@@ -8,8 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "App/AccountHostControls.h"
 #include "Avocet/VLUnifyWebViewService.h"
 #include "Foundation/NSRunLoop.h"
@@ -17,48 +15,39 @@
 #include "Starling/Controls.h"
 #include "VeltHostAlertCommands.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWebNavCommand.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostAccountHooks.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request);
-}
+IVeltHostAccountHooks& account() { return VeltHostProcess::hooks().area<IVeltHostAccountHooks>(); }
 
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
 
 // The section's alert, dialog, page and flags.
 bool printEnrolment() {
-  auto e = ask({{"op", "account-enrolment"}});
-  if (e.contains("error")) {
-    out() << "  " << e["error"].get<std::string>() << "\n";
+  auto answer = account().enrolment();
+  if (!answer) {
+    out() << "  " << answer.refusal() << "\n";
     return false;
   }
-  if (e.contains("alert")) {
-    const auto& a = e["alert"];
-    out() << "  alert: \"" << a["title"].get<std::string>() << "\" \"" << a["information"].get<std::string>()
-          << "\", label \"" << a["label"].get<std::string>() << "\"\n";
-    for (const auto& b : a["buttons"]) out() << "    [" << b.get<std::string>() << "]\n";
+  const auto& e = answer.value();
+  if (const auto& a = e.alert) {
+    out() << "  alert: \"" << a->title << "\" \"" << a->information << "\", label \"" << a->label << "\"\n";
+    for (const auto& b : a->buttons) out() << "    [" << b << "]\n";
   } else {
     out() << "  alert: none\n";
   }
-  if (e.contains("dialog"))
-    out() << "  voice-print dialog: state " << e["dialog"]["state"] << ", label \""
-          << e["dialog"]["label"].get<std::string>() << "\"\n";
-  if (e.contains("webPage")) {
-    const auto& w = e["webPage"];
-    out() << "  recognition page: " << w["url"].get<std::string>() << ", "
-          << (w["ready"].get<bool>() ? "loaded" : w["loading"].get<bool>() ? "loading" : "not ready") << ", "
-          << w["width"].get<double>() << " x " << w["height"].get<double>() << "\n";
-  }
-  out() << "  flags: voice print " << yesNo(e["isVoicePrint"].get<bool>()) << ", reuse own voice "
-        << yesNo(e["isReuseSmartVoice"].get<bool>()) << ", create new " << yesNo(e["isCreateNewVoiceReuse"].get<bool>())
-        << "\n";
+  if (e.dialog) out() << "  voice-print dialog: state " << e.dialog->state << ", label \"" << e.dialog->label << "\"\n";
+  if (const auto& w = e.webPage)
+    out() << "  recognition page: " << w->url << ", " << (w->ready ? "loaded" : w->loading ? "loading" : "not ready")
+          << ", " << w->width << " x " << w->height << "\n";
+  out() << "  flags: voice print " << yesNo(e.flags.voicePrint) << ", reuse own voice " << yesNo(e.flags.reuseSmartVoice)
+        << ", create new " << yesNo(e.flags.createNewVoiceReuse) << "\n";
   return true;
 }
 
@@ -87,10 +76,11 @@ void settle() { NSRunLoop::mainRunLoop().runUntilIdle(); }
 
 // The section's alert; NO when none is up.
 bool answerAccountEnrolmentAlert(const std::string& title) {
-  auto answer = ask({{"op", "account-alert"}, {"title", title}});
-  if (answer.contains("unknown")) return false;
-  if (answer.contains("error")) {
-    out() << "  " << answer["error"].get<std::string>() << "\n";
+  if (!VeltHostProcess::sendable(title)) return true;
+  auto answer = account().answerEnrolmentAlert(title);
+  if (!answer) return false;
+  if (!*answer) {
+    out() << "  " << answer->refusal() << "\n";
     return true;
   }
   settle();

@@ -73,7 +73,7 @@ VeltHostCommandList commands() {
        {"clips-open <url> [<name>...]", "the clips owner loads the address and handles the request names",
         [](auto& a) {
           if (a.empty()) return false;
-          return velt_host::sendable(a) && printClips(clips().open(a[0], std::vector<std::string>(a.begin() + 1, a.end())));
+          return VeltHostProcess::sendable(a) && printClips(clips().open(a[0], std::vector<std::string>(a.begin() + 1, a.end())));
         }}},
       {"clips-reply",
        {"clips-reply <jsCallId|-> <json>", "the clips owner answers a request (- : no call id)",
@@ -81,7 +81,7 @@ VeltHostCommandList commands() {
           if (a.size() < 2) return false;
           std::optional<std::string> jsCallId;
           if (a[0] != "-") jsCallId = a[0];
-          return velt_host::sendable(a) && printClips(clips().reply(jsCallId, joined(a, 1)));
+          return VeltHostProcess::sendable(a) && printClips(clips().reply(jsCallId, joined(a, 1)));
         }}},
       {"clips-download",
        {"clips-download [<url>]", "the clips page starts a download (none: an empty address)",

@@ -92,7 +92,7 @@ bool keyTextCommand(bool paste, const std::vector<std::string>& a) {
   if (a.size() < 2 || !toNumber(a[0], group)) return false;
   std::string text = a[1];
   for (std::size_t i = 2; i < a.size(); ++i) text += " " + a[i];
-  if (!velt_host::sendable({text})) return false;
+  if (!VeltHostProcess::sendable(text)) return false;
   return printKeyPanel(paste ? encrypt().pasteKey(group, text) : encrypt().typeKey(group, text));
 }
 

@@ -79,7 +79,7 @@ std::optional<bool> printWindowAlert() {
 }
 
 std::optional<bool> clickWindowAlert(const std::string& title) {
-  if (!velt_host::sendable({title})) return false;
+  if (!VeltHostProcess::sendable(title)) return false;
   auto answer = encrypt().answerAlert(title == "confirm" ? "Confirm" : title == "cancel" ? "Cancel" : title);
   if (answer) return true;
   if (answer.refusal() == "no encryption window shown") return std::nullopt;

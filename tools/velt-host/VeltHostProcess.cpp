@@ -144,14 +144,34 @@ void VeltHostProcess::stop() {
   s.transport.reset();  // sends what is queued, for a bounded time
 }
 
+namespace {
+const char kNotUTF8[] = "not sent: the text is not UTF-8";
+}  // namespace
+
 nlohmann::json VeltHostProcess::ask(JSONHook hook, const nlohmann::json& request) {
   std::string text;
   try {
     text = request.dump();
   } catch (const nlohmann::json::type_error&) {  // the one error of a strict dump: text that is not UTF-8
-    return {{"error", "not sent: the text is not UTF-8"}};
+    return {{"error", kNotUTF8}};
   }
   return nlohmann::json::parse(hook(text.c_str()));
+}
+
+bool VeltHostProcess::sendable(const std::string& text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    out() << "  " << kNotUTF8 << "\n";
+    return false;
+  }
+}
+
+bool VeltHostProcess::sendable(const std::vector<std::string>& words) {
+  for (const auto& word : words)
+    if (!sendable(word)) return false;
+  return true;
 }
 
 std::string VeltHostProcess::printable(const std::string& text) {

@@ -51,6 +51,10 @@ class VeltHostProcess {
   // the answer is an error, which the commands print.
   using JSONHook = const char* (*)(const char* requestJSON);
   static nlohmann::json ask(JSONHook hook, const nlohmann::json& request);
+  // NO, having printed the same refusal ask() answers, for a script's text
+  // that is not UTF-8: a typed hook is never handed it.
+  static bool sendable(const std::string& text);
+  static bool sendable(const std::vector<std::string>& words);
   static std::shared_ptr<VLXProcSocketTransport> transport();
   // The latest calls received, in order (main thread).
   static const std::vector<Received>& received();

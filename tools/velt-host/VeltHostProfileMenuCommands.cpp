@@ -3,6 +3,9 @@
 // and the status message typed and committed. After the menu's state each
 // prints what the settings asked of the host meanwhile.
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,10 +25,10 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "Osprey/Controls.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostMenuChooseCommand.h"
 #include "VeltHostProcess.h"
 #include "VeltHostProfileMenu.h"
+#include "hooks/IVeltHostProfileMenuHooks.h"
 
 namespace {
 
@@ -33,59 +36,58 @@ std::ostream& out() { return VeltHostProcess::out(); }
 
 // The rows, the e-mail line and the status field show the host's texts (the
 // user's names, addresses and status): escaped, so none forges a line.
-std::string hostText(const nlohmann::json& text) { return VeltHostProcess::printable(text.get<std::string>()); }
+std::string hostText(const std::string& text) { return VeltHostProcess::printable(text); }
 
-std::string rect(const nlohmann::json& r) {
-  if (r.is_null()) return "hidden";
-  return "(" + r[0].dump() + ", " + r[1].dump() + ", " + r[2].dump() + ", " + r[3].dump() + ")";
+// Numbers as the JSON answer printed them ("30.0" for a double).
+std::string jsonNumber(double value) { return nlohmann::json(value).dump(); }
+
+std::string rect(const std::optional<VeltHostFrame>& r) {
+  if (!r) return "hidden";
+  return "(" + jsonNumber(r->x) + ", " + jsonNumber(r->y) + ", " + jsonNumber(r->width) + ", " + jsonNumber(r->height) + ")";
 }
 
-void printRows(const nlohmann::json& rows, const std::string& indent) {
+void printRows(const std::vector<VeltHostMenuRow>& rows, const std::string& indent) {
   for (const auto& row : rows) {
-    auto text = [&](const char* key, const std::string& before, const std::string& after) {
-      return row[key] == "" ? std::string() : before + hostText(row[key]) + after;
+    auto text = [&](const std::string& value, const std::string& before, const std::string& after) {
+      return value.empty() ? std::string() : before + hostText(value) + after;
     };
-    out() << indent << "row " << hostText(row["row"]) << text("subtitle", " | ", "") << text("tail", " [", "]")
-          << text("badge", " {", "}") << text("image", " image ", "") << text("tailImage", " tail image ", "")
-          << (row["minWidth"].get<double>() > 0 ? " min width " + row["minWidth"].dump() : "")
-          << (row["enabled"].get<bool>() ? "" : " (disabled)") << (row["subItems"] > 0 ? " >" : "")
-          << (row["subOpen"].get<bool>() ? " [open]" : "") << "\n";
-    printRows(row["rows"], indent + "  ");
+    out() << indent << "row " << hostText(row.name) << text(row.subtitle, " | ", "") << text(row.tail, " [", "]")
+          << text(row.badge, " {", "}") << text(row.image, " image ", "") << text(row.tailImage, " tail image ", "")
+          << (row.minWidth > 0 ? " min width " + jsonNumber(row.minWidth) : "") << (row.enabled ? "" : " (disabled)")
+          << (row.subItems > 0 ? " >" : "") << (row.subOpen ? " [open]" : "") << "\n";
+    printRows(row.rows, indent + "  ");
   }
 }
 
-bool print(const nlohmann::json& s) {
-  if (s.contains("error")) {
-    out() << "  " << s["error"].get<std::string>() << "\n";
+bool print(const velt_testing::Result<VeltHostProfileMenuState>& answer) {
+  if (!answer) {
+    out() << "  " << answer.refusal() << "\n";
     return false;
   }
-  out() << "  profile menu: " << (s["shown"].get<bool>() ? "shown" : "closed") << ", corner " << s["corner"] << "\n";
-  printRows(s["rows"], "  ");
-  const auto& accounts = s["accountMenu"];
-  out() << "  account menu: " << (accounts["shown"].get<bool>() ? "shown" : "closed");
-  if (accounts["shown"].get<bool>())
-    out() << ", corner " << accounts["corner"] << (accounts["child"].get<bool>() ? ", child window" : "");
+  const auto& s = answer.value();
+  out() << "  profile menu: " << (s.menu.shown ? "shown" : "closed") << ", corner " << s.menu.corner << "\n";
+  printRows(s.menu.rows, "  ");
+  const auto& accounts = s.accountMenu;
+  out() << "  account menu: " << (accounts.shown ? "shown" : "closed");
+  if (accounts.shown) out() << ", corner " << accounts.corner << (accounts.child ? ", child window" : "");
   out() << "\n";
-  printRows(accounts["rows"], "    ");
-  out() << "  email \"" << hostText(s["email"]["text"]) << "\""
-        << (s["email"]["expanded"].get<bool>() ? " (expanded)" : "") << "; credits popups open " << s["creditsPopups"]
-        << "\n";
-  const auto& h = s["header"];
-  out() << "  header height " << h["height"] << ": avatar " << rect(h["avatar"]) << " name " << rect(h["name"])
-        << " pronoun " << rect(h["pronoun"]) << " email " << rect(h["email"]) << " arrow " << rect(h["arrow"])
-        << " email button " << rect(h["emailButton"]) << "\n";
-  const auto& a = h["accessibility"];
-  out() << "  header accessibility \"" << hostText(a[0]) << "\"" << (a[1] == "" ? "" : " help \"" + hostText(a[1]) + "\"")
-        << "; status row \"" << hostText(s["statusRowAccessibility"][0]) << "\" \""
-        << hostText(s["statusRowAccessibility"][1]) << "\"\n";
-  const auto& f = s["field"];
-  out() << "  status \"" << hostText(f["text"]) << "\"" << (f["enabled"].get<bool>() ? "" : " (disabled)")
-        << (f["editable"].get<bool>() ? "" : " (not editable)") << " tool tip \"" << hostText(f["toolTip"])
-        << "\" accessibility \"" << hostText(f["accessibilityValue"]) << "\"\n";
-  out() << "  selection moved: previous " << s["selectPrevious"] << ", next " << s["selectNext"] << "\n";
-  for (const auto& e : s["events"])
-    out() << "  event source " << e[0] << " feature " << e[1] << " type " << e[2] << " name " << e[3] << " location "
-          << e[4] << "\n";
+  printRows(accounts.rows, "    ");
+  out() << "  email \"" << hostText(s.email) << "\"" << (s.emailExpanded ? " (expanded)" : "")
+        << "; credits popups open " << s.creditsPopups << "\n";
+  const auto& h = s.header;
+  out() << "  header height " << jsonNumber(h.height) << ": avatar " << rect(h.avatar) << " name " << rect(h.name)
+        << " pronoun " << rect(h.pronoun) << " email " << rect(h.email) << " arrow " << rect(h.arrow)
+        << " email button " << rect(h.emailButton) << "\n";
+  out() << "  header accessibility \"" << hostText(h.role) << "\"" << (h.help.empty() ? "" : " help \"" + hostText(h.help) + "\"")
+        << "; status row \"" << hostText(s.statusRowRole) << "\" \"" << hostText(s.statusRowLabel) << "\"\n";
+  const auto& f = s.field;
+  out() << "  status \"" << hostText(f.text) << "\"" << (f.enabled ? "" : " (disabled)")
+        << (f.editable ? "" : " (not editable)") << " tool tip \"" << hostText(f.toolTip) << "\" accessibility \""
+        << hostText(f.accessibilityValue) << "\"\n";
+  out() << "  selection moved: previous " << s.selectPrevious << ", next " << s.selectNext << "\n";
+  for (const auto& e : s.events)
+    out() << "  event source " << e.source << " feature " << e.feature << " type " << e.type << " name " << e.name
+          << " location " << e.location << "\n";
   return true;
 }
 
@@ -141,12 +143,20 @@ void printHostCalls() {
   for (; h.about < about; ++h.about) out() << "  host showAboutView\n";
 }
 
-bool ask(const nlohmann::json& request) {
+IVeltHostProfileMenuHooks& menu() { return VeltHostProcess::hooks().area<IVeltHostProfileMenuHooks>(); }
+
+// An act on the menu, then its state and what the host was asked meanwhile.
+template <class Act>
+bool act(Act act) {
   hostCalls();  // listening before the first request
-  bool ok = print(VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, request));
+  bool ok = print(act(menu()));
   if (ok) printHostCalls();
   return ok;
 }
+
+// Rows and key codes as the JSON reader took them: clamped into their range.
+std::size_t rowIndex(long row) { return row < 0 ? 0 : static_cast<std::size_t>(row); }
+std::uint16_t keyCodeIn(long code) { return static_cast<std::uint16_t>(std::clamp<long>(code, 0, 0xFFFF)); }
 
 bool number(const std::string& word, long& value) {
   try {
@@ -192,7 +202,9 @@ std::string joined(const std::vector<std::string>& words) {
 
 }  // namespace
 
-bool velt_host::printProfileMenuState() { return ask({{"op", "profile-menu-state"}}); }
+bool velt_host::printProfileMenuState() {
+  return act([](IVeltHostProfileMenuHooks& m) { return m.state(); });
+}
 
 namespace {
 
@@ -204,26 +216,28 @@ VeltHostCommandList commands() {
         "effects tile's)",
         [](auto& a) {
           if (a.empty()) return false;
-          nlohmann::json path = nlohmann::json::array();
+          std::vector<std::string> path;
           auto text = joined(a);
           for (std::size_t start = 0, slash = 0; slash != std::string::npos; start = slash + 1) {
             slash = text.find('/', start);
             path.push_back(text.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
           }
           // Without the profile menu on screen the menu is an effects tile's.
-          auto state = VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, {{"op", "profile-menu-state"}});
-          if (!state.value("shown", false))
+          auto state = menu().state();
+          if (!VeltHostProcess::sendable(text)) return false;
+          if (!state || !state.value().menu.shown)
             for (const auto& [rank, part] : VeltHostParts<VeltHostMenuChoicePart>::byRank())
               if (auto chosen = part.choose(text)) return *chosen;
           hostCalls();
-          auto s = VeltHostProcess::ask(VeltHostLegacyHooks().tabsRequest, {{"op", "menu-choose"}, {"path", path}});
-          if (s.contains("chosen") && !s.value("chosen", false)) out() << "  no row " << text << " in the open menu\n";
-          bool ok = print(s);
+          auto choice = menu().choose(path);
+          if (choice && !choice.value().chosen) out() << "  no row " << text << " in the open menu\n";
+          bool ok = print(choice ? velt_testing::Result<VeltHostProfileMenuState>(choice.value().state)
+                                 : velt_testing::Result<VeltHostProfileMenuState>::refused(choice.refusal()));
           if (ok) printHostCalls();
-          return ok && s.value("chosen", false);
+          return ok && choice.value().chosen;
         }}},
       {"profile-menu-email", {"profile-menu-email", "the user clicks the e-mail line of the header", [](auto& a) {
-                                return a.empty() && ask({{"op", "profile-menu-email"}});
+                                return a.empty() && act([](IVeltHostProfileMenuHooks& m) { return m.clickEmail(); });
                               }}},
       {"ai-credits",
        {"ai-credits <state> <used> <total> <url>", "changes the AI-credit record; the host tells the menu", [](auto& a) {
@@ -236,7 +250,7 @@ VeltHostCommandList commands() {
           info.total = total;
           info.detailUrl = a[3];
           plover_controls::setAICreditInfo(info);
-          return ask({{"op", "profile-menu-credits-updated"}});
+          return act([](IVeltHostProfileMenuHooks& m) { return m.creditsUpdated(); });
         }}},
       {"dnd", {"dnd <type> [start end | remaining minutes]",
                "do not disturb: type 1 with a schedule (H:MM H:MM), 2 with the snooze left, 0 off", [](auto& a) {
@@ -288,39 +302,44 @@ VeltHostCommandList commands() {
           long x = 40, y = 700, corner = 2;
           if (a.size() != 0 && (a.size() != 3 || !number(a[0], x) || !number(a[1], y) || !number(a[2], corner)))
             return false;
-          return ask({{"op", "profile-menu-open"}, {"x", x}, {"y", y}, {"corner", corner}});
+          auto anchor = static_cast<unsigned>(std::clamp<long>(corner, 0, std::numeric_limits<unsigned>::max()));
+          return act([&](IVeltHostProfileMenuHooks& m) { return m.open(double(x), double(y), anchor); });
         }}},
       {"profile-menu-close", {"profile-menu-close", "the host closes the profile menu", [](auto& a) {
-                                return a.empty() && ask({{"op", "profile-menu-close"}});
+                                return a.empty() && act([](IVeltHostProfileMenuHooks& m) { return m.close(); });
                               }}},
       {"profile-menu-refresh", {"profile-menu-refresh", "the host's refresh of the open menu", [](auto& a) {
-                                  return a.empty() && ask({{"op", "profile-menu-refresh"}});
+                                  return a.empty() && act([](IVeltHostProfileMenuHooks& m) { return m.refresh(); });
                                 }}},
       {"profile-menu-sub", {"profile-menu-sub <row> open|close", "opens or closes the row's sub-window", [](auto& a) {
                               long row = 0;
                               if (a.size() != 2 || !number(a[0], row) || (a[1] != "open" && a[1] != "close"))
                                 return false;
-                              return ask({{"op", "profile-menu-sub"}, {"row", row}, {"action", a[1]}});
+                              return act([&](IVeltHostProfileMenuHooks& m) {
+                                return a[1] == "open" ? m.openSub(rowIndex(row)) : m.closeSub();
+                              });
                             }}},
       {"profile-menu-key",
        {"profile-menu-key <key> [status]", "a key (name or code) on the selected header, or on the status row",
         [](auto& a) {
           long code = 0;
           if (a.empty() || a.size() > 2 || !keyCode(a[0], code) || (a.size() == 2 && a[1] != "status")) return false;
-          return ask({{"op", "profile-menu-key"}, {"key", code}, {"target", a.size() == 2 ? "status" : "header"}});
+          auto target = a.size() == 2 ? VeltHostProfileMenuKeyTarget::Status : VeltHostProfileMenuKeyTarget::Header;
+          return act([&](IVeltHostProfileMenuHooks& m) { return m.pressKey(target, keyCodeIn(code)); });
         }}},
       {"profile-menu-select", {"profile-menu-select <row>", "the pointer or keyboard selects the row", [](auto& a) {
                                  long row = 0;
                                  return a.size() == 1 && number(a[0], row) &&
-                                        ask({{"op", "profile-menu-select"}, {"row", row}});
+                                        act([&](IVeltHostProfileMenuHooks& m) { return m.select(rowIndex(row)); });
                                }}},
       {"status-type", {"status-type <text>", "the user types the status message (held to 60 units)", [](auto& a) {
                          std::string text;
                          for (const auto& word : a) text += (text.empty() ? "" : " ") + word;
-                         return ask({{"op", "status-type"}, {"text", text}});
+                         return VeltHostProcess::sendable(text) &&
+                                act([&](IVeltHostProfileMenuHooks& m) { return m.typeStatus(text); });
                        }}},
       {"status-done", {"status-done", "editing of the status message ends: the commit or its absence", [](auto& a) {
-                         return a.empty() && ask({{"op", "status-done"}});
+                         return a.empty() && act([](IVeltHostProfileMenuHooks& m) { return m.endStatus(); });
                        }}},
   };
 }

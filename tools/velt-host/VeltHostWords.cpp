@@ -64,14 +64,4 @@ std::size_t printScrollsSince(std::size_t from) {
   return requests.size() > from ? requests.size() - from : 0;
 }
 
-bool sendable(const std::vector<std::string>& words) {
-  try {
-    (void)nlohmann::json(words).dump();  // a strict dump, as a JSON hook's request was written
-    return true;
-  } catch (const nlohmann::json::type_error&) {
-    VeltHostProcess::out() << "  not sent: the text is not UTF-8\n";
-    return false;
-  }
-}
-
 }  // namespace velt_host

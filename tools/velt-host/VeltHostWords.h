@@ -22,9 +22,6 @@ std::string leadingName(const std::vector<std::string>& words, std::size_t& rest
 // Virtual key codes by name, after any modifiers ("shift-tab", "cmd-q"); a
 // number is taken as a code.
 bool keyCodeOf(const std::string& name, long& code, unsigned long long& flags);
-// NO, having printed "not sent: the text is not UTF-8", when a word is not
-// UTF-8: such text reaches no hook.
-bool sendable(const std::vector<std::string>& words);
 // Prints the panel scrolls made after the first `from`; answers how many.
 std::size_t printScrollsSince(std::size_t from);
 

@@ -1,14 +1,14 @@
 #pragma once
 
-// What an act answers once the main queue has run what it posted, as the
-// host's next look would find it.
+// What the tabs hook's callers had: the answer is read first, then what the
+// call posted to the main queue runs before it goes back.
 
 #include <utility>
 
 #include "Foundation/NSRunLoop.h"
 
-template <class T>
-T VeltSettingSettledAfter(T answer) {
+template <class Answer>
+Answer VeltSettingSettledAfter(Answer answer) {
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
 }

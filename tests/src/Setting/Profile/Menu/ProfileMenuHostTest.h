@@ -20,7 +20,7 @@
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
 #include "Starling/VLHMenu.h"
 #include "support/TaskEnvironment.h"
-#include "testing/Menu/PopUpMenuTestApi.h"
+#include "testing/ProfileMenu/ProfileMenuTestApi.h"
 
 // The profile menu over the simulated host alone: its facts set through
 // each kit's controls, its calls read from their records.
@@ -36,30 +36,16 @@ class ProfileMenuHostTest : public ::testing::Test {
   }
 
   static std::shared_ptr<VLProfileMenuController> controller() { return VLProfileMenuController::shared(); }
-  void open() { controller()->popupAtPosition({40, 700}, nullptr, 2); }
+  void open() { api().open({40, 700}, 2); }
   std::shared_ptr<VLHMenu> menu() { return controller()->profileMenu(); }
 
-  // A row as the tests name it: its title, "-" for a separator, or the
+  // Rows as the tests name them: a title, "-" for a separator, or the
   // custom view's role.
-  std::string rowId(const std::shared_ptr<VLHMenuItem>& item) {
-    if (item->isSeparator()) return "-";
-    const auto& view = item->view();
-    if (!view) return item->title();
-    if (view == controller()->viewUserInfo()) return "header";
-    if (view == std::static_pointer_cast<NSView>(controller()->statusMessageView())) return "status";
-    return "upgrade";
-  }
-  std::vector<std::string> ids(const std::vector<std::shared_ptr<VLHMenuItem>>& items) {
-    std::vector<std::string> out;
-    for (const auto& item : items) out.push_back(rowId(item));
-    return out;
-  }
-  std::vector<std::string> rows() { return ids(menu()->items()); }
-  std::shared_ptr<VLHMenuItem> row(const std::string& id) {
-    for (const auto& item : menu()->items())
-      if (rowId(item) == id) return item;
-    return nullptr;
-  }
+  static velt_testing::ProfileMenuTestApi api() { return velt_testing::ProfileMenuTestApi(controller()); }
+  std::string rowId(const std::shared_ptr<VLHMenuItem>& item) { return api().rowName(*item); }
+  std::vector<std::string> ids(const std::vector<std::shared_ptr<VLHMenuItem>>& items) { return api().rowNames(items); }
+  std::vector<std::string> rows() { return api().rows(); }
+  std::shared_ptr<VLHMenuItem> row(const std::string& id) { return api().row(id); }
   // The do-not-disturb row of the presence sub-menu.
   std::shared_ptr<VLHMenuItem> dndRow(const std::string& presence) {
     auto item = row(presence);
@@ -81,7 +67,7 @@ class ProfileMenuHostTest : public ::testing::Test {
     for (std::size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
       parts.push_back(path.substr(start, slash - start));
     parts.push_back(path.substr(start));
-    return velt_testing::PopUpMenuTestApi(menu()).chooseAtPath(parts).ok();
+    return api().choose(parts).ok();
   }
 
   // Every host call the menu can cause, in one list per kind of host.

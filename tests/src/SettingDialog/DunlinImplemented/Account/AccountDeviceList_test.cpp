@@ -26,7 +26,7 @@ vDeviceInfo device(const std::string& name, const std::string& id, const std::st
 }
 
 std::shared_ptr<VLSettingAccountDeviceCellView> row(VLSettingAccountViewController& page, std::int64_t r) {
-  return std::dynamic_pointer_cast<VLSettingAccountDeviceCellView>(page.tabDeviceList()->viewAtColumnRow(0, r, true));
+  return velt_testing::AccountDevicesTestApi(page).olderRow(r);
 }
 
 // The record from the messenger's device: names, nil ids and its description.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AccountPageViews.h"
+#include "AccountFixture.h"
 #include "App/DeviceListHostControls.h"
 #include "App/PTAppControls.h"
 #include "Dispatch/Dispatch.h"
@@ -12,6 +12,7 @@
 #include "SettingDialog/DunlinImplemented/Account/Devices/VLSWhereSignCellView.h"
 #include "SettingDialog/DunlinImplemented/Account/Devices/VLSWhereSignViewModel.h"
 #include "Starling/VLTableView.h"
+#include "testing/Account/AccountDevicesTestApi.h"
 
 // The sessions list and the older device list on a page that has appeared.
 class AccountDevicesTest : public AccountPageTest {
@@ -50,7 +51,6 @@ class AccountDevicesTest : public AccountPageTest {
     return r;
   }
   static std::shared_ptr<VLSWhereSignCellView> card(Page& page, std::int64_t row) {
-    return std::dynamic_pointer_cast<VLSWhereSignCellView>(
-        page.whereSignListView()->infoTableView()->viewAtColumnRow(0, row, true));
+    return velt_testing::AccountDevicesTestApi(page).card(row);
   }
 };

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "AccountPageViews.h"
+#include "AccountFixture.h"
 #include "App/AccountHostControls.h"
 #include "App/EventTrackerControls.h"
 #include "App/PTAppControls.h"

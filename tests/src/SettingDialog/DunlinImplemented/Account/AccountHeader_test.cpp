@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AccountPageViews.h"
+#include "AccountFixture.h"
 #include "App/PTAppControls.h"
 #include "App/VLProductBuildMgr.h"
 #include "AppKit/NSApplication.h"

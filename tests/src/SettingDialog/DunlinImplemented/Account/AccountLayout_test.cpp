@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AccountPageViews.h"
+#include "AccountFixture.h"
 #include "App/PTAppControls.h"
 #include "AppKit/NSClipView.h"
 #include "AppKit/NSScrollView.h"

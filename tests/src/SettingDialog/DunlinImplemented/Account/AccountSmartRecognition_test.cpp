@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AccountPageViews.h"
+#include "AccountFixture.h"
 #include "App/PTAppControls.h"
 #include "AppKit/NSOpenPanel.h"
 #include "AppKit/NSWindow.h"

@@ -18,6 +18,7 @@
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLConstraintMaker.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Shortcuts/ShortcutsPageTestApi.h"
 
 // The Keyboard Shortcuts tab, as the page table makes it.
 using VLSettingShortcutsTab = VLSettingBuiltInPageTab<VLSettingShortcutsViewController, IVLSettingShortcutTab>;
@@ -49,19 +50,10 @@ class ShortcutsTest : public VeltModuleTest {
     return page;
   }
   std::shared_ptr<VLHotkeyOutlineView> outline() const { return page->hotkeyOutlineViewNew(); }
-  long rowOf(const std::string& identifier) const {
-    for (long row = 0; row < outline()->numberOfRows(); ++row) {
-      auto node = std::dynamic_pointer_cast<NSTreeNode>(outline()->itemAtRow(row));
-      if (node && node->representedString() == identifier) return row;
-    }
-    return -1;
-  }
-  std::shared_ptr<VLHKTableCellView> cellOf(const std::string& identifier) const {
-    return std::dynamic_pointer_cast<VLHKTableCellView>(outline()->viewAtColumn(0, rowOf(identifier), true));
-  }
-  std::shared_ptr<VLHKTableGroupView> groupCell() const {
-    return std::dynamic_pointer_cast<VLHKTableGroupView>(outline()->viewAtColumn(0, 0, true));
-  }
+  velt_testing::ShortcutsPageTestApi api() const { return velt_testing::ShortcutsPageTestApi(page); }
+  long rowOf(const std::string& identifier) const { return api().rowOf(identifier); }
+  std::shared_ptr<VLHKTableCellView> cellOf(const std::string& identifier) const { return api().cellOf(identifier); }
+  std::shared_ptr<VLHKTableGroupView> groupCell() const { return api().groupCell(); }
   // The shortcut page's reports (category 12), oldest first.
   std::vector<nlohmann::json> reports() const {
     std::vector<nlohmann::json> out;
