@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 
 #include "Foundation/NSString.h"
 #include "Foundation/VLKitShared.h"
@@ -42,6 +45,20 @@ std::string_view withinLimit(std::string_view message) {
     break;
   }
   return message.substr(0, end);
+}
+
+// "2026-12-29T20:31:07.042Z": sorts as text and reads the same in every time zone.
+std::string utcTimestamp() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+  const std::time_t seconds = system_clock::to_time_t(now);
+  std::tm utc{};
+  ::gmtime_r(&seconds, &utc);
+  char text[40];
+  std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+  return text;
 }
 
 }  // namespace
@@ -82,7 +99,8 @@ void VLLogSink::write(std::string_view rawPrefix, std::string_view rawMessage) {
                  message.data());
   if (fd_ >= 0) {
     std::string text;
-    text.reserve(prefix.size() + message.size() + 1);
+    text.reserve(prefix.size() + message.size() + processName_.size() + 32);
+    if (!processName_.empty()) text.append(utcTimestamp()).append(" ").append(processName_).append(" ");
     text.append(prefix).append(message).push_back('\n');
     // One write per line, so lines of several processes sharing the file stay whole.
     for (std::size_t done = 0; done < text.size();) {
@@ -95,17 +113,30 @@ void VLLogSink::write(std::string_view rawPrefix, std::string_view rawMessage) {
   if (capturing_) captured_.add(prefix, message);
 }
 
-void VLLogSink::setFilePath(const std::filesystem::path& path) {
+bool VLLogSink::setFilePath(const std::filesystem::path& path, std::string* error) {
   std::lock_guard lock(mutex_);
   file_ = path;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (file_.empty()) return;
+  if (file_.empty()) return true;
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
   fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd_ < 0) {
+    // The open's reason says more than the folder's: a folder it could not
+    // make fails the open too.
+    if (error) *error = std::strerror(errno);
+    file_.clear();
+    return false;
+  }
   // A log written before may have been left readable by others.
-  if (fd_ >= 0) ::fchmod(fd_, 0600);
+  ::fchmod(fd_, 0600);
+  return true;
+}
+
+void VLLogSink::setFileProcessName(std::string name) {
+  std::lock_guard lock(mutex_);
+  processName_ = std::move(name);
 }
 
 void VLLogSink::setEchoToStderr(bool echo) {

@@ -34,7 +34,14 @@ class VLLogSink {
   // The text with the bytes a line may not hold written as "\xNN": those
   // above, or with asciiOnly every byte outside printable ASCII.
   static void appendEscaped(std::string& out, std::string_view text, bool asciiOnly = false);
-  void setFilePath(const std::filesystem::path& path);
+  // NO, with the system's reason, when the file cannot be opened for
+  // appending (a folder, a folder it cannot make, no right to write): no
+  // file is kept then. An empty path keeps none.
+  bool setFilePath(const std::filesystem::path& path, std::string* error = nullptr);
+  // With a process named ("main 4242"), each line of the file starts with
+  // its time (UTC, to the millisecond) and that name, so a file several
+  // processes share reads; the echo and the capture keep their form.
+  void setFileProcessName(std::string name);
   void setEchoToStderr(bool echo);
 
   // Capture for tests.
@@ -48,6 +55,7 @@ class VLLogSink {
   std::mutex mutex_;
   std::filesystem::path file_;
   int fd_ = -1;
+  std::string processName_;
   bool echo_ = false;
   bool capturing_ = false;
   VLLineRecord captured_;

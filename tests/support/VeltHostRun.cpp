@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "Foundation/NSBundle.h"
 
@@ -38,6 +39,36 @@ VeltHostRun runVeltHostScript(const std::string& script, const std::map<std::str
     int status = ::pclose(pipe);
     run.exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return run;
+}
+
+namespace {
+std::string contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+}  // namespace
+
+VeltHostStreams runVeltHostArguments(const std::string& arguments, const std::string& script,
+                                     const std::string& environment) {
+  VeltHostStreams run;
+  char pattern[] = "/tmp/velt-args-XXXXXX";
+  if (!::mkdtemp(pattern)) return run;
+  const std::filesystem::path dir = pattern;
+  std::ofstream(dir / "script.txt") << script;
+  std::string words = arguments;
+  for (auto at = words.find("{script}"); at != std::string::npos; at = words.find("{script}"))
+    words.replace(at, 8, shellQuoted((dir / "script.txt").string()));
+  const auto host = NSBundle::executablePath().parent_path() / "velt-host";
+  const std::string command = "XDG_CONFIG_HOME=" + shellQuoted((dir / "config").string()) + " " + environment + " " +
+                              shellQuoted(host.string()) + " " + words + " >" + shellQuoted((dir / "out").string()) +
+                              " 2>" + shellQuoted((dir / "err").string()) + " </dev/null";
+  int status = std::system(command.c_str());
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  run.output = contents(dir / "out");
+  run.errors = contents(dir / "err");
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   return run;

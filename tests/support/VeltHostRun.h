@@ -15,6 +15,17 @@ struct VeltHostRun {
 VeltHostRun runVeltHostScript(const std::string& script, const std::map<std::string, std::string>& files = {},
                               const std::string& arguments = {});
 
+// velt-host run with the arguments alone (shell words, "{script}" standing
+// for a file holding the script), its two streams apart; `environment` goes
+// before it (shell words).
+struct VeltHostStreams {
+  std::string output;
+  std::string errors;
+  int exitCode = -1;
+};
+VeltHostStreams runVeltHostArguments(const std::string& arguments, const std::string& script = {},
+                                     const std::string& environment = {});
+
 // What velt-host printed apart from the commands it echoes ("> ...").
 inline std::string printedWithoutCommands(const std::string& output) {
   std::string printed;

@@ -116,7 +116,9 @@ VeltHostCommandList commands() {
                     return true;
                   }}},
       {"sleep", {"sleep", "the machine goes to sleep (host event and workspace notification)", [](auto& a) {
-                   if (!a.empty()) return false;
+                   // A script's pause is advance's.
+                   if (!a.empty())
+                     return VeltHostRefuse("sleep puts the machine to sleep and takes no time: for a pause, advance <seconds>");
                    VLRouterCenter::shared().posterForProtocol<VLPTUIEventCenterProtocol>().post(
                        [](VLPTUIEventCenterProtocol& t) { t.machineWillSleep(); });
                    NSWorkspace::sharedWorkspace().notificationCenter().postNotificationName(

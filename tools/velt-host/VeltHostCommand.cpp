@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <utility>
 
 #include "VeltHostCommand.h"
 
@@ -11,7 +12,18 @@ std::map<int, VeltHostCommandList>& byRank() {
   static auto* files = new std::map<int, VeltHostCommandList>();
   return *files;
 }
+std::string& refusal() {
+  static auto* reason = new std::string();
+  return *reason;
+}
 }  // namespace
+
+bool VeltHostRefuse(const std::string& reason) {
+  refusal() = reason;
+  return false;
+}
+
+std::string VeltHostTakeRefusal() { return std::exchange(refusal(), std::string()); }
 
 bool VeltHostRegisterCommands(int helpRank, VeltHostCommandList commands) {
   if (!byRank().emplace(helpRank, std::move(commands)).second) {

@@ -25,5 +25,12 @@ using VeltHostCommandList = std::vector<std::pair<std::string, VeltHostCommand>>
 // rests on the link's.
 bool VeltHostRegisterCommands(int helpRank, VeltHostCommandList commands);
 
+// Answers NO, having noted why the command failed: the runner reports the
+// reason as the command's error. A command that prints its reason as its
+// last line and answers NO needs none.
+bool VeltHostRefuse(const std::string& reason);
+// The reason noted since the last call, emptied (the runner's).
+std::string VeltHostTakeRefusal();
+
 // Every command in help's order. The runner checks that no name comes twice.
 const VeltHostCommandList& VeltHostRegisteredCommands();

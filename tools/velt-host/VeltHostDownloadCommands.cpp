@@ -89,6 +89,8 @@ bool runDownload(VLDownloadType type) {
     out() << "  no download manager\n";
     return false;
   }
+  // Nothing would answer its update check: it would wait its whole time.
+  if (!componentServerSet()) return false;
   VLDownloadStage lastStage = -1;
   int lastStep = -1;
   std::optional<std::pair<VLDownloadResult, VLDownloadResultReason>> outcome;

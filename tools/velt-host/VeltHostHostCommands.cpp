@@ -2,6 +2,7 @@
 // sets the main application's facts, shows and closes Settings and prints
 // what the window shows, and runs the main loop on its clock.
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -37,6 +38,13 @@ const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
 bool gStartedUp = false;
 
 IVeltHostWindowHooks& window() { return VeltHostProcess::hooks().area<IVeltHostWindowHooks>(); }
+
+// What asks the window of a module not yet started would answer as if it
+// had nothing to show.
+bool refuseBeforeStartUp() { return VeltHostRefuse("the module is not started: run init and startup first"); }
+
+// The real clock waits at most this long in one command, as await-download does.
+constexpr double kMaxRealAdvanceSeconds = 600;
 
 void printSearch() {
   auto search = window().search();
@@ -132,12 +140,20 @@ const bool kRegistered = VeltHostRegisterCommands(100, {
                   return true;
                 }}},
     {"tabs", {"tabs", "lists the registered tabs in side-bar order with their visibility", [](auto&) {
+                if (!gStartedUp) return refuseBeforeStartUp();
                 printTabs();
                 return true;
               }}},
     {"show", {"show <tab-id> [deeplink]", "the host shows Settings on a tab, at a deep link", [](auto& a) {
                 long id;
                 if (a.empty() || a.size() > 2 || !velt_host::toInt(a[0], id)) return false;
+                if (!gStartedUp) return refuseBeforeStartUp();
+                auto tabs = window().tabs();
+                if (std::none_of(tabs.begin(), tabs.end(), [&](const auto& tab) { return tab.tabID == id; })) {
+                  std::string known;
+                  for (const auto& tab : tabs) known += (known.empty() ? "" : ", ") + std::to_string(tab.tabID);
+                  return VeltHostRefuse("no such tab: " + a[0] + " (tabs: " + known + ")");
+                }
                 if (a.size() == 2)
                   module().showWithTabIDDeeplink(id, a[1].c_str());
                 else
@@ -164,6 +180,7 @@ const bool kRegistered = VeltHostRegisterCommands(100, {
     {"search", {"search <text>", "types the text into the search field; prints the results shown", [](auto& a) {
                   std::string text;
                   for (std::size_t i = 0; i < a.size(); ++i) text += (i ? " " : "") + a[i];
+                  if (!gStartedUp) return refuseBeforeStartUp();
                   if (auto typed = window().typeSearch(text); !typed) {
                     out() << "  " << typed.refusal() << ": show Settings first\n";
                     return false;
@@ -173,7 +190,8 @@ const bool kRegistered = VeltHostRegisterCommands(100, {
                 }}},
     {"pick", {"pick <n>", "picks result n of the search; prints the tab selected and the scroll", [](auto& a) {
                 long n;
-                if (a.size() != 1 || !velt_host::toInt(a[0], n) || n < 1) return false;
+                if (a.size() != 1 || !velt_host::toInt(a[0], n)) return false;
+                if (n < 1) return VeltHostRefuse("results count from 1: pick 1 is the first");
                 auto scrolls = dunlin_controls::scrollRequests().size();
                 if (!curlew_controls::pickSearchResult(static_cast<std::size_t>(n - 1))) {
                   out() << "  no result " << n << ": the search shows " << curlew_controls::searchResults().size()
@@ -213,6 +231,9 @@ const bool kRegistered = VeltHostRegisterCommands(100, {
                      return false;
                    }
                    auto& loop = NSRunLoop::mainRunLoop();
+                   if (!loop.clock().isVirtual() && seconds > kMaxRealAdvanceSeconds)
+                     return VeltHostRefuse("advance on the real clock waits at most 600 seconds (clock virtual "
+                                           "moves at once)");
                    if (loop.clock().isVirtual())
                      loop.advanceBy(TimeDeltaFromSeconds(seconds));
                    else

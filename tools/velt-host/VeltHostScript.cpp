@@ -1,14 +1,20 @@
 #include "VeltHostScript.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <streambuf>
+#include <utility>
 
+#include "Dispatch/Dispatch.h"
 #include "Foundation/NSRunLoop.h"
 #include "Merlin/VLLogSink.h"
 #include "VeltHostCommand.h"
 #include "VeltHostProcess.h"
+#include "ps/Controls.h"
 
 namespace {
 std::vector<std::string> split(const std::string& line) {
@@ -18,33 +24,99 @@ std::vector<std::string> split(const std::string& line) {
   return words;
 }
 
-// Passes everything on to the stream's own buffer and counts it.
-class CountingBuffer : public std::streambuf {
+// Pointers as "0x?", and the run's own folder ("velt-host-" and mkdtemp's
+// six characters) as "velt-host-XXXXXX": what differs from run to run.
+std::string masked(const std::string& text) {
+  static const std::string kRunFolder = "velt-host-";
+  constexpr std::size_t kRunFolderSuffix = 6;
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, kRunFolder.size(), kRunFolder) == 0 && i + kRunFolder.size() + kRunFolderSuffix <= text.size()) {
+      out += kRunFolder + "XXXXXX";
+      i += kRunFolder.size() + kRunFolderSuffix;
+      continue;
+    }
+    if (text.compare(i, 2, "0x") == 0 && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+      out += "0x?";
+      for (i += 2; i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])); ++i) {
+      }
+      continue;
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+// Edits between two names, a swap of neighbours counting one ("shwo").
+std::size_t distance(const std::string& a, const std::string& b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i)
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
+}
+}  // namespace
+
+// Passes what is printed on to the stream's own buffer a line at a time,
+// masking pointers when asked, and keeps a running command's latest line:
+// when the command fails, that line is its reason.
+class VeltHostOutputBuffer : public std::streambuf {
  public:
-  explicit CountingBuffer(std::streambuf* inner) : inner_(inner) {}
-  std::size_t count() const { return count_; }
+  VeltHostOutputBuffer(std::streambuf* inner, bool mask) : inner_(inner), mask_(mask) {}
+
+  void beginCommand() { last_.clear(); }
+  // The command's last line, without its indent and end.
+  std::string lastLine() {
+    if (!pending_.empty()) line(std::exchange(pending_, std::string()) + "\n");
+    auto start = last_.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : last_.substr(start, last_.size() - start - 1);
+  }
 
  protected:
   int_type overflow(int_type c) override {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    ++count_;
-    return inner_->sputc(traits_type::to_char_type(c));
+    char ch = traits_type::to_char_type(c);
+    xsputn(&ch, 1);
+    return c;
   }
   std::streamsize xsputn(const char* text, std::streamsize n) override {
-    count_ += static_cast<std::size_t>(n);
-    return inner_->sputn(text, n);
+    pending_.append(text, static_cast<std::size_t>(n));
+    for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
+      std::string whole = pending_.substr(0, end + 1);
+      pending_.erase(0, end + 1);
+      line(whole);
+    }
+    return n;
   }
-  int sync() override { return inner_->pubsync(); }
+  int sync() override {
+    // A prompt's partial line is seen at once.
+    if (!pending_.empty()) put(std::exchange(pending_, std::string()));
+    return inner_->pubsync();
+  }
 
  private:
-  std::streambuf* inner_;
-  std::size_t count_ = 0;
-};
-}  // namespace
+  void put(const std::string& text) {
+    auto shown = mask_ ? masked(text) : text;
+    inner_->sputn(shown.data(), static_cast<std::streamsize>(shown.size()));
+  }
+  void line(const std::string& text) {
+    put(text);
+    last_ = text;
+  }
 
-VeltHostScript::VeltHostScript(std::ostream& out)
-    : out_(out), counter_(std::make_unique<CountingBuffer>(out.rdbuf())) {
-  original_ = out_.rdbuf(counter_.get());
+  std::streambuf* inner_;
+  bool mask_;
+  std::string pending_;
+  std::string last_;
+};
+
+VeltHostScript::VeltHostScript(std::ostream& out, Options options)
+    : out_(out), options_(options), buffer_(std::make_unique<VeltHostOutputBuffer>(out.rdbuf(), options.maskPointers)) {
+  original_ = out_.rdbuf(buffer_.get());
   // Commands come from many files: a second one of a name would be dead
   // without a word.
   std::set<std::string> names;
@@ -55,35 +127,104 @@ VeltHostScript::VeltHostScript(std::ostream& out)
     }
 }
 
-VeltHostScript::~VeltHostScript() { out_.rdbuf(original_); }
+VeltHostScript::~VeltHostScript() {
+  out_.flush();
+  out_.rdbuf(original_);
+}
+
+void VeltHostScript::settle() {
+  // Bounded, as a task may post itself again.
+  constexpr int kRounds = 100;
+  auto& loop = NSRunLoop::mainRunLoop();
+  for (int round = 0; round < kRounds; ++round) {
+    ps_controls::drainServiceThread();
+    DispatchWaitForPoolIdle();
+    if (loop.runUntilIdle() == 0) return;
+  }
+}
+
+void VeltHostScript::fail(const std::string& reason) {
+  failedLines_.push_back(lineNumber_);
+  // Standard output first, so the error lands after what led to it where
+  // the two streams meet.
+  out_.flush();
+  std::string text = reason.rfind("error: ", 0) == 0 ? reason.substr(7) : reason;
+  std::cerr << "error: line " << lineNumber_ << ": " << (options_.maskPointers ? masked(text) : text) << std::endl;
+}
 
 bool VeltHostScript::runLine(const std::string& line) {
+  ++lineNumber_;
   auto words = split(line);
   if (words.empty() || words[0][0] == '#') return true;
-  for (const auto& [name, entry] : VeltHostRegisteredCommands()) {
-    if (name != words[0]) continue;
-    // What reached the main queue since the last command runs first, so a
-    // command prints what a user would see by now.
-    NSRunLoop::mainRunLoop().runUntilIdle();
-    out_ << "> " << line << "\n";
-    std::vector<std::string> args(words.begin() + 1, words.end());
-    auto& counter = static_cast<CountingBuffer&>(*counter_);
-    const auto printedBefore = counter.count();
-    bool ok = entry.run(args);
-    const bool saidWhy = counter.count() > printedBefore;
-    NSRunLoop::mainRunLoop().runUntilIdle();
-    for (const auto& logLine : VLLogSink::shared().takeCapturedLines()) out_ << "  log: " << logLine << "\n";
-    if (!ok && !saidWhy) out_ << "usage: " << entry.usage << "\n";
-    return ok;
+  // What reached the main queue since the last command runs first, so a
+  // command prints what a user would see by now.
+  NSRunLoop::mainRunLoop().runUntilIdle();
+  out_ << "> " << line << "\n";
+  const auto& commands = VeltHostRegisteredCommands();
+  auto found = std::find_if(commands.begin(), commands.end(), [&](const auto& c) { return c.first == words[0]; });
+  if (found == commands.end()) {
+    auto near = nearestCommand(words[0]);
+    fail("unknown command: " + words[0] + (near ? " (did you mean " + *near + "?)" : " (see help)"));
+    return false;
   }
-  out_ << "unknown command: " << words[0] << " (see --help)\n";
-  return false;
+  const auto& entry = found->second;
+  std::vector<std::string> args(words.begin() + 1, words.end());
+  VeltHostTakeRefusal();
+  buffer_->beginCommand();
+  bool ok = entry.run(args);
+  // What it started on other threads logs under it, not under a later one.
+  settle();
+  std::string reason;
+  if (!ok) {
+    // The reason stays where the command would print it, and the error
+    // says where it happened.
+    reason = VeltHostTakeRefusal();
+    if (!reason.empty()) out_ << "  " << reason << "\n";
+    if (reason.empty()) reason = buffer_->lastLine();
+    if (reason.empty()) {
+      reason = "usage: " + entry.usage;
+      out_ << reason << "\n";
+    }
+  }
+  for (const auto& logLine : VLLogSink::shared().takeCapturedLines()) {
+    if (options_.logToStderr)
+      std::cerr << "  log: " << (options_.maskPointers ? masked(logLine) : logLine) << "\n";
+    else
+      out_ << "  log: " << logLine << "\n";
+  }
+  if (!ok) fail(reason);
+  // Kept by a pipe even when the run is killed later.
+  out_.flush();
+  return ok;
 }
 
 bool VeltHostScript::run(std::istream& in) {
   bool ok = true;
   for (std::string line; std::getline(in, line);) ok = runLine(line) && ok;
   return ok;
+}
+
+bool VeltHostScript::reportFailures() {
+  out_.flush();
+  if (failedLines_.empty()) return true;
+  std::cerr << failedLines_.size() << (failedLines_.size() == 1 ? " command failed: line " : " commands failed: lines ");
+  for (std::size_t i = 0; i < failedLines_.size(); ++i) std::cerr << (i ? ", " : "") << failedLines_[i];
+  std::cerr << std::endl;
+  return false;
+}
+
+std::optional<std::string> VeltHostScript::nearestCommand(const std::string& name) {
+  // One edit for a short name, two for a longer one: more would suggest
+  // commands the user never meant.
+  const std::size_t allowed = name.size() <= 4 ? 1 : 2;
+  std::optional<std::string> best;
+  std::size_t bestDistance = allowed + 1;
+  for (const auto& [command, entry] : VeltHostRegisteredCommands())
+    if (auto d = distance(name, command); d < bestDistance) {
+      best = command;
+      bestDistance = d;
+    }
+  return best;
 }
 
 std::string VeltHostScript::help() {

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,22 +12,28 @@
 #include <sstream>
 #include <string>
 
+#include <CLI/CLI.hpp>
+
 #include "App/DeviceListHostControls.h"
 #include "App/SimulatedHost.h"
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSRunLoop.h"
 #include "Merlin/VLLogSink.h"
+#include "Merlin/VQBundleHelper.h"
 #include "VeltHostMeetingHost.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "VeltHostStringTable.h"
 #include "DeviceCatalogue/DeviceCatalogue.h"
-#include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
 #include "Osprey/Controls.h"
 #include "VeltSettingEntry.h"
 #include "ps/Controls.h"
 #include "ps/PSTypes.h"
+
+#ifndef VELT_VERSION
+#error "VELT_VERSION comes from CMake"
+#endif
 
 namespace {
 std::filesystem::path executableDirectory() { return NSBundle::executablePath().parent_path(); }
@@ -36,11 +41,14 @@ std::filesystem::path executableDirectory() { return NSBundle::executablePath().
 void usage(std::ostream& out) {
   out << "usage: velt-host [--tour | --script FILE] [--module PATH] [--log FILE] [--verbose]\n"
          "                 [--process main|meeting [--alone]] [--socket PATH] [--child-id ID] [--devices FILE]\n"
+         "                 [--log-to-stderr] [--mask-pointers] [--version]\n"
          "Loads libVeltSetting.so, then velt-host's developer hooks (libVeltHostHooks.so),\n"
          "and runs host commands from FILE, the built-in tour, or standard input. With\n"
          "--process it plays the main process (listening on the bus socket) or a meeting\n"
          "process (connecting to a running main velt-host, or with --alone none); without,\n"
-         "the bus stays in this process.\n\n"
+         "the bus stays in this process. --log-to-stderr prints the module's log lines on\n"
+         "standard error; --mask-pointers prints every 0x... value as 0x? and the run's\n"
+         "own folder as velt-host-XXXXXX, so two runs compare with diff.\n\n"
       << VeltHostScript::help();
 }
 // Runs the commands typed at standard input as they come, with the main loop
@@ -77,61 +85,61 @@ bool runStandardInput(VeltHostScript& host) {
   loop.unwatchDescriptor(watch);
   return ok;
 }
-// What the last command started on a worker or the service's thread may
-// still post to the main queue: it all runs before velt-host tears down, so
-// no late task meets freed state. Bounded, as a task may post itself again.
-void settleBeforeExit() {
-  constexpr int kRounds = 100;
-  auto& loop = NSRunLoop::mainRunLoop();
-  for (int round = 0; round < kRounds; ++round) {
-    ps_controls::drainServiceThread();
-    DispatchWaitForPoolIdle();
-    if (loop.runUntilIdle() == 0) return;
-  }
+// Refuses a bad command line as a parser error does: what is wrong, and where to look.
+int refuse(const std::string& reason) {
+  std::cerr << "velt-host: " << reason << "\nRun with --help for more information.\n";
+  return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string devicesFile;
+  std::string devicesFile, logFile, processKind;
   std::string script, modulePath = (executableDirectory() / "../lib/libVeltSetting.so").string();
-  bool tour = false;
+  bool tour = false, verbose = false, help = false, version = false;
+  VeltHostScript::Options scriptOptions;
   VeltHostProcess::Options process;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-    if (arg == "--tour") {
-      tour = true;
-    } else if (arg == "--script") {
-      script = next();
-    } else if (arg == "--module") {
-      modulePath = next();
-    } else if (arg == "--log") {
-      VLLogSink::shared().setFilePath(next());
-    } else if (arg == "--process") {
-      std::string kind = next();
-      if (kind != "main" && kind != "meeting") {
-        usage(std::cerr);
-        return 2;
-      }
-      process.kind = kind == "main" ? VeltHostProcess::Kind::Main : VeltHostProcess::Kind::Meeting;
-    } else if (arg == "--alone") {
-      process.alone = true;
-    } else if (arg == "--socket") {
-      process.socketPath = next();
-    } else if (arg == "--child-id") {
-      process.childId = next();
-    } else if (arg == "--devices") {
-      devicesFile = next();
-    } else if (arg == "--verbose") {
-      VLLogSink::shared().setEchoToStderr(true);
-    } else if (arg == "--help" || arg == "-h") {
-      usage(std::cout);
-      return 0;
-    } else {
-      usage(std::cerr);
-      return 2;
-    }
+  CLI::App parser("velt-host", "velt-host");
+  // --help prints velt-host's own usage with every command.
+  parser.set_help_flag();
+  parser.add_flag("-h,--help", help);
+  parser.add_flag("--version", version);
+  auto* tourOption = parser.add_flag("--tour", tour);
+  parser.add_option("--script", script)->excludes(tourOption);
+  parser.add_option("--module", modulePath);
+  parser.add_option("--log", logFile);
+  parser.add_flag("--verbose", verbose);
+  auto* processOption = parser.add_option("--process", processKind)->check(CLI::IsMember({"main", "meeting"}));
+  parser.add_flag("--alone", process.alone)->needs(processOption);
+  parser.add_option("--socket", process.socketPath);
+  parser.add_option("--child-id", process.childId);
+  parser.add_option("--devices", devicesFile);
+  parser.add_flag("--log-to-stderr", scriptOptions.logToStderr);
+  parser.add_flag("--mask-pointers", scriptOptions.maskPointers);
+  try {
+    parser.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return refuse(e.what());
   }
+  if (help) {
+    usage(std::cout);
+    return 0;
+  }
+  if (version) {
+    std::cout << "velt-host " << VELT_VERSION << "\n";
+    return 0;
+  }
+  if (!processKind.empty())
+    process.kind = processKind == "main" ? VeltHostProcess::Kind::Main : VeltHostProcess::Kind::Meeting;
+  if (process.alone && process.kind != VeltHostProcess::Kind::Meeting)
+    return refuse("--alone is for a meeting process: give --process meeting with it");
+  if (std::error_code ec; !script.empty() && (!std::filesystem::exists(script, ec) || std::filesystem::is_directory(script, ec)))
+    return refuse("--script: " + script + " is not a file to read");
+  if (verbose) VLLogSink::shared().setEchoToStderr(true);
+  if (std::string error; !logFile.empty() && !VLLogSink::shared().setFilePath(logFile, &error))
+    return refuse("--log: cannot write " + logFile + ": " + error);
+  // Each line of a file two processes may share says whose it is.
+  VLLogSink::shared().setFileProcessName(
+      std::string(process.kind == VeltHostProcess::Kind::Meeting ? "meeting " : "main ") + std::to_string(::getpid()));
 
   NSRunLoop::mainRunLoop().attachToCurrentThread();
   VLLogSink::shared().startCapture();
@@ -165,10 +173,11 @@ int main(int argc, char** argv) {
     egret_controls::setMeetingPresent(true);
     egret_controls::setAnswer("IsVideoDeviceRunning", 1);  // the user's camera is on
     app_controls::installMeetingWindowHooks();
-  } else if (process.alone) {
-    usage(std::cerr);
-    return 2;
   }
+  // The run's own application-support folder, removed at exit, unless a
+  // script names one (application-support): a run never writes into the
+  // user's real one.
+  VQBundleHelper::setApplicationSupportPath(VeltHostProcess::scratchFolder("application-support"));
 
   void* handle = ::dlopen(modulePath.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (!handle) {
@@ -208,7 +217,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  VeltHostScript host(std::cout);
+  VeltHostScript host(std::cout, scriptOptions);
   bool ok = true;
   if (tour) {
     std::istringstream in(VeltHostScript::tour());
@@ -224,7 +233,10 @@ int main(int argc, char** argv) {
   } else {
     ok = runStandardInput(host);
   }
-  settleBeforeExit();
+  ok = host.reportFailures() && ok;
+  // What the last command started finishes before velt-host tears down, so
+  // no late task meets freed state.
+  VeltHostScript::settle();
   VeltHostProcess::stop();
   return ok ? 0 : 1;
 }

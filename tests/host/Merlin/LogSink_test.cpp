@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "Merlin/VLLogSink.h"
@@ -42,6 +43,33 @@ TEST(LogSinkTest, TheLogFileIsReadableByItsOwnerAloneAndKeptOpen) {
   sink.setFilePath({});
   sink.write("third");
   EXPECT_EQ(contents(moved), "first\nsecond\n");
+}
+
+// A path the file cannot be opened at is reported, with the system's
+// reason, and no file is kept; a named process stamps the file's lines with
+// their time and that name, the capture keeping its form.
+TEST(LogSinkTest, AnOpenErrorIsReportedAndFileLinesCarryTimeAndProcess) {
+  TaskEnvironment env;
+  auto& sink = VLLogSink::shared();
+  std::string error;
+  EXPECT_FALSE(sink.setFilePath(env.tempDirectory(), &error));
+  EXPECT_EQ(error, "Is a directory");
+  auto blocked = env.tempDirectory() / "plain";
+  std::ofstream(blocked) << "x";
+  EXPECT_FALSE(sink.setFilePath(blocked / "velt.log", &error));
+  EXPECT_EQ(error, "Not a directory");
+
+  auto path = env.tempDirectory() / "velt.log";
+  ASSERT_TRUE(sink.setFilePath(path, &error));
+  sink.setFileProcessName("meeting 42");
+  sink.startCapture();
+  sink.write("I ", "stamped");
+  sink.setFileProcessName({});
+  sink.write("I ", "plain");
+  sink.setFilePath({});
+  EXPECT_TRUE(std::regex_match(contents(path), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z meeting 42 I stamped\nI plain\n)")))
+      << contents(path);
+  EXPECT_EQ(sink.takeCapturedLines(), (std::vector<std::string>{"I stamped", "I plain"}));
 }
 
 // What a line may hold reaches every copy of it (file and capture) the same:

@@ -48,6 +48,7 @@ TEST(VeltHostEncryptTest, ASignOutBeforeStartUpSaysTheModuleWasNotStarted) {
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);
   expectInOrder(run.output, {"> signout\n  the module was not started (startup): nothing would hear the log-out\n"
+                             "error: line 3: the module was not started (startup): nothing would hear the log-out\n"
                              "> startup\n",
                              "> signout\n", "[VLEncryptIdentifyMgr] releaseInstance"});
 }

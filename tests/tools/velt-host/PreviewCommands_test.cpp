@@ -22,9 +22,9 @@ void expectInOrder(const std::string& output, std::initializer_list<const char*>
 // and a click on the green behind the user makes it the key colour (the
 // preview is 448 wide in the window, 252 high); then the window's tabs.
 TEST(VeltHostPreviewTest, TheMeetingTourPicksTheGreenScreen) {
-  VeltHostRun run = runVeltHostScript("", {}, "--process meeting --alone --tour");
-  SCOPED_TRACE(run.output);
-  EXPECT_TRUE(run.exitedCleanly);
+  auto run = runVeltHostArguments("--process meeting --alone --tour");
+  SCOPED_TRACE(run.output + run.errors);
+  EXPECT_EQ(run.exitCode, 0);
   expectInOrder(run.output, {"> effects-window show\n",
                              "> preview\n", "  preview previewing, frame (0.0, 0.0, 448.0, 252.0)",
                              "  camera built-in-camera shows a 64 x 36 picture\n",

@@ -102,12 +102,15 @@ TEST(VeltHostWindowTest, AStoppedCommandSaysWhyAndOnlyWrongWordsGetTheUsage) {
   SCOPED_TRACE(output);
   EXPECT_FALSE(clean);
   const char* expected[] = {
-      "> pick 3\n  no result 3: the search shows 0\n> show-type 11\n",
-      "> unmute-remove\n  Remove is disabled\n> alert-escape\n  no alert is shown\n"
-      "> alert-click OK\n  no alert is shown\n"
-      "> download-panel-click download\n  no prompt panel was shown\n"
-      "> verdict yes\n  no voice-print dialog is shown\n",
-      "> unmute-select first\nusage: unmute-select <row>\n> alert-escape now\nusage: alert-escape\n> echo end\n",
+      "> pick 3\n  no result 3: the search shows 0\nerror: line 3: no result 3: the search shows 0\n> show-type 11\n",
+      "> unmute-remove\n  Remove is disabled\nerror: line 5: Remove is disabled\n"
+      "> alert-escape\n  no alert is shown\nerror: line 6: no alert is shown\n"
+      "> alert-click OK\n  no alert is shown\nerror: line 7: no alert is shown\n"
+      "> download-panel-click download\n  no prompt panel was shown\nerror: line 8: no prompt panel was shown\n"
+      "> verdict yes\n  no voice-print dialog is shown\nerror: line 9: no voice-print dialog is shown\n",
+      "> unmute-select first\nusage: unmute-select <row>\nerror: line 10: usage: unmute-select <row>\n"
+      "> alert-escape now\nusage: alert-escape\nerror: line 11: usage: alert-escape\n> echo end\n",
+      "8 commands failed: lines 3, 5, 6, 7, 8, 9, 10, 11\n",
   };
   for (const char* block : expected) EXPECT_NE(output.find(block), std::string::npos) << block;
 }

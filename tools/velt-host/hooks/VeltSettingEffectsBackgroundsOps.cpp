@@ -203,17 +203,28 @@ nlohmann::json withPage(VLVirtualEffectsMgrCore& m, const nlohmann::json& reques
 }
 
 nlohmann::json click(VLVirtualEffectsPage& page, const nlohmann::json& request) {
-  auto at = sectionIndex(page, request.value("section", std::string()));
-  if (at < 0) return {{"error", "no such section"}};
+  auto section = request.value("section", std::string());
+  auto at = sectionIndex(page, section);
+  // A miss lists what there is, as a menu's does.
+  if (at < 0) {
+    std::string names;
+    for (const auto& shown : page.sections()) names += (names.empty() ? "" : ", ") + VeltSettingEffectsSectionName(*shown);
+    return {{"error", "no section " + section + " on the page (sections: " + names + ")"}};
+  }
   auto wanted = request.value("tile", std::string());
+  std::string names;
   for (std::int64_t item = 0; item < page.numberOfItemsInSection(at); ++item) {
     auto tile = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(page.itemForRepresentedObjectAtIndexPath({at, item}));
-    if (!tile || !tile->model() || tile->model()->name() != wanted) continue;
+    if (!tile || !tile->model()) continue;
+    if (tile->model()->name() != wanted) {
+      names += (names.empty() ? "" : ", ") + tile->model()->name();
+      continue;
+    }
     bool selected = page.shouldChangeVLSelect(true, {at, item});
     if (selected) page.changeVLSelected(true, {at, item});
     return {{"clicked", selected}};
   }
-  return {{"error", "no such tile"}};
+  return {{"error", "no tile " + wanted + " in " + section + " (tiles: " + (names.empty() ? "none" : names) + ")"}};
 }
 
 nlohmann::json toggle(VLVirtualEffectsPage& page, const nlohmann::json& request) {

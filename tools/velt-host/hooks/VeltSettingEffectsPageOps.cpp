@@ -66,16 +66,24 @@ nlohmann::json describePage(VLVirtualEffectsMgrCore& manager, const nlohmann::js
 nlohmann::json click(VLVirtualEffectsMgrCore& manager, const nlohmann::json& request) {
   auto page = pageFor(manager, request);
   if (!page) return {{"error", "no page"}};
-  auto section = VeltSettingEffectsSectionNamed(*page, request.value("section", std::string()));
-  if (section < 0) return {{"error", "no such section"}};
+  auto name = request.value("section", std::string());
+  auto section = VeltSettingEffectsSectionNamed(*page, name);
+  // A miss lists what there is, as a menu's does.
+  if (section < 0) {
+    std::string names;
+    for (const auto& shown : page->sections()) names += (names.empty() ? "" : ", ") + VeltSettingEffectsSectionName(*shown);
+    return {{"error", "no section " + name + " on the page (sections: " + names + ")"}};
+  }
   // A tile by its name, or by its position from 1.
   auto wanted = request.value("tile", std::string());
   auto view = page->collectionView();
+  std::string names;
   for (std::int64_t i = 0; i < view->numberOfItemsInSection(section); ++i) {
     auto tile = std::dynamic_pointer_cast<VLStudioEffectTileBase>(VeltSettingEffectsItemOrFresh(*page, {section, i}));
     if (!tile) continue;
     auto description = tile->describe();
     bool byName = description.is_object() && description.value("name", std::string()) == wanted;
+    if (description.is_object()) names += (names.empty() ? "" : ", ") + description.value("name", std::string());
     if (byName || wanted == std::to_string(i + 1)) {
       // Clicked where it shows.
       tile = std::dynamic_pointer_cast<VLStudioEffectTileBase>(VeltSettingEffectsReachItem(*page, {section, i}));
@@ -84,7 +92,7 @@ nlohmann::json click(VLVirtualEffectsMgrCore& manager, const nlohmann::json& req
       return {{"clicked", i + 1}};
     }
   }
-  return {{"error", "no such tile"}};
+  return {{"error", "no tile " + wanted + " in " + name + " (tiles: " + (names.empty() ? "none" : names) + ")"}};
 }
 
 nlohmann::json slide(VLVirtualEffectsMgrCore& manager, const nlohmann::json& request) {
