@@ -79,6 +79,39 @@ class VLVEConferenceBackend : public VLVirtualEffectsBackend {
   bool studioSettingPersist() override;
   void setStudioSettingPersist(bool persist) override;
 
+  std::optional<std::vector<std::optional<Camera>>> cameras() override;
+  std::optional<std::string> cameraDeviceIDByName(const std::string& name) override;
+  bool hasVideoSettings() override;
+  std::optional<bool> originalRatio() override;
+  bool setOriginalRatio(bool on) override;
+  std::optional<std::pair<bool, bool>> hdVideo() override;
+  std::optional<bool> hdVideoValue() override;
+  bool isHDVideoCapable(bool locked) override;
+  void setHDVideo(bool on) override;
+  std::optional<std::pair<bool, bool>> mirrorVideo() override;
+  bool setMirrorVideo(bool on) override;
+  bool isMirrorDisabledByMeeting() override;
+  bool isStudioPublishing() override;
+  bool isMySelfInImmersiveMode() override;
+  void selectCamera(const std::string& deviceId, const std::optional<std::string>& deviceName) override;
+
+  bool hasAvatarInterface() override;
+  std::optional<int> avatarDefaultParts(VLVEDataQuestion question) override;
+  std::optional<int> animalAvatarData(VLVEDataQuestion question, std::int32_t type, std::int32_t index) override;
+  std::optional<int> customAvatarData(VLVEDataQuestion question, std::int32_t type, std::int32_t index) override;
+  AvatarSlot lastUsedAvatar() override;
+  std::optional<AvatarSlot> currentAvatar() override;
+  std::string hostJoinToken() override;
+  bool prepareAvatarList() override;
+  std::optional<std::int64_t> customAvatarCount() override;
+  const void* customAvatarAt(std::int64_t index) override;
+  std::vector<const void*> animalAvatarRecords() override;
+  bool avatarSettingPersist() override;
+  void setAvatarSettingPersist(bool persist) override;
+  const char* customAvatarInterfaceMissing() override;
+  std::optional<std::int32_t> avatarSettingValue() override;
+  void saveAvatarSetting(std::int32_t type, std::int32_t index, std::int32_t value) override;
+
   static IBskVideoAPI* videoApi();
   static IBskConfContext* instanceContext();
   // The camera controller of the render view, or the one running now.

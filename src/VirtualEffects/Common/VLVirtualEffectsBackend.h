@@ -85,6 +85,9 @@ struct VLVEAppearanceState {
 class VLVirtualEffectsBackend {
  public:
   virtual ~VLVirtualEffectsBackend() = default;
+  // The backend of the process this runs in, for code that is no copy class
+  // (VLVideoSettingMgr); copy classes ask their pack.
+  static VLVirtualEffectsBackend& ofProcess();
 
   // The object the process's service posts its router events with; a page
   // registers itself as the target for that sender (nil: any sender).
@@ -192,6 +195,65 @@ class VLVirtualEffectsBackend {
   // A standalone meeting's own answer to whether the user is a government
   // user (the Video tile's head).
   virtual bool isGovUserInStandaloneMeeting() = 0;
+
+  // The Video tile (+Video.cpp). Each reading is nullopt without the
+  // interface; a pair is (on, locked).
+  struct Camera {
+    std::string name, deviceID;
+    // Flagged selected by the meeting; the current default of the service.
+    bool selected = false;
+  };
+  // The cameras in the interface's order (a null record as nullopt).
+  virtual std::optional<std::vector<std::optional<Camera>>> cameras() = 0;
+  virtual std::optional<std::string> cameraDeviceIDByName(const std::string& name) = 0;
+  virtual bool hasVideoSettings() = 0;
+  virtual std::optional<bool> originalRatio() = 0;
+  // NO, nothing written, without the interface.
+  virtual bool setOriginalRatio(bool on) = 0;
+  virtual std::optional<std::pair<bool, bool>> hdVideo() = 0;
+  virtual std::optional<bool> hdVideoValue() = 0;
+  // A locked setting is not asked in a meeting.
+  virtual bool isHDVideoCapable(bool locked) = 0;
+  virtual void setHDVideo(bool on) = 0;
+  virtual std::optional<std::pair<bool, bool>> mirrorVideo() = 0;
+  // NO, nothing written, without the interface.
+  virtual bool setMirrorVideo(bool on) = 0;
+  // The meeting's own rule (its custom view or video manager); the main
+  // process asks its effects manager, which hears the meeting processes.
+  virtual bool isMirrorDisabledByMeeting() = 0;
+  virtual bool isStudioPublishing() = 0;
+  virtual bool isMySelfInImmersiveMode() = 0;
+  // The user's camera choice (VLVideoSettingMgr); a refusal is logged.
+  virtual void selectCamera(const std::string& deviceId, const std::optional<std::string>& deviceName) = 0;
+
+  // Avatars (+Avatars.cpp). nullopt without the interface.
+  virtual bool hasAvatarInterface() = 0;
+  // The default parts, an animal's and a custom avatar's data: the raw answer.
+  virtual std::optional<int> avatarDefaultParts(VLVEDataQuestion question) = 0;
+  virtual std::optional<int> animalAvatarData(VLVEDataQuestion question, std::int32_t type, std::int32_t index) = 0;
+  virtual std::optional<int> customAvatarData(VLVEDataQuestion question, std::int32_t type, std::int32_t index) = 0;
+  // The last-used and the applied avatar as (type, index) when valid;
+  // inside current(), nullopt when none is applied.
+  using AvatarSlot = std::optional<std::pair<std::int64_t, std::int64_t>>;
+  virtual AvatarSlot lastUsedAvatar() = 0;
+  virtual std::optional<AvatarSlot> currentAvatar() = 0;
+  // The avatar sections: the host's join token, the list made ready (NO
+  // lists only None), the user's custom avatars (records are the service's
+  // own, handed on unread), the animal avatars and whether the choice
+  // carries into future meetings.
+  virtual std::string hostJoinToken() = 0;
+  virtual bool prepareAvatarList() = 0;
+  virtual std::optional<std::int64_t> customAvatarCount() = 0;
+  virtual const void* customAvatarAt(std::int64_t index) = 0;
+  virtual std::vector<const void*> animalAvatarRecords() = 0;
+  virtual bool avatarSettingPersist() = 0;
+  virtual void setAvatarSettingPersist(bool persist) = 0;
+  // What is missing of the custom-avatar data, as logged; null when present.
+  virtual const char* customAvatarInterfaceMissing() = 0;
+  // The applied avatar's third value, kept as read (the meeting's record).
+  virtual std::optional<std::int32_t> avatarSettingValue() = 0;
+  // Writes the selection; a type above 0 turns avatars on in a meeting.
+  virtual void saveAvatarSetting(std::int32_t type, std::int32_t index, std::int32_t value) = 0;
 
   // The background list.
   using BackgroundRecord = velt_data::ConfVideoBackgroundItem_s;

@@ -1,6 +1,5 @@
 #include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
 
-#include "Egret/VLConfSession.h"
 #include "Kestrel/VLPopoverManager.h"
 #include "Starling/NSView+VLShowing.h"
 #include "Starling/VLConstraintMaker.h"
@@ -120,8 +119,4 @@ void VLVirtualEffectsCollectionViewItem::closeTipIfNeeded() {
 void VLVirtualEffectsCollectionViewItem::viewWillDisappear() {
   VLContentCollectionViewItem::viewWillDisappear();
   closeTipIfNeeded();
-}
-
-std::shared_ptr<VLConfSession> VLVirtualEffectsCollectionViewItem::confSession() {
-  return VLConfSession::currentSession();
 }

@@ -9,8 +9,6 @@
 #include "VirtualEffects/Common/VLVECollectionViewContainerView.h"
 #include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 
-class VLConfSession;
-
 // The base tile of the effects grids: a rounded plate that carries the
 // selection ring, the thumbnail container over it and a hover tip from the
 // model's texts. A passive view of its model: the collection view owns
@@ -38,8 +36,6 @@ class VLVirtualEffectsCollectionViewItem : public VLContentCollectionViewItem {
   void setTipID(std::optional<std::string> tipID) { tipID_ = std::move(tipID); }
   const std::shared_ptr<VLBaseView>& backgroundView();
   const std::shared_ptr<VLVECollectionViewContainerView>& imageContainerView();
-  // The meeting's current session, whatever was stored before.
-  static std::shared_ptr<VLConfSession> confSession();
 
  protected:
   // The copy's container, made on first use.

@@ -1,57 +1,31 @@
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 
-#include "Base/VLSettingHelper.h"
-#include "Egret/VLConfSession.h"
-#include "Egret/VQConfHelper.h"
-#include "ps/IPSVideo3dAvatarConfig.h"
+#include "Avatar/Editor/VLHumanAvatarEditorBackend.h"
+#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 
 namespace {
-constexpr ps::PSScene kScene = 1;
+VLVirtualEffectsBackend& backend() { return VLSTVirtualEffectsCopy::backend(); }
 }  // namespace
 
-std::string VLSTHumanAvatarBackend::hostJoinToken() {
-  auto session = VLConfSession::defaultSession();
-  auto helper = session ? session->vqConfHelper() : nullptr;
-  return helper ? helper->getHostJoinVak() : std::string();
-}
+std::string VLSTHumanAvatarBackend::hostJoinToken() { return backend().hostJoinToken(); }
 
-bool VLSTHumanAvatarBackend::isSignedIn() { return VLSettingHelper::isLogin(); }
+bool VLSTHumanAvatarBackend::isSignedIn() { return backend().isSignedIn(); }
 
-std::optional<std::int64_t> VLSTHumanAvatarBackend::customAvatarCount() {
-  auto* config = VLSTAvatarTraits::ps3dAvatarConfig();
-  if (!config) return std::nullopt;
-  return config->GetCustom3dAvatarCount();
-}
+std::optional<std::int64_t> VLSTHumanAvatarBackend::customAvatarCount() { return backend().customAvatarCount(); }
 
-const void* VLSTHumanAvatarBackend::customAvatarAt(std::int64_t index) {
-  auto* config = VLSTAvatarTraits::ps3dAvatarConfig();
-  return config ? config->GetCustom3dAvatarAt(static_cast<std::uint32_t>(index)) : nullptr;
-}
+const void* VLSTHumanAvatarBackend::customAvatarAt(std::int64_t index) { return backend().customAvatarAt(index); }
 
-std::vector<const void*> VLSTHumanAvatarBackend::animalAvatarRecords() {
-  std::vector<const void*> records;
-  auto* config = VLSTAvatarTraits::ps3dAvatarConfig();
-  if (!config) return records;
-  // Read signed, so a count below 1 lists nothing.
-  auto count = static_cast<std::int32_t>(config->GetAnimal3dAvatarCount());
-  for (std::int32_t i = 0; i < count; ++i) records.push_back(config->GetAnimal3dAvatarAt(static_cast<std::uint32_t>(i)));
-  return records;
-}
+std::vector<const void*> VLSTHumanAvatarBackend::animalAvatarRecords() { return backend().animalAvatarRecords(); }
 
-void VLSTHumanAvatarBackend::cleanBRBIfNeeded() { VLSTHumanAvatarTraits::cleanBRBIfNeeded(); }
+void VLSTHumanAvatarBackend::cleanBRBIfNeeded() { VLSTHumanAvatarEditorCopy::backend().cleanBRBIfNeeded(); }
 
-bool VLSTHumanAvatarBackend::settingPersist() {
-  auto* config = VLSTAvatarTraits::ps3dAvatarConfig();
-  return config && config->Is3dAvatarSettingPersist(kScene, false) != 0;
-}
+bool VLSTHumanAvatarBackend::settingPersist() { return backend().avatarSettingPersist(); }
 
-void VLSTHumanAvatarBackend::setSettingPersist(bool persist) {
-  if (auto* config = VLSTAvatarTraits::ps3dAvatarConfig()) config->Set3dAvatarSettingPersist(kScene, persist);
-}
+void VLSTHumanAvatarBackend::setSettingPersist(bool persist) { backend().setAvatarSettingPersist(persist); }
 
-const char* VLSTHumanAvatarBackend::customAvatarBackendMissing() {
-  return VLSTAvatarTraits::ps3dAvatarConfig() ? nullptr : "dataMgr is null";
-}
+const char* VLSTHumanAvatarBackend::customAvatarBackendMissing() { return backend().customAvatarInterfaceMissing(); }
 
 template class VLVirtualEffectsHumanAvatarSection<VLSTVirtualEffectsCollectionViewModel,
                                                   VLSTVirtualEffectsCollectionItemAvatarModel, VLSTHumanAvatarBackend>;

@@ -10,10 +10,6 @@
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
 #include "ps/PSTypes.h"
 
-namespace ps {
-class IPSVideo3dAvatarConfig;
-}
-
 // The main process's avatar tiles read the settings service's 3D-avatar
 // configuration of scene 1.
 struct VLSTAvatarTraits {
@@ -25,8 +21,6 @@ struct VLSTAvatarTraits {
     std::int32_t type = 0, index = 0;
     std::string thumbPath, name;
   };
-  // Through the video agent and its video configuration; null at the first missing link.
-  static ps::IPSVideo3dAvatarConfig* ps3dAvatarConfig();
   static std::pair<Id, std::string> customRecord(const void* record);
   static std::pair<Id, std::string> realisticRecord(const void* record);
   static FaceMakeupFields faceMakeupRecord(const void* record);

@@ -5,16 +5,12 @@
 #include "Kestrel/VLXProcValueReceiver.h"
 #include "SettingAPI/IVLSettingWindow.h"
 #include "SettingAPI/VLSettingPageNumbers.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
-#include "SettingsServiceClient/VLPSVideoMgr.h"
 #include "Starling/VLRouterCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsWindow.h"
-#include "ps/IPSVideo3dAvatarConfig.h"
 
 namespace {
 const char* const kDisableMirrorKey = "meeting/video/vb/disable-mirror";
@@ -71,10 +67,7 @@ std::shared_ptr<VLVirtualEffectsWindowBase> VLSTVirtualEffectsMgr::makeWindow() 
 }
 
 void VLSTVirtualEffectsMgr::save3DAvatarSetting(const ps::PS3dAvatarConfig* config) {
-  auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
-  auto* avatars = app ? app->ipsVideo3dAvatarConfig() : nullptr;
-  if (!avatars || !config) return;
-  avatars->Set3dAvatarConfig(1, *config);
+  if (config) backend().saveAvatarSetting(config->avatarId.type, config->avatarId.index, 0);
 }
 
 void VLSTVirtualEffectsMgr::onGeneratePhotorealisticAvatar(std::uint32_t result, const ps::AvatarId& avatarID) {

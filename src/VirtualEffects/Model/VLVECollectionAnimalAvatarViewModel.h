@@ -6,8 +6,6 @@
 #include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsAnimalAvatarSection.h"
 
-class VLConfSession;
-
 // Made once, in VLVECollectionAnimalAvatarViewModel.cpp.
 extern template class VLVirtualEffectsAnimalAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,
                                                           VLVEHumanAvatarBackend>;
@@ -24,5 +22,4 @@ class VLVECollectionAnimalAvatarViewModel
     return VLVirtualEffectsAnimalAvatarSection::make<VLVECollectionAnimalAvatarViewModel>(collectionView);
   }
   std::string sectionName() const override { return "Animal avatars"; }
-  std::shared_ptr<VLConfSession> confSession() const;
 };

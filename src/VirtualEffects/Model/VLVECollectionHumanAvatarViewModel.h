@@ -13,8 +13,6 @@
 #include "VirtualEffects/Model/VLVECollectionItemAvatarModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHumanAvatarSection.h"
 
-class VLConfSession;
-
 // The meeting process's reach: the conference video API of the current
 // session, the meeting window's reactions, the shared conference helper.
 struct VLVEHumanAvatarBackend {
@@ -66,5 +64,4 @@ class VLVECollectionHumanAvatarViewModel
     return VLVirtualEffectsHumanAvatarSection::make<VLVECollectionHumanAvatarViewModel>(collectionView);
   }
   std::string sectionName() const override { return "Avatars"; }
-  std::shared_ptr<VLConfSession> confSession() const;
 };

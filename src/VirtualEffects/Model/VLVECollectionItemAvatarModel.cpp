@@ -1,12 +1,11 @@
 #include "VirtualEffects/Model/VLVECollectionItemAvatarModel.h"
 
-#include "Egret/IBskVideoAPI.h"
-#include "Egret/VLConfHelper.h"
-#include "Egret/VLConfSession.h"
-#include "VirtualEffects/Common/VLVEConferenceBackend.h"
+#include "Egret/BskVideoEffects.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 
 namespace {
-constexpr std::int32_t kDownloadOption = 0;
+VLVirtualEffectsBackend& backend() { return VLVirtualEffectsCopy::backend(); }
 }  // namespace
 
 std::pair<AvatarId, std::string> VLVEAvatarTraits::customRecord(const void* record) {
@@ -24,56 +23,24 @@ VLVEAvatarTraits::FaceMakeupFields VLVEAvatarTraits::faceMakeupRecord(const void
   return {item.type, item.index, item.thumbPath.str(), item.name.str()};
 }
 
-bool VLVEAvatarTraits::hasBackend() { return VLVEConferenceBackend::videoApi() != nullptr; }
+bool VLVEAvatarTraits::hasBackend() { return backend().hasAvatarInterface(); }
 
 std::optional<int> VLVEAvatarTraits::defaultParts(int question) {
-  auto* api = VLVEConferenceBackend::videoApi();
-  auto* data = api ? api->GetCustomAvatarDataAPI() : nullptr;
-  if (!data) return std::nullopt;
-  if (question == 0) return data->IsDefaultComponentReady();
-  if (question == 1) return data->IsDownloadingDefaultComponent();
-  return data->DownloadDefaultComponent(kDownloadOption);
+  return backend().avatarDefaultParts(static_cast<VLVEDataQuestion>(question));
 }
 
 std::optional<int> VLVEAvatarTraits::animalData(int question, std::int64_t type, std::int32_t index) {
-  auto* api = VLVEConferenceBackend::videoApi();
-  auto* data = api ? api->GetFaceMakeupDataAPI() : nullptr;
-  if (!data) return std::nullopt;
-  auto kind = static_cast<std::int32_t>(type);
-  if (question == 0) return data->IsItemDataReady(kind, index);
-  if (question == 1) return data->IsItemDownloading(kind, index);
-  return data->DownloadItem(kind, index);
+  return backend().animalAvatarData(static_cast<VLVEDataQuestion>(question), static_cast<std::int32_t>(type), index);
 }
 
 std::optional<int> VLVEAvatarTraits::customData(int question, const AvatarId& id) {
-  auto* api = VLVEConferenceBackend::videoApi();
-  auto* data = api ? api->GetCustomAvatarDataAPI() : nullptr;
-  if (!data) return std::nullopt;
-  if (question == 0) return data->IsCustom3DAvatarDataReady(id);
-  if (question == 1) return data->IsDownloadingCustom3DAvatar(id);
-  return data->DownloadCustom3DAvatar(id, kDownloadOption);
+  return backend().customAvatarData(static_cast<VLVEDataQuestion>(question), id.type, id.index);
 }
 
-VLVEAvatarTraits::Setting VLVEAvatarTraits::lastUsed() {
-  auto* api = VLVEConferenceBackend::videoApi();
-  if (!api) return std::nullopt;
-  auto last = api->GetLastUsed3DAvatarSetting();
-  if (last.type < 1) return std::nullopt;
-  return std::make_pair<std::int64_t, std::int64_t>(last.type, last.index);
-}
+VLVEAvatarTraits::Setting VLVEAvatarTraits::lastUsed() { return backend().lastUsedAvatar(); }
 
-std::optional<VLVEAvatarTraits::Setting> VLVEAvatarTraits::current() {
-  auto* api = VLVEConferenceBackend::videoApi();
-  if (!api) return std::nullopt;
-  auto setting = api->Get3DAvatarSetting();
-  if (setting.type < 1) return Setting{};
-  return Setting{std::make_pair<std::int64_t, std::int64_t>(setting.type, setting.index)};
-}
+std::optional<VLVEAvatarTraits::Setting> VLVEAvatarTraits::current() { return backend().currentAvatar(); }
 
-bool VLVEAvatarTraits::deepfakeDisabled() {
-  auto session = VLConfSession::defaultSession();
-  auto helper = session ? session->vlConfHelper() : nullptr;
-  return helper && helper->isDeepfakeEffectsDisabled();
-}
+bool VLVEAvatarTraits::deepfakeDisabled() { return backend().isDeepfakeEffectsDisabled(); }
 
 template class VLVirtualEffectsAvatarModel<VLVECollectionItemModel, VLVEAvatarTraits>;

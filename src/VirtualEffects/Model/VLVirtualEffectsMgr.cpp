@@ -4,12 +4,9 @@
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "Base/VLSettingLog.h"
 #include "Base/VLSingleton.h"
-#include "Egret/IBskVideoAPI.h"
-#include "Egret/VLConfSession.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "SettingAPI/VLSettingPageNumbers.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
@@ -42,8 +39,6 @@ void VLVirtualEffectsMgr::start() {
       std::static_pointer_cast<VLVirtualEffectsMgr>(shared_from_this()));
 }
 
-std::shared_ptr<VLConfSession> VLVirtualEffectsMgr::confSession() const { return VLConfSession::currentSession(); }
-
 std::shared_ptr<VLVirtualEffectsPage> VLVirtualEffectsMgr::makePage() {
   return std::make_shared<VLVirtualEffectsViewController>();
 }
@@ -52,10 +47,7 @@ std::shared_ptr<VLVirtualEffectsWindowBase> VLVirtualEffectsMgr::makeWindow() {
 }
 
 void VLVirtualEffectsMgr::save3DAvatarSetting(const Bsk3DAvatarSetting* setting) {
-  auto* api = VLVEConferenceBackend::videoApi();
-  if (!api || !setting) return;
-  api->Set3DAvatarSetting(*setting);
-  api->Enable3DAvatar(setting->type > 0);
+  if (setting) backend().saveAvatarSetting(setting->type, setting->index, setting->value);
 }
 
 bool VLVirtualEffectsMgr::isFaceMakeupLocked() { return switchOn(VLVEPolicySwitch::FiltersLocked); }

@@ -6,8 +6,6 @@
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 
-class VLConfSession;
-
 // The meeting process's effects manager, over the conference interfaces.
 class VLVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
                             public IVLVirtualEffectsMgr,
@@ -18,9 +16,6 @@ class VLVirtualEffectsMgr : public VLVirtualEffectsMgrCore,
   static std::shared_ptr<VLVirtualEffectsMgr> shared();
   // Binds the router protocol to this class.
   static void load();
-
-  // The current session, asked anew each time.
-  std::shared_ptr<VLConfSession> confSession() const;
 
   void save3DAvatarSetting(const Bsk3DAvatarSetting* setting) override;
   bool isFaceMakeupLocked() override;

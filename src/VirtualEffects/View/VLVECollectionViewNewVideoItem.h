@@ -6,16 +6,13 @@
 
 #include "VirtualEffects/View/VLVirtualEffectsVideoTile.h"
 
-class VLConfSession;
-
-// The meeting's Video tile, over the conference video interface of the
-// current session, taken afresh for every operation.
+// The meeting's Video tile, over the meeting copy's backend: the conference
+// video interface of the current session, taken afresh for every operation.
 class VLVECollectionViewNewVideoItem : public VLVirtualEffectsVideoTile {
  public:
   static constexpr unsigned long kCameraStatusIgnored = 26;
 
   static double calculateHeightForItemWidth(double width);
-  std::shared_ptr<VLConfSession> confSession() const;
 
   void onCameraStatusChanged(long status) override;
   void onCameraSelectedChanged() override { updateCameraDevicesPopUpButton(); }

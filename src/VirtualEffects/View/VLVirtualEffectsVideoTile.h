@@ -23,7 +23,7 @@ struct VLVideoTileMeasuringBoxes {
 };
 
 // The Video section's one tile: the camera pop-up and the HD, original
-// ratio and mirror boxes. It keeps no setting: each copy's back end is
+// ratio and mirror boxes. It keeps no setting: each copy's backend is
 // looked up afresh for every read and write, and what is not there leaves
 // its control as it was. Main thread only.
 class VLVirtualEffectsVideoTile : public NSCollectionViewItem, public VLVideoEventProtocol {

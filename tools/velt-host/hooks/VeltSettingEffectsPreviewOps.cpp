@@ -68,7 +68,7 @@ std::string hex(const std::optional<NSColor>& colour) {
 // What only the meeting's copy has: the session, the view's rotation and
 // the meeting's background record.
 nlohmann::json copyFacts(VLVEVideoPreviewController& preview) {
-  auto session = preview.confSession();
+  auto session = preview.previewBackend().confSession();
   auto record = egret_controls::backgroundSetting();
   return {{"session", session ? nlohmann::json(session->numberForTesting()) : nlohmann::json()},
           {"rotation", egret_controls::viewRotation(static_cast<NSView*>(preview.videoPreview().get()))},
@@ -82,7 +82,7 @@ nlohmann::json copyFacts(VLSTVirtualEffectsVideoPreviewController& preview) {
   auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
   auto* renders = app->ipsRenderMgr();
   auto* view = static_cast<NSView*>(preview.videoPreview().get());
-  bool bound = preview.psRender() && renders && renders->GetVideoWindowRender(view);
+  bool bound = preview.previewBackend().psRender() && renders && renders->GetVideoWindowRender(view);
   Bsk::CStringT<char> camera;
   auto* controller = preview.previewDeviceControllerWithDeviceId(&camera);
   auto* backgrounds = app->ipsVideoBkgndConfig();

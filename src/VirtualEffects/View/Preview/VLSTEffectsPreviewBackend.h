@@ -28,6 +28,8 @@ struct VLSTEffectsPreviewBackend {
   using PreviewBackend = VLSTVideoPreviewBackend;
   using EventHandlingView = VLSTVirtualEffectsEventHandlingView;
   using EventHandlingViewDelegate = VLSTVirtualEffectsEventHandlingViewDelegate;
+  // The service's controller of one camera, as the preview hands it on.
+  using DeviceController = ps::IPSVideoDeviceController;
 
   static std::shared_ptr<IVLVirtualEffectsMgrBase> manager();
   // nullopt without the video agent or its configuration.

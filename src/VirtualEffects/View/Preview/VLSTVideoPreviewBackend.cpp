@@ -4,6 +4,7 @@
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "SettingsServiceClient/VLPSRender.h"
+#include "SettingsServiceClient/VLPSSceneContext.h"
 #include "ps/IPSRenderMgr.h"
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoDeviceMgr.h"
@@ -43,3 +44,5 @@ std::optional<int> VLSTVideoPreviewBackend::cameraState() {
   if (!cameras) return std::nullopt;
   return cameras->GetCameraState();
 }
+
+const void* VLSTVideoPreviewBackend::eventSender() { return VLPSMgr::sceneContextForScene(VLPSSceneDefault).get(); }

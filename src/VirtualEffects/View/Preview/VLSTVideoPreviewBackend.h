@@ -26,6 +26,9 @@ class VLSTVideoPreviewBackend {
   // The camera manager's state (1: a camera can be shown, 0: none can);
   // nullopt without the video agent or its camera manager.
   static std::optional<int> cameraState();
+  // Scene 1's context, which posts the service's camera events.
+  static const void* eventSender();
+  // The wrapper the service draws through; nil while idle.
 
   const std::shared_ptr<VLPSRender>& psRender() const { return psRender_; }
   void setPsRender(std::shared_ptr<VLPSRender> render) { psRender_ = std::move(render); }

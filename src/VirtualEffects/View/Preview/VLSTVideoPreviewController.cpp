@@ -1,8 +1,6 @@
 #include "VirtualEffects/View/Preview/VLSTVideoPreviewController.h"
 
 #include "Dispatch/Dispatch.h"
-#include "SettingsServiceClient/VLPSMgr.h"
-#include "SettingsServiceClient/VLPSSceneContext.h"
 
 template class VLVideoPreviewControllerCore<VLSTVideoPreviewBackend>;
 
@@ -14,7 +12,7 @@ constexpr int kNoCamera = 0;
 void VLSTVideoPreviewController::viewWillAppear() {
   VLVideoPreviewControllerCore::viewWillAppear();
   VLRouterCenter::shared().registerTartget<VLPSVideoStatusProtocol>(
-      strongSelf(this), VLPSMgr::sceneContextForScene(VLPSSceneDefault).get());
+      strongSelf(this), VLSTVideoPreviewBackend::eventSender());
   followingCameras_ = true;
 }
 

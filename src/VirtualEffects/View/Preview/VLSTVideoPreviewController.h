@@ -27,10 +27,6 @@ class VLSTVideoPreviewController : public VLVideoPreviewControllerCore<VLSTVideo
   void psVideoDeviceAdded(const std::shared_ptr<VLPSDevice>& device) override;
   void psVideoDeviceRemovedForCurrentDevice(bool wasCurrent) override;
 
-  // The wrapper the service draws through; nil while idle.
-  const std::shared_ptr<VLPSRender>& psRender() const { return previewBackend().psRender(); }
-  void setPsRender(std::shared_ptr<VLPSRender> render) { previewBackend().setPsRender(std::move(render)); }
-
  private:
   void followCameraState(bool added);
   // An event queued before the view went away finds it gone.

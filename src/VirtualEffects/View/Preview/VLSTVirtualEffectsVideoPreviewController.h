@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Plover/CStringT.h"
 #include "VirtualEffects/View/Preview/VLSTEffectsPreviewBackend.h"
 #include "VirtualEffects/View/Preview/VLSTVideoPreviewController.h"
 #include "VirtualEffects/View/Preview/VLVirtualEffectsVideoPreviewCore.h"
@@ -11,9 +10,9 @@ extern template class VLVirtualEffectsVideoPreviewCore<VLSTVideoPreviewControlle
 class VLSTVirtualEffectsVideoPreviewController
     : public VLVirtualEffectsVideoPreviewCore<VLSTVideoPreviewController, VLSTEffectsPreviewBackend> {
  public:
-  // The controller of the camera in the preview (see the back end); the id
+  // The controller of the camera in the preview (see the backend); the id
   // it was found by goes to deviceID when given.
-  ps::IPSVideoDeviceController* previewDeviceControllerWithDeviceId(Bsk::CStringT<char>* deviceID) {
+  VLSTEffectsPreviewBackend::DeviceController* previewDeviceControllerWithDeviceId(Bsk::CStringT<char>* deviceID) {
     return VLSTEffectsPreviewBackend::previewDeviceController(*videoPreview(), deviceID);
   }
 };

@@ -185,7 +185,7 @@ TEST_F(MeetingPreviewTest, ARefusedStartIsStoppedAndRedrawnIdle) {
 
 TEST_F(MeetingPreviewTest, AStopGoesToTheSessionThePreviewStartedWith) {
   host.show();
-  auto first = controller().confSession();
+  auto first = controller().previewBackend().confSession();
   ASSERT_TRUE(first);
   EXPECT_EQ(egret_controls::newCurrentSession(), 2u);
   ASSERT_NE(VLConfSession::currentSession(), first);
@@ -194,9 +194,9 @@ TEST_F(MeetingPreviewTest, AStopGoesToTheSessionThePreviewStartedWith) {
   auto name = egret_controls::viewName(host.previewHandle());
   EXPECT_EQ(MeetingPreviewCopy::calls(),
             (Calls{"StopPreviewDevice " + name + " 0 1 1 in session 1", "ReleaseView " + name + " in session 1"}));
-  EXPECT_EQ(controller().confSession(), nullptr);
+  EXPECT_EQ(controller().previewBackend().confSession(), nullptr);
   host.show();  // the next start takes the session current now
-  EXPECT_EQ(controller().confSession(), VLConfSession::currentSession());
+  EXPECT_EQ(controller().previewBackend().confSession(), VLConfSession::currentSession());
   EXPECT_EQ(MeetingPreviewCopy::calls().back(), "StartPreviewDevice " + name + " 1 0 in session 2");
 }
 
@@ -212,7 +212,7 @@ TEST_F(MeetingPreviewTest, AStopThatCannotReachItsSessionLeavesThePreviewRunning
   c.setPreviewing(true);  // still running: only the repeat
   EXPECT_TRUE(MeetingPreviewCopy::calls().empty());
   // Without a stored session the stop is refused as well.
-  c.setConfSession(nullptr);
+  c.previewBackend().setConfSession(nullptr);
   c.setPreviewing(false);
   EXPECT_TRUE(c.previewing());
   EXPECT_TRUE(env.logContains("self.confSession == nil, self=<"));
@@ -222,7 +222,7 @@ TEST_F(MeetingPreviewTest, AStartWithoutAnInterfaceKeepsTheSessionItTook) {
   egret_controls::setInterfacePresent("IBskVideoAPI", false);
   host.show();
   EXPECT_FALSE(controller().previewing());
-  EXPECT_EQ(controller().confSession(), VLConfSession::currentSession());
+  EXPECT_EQ(controller().previewBackend().confSession(), VLConfSession::currentSession());
   EXPECT_TRUE(env.logContains("-[VLVideoPreviewController setPreviewing:]"));
   EXPECT_TRUE(env.logContains("pVideoApi == nil, self=<"));
 }
@@ -290,18 +290,18 @@ class MainPreviewTest : public PreviewCopyTest<MainPreviewCopy> {
 
 TEST_F(MainPreviewTest, AStartMakesTheWrapperAndAStopDropsItWithTheViewsRender) {
   auto& c = controller();
-  EXPECT_EQ(c.psRender(), nullptr);
+  EXPECT_EQ(c.previewBackend().psRender(), nullptr);
   host.show();
-  ASSERT_NE(c.psRender(), nullptr);
-  EXPECT_EQ(c.psRender()->view(), c.videoPreview());
-  EXPECT_EQ(c.psRender()->expectedAspectMode(), 2);
+  ASSERT_NE(c.previewBackend().psRender(), nullptr);
+  EXPECT_EQ(c.previewBackend().psRender()->view(), c.videoPreview());
+  EXPECT_EQ(c.previewBackend().psRender()->expectedAspectMode(), 2);
   EXPECT_EQ(serviceCalls("Render SetAspectMode"), Calls{"Render SetAspectMode 1 2"});
   // Without the render manager the stop still drops the wrapper.
   ps_controls::setInterfaceAvailable("IPSRenderMgr", false);
   ps_controls::clearEvents();
   c.setPreviewing(false);
   EXPECT_FALSE(c.previewing());
-  EXPECT_EQ(c.psRender(), nullptr);
+  EXPECT_EQ(c.previewBackend().psRender(), nullptr);
   EXPECT_TRUE(MainPreviewCopy::calls().empty());
   EXPECT_EQ(host.controller->previewingAtUpdate, (std::vector<bool>{true, false}));
 }
@@ -311,7 +311,7 @@ TEST_F(MainPreviewTest, AWrapperThatCannotBeMadeIsTriedAgainAtTheNextStart) {
   c.viewless = true;
   host.show();
   EXPECT_FALSE(c.previewing());
-  EXPECT_EQ(c.psRender(), nullptr);
+  EXPECT_EQ(c.previewBackend().psRender(), nullptr);
   EXPECT_TRUE(env.logContains("-[VLSTVideoPreviewController setPreviewing:]"));
   EXPECT_TRUE(env.logContains("self.psRender == nil, self=<"));
   c.viewless = false;
