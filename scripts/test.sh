@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/check-main-thread.sh
 scripts/check-layers.sh
+scripts/check-backends.sh
 jobs=${VELT_JOBS:-$(nproc)}
 started=$SECONDS
 phase_started=$SECONDS
