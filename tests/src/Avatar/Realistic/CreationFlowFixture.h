@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,11 @@ class RecordingEffectsMgr : public Protocol {
   void closeVirtualEffectsWindow() override {}
   std::optional<std::string> resizeImageProportionally(const std::shared_ptr<NSImage>& image,
                                                        double maxLongSide) override {
-    asked.push_back(maxLongSide);
+    {
+      // Asked from the pool: two Continues may write their photos at once.
+      std::lock_guard<std::mutex> lock(askedMutex_);
+      asked.push_back(maxLongSide);
+    }
     return VLVirtualEffectsImageImport::resizeImageProportionally(image, maxLongSide, "RecordingEffectsMgr");
   }
   void save3DAvatarSetting(const Record* record) override { saved.push_back(record ? third(*record) : "nil"); }
@@ -49,6 +54,7 @@ class RecordingEffectsMgr : public Protocol {
   std::vector<std::string> saved;
 
  private:
+  std::mutex askedMutex_;
   static std::string third(const Bsk3DAvatarSetting& s) {
     return std::to_string(s.type) + " " + std::to_string(s.index) + " " + std::to_string(s.value);
   }
