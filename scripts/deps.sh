@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev libicu-dev libcurl4-openssl-dev libzip-dev libssl-dev libcpp-httplib-dev unzip curl libpng-dev libjpeg62-turbo-dev libexif-dev libfontconfig-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev libicu-dev libcurl4-openssl-dev libzip-dev libssl-dev libcpp-httplib-dev unzip curl libpng-dev libjpeg62-turbo-dev libexif-dev libfontconfig-dev fonts-dejavu-core librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
