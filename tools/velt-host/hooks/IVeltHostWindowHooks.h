@@ -69,4 +69,7 @@ class IVeltHostWindowHooks : public VeltHostHookArea {
   virtual VeltHostKeyWindow pressKey(std::uint16_t code, unsigned long long modifierFlags) = 0;
   // The user clicks into the search field and types.
   virtual velt_testing::Result<> typeSearch(const std::string& text) = 0;
+  // The key window (an empty name) or the shown window of that title as SVG,
+  // in the appearance it shows.
+  virtual velt_testing::Result<std::string> snapshot(const std::string& windowName) = 0;
 };

@@ -5,6 +5,7 @@
 #include "IVeltHostWindowHooks.h"
 #include "VeltHostHooksRegistry.h"
 #include "testing/Window/SettingWindowTestApi.h"
+#include "testing/Window/WindowSnapshot.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ class WindowHooks final : public IVeltHostWindowHooks {
   }
 
   velt_testing::Result<> typeSearch(const std::string& text) override { return SettingWindowTestApi().typeSearch(text); }
+
+  velt_testing::Result<std::string> snapshot(const std::string& windowName) override {
+    return velt_testing::svgOfWindowNamed(windowName);
+  }
 };
 
 const bool kRegistered = VeltHostRegisterHooks<IVeltHostWindowHooks>(std::make_unique<WindowHooks>());
