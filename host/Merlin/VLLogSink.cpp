@@ -55,10 +55,15 @@ std::string utcTimestamp() {
   const std::time_t seconds = system_clock::to_time_t(now);
   std::tm utc{};
   ::gmtime_r(&seconds, &utc);
-  char text[40];
-  std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
-  return text;
+  char text[32];
+  std::strftime(text, sizeof(text), "%Y-%m-%dT%H:%M:%S", &utc);
+  std::string stamp = text;
+  stamp += '.';
+  stamp += static_cast<char>('0' + millis / 100);
+  stamp += static_cast<char>('0' + millis / 10 % 10);
+  stamp += static_cast<char>('0' + millis % 10);
+  stamp += 'Z';
+  return stamp;
 }
 
 }  // namespace
