@@ -10,10 +10,10 @@
 #include "App/PTAppControls.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 #include "VeltSettingEntry.h"
+#include "hooks/IVeltHostAudioPageHooks.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -25,42 +25,44 @@ std::ostream& out() { return VeltHostProcess::out(); }
 constexpr int kUnmutePrivacyPageType = 11;
 constexpr const char* kAudioJoinedPath = "xproc-value/meeting/audio/joined";
 
-nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().settingsService, request);
+IVeltHostAudioPageHooks& audioPage() { return VeltHostProcess::hooks().area<IVeltHostAudioPageHooks>(); }
+
+bool refused(const std::string& why) {
+  out() << "  " << why << "\n";
+  return false;
 }
 
-bool printUnmute(const nlohmann::json& dialog) {
-  if (dialog.contains("error")) {
-    out() << "  " << dialog["error"].get<std::string>() << "\n";
-    return false;
-  }
-  if (dialog.contains("done")) {
-    out() << "  " << dialog["done"].get<std::string>() << "\n";
-    return true;
-  }
-  for (const auto& row : dialog["rows"])
-    out() << "  " << (row["selected"].get<bool>() ? "* " : "  ") << row["id"].get<std::string>() << " "
-          << row["name"].get<std::string>() << (row["hover"].get<bool>() ? " (hover)" : "") << "\n";
-  if (!dialog["noOne"].is_null()) out() << "  " << dialog["noOne"].get<std::string>() << "\n";
-  out() << "  remove: " << (dialog["removeEnabled"].get<bool>() ? "enabled" : "disabled") << "\n";
-  out() << "  hover row: " << dialog["hoverRow"].get<long>() << "\n";
+bool printUnmute(const IVeltHostAudioPageHooks::Unmute& answer) {
+  if (!answer) return refused(answer.refusal());
+  const auto& dialog = answer.value();
+  for (const auto& row : dialog.rows)
+    out() << "  " << (row.selected ? "* " : "  ") << row.id << " " << row.name << (row.hover ? " (hover)" : "") << "\n";
+  if (dialog.noOne) out() << "  " << *dialog.noOne << "\n";
+  out() << "  remove: " << (dialog.removeEnabled ? "enabled" : "disabled") << "\n";
+  out() << "  hover row: " << dialog.hoverRow << "\n";
   return true;
 }
 
-bool act(const std::string& action, long row = -1) {
-  return printUnmute(ask({{"op", "unmute-act"}, {"action", action}, {"row", row}}));
+bool act(VeltHostUnmuteAction action, long row = -1) {
+  auto answer = audioPage().actOnUnmute(action, row);
+  if (!answer) return refused(answer.refusal());
+  if (!answer.value()) {
+    out() << "  dialog closed\n";
+    return true;
+  }
+  return printUnmute(*answer.value());
 }
 
 VeltHostCommandList commands() {
   return {
       {"unmute", {"unmute", "prints the unmute-privacy dialog: rows, No one, Remove and the hover row", [](auto& a) {
-                    return a.empty() && printUnmute(ask({{"op", "unmute"}}));
+                    return a.empty() && printUnmute(audioPage().unmute());
                   }}},
       {"unmute-open", {"unmute-open", "the host opens the unmute-privacy dialog over Settings (page type 11) and prints it",
                        [](auto& a) {
                          if (!a.empty()) return false;
                          VeltHostProcess::module().showSettingWithType(kUnmutePrivacyPageType, nullptr);
-                         return printUnmute(ask({{"op", "unmute"}}));
+                         return printUnmute(audioPage().unmute());
                        }}},
       {"audio-joined", {"audio-joined <yes|no>",
                         "the meeting process reports whether its audio is joined (removing the active host then asks first)",
@@ -88,15 +90,15 @@ VeltHostCommandList commands() {
                        }}},
       {"unmute-select", {"unmute-select <row>", "selects a row of the dialog (from 0)", [](auto& a) {
                            long row;
-                           return a.size() == 1 && velt_host::toInt(a[0], row) && act("select", row);
+                           return a.size() == 1 && velt_host::toInt(a[0], row) && act(VeltHostUnmuteAction::Select, row);
                          }}},
-      {"unmute-remove", {"unmute-remove", "presses Remove", [](auto& a) { return a.empty() && act("remove"); }}},
-      {"unmute-cancel", {"unmute-cancel", "presses Cancel", [](auto& a) { return a.empty() && act("cancel"); }}},
+      {"unmute-remove", {"unmute-remove", "presses Remove", [](auto& a) { return a.empty() && act(VeltHostUnmuteAction::Remove); }}},
+      {"unmute-cancel", {"unmute-cancel", "presses Cancel", [](auto& a) { return a.empty() && act(VeltHostUnmuteAction::Cancel); }}},
       {"unmute-hover", {"unmute-hover <row|out>", "moves the pointer onto a row, or out of the list", [](auto& a) {
                           long row;
                           if (a.size() != 1) return false;
-                          if (a[0] == "out") return act("hover-out");
-                          return velt_host::toInt(a[0], row) && act("hover", row);
+                          if (a[0] == "out") return act(VeltHostUnmuteAction::HoverOut);
+                          return velt_host::toInt(a[0], row) && act(VeltHostUnmuteAction::Hover, row);
                         }}},
   };
 }

@@ -4,6 +4,7 @@
 // device access, and print the window, the page shown and what the meeting
 // received.
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,18 +16,15 @@
 #include "Starling/AVCaptureDevice+VLAuthorization.h"
 #include "Starling/Controls.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostWizardHooks.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-nlohmann::json ask(nlohmann::json request) {
-  request["op"] = "wizard";
-  return VeltHostProcess::ask(VeltHostLegacyHooks().settingsService, request);
-}
+IVeltHostWizardHooks& wizard() { return VeltHostProcess::hooks().area<IVeltHostWizardHooks>(); }
 
 bool print(const nlohmann::json& answer) {
   if (answer.contains("error")) {
@@ -54,16 +52,52 @@ void printMeeting() {
   for (const auto& call : received) out() << "    " << call << "\n";
 }
 
+nlohmann::json printed(const velt_testing::WizardTestPage& page) {
+  return {{"step", page.step},
+          {"testState", page.testState},
+          {"inTesting", page.inTesting},
+          {"broadcast", page.broadcast},
+          {"media", page.media},
+          {"counter", page.counter},
+          {"level", page.level},
+          {"buttons", page.buttons},
+          {"popup", page.popup},
+          {"popupEnabled", page.popupEnabled},
+          {"litBars", page.litBars},
+          {"micLoop", {{"status", page.micStatus}, {"recorded", page.micRecorded}, {"played", page.micPlayed}}}};
+}
+
+nlohmann::json printed(const velt_testing::WizardResultPage& page) {
+  return {{"verdict", page.verdict}, {"support", page.support}, {"rows", page.rows}};
+}
+
+// The window and the host calls received; the page shown is printed after them.
+nlohmann::json printed(const VeltHostWizardState& state) {
+  nlohmann::json out = {{"environment", state.environment}};
+  if (!state.hasWindow) {
+    out["window"] = "none";
+    return out;
+  }
+  out["window"] = state.window;
+  out["tab"] = state.tab;
+  return out;
+}
+
+bool refused(const velt_testing::Result<>& answer) {
+  if (answer) return false;
+  print({{"error", answer.refusal()}});
+  return true;
+}
+
 // The wizard's state after what the command set off has run on the main loop.
-bool act(nlohmann::json request) {
-  auto answer = ask(std::move(request));
+bool act(const std::function<velt_testing::Result<>()>& what) {
+  auto answer = what();
   NSRunLoop::mainRunLoop().runUntilIdle();
-  if (answer.contains("error")) return print(answer);
-  auto state = ask({{"action", "state"}});
-  nlohmann::json page = state.contains("page") ? state["page"] : nlohmann::json();
-  state.erase("page");
-  print(state);
-  if (page.is_object()) print(page);
+  if (refused(answer)) return false;
+  auto state = wizard().state();
+  print(printed(state));
+  if (state.test) print(printed(*state.test));
+  if (state.result) print(printed(*state.result));
   printMeeting();
   return true;
 }
@@ -84,7 +118,7 @@ bool access(const std::string& device, const std::string& status) {
     auto answered = starling_controls::answerAccessRequests(type, status == "granted");
     out() << "  answered " << answered << " request" << (answered == 1 ? "" : "s") << "\n";
     NSRunLoop::mainRunLoop().runUntilIdle();
-    return print({{"environment", ask({{"action", "state"}})["environment"]}});
+    return print({{"environment", wizard().state().environment}});
   } else {
     return false;
   }
@@ -99,22 +133,35 @@ VeltHostCommandList commands() {
             [](auto& a) {
               if (a.empty()) return false;
               const auto& what = a[0];
-              if (what == "start") return act({{"action", "start"}, {"testMeeting", a.size() > 1 && a[1] == "test-meeting"}});
-              if (what == "start-audio" || what == "stop" || what == "close" || what == "sound-ended" || what == "state")
-                return a.size() == 1 && act({{"action", what}});
+              auto& hooks = wizard();
+              if (what == "start")
+                return act([&] { return hooks.start(a.size() > 1 && a[1] == "test-meeting"); });
+              if (a.size() == 1) {
+                if (what == "start-audio") return act([&] { return hooks.startAudio(); });
+                if (what == "stop") return act([&] { return hooks.stop(); });
+                if (what == "close") return act([&] { return hooks.close(); });
+                if (what == "sound-ended") return act([&] { return hooks.report(VeltHostWizardReport::SoundEnded, 0); });
+                if (what == "state") return act([&] { return hooks.state(), velt_testing::Result<>::done(); });
+              }
               // The test page's own buttons by their role.
               if (what == "yes" || what == "no" || what == "phone") {
-                auto state = ask({{"action", "state"}});
-                if (!state.contains("page") || !state["page"].contains("buttons")) return print({{"error", "no test page is shown"}});
-                const auto& buttons = state["page"]["buttons"];
-                return act({{"action", "click"}, {"title", buttons[what == "phone" ? 0 : what == "no" ? 1 : 2]}});
+                auto state = hooks.state();
+                if (!state.test) return print({{"error", "no test page is shown"}});
+                const auto& title = state.test->buttons[what == "phone" ? 0 : what == "no" ? 1 : 2];
+                return act([&] { return hooks.click(title); });
               }
-              if ((what == "click" || what == "pick") && a.size() > 1) return act({{"action", what}, {"title", rest(a, 1)}});
+              if ((what == "click" || what == "pick") && a.size() > 1) {
+                auto title = rest(a, 1);
+                if (!VeltHostProcess::sendable(title)) return false;
+                return act([&] { return what == "click" ? hooks.click(title) : hooks.pick(title); });
+              }
               if (what == "video" && a.size() == 2 && (a[1] == "on" || a[1] == "off"))
-                return act({{"action", "video"}, {"value", a[1] == "on" ? "1" : "0"}});
+                return act([&] { return hooks.setVideo(a[1] == "on"); });
               long value = 0;
               if ((what == "voice" || what == "level") && a.size() == 2 && velt_host::toInt(a[1], value))
-                return act({{"action", what}, {"value", value}});
+                return act([&] {
+                  return hooks.report(what == "voice" ? VeltHostWizardReport::Voice : VeltHostWizardReport::Level, value);
+                });
               // The meeting's own facts: its conference interfaces and its support address.
               if (what == "env" && a.size() == 3 && a[1] == "meeting" && (a[2] == "1" || a[2] == "0")) {
                 egret_controls::setMeetingPresent(a[2] == "1");
@@ -124,8 +171,13 @@ VeltHostCommandList commands() {
                 egret_controls::setSupportLink(a[2]);
                 return print({{"support", a[2]}});
               }
-              if (what == "env" && a.size() >= 3)
-                return print(ask({{"action", "env"}, {"key", a[1]}, {"value", rest(a, 2)}}));
+              if (what == "env" && a.size() >= 3) {
+                auto value = rest(a, 2);
+                if (!VeltHostProcess::sendable(a[1]) || !VeltHostProcess::sendable(value)) return false;
+                auto answer = hooks.setEnvironment(a[1], value);
+                if (!answer) return print({{"error", answer.refusal()}});
+                return print({{a[1], answer.value()}});
+              }
               if (what == "access" && a.size() == 3) return access(a[1], a[2]);
               return false;
             }}}};

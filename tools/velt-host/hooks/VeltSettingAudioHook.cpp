@@ -6,7 +6,6 @@
 #include "AppKit/NSColor.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
-#include "Setting/Audio/VLHostInfo.h"
 #include "Setting/Audio/VLSelectChannelsViewController.h"
 #include "Setting/Audio/VLUnmuteAudioPrivacyViewController.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
@@ -14,13 +13,13 @@
 #include "SettingDialog/Window/VLSettingMgr.h"
 #include "SettingDialog/Registry/VLSettingPageTable.h"
 #include "SettingDialog/EventBridge/VLVUISettingMgr.h"
-#include "Kestrel/VLBaseTableCellView.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLButton.h"
 #include "Starling/VLLabel.h"
 #include "Starling/VLPlainPanel.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUnsharablePanel.h"
+#include "testing/Audio/UnmuteDialogTestApi.h"
 
 namespace {
 
@@ -39,64 +38,13 @@ nlohmann::json describeText(const std::optional<NSAttributedString>& text) {
   return {{"text", text->string()}, {"font", look}, {"color", colorName(text->color())}};
 }
 
-// The unmute-privacy dialog while it is the Settings window's alert view.
-std::shared_ptr<VLUnmuteAudioPrivacyViewController> shownUnmuteDialog() {
-  auto mgr = VLSettingMgr::shared();
-  auto view = mgr->isWindowLoaded() ? std::dynamic_pointer_cast<VLBaseView>(mgr->alertView()) : nullptr;
-  return view ? std::dynamic_pointer_cast<VLUnmuteAudioPrivacyViewController>(view->controller()) : nullptr;
-}
-
 // The personal-voice panel or the unmute confirmation while it is up.
 std::shared_ptr<VLAlertPanel> shownAlert() {
   if (auto c = controller())
     if (auto& alert = c->personalizedVoicePrivicy(); alert->isVisible()) return alert;
-  auto unmute = shownUnmuteDialog();
-  auto alert = unmute ? unmute->confirmAlert() : nullptr;
+  auto unmute = velt_testing::UnmuteDialogTestApi::shown();
+  auto alert = unmute ? unmute->dialog()->confirmAlert() : nullptr;
   return alert && alert->isVisible() ? alert : nullptr;
-}
-
-nlohmann::json describeUnmute() {
-  auto dialog = shownUnmuteDialog();
-  if (!dialog) return {{"error", "no unmute-privacy dialog is shown"}};
-  nlohmann::json rows = nlohmann::json::array();
-  auto& table = dialog->tableView();
-  for (std::int64_t r = 0; r < table->numberOfRows(); ++r) {
-    auto cell = std::dynamic_pointer_cast<VLBaseTableCellView>(table->viewAtColumnRow(0, r, true));
-    auto host = cell ? std::dynamic_pointer_cast<VLHostInfo>(cell->objectValue()) : nullptr;
-    rows.push_back({{"id", host ? host->hostID() : ""},
-                    {"name", host ? host->hostName() : ""},
-                    {"selected", table->selectedRow() == r},
-                    {"hover", cell && cell->hoverSelected()}});
-  }
-  return {{"rows", rows},
-          {"noOne", dialog->noDataLabel()->isHidden() ? nlohmann::json() : nlohmann::json(dialog->noDataLabel()->stringValue())},
-          {"removeEnabled", dialog->removeButton()->isEnabled()},
-          {"hoverRow", dialog->lastHoverSelectRow()}};
-}
-
-nlohmann::json actOnUnmute(const nlohmann::json& request) {
-  auto dialog = shownUnmuteDialog();
-  if (!dialog) return {{"error", "no unmute-privacy dialog is shown"}};
-  auto action = request.value("action", std::string());
-  auto row = request.value("row", -1L);
-  if (action == "select") {
-    if (row < 0 || row >= dialog->tableView()->numberOfRows()) return {{"error", "no such row"}};
-    dialog->tableView()->selectRowIndexes(row, false);
-  } else if (action == "remove") {
-    if (!dialog->removeButton()->isEnabled()) return {{"error", "Remove is disabled"}};
-    dialog->removeButton()->performClick();
-  } else if (action == "cancel") {
-    dialog->cancelButton()->performClick();
-    return {{"done", "dialog closed"}};
-  } else if (action == "hover") {
-    auto rect = dialog->tableView()->rectOfRow(row);
-    dialog->scrollView()->movePointerToDocumentPointForTesting({10, rect.origin.y + rect.size.height / 2});
-  } else if (action == "hover-out") {
-    dialog->scrollView()->movePointerOutForTesting();
-  } else {
-    return {{"error", "unknown action"}};
-  }
-  return describeUnmute();
 }
 
 nlohmann::json describeAlert() {
@@ -177,8 +125,6 @@ std::optional<nlohmann::json> VeltAudioControllerRequest(const nlohmann::json& r
       mgr->onSettingPageLeave(type);
     return nlohmann::json{{"meetingType", type}, {"entered", enter}};
   }
-  if (op == "unmute") return describeUnmute();
-  if (op == "unmute-act") return actOnUnmute(request);
   if (op == "alert") return describeAlert();
   if (op == "alert-click" || op == "alert-escape") {
     auto alert = shownAlert();

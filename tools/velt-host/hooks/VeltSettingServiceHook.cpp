@@ -1,6 +1,5 @@
 #include "VeltSettingServiceHook.h"
 #include "VeltSettingAudioHook.h"
-#include "VeltWizardHook.h"
 
 #include <memory>
 #include <mutex>
@@ -278,7 +277,6 @@ nlohmann::json handle(const nlohmann::json& request) {
     return {{"done", "record"}};
   }
   if (op == "channels-act") return actOnChannelsDialog(request.value("action", std::string()), request.value("row", 0L));
-  if (op == "wizard") return VeltWizardRequest(request);
   if (auto answer = VeltAudioControllerRequest(request)) return *answer;
   if (op == "camera-heard") return {{"heard", cameraListener()->take()}};
   if (op == "listen") {

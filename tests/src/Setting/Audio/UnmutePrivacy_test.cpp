@@ -13,6 +13,7 @@
 #include "Starling/VLButton.h"
 #include "Starling/VLLabel.h"
 #include "Starling/VLUnsharablePanel.h"
+#include "testing/Audio/UnmuteDialogTestApi.h"
 
 namespace {
 using Names = std::vector<std::string>;
@@ -31,21 +32,16 @@ class UnmutePrivacyTest : public AudioTest {
     for (const auto& h : dialog->dataSourceArray()) out.push_back(h->hostID() + ":" + h->hostName());
     return out;
   }
-  void select(std::int64_t row) { dialog->tableView()->selectRowIndexes(row, false); }
+  void select(std::int64_t row) { (void)api().select(row); }
   static void joinedAudio(bool joined) {
     VLXProcEventBus::toPTBus()->deliver("xproc-value/meeting/audio/joined", {{"value", joined}}, "7");
   }
   std::shared_ptr<VLBaseTableCellView> cell(std::int64_t row) {
     return std::dynamic_pointer_cast<VLBaseTableCellView>(dialog->tableView()->viewAtColumnRow(0, row));
   }
-  std::vector<bool> hovered() {
-    std::vector<bool> out;
-    for (std::int64_t r = 0; r < dialog->tableView()->numberOfRows(); ++r) out.push_back(cell(r)->hoverSelected());
-    return out;
-  }
-  void pointAtRow(std::int64_t row) {
-    dialog->scrollView()->movePointerToDocumentPointForTesting({10, row * 48.0 + 24});
-  }
+  velt_testing::UnmuteDialogTestApi api() const { return velt_testing::UnmuteDialogTestApi(dialog); }
+  std::vector<bool> hovered() const { return api().hovered(); }
+  void pointAtRow(std::int64_t row) { api().hover(row); }
   std::shared_ptr<VLUnmuteAudioPrivacyViewController> dialog = std::make_shared<VLUnmuteAudioPrivacyViewController>();
   int relayouts = 0;
 };
