@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Avatar/Editor/VLSTHumanAvatarMgr.h"
+#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
