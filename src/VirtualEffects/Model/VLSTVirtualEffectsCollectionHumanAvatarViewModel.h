@@ -49,6 +49,7 @@ struct VLSTHumanAvatarBackend {
 };
 
 // Made once, in VLSTVirtualEffectsCollectionHumanAvatarViewModel.cpp.
+extern template class VLVirtualEffectsAvatarTile<VLSTVirtualEffectsCollectionItemAvatarModel, VLSTVEAvatarTileStore>;
 extern template class VLVirtualEffectsHumanAvatarSection<VLSTVirtualEffectsCollectionViewModel,
                                                          VLSTVirtualEffectsCollectionItemAvatarModel,
                                                          VLSTHumanAvatarBackend>;

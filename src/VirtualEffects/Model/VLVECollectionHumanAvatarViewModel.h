@@ -51,6 +51,7 @@ struct VLVEHumanAvatarBackend {
 };
 
 // Made once, in VLVECollectionHumanAvatarViewModel.cpp.
+extern template class VLVirtualEffectsAvatarTile<VLVECollectionItemAvatarModel, VLVEAvatarTileStore>;
 extern template class VLVirtualEffectsHumanAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,
                                                          VLVEHumanAvatarBackend>;
 

@@ -53,6 +53,7 @@ struct VLSTPageSections {
 };
 
 // Made once, in VLSTVirtualEffectsViewController.cpp.
+extern template class VLStudioEffectsGroup<VLSTStudioEffectsRows>;
 extern template class VLVirtualEffectsPageSections<VLSTPageSections>;
 extern template class VLVirtualEffectsSectionedPage<VLSTPageSections, VLSTVirtualEffectsSearchable>;
 

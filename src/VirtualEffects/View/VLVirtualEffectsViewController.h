@@ -49,6 +49,7 @@ struct VLVEPageSections {
 };
 
 // Made once, in VLVirtualEffectsViewController.cpp.
+extern template class VLStudioEffectsGroup<VLVEStudioEffectsRows>;
 extern template class VLVirtualEffectsPageSections<VLVEPageSections>;
 extern template class VLVirtualEffectsSectionedPage<VLVEPageSections, VLVESearchable>;
 

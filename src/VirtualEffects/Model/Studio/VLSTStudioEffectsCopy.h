@@ -40,6 +40,15 @@ using VLSTVirtualEffectsCollectionMoustacheColorsViewModel =
     VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
 using VLSTVirtualEffectsCollectionLipViewModel = VLStudioEffectLipSection<VLSTStudioEffectsCopy>;
 
+// Made once, in VLSTVirtualEffectsViewController.cpp.
+extern template class VLStudioEffectItemModel<VLSTStudioEffectsBackend, VLSTVirtualEffectsCollectionItemModel>;
+extern template class VLStudioEffectColorItemModel<VLSTStudioEffectsBackend>;
+extern template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+extern template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
+extern template class VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+extern template class VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
+extern template class VLStudioEffectLipSection<VLSTStudioEffectsCopy>;
+
 // The rows in the order of the page's studio-effects run.
 struct VLSTStudioEffectsRows {
   using Eyebrows = VLSTVirtualEffectsCollectionEyebrowsViewModel;

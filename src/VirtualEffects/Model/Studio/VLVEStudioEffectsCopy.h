@@ -40,6 +40,15 @@ using VLVECollectionMoustacheColorsViewModel =
     VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
 using VLVECollectionLipViewModel = VLStudioEffectLipSection<VLVEStudioEffectsCopy>;
 
+// Made once, in VLVirtualEffectsViewController.cpp.
+extern template class VLStudioEffectItemModel<VLVEStudioEffectsBackend, VLVECollectionItemModel>;
+extern template class VLStudioEffectColorItemModel<VLVEStudioEffectsBackend>;
+extern template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+extern template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
+extern template class VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+extern template class VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
+extern template class VLStudioEffectLipSection<VLVEStudioEffectsCopy>;
+
 // The rows in the order of the page's studio-effects run.
 struct VLVEStudioEffectsRows {
   using Eyebrows = VLVECollectionEyebrowsViewModel;
