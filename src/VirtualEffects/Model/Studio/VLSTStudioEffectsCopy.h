@@ -22,9 +22,6 @@ struct VLSTStudioEffectsCopy {
   using StyleTile = VLSTVirtualEffectsCollectionViewStudioEffectItem;
   using ColorTile = VLSTVirtualEffectsCollectionViewColorItem;
   using OpacityView = VLSTVirtualEffectsStudioEffectOpacityView;
-  static constexpr const char* kStyleTileName = "VLSTVirtualEffectsCollectionViewStudioEffectItem";
-  static constexpr const char* kColorTileName = "VLSTVirtualEffectsCollectionViewColorItem";
-  static constexpr const char* kOpacityViewName = "VLSTVirtualEffectsStudioEffectOpacityView";
   // How this copy's sections name themselves in log lines.
   static constexpr const char* kLipSectionName = "VLSTVirtualEffectsCollectionLipViewModel";
   static constexpr const char* styleSectionName(VLStudioEffect effect) {

@@ -22,9 +22,6 @@ struct VLVEStudioEffectsCopy {
   using StyleTile = VLVirtualEffectsCollectionViewStudioEffectItem;
   using ColorTile = VLVECollectionViewColorItem;
   using OpacityView = VLVEStudioEffectOpacityView;
-  static constexpr const char* kStyleTileName = "VLVirtualEffectsCollectionViewStudioEffectItem";
-  static constexpr const char* kColorTileName = "VLVECollectionViewColorItem";
-  static constexpr const char* kOpacityViewName = "VLVEStudioEffectOpacityView";
   // How this copy's sections name themselves in log lines.
   static constexpr const char* kLipSectionName = "VLVECollectionLipViewModel";
   static constexpr const char* styleSectionName(VLStudioEffect effect) {
