@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Avatar/Realistic/VLRACreationFlowController.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
 #include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSPathUtilities.h"

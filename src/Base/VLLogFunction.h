@@ -12,7 +12,7 @@
 //
 // The class part is the one the signature names, unless the class in scope
 // declares kVLLogClassName: a template the two processes' copies share
-// declares it from its parameter (Traits::kClassName), so each copy's lines
+// declares it from its parameter (VLClassName<Self>), so each copy's lines
 // carry the copy's name. Only the template itself declares it: a dependent
 // base's member is not found by the macros' unqualified look-up.
 inline constexpr std::string_view kVLLogClassName{};

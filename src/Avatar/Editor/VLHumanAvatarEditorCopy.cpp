@@ -3,7 +3,7 @@
 #include "Avatar/Editor/VLHumanAvatarConferenceBackend.h"
 #include "Avatar/Editor/VLHumanAvatarMgrBase+Editor.h"
 #include "Avatar/Editor/VLPhotoGeneratedAvatarController.h"
-#include "Avatar/Realistic/VLRACreationFlowController.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// The bodies of VLHumanAvatarMgrBase, built once per copy (VLHumanAvatarMgr.cpp,
-// VLSTHumanAvatarMgr.cpp), a file per concern.
+// The bodies of VLHumanAvatarMgrBase, built once per copy (in the editor packs' .cpp),
+// a file per concern.
 
 #include "Avatar/Editor/VLHumanAvatarMgrBase+EditorData.h"
 #include "Avatar/Editor/VLHumanAvatarMgrBase+Saving.h"

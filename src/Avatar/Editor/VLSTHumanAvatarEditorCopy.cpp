@@ -2,7 +2,7 @@
 
 #include "Avatar/Editor/VLHumanAvatarMgrBase+Editor.h"
 #include "Avatar/Editor/VLSTHumanAvatarServiceBackend.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarCreationFlowController.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
 
 VLHumanAvatarEditorBackend& VLSTHumanAvatarEditorCopy::backend() {

@@ -1,7 +1,7 @@
 #include "Avatar/Realistic/VLRealisticAvatarCopy.h"
 
 #include "App/IVLMTRouterCenter.h"
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
 #include "Avatar/Realistic/VLChooseAvatarViewControllerBase+UI.h"
 #include "Avatar/Realistic/VLRAChooseOutfitViewControllerBase+UI.h"
 #include "Avatar/Realistic/VLRACreationFailedViewControllerBase+UI.h"

@@ -1,6 +1,6 @@
 #include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 
-#include "Avatar/Editor/VLSTHumanAvatarMgr.h"
+#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
 #include "Avatar/Realistic/VLChooseAvatarViewControllerBase+UI.h"
 #include "Avatar/Realistic/VLRAChooseOutfitViewControllerBase+UI.h"
 #include "Avatar/Realistic/VLRACreationFailedViewControllerBase+UI.h"

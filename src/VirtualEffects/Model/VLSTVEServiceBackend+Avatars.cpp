@@ -1,6 +1,6 @@
 #include "VirtualEffects/View/VLSTVEAvatarTileStore.h"
 
-#include "Avatar/Editor/VLSTHumanAvatarMgr.h"
+#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Base/VLSettingHelper.h"
 #include "Starling/VLRouterCenter.h"

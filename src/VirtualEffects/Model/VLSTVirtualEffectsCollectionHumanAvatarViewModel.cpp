@@ -27,5 +27,6 @@ void VLSTHumanAvatarBackend::setSettingPersist(bool persist) { backend().setAvat
 
 const char* VLSTHumanAvatarBackend::customAvatarBackendMissing() { return backend().customAvatarInterfaceMissing(); }
 
+template class VLVirtualEffectsAvatarTile<VLSTVirtualEffectsCollectionItemAvatarModel, VLSTVEAvatarTileStore>;
 template class VLVirtualEffectsHumanAvatarSection<VLSTVirtualEffectsCollectionViewModel,
                                                   VLSTVirtualEffectsCollectionItemAvatarModel, VLSTHumanAvatarBackend>;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Avatar/Editor/VLSTHumanAvatarMgr.h"
+#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
@@ -49,6 +49,7 @@ struct VLSTHumanAvatarBackend {
 };
 
 // Made once, in VLSTVirtualEffectsCollectionHumanAvatarViewModel.cpp.
+extern template class VLVirtualEffectsAvatarTile<VLSTVirtualEffectsCollectionItemAvatarModel, VLSTVEAvatarTileStore>;
 extern template class VLVirtualEffectsHumanAvatarSection<VLSTVirtualEffectsCollectionViewModel,
                                                          VLSTVirtualEffectsCollectionItemAvatarModel,
                                                          VLSTHumanAvatarBackend>;

@@ -5,7 +5,7 @@
 #include "Helper/VLSTRealisticAvatarProtocol.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsWindowDelegate.h"
+#include "VirtualEffects/View/VLVirtualEffectsWindowDelegate.h"
 
 class VLXProcValueReceiver;
 

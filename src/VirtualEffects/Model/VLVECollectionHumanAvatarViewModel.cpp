@@ -35,5 +35,6 @@ void VLVEHumanAvatarBackend::setSettingPersist(bool persist) { backend().setAvat
 
 const char* VLVEHumanAvatarBackend::customAvatarBackendMissing() { return backend().customAvatarInterfaceMissing(); }
 
+template class VLVirtualEffectsAvatarTile<VLVECollectionItemAvatarModel, VLVEAvatarTileStore>;
 template class VLVirtualEffectsHumanAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,
                                                   VLVEHumanAvatarBackend>;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
@@ -51,6 +51,7 @@ struct VLVEHumanAvatarBackend {
 };
 
 // Made once, in VLVECollectionHumanAvatarViewModel.cpp.
+extern template class VLVirtualEffectsAvatarTile<VLVECollectionItemAvatarModel, VLVEAvatarTileStore>;
 extern template class VLVirtualEffectsHumanAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,
                                                          VLVEHumanAvatarBackend>;
 

@@ -12,7 +12,6 @@ class VLVECollectionVBViewModel;
 class VLSTVirtualEffectsCollectionVBViewModel;
 
 struct VLVECollectionVBViewModelTraits {
-  static constexpr const char* kClassName = "VLVECollectionVBViewModel";  // as log lines name the copy
   using Self = VLVECollectionVBViewModel;
   using Base = VLVECollectionViewModel;
   using Manager = IVLVirtualEffectsMgr;
@@ -24,7 +23,6 @@ struct VLVECollectionVBViewModelTraits {
   using SwitchView = VLVirtualEffectsSwitchView;
 };
 struct VLSTVirtualEffectsCollectionVBViewModelTraits {
-  static constexpr const char* kClassName = "VLSTVirtualEffectsCollectionVBViewModel";  // as log lines name the copy
   using Self = VLSTVirtualEffectsCollectionVBViewModel;
   using Base = VLSTVirtualEffectsCollectionViewModel;
   using Manager = IVLSTVirtualEffectsMgr;

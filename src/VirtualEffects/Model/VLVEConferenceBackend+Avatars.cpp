@@ -1,6 +1,6 @@
 #include "VirtualEffects/View/VLVEAvatarTileStore.h"
 
-#include "Avatar/Editor/VLHumanAvatarMgr.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"

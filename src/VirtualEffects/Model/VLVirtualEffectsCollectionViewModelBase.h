@@ -52,6 +52,10 @@ class VLVirtualEffectsCollectionViewModelBase : public NSObject, public VLVirtua
 };
 
 // The meeting process's section base.
+// Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
+extern template class VLVirtualEffectsCollectionViewModelBase<IVLVirtualEffectsMgr>;
+extern template class VLVirtualEffectsCollectionViewModelBase<IVLSTVirtualEffectsMgr>;
+
 class VLVECollectionViewModel : public VLVirtualEffectsCollectionViewModelBase<IVLVirtualEffectsMgr> {
  public:
   using VLVirtualEffectsCollectionViewModelBase::VLVirtualEffectsCollectionViewModelBase;

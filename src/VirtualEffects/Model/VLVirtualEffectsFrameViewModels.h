@@ -81,6 +81,17 @@ class VLVirtualEffectsAppearanceViewModel : public Base {
   }
 };
 
+// Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
+extern template class VLVirtualEffectsVideoSettingViewModel<VLVECollectionViewModel, VLVECollectionViewNewVideoItem,
+                                                            VLVECollectionVideoHeadView>;
+extern template class VLVirtualEffectsVideoSettingViewModel<VLSTVirtualEffectsCollectionViewModel,
+                                                            VLSTVirtualEffectsCollectionViewNewVideoItem,
+                                                            VLSTVirtualEffectsCollectionVideoHeadView>;
+extern template class VLVirtualEffectsAppearanceViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
+                                                          VLVECollectionViewAppearanceItem>;
+extern template class VLVirtualEffectsAppearanceViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
+                                                          VLSTVirtualEffectsCollectionViewAppearanceItem>;
+
 class VLVECollectionVideoSettingViewModel
     : public VLVirtualEffectsVideoSettingViewModel<VLVECollectionViewModel, VLVECollectionViewNewVideoItem,
                                                    VLVECollectionVideoHeadView> {

@@ -48,6 +48,12 @@ class VLVirtualEffectsStudioEffectsFooterViewModel : public Base {
   }
 };
 
+// Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
+extern template class VLVirtualEffectsStudioEffectsFooterViewModel<VLVECollectionViewModel, VLVirtualEffectsCopy,
+                                                                   VLVirtualEffectsSwitchView>;
+extern template class VLVirtualEffectsStudioEffectsFooterViewModel<
+    VLSTVirtualEffectsCollectionViewModel, VLSTVirtualEffectsCopy, VLSTVirtualEffectsSwitchView>;
+
 class VLVECollectionStudioEffectsFooterViewModel
     : public VLVirtualEffectsStudioEffectsFooterViewModel<VLVECollectionViewModel, VLVirtualEffectsCopy,
                                                           VLVirtualEffectsSwitchView> {

@@ -40,6 +40,11 @@ class VLVirtualEffectsStudioEffectsHeadViewModel : public Base {
   }
 };
 
+// Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
+extern template class VLVirtualEffectsStudioEffectsHeadViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr>;
+extern template class VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsCollectionViewModel,
+                                                                 IVLSTVirtualEffectsMgr>;
+
 class VLVECollectionStudioEffectsHeadViewModel
     : public VLVirtualEffectsStudioEffectsHeadViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr> {
  public:

@@ -83,6 +83,14 @@ struct VLSTUnloginAvatarBackend {
   static bool isMultiJoinSubProcess() { return VLSTVirtualEffectsCopy::backend().isMultiJoinSubProcess(); }
 };
 
+// Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
+extern template class VLVirtualEffectsSingleAvatarTileSection<VLVECollectionViewModel>;
+extern template class VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCollectionViewModel>;
+extern template class VLVirtualEffectsUnloginAvatarViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
+                                                             VLVEUnloginAvatarBackend>;
+extern template class VLVirtualEffectsUnloginAvatarViewModel<VLSTVirtualEffectsCollectionViewModel,
+                                                             IVLSTVirtualEffectsMgr, VLSTUnloginAvatarBackend>;
+
 class VLVECollectionUnloginAvatarViewModel
     : public VLVirtualEffectsUnloginAvatarViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
                                                     VLVEUnloginAvatarBackend> {

@@ -52,6 +52,12 @@ class VLVirtualEffectsVBCategorySectionViewModel : public VLVirtualEffectsVBSect
   std::vector<ItemModel> items_;
 };
 
+// Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
+extern template class VLVirtualEffectsVBSection<VLVECollectionViewModel>;
+extern template class VLVirtualEffectsVBSection<VLSTVirtualEffectsCollectionViewModel>;
+extern template class VLVirtualEffectsVBCategorySectionViewModel<VLVECollectionViewModel>;
+extern template class VLVirtualEffectsVBCategorySectionViewModel<VLSTVirtualEffectsCollectionViewModel>;
+
 class VLVECollectionVBCategorySectionViewModel
     : public VLVirtualEffectsVBCategorySectionViewModel<VLVECollectionViewModel> {
  public:

@@ -18,6 +18,7 @@
 #include "Base/VLOndemandProtocol.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSString.h"
+#include "Foundation/VLClassName.h"
 #include "Helper/VeltSDKSettingHelper.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Plover/IVeltSDKMemoryHelper.h"
@@ -45,7 +46,7 @@ class VLVirtualEffectsVBViewModel : public VLVirtualEffectsVBSection<typename Tr
                                     public VLOndemandStatusProtocol {
  public:
   // Each copy's lines name the copy.
-  static constexpr std::string_view kVLLogClassName = Traits::kClassName;
+  static constexpr std::string_view kVLLogClassName = VLClassName<typename Traits::Self>;
   using Model = typename Traits::Model;
   using Manager = typename Traits::Manager;
   using Category = typename Traits::Category;

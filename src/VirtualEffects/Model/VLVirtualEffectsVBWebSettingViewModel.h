@@ -61,6 +61,13 @@ class VLVirtualEffectsVBWebSettingViewModel : public Base {
   }
 };
 
+// Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
+extern template class VLVirtualEffectsVBWebSettingViewModel<
+    VLVECollectionViewModel, IVLVirtualEffectsMgr, VLVEConferenceBackend, VLVECollectionNavigateToWebSettingItem>;
+extern template class VLVirtualEffectsVBWebSettingViewModel<VLSTVirtualEffectsCollectionViewModel,
+                                                            IVLSTVirtualEffectsMgr, VLSTVEServiceBackend,
+                                                            VLSTVirtualEffectsCollectionNavigateToWebSettingItem>;
+
 class VLVECollectionVBWebSettingViewModel
     : public VLVirtualEffectsVBWebSettingViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr, VLVEConferenceBackend,
                                                    VLVECollectionNavigateToWebSettingItem> {

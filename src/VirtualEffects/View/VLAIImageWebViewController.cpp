@@ -9,6 +9,7 @@
 #include "App/VQApplication.h"
 #include "Foundation/NSClassFromString.h"
 #include "Foundation/NSString.h"
+#include "Foundation/VLClassName.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/StarlingColor.h"
@@ -18,7 +19,8 @@
 #include "Starling/VLUtil.h"
 
 namespace {
-constexpr const char* kClassName = "VLAIImageWebViewController";
+// The class as its lines name it, in the destructor too.
+constexpr const char* kLogName = VLClassName<VLAIImageWebViewController>;
 
 void removeAllSubviews(NSView& view) {
   auto subviews = view.subviews();
@@ -41,12 +43,12 @@ std::shared_ptr<VLAIImageWebViewController> VLAIImageWebViewController::initWith
 VLAIImageWebViewController::~VLAIImageWebViewController() {
   char address[32];
   std::snprintf(address, sizeof address, "%p", static_cast<const void*>(this));
-  log("dealloc", std::string("<") + kClassName + "," + address + ">,-[" + kClassName + " dealloc]");
+  log("dealloc", std::string("<") + kLogName + "," + address + ">,-[" + kLogName + " dealloc]");
   cleanUp();
 }
 
 void VLAIImageWebViewController::log(const char* selector, const std::string& message, int line) const {
-  VLLogger::getLogger()->infoLog(message, "VeltSetting", std::string("-[") + kClassName + " " + selector + "]", line);
+  VLLogger::getLogger()->infoLog(message, "VeltSetting", std::string("-[") + kLogName + " " + selector + "]", line);
 }
 
 std::optional<std::string> VLAIImageWebViewController::lookUpAppId(std::int64_t appType) {

@@ -36,5 +36,32 @@ void VLSTPageSections::clearGreenScreenQuestion() {
 
 std::string VLSTPageSections::filterLearnMoreURL() { return VLVirtualEffectsHelpLinks::videoFiltersURL(); }
 
+// The copy's sections, made once here (their headers declare them extern).
+template class VLVirtualEffectsVBSection<VLSTVirtualEffectsCollectionViewModel>;
+template class VLVirtualEffectsCollectionViewModelBase<IVLSTVirtualEffectsMgr>;
+template class VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsCollectionViewModel,
+                                                          IVLSTVirtualEffectsMgr>;
+template class VLVirtualEffectsVBCategorySectionViewModel<VLSTVirtualEffectsCollectionViewModel>;
+template class VLVirtualEffectsStudioEffectsFooterViewModel<VLSTVirtualEffectsCollectionViewModel,
+                                                            VLSTVirtualEffectsCopy, VLSTVirtualEffectsSwitchView>;
+template class VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCollectionViewModel>;
+template class VLVirtualEffectsUnloginAvatarViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
+                                                      VLSTUnloginAvatarBackend>;
+template class VLVirtualEffectsVBWebSettingViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
+                                                     VLSTVEServiceBackend,
+                                                     VLSTVirtualEffectsCollectionNavigateToWebSettingItem>;
+template class VLVirtualEffectsVideoSettingViewModel<VLSTVirtualEffectsCollectionViewModel,
+                                                     VLSTVirtualEffectsCollectionViewNewVideoItem,
+                                                     VLSTVirtualEffectsCollectionVideoHeadView>;
+template class VLVirtualEffectsAppearanceViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
+                                                   VLSTVirtualEffectsCollectionViewAppearanceItem>;
+template class VLStudioEffectItemModel<VLSTStudioEffectsBackend, VLSTVirtualEffectsCollectionItemModel>;
+template class VLStudioEffectColorItemModel<VLSTStudioEffectsBackend>;
+template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
+template class VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+template class VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
+template class VLStudioEffectLipSection<VLSTStudioEffectsCopy>;
+template class VLStudioEffectsGroup<VLSTStudioEffectsRows>;
 template class VLVirtualEffectsPageSections<VLSTPageSections>;
 template class VLVirtualEffectsSectionedPage<VLSTPageSections, VLSTVirtualEffectsSearchable>;

@@ -20,6 +20,8 @@
 #include "VirtualEffects/View/VLSTVirtualEffectsView.h"
 #include "VirtualEffects/View/VLVirtualEffectsSectionedPage.h"
 
+class VLSTVirtualEffectsViewController;
+
 // The main process's sections, manager, preview and list classes.
 struct VLSTPageSections {
   using Manager = IVLSTVirtualEffectsMgr;
@@ -27,7 +29,8 @@ struct VLSTPageSections {
   using RootView = VLSTVirtualEffectsView;
   using CreateContainer = VLSTVirtualEffectsCreateBackgroundContainerVC;
   using HighlightView = VLSTVirtualEffectsHighlightView;
-  static constexpr const char* kClassName = "VLSTVirtualEffectsViewController";
+  // The page over these sections, whose name its lines carry.
+  using Page = VLSTVirtualEffectsViewController;
   // Each under its class name; which section uses which is its own choice.
   static void registerClasses(NSCollectionView& view);
   // The green-screen question is due while this first-use flag of the
@@ -53,6 +56,7 @@ struct VLSTPageSections {
 };
 
 // Made once, in VLSTVirtualEffectsViewController.cpp.
+extern template class VLStudioEffectsGroup<VLSTStudioEffectsRows>;
 extern template class VLVirtualEffectsPageSections<VLSTPageSections>;
 extern template class VLVirtualEffectsSectionedPage<VLSTPageSections, VLSTVirtualEffectsSearchable>;
 

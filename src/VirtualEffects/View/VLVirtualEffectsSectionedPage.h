@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Foundation/VLClassName.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "VirtualEffects/View/VLVirtualEffectsPageSections.h"
@@ -115,7 +116,7 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
   void closeHumanAvatarWindowOfExistingSection() override {
     if (const auto& human = sections_.humanAvatar()) human->closeHumanAvatarWindowIfNeed();
   }
-  const char* logClassName() const override { return Sections::kClassName; }
+  const char* logClassName() const override { return VLClassName<typename Sections::Page>; }
   std::shared_ptr<VLVirtualEffectsView> makeRootView() const override {
     return std::make_shared<typename Sections::RootView>();
   }

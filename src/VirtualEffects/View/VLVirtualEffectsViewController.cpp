@@ -36,5 +36,29 @@ void VLVEPageSections::clearGreenScreenQuestion() {
 
 std::string VLVEPageSections::filterLearnMoreURL() { return VLVirtualEffectsHelpLinks::backgroundEffectsURL(); }
 
+// The copy's sections, made once here (their headers declare them extern).
+template class VLVirtualEffectsVBSection<VLVECollectionViewModel>;
+template class VLVirtualEffectsCollectionViewModelBase<IVLVirtualEffectsMgr>;
+template class VLVirtualEffectsStudioEffectsHeadViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr>;
+template class VLVirtualEffectsVBCategorySectionViewModel<VLVECollectionViewModel>;
+template class VLVirtualEffectsStudioEffectsFooterViewModel<VLVECollectionViewModel, VLVirtualEffectsCopy,
+                                                            VLVirtualEffectsSwitchView>;
+template class VLVirtualEffectsSingleAvatarTileSection<VLVECollectionViewModel>;
+template class VLVirtualEffectsUnloginAvatarViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
+                                                      VLVEUnloginAvatarBackend>;
+template class VLVirtualEffectsVBWebSettingViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
+                                                     VLVEConferenceBackend, VLVECollectionNavigateToWebSettingItem>;
+template class VLVirtualEffectsVideoSettingViewModel<VLVECollectionViewModel, VLVECollectionViewNewVideoItem,
+                                                     VLVECollectionVideoHeadView>;
+template class VLVirtualEffectsAppearanceViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
+                                                   VLVECollectionViewAppearanceItem>;
+template class VLStudioEffectItemModel<VLVEStudioEffectsBackend, VLVECollectionItemModel>;
+template class VLStudioEffectColorItemModel<VLVEStudioEffectsBackend>;
+template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
+template class VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+template class VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
+template class VLStudioEffectLipSection<VLVEStudioEffectsCopy>;
+template class VLStudioEffectsGroup<VLVEStudioEffectsRows>;
 template class VLVirtualEffectsPageSections<VLVEPageSections>;
 template class VLVirtualEffectsSectionedPage<VLVEPageSections, VLVESearchable>;

@@ -16,6 +16,8 @@
 #include "VirtualEffects/View/VLVirtualEffectsView.h"
 #include "VirtualEffects/View/VLVirtualEffectsSectionedPage.h"
 
+class VLVirtualEffectsViewController;
+
 // The meeting process's sections, manager, preview and list classes.
 struct VLVEPageSections {
   using Manager = IVLVirtualEffectsMgr;
@@ -23,7 +25,8 @@ struct VLVEPageSections {
   using RootView = VLVirtualEffectsView;
   using CreateContainer = VLVECreateBackgroundContainerVC;
   using HighlightView = VLVEHighlightView;
-  static constexpr const char* kClassName = "VLVirtualEffectsViewController";
+  // The page over these sections, whose name its lines carry.
+  using Page = VLVirtualEffectsViewController;
   // The meeting's preview posts "kVBSettingPreviewClosed" as it disappears.
   static constexpr bool kPostsPreviewClosed = false;
   // The background-effects article.
@@ -49,6 +52,7 @@ struct VLVEPageSections {
 };
 
 // Made once, in VLVirtualEffectsViewController.cpp.
+extern template class VLStudioEffectsGroup<VLVEStudioEffectsRows>;
 extern template class VLVirtualEffectsPageSections<VLVEPageSections>;
 extern template class VLVirtualEffectsSectionedPage<VLVEPageSections, VLVESearchable>;
 

@@ -10,3 +10,7 @@ class VLVirtualEffectsWindowDelegate {
   // A delegate may not implement it (the window asks first).
   virtual bool respondsToVirtualEffectsWindowDidClose() const { return true; }
 };
+
+// What the main process's effects window tells its owner: the meeting's
+// protocol, under the main name.
+class VLSTVirtualEffectsWindowDelegate : public virtual VLVirtualEffectsWindowDelegate {};

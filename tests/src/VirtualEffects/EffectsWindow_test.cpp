@@ -8,7 +8,7 @@
 
 #include "AppKit/NSEvent.h"
 #include "Starling/VLConstraintMaker.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsWindowDelegate.h"
+#include "VirtualEffects/View/VLVirtualEffectsWindowDelegate.h"
 #include "EffectsFixture.h"
 #include "EffectsManagers.h"
 

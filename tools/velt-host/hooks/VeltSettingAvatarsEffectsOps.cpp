@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Avatar/Editor/VLHumanAvatarWindow.h"
-#include "Avatar/Editor/VLSTHumanAvatarWindow.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
+#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
 #include "VeltSettingAvatarGrid.h"
 #include "VeltSettingEffectsHook.h"
 #include "VeltSettingEffectsSectionOps.h"

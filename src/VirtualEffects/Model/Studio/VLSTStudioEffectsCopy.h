@@ -22,9 +22,6 @@ struct VLSTStudioEffectsCopy {
   using StyleTile = VLSTVirtualEffectsCollectionViewStudioEffectItem;
   using ColorTile = VLSTVirtualEffectsCollectionViewColorItem;
   using OpacityView = VLSTVirtualEffectsStudioEffectOpacityView;
-  static constexpr const char* kStyleTileName = "VLSTVirtualEffectsCollectionViewStudioEffectItem";
-  static constexpr const char* kColorTileName = "VLSTVirtualEffectsCollectionViewColorItem";
-  static constexpr const char* kOpacityViewName = "VLSTVirtualEffectsStudioEffectOpacityView";
   // How this copy's sections name themselves in log lines.
   static constexpr const char* kLipSectionName = "VLSTVirtualEffectsCollectionLipViewModel";
   static constexpr const char* styleSectionName(VLStudioEffect effect) {
@@ -39,6 +36,15 @@ using VLSTVirtualEffectsCollectionEyebrowsColorsViewModel =
 using VLSTVirtualEffectsCollectionMoustacheColorsViewModel =
     VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
 using VLSTVirtualEffectsCollectionLipViewModel = VLStudioEffectLipSection<VLSTStudioEffectsCopy>;
+
+// Made once, in VLSTVirtualEffectsViewController.cpp.
+extern template class VLStudioEffectItemModel<VLSTStudioEffectsBackend, VLSTVirtualEffectsCollectionItemModel>;
+extern template class VLStudioEffectColorItemModel<VLSTStudioEffectsBackend>;
+extern template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+extern template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
+extern template class VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+extern template class VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
+extern template class VLStudioEffectLipSection<VLSTStudioEffectsCopy>;
 
 // The rows in the order of the page's studio-effects run.
 struct VLSTStudioEffectsRows {

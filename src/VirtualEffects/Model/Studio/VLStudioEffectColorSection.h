@@ -102,7 +102,7 @@ class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDele
   std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
     auto view = this->collectionView();
     if (!view) return std::make_shared<NSCollectionViewItem>();
-    return vl_studio::makeTile<Tile>(*view, Copy::kColorTileName, indexPath, dataSource_, kAccessibilityPrefix);
+    return vl_studio::makeTile<Tile>(*view, indexPath, dataSource_, kAccessibilityPrefix);
   }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
     auto view = this->collectionView();
@@ -115,9 +115,8 @@ class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDele
       return header;
     }
     if (kind == NSCollectionElementKindSectionFooter)
-      return vl_studio::makeOpacityFooter<OpacityView>(*view, kind, Copy::kOpacityViewName,
-                                                       currentStudioEffectSetting().opacity, this->weakSelf(this),
-                                                       localizedString(kSliderLabel));
+      return vl_studio::makeOpacityFooter<OpacityView>(*view, kind, currentStudioEffectSetting().opacity,
+                                                       this->weakSelf(this), localizedString(kSliderLabel));
     return std::make_shared<NSView>();
   }
 

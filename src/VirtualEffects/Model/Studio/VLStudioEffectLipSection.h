@@ -147,15 +147,15 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
   std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
     auto view = this->collectionView();
     if (!view) return std::make_shared<NSCollectionViewItem>();
-    return vl_studio::makeTile<Tile>(*view, Copy::kColorTileName, indexPath, dataSource_, localizedString(kTitle));
+    return vl_studio::makeTile<Tile>(*view, indexPath, dataSource_, localizedString(kTitle));
   }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
     auto view = this->collectionView();
     if (!view) return std::make_shared<NSView>();
     if (kind == NSCollectionElementKindSectionHeader) return vl_studio::makeTitleHeader(localizedString(kTitle));
     if (kind == NSCollectionElementKindSectionFooter && showOpacitySlider())
-      return vl_studio::makeOpacityFooter<OpacityView>(*view, kind, Copy::kOpacityViewName,
-                                                       currentStudioEffectSetting().opacity, this->weakSelf(this),
+      return vl_studio::makeOpacityFooter<OpacityView>(*view, kind, currentStudioEffectSetting().opacity,
+                                                       this->weakSelf(this),
                                                        localizedString("LN_Lip_Opacity_Acc_189569"));
     return std::make_shared<NSView>();
   }

@@ -19,6 +19,7 @@
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
+#include "Foundation/VLClassName.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLContentCollectionView.h"
 #include "Starling/VLContentSupplementaryView.h"
@@ -151,11 +152,12 @@ std::shared_ptr<Item> itemAt(const std::vector<std::shared_ptr<Item>>& items, co
   return items[static_cast<std::size_t>(indexPath.item)];
 }
 
-// A row's tile at the path with its model and the row's "%@, %@" and "%d of %lld".
+// A row's tile at the path (registered under its class name) with its model
+// and the row's "%@, %@" and "%d of %lld".
 template <class Tile, class Item>
-std::shared_ptr<Tile> makeTile(NSCollectionView& view, const char* identifier, const NSIndexPath& indexPath,
+std::shared_ptr<Tile> makeTile(NSCollectionView& view, const NSIndexPath& indexPath,
                                const std::vector<std::shared_ptr<Item>>& items, const std::string& prefix) {
-  auto tile = view.makeItemWithIdentifier<Tile>(identifier, indexPath);
+  auto tile = view.makeItemWithIdentifier<Tile>(VLClassName<Tile>, indexPath);
   auto item = itemAt(items, indexPath);
   tile->setModel(item);
   tile->setAccessibilityValue(accessibilityValue(prefix, item ? item->name() : ""));
@@ -175,12 +177,12 @@ inline std::shared_ptr<VLContentSupplementaryView> makeTitleHeader(const std::st
   return header;
 }
 
-// The opacity footer at the record's opacity; every move reaches the row.
+// The opacity footer (registered under its class name) at the record's
+// opacity; every move reaches the row.
 template <class OpacityView, class Row>
-std::shared_ptr<OpacityView> makeOpacityFooter(NSCollectionView& view, const std::string& kind,
-                                               const char* identifier, std::uint8_t opacity, std::weak_ptr<Row> row,
-                                               const std::string& label) {
-  auto footer = view.makeSupplementaryViewOfKind<OpacityView>(kind, identifier);
+std::shared_ptr<OpacityView> makeOpacityFooter(NSCollectionView& view, const std::string& kind, std::uint8_t opacity,
+                                               std::weak_ptr<Row> row, const std::string& label) {
+  auto footer = view.makeSupplementaryViewOfKind<OpacityView>(kind, VLClassName<OpacityView>);
   auto& slider = footer->opacitySlider();
   slider->setIntegerValue(opacity);
   slider->setTarget(row);

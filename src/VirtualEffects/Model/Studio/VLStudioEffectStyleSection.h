@@ -103,7 +103,7 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
   std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
     auto view = this->collectionView();
     if (!view) return std::make_shared<NSCollectionViewItem>();
-    return vl_studio::makeTile<Tile>(*view, Copy::kStyleTileName, indexPath, dataSource_, localizedString(kTitle));
+    return vl_studio::makeTile<Tile>(*view, indexPath, dataSource_, localizedString(kTitle));
   }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
     auto view = this->collectionView();

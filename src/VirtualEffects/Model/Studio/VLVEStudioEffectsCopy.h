@@ -22,9 +22,6 @@ struct VLVEStudioEffectsCopy {
   using StyleTile = VLVirtualEffectsCollectionViewStudioEffectItem;
   using ColorTile = VLVECollectionViewColorItem;
   using OpacityView = VLVEStudioEffectOpacityView;
-  static constexpr const char* kStyleTileName = "VLVirtualEffectsCollectionViewStudioEffectItem";
-  static constexpr const char* kColorTileName = "VLVECollectionViewColorItem";
-  static constexpr const char* kOpacityViewName = "VLVEStudioEffectOpacityView";
   // How this copy's sections name themselves in log lines.
   static constexpr const char* kLipSectionName = "VLVECollectionLipViewModel";
   static constexpr const char* styleSectionName(VLStudioEffect effect) {
@@ -39,6 +36,15 @@ using VLVECollectionEyebrowsColorsViewModel =
 using VLVECollectionMoustacheColorsViewModel =
     VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
 using VLVECollectionLipViewModel = VLStudioEffectLipSection<VLVEStudioEffectsCopy>;
+
+// Made once, in VLVirtualEffectsViewController.cpp.
+extern template class VLStudioEffectItemModel<VLVEStudioEffectsBackend, VLVECollectionItemModel>;
+extern template class VLStudioEffectColorItemModel<VLVEStudioEffectsBackend>;
+extern template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+extern template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
+extern template class VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+extern template class VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
+extern template class VLStudioEffectLipSection<VLVEStudioEffectsCopy>;
 
 // The rows in the order of the page's studio-effects run.
 struct VLVEStudioEffectsRows {

@@ -12,6 +12,7 @@
 
 class IVLVirtualEffectsMgrBase;
 class NSView;
+class VLSTVirtualEffectsVideoPreviewController;
 namespace ps {
 class IPSVideoDeviceController;
 }
@@ -22,7 +23,8 @@ class IPSVideoDeviceController;
 // render into scene 1's background; picking told to the meeting processes
 // on the bus; the meeting's facts as the main effects manager heard them.
 struct VLSTEffectsPreviewBackend {
-  static constexpr const char* kClassName = "VLSTVirtualEffectsVideoPreviewController";
+  // The controller over this backend, whose name its lines carry.
+  using Controller = VLSTVirtualEffectsVideoPreviewController;
   // The main page posts it itself.
   static constexpr bool kPostsPreviewClosed = false;
   using PreviewBackend = VLSTVideoPreviewBackend;

@@ -7,13 +7,15 @@
 
 class NSView;
 class VLPSRender;
+class VLSTVideoPreviewController;
 
 // The settings service's default scene as a preview's back end: the
 // service draws the camera into the view through a render wrapper that
 // lives from a start to the next stop.
 class VLSTVideoPreviewBackend {
  public:
-  static constexpr const char* kClassName = "VLSTVideoPreviewController";
+  // The controller over this backend, whose name its lines carry.
+  using Controller = VLSTVideoPreviewController;
   // The service's own camera events are followed instead (the controller).
   static constexpr bool kFollowsCameraStatus = false;
 

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "VirtualEffects/View/Preview/VLEventHandlingViewCore.h"
-#include "VirtualEffects/View/Preview/VLSTVirtualEffectsEventHandlingViewDelegate.h"
+#include "VirtualEffects/View/Preview/VLEventHandlingViewDelegateCore.h"
+
+class VLSTVirtualEffectsEventHandlingView;
+
+// What the main process's event-handling view hands its delegate first.
+class VLSTVirtualEffectsEventHandlingViewDelegate
+    : public VLEventHandlingViewDelegateCore<VLSTVirtualEffectsEventHandlingView> {};
 
 // The main process's effects-page preview root: clicks and cursor
 // rectangles go to its delegate first.

@@ -12,6 +12,7 @@
 class IBskVideoAPI;
 class IVLVirtualEffectsMgrBase;
 class NSView;
+class VLVEVideoPreviewController;
 
 // The meeting's side of the effects-page preview: rotation and mirror on
 // the conference video interface, the key colour in its background record,
@@ -19,7 +20,8 @@ class NSView;
 // facts. Rotation and the key colour go to the session the preview started
 // with; the button's look and label read the current one.
 struct VLVEEffectsPreviewBackend {
-  static constexpr const char* kClassName = "VLVEVideoPreviewController";
+  // The controller over this backend, whose name its lines carry.
+  using Controller = VLVEVideoPreviewController;
   static constexpr bool kPostsPreviewClosed = true;
   using PreviewBackend = VLVEVideoPreviewBackend;
   using EventHandlingView = VLVEEventHandlingView;

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "VirtualEffects/View/Preview/VLEventHandlingViewCore.h"
-#include "VirtualEffects/View/Preview/VLVEEventHandlingViewDelegate.h"
+#include "VirtualEffects/View/Preview/VLEventHandlingViewDelegateCore.h"
+
+class VLVEEventHandlingView;
+
+// What the meeting's event-handling view hands its delegate first.
+class VLVEEventHandlingViewDelegate : public VLEventHandlingViewDelegateCore<VLVEEventHandlingView> {};
 
 // The meeting's effects-page preview root: clicks and cursor rectangles go
 // to its delegate first.

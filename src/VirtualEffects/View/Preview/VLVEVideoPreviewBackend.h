@@ -7,13 +7,15 @@
 class IBskVideoAPI;
 class NSView;
 class VLConfSession;
+class VLVideoPreviewController;
 
 // The meeting's conference as a preview's back end: the preview runs on the
 // video interface of the session current at its start, and stops through
 // that session whatever is current by then.
 class VLVEVideoPreviewBackend {
  public:
-  static constexpr const char* kClassName = "VLVideoPreviewController";
+  // The controller over this backend, whose name its lines carry.
+  using Controller = VLVideoPreviewController;
   // The host's camera status is followed while the preview is shown.
   static constexpr bool kFollowsCameraStatus = true;
 

@@ -22,7 +22,8 @@ VLVideoPreviewControllerCore<Backend>::~VLVideoPreviewControllerCore() {
 template <class Backend>
 std::string VLVideoPreviewControllerCore<Backend>::selfDescription() const {
   // The dynamic class is known only while the object is whole.
-  if (className_.empty()) className_ = releasing_ ? std::string(Backend::kClassName) : className();
+  if (className_.empty())
+    className_ = releasing_ ? std::string(VLClassName<typename Backend::Controller>) : className();
   char address[32];
   std::snprintf(address, sizeof address, "%p", static_cast<const void*>(this));
   return "<" + className_ + ": " + address + ">";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "App/HostEventProtocols.h"
+#include "Foundation/VLClassName.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLBaseViewController.h"
@@ -64,7 +65,7 @@ class VLVideoPreviewControllerCore : public VLBaseViewController, public VLAppPr
   std::string selfDescription() const;
   // A log line of one of this class's operations.
   VLVideoPreviewLog logOf(const char* selector) const {
-    return {std::string("-[") + Backend::kClassName + " " + selector + "]", selfDescription()};
+    return {std::string("-[") + VLClassName<typename Backend::Controller> + " " + selector + "]", selfDescription()};
   }
   // YES while the view is in a window on screen; a view in no window counts as hidden.
   bool isInVisibleWindow();

@@ -7,6 +7,7 @@
 
 #include "AppKit/NSControl.h"
 #include "AppKit/NSGeometry.h"
+#include "Foundation/VLClassName.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLButton.h"
 #include "Starling/VLHelpButton.h"
@@ -74,7 +75,8 @@ class VLVirtualEffectsVideoPreviewCore : public Base, public Backend::EventHandl
 
  private:
   VLVideoPreviewLog effectsLogOf(const char* selector) const {
-    return {std::string("-[") + Backend::kClassName + " " + selector + "]", this->selfDescription()};
+    return {std::string("-[") + VLClassName<typename Backend::Controller> + " " + selector + "]",
+            this->selfDescription()};
   }
   void invalidateRootCursorRects();
   bool stripShown();

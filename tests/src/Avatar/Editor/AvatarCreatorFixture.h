@@ -11,8 +11,8 @@
 
 #include "AvatarEditorFixture.h"
 #include "Avatar/Editor/VLPhotoGeneratedAvatarController.h"
-#include "Avatar/Realistic/VLRACreationFlowController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarCreationFlowController.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Plover/Controls.h"

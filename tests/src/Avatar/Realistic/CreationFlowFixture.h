@@ -20,8 +20,8 @@
 
 #include "AppKit/NSWindow.h"
 #include "AppKit/NSWindowDelegate.h"
-#include "Avatar/Realistic/VLRACreationFlowController.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarCreationFlowController.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSString.h"

@@ -1,4 +1,0 @@
-#pragma once
-
-// The manager is declared with the meeting copy's classes.
-#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"

@@ -1,4 +1,0 @@
-#pragma once
-
-// The window is declared with the main copy's classes.
-#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"

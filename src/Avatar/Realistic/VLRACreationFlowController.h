@@ -1,4 +1,0 @@
-#pragma once
-
-// The meeting flow is declared with its copy.
-#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
