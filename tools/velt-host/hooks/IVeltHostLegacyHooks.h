@@ -16,10 +16,6 @@ struct VeltHostLegacyJSONHooks {
   JSONHook tabsRequest;
   // The effects manager of this process (VeltSettingEffectsHook.h).
   JSONHook virtualEffects;
-  // The language packs, the Inter font and the ringtone bundle updater (VeltSettingComponentHook.h).
-  JSONHook components;
-  // What the audio driver installer reads (VeltSettingAudioShareHook.h).
-  JSONHook audioShare;
 };
 
 class IVeltHostLegacyHooks : public VeltHostHookArea {

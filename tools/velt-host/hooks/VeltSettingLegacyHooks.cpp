@@ -4,8 +4,6 @@
 
 #include "IVeltHostLegacyHooks.h"
 #include "VeltHostHooksRegistry.h"
-#include "VeltSettingAudioShareHook.h"
-#include "VeltSettingComponentHook.h"
 #include "VeltSettingDescribeHook.h"
 #include "VeltSettingEffectsHook.h"
 #include "VeltSettingServiceHook.h"
@@ -21,9 +19,7 @@ class LegacyHooks final : public IVeltHostLegacyHooks {
   static constexpr VeltHostLegacyJSONHooks kJSON = {VeltSettingDescribe,
                                                     VeltSettingServiceRequest,
                                                     VeltSettingTabsRequest,
-                                                    VeltSettingEffectsRequest,
-                                                    VeltSettingComponentRequest,
-                                                    VeltSettingAudioShareRequest};
+                                                    VeltSettingEffectsRequest};
 };
 
 const bool kRegistered = VeltHostRegisterHooks<IVeltHostLegacyHooks>(std::make_unique<LegacyHooks>());
