@@ -8,12 +8,8 @@
 
 struct VeltHostLegacyJSONHooks {
   using JSONHook = const char* (*)(const char* requestJSON);
-  // "recording" (VeltSettingDescribeHook.h).
-  const char* (*describe)(const char* what);
   // What the Audio page asks of the settings service (VeltSettingServiceHook.h).
   JSONHook settingsService;
-  // The built-in tabs (VeltSettingTabsHook.h); each page's file adds its own operations.
-  JSONHook tabsRequest;
   // The effects manager of this process (VeltSettingEffectsHook.h).
   JSONHook virtualEffects;
 };
