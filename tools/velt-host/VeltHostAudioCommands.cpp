@@ -25,6 +25,7 @@
 #include "VeltHostProcess.h"
 #include "VeltHostRecordCommand.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostTabsHooks.h"
 #include "ps/Controls.h"
 #include "ps/IPSAudioDeviceMgrSink.h"
 #include "ps/PSTypes.h"
@@ -141,16 +142,22 @@ bool printAudioState() {
   return true;
 }
 
+// The recording state as one line of JSON.
+std::string recordingJSON() {
+  auto recording = VeltHostProcess::hooks().area<IVeltHostTabsHooks>().recording();
+  return nlohmann::json{{"transcoderSuite", recording.transcoderSuite}, {"keepTempFiles", recording.keepTempFiles}}.dump();
+}
+
 // The shown page's panel; every built one while no page shows.
 bool printPanels() {
-  auto shown = nlohmann::json::parse(VeltHostLegacyHooks().tabsRequest(R"({"op": "shown-page"})"));
-  if (shown.value("native", false)) {
+  auto shown = VeltHostProcess::hooks().area<IVeltHostTabsHooks>().shownPage();
+  if (shown.native) {
     out() << "  the shown page is native\n";
     return true;
   }
   auto panels = SettingPanelNode::livePanels();
-  if (shown["panel"].is_string())
-    std::erase_if(panels, [&](const auto& p) { return p->panelName() != shown["panel"].get<std::string>(); });
+  if (shown.panel)
+    std::erase_if(panels, [&](const auto& p) { return p->panelName() != *shown.panel; });
   if (panels.empty()) out() << "  no declarative panel is built\n";
   for (const auto& p : panels) {
     out() << "  " << p->panelName() << "\n";
@@ -277,7 +284,7 @@ VeltHostCommandList commands() {
                    if (a.size() != 1) return false;
                    if (a[0] == "audio") return printAudioState();
                    if (a[0] == "recording")
-                     out() << "  " << VeltHostLegacyHooks().describe("recording") << "\n";
+                     out() << "  " << recordingJSON() << "\n";
                    auto* model = curlew_controls::dataModelNamed(curlew_controls::dataModelClassName(a[0]));
                    if (!model) {
                      out() << "  no data model " << a[0] << "\n";

@@ -9,16 +9,14 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "Darwin/SystemRoot.h"
 #include "Foundation/NSPropertyListSerialization.h"
 #include "Kestrel/VLAuthentication.h"
 #include "Merlin/VLCodeSignature.h"
 #include "Merlin/VQBundleHelper.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
+#include "hooks/IVeltHostAudioShareHooks.h"
 #include "VeltSettingEntry.h"
 
 namespace fs = std::filesystem;
@@ -32,10 +30,6 @@ constexpr const char* kDriverIdentifier = "com.veltus.VeltAudioDevice";
 std::ostream& out() { return VeltHostProcess::out(); }
 
 const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
-
-nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().audioShare, request);
-}
 
 fs::path cacheFolder() {
   if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return fs::path(cache) / "velt-host";
@@ -107,14 +101,13 @@ bool printStatus() {
 }
 
 bool printProcesses() {
-  auto answer = ask({{"op", "processes"}});
-  for (const auto& p : answer["processes"]) {
-    out() << "  " << p["kVLAudioShareProcessID"].get<long>() << " " << p["kVLAudioShareProcessName"].get<std::string>();
-    if (p.contains("kVLAudioShareProcessUserName"))
-      out() << " (" << p["kVLAudioShareProcessUserName"].get<std::string>() << ")";
+  auto answer = VeltHostProcess::hooks().area<IVeltHostAudioShareHooks>().processes();
+  for (const auto& p : answer.processes) {
+    out() << "  " << p.pid << " " << p.name;
+    if (p.userName) out() << " (" << *p.userName << ")";
     out() << "\n";
   }
-  out() << "  sound server: " << (answer["soundServer"].is_null() ? "none" : answer["soundServer"].dump()) << "\n";
+  out() << "  sound server: " << (answer.soundServer ? std::to_string(*answer.soundServer) : "none") << "\n";
   return true;
 }
 

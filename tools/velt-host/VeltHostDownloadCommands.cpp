@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "App/HostEventProtocols.h"
 #include "App/WebServiceControls.h"
 #include "Download/VLDownloadObject.h"
@@ -16,7 +18,6 @@
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostCommand.h"
 #include "VeltHostDownloadHost.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 
@@ -227,8 +228,8 @@ std::shared_ptr<ComponentPresence> velt_host_download::componentPresence() {
   return presence;
 }
 
-nlohmann::json velt_host_download::askComponents(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().components, request);
+IVeltHostComponentsHooks& velt_host_download::components() {
+  return VeltHostProcess::hooks().area<IVeltHostComponentsHooks>();
 }
 
 namespace {

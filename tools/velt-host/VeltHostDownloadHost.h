@@ -11,10 +11,9 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "Base/VLOndemandProtocol.h"
 #include "VeltHostProcess.h"
+#include "hooks/IVeltHostComponentsHooks.h"
 
 namespace velt_host_download {
 
@@ -71,7 +70,7 @@ bool componentServerSet();
 // Registered in the manager's place on first use.
 std::shared_ptr<ComponentPresence> componentPresence();
 
-// The module's answer to a components request.
-nlohmann::json askComponents(const nlohmann::json& request);
+// The language packs, the font and the ringtone updater, as the module keeps them.
+IVeltHostComponentsHooks& components();
 
 }  // namespace velt_host_download

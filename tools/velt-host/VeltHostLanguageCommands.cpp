@@ -35,27 +35,25 @@ class TypeListener : public VLOndemandStatusProtocol {
 };
 
 void printLanguages() {
-  auto state = askComponents({{"op", "languages"}});
+  auto state = components().languages();
   std::string codes;
-  for (const auto& code : state["supported"]) codes += " " + code.get<std::string>();
+  for (const auto& code : state.supported) codes += " " + code;
   out() << "  supported:" << codes << "\n";
-  auto system = state["system"].get<std::string>();
-  out() << "  system language: " << (system.empty() ? "(none supported)" : system) << "\n";
-  for (const auto& pack : state["packs"]) {
-    auto version = pack["version"].get<std::string>();
-    auto path = pack["bundlePath"].get<std::string>();
-    out() << "  pack " << pack["resource"].get<std::string>() << " (" << pack["code"].get<std::string>()
-          << "): state " << pack["downloadState"] << ", stage " << stageName(pack["stage"].get<int>()) << ", "
-          << (pack["installed"].get<bool>() ? "installed" : "not installed") << ", version "
-          << (version.empty() ? "-" : version) << ", " << (path.empty() ? "no bundle" : path) << "\n";
+  out() << "  system language: " << (state.system.empty() ? "(none supported)" : state.system) << "\n";
+  for (const auto& pack : state.packs) {
+    out() << "  pack " << pack.resource << " (" << pack.code << "): state " << pack.downloadState << ", stage "
+          << stageName(pack.stage) << ", " << (pack.installed ? "installed" : "not installed") << ", version "
+          << (pack.version.empty() ? "-" : pack.version) << ", "
+          << (pack.bundlePath.empty() ? "no bundle" : pack.bundlePath) << "\n";
   }
 }
 
 // The host asks for the pack of a code, as the manager is asked for type 15
 // with the pack's resource name.
 bool runLanguagePack(const std::string& code) {
+  if (!VeltHostProcess::sendable(code)) return false;
   auto mgr = manager();
-  auto resource = askComponents({{"op", "resource-name"}, {"code", code}})["resource"].get<std::string>();
+  auto resource = components().resourceName(code);
   if (!mgr || resource.empty()) {
     out() << "  " << code << " is no supported language\n";
     return false;
@@ -77,7 +75,7 @@ bool runInterFont() {
   if (!manager()) return false;
   auto listener = std::make_shared<TypeListener>(VLDownloadTypeInterFont);
   VLRouterCenter::shared().registerTartget<VLOndemandStatusProtocol>(listener);
-  bool available = askComponents({{"op", "interfont-ensure"}})["available"].get<bool>();
+  bool available = components().ensureInterFont();
   out() << "  available: " << (available ? "yes" : "no") << "\n";
   if (!available && !NSRunLoop::mainRunLoop().runUntil([&] { return listener->finished; }, kDownloadWait))
     out() << "  still running\n";
@@ -118,7 +116,7 @@ VeltHostCommandList commands() {
        {"interfont-enabled", "prints whether the Desktop's interfont.plist switches Inter on",
         [](auto& a) {
           if (!a.empty()) return false;
-          bool enabled = askComponents({{"op", "interfont-enabled"}})["enabled"].get<bool>();
+          bool enabled = components().interFontEnabled();
           out() << "  enabled: " << (enabled ? "yes" : "no") << "\n";
           return true;
         }}},

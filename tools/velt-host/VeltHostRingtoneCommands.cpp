@@ -78,13 +78,11 @@ std::shared_ptr<RingtoneListener> ringtoneListener() {
   return listener;
 }
 
-void printRingtones(const nlohmann::json& state) {
-  auto path = state["resourcePath"].get<std::string>();
-  out() << "  resource path: " << (path.empty() ? "(none)" : path) << "\n";
-  out() << "  network: " << (state["networkConnect"].get<bool>() ? "on" : "off") << ", check "
-        << state["checkRequestID"].get<std::string>() << ", downloading "
-        << (state["downloading"].get<bool>() ? "yes" : "no") << "\n";
-  for (const auto& name : state["ringtones"]) out() << "  ringtone " << name.get<std::string>() << "\n";
+void printRingtones(const VeltHostRingtones& state) {
+  out() << "  resource path: " << (state.resourcePath.empty() ? "(none)" : state.resourcePath) << "\n";
+  out() << "  network: " << (state.networkConnect ? "on" : "off") << ", check " << state.checkRequestID
+        << ", downloading " << (state.downloading ? "yes" : "no") << "\n";
+  for (const auto& name : state.ringtones) out() << "  ringtone " << name << "\n";
 }
 
 // What the page does when it builds its panel; a download it starts is awaited.
@@ -92,12 +90,12 @@ bool runRingtoneCheck() {
   if (!manager()) return false;
   auto listener = ringtoneListener();
   listener->ended = false;
-  askComponents({{"op", "ringtone-check"}});
+  components().checkRingtones();
   NSRunLoop::mainRunLoop().runUntilIdle();
-  if (askComponents({{"op", "ringtones"}})["downloading"].get<bool>() &&
+  if (components().ringtones().downloading &&
       !NSRunLoop::mainRunLoop().runUntil([&] { return listener->ended; }, kDownloadWait))
     out() << "  still running\n";
-  printRingtones(askComponents({{"op", "ringtones"}}));
+  printRingtones(components().ringtones());
   return true;
 }
 
@@ -125,7 +123,7 @@ VeltHostCommandList commands() {
        {"ringtones", "prints the ringtone updater's state and the ringtones the panel lists",
         [](auto& a) {
           if (!a.empty()) return false;
-          printRingtones(askComponents({{"op", "ringtones"}}));
+          printRingtones(components().ringtones());
           return true;
         }}},
       {"reachability",

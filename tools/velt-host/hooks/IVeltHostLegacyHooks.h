@@ -8,18 +8,10 @@
 
 struct VeltHostLegacyJSONHooks {
   using JSONHook = const char* (*)(const char* requestJSON);
-  // "recording" (VeltSettingDescribeHook.h).
-  const char* (*describe)(const char* what);
   // What the Audio page asks of the settings service (VeltSettingServiceHook.h).
   JSONHook settingsService;
-  // The built-in tabs (VeltSettingTabsHook.h); each page's file adds its own operations.
-  JSONHook tabsRequest;
   // The effects manager of this process (VeltSettingEffectsHook.h).
   JSONHook virtualEffects;
-  // The language packs, the Inter font and the ringtone bundle updater (VeltSettingComponentHook.h).
-  JSONHook components;
-  // What the audio driver installer reads (VeltSettingAudioShareHook.h).
-  JSONHook audioShare;
 };
 
 class IVeltHostLegacyHooks : public VeltHostHookArea {

@@ -4,12 +4,8 @@
 
 #include "IVeltHostLegacyHooks.h"
 #include "VeltHostHooksRegistry.h"
-#include "VeltSettingAudioShareHook.h"
-#include "VeltSettingComponentHook.h"
-#include "VeltSettingDescribeHook.h"
 #include "VeltSettingEffectsHook.h"
 #include "VeltSettingServiceHook.h"
-#include "VeltSettingTabsHook.h"
 
 namespace {
 
@@ -18,12 +14,7 @@ class LegacyHooks final : public IVeltHostLegacyHooks {
   const VeltHostLegacyJSONHooks& json() const override { return kJSON; }
 
  private:
-  static constexpr VeltHostLegacyJSONHooks kJSON = {VeltSettingDescribe,
-                                                    VeltSettingServiceRequest,
-                                                    VeltSettingTabsRequest,
-                                                    VeltSettingEffectsRequest,
-                                                    VeltSettingComponentRequest,
-                                                    VeltSettingAudioShareRequest};
+  static constexpr VeltHostLegacyJSONHooks kJSON = {VeltSettingServiceRequest, VeltSettingEffectsRequest};
 };
 
 const bool kRegistered = VeltHostRegisterHooks<IVeltHostLegacyHooks>(std::make_unique<LegacyHooks>());
