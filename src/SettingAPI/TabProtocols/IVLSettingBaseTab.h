@@ -48,3 +48,8 @@ class IVLSettingBaseTab {
   virtual void setSettingWindow(std::weak_ptr<IVLSettingWindow>) {}
   virtual std::shared_ptr<IVLSettingWindow> settingWindow() const { return nullptr; }
 };
+
+// Tabs other modules implement and register under their own protocol; the
+// window asks them nothing beyond every tab's.
+class IVLSettingChatTab : public virtual IVLSettingBaseTab {};   // the chat module's
+class IVLSettingPhoneTab : public virtual IVLSettingBaseTab {};  // the phone module's

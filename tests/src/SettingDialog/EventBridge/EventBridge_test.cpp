@@ -19,7 +19,7 @@
 #include "Plover/WebAppListStore.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
 #include "SettingAPI/TabProtocols/BuiltInTabProtocols.h"
-#include "SettingAPI/TabProtocols/IVLSettingChatTab.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
 #include "SettingDialog/SettingItemProtocol/Accessibility/VLAccessibilitySettingController.h"
 #include "SettingDialog/SettingItemProtocol/Meeting/VLSettingMeetingController.h"
 #include "SettingDialog/SettingItemProtocol/Recording/VLRecordingSettingController.h"
