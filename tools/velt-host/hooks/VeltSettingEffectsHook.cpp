@@ -23,7 +23,9 @@ std::map<std::string, VeltSettingEffectsOp>& ops() {
   return table;
 }
 
-VLVirtualEffectsMgrCore* manager() {
+}  // namespace
+
+VLVirtualEffectsMgrCore* VeltSettingEffectsManager() {
   auto& router = VLRouterCenter::shared();
   IVLVirtualEffectsMgrBase* base =
       VLSettingHelper::isConfProcess()
@@ -31,6 +33,8 @@ VLVirtualEffectsMgrCore* manager() {
           : router.singletonForProtocol<IVLSTVirtualEffectsMgr>().get();
   return dynamic_cast<VLVirtualEffectsMgrCore*>(base);
 }
+
+namespace {
 
 nlohmann::json describePage(VLVirtualEffectsPage& page) {
   std::vector<std::string> sections;
@@ -138,7 +142,7 @@ nlohmann::json describeState(VLVirtualEffectsMgrCore& m) {
 }
 
 nlohmann::json handle(const nlohmann::json& request) {
-  auto* m = manager();
+  auto* m = VeltSettingEffectsManager();
   if (!m) return {{"error", "no effects manager"}};
   auto op = request.value("op", std::string());
   if (op == "window") {

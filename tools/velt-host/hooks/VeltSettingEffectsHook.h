@@ -29,6 +29,10 @@ class VLVirtualEffectsSection;
 // lives until the next call.
 const char* VeltSettingEffectsRequest(const char* requestJSON);
 
+// This process's effects manager, the meeting's or the main one's; nil
+// before the module has made it.
+VLVirtualEffectsMgrCore* VeltSettingEffectsManager();
+
 // Each section's file adds its own operations when the hooks library loads;
 // they are asked after the ones above, with this process's manager.
 using VeltSettingEffectsOp =
