@@ -6,6 +6,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,10 +23,10 @@
 #include "VeltHostAudio.h"
 #include "VeltHostClickCommand.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRecordCommand.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostAudioHooks.h"
 #include "hooks/IVeltHostTabsHooks.h"
 #include "ps/Controls.h"
 #include "ps/IPSAudioDeviceMgrSink.h"
@@ -34,8 +36,11 @@ namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().settingsService, request);
+IVeltHostAudioHooks& audio() { return VeltHostProcess::hooks().area<IVeltHostAudioHooks>(); }
+
+bool refused(const std::string& why) {
+  out() << "  " << why << "\n";
+  return false;
 }
 
 std::string joined(const std::vector<std::string>& words, std::size_t from) {
@@ -45,30 +50,36 @@ std::string joined(const std::vector<std::string>& words, std::size_t from) {
 }
 
 // One line per device, Same as System first for microphones, the selected one marked.
-bool printDevices(const char* op) {
-  auto devices = ask({{"op", op}});
+bool printDevices(const std::vector<velt_testing::AudioDevice>& devices) {
   if (devices.empty()) out() << "  none\n";
   for (const auto& d : devices) {
-    out() << "  " << (d["selected"].get<bool>() ? "* " : "  ") << d["name"].get<std::string>();
-    if (!d["sameAsSystem"].get<bool>()) out() << " [" << d["id"].get<std::string>() << "]";
+    out() << "  " << (d.selected ? "* " : "  ") << d.name;
+    if (!d.sameAsSystem) out() << " [" << d.id << "]";
     out() << "\n";
   }
   return true;
 }
 
-bool printAnswer(const nlohmann::json& answer) {
-  if (answer.contains("error")) {
-    out() << "  " << answer["error"].get<std::string>() << "\n";
-    return false;
-  }
-  for (const auto& [key, value] : answer.items()) out() << "  " << key << ": " << value.dump() << "\n";
+// Each key and its value as JSON, in key order.
+bool printFields(const nlohmann::json& fields) {
+  for (const auto& [key, value] : fields.items()) out() << "  " << key << ": " << value.dump() << "\n";
   return true;
 }
+
+bool printPicked(const velt_testing::Result<std::string>& picked) {
+  if (!picked) return refused(picked.refusal());
+  return printFields({{"picked", picked.value()}});
+}
+
+bool printNoiseSuppression(std::int32_t mode) { return printFields({{"noiseSuppressMode", mode}}); }
 
 // What the Audio page heard since the last command, after the service thread ran.
 bool printHeard() {
   ps_controls::drainServiceThread();
-  return printAnswer(ask({{"op", "heard"}}));
+  auto heard = audio().heard();
+  return printFields({{"heard", heard.heard},
+                      {"microphone", heard.microphone ? nlohmann::json(*heard.microphone) : nlohmann::json(nullptr)},
+                      {"defaultMicDeviceNotExisted", heard.defaultMicDeviceNotExisted}});
 }
 
 void printLines(const char* title, const std::vector<std::string>& lines) {
@@ -86,8 +97,7 @@ bool printDeviceReceivers() {
   NSRunLoop::mainRunLoop().runUntilIdle();
   printLines("calling module", app_controls::callingModuleCalls());
   app_controls::clearAudioHostRecords();
-  auto heard = ask({{"op", "camera-heard"}});
-  printLines("camera listeners", heard["heard"].get<std::vector<std::string>>());
+  printLines("camera listeners", audio().cameraHeard());
   auto aec = ps_controls::echoCancellation();
   out() << "  echo cancellation: " << (aec ? (*aec ? "on" : "off") : "not applied") << "\n";
   return true;
@@ -95,11 +105,12 @@ bool printDeviceReceivers() {
 
 bool printDevicesOfBothSides() {
   auto catalogue = device_catalogue::current();
-  auto service = ask({{"op", "selections"}});
-  auto print = [&](const char* kind, const char* key, const std::vector<device_catalogue::Device>& list) {
+  auto service = audio().selections();
+  auto print = [&](const char* kind, const std::optional<std::string>& selected,
+                   const std::vector<device_catalogue::Device>& list) {
     out() << "  " << kind << "s:\n";
     auto meeting = egret_controls::selectedDevice(kind);
-    auto held = service.contains(key) ? service[key].get<std::string>() : std::string("-");
+    auto held = selected.value_or("-");
     for (std::size_t i = 0; i < list.size(); ++i) {
       const auto& d = list[i];
       bool meetingHolds = meeting.empty() ? i == 0 : meeting == d.id;
@@ -111,7 +122,7 @@ bool printDevicesOfBothSides() {
     }
     out() << "    service default: " << (held.empty() ? "system" : held) << "\n";
   };
-  print("camera", "camera", catalogue.cameras);
+  print("camera", service.camera, catalogue.cameras);
   // The cameras the meeting lists in place of the machine's (meeting-camera).
   if (auto listed = egret_controls::cameraRecords()) {
     auto current = egret_controls::currentCameraId();
@@ -122,8 +133,8 @@ bool printDevicesOfBothSides() {
               << (current && *current == d->deviceID.str() ? " (current)" : "");
     out() << "\n";
   }
-  print("microphone", "microphone", catalogue.microphones);
-  print("speaker", "speaker", catalogue.speakers);
+  print("microphone", service.microphone, catalogue.microphones);
+  print("speaker", service.speaker, catalogue.speakers);
   return true;
 }
 
@@ -186,51 +197,67 @@ void printVoicePrintCalls() {
 }
 
 bool printDialog() {
-  auto dialog = ask({{"op", "channels-dialog"}});
-  if (dialog.contains("error")) return printAnswer(dialog);
-  if (dialog.contains("dialog")) {
-    out() << "  state: " << dialog["state"].get<std::uint64_t>() << "\n";
-    out() << "  record: " << dialog["record"].get<std::string>() << "\n";
-    out() << "  tip: " << (dialog["tip"].is_null() ? "none" : dialog["tip"].get<std::string>()) << "\n";
-    out() << "  meter: " << dialog["meter"].get<int>() << "\n";
+  auto shown = audio().channelsDialog();
+  if (!shown) return refused(shown.refusal());
+  if (const auto* voicePrint = std::get_if<velt_testing::VoicePrintDialogState>(&shown.value())) {
+    out() << "  state: " << voicePrint->state << "\n";
+    out() << "  record: " << voicePrint->record << "\n";
+    out() << "  tip: " << (voicePrint->tip ? voicePrint->tip->title + " / " + voicePrint->tip->information : "none")
+          << "\n";
+    out() << "  meter: " << voicePrint->meter << "\n";
     printVoicePrintCalls();
     return true;
   }
-  out() << "  " << dialog["device"].get<std::string>() << "\n";
-  for (const auto& row : dialog["channels"]) out() << "    " << row.get<std::string>() << "\n";
-  out() << "  counter: " << dialog["counter"].get<std::string>() << "\n";
-  out() << "  select all: " << dialog["selectAll"].get<std::string>() << "\n";
-  out() << "  save: " << (dialog["saveEnabled"].get<bool>() ? "enabled" : "disabled") << "\n";
-  out() << "  banner: " << (dialog["banner"].is_null() ? "hidden" : dialog["banner"].get<std::string>()) << "\n";
+  const auto& dialog = std::get<velt_testing::ChannelsDialogState>(shown.value());
+  out() << "  " << dialog.device << "\n";
+  for (const auto& row : dialog.channels) out() << "    " << (row.ticked ? "[x] " : "[ ] ") << row.title << "\n";
+  out() << "  counter: " << dialog.counter << "\n";
+  out() << "  select all: " << dialog.selectAll << "\n";
+  out() << "  save: " << (dialog.saveEnabled ? "enabled" : "disabled") << "\n";
+  out() << "  banner: " << dialog.banner.value_or("hidden") << "\n";
   return true;
 }
 
-bool actOnDialog(const std::string& action, long row = 0) {
-  auto answer = ask({{"op", "channels-act"}, {"action", action}, {"row", row}});
-  if (answer.contains("error")) return printAnswer(answer);
-  if (action == "save" || action == "cancel") {
+bool actOnDialog(VeltHostChannelsAction action, long row = 0) {
+  auto done = audio().actOnChannels(action, row);
+  if (!done) return refused(done.refusal());
+  if (action == VeltHostChannelsAction::Save || action == VeltHostChannelsAction::Cancel) {
     out() << "  dialog closed\n";
     return true;
   }
   return printDialog();
 }
 
+bool voicePrintShown() {
+  auto shown = audio().channelsDialog();
+  return shown && std::holds_alternative<velt_testing::VoicePrintDialogState>(shown.value());
+}
+
+// Another module switches a device through the router.
+bool switchDevice(const std::string& kind, const std::string& id, const std::string& name) {
+  if (kind != "mic" && kind != "speaker") return refused("no such device kind");
+  auto done = audio().switchDevice(kind == "mic" ? VeltHostAudioDeviceKind::Microphone : VeltHostAudioDeviceKind::Speaker,
+                                   id, name);
+  if (!done) return refused(done.refusal());
+  return printFields({{"switched", kind}});
+}
+
 VeltHostCommandList commands() {
   return {
       {"mics", {"mics", "lists the microphones the Audio page offers (Same as System first)", [](auto& a) {
-                  return a.empty() && printDevices("microphones");
+                  return a.empty() && printDevices(audio().microphones());
                 }}},
       {"speakers", {"speakers", "lists the speakers the Audio page offers", [](auto& a) {
-                      return a.empty() && printDevices("speakers");
+                      return a.empty() && printDevices(audio().speakers());
                     }}},
       {"pick-mic", {"pick-mic <id|same>", "picks a microphone on the Audio page", [](auto& a) {
                       if (a.size() != 1) return false;
-                      bool ok = printAnswer(ask({{"op", "pick-microphone"}, {"id", a[0] == "same" ? "" : a[0]}}));
+                      bool ok = VeltHostProcess::sendable(a[0]) && printPicked(audio().pickMicrophone(a[0] == "same" ? "" : a[0]));
                       return printHeard() && ok;
                     }}},
       {"pick-speaker", {"pick-speaker <id>", "picks a speaker on the Audio page", [](auto& a) {
                           if (a.size() != 1) return false;
-                          bool ok = printAnswer(ask({{"op", "pick-speaker"}, {"id", a[0]}}));
+                          bool ok = VeltHostProcess::sendable(a[0]) && printPicked(audio().pickSpeaker(a[0]));
                           return printHeard() && ok;
                         }}},
       {"plug-mic", {"plug-mic <id> <name>", "plugs a microphone into the simulated machine", [](auto& a) {
@@ -301,7 +328,7 @@ VeltHostCommandList commands() {
                           long cmd, param, handle;
                           if (a.size() != 3 || !velt_host::toInt(a[0], cmd) || !velt_host::toInt(a[1], param) || !velt_host::toInt(a[2], handle))
                             return false;
-                          ask({{"op", "listen"}});
+                          audio().listen();
                           app_controls::clearAudioHostRecords();
                           app_controls::postDeviceStatus(static_cast<std::int32_t>(cmd), static_cast<std::uint32_t>(param),
                                                          static_cast<std::uint32_t>(handle));
@@ -312,7 +339,7 @@ VeltHostCommandList commands() {
                         long scene = 1;
                         if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && !velt_host::toInt(a[2], scene))) return false;
                         if (a[0] != "mic" && a[0] != "speaker" && a[0] != "camera") return false;
-                        ask({{"op", "listen"}});
+                        audio().listen();
                         app_controls::clearAudioHostRecords();
                         auto psScene = static_cast<std::int32_t>(scene);
                         if (a[0] == "camera") {
@@ -324,7 +351,8 @@ VeltHostCommandList commands() {
                       }}},
       {"switch", {"switch <mic|speaker> <id> <name>", "another module switches the device through the router", [](auto& a) {
                     if (a.size() < 3) return false;
-                    bool ok = printAnswer(ask({{"op", "switch"}, {"kind", a[0]}, {"id", a[1]}, {"name", joined(a, 2)}}));
+                    auto name = joined(a, 2);
+                    bool ok = VeltHostProcess::sendable({a[0], a[1], name}) && switchDevice(a[0], a[1], name);
                     return printDevicesOfBothSides() && ok;
                   }}},
       {"devices", {"devices", "lists the machine's devices and which one the service and the meeting hold", [](auto& a) {
@@ -337,22 +365,18 @@ VeltHostCommandList commands() {
                       return false;
                     }
                     if (!a.empty()) return false;
-                    auto answer = ask({{"op", "record"}});
-                    if (answer.contains("error")) return printAnswer(answer);
+                    auto done = audio().record();
+                    if (!done) return refused(done.refusal());
                     return printDialog();
                   }}},
       {"verdict", {"verdict <yes|no>", "the settings service's analysis of the voice print", [](auto& a) {
                      if (a.size() != 1 || (a[0] != "yes" && a[0] != "no")) return false;
-                     auto shown = ask({{"op", "channels-dialog"}});
-                     if (shown.contains("error") || !shown.contains("dialog")) {
-                       out() << "  no voice-print dialog is shown\n";
-                       return false;
-                     }
+                     if (!voicePrintShown()) return refused("no voice-print dialog is shown");
                      std::int32_t value = a[0] == "yes" ? 1 : 0;
                      ps_controls::fireSinks<ps::IPSAudioDeviceMgrSink>(
                          [value](auto& sink) { sink.OnManualSpkEmbStatusChanged(value); });
                      NSRunLoop::mainRunLoop().runUntilIdle();
-                     if (ask({{"op", "channels-dialog"}}).contains("error")) {
+                     if (!audio().channelsDialog()) {
                        out() << "  dialog closed\n";  // a success closes it
                        return true;
                      }
@@ -369,16 +393,17 @@ VeltHostCommandList commands() {
       {"dialog", {"dialog", "prints the dialog on screen", [](auto& a) { return a.empty() && printDialog(); }}},
       {"tick", {"tick <channel>", "ticks or unticks a channel of the input-channel dialog", [](auto& a) {
                   long channel;
-                  return a.size() == 1 && velt_host::toInt(a[0], channel) && actOnDialog("tick", channel);
+                  return a.size() == 1 && velt_host::toInt(a[0], channel) && actOnDialog(VeltHostChannelsAction::Tick, channel);
                 }}},
       {"select-all", {"select-all", "presses Select All (or Clear Selection)", [](auto& a) {
-                        return a.empty() && actOnDialog("select-all");
+                        return a.empty() && actOnDialog(VeltHostChannelsAction::SelectAll);
                       }}},
-      {"save", {"save", "presses the dialog's Save", [](auto& a) { return a.empty() && actOnDialog("save"); }}},
+      {"save", {"save", "presses the dialog's Save", [](auto& a) { return a.empty() && actOnDialog(VeltHostChannelsAction::Save); }}},
       {"cancel", {"cancel", "presses Cancel on the dialog shown (input channels or voice print)",
-                  [](auto& a) { return a.empty() && actOnDialog("cancel"); }}},
+                  [](auto& a) { return a.empty() && actOnDialog(VeltHostChannelsAction::Cancel); }}},
       {"channel-key", {"channel-key <tab|shift-tab>", "presses Tab or Shift-Tab in the channel list", [](auto& a) {
-                         return a.size() == 1 && (a[0] == "tab" || a[0] == "shift-tab") && actOnDialog(a[0]);
+                         if (a.size() != 1 || (a[0] != "tab" && a[0] != "shift-tab")) return false;
+                         return actOnDialog(a[0] == "tab" ? VeltHostChannelsAction::Tab : VeltHostChannelsAction::ShiftTab);
                        }}},
       {"mic-channels", {"mic-channels <id> <count> <mask>", "sets a simulated microphone's channels and stored mask",
                         [](auto& a) {
@@ -412,8 +437,8 @@ VeltHostCommandList commands() {
       {"noise", {"noise [0-3]", "sets noise suppression (0 auto, 1 low, 2 medium, 3 high) and reads it back", [](auto& a) {
                    long mode;
                    if (a.size() > 1 || (a.size() == 1 && !velt_host::toInt(a[0], mode))) return false;
-                   if (a.empty()) return printAnswer(ask({{"op", "noise-suppression"}}));
-                   bool ok = printAnswer(ask({{"op", "set-noise-suppression"}, {"mode", mode}}));
+                   if (a.empty()) return printNoiseSuppression(audio().noiseSuppression());
+                   bool ok = printNoiseSuppression(audio().setNoiseSuppression(static_cast<std::int32_t>(mode)));
                    return printHeard() && ok;
                  }}},
   };

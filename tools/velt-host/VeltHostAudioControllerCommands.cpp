@@ -3,6 +3,7 @@
 // meeting and policy events. The component answer it gets is the download
 // commands' `component`.
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,22 +20,22 @@
 #include "VeltHostAlertCommands.h"
 #include "VeltHostAudio.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostAudioPageHooks.h"
 #include "ps/Controls.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-nlohmann::json ask(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().settingsService, request);
-}
+IVeltHostAudioPageHooks& audioPage() { return VeltHostProcess::hooks().area<IVeltHostAudioPageHooks>(); }
 
-bool printError(const nlohmann::json& answer) {
-  if (!answer.contains("error")) return false;
-  out() << "  " << answer["error"].get<std::string>() << "\n";
+// YES, having printed the refusal, for an act or read refused.
+template <class T>
+bool printRefusal(const velt_testing::Result<T>& answer) {
+  if (answer) return false;
+  out() << "  " << answer.refusal() << "\n";
   return true;
 }
 
@@ -56,10 +57,29 @@ const std::initializer_list<const char*> kWrites = {
     "SetNoiseSuppressMode", "SetBgNoiseSuppress", "SetMicMode", "DeletePersonalizedAudioSignature",
     "SetNeedSmartRecognitionPopup", "SetFirstTimeFlag", "ClearFirstTimeFlag", "SetFirstTimeUsePersonalVoiceIsolation"};
 
-void printText(const char* name, const nlohmann::json& text) {
-  if (text.is_null()) return;
-  out() << "  " << name << ": " << text["text"].get<std::string>() << " (" << text["font"].get<std::string>() << ", "
-        << text["color"].get<std::string>() << ")\n";
+void printText(const char* name, const std::optional<velt_testing::AlertText>& text) {
+  if (!text) return;
+  out() << "  " << name << ": " << text->text << " (" << text->font << ", " << text->color << ")\n";
+}
+
+std::string dialogShown(const velt_testing::AudioDialogsShown& shown) {
+  using velt_testing::AudioDialogKind;
+  if (shown.dialog == AudioDialogKind::None) return "none";
+  std::string dialog = shown.dialog == AudioDialogKind::InputChannels ? "input channels" : "voice print";
+  return dialog + " on " +
+         (shown.place == velt_testing::AudioDialogPlace::FloatingPanel ? "the floating panel" : "the Settings window");
+}
+
+const char* placeOf(velt_testing::AlertPlace place) {
+  switch (place) {
+    case velt_testing::AlertPlace::SettingsWindow:
+      return "the Settings window";
+    case velt_testing::AlertPlace::SettingsWindowDialog:
+      return "the Settings window's dialog";
+    case velt_testing::AlertPlace::OwnCentred:
+      break;
+  }
+  return "its own, centred";
 }
 
 }  // namespace
@@ -83,30 +103,31 @@ bool velt_host::printAudioRecords() {
   for (const auto& p : VLXProcEventBus::toPTBus()->publishedForTesting())
     bus.push_back(p.path + (p.payload.is_null() ? "" : " " + p.payload.dump()));
   printList("to the main process", bus);
-  auto shown = ask({{"op", "audio-shown"}});
-  if (printError(shown)) return true;
-  out() << "  dialog: " << shown["dialog"].get<std::string>() << "\n";
-  if (shown.contains("alert")) out() << "  alert: " << shown["alert"].get<std::string>() << "\n";
+  auto shown = audioPage().shown();
+  if (printRefusal(shown)) return true;
+  out() << "  dialog: " << dialogShown(shown.value()) << "\n";
+  if (shown.value().alert) out() << "  alert: " << *shown.value().alert << "\n";
   return true;
 }
 
 namespace {
 
 bool printAudioAlert() {
-  auto alert = ask({{"op", "alert"}});
-  if (alert.contains("error")) return false;
-  printText("message", alert["message"]);
-  printText("information", alert["information"]);
-  for (const auto& b : alert["buttons"]) out() << "  [" << b.get<std::string>() << "]\n";
-  out() << "  on " << alert["on"].get<std::string>() << "\n";
+  auto alert = audioPage().alert();
+  if (!alert) return false;
+  printText("message", alert->message);
+  printText("information", alert->information);
+  for (const auto& b : alert->buttons) out() << "  [" << b << "]\n";
+  out() << "  on " << placeOf(alert->on) << "\n";
   return true;
 }
 
+// An empty title presses Escape.
 bool answerAudioAlert(const std::string& title) {
-  if (ask({{"op", "alert"}}).contains("error")) return false;
+  if (!audioPage().alert()) return false;
   velt_host::startAudioRecords();
-  auto answer = ask(title.empty() ? nlohmann::json{{"op", "alert-escape"}} : nlohmann::json{{"op", "alert-click"}, {"title", title}});
-  if (printError(answer)) return true;
+  if (!VeltHostProcess::sendable(title)) return true;
+  if (printRefusal(title.empty() ? audioPage().escapeAlert() : audioPage().answerAlert(title))) return true;
   velt_host::printAudioRecords();
   return true;
 }
@@ -116,7 +137,7 @@ VeltHostCommandList commands() {
       {"audio-flags", {"audio-flags [name=0|1 ...]",
                        "sets and prints the personal-voice flags: unified, offered, agreed-sr, agreed, ftu, isolation",
                        [](auto& a) {
-                         nlohmann::json request = {{"op", "audio-flags"}};
+                         std::optional<bool> agreed;
                          for (const auto& word : a) {
                            auto eq = word.find('=');
                            if (eq == std::string::npos) return false;
@@ -138,13 +159,20 @@ VeltHostCommandList commands() {
                              ps_controls::setAnswer("IsPersonalizedAudioIsolationEnabled", on),
                                  egret_controls::setAnswer("IsPersonalizedAudioIsolationDisabled", !on);
                            else if (name == "agreed")
-                             request["disclaimerAgreed"] = on == 1;
+                             agreed = on == 1;
                            else
                              return false;
                          }
-                         nlohmann::json answer = ask(request);
-                         if (printError(answer)) return false;
-                         for (const auto& [key, value] : answer.items()) out() << "  " << key << ": " << value.dump() << "\n";
+                         auto flags = audioPage().flags(agreed);
+                         if (printRefusal(flags)) return false;
+                         const auto& f = flags.value();
+                         nlohmann::json fields = {{"unified", f.unified},
+                                                  {"smartRecognitionOffered", f.smartRecognitionOffered},
+                                                  {"smartRecognitionAgreed", f.smartRecognitionAgreed},
+                                                  {"disclaimerAgreed", f.disclaimerAgreed},
+                                                  {"firstTimeUse", f.firstTimeUse},
+                                                  {"inMeeting", f.inMeeting}};
+                         for (const auto& [key, value] : fields.items()) out() << "  " << key << ": " << value.dump() << "\n";
                          return true;
                        }}},
       {"call-status", {"call-status <n>", "the host reports the call status (2 in a meeting, 0 ended)", [](auto& a) {

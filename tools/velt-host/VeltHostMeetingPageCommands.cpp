@@ -5,13 +5,11 @@
 #include <memory>
 #include <ostream>
 
-#include <nlohmann/json.hpp>
-
 #include "Curlew/SettingPanelAudio.h"
 #include "VeltHostAudio.h"
 #include "VeltHostCommand.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
+#include "hooks/IVeltHostAudioPageHooks.h"
 
 namespace {
 
@@ -34,11 +32,10 @@ VeltHostCommandList commands() {
                           }
                           if (open) meetingPanel() = SettingPanelAudio(false).Build();
                           velt_host::startAudioRecords();
-                          nlohmann::json answer = VeltHostProcess::ask(VeltHostLegacyHooks().settingsService,
-                                                                       {{"op", "meeting-page"}, {"enter", open}});
+                          auto done = VeltHostProcess::hooks().area<IVeltHostAudioPageHooks>().meetingPage(open);
                           if (!open) meetingPanel().reset();
-                          if (answer.contains("error")) {
-                            out() << "  " << answer["error"].get<std::string>() << "\n";
+                          if (!done) {
+                            out() << "  " << done.refusal() << "\n";
                             return false;
                           }
                           return velt_host::printAudioRecords();

@@ -1,14 +1,21 @@
-// The Audio page's dialogs' hooks, through their test APIs.
+// The Audio page's hooks, through its test APIs.
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "IVeltHostAudioPageHooks.h"
+#include "SettingAPI/IVLVUISettingMgr.h"
+#include "SettingAPI/VLSettingPageNumbers.h"
+#include "Starling/VLRouterCenter.h"
 #include "VeltHostHooksRegistry.h"
+#include "VeltSettingAudioListeners.h"
+#include "testing/Audio/AudioPageTestApi.h"
 #include "testing/Audio/UnmuteDialogTestApi.h"
 
 namespace {
 
+using velt_testing::AudioPageTestApi;
 using velt_testing::Result;
 using velt_testing::UnmuteDialogState;
 using velt_testing::UnmuteDialogTestApi;
@@ -17,6 +24,45 @@ constexpr const char kNoUnmuteDialog[] = "no unmute-privacy dialog is shown";
 
 class AudioPageHooks final : public IVeltHostAudioPageHooks {
  public:
+  Result<velt_testing::AudioFlags> flags(std::optional<bool> disclaimerAgreed) override {
+    VeltSettingAudioListen();
+    auto page = AudioPageTestApi::current();
+    if (disclaimerAgreed) page.setDisclaimerAgreed(*disclaimerAgreed);
+    return page.flags();
+  }
+
+  Result<velt_testing::AudioDialogsShown> shown() override {
+    VeltSettingAudioListen();
+    return AudioPageTestApi::current().dialogsShown();
+  }
+
+  Result<> meetingPage(bool enter) override {
+    VeltSettingAudioListen();
+    // Through the router, as the meeting reaches it: the router keeps it.
+    auto mgr = VLRouterCenter::shared().singletonForProtocol<IVLVUISettingMgr>();
+    if (!mgr) return Result<>::refused("no settings manager");
+    if (enter)
+      mgr->onSettingPageEnter(VLSettingMeetingTypeAudio);
+    else
+      mgr->onSettingPageLeave(VLSettingMeetingTypeAudio);
+    return Result<>::done();
+  }
+
+  std::optional<velt_testing::AudioAlertState> alert() override {
+    VeltSettingAudioListen();
+    return AudioPageTestApi::current().alert();
+  }
+
+  Result<> answerAlert(const std::string& title) override {
+    VeltSettingAudioListen();
+    return AudioPageTestApi::current().pressAlertButton(title);
+  }
+
+  Result<> escapeAlert() override {
+    VeltSettingAudioListen();
+    return AudioPageTestApi::current().escapeAlert();
+  }
+
   Unmute unmute() override {
     auto dialog = UnmuteDialogTestApi::shown();
     if (!dialog) return Unmute::refused(kNoUnmuteDialog);

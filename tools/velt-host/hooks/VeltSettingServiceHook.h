@@ -1,6 +1,6 @@
 #pragma once
 
-// Developer hook for the simulated host: what a user of the Audio page does
-// through the settings service, as JSON requests ({"op": "microphones"}) and
-// JSON answers. The text lives until the next call.
-const char* VeltSettingServiceRequest(const char* requestJSON);
+// What the legacy bridge's settingsService member still names until it goes:
+// the Audio page's devices and dialogs are IVeltHostAudioHooks and
+// IVeltHostAudioPageHooks now, and nothing asks this.
+inline const char* VeltSettingServiceRequest(const char*) { return R"({"error": "unknown request"})"; }

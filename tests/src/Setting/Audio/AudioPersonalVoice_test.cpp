@@ -10,6 +10,7 @@
 #include "SettingDialog/Window/VLSettingMgr.h"
 #include "SettingAPI/VLSettingTabID.h"
 #include "support/DownloadDoubles.h"
+#include "testing/Audio/AudioPageTestApi.h"
 
 namespace {
 using Calls = std::vector<std::string>;
@@ -36,15 +37,9 @@ class PersonalVoiceTest : public AudioTest {
       if (e.rfind(prefix, 0) == 0) out.push_back(e);
     return out;
   }
-  std::shared_ptr<VLAlertPanel> shownAlert() {
-    auto& alert = controller->personalizedVoicePrivicy();
-    return alert->isVisible() ? alert : nullptr;
-  }
-  static Calls titles(const VLAlertPanel& alert) {
-    Calls out;
-    for (const auto& b : alert.buttons()) out.push_back(b->title());
-    return out;
-  }
+  velt_testing::AudioPageTestApi page() const { return velt_testing::AudioPageTestApi(controller); }
+  std::shared_ptr<VLAlertPanel> shownAlert() { return page().alertPanel(); }
+  Calls buttons() { return page().alert().value().buttons; }
   download_doubles::Installed downloads;
   std::shared_ptr<VLAuidoSettingController> controller;
 };
@@ -91,27 +86,27 @@ TEST_F(PersonalVoiceTest, DisclaimerOkAgreesAndRetriesCancelRedrawsEscapeOnlyClo
   event(65);
   auto alert = shownAlert();
   ASSERT_TRUE(alert);
-  EXPECT_EQ(titles(*alert), (Calls{"OK", "Cancel"}));
+  EXPECT_EQ(buttons(), (Calls{"OK", "Cancel"}));
   EXPECT_EQ(alert->attributedInfomationText()->string(), "LN_PSE_Enable_Disclaimer_631613");
   EXPECT_TRUE(alert->attributedMessageText()->font().bold);
   EXPECT_EQ(VLSettingMgr::shared()->panel()->alertWindow(), alert);
 
   CAudioPanelDataModel::GetInstance()->clearCallsForTesting();
-  alert->pressEscapeForTesting();
+  ASSERT_TRUE(page().escapeAlert());
   EXPECT_FALSE(alert->isVisible());
   EXPECT_FALSE(controller->isAgreePersonalVoiceDiscliamer());
   EXPECT_TRUE(CAudioPanelDataModel::GetInstance()->callsForTesting().empty());
 
   event(65);
   CAudioPanelDataModel::GetInstance()->clearCallsForTesting();
-  ASSERT_TRUE(alert->pressButtonForTesting("Cancel"));
+  ASSERT_TRUE(page().pressAlertButton("Cancel"));
   EXPECT_FALSE(alert->isVisible());
   EXPECT_FALSE(controller->isAgreePersonalVoiceDiscliamer());
   EXPECT_EQ(CAudioPanelDataModel::GetInstance()->callsForTesting(), Calls{"RefreshAudioProfileUI"});
 
   event(65);
   ps_controls::clearEvents();
-  ASSERT_TRUE(alert->pressButtonForTesting("OK"));
+  ASSERT_TRUE(page().pressAlertButton("OK"));
   EXPECT_TRUE(controller->isAgreePersonalVoiceDiscliamer());
   EXPECT_EQ(serviceCalls("SetNoiseSuppressMode"), Calls{"SetNoiseSuppressMode 1 4"});
   EXPECT_FALSE(alert->isVisible());
@@ -152,17 +147,17 @@ TEST_F(PersonalVoiceTest, DeletionPromptsDeleteInOrderOnlyOnTheDeleteButton) {
   event(62);
   auto alert = shownAlert();
   ASSERT_TRUE(alert);
-  EXPECT_EQ(titles(*alert), (Calls{"LN_Delete_Voiceprint_631613", "Cancel"}));
-  alert->pressButtonForTesting("Cancel");
+  EXPECT_EQ(buttons(), (Calls{"LN_Delete_Voiceprint_631613", "Cancel"}));
+  ASSERT_TRUE(page().pressAlertButton("Cancel"));
   EXPECT_TRUE(serviceCalls("DeletePersonalizedAudioSignature").empty());
   event(62);
-  alert->pressButtonForTesting("LN_Delete_Voiceprint_631613");
+  ASSERT_TRUE(page().pressAlertButton("LN_Delete_Voiceprint_631613"));
   EXPECT_EQ(serviceCalls("DeletePersonalizedAudioSignature"),
             (Calls{"DeletePersonalizedAudioSignature 0 1", "DeletePersonalizedAudioSignature 1 1"}));
   ps_controls::clearEvents();
   event(63);
   EXPECT_EQ(shownAlert()->messageText(), "LN_Delete_audio_Signature_631613");
-  shownAlert()->pressButtonForTesting("LN_Delete_Voiceprint_631613");
+  ASSERT_TRUE(page().pressAlertButton("LN_Delete_Voiceprint_631613"));
   EXPECT_EQ(serviceCalls("DeletePersonalizedAudioSignature"), Calls{"DeletePersonalizedAudioSignature 0 1"});
 }
 
@@ -178,9 +173,9 @@ TEST_F(PersonalVoiceTest, TheResultPanelShowsOnlyAfterASuccessWithTheDialogDown)
   dialog->voicePrintAnalyseCallback(true);  // the dialog closes itself, then the result shows
   EXPECT_FALSE(controller->isVoicePrint());
   ASSERT_TRUE(shownAlert());
-  EXPECT_EQ(titles(*shownAlert()), Calls{"Close"});
+  EXPECT_EQ(buttons(), Calls{"Close"});
   EXPECT_EQ(shownAlert()->messageText(), "LN_Voice_Print_Record_Success_631613");
-  shownAlert()->pressButtonForTesting("Close");
+  ASSERT_TRUE(page().pressAlertButton("Close"));
 
   controller->setIsVoicePrint(true);  // a report while the dialog is up again
   controller->voicePrintAnalyseCallback(1);
@@ -190,8 +185,8 @@ TEST_F(PersonalVoiceTest, TheResultPanelShowsOnlyAfterASuccessWithTheDialogDown)
   ps_controls::setAnswer("IsShowSmartRecognitionForVoiceEnabled", 1);
   controller->voicePrintAnalyseCallback(1);
   ASSERT_TRUE(shownAlert());
-  EXPECT_EQ(titles(*shownAlert()), (Calls{"Close", "LN_Go_Profile_740471"}));
-  shownAlert()->pressButtonForTesting("LN_Go_Profile_740471");
+  EXPECT_EQ(buttons(), (Calls{"Close", "LN_Go_Profile_740471"}));
+  ASSERT_TRUE(page().pressAlertButton("LN_Go_Profile_740471"));
   EXPECT_FALSE(shownAlert());
 }
 

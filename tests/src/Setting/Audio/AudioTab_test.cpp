@@ -11,6 +11,7 @@
 #include "SettingDialog/Page/VUIRootView.h"
 #include "SettingDialog/Registry/VLSettingTabRegisterCenter.h"
 #include "SettingDialog/Window/VLSettingMgr.h"
+#include "testing/Audio/AudioPageTestApi.h"
 
 namespace {
 using Calls = std::vector<std::string>;
@@ -150,9 +151,10 @@ TEST_F(AudioTabTest, ActivationRunsTheModelsOneTimeSetUpOnlyOnce) {
 TEST_F(AudioTabTest, TheWindowShowsTheAudioPageAtItsDeepLinkAndReleasesItOnClose) {
   auto mgr = VLSettingMgr::shared();
   mgr->startUp();
-  mgr->showWithTabID(VLSettingTabIDAudio, "audiomicrophonemodes");
+  velt_testing::SettingWindowTestApi window;
+  ASSERT_TRUE(velt_testing::AudioPageTestApi::open(window, "audiomicrophonemodes"));
   env.runUntilIdle();
-  auto shown = std::dynamic_pointer_cast<VLSettingAudioViewController>(mgr->selectedItem());
+  auto shown = window.shownPage<VLSettingAudioViewController>();
   ASSERT_TRUE(shown);
   EXPECT_TRUE(shown->DunlinViewLoaded());
   EXPECT_EQ(dunlin_controls::scrollRequests(),

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "AppKit/NSEvent.h"
 #include "AppKit/NSTextField.h"
 #include "AppKit/NSWindow.h"
 #include "AudioTestFixture.h"
@@ -14,6 +13,8 @@
 #include "Starling/VLSpeecher.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "ps/IPSAudioDeviceMgr.h"
+#include "testing/Audio/ChannelsDialogTestApi.h"
+#include "testing/Keys.h"
 
 namespace {
 using Calls = std::vector<std::string>;
@@ -43,19 +44,13 @@ class ChannelsTest : public AudioTest {
     dialog->view();
     dialog->viewWillAppear();
   }
+  velt_testing::ChannelsDialogTestApi api() const { return velt_testing::ChannelsDialogTestApi(dialog); }
   std::string ticks() {
     std::string out;
-    for (std::int64_t row = 0; row < dialog->tableView()->numberOfRows(); ++row) {
-      auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row, true));
-      out += cell && cell->channelButton()->state() == NSControlStateValueOn ? "x" : "-";
-    }
+    for (const auto& row : api().state().channels) out += row.ticked ? "x" : "-";
     return out;
   }
-  void tick(std::int64_t row) {
-    std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, row, true))
-        ->channelButton()
-        ->performClick();
-  }
+  void tick(std::int64_t row) { ASSERT_TRUE(api().tick(row)); }
   std::optional<std::uint32_t> storedMask() {
     std::uint32_t mask = 0;
     auto* mgr = VLPSMgr::appMgrForScene(1)->ipsAudioDeviceMgr();
@@ -80,8 +75,7 @@ TEST_F(ChannelsTest, TheStoredMaskTicksTheChannelsInUse) {
   EXPECT_FALSE(dialog->saveButton()->isEnabled());
   EXPECT_EQ(dialog->selectField()->stringValue(), "LN_Audio_Select_Audio_Input_Channels_For_Device_397112");
   EXPECT_EQ(dialog->view()->frame(), NSMakeRect(0, 0, 400, 480));
-  auto cell = std::dynamic_pointer_cast<VLSelectChannelsCellView>(dialog->tableView()->viewAtColumnRow(0, 2, true));
-  EXPECT_EQ(cell->channelButton()->title(), "LN_Audio_Channel_3_397112");
+  EXPECT_EQ(api().state().channels.at(2).title, "LN_Audio_Channel_3_397112");
 }
 
 TEST_F(ChannelsTest, UntickingEveryChannelShowsAndSpeaksTheBannerAndDisablesSave) {
@@ -121,7 +115,7 @@ TEST_F(ChannelsTest, SaveWritesTheExclusionMaskAndTellsTheHostOnce) {
     EXPECT_EQ(dialog->tableView()->numberOfRows(), std::min(c.channels, 32));
     for (auto row : c.clicks) tick(row);
     dialog->saveButton()->setEnabled(true);
-    dialog->saveButton()->performClick();
+    ASSERT_TRUE(api().save());
     EXPECT_EQ(storedMask(), c.mask);
     EXPECT_EQ(posted, Calls{c.count});
     EXPECT_EQ(saved, 1);
@@ -133,12 +127,12 @@ TEST_F(ChannelsTest, SelectAllFlipsBetweenAllAndNone) {
   useMicrophone(3, 0);
   open();
   EXPECT_EQ(dialog->selectButton()->title(), "LN_Audio_Clear_Selection_397112");
-  dialog->selectButton()->performClick();
+  api().selectAll();
   EXPECT_EQ(ticks(), "---");
   EXPECT_EQ(dialog->selectButton()->title(), "Select All");
   EXPECT_FALSE(dialog->saveChannelBanner()->isHidden());
   EXPECT_FALSE(dialog->saveButton()->isEnabled());
-  dialog->selectButton()->performClick();
+  api().selectAll();
   EXPECT_EQ(ticks(), "xxx");
   EXPECT_EQ(dialog->channelSelectButton()->title(), "3/3");
   EXPECT_TRUE(dialog->saveChannelBanner()->isHidden());
@@ -150,7 +144,7 @@ TEST_F(ChannelsTest, CancelKeepsNothingAndTheNextOpeningRereadsTheService) {
   open();
   tick(0);
   dialog->setPopupInMeeting(true);
-  dialog->cancelButton()->performClick();
+  api().cancel();
   EXPECT_EQ(dismissed, std::vector<bool>{true});
   EXPECT_EQ(storedMask(), 0b0101u);
   EXPECT_TRUE(posted.empty());
@@ -176,7 +170,7 @@ TEST_F(ChannelsTest, AMicrophoneWithoutAChoiceOrServiceShowsAnEmptyListAndSavesN
   EXPECT_EQ(dialog->tableView()->numberOfRows(), 0);
   EXPECT_EQ(dialog->getMaxChannelsCount(), -1);
   dialog->saveButton()->setEnabled(true);
-  dialog->saveButton()->performClick();
+  ASSERT_TRUE(api().save());
   EXPECT_TRUE(posted.empty());
   EXPECT_EQ(saved, 0);
   EXPECT_EQ(dismissed, std::vector<bool>{false});
@@ -189,14 +183,14 @@ TEST_F(ChannelsTest, TabLeavesTheTableOnlyWhenTheWindowMovesFocus) {
   window->contentView()->addSubview(dialog->view());
   auto& table = *dialog->tableView();
   table.selectRowIndexes(1, false);
-  table.keyDown(NSEvent::keyDown(48));
-  table.keyDown(NSEvent::keyDown(48, 0x20000));
+  api().key(velt_testing::kKeyTab);
+  api().key(velt_testing::kKeyTab, velt_testing::kModifierShift);
   EXPECT_EQ(window->nextKeyViewSelections(), 1);
   EXPECT_EQ(window->previousKeyViewSelections(), 1);
   window->setKeyFocusMovesForTesting(false);
-  table.keyDown(NSEvent::keyDown(48));
+  api().key(velt_testing::kKeyTab);
   EXPECT_EQ(table.selectedRow(), 1);  // the table's own handling
-  table.keyDown(NSEvent::keyDown(125));
+  api().key(velt_testing::kKeyDown);
   EXPECT_EQ(table.selectedRow(), 2);
   EXPECT_EQ(dialog->getSelectChannelCount(), 4);
 }

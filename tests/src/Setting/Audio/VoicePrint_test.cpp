@@ -5,13 +5,12 @@
 #include "AppKit/NSLevelIndicator.h"
 #include "AppKit/NSWindow.h"
 #include "AudioTestFixture.h"
-#include "Setting/Audio/VLVoicePrintTextView.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
-#include "SettingDialog/Widgets/VLErrorInfoCell.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "Starling/VLButton.h"
 #include "Starling/VLSpeecher.h"
 #include "ps/IPSAudioDeviceMgrSink.h"
+#include "testing/Audio/VoicePrintDialogTestApi.h"
 
 namespace {
 using Calls = std::vector<std::string>;
@@ -43,9 +42,10 @@ class VoicePrintTest : public AudioTest {
     ps_controls::fireSinks<ps::IPSAudioDeviceMgrSink>([ok](ps::IPSAudioDeviceMgrSink& s) { s.OnManualSpkEmbStatusChanged(ok ? 1 : 0); });
     env.runUntilIdle();
   }
+  velt_testing::VoicePrintDialogTestApi api() const { return velt_testing::VoicePrintDialogTestApi(dialog); }
   std::string tipTitle() {
-    auto tip = dialog->documentView()->tip();
-    return tip ? tip->titleString().value_or("") : "";
+    auto tip = api().tip();
+    return tip ? tip->title : "";
   }
 
   std::shared_ptr<VLVoicePrintViewController> dialog = VLVoicePrintViewController::create();
@@ -58,7 +58,7 @@ TEST_F(VoicePrintTest, ARecordingLeftToRunCountsDownThenAnalysesAndASuccessClose
   EXPECT_EQ(dialog->view()->frame(), NSMakeRect(0, 0, 474, 504));
   dialog->viewWillAppear();
   EXPECT_EQ(serviceCalls(), (Calls{"StopMicRecord 1", "StopRecordVoicePrint 1", "StartMicRecord 1 1 1"}));
-  dialog->recordBtn()->performClick();
+  api().record();
   EXPECT_EQ(serviceCalls(), (Calls{"StopMicRecord 1", "StopRecordVoicePrint 1", "StartRecordVoicePrint 1"}));
   EXPECT_EQ(dialog->voicePrintState(), 1u);
   EXPECT_EQ(dialog->recordBtn()->title(), "Stop Recording");
@@ -92,8 +92,8 @@ TEST_F(VoicePrintTest, FailuresShowTheErrorTipAndLeaveTheDialogReady) {
     if (c.failing) ps_controls::setAnswer(c.failing, 0);
     appear();
     VLSpeecher::resetForTesting();
-    dialog->recordBtn()->performClick();
-    if (dialog->isRecording()) dialog->recordBtn()->performClick();
+    api().record();
+    if (dialog->isRecording()) api().record();
     if (c.verdictFails) verdict(false);
     EXPECT_EQ(tipTitle(), "LN_New_Voiceprint_Needed_631613");
     EXPECT_EQ(dialog->state(), 0u);
@@ -102,7 +102,7 @@ TEST_F(VoicePrintTest, FailuresShowTheErrorTipAndLeaveTheDialogReady) {
               spoken.end());
     // The next Start removes the tip.
     ps_controls::setAnswer("StartRecordVoicePrint", 1);
-    dialog->recordBtn()->performClick();
+    api().record();
     EXPECT_EQ(tipTitle(), "");
     dialog->cancelAndClose();
   }
@@ -112,16 +112,16 @@ TEST_F(VoicePrintTest, AResultOutsideTheAnalysisChangesNothingButTheButton) {
   appear();
   verdict(true);  // idle
   EXPECT_EQ(dialog->state(), 0u);
-  dialog->recordBtn()->performClick();
+  api().record();
   app_controls::postDeviceStatus(26, 1, 0);  // while recording
   env.runUntilIdle();
   EXPECT_EQ(dialog->voicePrintState(), 1u);
-  dialog->recordBtn()->performClick();  // stop: analysing
-  dialog->recordBtn()->performClick();  // a new recording while the analysis is pending
+  api().record();  // stop: analysing
+  api().record();  // a new recording while the analysis is pending
   verdict(true);
   EXPECT_EQ(dialog->voicePrintState(), 1u);
   EXPECT_TRUE(closes.empty());
-  dialog->recordBtn()->performClick();
+  api().record();
   app_controls::postDeviceStatus(25, 1, 0);  // not the result
   env.runUntilIdle();
   EXPECT_EQ(dialog->state(), 2u);
@@ -132,7 +132,7 @@ TEST_F(VoicePrintTest, AResultOutsideTheAnalysisChangesNothingButTheButton) {
 
 TEST_F(VoicePrintTest, ClosingWhileRecordingAnalysesNothingAndEventsAfterCloseDoNothing) {
   appear();
-  dialog->recordBtn()->performClick();
+  api().record();
   dialog->onCancel();
   EXPECT_EQ(closes, std::vector<bool>{true});
   EXPECT_EQ(serviceCalls(), (Calls{"StopMicRecord 1", "StopRecordVoicePrint 1", "StartRecordVoicePrint 1",
@@ -150,7 +150,7 @@ TEST_F(VoicePrintTest, LevelsMoveTheMeterUnscaledAndAMicrophoneChangeRestartsThe
   env.runUntilIdle();
   EXPECT_EQ(dialog->microphoneIndeicator()->intValue(), 7);
   EXPECT_TRUE(env.logContains("volume = 7"));
-  dialog->recordBtn()->performClick();
+  api().record();
   env.fastForwardBySeconds(10);
   serviceCalls();
   ps_controls::changeDefaultAudioDevice(true, "mic-array", 1);
