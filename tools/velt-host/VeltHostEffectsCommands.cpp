@@ -2,9 +2,12 @@
 // the stand-alone Background & Effects window, the manager's pages and
 // answers, and the host's camera start.
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,38 +19,65 @@
 #include "Egret/Controls.h"
 #include "Foundation/NSRunLoop.h"
 #include "VeltHostCommand.h"
-#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostEffectsHooks.h"
 #include "ps/Controls.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-constexpr auto effects = VeltHostAskEffects;
+IVeltHostEffectsHooks& effects() { return VeltHostProcess::hooks().area<IVeltHostEffectsHooks>(); }
 
-constexpr auto failed = VeltHostPrintedEffectsError;
+// As the effects hook printed values before it was typed.
+std::string jsonNumber(double value) { return nlohmann::json(value).dump(); }
 
-void printPage(const nlohmann::json& page, const char* indent) {
-  out() << indent << "page scene " << page["scene"] << (page["onScreen"].get<bool>() ? " on screen" : " hidden")
-        << ", tab " << page["tab"] << ", " << page["reloads"] << " reloads, " << page["previewUpdates"]
-        << " preview updates, sections: " << (page["sections"].empty() ? "none" : page["sections"].dump())
-        << ", strip on tab " << page["strip"] << "\n";
+std::string answerText(const VeltHostEffectsAnswer& answer) {
+  if (const auto* flag = std::get_if<bool>(&answer)) return *flag ? "true" : "false";
+  if (const auto* count = std::get_if<std::int64_t>(&answer)) return std::to_string(*count);
+  if (const auto* size = std::get_if<double>(&answer)) return jsonNumber(*size);
+  return "null";
 }
 
-void printWindow(const nlohmann::json& window) {
-  if (window.is_null()) {
+// Prints the refusal; true when it was one.
+template <class T>
+bool refused(const velt_testing::Result<T>& answer) {
+  if (answer) return false;
+  out() << "  " << answer.refusal() << "\n";
+  return true;
+}
+
+void printPage(const VeltHostEffectsPage& page, const char* indent) {
+  std::string sections;
+  for (bool enabled : page.sectionsEnabled)
+    sections += std::string(sections.empty() ? "[" : ",") + (enabled ? "\"enabled\"" : "\"disabled\"");
+  out() << indent << "page scene " << page.scene << (page.onScreen ? " on screen" : " hidden") << ", tab " << page.tab
+        << ", " << page.reloads << " reloads, " << page.previewUpdates
+        << " preview updates, sections: " << (sections.empty() ? "none" : sections + "]") << ", strip on tab "
+        << page.strip << "\n";
+}
+
+void printWindow(const std::optional<VeltHostEffectsWindow>& window) {
+  if (!window) {
     out() << "  no effects window\n";
     return;
   }
-  const auto& f = window["frame"];
-  out() << "  effects window " << (window["visible"].get<bool>() ? "visible" : "hidden") << ", frame (" << f[0]
-        << ", " << f[1] << ", " << f[2] << ", " << f[3] << ")\n";
-  out() << "  title \"" << window["title"].get<std::string>() << "\", close button \""
-        << window["closeButton"].get<std::string>() << "\", level " << window["level"] << ", collection behaviour 0x"
-        << std::hex << window["collectionBehavior"].get<unsigned>() << std::dec << "\n";
-  if (!window["page"].is_null()) printPage(window["page"], "  ");
+  const auto& f = window->frame;
+  out() << "  effects window " << (window->visible ? "visible" : "hidden") << ", frame (" << jsonNumber(f.x) << ", "
+        << jsonNumber(f.y) << ", " << jsonNumber(f.width) << ", " << jsonNumber(f.height) << ")\n";
+  out() << "  title \"" << window->title << "\", close button \"" << window->closeButton << "\", level "
+        << window->level << ", collection behaviour 0x" << std::hex << window->collectionBehavior << std::dec << "\n";
+  if (window->page) printPage(*window->page, "  ");
+}
+
+std::optional<VeltHostEffectsWindowAction> windowActionOf(const std::string& word) {
+  using Action = VeltHostEffectsWindowAction;
+  static const std::map<std::string, Action> kActions = {{"show", Action::Show},       {"close", Action::Close},
+                                                          {"vb", Action::Backgrounds}, {"filters", Action::Filters},
+                                                          {"avatar", Action::Avatar},  {"effects", Action::Effects}};
+  auto it = kActions.find(word);
+  return it == kActions.end() ? std::nullopt : std::optional(it->second);
 }
 
 // What the in-meeting apps were told since the count of calls was `before`.
@@ -76,24 +106,43 @@ std::vector<std::string> since(const Calls& before, const Calls& after) {
   return {after.begin() + static_cast<long>(std::min(before.size(), after.size())), after.end()};
 }
 
+std::vector<VeltHostBackgroundTile> backgroundTiles() {
+  auto answer = effects().backgrounds();
+  return answer ? answer.value() : std::vector<VeltHostBackgroundTile>();
+}
+
 std::optional<std::string> pathOfGuid(const std::string& guid) {
-  for (const auto& tile : effects({{"op", "backgrounds"}})["backgrounds"])
-    if (tile["guid"] == guid) return tile["path"].get<std::string>();
+  for (const auto& tile : backgroundTiles())
+    if (tile.guid == guid) return tile.path;
   return std::nullopt;
 }
 
-void printBackgrounds(const nlohmann::json& tiles) {
+void printBackgrounds(const std::vector<VeltHostBackgroundTile>& tiles) {
   for (const auto& t : tiles) {
-    out() << "  " << t["kind"].get<std::string>() << " \"" << t["name"].get<std::string>() << "\"";
-    if (t["selected"].get<bool>()) out() << " selected";
-    if (t["disabled"].get<bool>()) out() << " disabled";
-    if (t["deletable"].get<bool>()) out() << " deletable";
-    if (t["downloading"].get<bool>()) out() << " downloading";
-    if (t["downloadFailed"].get<bool>()) out() << " download failed";
-    if (!t["disableTip"].get<std::string>().empty()) out() << " (" << t["disableTip"].get<std::string>() << ")";
-    if (!t["descriptionTip"].get<std::string>().empty()) out() << " [" << t["descriptionTip"].get<std::string>() << "]";
+    out() << "  " << t.kind << " \"" << t.name << "\"";
+    if (t.selected) out() << " selected";
+    if (t.disabled) out() << " disabled";
+    if (t.deletable) out() << " deletable";
+    if (t.downloading) out() << " downloading";
+    if (t.downloadFailed) out() << " download failed";
+    if (!t.disableTip.empty()) out() << " (" << t.disableTip << ")";
+    if (!t.descriptionTip.empty()) out() << " [" << t.descriptionTip << "]";
     out() << "\n";
   }
+}
+
+// The host's background request the words name; a refusal for none. A
+// selection without an event id prints whether it took.
+velt_testing::Result<> askHostBackground(const std::vector<std::string>& a) {
+  if (a[0] == "none") return effects().removeBackground();
+  if (a[0] == "blur") return effects().blurBackground();
+  if (a[0] == "last") return effects().selectLastBackground();
+  if (a[0] != "select") return velt_testing::Result<>::refused("no such action");
+  if (a.size() == 3) return effects().selectBackground(a[1], a[2]);
+  auto selected = effects().selectBackground(a[1]);
+  if (!selected) return velt_testing::Result<>::refused(selected.refusal());
+  out() << "  " << (selected.value() ? "selected" : "not selected") << "\n";
+  return velt_testing::Result<>::done();
 }
 
 VeltHostCommandList commands() {
@@ -102,23 +151,28 @@ VeltHostCommandList commands() {
        {"effects-window <show|close|vb|filters|avatar|effects>",
         "shows or closes the stand-alone Background & Effects window and prints it", [](auto& a) {
           if (a.size() != 1) return false;
-          if (failed(effects({{"op", "window"}, {"action", a[0]}}))) return false;
+          auto action = windowActionOf(a[0]);
+          if (!action) {
+            out() << "  no such action\n";
+            return false;
+          }
+          if (refused(effects().window(*action))) return false;
           NSRunLoop::mainRunLoop().runUntilIdle();
-          auto answer = effects({{"op", "window"}});
-          if (failed(answer)) return false;
-          printWindow(answer["window"]);
+          auto answer = effects().window(VeltHostEffectsWindowAction::None);
+          if (refused(answer)) return false;
+          printWindow(answer.value());
           return true;
         }}},
       {"effects-state",
        {"effects-state", "prints the effects manager's pages by scene and its answers", [](auto& a) {
           if (!a.empty()) return false;
-          auto state = effects({{"op", "state"}});
-          if (failed(state)) return false;
-          out() << "  " << state["manager"].get<std::string>() << "\n";
-          if (state["pages"].empty()) out() << "  no pages\n";
-          for (const auto& page : state["pages"]) printPage(page, "  ");
-          for (const auto& [query, answer] : state["answers"].items())
-            out() << "  " << query << " = " << answer.dump() << "\n";
+          auto answer = effects().state();
+          if (refused(answer)) return false;
+          const auto& state = answer.value();
+          out() << "  " << state.manager << "\n";
+          if (state.pages.empty()) out() << "  no pages\n";
+          for (const auto& page : state.pages) printPage(page, "  ");
+          for (const auto& [query, value] : state.answers) out() << "  " << query << " = " << answerText(value) << "\n";
           return true;
         }}},
       {"camera-started",
@@ -128,11 +182,11 @@ VeltHostCommandList commands() {
           bindRenderView();
           auto meetingBefore = egret_controls::calls();
           auto serviceBefore = ps_controls::events();
-          auto answer = effects({{"op", "camera-started"}, {"runType", runType}});
-          if (failed(answer)) return false;
+          auto answer = effects().cameraStarted(static_cast<std::int32_t>(runType), "");
+          if (refused(answer)) return false;
           auto applied = since(meetingBefore, egret_controls::calls());
           for (const auto& e : since(serviceBefore, ps_controls::events())) applied.push_back(e);
-          out() << "  render view " << (answer["renderView"].get<bool>() ? "bound" : "none") << "\n";
+          out() << "  render view " << (answer.value().renderView ? "bound" : "none") << "\n";
           bool any = false;
           for (const auto& call : applied)
             if (call.find("Rotat") != std::string::npos || call == "RefreshEffects") {
@@ -140,23 +194,23 @@ VeltHostCommandList commands() {
               any = true;
             }
           if (!any) out() << "  nothing re-applied\n";
-          for (const auto& page : answer["pages"]) printPage(page, "  ");
+          for (const auto& page : answer.value().pages) printPage(page, "  ");
           return true;
         }}},
       {"effects-backgrounds",
        {"effects-backgrounds", "prints the Backgrounds grid as the page would show it", [](auto& a) {
           if (!a.empty()) return false;
-          auto answer = effects({{"op", "backgrounds"}});
-          if (failed(answer)) return false;
-          printBackgrounds(answer["backgrounds"]);
+          auto answer = effects().backgrounds();
+          if (refused(answer)) return false;
+          printBackgrounds(answer.value());
           return true;
         }}},
       {"effects-delete",
        {"effects-delete <name>", "deletes the background of that name as its tile's delete button does", [](auto& a) {
           if (a.empty()) return false;
-          nlohmann::json answer = effects({{"op", "delete"}, {"name", velt_host::joinedName(a)}});
-          if (failed(answer)) return false;
-          out() << "  " << (answer["removed"].get<bool>() ? "removed" : "not removed") << "\n";
+          auto answer = effects().deleteBackground(velt_host::joinedName(a));
+          if (refused(answer)) return false;
+          out() << "  " << (answer.value() ? "removed" : "not removed") << "\n";
           return true;
         }}},
       {"host-vb",
@@ -164,18 +218,10 @@ VeltHostCommandList commands() {
         "plays the host's background requests; with an event id, an in-meeting app's, and prints its answer",
         [](auto& a) {
           if (a.empty() || (a[0] == "select" && a.size() != 2 && a.size() != 3)) return false;
-          nlohmann::json request{{"op", "host-vb"}, {"action", a[0]}};
-          if (a[0] == "select") request["guid"] = a[1];
           bool forApp = a[0] == "select" && a.size() == 3;
-          if (forApp) {
-            request["eventID"] = a[2];
-            app_controls::installVappConf();
-          }
+          if (forApp) app_controls::installVappConf();
           auto before = app_controls::meetingHostCalls().size();
-          auto answer = effects(request);
-          if (failed(answer)) return false;
-          if (answer.contains("selected"))
-            out() << "  " << (answer["selected"].get<bool>() ? "selected" : "not selected") << "\n";
+          if (refused(askHostBackground(a))) return false;
           if (forApp) printAppAnswers(before);
           return true;
         }}},
@@ -184,11 +230,8 @@ VeltHostCommandList commands() {
           if (a.empty() || a.size() > 3) return false;
           auto before = app_controls::meetingHostCalls().size();
           app_controls::installVappConf();
-          auto answer = effects({{"op", "vapp-vb"},
-                                 {"path", a[0]},
-                                 {"name", a.size() > 1 ? a[1] : ""},
-                                 {"eventID", a.size() > 2 ? a[2] : "app-1"}});
-          if (failed(answer)) return false;
+          auto answer = effects().appBackground(a[0], a.size() > 1 ? a[1] : "", a.size() > 2 ? a[2] : "app-1");
+          if (refused(answer)) return false;
           printAppAnswers(before);
           return true;
         }}},
@@ -205,9 +248,9 @@ VeltHostCommandList commands() {
             egret_controls::finishVirtualBackgroundDownload(*found, static_cast<std::int32_t>(result));
           else
             ps_controls::finishVirtualBackgroundDownload(*found, static_cast<std::int32_t>(result));
-          effects({{"op", "download-result"}, {"path", *found}, {"result", result}});
+          (void)effects().downloadResult(*found, result);
           NSRunLoop::mainRunLoop().runUntilIdle();
-          printBackgrounds(effects({{"op", "backgrounds"}})["backgrounds"]);
+          printBackgrounds(backgroundTiles());
           return true;
         }}},
   };

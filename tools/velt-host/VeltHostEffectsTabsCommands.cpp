@@ -12,50 +12,60 @@
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostEffectsPageHooks.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-constexpr auto effects = VeltHostAskEffects;
+IVeltHostEffectsPageHooks& effectsPage() { return VeltHostProcess::hooks().area<IVeltHostEffectsPageHooks>(); }
 
-constexpr auto failed = VeltHostPrintedEffectsError;
+// As the page's hook printed numbers before it was typed.
+std::string jsonNumber(double value) { return nlohmann::json(value).dump(); }
 
-void printRect(const char* what, const nlohmann::json& r) {
-  out() << what << " (" << r[0] << ", " << r[1] << ", " << r[2] << ", " << r[3] << ")";
+void printRect(const char* what, const velt_testing::Frame& r) {
+  out() << what << " (" << jsonNumber(r.x) << ", " << jsonNumber(r.y) << ", " << jsonNumber(r.width) << ", "
+        << jsonNumber(r.height) << ")";
 }
 
-bool printStrip(const nlohmann::json& answer) {
-  if (failed(answer)) return false;
-  out() << "  tabs of the scene-" << answer["scene"] << " page:\n";
-  for (const auto& t : answer["tabs"]) {
-    out() << "    " << (t["selected"].get<bool>() ? "* " : "  ") << "tag " << t["tag"];
-    if (!t["title"].get<std::string>().empty()) out() << " \"" << t["title"].get<std::string>() << "\"";
-    if (t.contains("notice")) {
-      const auto& n = t["notice"];
-      out() << " notice \"" << n["content"].get<std::string>() << "\", link \"" << n["linkText"].get<std::string>()
-            << "\" to \"" << n["link"].get<std::string>() << "\"";
-    }
+// Prints the refusal; true when it was one.
+template <class T>
+bool refused(const velt_testing::Result<T>& answer) {
+  if (answer) return false;
+  out() << "  " << answer.refusal() << "\n";
+  return true;
+}
+
+bool printStrip(const velt_testing::Result<velt_testing::EffectsStrip>& answer) {
+  if (refused(answer)) return false;
+  const auto& strip = answer.value();
+  out() << "  tabs of the scene-" << strip.scene << " page:\n";
+  for (const auto& t : strip.tabs) {
+    out() << "    " << (t.selected ? "* " : "  ") << "tag " << t.tag;
+    if (!t.title.empty()) out() << " \"" << t.title << "\"";
+    if (t.notice)
+      out() << " notice \"" << t.notice->content << "\", link \"" << t.notice->linkText << "\" to \"" << t.notice->link
+            << "\"";
     out() << "\n";
   }
   return true;
 }
 
 bool printEffectsFrames(long scene) {
-  auto answer = effects({{"op", "frames"}, {"scene", scene}});
-  if (failed(answer)) return false;
+  auto answer = effectsPage().frames(scene);
+  if (refused(answer)) return false;
+  const auto& f = answer.value();
   out() << "  ";
-  printRect("preview", answer["preview"]);
+  printRect("preview", f.preview);
   out() << ", ";
-  printRect("strip", answer["strip"]);
+  printRect("strip", f.strip);
   out() << ", ";
-  printRect("list", answer["list"]);
-  out() << "\n  list " << answer["content"] << " high, scrolled to " << answer["scrolled"] << ", strip on tab "
-        << answer["selectedTag"] << "\n";
-  for (const auto& s : answer["sections"]) {
-    if (s["header"].is_null()) continue;
-    auto name = s["name"].get<std::string>();
-    out() << "    header of " << (name.empty() ? "a section" : name) << " at " << s["header"][1] << "\n";
+  printRect("list", f.list);
+  out() << "\n  list " << jsonNumber(f.content) << " high, scrolled to " << jsonNumber(f.scrolled)
+        << ", strip on tab " << f.selectedTag << "\n";
+  for (const auto& s : f.sections) {
+    if (!s.header) continue;
+    out() << "    header of " << (s.name.empty() ? "a section" : s.name) << " at " << jsonNumber(s.header->y) << "\n";
   }
   return true;
 }
@@ -67,14 +77,14 @@ VeltHostCommandList commands() {
         [](auto& a) {
           long scene = 2;
           if (a.size() > 1 || (a.size() == 1 && !velt_host::toInt(a[0], scene))) return false;
-          return printStrip(effects({{"op", "tabs"}, {"scene", scene}}));
+          return printStrip(effectsPage().tabs(scene));
         }}},
       {"effects-tab",
        {"effects-tab <title|tag>", "clicks a tab of the window's page as the user does; the list scrolls to it",
         [](auto& a) {
           auto tab = velt_host::joinedName(a);
           if (tab.empty()) return false;
-          if (!printStrip(effects({{"op", "tab-click"}, {"tab", tab}}))) return false;
+          if (!printStrip(effectsPage().clickTab(tab))) return false;
           return printEffectsFrames(2);
         }}},
       {"effects-scroll",
@@ -82,15 +92,15 @@ VeltHostCommandList commands() {
         [](auto& a) {
           long y;
           if (a.size() != 1 || !velt_host::toInt(a[0], y)) return false;
-          if (failed(effects({{"op", "scroll"}, {"y", y}}))) return false;
+          if (refused(effectsPage().scroll(static_cast<double>(y)))) return false;
           return printEffectsFrames(2);
         }}},
       {"effects-embed",
        {"effects-embed", "the host makes its own scene-3 page in a window of its own and prints it", [](auto& a) {
           if (!a.empty()) return false;
-          if (failed(effects({{"op", "embed"}}))) return false;
+          if (refused(effectsPage().embed())) return false;
           NSRunLoop::mainRunLoop().runUntilIdle();
-          return printStrip(effects({{"op", "tabs"}, {"scene", 3}})) && printEffectsFrames(3);
+          return printStrip(effectsPage().tabs(3)) && printEffectsFrames(3);
         }}},
   };
 }

@@ -12,7 +12,7 @@
 #include "App/SimulatedHost.h"
 #include "AppKit/NSWindow.h"
 #include "Egret/Controls.h"
-#include "Starling/VLConstraintMaker.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 #include "EffectsFixture.h"
 #include "EffectsManagers.h"
 
@@ -31,43 +31,27 @@ class EffectsPageFixture : public EffectsCopyTest<Copy> {
   std::shared_ptr<typename Copy::Manager> mgr() { return Copy::manager(); }
   // A page of the scene filling a shown 480 x 628 window, laid out.
   std::shared_ptr<Page> open(std::int64_t scene = 3) {
-    page = std::dynamic_pointer_cast<Page>(mgr()->newViewControllerWithScene(scene));
     window = makeWindow();
-    page->viewAppear([&] { window->setContentView(page->view()); });
-    window->makeKeyAndOrderFront();
+    page = std::dynamic_pointer_cast<Page>(velt_testing::EffectsPageTestApi::open(*mgr(), scene, window).shared());
     layOut();
     return page;
   }
   virtual std::shared_ptr<NSWindow> makeWindow() {
     return NSWindow::make({{0, 0}, {480, 628}}, NSWindowStyleMaskTitled);
   }
-  void layOut() {
-    unevaluated.clear();
-    vl_layoutConstraints(window->contentView(), &unevaluated);
-  }
+  velt_testing::EffectsPageTestApi api() { return velt_testing::EffectsPageTestApi(*page); }
+  void layOut() { unevaluated = api().layOut().unevaluated; }
   // The strip's tags in order, a notice marked "!".
   std::string tabs() {
     std::string out;
-    for (const auto& item : page->tabView()->items())
-      out += (out.empty() ? "" : " ") + std::to_string(item->tag()) + (item->isDisabledNotice() ? "!" : "");
+    for (const auto& tab : api().tabs().tabs)
+      out += (out.empty() ? "" : " ") + std::to_string(tab.tag) + (tab.notice ? "!" : "");
     return out;
   }
-  // The tab of each listed section that stands for one.
-  std::vector<std::int32_t> sectionTabs() {
-    std::vector<std::int32_t> out;
-    for (const auto& s : page->sections())
-      if (auto tab = page->tabTypeOfSection(s.get())) out.push_back(tab);
-    return out;
-  }
-  double scrolled() { return page->imageScrollView()->contentView()->bounds().origin.y; }
-  double headerTop(std::int64_t section) {
-    auto a = page->collectionView()->collectionViewLayout()->layoutAttributesForSupplementaryViewOfKind(
-        NSCollectionElementKindSectionHeader, {section, 0});
-    return a ? a->frame.origin.y : -1;
-  }
-  double maxScroll() {
-    return page->collectionView()->frame().size.height - page->imageScrollView()->contentView()->bounds().size.height;
-  }
+  std::vector<std::int32_t> sectionTabs() { return api().sectionTabs(); }
+  double scrolled() { return api().scrolled(); }
+  double headerTop(std::int64_t section) { return api().headerTop(section); }
+  double maxScroll() { return api().maxScroll(); }
   std::vector<std::int32_t> trackedNames() {
     std::vector<std::int32_t> out;
     for (const auto& e : app_controls::tracker()->events())
@@ -81,10 +65,7 @@ class EffectsPageFixture : public EffectsCopyTest<Copy> {
     return n;
   }
   // The user scrolls the list to y.
-  void scrollTo(double y) {
-    auto scroll = page->imageScrollView();
-    scroll->scrollClipViewToPoint(scroll->contentView(), {0, y});
-  }
+  void scrollTo(double y) { api().scrollTo(y); }
 
   std::shared_ptr<Page> page;
   std::shared_ptr<NSWindow> window;

@@ -26,7 +26,6 @@
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "BackgroundSeeds.h"
-#include "EffectsListReach.h"
 #include "EffectsPageFixture.h"
 
 namespace {
@@ -465,13 +464,13 @@ TYPED_TEST(EffectsPageTest, ABackgroundsConfirmationClosesAsItsTileLeaves) {
   using Tile = VLVirtualEffectsCollectionViewVBItem;
   NSIndexPath at{section, 0};
   auto confirm = [&]() -> std::shared_ptr<Tile> {
-    auto tile = std::dynamic_pointer_cast<Tile>(effects_list::reachItem(*this->page, at));
+    auto tile = std::dynamic_pointer_cast<Tile>(this->api().reachItem(at));
     if (!tile) return nullptr;
     tile->closeButton()->performClick();
     return tile->removeVbAlertPanel() && tile->removeVbAlertPanel()->isVisible() ? tile : nullptr;
   };
   for (; at.item < this->page->numberOfItemsInSection(section); ++at.item) {
-    auto tile = std::dynamic_pointer_cast<Tile>(effects_list::reachItem(*this->page, at));
+    auto tile = std::dynamic_pointer_cast<Tile>(this->api().reachItem(at));
     if (tile && tile->model()->name() == "Sea") break;
   }
   auto tile = confirm();

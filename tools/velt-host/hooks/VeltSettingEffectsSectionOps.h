@@ -9,14 +9,14 @@
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 
 // What the effects hook's section operations share.
 
 // The effects page on screen: the stand-alone window's, else the first live page's.
 inline std::shared_ptr<VLVirtualEffectsPage> VeltSettingShownEffectsPage(VLVirtualEffectsMgrCore& m) {
-  if (auto page = m.pageForScene(VLVirtualEffectsMgrCore::kSceneWindow)) return page;
-  auto pages = m.pages();
-  return pages.empty() ? nullptr : pages.begin()->second;
+  auto page = velt_testing::EffectsPageTestApi::of(m);
+  return page ? page->shared() : nullptr;
 }
 
 // Hands work the page on screen and the section pick takes of it, whichever
