@@ -1,44 +1,35 @@
-// The effects hook's operations on the tiles the page shows: the pointer
-// over a tile, a background's remove button and its confirmation, and the
-// keyboard on the remove button. {"op": "tile-hover", section, tile} (tile
-// "" moves the pointer away) answers the popover; "tile-remove" (name),
-// "tile-alert" (action check|click|escape, button) and "tile-focus"
-// (section, tile) answer the confirmation, the ask flag and the tile.
+// The effects page's tiles' hooks, through their test API: the pointer over
+// a tile, a background's remove button and its confirmation, and the
+// keyboard on the remove button.
+
 #include <memory>
+#include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "AppKit/NSWindow.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSRunLoop.h"
-#include "Kestrel/VLPopoverManager.h"
-#include "Starling/Controls.h"
+#include "IVeltHostEffectsTilesHooks.h"
+#include "VeltHostHooksRegistry.h"
 #include "VeltSettingEffectsHook.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
-#include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "VirtualEffects/View/VLVirtualEffectsWindowBase.h"
+#include "testing/Effects/EffectsTileTestApi.h"
 
 namespace {
 
-constexpr std::int64_t kWindowScene = 2;
-
-// The tile whose confirmation the user saw last.
-std::weak_ptr<VLVirtualEffectsCollectionViewVBItem>& alertTile() {
-  static std::weak_ptr<VLVirtualEffectsCollectionViewVBItem> tile;
-  return tile;
-}
+using velt_testing::EffectsTileTestApi;
+using velt_testing::Result;
+using Confirmation = IVeltHostEffectsTilesHooks::Confirmation;
 
 void settle() {
   DispatchWaitForPoolIdle();
   NSRunLoop::mainRunLoop().runUntilIdle();
 }
 
-std::shared_ptr<VLVirtualEffectsPage> shownPage(VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-  auto scene = request.value("scene", kWindowScene);
-  if (scene != kWindowScene) return m.pageForScene(scene);
-  auto window = m.virtualEffectsWindow();
+std::shared_ptr<VLVirtualEffectsPage> shownPage() {
+  auto* m = VeltSettingEffectsManager();
+  auto window = m ? m->virtualEffectsWindow() : nullptr;
   return window && window->isVisible() ? window->virtualEffectsViewController() : nullptr;
 }
 
@@ -60,91 +51,70 @@ std::shared_ptr<VLVirtualEffectsCollectionViewItem> shownTile(VLVirtualEffectsPa
   return nullptr;
 }
 
-nlohmann::json popover() {
-  const auto& p = VLPopoverManager::sharedManager();
-  if (!p->shown()) return nullptr;
-  return {{"content", p->content()}, {"link", p->link()}, {"key", p->becomeKey()}, {"closing", p->closeScheduled()}};
+// A background tile on screen.
+std::optional<EffectsTileTestApi> background(const std::string& section, const std::string& name) {
+  auto page = shownPage();
+  auto tile = page ? std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewVBItem>(shownTile(*page, section, name)) : nullptr;
+  if (!tile) return std::nullopt;
+  return EffectsTileTestApi(tile);
 }
 
-nlohmann::json confirmation(VLVirtualEffectsCollectionViewVBItem* tile) {
-  const auto& panel = tile ? tile->removeVbAlertPanel() : nullptr;
-  nlohmann::json out = {{"alert", nullptr}};
-  if (tile) {
-    auto ask = tile->needConfirmDelete();
-    out["ask"] = ask ? nlohmann::json(*ask) : nlohmann::json();
+VeltHostEffectsTileConfirmation confirmationOf(const EffectsTileTestApi& tile) {
+  VeltHostEffectsTileConfirmation out;
+  static_cast<velt_testing::EffectsTileConfirmation&>(out) = tile.confirmation();
+  return out;
+}
+
+class EffectsTilesHooks final : public IVeltHostEffectsTilesHooks {
+ public:
+  Result<std::optional<VeltHostEffectsPopover>> hover(const std::string& section, const std::string& tile) override {
+    using Answer = Result<std::optional<VeltHostEffectsPopover>>;
+    auto page = shownPage();
+    if (!page) return Answer::refused("no page on screen");
+    if (tile.empty()) {
+      EffectsTileTestApi::pointerAway();
+    } else {
+      auto shown = shownTile(*page, section, tile);
+      if (!shown) return Answer::refused("no such tile");
+      EffectsTileTestApi(shown).hover(true);
+    }
+    return EffectsTileTestApi::popover();
   }
-  if (!panel || !panel->isVisible()) return out;
-  out["alert"] = {{"message", panel->messageText()},
-                  {"ticked", panel->checkBox() && panel->checkBox()->state() == NSControlStateValueOn},
-                  {"ownWindow", !panel->hostWindow()},
-                  {"key", panel->isKeyWindow()}};
-  return out;
-}
 
-nlohmann::json hover(VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-  auto page = shownPage(m, request);
-  if (!page) return {{"error", "no page on screen"}};
-  auto name = request.value("tile", std::string());
-  std::shared_ptr<VLVirtualEffectsCollectionViewItem> tile;
-  if (!name.empty() && !(tile = shownTile(*page, request.value("section", std::string()), name)))
-    return {{"error", "no such tile"}};
-  starling_controls::movePointerOntoItem(tile);
-  return {{"popover", popover()}};
-}
+  Confirmation pressRemove(const std::string& name) override {
+    auto tile = background("", name);
+    if (!tile) return Confirmation::refused("no such background on screen");
+    if (auto pressed = tile->pressRemove(); !pressed) return Confirmation::refused(pressed.refusal());
+    alertTile_ = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewVBItem>(tile->tile());
+    settle();
+    auto out = confirmationOf(*tile);
+    out.stillShown = background("", name).has_value();
+    return out;
+  }
 
-std::shared_ptr<VLVirtualEffectsCollectionViewVBItem> background(VLVirtualEffectsMgrCore& m,
-                                                                const nlohmann::json& request) {
-  auto page = shownPage(m, request);
-  if (!page) return nullptr;
-  return std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewVBItem>(
-      shownTile(*page, request.value("section", std::string()), request.value("name", std::string())));
-}
+  Confirmation confirmation(VeltHostTileConfirmationAction action, const std::string& button) override {
+    auto shown = alertTile_.lock();
+    if (!shown) return Confirmation::refused("no background confirmation on screen");
+    EffectsTileTestApi tile(shown);
+    auto done = action == VeltHostTileConfirmationAction::Check    ? tile.tick()
+                : action == VeltHostTileConfirmationAction::Escape ? tile.escape()
+                                                                   : tile.answer(button);
+    if (!done) return Confirmation::refused(done.refusal());
+    settle();
+    return confirmationOf(tile);
+  }
 
-nlohmann::json remove(VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-  auto tile = background(m, request);
-  if (!tile) return {{"error", "no such background on screen"}};
-  starling_controls::movePointerOntoItem(tile);
-  if (tile->closeButton()->isHidden()) return {{"error", "the tile offers no remove button"}};
-  alertTile() = tile;
-  tile->closeButton()->performClick();
-  settle();
-  auto out = confirmation(tile.get());
-  out["stillShown"] = static_cast<bool>(background(m, request));
-  return out;
-}
+  Result<VeltHostEffectsTileFocus> focus(const std::string& section, const std::string& tile) override {
+    auto shown = background(section, tile);
+    if (!shown) return Result<VeltHostEffectsTileFocus>::refused("no such background on screen");
+    return shown->focus();
+  }
 
-nlohmann::json answer(const nlohmann::json& request) {
-  auto tile = alertTile().lock();
-  const auto& panel = tile ? tile->removeVbAlertPanel() : nullptr;
-  if (!panel || !panel->isVisible()) return {{"error", "no background confirmation on screen"}};
-  auto action = request.value("action", std::string());
-  if (action == "check")
-    panel->tickCheckBoxForTesting();
-  else if (action == "escape")
-    panel->pressEscapeForTesting();
-  else if (!panel->pressButtonForTesting(request.value("button", std::string())))
-    return {{"error", "no such button"}};
-  settle();
-  return confirmation(tile.get());
-}
+ private:
+  // The tile whose confirmation the user saw last.
+  std::weak_ptr<VLVirtualEffectsCollectionViewVBItem> alertTile_;
+};
 
-nlohmann::json focus(VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-  auto tile = background(m, request);
-  if (!tile) return {{"error", "no such background on screen"}};
-  auto window = tile->view()->window();
-  if (!window) return {{"error", "the tile is in no window"}};
-  // The user clicks into the window first, so it has the keyboard.
-  if (!window->isKeyWindow()) window->makeKeyAndOrderFront();
-  window->makeFirstResponder(tile->closeButton());
-  return {{"focused", window->firstResponder() == tile->closeButton()}, {"shown", !tile->closeButton()->isHidden()}};
-}
-
-const bool kTileOps = VeltSettingRegisterEffectsOp("tile-hover", hover) &&
-                      VeltSettingRegisterEffectsOp("tile-remove", remove) &&
-                      VeltSettingRegisterEffectsOp("tile-alert",
-                                                   [](VLVirtualEffectsMgrCore&, const nlohmann::json& request) {
-                                                     return answer(request);
-                                                   }) &&
-                      VeltSettingRegisterEffectsOp("tile-focus", focus);
+const bool kRegistered = VeltHostRegisterHooks<IVeltHostEffectsTilesHooks>(std::make_unique<EffectsTilesHooks>());
 
 }  // namespace
