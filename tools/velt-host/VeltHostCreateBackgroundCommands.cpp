@@ -2,6 +2,7 @@
 // question's flag and the create-background flow with its AI image page,
 // playing both the user and the in-meeting apps platform.
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,41 +17,51 @@
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWebNavCommand.h"
+#include "hooks/IVeltHostCreateBackgroundHooks.h"
 #include "ps/Controls.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-constexpr auto effects = VeltHostAskEffects;
-constexpr auto failed = VeltHostPrintedEffectsError;
+IVeltHostCreateBackgroundHooks& flow() { return VeltHostProcess::hooks().area<IVeltHostCreateBackgroundHooks>(); }
+
 // The flag of the question still due: the meeting context's first-time
 // flag, or the settings service's user flag in the main process (the same mask).
 constexpr std::uint64_t kGreenScreenQuestionFlag = 0x40;
 
-bool printAIPage(const nlohmann::json& answer) {
-  if (failed(answer)) return false;
-  out() << "  create-background flow " << (answer["flow"].get<bool>() ? "shown" : "hidden") << "\n";
-  const auto& ai = answer["aiPage"];
-  if (ai.is_null()) {
+bool printAIPage(const IVeltHostCreateBackgroundHooks::State& answer) {
+  if (!answer) {
+    out() << "  " << answer.refusal() << "\n";
+    return false;
+  }
+  out() << "  create-background flow " << (answer.value().flow ? "shown" : "hidden") << "\n";
+  const auto& ai = answer.value().aiPage;
+  if (!ai) {
     out() << "  no AI image page yet\n";
     return true;
   }
-  out() << "  AI image page " << ai["state"].get<std::string>() << ", app id \"" << ai["appId"].get<std::string>()
-        << "\", type " << ai["appType"] << ", " << ai["fires"] << " fire(s), web view "
-        << (!ai["webView"].get<bool>() ? "none" : ai["webViewHidden"].get<bool>() ? "hidden" : "shown") << "\n";
-  if (!ai["error"].get<std::string>().empty()) out() << "  error: " << ai["error"].get<std::string>() << "\n";
-  for (const auto& load : ai["loads"])
-    out() << "  load " << load["url"].get<std::string>() << " headers " << load["headers"].dump() << "\n";
+  out() << "  AI image page " << ai->state << ", app id \"" << ai->appId << "\", type " << ai->appType << ", " << ai->fires
+        << " fire(s), web view " << (!ai->webView ? "none" : ai->webViewHidden ? "hidden" : "shown") << "\n";
+  if (!ai->error.empty()) out() << "  error: " << ai->error << "\n";
+  // The header names as JSON, as they always printed.
+  for (const auto& load : ai->loads) out() << "  load " << load.url << " headers " << nlohmann::json(load.headers).dump() << "\n";
   return true;
 }
 
-bool askAIPage(const nlohmann::json& request) {
-  auto answer = effects(request);
+bool askAIPage(const IVeltHostCreateBackgroundHooks::State& answer) {
   VeltHostSettleEffects();
   // The answer was taken before the main loop ran; ask again for what shows now.
-  if (failed(answer)) return false;
-  return printAIPage(effects({{"op", "ai-page"}}));
+  if (!answer) return printAIPage(answer);
+  return printAIPage(flow().aiPage());
+}
+
+std::optional<VeltHostAIImageNavigation> navigationNamed(const std::string& word) {
+  if (word == "start") return VeltHostAIImageNavigation::Start;
+  if (word == "finish") return VeltHostAIImageNavigation::Finish;
+  if (word == "fail") return VeltHostAIImageNavigation::Fail;
+  if (word == "terminate") return VeltHostAIImageNavigation::Terminate;
+  return std::nullopt;
 }
 
 VeltHostCommandList commands() {
@@ -58,13 +69,15 @@ VeltHostCommandList commands() {
       {"effects-search",
        {"effects-search", "prints the effects page's search entries (key, text, tab, to bottom) and tab types",
         [](auto&) {
-          auto answer = effects({{"op", "effects-search"}});
-          if (failed(answer)) return false;
-          for (const auto& e : answer["entries"])
-            out() << "  " << e["key"].get<std::string>() << " \"" << e["text"].get<std::string>() << "\" tab "
-                  << e["tab"] << (e["toBottom"].get<bool>() ? " to bottom" : "") << "\n";
-          out() << "  tab types " << answer["types"].dump() << ", highlighted \""
-                << answer["highlighted"].get<std::string>() << "\"\n";
+          auto answer = flow().searchEntries();
+          if (!answer) {
+            out() << "  " << answer.refusal() << "\n";
+            return false;
+          }
+          for (const auto& e : answer.value().entries)
+            out() << "  " << e.key << " \"" << e.text << "\" tab " << e.tab << (e.toBottom ? " to bottom" : "") << "\n";
+          out() << "  tab types " << nlohmann::json(answer.value().types).dump() << ", highlighted \""
+                << answer.value().highlighted << "\"\n";
           return true;
         }}},
       {"first-use",
@@ -86,8 +99,8 @@ VeltHostCommandList commands() {
         }}},
       {"effects-back",
        {"effects-back", "presses the create-background flow's back arrow",
-        [](auto&) { return askAIPage({{"op", "effects-back"}}); }}},
-      {"ai-page", {"ai-page", "prints the AI image page", [](auto&) { return printAIPage(effects({{"op", "ai-page"}})); }}},
+        [](auto&) { return askAIPage(flow().pressBack()); }}},
+      {"ai-page", {"ai-page", "prints the AI image page", [](auto&) { return printAIPage(flow().aiPage()); }}},
       {"ai-app-id",
        {"ai-app-id <id|none>", "the apps platform learns the AI image app's id, or forgets it", [](auto& a) {
           if (a.size() != 1) return false;
@@ -112,7 +125,7 @@ VeltHostCommandList commands() {
             return true;
           }
           VeltHostSettleEffects();
-          return printAIPage(effects({{"op", "ai-page"}}));
+          return printAIPage(flow().aiPage());
         }}},
       {"web-nav",
        {"web-nav <start|finish|fail|terminate> | finish <url> [error] [http] | message <json> [--from <url>] | crash | "
@@ -123,10 +136,15 @@ VeltHostCommandList commands() {
           for (const auto& [rank, part] : VeltHostParts<VeltHostWebNavPart>::byRank())
             if (auto played = part.navigate(a)) return *played;
           if (a.size() != 1) return false;
-          return askAIPage({{"op", "web-nav"}, {"kind", a[0]}});
+          auto kind = navigationNamed(a[0]);
+          if (!kind) {
+            out() << "  start, finish, fail or terminate\n";
+            return false;
+          }
+          return askAIPage(flow().navigate(*kind));
         }}},
       {"ai-refresh",
-       {"ai-refresh", "presses the AI image page's refresh button", [](auto&) { return askAIPage({{"op", "ai-refresh"}}); }}},
+       {"ai-refresh", "presses the AI image page's refresh button", [](auto&) { return askAIPage(flow().refreshAiPage()); }}},
   };
 }
 

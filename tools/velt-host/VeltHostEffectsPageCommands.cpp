@@ -2,6 +2,7 @@
 // velt-host plays: its sections as the user sees them, and the user's
 // clicks, switches, menu choices and open-panel choices.
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,39 +12,47 @@
 #include "Egret/Controls.h"
 #include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostBackgroundsHooks.h"
 #include "ps/Controls.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
+IVeltHostBackgroundsHooks& backgrounds() { return VeltHostProcess::hooks().area<IVeltHostBackgroundsHooks>(); }
+
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
 
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// A help text's lines on one line.
+std::string oneLine(std::string help) {
+  for (auto at = help.find('\n'); at != std::string::npos; at = help.find('\n', at)) help.replace(at, 1, " / ");
+  return help;
+}
+
 // A tile's second line: its marks and what a screen reader is told.
-void printLooks(const nlohmann::json& l) {
-  if (l.is_null()) return;
+void printLooks(const velt_testing::EffectsTileLooks& l) {
   out() << "     ";
-  if (l.contains("badge")) out() << " badge " << yesNo(l["badge"].get<bool>()) << ", remove button " << yesNo(l["remove"].get<bool>()) << ",";
-  if (l.contains("mask")) {
-    out() << " mask " << yesNo(l["mask"].get<bool>()) << ", gradient fill " << yesNo(l["gradient"]["fill"].get<bool>())
-          << " border " << yesNo(l["gradient"]["border"].get<bool>()) << ",";
+  if (l.background) out() << " badge " << yesNo(l.background->badge) << ", remove button " << yesNo(l.background->remove) << ",";
+  if (l.action) {
+    out() << " mask " << yesNo(l.action->mask) << ", gradient fill " << yesNo(l.action->gradientFill) << " border "
+          << yesNo(l.action->gradientBorder) << ",";
   }
-  auto text = [](const nlohmann::json& v) { return "\"" + v.get<std::string>() + "\""; };
-  out() << " role " << text(l["role"]) << ", label " << text(l["label"]) << ", value " << text(l["value"]) << ", help "
-        << text(l["help"]) << "\n";
+  out() << " role " << quoted(l.role) << ", label " << quoted(l.label) << ", value " << quoted(l.value) << ", help "
+        << quoted(l.help) << "\n";
 }
 
 // The tile's picture: what its layer shows and the marks drawn over it.
-void printContents(const nlohmann::json& c) {
-  out() << "      shows " << c["contents"].get<std::string>() << " (" << c["gravity"].get<std::string>() << ")";
-  if (c["veil"].get<bool>()) out() << ", download veil";
-  if (c["errorVeil"].get<bool>()) out() << ", error veil";
-  if (c["spinner"].get<bool>()) out() << ", spinner";
-  if (c["errorIcon"].get<bool>()) out() << ", error icon";
-  out() << ", alpha " << c["alpha"].get<double>() << "\n";
+void printContents(const velt_testing::EffectsTileContents& c) {
+  out() << "      shows " << c.contents << " (" << c.gravity << ")";
+  if (c.veil) out() << ", download veil";
+  if (c.errorVeil) out() << ", error veil";
+  if (c.spinner) out() << ", spinner";
+  if (c.errorIcon) out() << ", error icon";
+  out() << ", alpha " << c.alpha << "\n";
 }
 
 using Parts = VeltHostParts<VeltHostEffectsSectionPart>;
@@ -55,52 +64,57 @@ const VeltHostEffectsSectionPart* partOwning(const std::string& section) {
   return nullptr;
 }
 
-bool printPage(const nlohmann::json& request) {
-  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().virtualEffects, request);
-  if (answer.contains("error")) {
-    out() << "  " << answer["error"].get<std::string>() << "\n";
+void printSection(const velt_testing::BackgroundsSection& s) {
+  // A name of two words is printed as a script writes it, in quotes.
+  out() << "  section " << (s.name.find(' ') == std::string::npos ? s.name : quoted(s.name));
+  if (!s.header.empty()) out() << " " << quoted(s.header);
+  // As a number of the hooks' former answers printed.
+  out() << ", footer " << nlohmann::json(s.footer).dump() << "\n";
+  if (const auto& h = s.videoHeader)
+    out() << "    header " << quoted(h->title) << ", " << quoted(h->line) << ", help " << quoted(oneLine(h->help))
+          << " links to " << quoted(h->link) << "\n";
+  for (const auto& t : s.tiles) {
+    out() << "    " << t.kind << " " << quoted(t.name) << (t.selected ? " selected" : "") << (t.disabled ? " disabled" : "");
+    if (!t.tip.empty()) out() << " tip " << quoted(t.tip);
+    if (!t.accessibility.empty()) out() << " reads " << quoted(t.accessibility);
+    out() << " (" << t.position << ")\n";
+    printLooks(t.looks);
+    if (t.looks.background) printContents(t.looks.background->contents);
+  }
+  if (const auto& w = s.footerSwitch) {
+    out() << "    switch " << quoted(w->title) << " on " << yesNo(w->on) << ", enabled " << yesNo(w->enabled)
+          << ", help icon " << yesNo(w->helpIcon);
+    if (!w->toolTip.empty()) out() << ", tip " << quoted(w->toolTip);
+    if (auto help = oneLine(w->help); !help.empty()) out() << ", help " << quoted(help);
+    out() << "\n";
+  }
+}
+
+bool printPage(const IVeltHostBackgroundsHooks::Page& answer) {
+  if (!answer) {
+    out() << "  " << answer.refusal() << "\n";
     return false;
   }
-  if (answer.contains("clicked")) out() << "  " << (answer["clicked"].get<bool>() ? "selected" : "not selected") << "\n";
-  out() << "  page " << answer["copy"].get<std::string>() << "\n";
-  out() << "  page scene " << answer["scene"] << ", " << answer["createRequests"] << " create-background requests\n";
-  if (!answer["componentPrompt"].is_null())
-    out() << "  the media-processing component is missing: the page offers prompt kind " << answer["componentPrompt"] << "\n";
-  for (const auto& s : answer["sections"]) {
-    // A name of two words is printed as a script writes it, in quotes.
-    auto name = s["section"].get<std::string>();
-    out() << "  section " << (name.find(' ') == std::string::npos ? name : "\"" + name + "\"");
-    if (!s["header"].get<std::string>().empty()) out() << " \"" << s["header"].get<std::string>() << "\"";
-    out() << ", footer " << s["footer"] << "\n";
-    if (!s["videoHeader"].is_null()) {
-      const auto& h = s["videoHeader"];
-      auto help = h["help"].get<std::string>();
-      for (auto at = help.find('\n'); at != std::string::npos; at = help.find('\n', at)) help.replace(at, 1, " / ");
-      out() << "    header \"" << h["title"].get<std::string>() << "\", \"" << h["line"].get<std::string>()
-            << "\", help \"" << help << "\" links to \"" << h["link"].get<std::string>() << "\"\n";
-    }
-    for (const auto& t : s["tiles"]) {
-      out() << "    " << t["kind"].get<std::string>() << " \"" << t["name"].get<std::string>() << "\""
-            << (t["selected"].get<bool>() ? " selected" : "") << (t["disabled"].get<bool>() ? " disabled" : "");
-      if (!t["tip"].get<std::string>().empty()) out() << " tip \"" << t["tip"].get<std::string>() << "\"";
-      if (!t["accessibility"].get<std::string>().empty())
-        out() << " reads \"" << t["accessibility"].get<std::string>() << "\"";
-      out() << " (" << t["position"].get<std::string>() << ")\n";
-      printLooks(t["looks"]);
-      if (t["looks"].contains("contents")) printContents(t["looks"]["contents"]);
-    }
-    if (!s["switch"].is_null()) {
-      const auto& w = s["switch"];
-      out() << "    switch \"" << w["title"].get<std::string>() << "\" on " << yesNo(w["on"].get<bool>()) << ", enabled "
-            << yesNo(w["enabled"].get<bool>()) << ", help icon " << yesNo(w["helpIcon"].get<bool>());
-      if (!w["toolTip"].get<std::string>().empty()) out() << ", tip \"" << w["toolTip"].get<std::string>() << "\"";
-      auto help = w["help"].get<std::string>();
-      for (auto at = help.find('\n'); at != std::string::npos; at = help.find('\n', at)) help.replace(at, 1, " / ");
-      if (!help.empty()) out() << ", help \"" << help << "\"";
-      out() << "\n";
-    }
-  }
+  const auto& page = answer.value();
+  out() << "  page " << page.copy << "\n";
+  out() << "  page scene " << page.scene << ", " << page.createRequests << " create-background requests\n";
+  if (page.componentPrompt)
+    out() << "  the media-processing component is missing: the page offers prompt kind " << *page.componentPrompt << "\n";
+  for (const auto& s : page.sections) printSection(s);
   return true;
+}
+
+bool printClicked(const velt_testing::Result<VeltHostBackgroundsClick>& answer) {
+  if (!answer) return printPage(IVeltHostBackgroundsHooks::Page::refused(answer.refusal()));
+  out() << "  " << (answer.value().selected ? "selected" : "not selected") << "\n";
+  return printPage(answer.value().page);
+}
+
+std::optional<VeltHostBackgroundsVideoNote> videoNoteNamed(const std::string& word) {
+  if (word == "thumb-ready") return VeltHostBackgroundsVideoNote::ThumbReady;
+  if (word == "thumb-error") return VeltHostBackgroundsVideoNote::ThumbError;
+  if (word == "play-error") return VeltHostBackgroundsVideoNote::PlayError;
+  return std::nullopt;
 }
 
 VeltHostCommandList commands() {
@@ -110,7 +124,7 @@ VeltHostCommandList commands() {
         [](auto& a) {
           long scene = 2;
           if (a.size() > 1 || (a.size() == 1 && !velt_host::toInt(a[0], scene))) return false;
-          if (!printPage({{"op", "backgrounds-page"}, {"scene", scene}})) return false;
+          if (!printPage(backgrounds().page(scene))) return false;
           for (const auto& [rank, part] : Parts::byRank())
             if (part.print && !part.print(a, scene)) return false;
           return true;
@@ -130,19 +144,21 @@ VeltHostCommandList commands() {
           }
           if (section.empty() || tile.empty()) return false;
           if (auto* part = partOwning(section); part && part->click) return part->click(section, tile);
-          return printPage({{"op", "backgrounds-click"}, {"section", section}, {"tile", tile}});
+          if (!VeltHostProcess::sendable(section) || !VeltHostProcess::sendable(tile)) return false;
+          return printClicked(backgrounds().clickTile(section, tile));
         }}},
       {"effects-switch",
        {"effects-switch <section>", "flips the switch in a section's footer", [](auto& a) {
           auto section = velt_host::joinedName(a);
           if (section.empty()) return false;
           if (auto* part = partOwning(section); part && part->flip) return part->flip();
-          return printPage({{"op", "backgrounds-switch"}, {"section", section}});
+          return VeltHostProcess::sendable(section) && printPage(backgrounds().flipSwitch(section));
         }}},
       {"effects-menu",
        {"effects-menu <item>", "chooses an item of the Backgrounds add menu", [](auto& a) {
           if (a.empty()) return false;
-          return printPage({{"op", "backgrounds-menu"}, {"item", velt_host::joinedName(a)}});
+          auto item = velt_host::joinedName(a);
+          return VeltHostProcess::sendable(item) && printPage(backgrounds().chooseAddItem(item));
         }}},
       {"effects-answer",
        {"effects-answer <query> <value>", "the backends' answer to a query (IsVideoVirtualBkgndEnabled 1)",
@@ -158,7 +174,12 @@ VeltHostCommandList commands() {
         [](auto& a) {
           long code = 0;
           if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && !velt_host::toInt(a[2], code))) return false;
-          return printPage({{"op", "backgrounds-video-note"}, {"kind", a[0]}, {"path", a[1]}, {"code", code}});
+          auto note = videoNoteNamed(a[0]);
+          if (!note) {
+            out() << "  no such note\n";
+            return false;
+          }
+          return VeltHostProcess::sendable(a[1]) && printPage(backgrounds().videoNote(*note, a[1], code));
         }}},
   };
 }

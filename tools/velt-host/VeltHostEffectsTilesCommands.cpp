@@ -2,65 +2,69 @@
 // pointer over a tile and the popover it opens, a background's remove
 // button, its confirmation and the ask-before-deleting flag.
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Foundation/NSRunLoop.h"
 #include "VeltHostAlertCommands.h"
 #include "VeltHostCommand.h"
-#include "VeltHostEffectsSection.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostEffectsTilesHooks.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-nlohmann::json effects(const nlohmann::json& request) {
-  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().virtualEffects, request);
+IVeltHostEffectsTilesHooks& tiles() { return VeltHostProcess::hooks().area<IVeltHostEffectsTilesHooks>(); }
+
+// Runs what the act posted to the main queue before printing.
+template <class Answer>
+Answer settled(Answer answer) {
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
 }
 
-constexpr auto failed = VeltHostPrintedEffectsError;
+// Prints the refusal; true when there was one.
+template <class T>
+bool failed(const velt_testing::Result<T>& answer) {
+  if (answer) return false;
+  out() << "  " << answer.refusal() << "\n";
+  return true;
+}
 
-void printPopover(const nlohmann::json& p) {
-  if (p.is_null()) {
+void printPopover(const std::optional<VeltHostEffectsPopover>& p) {
+  if (!p) {
     out() << "  no popover\n";
     return;
   }
-  out() << "  popover \"" << p["content"].get<std::string>() << "\"";
-  if (!p["link"].get<std::string>().empty()) out() << ", link " << p["link"].get<std::string>();
-  if (p["key"].get<bool>()) out() << ", key";
-  if (p["closing"].get<bool>()) out() << ", closes after the delay";
+  out() << "  popover \"" << p->content << "\"";
+  if (!p->link.empty()) out() << ", link " << p->link;
+  if (p->key) out() << ", key";
+  if (p->closing) out() << ", closes after the delay";
   out() << "\n";
 }
 
-void printConfirmation(const nlohmann::json& answer) {
-  const auto& alert = answer["alert"];
-  if (alert.is_null()) {
-    out() << "  no confirmation\n";
+void printConfirmation(const VeltHostEffectsTileConfirmation& answer) {
+  if (const auto& alert = answer.alert) {
+    out() << "  confirmation \"" << alert->message << "\", do not ask " << (alert->ticked ? "ticked" : "clear") << ", "
+          << (alert->ownWindow ? "its own window" : "attached to the page's window") << (alert->key ? ", key" : "")
+          << "\n";
   } else {
-    out() << "  confirmation \"" << alert["message"].get<std::string>() << "\", do not ask "
-          << (alert["ticked"].get<bool>() ? "ticked" : "clear") << ", "
-          << (alert["ownWindow"].get<bool>() ? "its own window" : "attached to the page's window")
-          << (alert["key"].get<bool>() ? ", key" : "") << "\n";
+    out() << "  no confirmation\n";
   }
-  if (answer.contains("ask"))
-    out() << "  ask before deleting: "
-          << (answer["ask"].is_null() ? "no interface" : answer["ask"].get<bool>() ? "yes" : "no") << "\n";
-  if (answer.contains("stillShown")) out() << "  " << (answer["stillShown"].get<bool>() ? "still shown" : "removed") << "\n";
+  out() << "  ask before deleting: " << (!answer.ask ? "no interface" : *answer.ask ? "yes" : "no") << "\n";
+  if (answer.stillShown) out() << "  " << (*answer.stillShown ? "still shown" : "removed") << "\n";
 }
 
 // A background tile's confirmation; false when none shows.
-bool answerBackgroundConfirmation(const std::string& action, const std::string& button) {
-  auto answer = effects({{"op", "tile-alert"}, {"action", action}, {"button", button}});
-  if (answer.contains("error")) return false;
-  printConfirmation(answer);
+bool answerBackgroundConfirmation(VeltHostTileConfirmationAction action, const std::string& button) {
+  if (!VeltHostProcess::sendable(button)) return false;
+  auto answer = settled(tiles().confirmation(action, button));
+  if (!answer) return false;
+  printConfirmation(answer.value());
   return true;
 }
 
@@ -70,31 +74,34 @@ VeltHostCommandList commands() {
        {"effects-hover <section> <tile>|none", "moves the pointer onto a tile, or away, and prints the popover",
         [](auto& a) {
           if (a.empty()) return false;
-          nlohmann::json request{{"op", "tile-hover"}, {"tile", ""}};
+          std::string section, tile;
           if (!(a.size() == 1 && a[0] == "none")) {
             std::size_t rest = 0;
-            request["section"] = velt_host::leadingName(a, rest);
-            request["tile"] = velt_host::joinedName(a, rest);
-            if (request["tile"].get<std::string>().empty()) return false;
+            section = velt_host::leadingName(a, rest);
+            tile = velt_host::joinedName(a, rest);
+            if (tile.empty()) return false;
           }
-          auto answer = effects(request);
+          if (!VeltHostProcess::sendable(section) || !VeltHostProcess::sendable(tile)) return false;
+          auto answer = settled(tiles().hover(section, tile));
           if (failed(answer)) return false;
-          printPopover(answer["popover"]);
+          printPopover(answer.value());
           return true;
         }}},
       {"effects-remove",
        {"effects-remove <name>", "clicks the remove button of the background of that name, as the user does",
         [](auto& a) {
           if (a.empty()) return false;
-          auto answer = effects({{"op", "tile-remove"}, {"name", velt_host::joinedName(a)}});
+          auto name = velt_host::joinedName(a);
+          if (!VeltHostProcess::sendable(name)) return false;
+          auto answer = settled(tiles().pressRemove(name));
           if (failed(answer)) return false;
-          printConfirmation(answer);
+          printConfirmation(answer.value());
           return true;
         }}},
       {"alert-check",
        {"alert-check", "ticks the check box of the alert on screen", [](auto& a) {
           if (!a.empty()) return false;
-          if (answerBackgroundConfirmation("check", "")) return true;
+          if (answerBackgroundConfirmation(VeltHostTileConfirmationAction::Check, "")) return true;
           out() << "  no alert with a check box is shown\n";
           return false;
         }}},
@@ -107,10 +114,11 @@ VeltHostCommandList commands() {
           auto section = velt_host::leadingName(words, rest);
           auto tile = velt_host::joinedName(words, rest);
           if (tile.empty()) return false;
-          auto answer = effects({{"op", "tile-focus"}, {"section", section}, {"name", tile}});
+          if (!VeltHostProcess::sendable(section) || !VeltHostProcess::sendable(tile)) return false;
+          auto answer = settled(tiles().focus(section, tile));
           if (failed(answer)) return false;
-          out() << "  remove button " << (answer["focused"].get<bool>() ? "focused" : "not focused") << ", "
-                << (answer["shown"].get<bool>() ? "shown" : "hidden") << "\n";
+          out() << "  remove button " << (answer.value().focused ? "focused" : "not focused") << ", "
+                << (answer.value().shown ? "shown" : "hidden") << "\n";
           return true;
         }}},
   };
@@ -121,7 +129,7 @@ const bool kRegistered = VeltHostRegisterCommands(2600, commands());
 // After the Audio page's alert.
 const bool kAlertPart = VeltHostParts<VeltHostAlertPart>::add(
     200, {{},
-          [](const std::string& title) { return VeltHostPartActedOrNone(answerBackgroundConfirmation("click", title)); },
-          [] { return VeltHostPartActedOrNone(answerBackgroundConfirmation("escape", "")); }});
+          [](const std::string& title) { return VeltHostPartActedOrNone(answerBackgroundConfirmation(VeltHostTileConfirmationAction::Click, title)); },
+          [] { return VeltHostPartActedOrNone(answerBackgroundConfirmation(VeltHostTileConfirmationAction::Escape, "")); }});
 
 }  // namespace

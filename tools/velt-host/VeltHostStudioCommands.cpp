@@ -4,11 +4,10 @@
 
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "AppKit/NSColorPanel.h"
 #include "Egret/Controls.h"
@@ -19,6 +18,7 @@
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 #include "ps/Controls.h"
+#include "hooks/IVeltHostStudioHooks.h"
 #include "ps/StudioEffectControls.h"
 
 namespace {
@@ -26,29 +26,35 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 
-constexpr auto effects = VeltHostAskEffects;
-constexpr auto failed = VeltHostPrintedEffectsError;
-void printPage(const nlohmann::json& page) {
-  out() << "  page scene " << page["scene"] << (page["onScreen"].get<bool>() ? " on screen" : " hidden") << "\n";
-  for (const auto& section : page["sections"]) {
-    out() << "  section \"" << section["name"].get<std::string>() << "\"";
-    if (section.contains("header")) out() << " header \"" << section["header"].get<std::string>() << "\"";
+IVeltHostStudioHooks& studio() { return VeltHostProcess::hooks().area<IVeltHostStudioHooks>(); }
+
+// Prints the refusal; true when there was one.
+template <class T>
+bool failed(const velt_testing::Result<T>& answer) {
+  if (answer) return false;
+  out() << "  " << answer.refusal() << "\n";
+  return true;
+}
+
+void printPage(const VeltHostStudioPage& page) {
+  out() << "  page scene " << page.scene << (page.onScreen ? " on screen" : " hidden") << "\n";
+  for (const auto& section : page.sections) {
+    out() << "  section \"" << section.name << "\"";
+    if (section.header) out() << " header \"" << *section.header << "\"";
     out() << "\n";
     int position = 0;
-    for (const auto& tile : section["tiles"]) {
+    for (const auto& tile : section.tiles) {
       ++position;
-      if (!tile.is_object()) continue;
-      out() << "    " << position << " \"" << tile["name"].get<std::string>() << "\"";
-      if (tile.contains("color")) out() << " " << tile["color"].get<std::string>();
-      if (tile["selected"].get<bool>()) out() << " selected";
-      if (tile["disabled"].get<bool>()) out() << " disabled";
-      if (tile["downloading"].get<bool>()) out() << " downloading";
-      if (!tile["tip"].get<std::string>().empty()) out() << " (" << tile["tip"].get<std::string>() << ")";
-      out() << " [" << tile["accessibility"].get<std::string>() << "]\n";
+      if (!tile) continue;
+      out() << "    " << position << " \"" << tile->name << "\"";
+      if (tile->color) out() << " " << *tile->color;
+      if (tile->selected) out() << " selected";
+      if (tile->disabled) out() << " disabled";
+      if (tile->downloading) out() << " downloading";
+      if (!tile->tip.empty()) out() << " (" << tile->tip << ")";
+      out() << " [" << tile->accessibility << "]\n";
     }
-    if (section.contains("slider"))
-      out() << "    slider " << section["slider"]["value"] << " \"" << section["slider"]["label"].get<std::string>()
-            << "\"\n";
+    if (section.slider) out() << "    slider " << section.slider->value << " \"" << section.slider->label << "\"\n";
   }
 }
 
@@ -74,15 +80,15 @@ bool listKind(const std::string& row, std::int32_t& kind) {
 
 // The page's sections with colours and sliders.
 bool printStudioPage(const std::vector<std::string>& a) {
-  nlohmann::json request = {{"op", "page"}, {"reload", true}};
-  long scene;
-  if (a.size() == 1 && velt_host::toInt(a[0], scene))
-    request["scene"] = scene;
+  std::optional<long> scene;
+  long number;
+  if (a.size() == 1 && velt_host::toInt(a[0], number))
+    scene = number;
   else if (!a.empty())
     return false;
-  auto page = effects(request);
+  auto page = studio().page(true, scene);
   if (failed(page)) return false;
-  printPage(page);
+  printPage(page.value());
   return true;
 }
 
@@ -92,8 +98,8 @@ bool isStudioRow(const std::string& firstWord) {
 
 // A click on a row's tile by name or position.
 bool clickStudio(const std::string& section, const std::string& tile) {
-  auto answer = effects({{"op", "click"}, {"section", section}, {"tile", tile}});
-  if (failed(answer)) return false;
+  if (!VeltHostProcess::sendable(section) || !VeltHostProcess::sendable(tile) || failed(studio().click(section, tile)))
+    return false;
   printColorPanel();
   return true;
 }
@@ -106,7 +112,7 @@ VeltHostCommandList commands() {
           long value;
           if (a.size() < 2 || !velt_host::toInt(a.back(), value)) return false;
           auto section = velt_host::joinedName(std::vector<std::string>(a.begin(), a.end() - 1));
-          return !failed(effects({{"op", "slider"}, {"section", section}, {"value", value}}));
+          return VeltHostProcess::sendable(section) && !failed(studio().slide(section, static_cast<double>(value)));
         }}},
       {"color-panel",
        {"color-panel <pick #RRGGBB|pick pattern|close>",

@@ -7,12 +7,12 @@
 #include "AppKit/NSAccessibility.h"
 #include "AppKit/NSWindow.h"
 #include "Kestrel/VLPopoverManager.h"
-#include "Starling/Controls.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLContentCollectionView.h"
 #include "Starling/VLHexColor.h"
 #include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Effects/EffectsTileTestApi.h"
 #include "TileDoubles.h"
 
 namespace {
@@ -147,17 +147,17 @@ TEST_F(BackgroundActionTileTest, DisabledTilesShowTheirMaskAndKeepTheirReason) {
   add->setDescriptionTip("Add a picture");
   tile->setModel(add);
   EXPECT_FALSE(tile->disableMaskView()->isHidden());
-  starling_controls::movePointerOntoItem(tile);
+  velt_testing::EffectsTileTestApi(tile).hover(true);
   EXPECT_TRUE(popover->shown());
   EXPECT_EQ(popover->content(), "Not allowed");
-  starling_controls::movePointerOntoItem(nullptr);
+  velt_testing::EffectsTileTestApi::pointerAway();
   EXPECT_FALSE(popover->shown());
 
   auto enabled = action(kAdd);
   enabled->setDescriptionTip("Add a picture");
   tile->setModel(enabled);
   EXPECT_TRUE(tile->disableMaskView()->isHidden());
-  starling_controls::movePointerOntoItem(tile);
+  velt_testing::EffectsTileTestApi(tile).hover(true);
   EXPECT_FALSE(popover->shown());
   EXPECT_FALSE(tile->tipID());
 }

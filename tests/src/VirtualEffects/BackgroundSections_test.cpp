@@ -26,6 +26,7 @@
 #include "support/DownloadDoubles.h"
 #include "support/FifoFile.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Effects/BackgroundsPageTestApi.h"
 #include "BackgroundSeeds.h"
 #include "EffectsFixture.h"
 
@@ -418,7 +419,7 @@ TYPED_TEST(BackgroundSectionTest, VideosAreCheckedAndReported) {
   s.setScene(1);
 
   // Its thumbnail is ready: it is applied.
-  NSNotificationCenter::defaultCenter().postNotificationName("kVLVBVideoNote", nullptr, {{"kVLVBThumbReady", clip}});
+  velt_testing::BackgroundsPageTestApi::videoNote(velt_testing::BackgroundsVideoNote::ThumbReady, clip, 0);
   EXPECT_EQ(this->stored().path, clip);
 
   struct Case {
@@ -426,8 +427,7 @@ TYPED_TEST(BackgroundSectionTest, VideosAreCheckedAndReported) {
     std::string text;
   };
   for (const auto& c : {Case{2, "LN_VBMaximumAllowed_126962"}, Case{5, "LN_VBUnsupportedFormat_126962"}}) {
-    NSNotificationCenter::defaultCenter().postNotificationName(
-        "kVLVBVideoNote", nullptr, {{"kVLVBPlayError", clip}, {"VideoError", c.code}});
+    velt_testing::BackgroundsPageTestApi::videoNote(velt_testing::BackgroundsVideoNote::PlayError, clip, c.code);
     ASSERT_TRUE(s.alertPanel()->isVisible()) << c.code;
     EXPECT_EQ(s.alertPanel()->attributedInfomationText()->string(), c.text) << c.code;
     s.alertPanel()->pressButtonForTesting("Cancel");

@@ -11,6 +11,7 @@
 #include "Starling/VLPlainWindow.h"
 #include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Effects/EffectsTileTestApi.h"
 #include "TileDoubles.h"
 
 namespace {
@@ -49,6 +50,7 @@ class BackgroundTileTest : public VeltModuleTest {
     return m;
   }
   std::shared_ptr<VLAlertPanel> alert() const { return tile->removeVbAlertPanel(); }
+  velt_testing::EffectsTileTestApi user() const { return velt_testing::EffectsTileTestApi(tile); }
   bool alertShown() const { return alert() && alert()->isVisible(); }
   static void setAsk(int ask) { egret_controls::setAnswer("NeedConfirmDeleteVB", ask); }
   static int written() {
@@ -82,16 +84,16 @@ TEST_F(BackgroundTileTest, BadgeAndRemoveButtonFollowModelHoverAndFocus) {
   for (const auto& c : cases) {
     tile->setModel(background("Sky", false, c.deletable));
     window->makeFirstResponder(c.focused ? std::static_pointer_cast<NSResponder>(tile->closeButton()) : nullptr);
-    starling_controls::movePointerOntoItem(c.hovered ? tile : nullptr);
+    user().hover(c.hovered);
     env.runUntilIdle();
     EXPECT_EQ(!tile->closeButton()->isHidden(), c.shown)
         << c.deletable << c.hovered << c.focused;
   }
   // Focus keeps it up after the pointer leaves; losing focus drops it.
   tile->setModel(background("Sky"));
-  starling_controls::movePointerOntoItem(tile);
+  user().hover(true);
   window->makeFirstResponder(tile->closeButton());
-  starling_controls::movePointerOntoItem(nullptr);
+  velt_testing::EffectsTileTestApi::pointerAway();
   EXPECT_FALSE(tile->closeButton()->isHidden());
   window->makeFirstResponder(nullptr);
   env.runUntilIdle();
@@ -156,21 +158,21 @@ TEST_F(BackgroundTileTest, ConfirmationDeletesItsModelAndStoresTheBoxOnDeleteOnl
   EXPECT_EQ(alert()->minSize(), (NSSize{500, 150}));
   EXPECT_EQ(std::dynamic_pointer_cast<VLButton>(alert()->defaultButton())->colorStyle(), 3);
 
-  alert()->tickCheckBoxForTesting();
-  alert()->pressButtonForTesting("Cancel");
+  ASSERT_TRUE(user().tick());
+  ASSERT_TRUE(user().answer("Cancel"));
   EXPECT_FALSE(alertShown());
   EXPECT_EQ(written(), 0);
   EXPECT_TRUE(deleter->deleted.empty());
 
   tile->closeButton()->performClick();
   EXPECT_EQ(alert()->checkBox()->state(), NSControlStateValueOn);  // kept from before
-  alert()->pressEscapeForTesting();
+  ASSERT_TRUE(user().escape());
   EXPECT_FALSE(alertShown());
   EXPECT_EQ(written(), 0);
 
   tile->closeButton()->performClick();
   tile->setModel(background("Sky"));  // reused meanwhile
-  alert()->pressButtonForTesting("Delete");
+  ASSERT_TRUE(user().answer("Delete"));
   EXPECT_FALSE(alertShown());
   ASSERT_EQ(deleter->deleted.size(), 1u);
   EXPECT_EQ(deleter->deleted[0], sea);
@@ -188,7 +190,7 @@ TEST_F(BackgroundTileTest, TheMessageNamesTheBackground) {
   tile->closeButton()->performClick();
   ASSERT_TRUE(alertShown());
   EXPECT_EQ(alert()->messageText(), "Delete Sea?");
-  alert()->pressButtonForTesting("Cancel");
+  ASSERT_TRUE(user().answer("Cancel"));
   tile->setModel(background("Sky"));
   tile->closeButton()->performClick();
   EXPECT_EQ(alert()->messageText(), "Delete Sky?");
@@ -205,7 +207,7 @@ TEST_F(BackgroundTileTest, OnAHostPageTheConfirmationIsItsOwnWindow) {
   EXPECT_TRUE(alert()->isKeyWindow());
   EXPECT_TRUE(alert()->isCentered());
   EXPECT_GT(alert()->relayoutCount(), 0);
-  alert()->pressEscapeForTesting();
+  ASSERT_TRUE(user().escape());
   EXPECT_FALSE(alertShown());
 
   tile->closeButton()->performClick();
@@ -226,7 +228,7 @@ TEST_F(BackgroundTileTest, UnsupportedTipLingersAndShowsOnce) {
   sea->setDescriptionTip("Waves");
   sea->unsupported = "Needs a newer machine";
   tile->setModel(sea);
-  starling_controls::movePointerOntoItem(tile);
+  user().hover(true);
   ASSERT_TRUE(popover->shown());
   EXPECT_EQ(popover->content(), "Needs a newer machine ");
   EXPECT_EQ(popover->link(), "https://support.example/requirements");
@@ -236,7 +238,7 @@ TEST_F(BackgroundTileTest, UnsupportedTipLingersAndShowsOnce) {
   tile->setVLHovered(true);
   EXPECT_EQ(popover->showCountForTesting(), 1);
 
-  starling_controls::movePointerOntoItem(nullptr);
+  velt_testing::EffectsTileTestApi::pointerAway();
   EXPECT_TRUE(popover->shown());
   EXPECT_FALSE(tile->tipID());
   env.fastForwardBySeconds(0.2);
@@ -245,17 +247,17 @@ TEST_F(BackgroundTileTest, UnsupportedTipLingersAndShowsOnce) {
   EXPECT_FALSE(popover->shown());
 
   // Another popover shown during the delay stays.
-  starling_controls::movePointerOntoItem(tile);
-  starling_controls::movePointerOntoItem(nullptr);
+  user().hover(true);
+  velt_testing::EffectsTileTestApi::pointerAway();
   popover->showContent("elsewhere", NSRect{}, window->contentView(), 0);
   env.fastForwardBySeconds(1);
   EXPECT_TRUE(popover->shown());
   popover->close();
 
   sea->unsupported.clear();
-  starling_controls::movePointerOntoItem(tile);
+  user().hover(true);
   EXPECT_EQ(popover->content(), "Waves");
-  starling_controls::movePointerOntoItem(nullptr);
+  velt_testing::EffectsTileTestApi::pointerAway();
   EXPECT_FALSE(popover->shown());
 }
 

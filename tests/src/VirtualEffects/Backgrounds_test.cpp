@@ -29,6 +29,7 @@
 #include "AppKit/NSGraphicsContext.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Effects/BackgroundsPageTestApi.h"
 #include "BackgroundSeeds.h"
 #include "EffectsFixture.h"
 
@@ -356,8 +357,7 @@ TEST_P(BackgroundsTest, AVideoThatFailsToPlayIsRemoved) {
   setRecords({rec("Clip", clip, "g", "", 2)});
   allowVideo(true);
   (void)mgr();
-  NSNotificationCenter::defaultCenter().postNotificationName("kVLVBVideoNote", nullptr,
-                                                             {{"kVLVBPlayError", clip}, {"VideoError", 1}});
+  velt_testing::BackgroundsPageTestApi::videoNote(velt_testing::BackgroundsVideoNote::PlayError, clip, 1);
   EXPECT_EQ(mgr().vbItems().size(), 1u);
 }
 

@@ -11,6 +11,7 @@
 #include "VirtualEffects/View/VLAIImageWebViewController.h"
 #include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"
 #include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
+#include "testing/Effects/CreateBackgroundTestApi.h"
 #include "EffectsPageFixture.h"
 
 namespace {
@@ -87,7 +88,7 @@ TYPED_TEST(CreateFlowTest, BackReturnsTheFocusToTheCreateTile) {
     auto* model = tile ? dynamic_cast<VLVirtualEffectsVBTile*>(tile->model().get()) : nullptr;
     if (model && model->vbItemType() == kVLVBItemCreate) createTile = tile->view();
   }
-  this->page->createVC()->backButton()->performClick();
+  ASSERT_TRUE(velt_testing::CreateBackgroundTestApi(this->page).pressBack());
   EXPECT_FALSE(this->page->isCreateBackgroundFlowShown());
   EXPECT_FALSE(this->page->tabView()->isHidden());
   if (!createTile) GTEST_SKIP() << "no Create tile listed here";

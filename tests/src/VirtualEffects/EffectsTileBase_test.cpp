@@ -7,12 +7,12 @@
 
 #include "AppKit/NSWindow.h"
 #include "Kestrel/VLPopoverManager.h"
-#include "Starling/Controls.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLContentCollectionView.h"
 #include "Starling/VLHexColor.h"
 #include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Effects/EffectsTileTestApi.h"
 
 namespace {
 
@@ -165,9 +165,9 @@ TEST_F(EffectsTileBaseTest, HoverShowsOneTipAndLeavingClosesOnlyItsOwn) {
   for (const auto& c : cases) {
     tile->setModel(model("Beach", c.disabled, c.disableTip, c.description));
     int before = popover->showCountForTesting();
-    starling_controls::movePointerOntoItem(tile);
-    starling_controls::movePointerOntoItem(nullptr);
-    starling_controls::movePointerOntoItem(tile);
+    velt_testing::EffectsTileTestApi(tile).hover(true);
+    velt_testing::EffectsTileTestApi::pointerAway();
+    velt_testing::EffectsTileTestApi(tile).hover(true);
     tile->setVLHovered(true);  // again, while up
     if (*c.shown) {
       EXPECT_EQ(popover->showCountForTesting(), before + 2) << c.shown;
@@ -180,14 +180,14 @@ TEST_F(EffectsTileBaseTest, HoverShowsOneTipAndLeavingClosesOnlyItsOwn) {
       EXPECT_EQ(popover->showCountForTesting(), before);
       EXPECT_FALSE(tile->tipID());
     }
-    starling_controls::movePointerOntoItem(nullptr);
+    velt_testing::EffectsTileTestApi::pointerAway();
     EXPECT_FALSE(popover->shown());
     EXPECT_FALSE(tile->tipID());
   }
   tile->setModel(model("Beach", false, "", "Sunny"));
-  starling_controls::movePointerOntoItem(tile);
+  velt_testing::EffectsTileTestApi(tile).hover(true);
   popover->showContent("another", NSRect{}, window->contentView(), 0);
-  starling_controls::movePointerOntoItem(nullptr);
+  velt_testing::EffectsTileTestApi::pointerAway();
   EXPECT_TRUE(popover->shown());
   EXPECT_EQ(popover->content(), "another");
   EXPECT_FALSE(tile->tipID());
@@ -232,11 +232,11 @@ TEST_F(EffectsTileBaseTest, ContentItemAsksItsCollectionAndRedraws) {
   EXPECT_EQ(tile->accessibilityValueDescription(), "3 of 12");
 
   EXPECT_TRUE(tile->supportHoverEffect());
-  starling_controls::movePointerOntoItem(tile);
+  velt_testing::EffectsTileTestApi(tile).hover(true);
   EXPECT_TRUE(tile->isVLHovered());
   EXPECT_FALSE(tile->hoverView()->isHidden());
   auto other = std::make_shared<VLVirtualEffectsCollectionViewItem>();
-  starling_controls::movePointerOntoItem(other);
+  velt_testing::EffectsTileTestApi(other).hover(true);
   EXPECT_FALSE(tile->isVLHovered());
   EXPECT_TRUE(tile->hoverView()->isHidden());
   EXPECT_TRUE(other->isVLHovered());

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Kestrel/VLPopoverManager.h"
-#include "Starling/Controls.h"
 #include "Starling/VLPlainWindow.h"
 #include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
 #include "ps/Controls.h"
+#include "testing/Effects/EffectsTileTestApi.h"
 #include "EffectsFixture.h"
 #include "TileDoubles.h"
 
@@ -72,26 +72,26 @@ TEST_F(MainBackgroundTileTest, TheServiceKeepsOneAskFlagForEveryTile) {
   tile->closeButton()->performClick();
   ASSERT_TRUE(shown(*tile));
   EXPECT_EQ(window->alertWindow(), tile->removeVbAlertPanel());
-  tile->removeVbAlertPanel()->tickCheckBoxForTesting();
-  tile->removeVbAlertPanel()->pressButtonForTesting("Cancel");
+  ASSERT_TRUE(velt_testing::EffectsTileTestApi(tile).tick());
+  ASSERT_TRUE(velt_testing::EffectsTileTestApi(tile).answer("Cancel"));
   tile->closeButton()->performClick();
-  tile->removeVbAlertPanel()->pressEscapeForTesting();
+  ASSERT_TRUE(velt_testing::EffectsTileTestApi(tile).escape());
   EXPECT_EQ(count("NeedConfirmDeleteVB 1 0"), 2);
   EXPECT_EQ(count("SetNeedConfirmDeleteVB"), 0);
   EXPECT_TRUE(deleter->deleted.empty());
 
   // Delete with the box off keeps asking.
   tile->closeButton()->performClick();
-  tile->removeVbAlertPanel()->tickCheckBoxForTesting();  // untick
-  tile->removeVbAlertPanel()->pressButtonForTesting("Delete");
+  ASSERT_TRUE(velt_testing::EffectsTileTestApi(tile).tick());  // untick
+  ASSERT_TRUE(velt_testing::EffectsTileTestApi(tile).answer("Delete"));
   EXPECT_EQ(ps_controls::events().back(), "SetNeedConfirmDeleteVB 1 1");
   EXPECT_EQ(deleter->deleted.size(), 1u);
   tile->closeButton()->performClick();
   ASSERT_TRUE(shown(*tile));
 
   // Delete with the box on: neither this tile nor the next asks again.
-  tile->removeVbAlertPanel()->tickCheckBoxForTesting();
-  tile->removeVbAlertPanel()->pressButtonForTesting("Delete");
+  ASSERT_TRUE(velt_testing::EffectsTileTestApi(tile).tick());
+  ASSERT_TRUE(velt_testing::EffectsTileTestApi(tile).answer("Delete"));
   EXPECT_EQ(ps_controls::events().back(), "SetNeedConfirmDeleteVB 1 0");
   EXPECT_EQ(ps_controls::answer("NeedConfirmDeleteVB 1", -1), 0);
   auto next = tileOnScreen();
@@ -118,7 +118,7 @@ TEST_F(MainBackgroundTileTest, TheFirstAnswerIsTheServicesAndAHostPageGetsItsOwn
   EXPECT_FALSE(window->alertWindow());
   EXPECT_TRUE(tile->removeVbAlertPanel()->isKeyWindow());
   EXPECT_TRUE(tile->removeVbAlertPanel()->isCentered());
-  tile->removeVbAlertPanel()->pressEscapeForTesting();
+  ASSERT_TRUE(velt_testing::EffectsTileTestApi(tile).escape());
   EXPECT_FALSE(shown(*tile));
 }
 
@@ -130,8 +130,8 @@ TEST_F(MainBackgroundTileTest, WithoutAContextNothingIsAskedOrStored) {
   tile->closeButton()->performClick();
   ASSERT_TRUE(shown(*tile));
   ps_controls::setInterfaceAvailable("IPSContext", false);
-  tile->removeVbAlertPanel()->tickCheckBoxForTesting();
-  tile->removeVbAlertPanel()->pressButtonForTesting("Delete");
+  ASSERT_TRUE(velt_testing::EffectsTileTestApi(tile).tick());
+  ASSERT_TRUE(velt_testing::EffectsTileTestApi(tile).answer("Delete"));
   EXPECT_EQ(deleter->deleted.size(), 1u);
   EXPECT_EQ(count("SetNeedConfirmDeleteVB"), 0);
   tile->closeButton()->performClick();
@@ -148,12 +148,12 @@ TEST_F(MainBackgroundTileTest, UnsupportedTipInTheMainCopy) {
   sea->setDescriptionTip("Waves");
   sea->unsupported = "Needs a green screen";
   tile->setModel(sea);
-  starling_controls::movePointerOntoItem(tile);
+  velt_testing::EffectsTileTestApi(tile).hover(true);
   ASSERT_TRUE(popover->shown());
   EXPECT_EQ(popover->content(), "Needs a green screen ");
   EXPECT_EQ(popover->link(), "https://support.example/requirements");
   EXPECT_EQ(tile->tipID(), popover->sessionID());
-  starling_controls::movePointerOntoItem(nullptr);
+  velt_testing::EffectsTileTestApi::pointerAway();
   EXPECT_TRUE(popover->shown());
   env.fastForwardBySeconds(1);
   EXPECT_FALSE(popover->shown());

@@ -24,6 +24,7 @@
 #include "ps/StudioEffectControls.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Effects/StudioRowsTestApi.h"
 #include "EffectsFixture.h"
 #include "EffectsListReach.h"
 
@@ -155,9 +156,10 @@ class StudioEffectsTest : public EffectsBothCopiesTest {
   // A user's click on a tile of a shown row.
   static void click(VLVirtualEffectsPage& page, const std::shared_ptr<VLVirtualEffectsSection>& row,
                     std::int64_t item) {
-    auto t = std::dynamic_pointer_cast<VLStudioEffectTileBase>(tile(page, row, item));
-    ASSERT_TRUE(t) << "no tile " << item;
-    t->click();
+    velt_testing::EffectsListHand hand;
+    hand.reachItem = effects_list::reachItem;
+    auto clicked = velt_testing::StudioRowsTestApi(std::dynamic_pointer_cast<VLVirtualEffectsPage>(page.shared_from_this()), hand).click(sectionOf(page, row), item);
+    ASSERT_TRUE(clicked) << "no tile " << item;
   }
   static std::shared_ptr<VLStudioEffectColorItemModelBase> swatch(VLVirtualEffectsPage& page,
                                                                  const std::shared_ptr<VLVirtualEffectsSection>& row,
