@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "Foundation/NSRunLoop.h"
 #include "VeltHostAlertCommands.h"
 #include "VeltHostCommand.h"
+#include "hooks/IVeltHostFiltersHooks.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
@@ -32,48 +35,76 @@ namespace {
 std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 
-nlohmann::json effects(const nlohmann::json& request) {
-  auto answer = VeltHostProcess::ask(VeltHostLegacyHooks().virtualEffects, request);
+IVeltHostFiltersHooks& filterHooks() { return VeltHostProcess::hooks().area<IVeltHostFiltersHooks>(); }
+
+// Each answer is read, then the main queue runs.
+template <class Answer>
+Answer settled(Answer answer) {
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
 }
 
-constexpr auto failed = VeltHostPrintedEffectsError;
+// The Backgrounds section's alert is still the effects hook's to answer.
+nlohmann::json effects(const nlohmann::json& request) {
+  return settled(VeltHostProcess::ask(VeltHostLegacyHooks().virtualEffects, request));
+}
 
-void printFilters(const nlohmann::json& filters) {
-  out() << "  Filters " << (filters["enabled"].get<bool>() ? "shown" : "hidden") << ", apply to all meetings "
-        << (filters["applyToAll"].get<bool>() ? "on" : "off") << "\n";
-  for (const auto& t : filters["tiles"]) {
-    out() << "    \"" << t["name"].get<std::string>() << "\"";
-    if (t["selected"].get<bool>()) out() << " selected";
-    if (t["effective"].get<bool>()) out() << " applied";
-    if (t["downloading"].get<bool>()) out() << " downloading";
-    if (t["disabled"].get<bool>()) out() << " disabled";
-    if (!t["disableTip"].get<std::string>().empty()) out() << " (" << t["disableTip"].get<std::string>() << ")";
+// Prints the refusal; true when there was one.
+template <class Answer>
+bool failed(const Answer& answer) {
+  if (answer) return false;
+  out() << "  " << answer.refusal() << "\n";
+  return true;
+}
+
+void printFilters(const velt_testing::FiltersState& filters) {
+  out() << "  Filters " << (filters.enabled ? "shown" : "hidden") << ", apply to all meetings "
+        << (filters.applyToAll ? "on" : "off") << "\n";
+  for (const auto& t : filters.tiles) {
+    out() << "    \"" << t.name << "\"";
+    if (t.selected) out() << " selected";
+    if (t.effective) out() << " applied";
+    if (t.downloading) out() << " downloading";
+    if (t.disabled) out() << " disabled";
+    if (!t.disableTip.empty()) out() << " (" << t.disableTip << ")";
     out() << "\n";
   }
 }
 
-void printAlerts(const nlohmann::json& alerts) {
+void printAlerts(const velt_testing::EffectsAlerts& alerts) {
   bool any = false;
-  for (const auto& [name, alert] : alerts.items()) {
-    if (!alert.is_null() && alert.contains("keying"))
-      out() << "  backgrounds keyed " << alert["keying"].get<std::string>() << "\n";
-    if (alert.is_null() || !alert["visible"].get<bool>()) continue;
-    out() << "  alert " << name << ": " << alert["message"].get<std::string>() << " " << alert["buttons"].dump()
-          << "\n";
+  const std::pair<const char*, const std::optional<velt_testing::EffectsAlert>*> named[] = {
+      {"applyFailed", &alerts.applyFailed},
+      {"consent", &alerts.consent},
+      {"greenScreen", &alerts.greenScreen},
+      {"modelDownloading", &alerts.modelDownloading}};
+  for (const auto& [name, alert] : named) {
+    if (*alert && alert == &alerts.greenScreen)
+      out() << "  backgrounds keyed " << (alerts.smartKeying ? "without a green screen" : "on a green screen") << "\n";
+    if (!*alert || !(*alert)->visible) continue;
+    out() << "  alert " << name << ": " << (*alert)->message << " " << nlohmann::json((*alert)->buttons).dump() << "\n";
     any = true;
   }
   if (!any) out() << "  no alert on screen\n";
 }
 
 bool printPage(bool reload = false) {
-  auto filters = effects({{"op", "filters"}, {"reload", reload}});
-  if (!filters.contains("error")) printFilters(filters);
-  auto alerts = effects({{"op", "alerts"}});
+  auto filters = settled(filterHooks().filters(reload));
+  if (filters) printFilters(filters.value());
+  auto alerts = settled(filterHooks().alerts());
   if (failed(alerts)) return false;
-  printAlerts(alerts);
+  printAlerts(alerts.value());
   return true;
+}
+
+// Without a word to the user: the alert parts ask on when none is this part's.
+bool isUTF8(const std::string& text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    return false;
+  }
 }
 
 using Fire = std::function<void(const std::vector<std::string>&)>;
@@ -136,19 +167,21 @@ const std::map<std::string, Fire>& serviceEvents() {
 }
 
 bool clickFilter(const std::string& name) {
-  auto answer = effects({{"op", "filters-click"}, {"name", name}});
+  if (!VeltHostProcess::sendable(name)) return settled(false);
+  auto answer = settled(filterHooks().click(name));
   if (failed(answer)) return false;
-  if (answer.contains("refused")) out() << "  the tile refused the click\n";
+  if (!answer.value()) out() << "  the tile refused the click\n";
   return printPage();
 }
 
-bool switchFilters() { return !failed(effects({{"op", "filters-switch"}})) && printPage(); }
+bool switchFilters() { return !failed(settled(filterHooks().flipSwitch())) && printPage(); }
 
 // The Backgrounds section's alert, else the manager's; false when neither shows.
 bool answerEffectsAlert(const std::string& title) {
   if (!title.empty() && !effects({{"op", "backgrounds-alert"}, {"button", title}}).contains("error")) return printPage();
-  auto answer = title.empty() ? effects({{"op", "alert-escape"}}) : effects({{"op", "alert-click"}, {"button", title}});
-  return !answer.contains("error") && printPage();
+  if (!isUTF8(title)) return settled(false);
+  auto answer = settled(title.empty() ? filterHooks().escapeAlert() : filterHooks().answerAlert(title));
+  return answer && printPage();
 }
 
 VeltHostCommandList commands() {
@@ -192,10 +225,11 @@ VeltHostCommandList commands() {
             words.pop_back();
           }
           if (words.empty() || (dontAsk && answer.empty())) return false;
-          auto removed =
-              effects({{"op", "filters-remove"}, {"name", velt_host::joinedName(words)}, {"answer", answer}, {"dontAsk", dontAsk}});
+          auto name = velt_host::joinedName(words);
+          if (!VeltHostProcess::sendable(name)) return settled(false);
+          auto removed = settled(filterHooks().remove(name, answer, dontAsk));
           if (failed(removed)) return false;
-          if (removed.contains("asked")) out() << "  confirmation: " << removed["asked"].get<std::string>() << "\n";
+          if (removed.value()) out() << "  confirmation: " << *removed.value() << "\n";
           return printPage();
         }}},
       {"consent-request",
@@ -204,7 +238,7 @@ VeltHostCommandList commands() {
           egret_controls::setAnswer("NeedPromptBiometricDisclaimer", 1);
           ps_controls::setAnswer("NeedPromptBiometricDisclaimer", 1);
           if (isMeeting()) {
-            if (failed(effects({{"op", "consent-request"}}))) return false;
+            if (failed(settled(filterHooks().consentRequest()))) return false;
           } else {
             ps_controls::fireSinks<ps::IPSVideo3dAvatarConfigSink>(
                 [](auto& sink) { sink.OnBiometricDisclaimerNeedToPrompt(); });
@@ -233,14 +267,15 @@ VeltHostCommandList commands() {
             out() << "\n";
             return false;
           }
-          effects({{"op", "effects-events"}, {"action", "start"}});
+          filterHooks().startEvents();
+          NSRunLoop::mainRunLoop().runUntilIdle();
           it->second({a.begin() + 1, a.end()});
           NSRunLoop::mainRunLoop().runUntilIdle();
-          auto events = effects({{"op", "effects-events"}, {"action", "take"}})["events"];
+          auto events = settled(filterHooks().takeEvents());
           if (events.empty()) out() << "  nothing posted\n";
-          for (const auto& e : events) out() << "  " << e.get<std::string>() << "\n";
-          auto alerts = effects({{"op", "alerts"}});
-          if (!alerts.contains("error")) printAlerts(alerts);
+          for (const auto& e : events) out() << "  " << e << "\n";
+          auto alerts = settled(filterHooks().alerts());
+          if (alerts) printAlerts(alerts.value());
           return true;
         }}},
   };

@@ -4,6 +4,7 @@
 // the camera switch.
 
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@
 #include "ImageIO/ImageIO.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostCommand.h"
-#include "VeltHostEffectsSection.h"
+#include "hooks/IVeltHostPreviewHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 #include "ps/Controls.h"
@@ -26,29 +27,31 @@ namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-constexpr auto effects = VeltHostAskEffects;
+IVeltHostPreviewHooks& previewHooks() { return VeltHostProcess::hooks().area<IVeltHostPreviewHooks>(); }
 
-bool printPreview(const nlohmann::json& p) {
-  if (p.contains("error")) {
-    out() << "  " << p["error"].get<std::string>() << "\n";
+// Numbers print as the JSON answer printed them: a frame's 20.0 keeps its point.
+nlohmann::json number(double value) { return value; }
+
+bool printPreview(const IVeltHostPreviewHooks::Answer& answer) {
+  if (!answer) {
+    out() << "  " << answer.refusal() << "\n";
     return false;
   }
-  const auto& f = p["frame"];
-  out() << "  preview " << (p["previewing"].get<bool>() ? "previewing" : "idle") << ", frame (" << f[0] << ", "
-        << f[1] << ", " << f[2] << ", " << f[3] << ")";
-  if (p.contains("session") && !p["session"].is_null()) out() << ", session " << p["session"];
-  if (p.contains("render")) out() << (p["render"].get<bool>() ? ", render bound" : ", no render");
-  out() << "\n  rotation " << p["rotation"].get<long>() * 90 << " degrees";
-  if (p.contains("camera")) out() << " of camera \"" << p["camera"].get<std::string>() << "\"";
-  out() << ", label \"" << p["label"].get<std::string>() << "\"\n";
-  out() << "  rotate button " << (p["rotateButton"]["hidden"].get<bool>() ? "hidden" : "shown") << ", image "
-        << p["rotateButton"]["image"].get<std::string>() << "\n";
-  const auto& k = p["keyColour"];
-  out() << "  strip " << p["strip"].get<std::string>() << ", swatch " << p["swatch"].get<std::string>()
-        << ", key colour " << k[0] << " " << k[1] << " " << k[2] << " " << k[3]
-        << (p["smart"].get<bool>() ? ", smart keying" : ", keyed by colour") << "\n";
-  out() << "  picking " << (p["picking"].get<bool>() ? "yes" : "no") << ", cursor " << p["cursor"].get<std::string>()
-        << ", monitors " << p["monitors"] << "\n";
+  const auto& p = answer.value();
+  const auto& f = p.frame;
+  out() << "  preview " << (p.previewing ? "previewing" : "idle") << ", frame (" << number(f.x) << ", "
+        << number(f.y) << ", " << number(f.width) << ", " << number(f.height) << ")";
+  if (p.session) out() << ", session " << *p.session;
+  if (p.render) out() << (*p.render ? ", render bound" : ", no render");
+  out() << "\n  rotation " << p.rotation * 90 << " degrees";
+  if (p.camera) out() << " of camera \"" << *p.camera << "\"";
+  out() << ", label \"" << p.label << "\"\n";
+  out() << "  rotate button " << (p.rotateHidden ? "hidden" : "shown") << ", image " << p.rotateImage << "\n";
+  const auto& k = p.keyColour;
+  out() << "  strip " << (p.stripHidden ? "hidden" : "shown") << ", swatch " << p.swatch << ", key colour " << k[0]
+        << " " << k[1] << " " << k[2] << " " << k[3] << (p.smart ? ", smart keying" : ", keyed by colour") << "\n";
+  out() << "  picking " << (p.picking ? "yes" : "no") << ", cursor " << p.cursor << ", monitors " << p.monitors
+        << "\n";
   return true;
 }
 
@@ -80,11 +83,12 @@ bool isMainProcess() { return VeltHostProcess::kind() != VeltHostProcess::Kind::
 
 // Runs an operation of the preview and prints what it told its back end,
 // then the preview.
-bool previewRequest(nlohmann::json request) {
+template <class Act>
+bool previewRequest(Act act) {
   auto meetingBefore = egret_controls::calls().size();
   auto serviceBefore = ps_controls::events().size();
-  auto answer = effects(request);
-  if (!answer.contains("error")) {
+  auto answer = act(previewHooks());
+  if (answer) {
     if (isMainProcess())
       printServiceTold(serviceBefore);
     else
@@ -99,8 +103,8 @@ bool previewRequest(nlohmann::json request) {
 bool printAfterServiceReport(std::size_t before) {
   ps_controls::drainServiceThread();
   NSRunLoop::mainRunLoop().runUntilIdle();
-  auto answer = effects({{"op", "preview"}});
-  if (answer.contains("error")) return true;
+  auto answer = previewHooks().preview();
+  if (!answer) return true;
   printServiceTold(before);
   return printPreview(answer);
 }
@@ -114,12 +118,13 @@ bool number(const std::string& text, double& value) {
 VeltHostCommandList commands() {
   return {
       {"preview", {"preview", "prints the effects page's camera preview (after effects-window show)", [](auto& a) {
-                     return a.empty() && previewRequest({{"op", "preview"}});
+                     return a.empty() && previewRequest([](auto& p) { return p.preview(); });
                    }}},
       {"preview-click", {"preview-click <rotate|color>", "clicks the preview's rotate button or its colour swatch",
                          [](auto& a) {
                            if (a.size() != 1 || (a[0] != "rotate" && a[0] != "color")) return false;
-                           return previewRequest({{"op", "preview-click"}, {"control", a[0]}});
+                           auto control = a[0] == "rotate" ? VeltHostPreviewControl::Rotate : VeltHostPreviewControl::Color;
+                           return previewRequest([control](auto& p) { return p.click(control); });
                          }}},
       {"preview-mouse",
        {"preview-mouse <x> <y> [move]",
@@ -128,7 +133,8 @@ VeltHostCommandList commands() {
           double x, y;
           if (a.size() < 2 || a.size() > 3 || !number(a[0], x) || !number(a[1], y) || (a.size() == 3 && a[2] != "move"))
             return false;
-          return previewRequest({{"op", "preview-mouse"}, {"x", x}, {"y", y}, {"move", a.size() == 3}});
+          bool move = a.size() == 3;
+          return previewRequest([&](auto& p) { return p.mouse(x, y, move); });
         }}},
       {"camera-frame",
        {"camera-frame <camera-id> <image file>",
@@ -172,11 +178,11 @@ VeltHostCommandList commands() {
                            if (a.size() != 1 || !velt_host::toInt(a[0], status)) return false;
                            // The preview is shown, and so hears it, before the host posts.
                            auto before = egret_controls::calls().size();
-                           auto shown = effects({{"op", "preview"}});
-                           if (shown.contains("error")) return printPreview(shown);
+                           auto shown = previewHooks().preview();
+                           if (!shown) return printPreview(shown);
                            VLRouterCenter::shared().posterForProtocol<VLVideoEventProtocol>().post(
                                [status](VLVideoEventProtocol& t) { t.onCameraStatusChanged(status); });
-                           auto answer = effects({{"op", "preview"}});
+                           auto answer = previewHooks().preview();
                            printMeetingTold(before);
                            return printPreview(answer);
                          }}},
@@ -184,17 +190,17 @@ VeltHostCommandList commands() {
        {"camera-switch <id> [name]", "switches the camera as the Video tile does; prints what the meeting or the service was told",
         [](auto& a) {
           if (a.empty()) return false;
-          nlohmann::json request{{"op", "camera-switch"}, {"id", a[0]}};
+          std::optional<std::string> name;
           if (a.size() > 1) {
-            std::string name = a[1];
-            for (std::size_t i = 2; i < a.size(); ++i) name += " " + a[i];
-            request["name"] = name;
+            name = a[1];
+            for (std::size_t i = 2; i < a.size(); ++i) *name += " " + a[i];
           }
           auto meetingBefore = egret_controls::calls().size();
           auto serviceBefore = ps_controls::events().size();
-          auto answer = effects(request);
-          if (answer.contains("error")) {
-            out() << "  " << answer["error"].get<std::string>() << "\n";
+          if (!VeltHostProcess::sendable(a)) return false;
+          auto switched = previewHooks().switchCamera(a[0], name);
+          if (!switched) {
+            out() << "  " << switched.refusal() << "\n";
             return false;
           }
           auto meeting = egret_controls::calls();

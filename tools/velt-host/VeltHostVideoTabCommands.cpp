@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "Egret/Controls.h"
 #include "Plover/PolicyStore.h"
 #include "VeltHostCommand.h"
+#include "hooks/IVeltHostVideoTabHooks.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostWords.h"
 #include "ps/Controls.h"
@@ -60,51 +63,104 @@ const std::map<std::string, std::string>& serviceSettings() {
 }
 constexpr ps::PSScene kServiceScene = 1;
 
-constexpr const char* kRows[] = {"touch-up", "low-light", "portrait-lighting", "auto-framing", "pose-correction"};
+using velt_testing::AppearanceRow;
 
-bool printAppearance(const nlohmann::json& answer) {
-  if (VeltHostPrintedEffectsError(answer)) return false;
-  out() << "  Appearance tile:\n";
-  for (const char* name : kRows) {
-    const auto& r = answer["rows"][name];
-    out() << "    " << name << (r["shown"].get<bool>() ? "" : " hidden") << ": on " << yesNo(r["on"].get<bool>())
-          << ", enabled " << yesNo(r["enabled"].get<bool>()) << ", \"" << r["title"].get<std::string>() << "\"";
-    if (!r["help"].get<std::string>().empty()) out() << ", help \"" << r["help"].get<std::string>() << "\"";
-    out() << "\n";
-    if (answer["sliders"].contains(name)) {
-      const auto& s = answer["sliders"][name];
-      if (s["shown"].get<bool>())
-        out() << "      slider " << s["value"] << ", enabled " << yesNo(s["enabled"].get<bool>()) << "\n";
-    }
-    const auto& mode = answer["mode"];
-    if (std::string(name) == "low-light" && mode["shown"].get<bool>())
-      out() << "      mode \"" << mode["selected"].get<std::string>() << "\", enabled "
-            << yesNo(mode["enabled"].get<bool>()) << ", menu appearance " << mode["menuAppearance"] << "\n";
-  }
-  out() << "    stacked " << answer["stacked"] << " high, the manager asks " << answer["manager"] << "\n";
+IVeltHostVideoTabHooks& videoTab() { return VeltHostProcess::hooks().area<IVeltHostVideoTabHooks>(); }
+
+// Numbers print as the JSON answer printed them: a height's 258.0 keeps its point.
+nlohmann::json number(double value) { return value; }
+
+// The rows by the words scripts and the printout use, top to bottom.
+constexpr std::pair<const char*, AppearanceRow> kRows[] = {{"touch-up", AppearanceRow::TouchUp},
+                                                           {"low-light", AppearanceRow::LowLight},
+                                                           {"portrait-lighting", AppearanceRow::PortraitLighting},
+                                                           {"auto-framing", AppearanceRow::AutoFraming},
+                                                           {"pose-correction", AppearanceRow::PoseCorrection}};
+
+std::optional<AppearanceRow> rowNamed(const std::string& word) {
+  for (const auto& [name, row] : kRows)
+    if (word == name) return row;
+  return std::nullopt;
+}
+
+const char* nameOf(AppearanceRow row) {
+  for (const auto& [name, r] : kRows)
+    if (r == row) return name;
+  return "";
+}
+
+// Runs what the tile's act started, then prints the refusal or the tile.
+template <class Answer>
+bool refused(const Answer& answer) {
+  VeltHostSettleEffects();
+  if (answer) return false;
+  out() << "  " << answer.refusal() << "\n";
   return true;
 }
 
-bool printVideo(const nlohmann::json& answer) {
-  if (VeltHostPrintedEffectsError(answer)) return false;
-  out() << "  Video tile, " << answer["height"] << " high at " << answer["width"] << ", cameras "
-        << (answer["popUpEnabled"].get<bool>() ? "enabled" : "greyed") << ":\n";
-  for (const auto& c : answer["cameras"])
-    out() << "    " << (c["selected"].get<bool>() ? "* " : "  ") << "\"" << c["name"].get<std::string>() << "\" "
-          << (c["id"].is_null() ? std::string("(no id)") : c["id"].get<std::string>()) << "\n";
-  for (const char* box : {"hd", "ratio", "mirror"}) {
-    const auto& b = answer[box];
-    out() << "    [" << (b["on"].get<bool>() ? "x" : " ") << "] " << box << (b["enabled"].get<bool>() ? "" : " greyed")
-          << " \"" << b["title"].get<std::string>() << "\"\n";
+bool printAppearance(const IVeltHostVideoTabHooks::AppearanceAnswer& answer) {
+  if (refused(answer)) return false;
+  const auto& tile = answer.value();
+  out() << "  Appearance tile:\n";
+  for (const auto& r : tile.rows) {
+    out() << "    " << nameOf(r.row) << (r.shown ? "" : " hidden") << ": on " << yesNo(r.on) << ", enabled "
+          << yesNo(r.enabled) << ", \"" << r.title << "\"";
+    if (!r.help.empty()) out() << ", help \"" << r.help << "\"";
+    out() << "\n";
+    if (r.slider && r.slider->shown)
+      out() << "      slider " << r.slider->value << ", enabled " << yesNo(r.slider->enabled) << "\n";
+    if (r.row == AppearanceRow::LowLight && tile.mode.shown)
+      out() << "      mode \"" << tile.mode.selected << "\", enabled " << yesNo(tile.mode.enabled)
+            << ", menu appearance " << tile.mode.menuAppearance << "\n";
   }
-  if (!answer["broadcasts"].empty()) {
+  out() << "    stacked " << number(tile.stacked) << " high, the manager asks " << number(tile.height) << "\n";
+  return true;
+}
+
+const char* nameOf(velt_testing::VideoEvent event) {
+  switch (event) {
+    case velt_testing::VideoEvent::Start: return "startPreview";
+    case velt_testing::VideoEvent::Stop: return "stopPreview";
+    case velt_testing::VideoEvent::Update: return "updatePreview";
+    case velt_testing::VideoEvent::Mirror: return "onChangeMirror";
+  }
+  return "";
+}
+
+bool printVideo(const IVeltHostVideoTabHooks::VideoAnswer& answer) {
+  if (refused(answer)) return false;
+  const auto& tile = answer.value().tile;
+  out() << "  Video tile, " << number(tile.height) << " high at " << number(tile.width) << ", cameras "
+        << (tile.popUpEnabled ? "enabled" : "greyed") << ":\n";
+  for (const auto& c : tile.cameras)
+    out() << "    " << (c.selected ? "* " : "  ") << "\"" << c.name << "\" " << c.id.value_or("(no id)") << "\n";
+  const std::pair<const char*, const velt_testing::VideoTileCheckBox*> boxes[] = {
+      {"hd", &tile.hd}, {"ratio", &tile.ratio}, {"mirror", &tile.mirror}};
+  for (const auto& [name, b] : boxes)
+    out() << "    [" << (b->on ? "x" : " ") << "] " << name << (b->enabled ? "" : " greyed") << " \"" << b->title
+          << "\"\n";
+  const auto& heard = answer.value().broadcasts;
+  if (!heard.empty()) {
     out() << "  the previews heard:";
-    for (const auto& b : answer["broadcasts"]) out() << " " << b.get<std::string>();
+    for (auto event : heard) out() << " " << nameOf(event);
     out() << "\n";
   }
   // The meeting mirrors by the user's setting; the main process by the service's.
   if (auto mirror = PolicyStore::shared().value(kMirrorSetting)) out() << "  user setting 241 is " << *mirror << "\n";
   return true;
+}
+
+std::optional<velt_testing::VideoTileBox> boxNamed(const std::string& word) {
+  if (word == "hd") return velt_testing::VideoTileBox::Hd;
+  if (word == "ratio") return velt_testing::VideoTileBox::Ratio;
+  if (word == "mirror") return velt_testing::VideoTileBox::Mirror;
+  return std::nullopt;
+}
+
+std::optional<velt_testing::LowLightMode> modeNamed(const std::string& word) {
+  if (word == "auto") return velt_testing::LowLightMode::Auto;
+  if (word == "manual") return velt_testing::LowLightMode::Manual;
+  return std::nullopt;
 }
 
 bool namedSetting(const std::map<std::string, std::string>& names, const std::string& word, std::string& option) {
@@ -131,42 +187,45 @@ VeltHostCommandList commands() {
        {"video-tile [appear]", "prints the Video tile (with appear, scrolled out of view and back: it reads again)",
         [](auto& a) {
           if (a.size() > 1 || (a.size() == 1 && a[0] != "appear")) return false;
-          return printVideo(VeltHostAskEffectsSettled({{"op", "video-tile"}, {"appear", !a.empty()}}));
+          return printVideo(videoTab().videoTile(!a.empty()));
         }}},
       {"video-camera",
        {"video-camera <name>", "chooses a camera in the Video tile's pop-up by its name", [](auto& a) {
           auto name = velt_host::joinedName(a);
           if (name.empty()) return false;
-          return printVideo(VeltHostAskEffectsSettled({{"op", "video-camera"}, {"name", name}}));
+          if (!VeltHostProcess::sendable(name)) {
+            VeltHostSettleEffects();
+            return false;
+          }
+          return printVideo(videoTab().pickCamera(name));
         }}},
       {"video-check",
        {"video-check hd|ratio|mirror", "clicks a box of the Video tile", [](auto& a) {
           if (a.size() != 1) return false;
-          return printVideo(VeltHostAskEffectsSettled({{"op", "video-check"}, {"box", a[0]}}));
+          return printVideo(videoTab().check(boxNamed(a[0])));
         }}},
       {"appearance-tile",
        {"appearance-tile", "scrolls the Appearance tile out of view and back (it reads its process's settings) and prints it",
         [](auto& a) {
           if (!a.empty()) return false;
-          return printAppearance(VeltHostAskEffectsSettled({{"op", "appearance-tile"}}));
+          return printAppearance(videoTab().appearanceTile());
         }}},
       {"appearance-toggle",
        {"appearance-toggle <row>", "flips a row's toggle of the Appearance tile (touch-up, low-light, ...)",
         [](auto& a) {
           if (a.size() != 1) return false;
-          return printAppearance(VeltHostAskEffectsSettled({{"op", "appearance-toggle"}, {"row", a[0]}}));
+          return printAppearance(videoTab().toggle(rowNamed(a[0])));
         }}},
       {"appearance-slider",
        {"appearance-slider <row> <value>", "moves a slider of the Appearance tile and lets go of it", [](auto& a) {
           long value;
           if (a.size() != 2 || !velt_host::toInt(a[1], value)) return false;
-          return printAppearance(
-              VeltHostAskEffectsSettled({{"op", "appearance-slider"}, {"row", a[0]}, {"value", value}}));
+          return printAppearance(videoTab().slide(rowNamed(a[0]), static_cast<double>(value)));
         }}},
       {"appearance-mode",
        {"appearance-mode auto|manual", "chooses the low-light mode of the Appearance tile", [](auto& a) {
           if (a.size() != 1) return false;
-          return printAppearance(VeltHostAskEffectsSettled({{"op", "appearance-mode"}, {"mode", a[0]}}));
+          return printAppearance(videoTab().setLowLight(modeNamed(a[0])));
         }}},
       {"conference-set",
        {"conference-set <setting> <value>", "the meeting's host sets a camera-appearance setting (touch-up 1)",

@@ -25,6 +25,7 @@
 #include "ps/IPSVideoConfig.h"
 #include "EffectsFixture.h"
 #include "EffectsListReach.h"
+#include "testing/Effects/VideoTileTestApi.h"
 
 namespace {
 
@@ -109,10 +110,10 @@ class SettingsTabTilesTest : public EffectsCopyTest<Copy> {
   std::shared_ptr<typename Copy::Appearance> appearance() {
     return tile<typename Copy::Appearance>(kVLVirtualEffectsTabAppearance);
   }
-  static std::vector<std::string> cameras(typename Copy::Video& tile) {
+  static std::vector<std::string> cameras(const std::shared_ptr<typename Copy::Video>& tile) {
     std::vector<std::string> out;
-    for (const auto& item : tile.cameraDevicesPopUpButton()->menu().itemArray())
-      out.push_back(item->title() + (tile.cameraDevicesPopUpButton()->selectedItem() == item ? " *" : ""));
+    for (const auto& camera : velt_testing::VideoTileTestApi(tile).cameras())
+      out.push_back(camera.name + (camera.selected ? " *" : ""));
     return out;
   }
   static bool on(const std::shared_ptr<VLCheckButton>& box) { return box->state() == NSControlStateValueOn; }
@@ -146,11 +147,11 @@ TYPED_TEST(SettingsTabTilesTest, TheTilesShowWhatIsStoredAndHearTheirEvents) {
   EXPECT_EQ(this->shown(), "hd on, mirror off, touch up on with its slider");
   auto video = this->video();
   ASSERT_TRUE(video);
-  EXPECT_EQ(this->cameras(*video), (std::vector<std::string>{"Front Camera *", "Back Camera"}));
+  EXPECT_EQ(this->cameras(video), (std::vector<std::string>{"Front Camera *", "Back Camera"}));
 
   TypeParam::addCamera();
   this->env.runUntilIdle();
-  auto listed = this->cameras(*video);
+  auto listed = this->cameras(video);
   EXPECT_TRUE(!listed.empty() && listed.back().rfind("USB Camera", 0) == 0) << listed.size();
   TypeParam::store(true, true, true);
   this->broadcastMirrorChange();

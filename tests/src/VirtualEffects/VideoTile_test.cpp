@@ -24,6 +24,8 @@
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoConfig.h"
 #include "EffectsFixture.h"
+#include "testing/Effects/VideoEventRecorder.h"
+#include "testing/Effects/VideoTileTestApi.h"
 
 namespace {
 
@@ -106,14 +108,6 @@ class Switcher : public VLVideoSettingProtocol {
   }
   std::vector<std::string> switched;
 };
-class Listener : public NSObject, public VLVideoEventProtocol {
- public:
-  void startPreview() override { heard.push_back("start"); }
-  void stopPreview() override { heard.push_back("stop"); }
-  void updatePreview() override { heard.push_back("update"); }
-  void onChangeMirror() override { heard.push_back("mirror"); }
-  std::vector<std::string> heard;
-};
 // A responder above a view, hearing what the view passes up.
 class Above : public NSView {
  public:
@@ -134,7 +128,7 @@ class VideoTileTest : public EffectsCopyTest<Copy> {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(EffectsCopyTest<Copy>::SetUp());
     VLRouterCenter::shared().registerSingletonForProtocol<VLVideoSettingProtocol>(switcher);
-    VLRouterCenter::shared().registerTartget<VLVideoEventProtocol>(listener);
+    listener = velt_testing::VideoEventRecorder::listen();
     Copy::setCameras({{"front", "Front Camera", true}, {"back", "Back Camera"}});
     Copy::setHDCapable(true);
   }
@@ -144,8 +138,8 @@ class VideoTileTest : public EffectsCopyTest<Copy> {
   }
   std::vector<std::string> titles() {
     std::vector<std::string> out;
-    for (const auto& item : tile->cameraDevicesPopUpButton()->menu().itemArray())
-      out.push_back(item->title() + (item->representedObject() ? "=" + *item->representedObject() : ""));
+    for (const auto& camera : velt_testing::VideoTileTestApi(tile).cameras())
+      out.push_back(camera.name + (camera.id ? "=" + *camera.id : ""));
     return out;
   }
   std::string selected() { return tile->cameraDevicesPopUpButton()->titleOfSelectedItem(); }
@@ -160,7 +154,19 @@ class VideoTileTest : public EffectsCopyTest<Copy> {
   }
 
   std::shared_ptr<Switcher> switcher = std::make_shared<Switcher>();
-  std::shared_ptr<Listener> listener = std::make_shared<Listener>();
+  // What the previews heard since the last ask, in the tests' words.
+  std::vector<std::string> heard() {
+    static const std::map<velt_testing::VideoEvent, std::string> kWords = {
+        {velt_testing::VideoEvent::Start, "start"},
+        {velt_testing::VideoEvent::Stop, "stop"},
+        {velt_testing::VideoEvent::Update, "update"},
+        {velt_testing::VideoEvent::Mirror, "mirror"}};
+    std::vector<std::string> out;
+    for (auto event : listener->take()) out.push_back(kWords.at(event));
+    return out;
+  }
+
+  std::shared_ptr<velt_testing::VideoEventRecorder> listener;
   std::shared_ptr<Tile> tile = std::make_shared<Tile>();
 };
 
@@ -212,10 +218,10 @@ TYPED_TEST(VideoTileTest, HDLockCapabilityAndClick) {
   TypeParam::setOption("HDVideo", false);
   TypeParam::setHDCapable(true);
   this->appear();
-  this->listener->heard.clear();
+  this->listener->take();
   this->tile->hdItem()->performClick();
   EXPECT_TRUE(TypeParam::option("HDVideo"));
-  EXPECT_EQ(this->listener->heard, (std::vector<std::string>{"stop", "start"}));
+  EXPECT_EQ(this->heard(), (std::vector<std::string>{"stop", "start"}));
   // A box that went stale still writes what the user ticked.
   TypeParam::setOption("HDVideo", true);
   this->tile->hdItem()->performClick();
@@ -234,11 +240,11 @@ TYPED_TEST(VideoTileTest, WithoutTheBackEndNothingChanges) {
   TypeParam::removeBackend();
   this->tile->updateView();
   EXPECT_TRUE(this->on(this->tile->originalRatioItem()));
-  this->listener->heard.clear();
+  this->listener->take();
   this->tile->originalRatioItem()->performClick();
   this->tile->hdItem()->performClick();
   this->tile->mirrorItem()->performClick();
-  EXPECT_TRUE(this->listener->heard.empty());
+  EXPECT_TRUE(this->heard().empty());
   EXPECT_EQ(this->tracked(), (std::vector<std::string>{"174 check", "175 check"}));
 }
 
@@ -249,10 +255,10 @@ TYPED_TEST(VideoTileTest, OriginalRatioWritesAndRedraws) {
   this->appear();
   EXPECT_TRUE(this->on(this->tile->originalRatioItem()));
   EXPECT_TRUE(this->tile->originalRatioItem()->isEnabled());
-  this->listener->heard.clear();
+  this->listener->take();
   this->tile->originalRatioItem()->performClick();
   EXPECT_FALSE(TypeParam::option("OriginalRatio"));
-  EXPECT_EQ(this->listener->heard, (std::vector<std::string>{"update"}));
+  EXPECT_EQ(this->heard(), (std::vector<std::string>{"update"}));
   EXPECT_EQ(this->tracked(), (std::vector<std::string>{"173 uncheck"}));
 }
 
@@ -368,10 +374,10 @@ TEST_F(MainVideoTileTest, TheServicesEventsRefillAndReshow) {
 // The main mirror click writes scene 1 and tells the previews, the tile among them.
 TEST_F(MainVideoTileTest, TheMirrorClickWritesTheService) {
   appear();
-  listener->heard.clear();
+  listener->take();
   tile->mirrorItem()->performClick();
   EXPECT_TRUE(MainCopy::option("Mirror"));
-  EXPECT_EQ(listener->heard, (std::vector<std::string>{"mirror"}));
+  EXPECT_EQ(heard(), (std::vector<std::string>{"mirror"}));
   EXPECT_TRUE(on(tile->mirrorItem()));
 }
 
@@ -401,13 +407,13 @@ TEST_F(MeetingVideoTileTest, TheMeetingsRecordsFillThePopUp) {
 // meeting now reads (0 mirrored, 3 not) and tells the previews.
 TEST_F(MeetingVideoTileTest, TheMirrorClickWritesTheUserSettingAndMode) {
   appear();
-  listener->heard.clear();
+  listener->take();
   tile->mirrorItem()->performClick();
   EXPECT_EQ(PolicyStore::shared().value(241), 1);
   tile->mirrorItem()->performClick();
   EXPECT_EQ(PolicyStore::shared().value(241), 0);
   EXPECT_EQ(egret_controls::mirrorModes(), (std::vector<std::int32_t>{0, 3}));
-  EXPECT_EQ(listener->heard, (std::vector<std::string>{"mirror", "mirror"}));
+  EXPECT_EQ(heard(), (std::vector<std::string>{"mirror", "mirror"}));
   EXPECT_FALSE(on(tile->mirrorItem()));
 }
 

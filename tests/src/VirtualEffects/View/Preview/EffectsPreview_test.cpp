@@ -23,6 +23,7 @@
 #include "VirtualEffects/View/Preview/VLVEVideoPreviewController.h"
 #include "support/VeltModuleTest.h"
 #include "PreviewFixture.h"
+#include "testing/Effects/EffectsPreviewTestApi.h"
 
 namespace {
 using Calls = std::vector<std::string>;
@@ -81,9 +82,9 @@ class EffectsPreviewTest : public VeltModuleTest {
   VLVEVideoPreviewController& c() { return *host.controller; }
   const void* preview() { return host.previewHandle(); }
   std::string previewName() { return egret_controls::viewName(preview()); }
-  // The preview's root sits at (20, 30) in the window.
+  // A point of the preview, whose root sits at (20, 30) in the window.
   void mouse(NSEvent::Type type, NSPoint inPreview) {
-    NSApplication::shared().sendEvent(NSEvent::mouse(type, {inPreview.x + 20, inPreview.y + 30}), host.window);
+    velt_testing::EffectsPreviewTestApi(host.controller).mouse(inPreview, type);
   }
   Calls meeting(const std::string& prefix) {
     Calls out;

@@ -24,6 +24,7 @@
 #include "ps/IPSVideoConfig.h"
 #include "support/VeltModuleTest.h"
 #include "PreviewFixture.h"
+#include "testing/Effects/EffectsPreviewTestApi.h"
 
 namespace {
 using Calls = std::vector<std::string>;
@@ -53,9 +54,9 @@ class MainEffectsPreviewTest : public VeltModuleTest {
     host.window->contentView()->addSubview(target);
   }
   VLSTVirtualEffectsVideoPreviewController& c() { return *host.controller; }
-  // The preview's root sits at (20, 30) in the window.
+  // A point of the preview, whose root sits at (20, 30) in the window.
   void mouse(NSEvent::Type type, NSPoint inPreview) {
-    NSApplication::shared().sendEvent(NSEvent::mouse(type, {inPreview.x + 20, inPreview.y + 30}), host.window);
+    velt_testing::EffectsPreviewTestApi(host.controller).mouse(inPreview, type);
   }
   // What the meeting processes were told of picking.
   Calls bus() {
