@@ -13,37 +13,76 @@
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostAnimalAvatarsHooks.h"
 #include "ps/Controls.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
+IVeltHostAnimalAvatarsHooks& animals() { return VeltHostProcess::hooks().area<IVeltHostAnimalAvatarsHooks>(); }
 // The face-makeup list of animal avatars in a meeting.
 constexpr std::int32_t kAnimalList = 5;
 
-nlohmann::json animals(const nlohmann::json& request) { return VeltHostAskEffectsSettled(request); }
+// Numbers as the JSON answer printed them ("50.0" for a double).
+std::string jsonNumber(double value) { return nlohmann::json(value).dump(); }
 
-bool print(const nlohmann::json& answer) {
-  if (!VeltHostPrintEffectsRefusal(answer)) return false;
-  out() << "  Animal avatars " << (answer["enabled"].get<bool>() ? "shown" : "hidden") << ", header ";
-  if (!answer["header"].get<std::string>().empty())
-    out() << "\"" << answer["header"].get<std::string>() << "\"";
-  else
-    out() << "read as \"" << answer["headerLabel"].get<std::string>() << "\"";
-  out() << " " << answer["headerHeight"] << " high, keep for all future meetings "
-        << (answer["keepForAllMeetings"].get<bool>() ? "on" : "off") << "\n";
-  for (const auto& t : answer["tiles"]) {
-    VeltHostPrintAvatarTile(t, std::initializer_list<const char*>{"selected", "effective", "lastUsed", "downloading", "disabled"});
-    out() << " reads \"" << t["reads"].get<std::string>() << "\"\n";
+// The tile's kind, name and the flags it has, on one line.
+void printTile(const velt_testing::AnimalAvatarTile& t) {
+  out() << "    " << t.kind << " \"" << t.name << "\"";
+  const std::pair<bool, const char*> flags[] = {{t.selected, "selected"},
+                                                {t.effective, "applied"},
+                                                {t.lastUsed, "lastUsed"},
+                                                {t.downloading, "downloading"},
+                                                {t.disabled, "disabled"}};
+  for (const auto& [on, flag] : flags)
+    if (on) out() << " " << flag;
+  if (!t.dataReady) out() << " data-missing";
+  if (t.disabled && !t.tip.empty()) out() << " tip \"" << t.tip << "\"";
+  out() << " reads \"" << t.reads << "\"\n";
+}
+
+bool print(const velt_testing::Result<velt_testing::AnimalAvatarsState>& answer) {
+  if (!answer) {
+    out() << "  " << answer.refusal() << "\n";
+    return false;
   }
+  const auto& s = answer.value();
+  out() << "  Animal avatars " << (s.enabled ? "shown" : "hidden") << ", header ";
+  if (!s.header.empty())
+    out() << "\"" << s.header << "\"";
+  else
+    out() << "read as \"" << s.headerLabel << "\"";
+  out() << " " << jsonNumber(s.headerHeight) << " high, keep for all future meetings "
+        << (s.keepForAllMeetings ? "on" : "off") << "\n";
+  for (const auto& t : s.tiles) printTile(t);
   return true;
 }
 
-bool actThenPrint(const nlohmann::json& request) { return VeltHostActThenPrintEffects(request, "animal-avatars", print); }
+bool printAnimalAvatars() {
+  auto answer = animals().animalAvatars();
+  VeltHostSettleEffects();
+  return print(answer);
+}
 
-bool printAnimalAvatars() { return print(animals({{"op", "animal-avatars"}})); }
-bool clickAnimalAvatar(const std::string& name) { return actThenPrint({{"op", "animal-avatars-click"}, {"name", name}}); }
-bool switchAnimalAvatars() { return actThenPrint({{"op", "animal-avatars-switch"}}); }
+// Acts, then prints the section afresh; an act's refusal is printed instead.
+template <class Act>
+bool actThenPrint(Act act) {
+  auto acted = act(animals());
+  VeltHostSettleEffects();
+  if (!acted) {
+    out() << "  " << acted.refusal() << "\n";
+    return false;
+  }
+  return printAnimalAvatars();
+}
+
+bool clickAnimalAvatar(const std::string& name) {
+  if (!VeltHostProcess::sendable(name)) return false;
+  return actThenPrint([&](IVeltHostAnimalAvatarsHooks& a) { return a.clickAnimal(name); });
+}
+bool switchAnimalAvatars() {
+  return actThenPrint([](IVeltHostAnimalAvatarsHooks& a) { return a.flipAnimalSwitch(); });
+}
 
 VeltHostCommandList commands() {
   return {

@@ -19,30 +19,56 @@
 #include "VeltHostMenuChooseCommand.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostAvatarTilesHooks.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
-constexpr auto failed = VeltHostPrintedEffectsError;
+IVeltHostAvatarTilesHooks& tiles() { return VeltHostProcess::hooks().area<IVeltHostAvatarTilesHooks>(); }
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
 
-void printAlert(const nlohmann::json& alert) {
-  if (alert.is_null()) {
+bool isUTF8(const std::string& text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    return false;
+  }
+}
+
+// Prints the refusal; true when there was one.
+template <class T>
+bool refused(const velt_testing::Result<T>& answer) {
+  if (answer) return false;
+  out() << "  " << answer.refusal() << "\n";
+  return true;
+}
+
+// Asks the tiles, then runs what the ask started.
+template <class Ask>
+auto settled(Ask ask) {
+  auto answer = ask(tiles());
+  VeltHostSettleEffects();
+  return answer;
+}
+
+void printAlert(const IVeltHostAvatarTilesHooks::Confirmation& alert) {
+  if (!alert) {
     out() << "  no confirmation\n";
     return;
   }
-  out() << "  confirmation \"" << alert["text"].get<std::string>() << "\", "
-        << (alert["ownWindow"].get<bool>() ? "its own window" : "attached to the page's window") << "\n";
+  out() << "  confirmation \"" << alert->text << "\", "
+        << (alert->ownWindow ? "its own window" : "attached to the page's window") << "\n";
 }
 
-void printMenu(const nlohmann::json& menu) {
+void printMenu(const std::vector<velt_testing::AvatarMenuEntry>& menu) {
   for (const auto& item : menu) {
-    if (item.contains("separator")) {
+    if (item.separator) {
       out() << "    ----\n";
       continue;
     }
-    out() << "    " << item["title"].get<std::string>() << (item["enabled"].get<bool>() ? "" : " (disabled)");
-    if (!item["tip"].get<std::string>().empty()) out() << " tip \"" << item["tip"].get<std::string>() << "\"";
+    out() << "    " << item.title << (item.enabled ? "" : " (disabled)");
+    if (!item.tip.empty()) out() << " tip \"" << item.tip << "\"";
     out() << "\n";
   }
 }
@@ -56,15 +82,13 @@ std::string& menuTile() {
 }  // namespace
 
 bool velt_host::printAvatarNotices() {
-  auto answer = VeltHostAskEffects({{"op", "avatar-notices"}});
-  if (failed(answer)) return false;
-  if (const auto& card = answer["card"]; !card.is_null())
-    out() << "  signed-out card \"" << card["title"].get<std::string>() << "\": \"" << card["text"].get<std::string>()
-          << "\", link \"" << card["link"].get<std::string>() << "\", sign in shown " << yesNo(card["signIn"].get<bool>())
-          << "\n";
-  if (const auto& web = answer["webSettings"]; !web.is_null())
-    out() << "  web-settings tile \"" << web["title"].get<std::string>() << "\": \"" << web["leadIn"].get<std::string>()
-          << "\" [" << web["link"].get<std::string>() << "]\n";
+  auto answer = tiles().notices();
+  if (refused(answer)) return false;
+  if (const auto& card = answer.value().card)
+    out() << "  signed-out card \"" << card->title << "\": \"" << card->text << "\", link \"" << card->link
+          << "\", sign in shown " << yesNo(card->signIn) << "\n";
+  if (const auto& web = answer.value().webSettings)
+    out() << "  web-settings tile \"" << web->title << "\": \"" << web->leadIn << "\" [" << web->link << "]\n";
   return true;
 }
 
@@ -72,21 +96,23 @@ namespace {
 
 // The avatar tile's delete confirmation; false when none shows.
 bool answerAvatarConfirmation(const std::string& button) {
-  auto answer = VeltHostAskEffectsSettled({{"op", "avatar-alert"}, {"button", button}});
-  if (answer.contains("error")) return false;
-  printAlert(answer["alert"]);
+  // A title that is not UTF-8 names none of its buttons; a later part says it was not sent.
+  if (!isUTF8(button)) return false;
+  auto answer = settled([&](IVeltHostAvatarTilesHooks& t) { return t.answerDelete(button); });
+  if (!answer) return false;
+  printAlert(answer.value());
   return velt_host::printAvatars();
 }
 
 // The one menu-choose command's second reading, after the profile menu's.
 std::optional<bool> chooseInEffectsMenu(const std::string& title) {
-  nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "menu-choose"}, {"title", title}});
-  if (answer.value("error", std::string()) == "no menu on screen") return std::nullopt;
-  if (failed(answer)) return false;
+  auto answer = settled([&](IVeltHostAvatarTilesHooks& t) { return t.chooseInMenu(title); });
+  if (!answer) return std::nullopt;
+  if (refused(*answer)) return false;
   // A delete may wait on its confirmation.
   if (!menuTile().empty()) {
-    auto alert = VeltHostAskEffects({{"op", "avatar-delete-alert"}, {"name", menuTile()}});
-    if (!alert.contains("error") && !alert["alert"].is_null()) printAlert(alert["alert"]);
+    auto alert = tiles().deleteAlert(menuTile());
+    if (alert && alert.value()) printAlert(alert.value());
   }
   return velt_host::printAvatars();
 }
@@ -97,20 +123,26 @@ VeltHostCommandList commands() {
        {"avatar-hover <name>", "moves the pointer onto an avatar tile and prints its edit button and badge",
         [](auto& a) {
           if (a.empty()) return false;
-          nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "avatar-hover"}, {"name", velt_host::joinedName(a)}});
-          if (failed(answer)) return false;
-          out() << "  edit button " << (answer["editButton"].get<bool>() ? "shown" : "hidden") << ", last-used badge "
-                << (answer["badge"].get<bool>() ? "shown" : "hidden") << "\n";
+          auto name = velt_host::joinedName(a);
+          if (!VeltHostProcess::sendable(name)) return false;
+          auto answer = settled([&](IVeltHostAvatarTilesHooks& t) { return t.hover(name); });
+          if (refused(answer)) return false;
+          out() << "  edit button " << (answer.value().editButton ? "shown" : "hidden") << ", last-used badge "
+                << (answer.value().lastUsedBadge ? "shown" : "hidden") << "\n";
           return true;
         }}},
       {"avatar-menu",
        {"avatar-menu <name>", "clicks an avatar tile's edit button and prints the menu it opens", [](auto& a) {
           if (a.empty()) return false;
           menuTile() = velt_host::joinedName(a);
-          nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "avatar-menu"}, {"name", menuTile()}});
-          if (failed(answer)) return false;
+          if (!VeltHostProcess::sendable(menuTile())) {
+            menuTile().clear();
+            return false;
+          }
+          auto answer = settled([&](IVeltHostAvatarTilesHooks& t) { return t.openMenu(menuTile()); });
+          if (refused(answer)) return false;
           out() << "  menu\n";
-          printMenu(answer["menu"]);
+          printMenu(answer.value());
           return true;
         }}},
       {"home",
@@ -134,35 +166,35 @@ VeltHostCommandList commands() {
       {"web-settings",
        {"web-settings", "clicks the web-settings tile's link and prints what the conference or the service was asked", [](auto& a) {
           if (!a.empty()) return false;
-          nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "web-settings"}});
-          if (failed(answer)) return false;
-          if (answer["asked"].empty()) out() << "  nothing asked\n";
-          for (const auto& call : answer["asked"]) out() << "  asked " << call.get<std::string>() << "\n";
-          out() << "  \"Noti_Open_Browser\" posted " << answer["notes"].get<int>() << " time(s)\n";
+          auto answer = settled([](IVeltHostAvatarTilesHooks& t) { return t.clickWebSettings(); });
+          if (refused(answer)) return false;
+          if (answer.value().asked.empty()) out() << "  nothing asked\n";
+          for (const auto& call : answer.value().asked) out() << "  asked " << call << "\n";
+          out() << "  \"Noti_Open_Browser\" posted " << answer.value().notes << " time(s)\n";
           return true;
         }}},
       {"learn-more",
        {"learn-more", "clicks the signed-out card's Learn more and prints the address opened", [](auto& a) {
           if (!a.empty()) return false;
-          nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "learn-more"}});
-          if (failed(answer)) return false;
-          if (answer["opened"].empty()) out() << "  nothing opened\n";
-          for (const auto& url : answer["opened"]) out() << "  opened " << url.get<std::string>() << "\n";
+          auto answer = settled([](IVeltHostAvatarTilesHooks& t) { return t.clickLearnMore(); });
+          if (refused(answer)) return false;
+          if (answer.value().empty()) out() << "  nothing opened\n";
+          for (const auto& url : answer.value()) out() << "  opened " << url << "\n";
           return true;
         }}},
       {"mask",
        {"mask", "prints the mask over the host page while the avatar editor is open", [](auto& a) {
           if (!a.empty()) return false;
-          nlohmann::json answer = VeltHostAskEffects({{"op", "avatar-mask"}});
-          if (failed(answer)) return false;
-          const auto& mask = answer["mask"];
-          if (mask.is_null()) {
+          auto answer = tiles().mask();
+          if (refused(answer)) return false;
+          const auto& mask = answer.value();
+          if (!mask) {
             out() << "  no mask\n";
             return true;
           }
-          out() << "  mask " << (mask["shown"].get<bool>() ? "shown" : "hidden") << ", white at alpha "
-                << mask["alpha"].get<double>() << ", pointer monitor " << yesNo(mask["pointerMonitor"].get<bool>())
-                << ", key monitor " << yesNo(mask["keyMonitor"].get<bool>()) << "\n";
+          out() << "  mask " << (mask->shown ? "shown" : "hidden") << ", white at alpha " << mask->alpha
+                << ", pointer monitor " << yesNo(mask->pointerMonitor) << ", key monitor " << yesNo(mask->keyMonitor)
+                << "\n";
           return true;
         }}},
       {"mask-key",
@@ -171,9 +203,9 @@ VeltHostCommandList commands() {
           long code = 0;
           unsigned long long flags = 0;
           if (a.size() != 1 || !velt_host::keyCodeOf(a[0], code, flags)) return false;
-          nlohmann::json answer = VeltHostAskEffects({{"op", "avatar-mask-key"}, {"code", code}, {"flags", flags}});
-          if (failed(answer)) return false;
-          out() << "  " << (answer["reaches"].get<bool>() ? "reaches the page" : "swallowed by the mask") << "\n";
+          auto answer = tiles().maskKey(static_cast<std::uint16_t>(code), static_cast<std::uint64_t>(flags));
+          if (refused(answer)) return false;
+          out() << "  " << (answer.value() ? "reaches the page" : "swallowed by the mask") << "\n";
           return true;
         }}},
   };

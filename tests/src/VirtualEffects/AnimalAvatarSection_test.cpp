@@ -23,6 +23,7 @@
 #include "ps/Controls.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Effects/AnimalAvatarsTestApi.h"
 #include "EffectsFixture.h"
 
 namespace {
@@ -96,13 +97,7 @@ class AnimalAvatarSectionTest : public EffectsSectionTest<Copy> {
     this->section->setScene(1);
   }
   void click(const std::string& name) {
-    const auto& tiles = this->section->dataSource();
-    for (std::size_t i = 0; i < tiles.size(); ++i)
-      if (tiles[i]->name() == name) {
-        EffectsSectionTest<Copy>::click(static_cast<std::int64_t>(i));
-        return;
-      }
-    ADD_FAILURE() << "no tile " << name;
+    if (!velt_testing::AnimalAvatarsTestApi(this->section).click(name)) ADD_FAILURE() << "no tile " << name;
   }
   download_doubles::Panel& prompt() { return *this->downloads.panels->panel(VLDownloadDialogueTypeAvatar); }
 };

@@ -20,6 +20,7 @@
 #include "VirtualEffects/Model/VLVECollectionAnimalAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
 #include "ps/Controls.h"
+#include "testing/Effects/AvatarTilesTestApi.h"
 #include "EffectsFixture.h"
 
 namespace {
@@ -183,10 +184,10 @@ class AvatarTileTest : public EffectsSectionTest<Copy> {
   }
   // The titles of the menu the edit button opens ("-" a separator).
   static std::vector<std::string> menuOf(Tile& t) {
-    t.editButton()->performClick();
+    auto tile = velt_testing::AvatarTileTestApi::of(std::dynamic_pointer_cast<NSCollectionViewItem>(t.shared_from_this()));
+    tile->clickEdit();
     std::vector<std::string> titles;
-    if (!t.editModeMenu()) return titles;
-    for (const auto& item : t.editModeMenu()->items()) titles.push_back(item->isSeparator() ? "-" : item->title());
+    for (const auto& item : tile->menu()) titles.push_back(item.separator ? "-" : item.title);
     return titles;
   }
   static std::shared_ptr<VLHMenuItem> entry(Tile& t, const std::string& title) {

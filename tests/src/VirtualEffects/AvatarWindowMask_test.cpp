@@ -10,6 +10,7 @@
 #include "VirtualEffects/View/VLSTVirtualEffectsAvatarWindowMaskView.h"
 #include "VirtualEffects/View/VLVEAvatarWindowMaskView.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Effects/AvatarTilesTestApi.h"
 #include "CopyNames.h"
 
 namespace {
@@ -56,7 +57,7 @@ class AvatarWindowMaskTest : public VeltModuleTest {
     event.window = in;
     return event;
   }
-  bool passes(const NSEvent& event) { return NSEvent::runLocalMonitors(event).has_value(); }
+  bool passes(const NSEvent& event) { return velt_testing::AvatarWindowMaskTestApi::reaches(event); }
 
   std::shared_ptr<NSWindow> window = NSWindow::make({{0, 0}, {500, 300}}, NSWindowStyleMaskTitled);
   std::shared_ptr<NSWindow> other = NSWindow::make({{0, 0}, {100, 100}}, NSWindowStyleMaskTitled);
