@@ -4,6 +4,7 @@
 #include "Avatar/Realistic/VLRealisticAvatarCopy.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Kestrel/VLAlertPanel.h"
+#include "Starling/VLUtil.h"
 #include "testing/Avatar/AvatarElementGridTestApi.h"
 #include "testing/Avatar/PhotoGeneratedTestApi.h"
 

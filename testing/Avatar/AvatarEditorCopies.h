@@ -19,6 +19,8 @@
 namespace velt_testing {
 
 struct MeetingAvatarEditorCopy {
+  // What the test APIs are instantiated over, for a caller's copy derived from this one.
+  using Pack = MeetingAvatarEditorCopy;
   static constexpr bool kMain = false;
   using TitleData = VLHumanAvatarTitleAvatarData;
   using Model = VLHumanAvatarElementModel;
@@ -63,6 +65,7 @@ struct MeetingAvatarEditorCopy {
 };
 
 struct MainAvatarEditorCopy {
+  using Pack = MainAvatarEditorCopy;
   static constexpr bool kMain = true;
   using TitleData = VLSTHumanAvatarTitleAvatarData;
   using Model = VLSTHumanAvatarElementModel;

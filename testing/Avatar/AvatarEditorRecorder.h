@@ -28,18 +28,18 @@ class AvatarEditorRecorder : public Copy::ControllerDelegate {
   using Event = AvatarEditorEvent;
   using Kind = Event::Kind;
 
-  void hasStartedPreview() override { note({Kind::PreviewStarted}); }
+  void hasStartedPreview() override { note({Kind::PreviewStarted, -1, {}}); }
   bool respondsToNeedShowExitView() const override { return exitAnswer.has_value(); }
   bool needShowExitView() override {
-    note({Kind::ExitAsked});
+    note({Kind::ExitAsked, -1, {}});
     return *exitAnswer;
   }
   bool respondsToHumanAvatarDidSave() const override { return answersOptional; }
   void humanAvatarDidSave() override { note({Kind::Saved, -1, saveNote ? saveNote() : std::string()}); }
   bool respondsToHumanAvatarDidCancel() const override { return answersOptional; }
-  void humanAvatarDidCancel() override { note({Kind::Cancelled}); }
+  void humanAvatarDidCancel() override { note({Kind::Cancelled, -1, {}}); }
   bool respondsToSelectTitleAtIndex() const override { return answersOptional; }
-  void selectTitleAtIndex(std::int64_t i) override { note({Kind::Tab, i}); }
+  void selectTitleAtIndex(std::int64_t i) override { note({Kind::Tab, i, {}}); }
   bool respondsToElementViewWillDeselectWithData() const override { return answersOptional; }
   void elementViewWillDeselectWithData(Model& m) override {
     if (followsSelection) m.setIsSelected(false);

@@ -4,6 +4,7 @@
 #include "Starling/VLAlertWindowHost.h"
 #include "Starling/VLBaseViewController.h"
 #include "Starling/VLConstraintMaker.h"
+#include "Starling/VLUtil.h"
 #include "testing/Keys.h"
 
 namespace velt_testing {

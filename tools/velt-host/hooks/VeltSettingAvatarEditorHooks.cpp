@@ -1,283 +1,334 @@
-// The avatar editor page as operations of the effects hook, before the
-// manager that will open it exists: "avatar-window-open" (scene) makes this
-// process's avatar window with the cartoon editor in it, over the scene's
-// page window (scene 3: centred on its own); "avatar-window-tabs" (titles,
-// selected) and "avatar-window-items" (kind, category, none) hand the editor
-// its tabs and the store's items as the manager will; "avatar-window-act"
-// (what: tab <title> | key <left|right|tab|shift-tab|escape> | arrow
-// <left|right> | apply | cancel | prompt <exit|keep|escape> | changes
-// <yes|no|unanswered> | close) plays the user and the manager's answer; each
-// answers {"avatarWindow": ...}, as "avatar-window" does. A recording
-// delegate stands in for the manager: it decides nothing and notes what the
-// editor tells it.
+// The avatar editor's hooks: its page alone in a window of its own (a
+// recording manager behind it), the item grid of the editor the Avatars
+// section opened, and the avatar window a manager opened, each through its
+// test API.
+
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
+#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
-#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
-#include "Egret/Controls.h"
-#include "Kestrel/VLAlertPanel.h"
-#include "Starling/VLAlertWindowHost.h"
-#include "Starling/VLConstraintMaker.h"
-#include "VeltSettingAvatarGrid.h"
-#include "VeltSettingEffectsHook.h"
+#include "Foundation/NSPathUtilities.h"
+#include "IVeltHostAvatarEditorHooks.h"
+#include "Plover/BskPaths.h"
+#include "VeltHostHooksRegistry.h"
+#include "VeltSettingAvatarsSection.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
-#include "VirtualEffects/View/VLVirtualEffectsPage.h"
-#include "ps/Controls.h"
+#include "testing/Avatar/AvatarCreatorTestApi.h"
+#include "testing/Avatar/AvatarEditorRecorder.h"
+#include "testing/Avatar/AvatarEditorTestApi.h"
+#include "testing/Avatar/AvatarElementGridTestApi.h"
 
 namespace {
 
-constexpr NSRect kWindowFrame{{0, 0}, {700, 700}};
-constexpr NSSize kEditorSize{528, 606};
-constexpr std::uint16_t kLeftKey = 123, kRightKey = 124, kTabKey = 48, kEscapeKey = 53;
-constexpr std::uint64_t kShift = 0x20000;
+using velt_testing::AvatarCreatorTestApi;
+using velt_testing::AvatarEditorEvent;
+using velt_testing::AvatarEditorRecorder;
+using velt_testing::AvatarEditorTestApi;
+using velt_testing::AvatarElementGridTestApi;
+using velt_testing::AvatarItemKind;
+using velt_testing::MainAvatarEditorCopy;
+using velt_testing::MeetingAvatarEditorCopy;
+using velt_testing::Result;
 
-struct MeetingCopy {
-  using Window = VLHumanAvatarWindow;
-  using Controller = VLHumanAvatarController;
-  using Delegate = VLHumanAvatarControllerDelegate;
-  using TitleData = VLHumanAvatarTitleAvatarData;
-  using Model = VLHumanAvatarElementModel;
-  static std::optional<velt_data::Custom3DAvatarPreviewState> preview(const void* view) {
-    return egret_controls::avatarPreview(view);
+std::string wordOf(AvatarItemKind kind) {
+  switch (kind) {
+    case AvatarItemKind::Colors: return "colors";
+    case AvatarItemKind::Effects: return "effects";
+    case AvatarItemKind::Elements: break;
+  }
+  return "elements";
+}
+
+// The tab's title the manager would give a category's items.
+std::string titleOf(AvatarItemKind kind, int category) { return wordOf(kind) + " " + std::to_string(category); }
+
+// What the editor told its manager, in velt-host's words.
+std::string wordsOf(const AvatarEditorEvent& e) {
+  using Kind = AvatarEditorEvent::Kind;
+  switch (e.kind) {
+    case Kind::PreviewStarted: return "preview started";
+    case Kind::Saved: return "save";
+    case Kind::Cancelled: return "cancel";
+    case Kind::Tab: return "tab " + std::to_string(e.index);
+    case Kind::Left: return "leave " + e.name;
+    case Kind::Picked: return "pick " + e.name;
+    case Kind::ExitAsked: break;
+  }
+  return "";
+}
+
+// The editor page alone, one a copy.
+template <class C>
+struct Alone {
+  using Copy = C;
+  std::optional<AvatarEditorTestApi<C>> api;
+  std::shared_ptr<AvatarEditorRecorder<C>> recorder = [] {
+    auto r = std::make_shared<AvatarEditorRecorder<C>>();
+    r->followsSelection = true;
+    return r;
+  }();
+  bool shown() const { return api && api->window()->isVisible(); }
+  std::vector<std::string> reports() {
+    std::vector<std::string> out;
+    for (const auto& e : recorder->take())
+      if (e.kind != AvatarEditorEvent::Kind::ExitAsked) out.push_back(wordsOf(e));
+    return out;
   }
 };
-struct MainCopy {
-  using Window = VLSTHumanAvatarWindow;
-  using Controller = VLSTHumanAvatarController;
-  using Delegate = VLSTHumanAvatarControllerDelegate;
-  using TitleData = VLSTHumanAvatarTitleAvatarData;
-  using Model = VLSTHumanAvatarElementModel;
-  static std::optional<velt_data::Custom3DAvatarPreviewState> preview(const void* view) {
-    return ps_controls::avatarPreview(view);
-  }
-};
 
-// The manager's place: notes each report; answers the exit question as told.
-template <class Copy>
-class Recorder : public Copy::Delegate {
+template <bool kMain>
+std::vector<VeltHostStoredAvatar> storeAvatars() {
+  std::vector<VeltHostStoredAvatar> out;
+  auto add = [&](int type, int index, const std::string& thumb, std::size_t parts) {
+    out.push_back({std::to_string(type) + "/" + std::to_string(index),
+                   thumb.empty() ? "" : std::filesystem::path(thumb).filename().string(), parts});
+  };
+  if constexpr (kMain) {
+    for (const auto& a : ps_controls::customAvatars())
+      add(a.avatarId.type, a.avatarId.index, a.thumbPath.str(), a.component.elements.size());
+  } else {
+    for (const auto& a : egret_controls::customAvatars()) add(a.type, a.index, a.thumbPath.str(), a.component.elements.size());
+  }
+  return out;
+}
+
+std::vector<std::string> folderFiles() {
+  std::filesystem::path folder = NSStringByExpandingTildeInPath(Bsk::GetVeltVideoCustom3DAvatarPath());
+  std::error_code failed;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, failed))
+    names.push_back(entry.path().filename().string() + " (" + std::to_string(entry.file_size(failed)) + " bytes)");
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class AvatarEditorHooks final : public IVeltHostAvatarEditorHooks {
  public:
-  using Model = typename Copy::Model;
-  void hasStartedPreview() override { reports.push_back("preview started"); }
-  bool respondsToNeedShowExitView() const override { return exitAnswer.has_value(); }
-  bool needShowExitView() override { return *exitAnswer; }
-  bool respondsToHumanAvatarDidSave() const override { return true; }
-  void humanAvatarDidSave() override { reports.push_back("save"); }
-  bool respondsToHumanAvatarDidCancel() const override { return true; }
-  void humanAvatarDidCancel() override { reports.push_back("cancel"); }
-  bool respondsToSelectTitleAtIndex() const override { return true; }
-  void selectTitleAtIndex(std::int64_t i) override { reports.push_back("tab " + std::to_string(i)); }
-  bool respondsToElementViewWillDeselectWithData() const override { return true; }
-  void elementViewWillDeselectWithData(Model& m) override {
-    m.setIsSelected(false);
-    reports.push_back("leave " + m.name());
+  Window window() override {
+    return withCopy([](auto& alone, auto&) -> Window { return VeltHostAvatarWindowAnswer{describe(alone), {}}; });
   }
-  bool respondsToElementViewDidSelectWithData() const override { return true; }
-  void elementViewDidSelectWithData(Model& m) override {
-    m.setIsSelected(true);
-    reports.push_back("pick " + m.name());
-  }
-  std::vector<std::string> reports;
-  std::optional<bool> exitAnswer = false;
-};
 
-template <class Copy>
-struct Page {
-  std::shared_ptr<typename Copy::Window> window;
-  std::shared_ptr<typename Copy::Controller> editor;
-  std::shared_ptr<Recorder<Copy>> recorder = std::make_shared<Recorder<Copy>>();
-};
-template <class Copy>
-Page<Copy>& page() {
-  static Page<Copy> made;  // main thread only, as the hook is
-  return made;
-}
-
-template <class Copy>
-nlohmann::json describe() {
-  auto& p = page<Copy>();
-  if (!p.window || !p.window->isVisible()) return nullptr;
-  auto& e = *p.editor;
-  auto host = p.window->hostWindow();
-  nlohmann::json tabs = nlohmann::json::array();
-  const auto& strip = e.titlesView();
-  const auto& table = strip->tableView();
-  for (std::size_t i = 0; i < strip->columnDataAry().size(); ++i)
-    tabs.push_back({{"title", strip->columnDataAry()[i]->title()},
-                    {"width", table->tableColumns().at(i)->width()},
-                    {"selected", static_cast<std::int64_t>(i) == strip->oldSelectIndex()}});
-  nlohmann::json line = nullptr;
-  if (const auto& l = strip->bottomLineViewIfAny()) {
-    auto f = l->frame();
-    line = {f.origin.x, f.origin.y, f.size.width, f.size.height};
-  }
-  auto state = Copy::preview(static_cast<NSView*>(e.videoPreview().get()));
-  auto prompt = e.exitView();
-  return {{"scene", p.window->scene()},
-          {"level", p.window->level()},
-          {"host", host ? (host->title().empty() ? "a window" : host->title()) : "none"},
-          {"movable", p.window->isMovableByWindowBackground()},
-          {"key", p.window->isKeyWindow()},
-          {"tabs", tabs},
-          {"line", line},
-          {"arrows",
-           {{"left", !strip->leftButton()->isHidden()},
-            {"leftShade", !strip->leftBlurView()->isHidden()},
-            {"right", !strip->rightButton()->isHidden()},
-            {"rightShade", !strip->rightBlurView()->isHidden()}}},
-          {"voiceOver", table->accessibilityLabel()},
-          {"apply", e.doneButton()->isEnabled()},
-          {"cancel", e.cancelButton()->isEnabled()},
-          {"preview", state ? velt_data::describeCustom3DAvatarPreview(*state) : "no call yet"},
-          {"prompt", prompt && prompt->isVisible() ? prompt->attributedInfomationText()->string() : ""},
-          {"reports", std::exchange(p.recorder->reports, {})},
-          {"grid", VeltSettingDescribeAvatarGrid(p.window)}};
-}
-
-template <class Copy>
-nlohmann::json open(VLVirtualEffectsMgrCore& m, long scene) {
-  auto& p = page<Copy>();
-  if (p.window && p.window->isVisible()) return {{"error", "the avatar window is open"}};
-  p.window = Copy::Window::initWithFrame(kWindowFrame, scene);
-  p.editor = Copy::Controller::make();
-  p.editor->setDelegate(p.recorder);
-  auto root = p.editor->view();
-  root->setFrame({{(kWindowFrame.size.width - kEditorSize.width) / 2, (kWindowFrame.size.height - kEditorSize.height) / 2},
-                  kEditorSize});
-  auto pageView = m.pageForScene(scene);
-  auto pageWindow = pageView ? pageView->view()->window() : nullptr;
-  auto* host = dynamic_cast<VLAlertWindowHost*>(pageWindow.get());
-  if (scene != 3 && host) {
-    host->setAlertWindow(p.window);
-  } else {
-    p.window->center();
-    p.window->makeKeyAndOrderFront();
-  }
-  p.editor->viewAppear([&] { p.window->contentView()->addSubview(root); });
-  vl_layoutConstraints(p.window->contentView());
-  return {{"avatarWindow", describe<Copy>()}};
-}
-
-template <class Copy>
-nlohmann::json tabs(const nlohmann::json& request) {
-  auto& p = page<Copy>();
-  if (!p.editor) return {{"error", "no avatar window open"}};
-  std::vector<std::shared_ptr<typename Copy::TitleData>> records;
-  auto selected = request.value("selected", -1);
-  for (const auto& title : request.value("titles", std::vector<std::string>{})) {
-    auto record = std::make_shared<typename Copy::TitleData>();
-    record->setTitle(title);
-    record->setSelected(static_cast<int>(records.size()) == selected);
-    records.push_back(record);
-  }
-  p.editor->updateTitleViewDatas(records);
-  return {{"avatarWindow", describe<Copy>()}};
-}
-
-template <class Copy>
-nlohmann::json act(const nlohmann::json& request) {
-  auto& p = page<Copy>();
-  if (!p.window || !p.window->isVisible()) return {{"error", "no avatar window open"}};
-  auto& e = *p.editor;
-  auto what = request.value("what", std::string());
-  auto arg = request.value("arg", std::string());
-  if (what == "tab") {
-    const auto& strip = e.titlesView();
-    const auto& table = strip->tableView();
-    auto index = -1;
-    for (std::size_t i = 0; i < strip->columnDataAry().size(); ++i)
-      if (strip->columnDataAry()[i]->title() == arg) index = static_cast<int>(i);
-    if (index < 0) return {{"error", "no such tab"}};
-    // Near the column's left edge, where the title starts.
-    auto column = table->rectOfColumn(index);
-    auto point = table->convertPointToView({column.origin.x + 2, column.size.height / 2}, nullptr);
-    p.window->sendEvent(NSEvent::mouse(NSEvent::Type::LeftMouseDown, point));
-  } else if (what == "key") {
-    if (arg == "left" || arg == "right") {
-      p.window->makeFirstResponder(e.titlesView()->tableView());
-      p.window->sendKeyDown(arg == "left" ? kLeftKey : kRightKey);
-    } else if (arg == "tab" || arg == "shift-tab") {
-      p.window->keyDown(NSEvent::keyDown(kTabKey, arg == "tab" ? 0 : kShift));
-    } else if (arg == "escape") {
-      p.window->sendKeyDown(kEscapeKey);
-    } else {
-      return {{"error", "no such key"}};
-    }
-  } else if (what == "arrow") {
-    (arg == "left" ? e.titlesView()->leftButton() : e.titlesView()->rightButton())->performClick();
-  } else if (what == "apply") {
-    e.doneButton()->performClick();
-  } else if (what == "cancel") {
-    e.cancelButton()->performClick();
-  } else if (what == "prompt") {
-    auto prompt = e.exitView();
-    if (!prompt || !prompt->isVisible()) return {{"error", "no prompt shown"}};
-    if (arg == "escape")
-      prompt->pressEscapeForTesting();
-    else
-      prompt->pressButtonForTesting(localizedString(arg == "exit" ? "LN_Human_Avatar_Exit_Without_Saving_464490"
-                                                                   : "LN_Human_Avatar_Keep_Editing_464490"));
-  } else if (what == "changes") {
-    p.recorder->exitAnswer = arg == "unanswered" ? std::nullopt : std::optional<bool>(arg == "yes");
-  } else if (what == "close") {
-    p.editor->viewDisappear([&] { p.editor->view()->removeFromSuperview(); });
-    p.window->close();
-    return {{"avatarWindow", nullptr}, {"reports", std::exchange(p.recorder->reports, {})}};
-  } else {
-    return {{"error", "no such action"}};
-  }
-  return {{"avatarWindow", describe<Copy>()}};
-}
-
-template <class F>
-nlohmann::json withCopy(VLVirtualEffectsMgrCore& m, F&& work) {
-  if (dynamic_cast<VLSTVirtualEffectsMgr*>(&m)) return work(MainCopy{});
-  return work(MeetingCopy{});
-}
-
-template <class Copy>
-nlohmann::json items(const nlohmann::json& request) {
-  auto& p = page<Copy>();
-  if (!p.editor) return {{"error", "no avatar window open"}};
-  p.editor->updateElementViewDatas(VeltSettingAvatarGridItems<typename Copy::Model>(request));
-  vl_layoutConstraints(p.window->contentView());
-  return {{"avatarWindow", describe<Copy>()}};
-}
-
-const bool kWindowOps =
-    VeltSettingRegisterEffectsOp("avatar-window-open",
-                                 [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-                                   return withCopy(m, [&](auto copy) {
-                                     return open<decltype(copy)>(m, request.value("scene", 3L));
-                                   });
-                                 }) &&
-    VeltSettingRegisterEffectsOp("avatar-window",
-                                 [](VLVirtualEffectsMgrCore& m, const nlohmann::json&) {
-                                   return withCopy(m, [&](auto copy) {
-                                     return nlohmann::json{{"avatarWindow", describe<decltype(copy)>()}};
-                                   });
-                                 }) &&
-    VeltSettingRegisterEffectsOp("avatar-window-tabs",
-                                 [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-                                   return withCopy(m, [&](auto copy) { return tabs<decltype(copy)>(request); });
-                                 }) &&
-    VeltSettingRegisterEffectsOp("avatar-window-items",
-                                 [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-                                   return withCopy(m, [&](auto copy) { return items<decltype(copy)>(request); });
-                                 }) &&
-    VeltSettingRegisterEffectsOp("avatar-window-act", [](VLVirtualEffectsMgrCore& m, const nlohmann::json& request) {
-      return withCopy(m, [&](auto copy) { return act<decltype(copy)>(request); });
+  Window openAlone(long scene) override {
+    return withCopy([scene](auto& alone, VLVirtualEffectsMgrCore& m) -> Window {
+      using Copy = typename std::decay_t<decltype(alone)>::Copy;
+      if (alone.shown()) return Window::refused("the avatar window is open");
+      auto page = m.pageForScene(scene);
+      alone.api.reset();
+      alone.api.emplace(AvatarEditorTestApi<Copy>::placeAlone(scene, page ? page->view()->window() : nullptr,
+                                                              alone.recorder));
+      return VeltHostAvatarWindowAnswer{describe(alone), {}};
     });
+  }
+
+  Window setTabs(const std::vector<std::string>& titles, int selected) override {
+    return withCopy([&](auto& alone, auto&) -> Window {
+      if (!alone.api) return Window::refused("no avatar window open");
+      alone.api->setTabs(titles, selected);
+      return VeltHostAvatarWindowAnswer{describe(alone), {}};
+    });
+  }
+
+  Window setItems(AvatarItemKind kind, int category, bool none) override {
+    return withCopy([&](auto& alone, auto&) -> Window {
+      using Copy = typename std::decay_t<decltype(alone)>::Copy;
+      if (!alone.api) return Window::refused("no avatar window open");
+      alone.api->setItems(AvatarElementGridTestApi<Copy>::itemsFromStore(kind, category, none, titleOf(kind, category)));
+      return VeltHostAvatarWindowAnswer{describe(alone), {}};
+    });
+  }
+
+  Window clickTab(const std::string& title) override {
+    return acting([&](auto& api) { return api.clickTab(title); });
+  }
+  Window key(std::uint16_t code, unsigned long long flags) override {
+    return acting([&](auto& api) {
+      api.key(code, flags);
+      return Result<>::done();
+    });
+  }
+  Window arrow(VeltHostAvatarSide side) override {
+    return acting([&](auto& api) {
+      using Api = std::decay_t<decltype(api)>;
+      api.arrow(side == VeltHostAvatarSide::Left ? Api::Side::Left : Api::Side::Right);
+      return Result<>::done();
+    });
+  }
+  Window apply() override {
+    return acting([](auto& api) {
+      api.apply();
+      return Result<>::done();
+    });
+  }
+  Window cancel() override {
+    return acting([](auto& api) {
+      api.cancel();
+      return Result<>::done();
+    });
+  }
+  Window answerPrompt(VeltHostAvatarPrompt answer) override {
+    return acting([&](auto& api) {
+      using Prompt = typename std::decay_t<decltype(api)>::Prompt;
+      return api.answerPrompt(answer == VeltHostAvatarPrompt::Exit   ? Prompt::Exit
+                              : answer == VeltHostAvatarPrompt::Keep ? Prompt::Keep
+                                                                     : Prompt::Escape);
+    });
+  }
+  Window setChanges(VeltHostAvatarChanges answer) override {
+    return withCopy([&](auto& alone, auto&) -> Window {
+      if (!alone.shown()) return Window::refused("no avatar window open");
+      alone.recorder->exitAnswer =
+          answer == VeltHostAvatarChanges::Unanswered ? std::nullopt : std::optional<bool>(answer == VeltHostAvatarChanges::Yes);
+      return VeltHostAvatarWindowAnswer{describe(alone), {}};
+    });
+  }
+  Window close() override {
+    return withCopy([](auto& alone, auto&) -> Window {
+      if (!alone.shown()) return Window::refused("no avatar window open");
+      alone.api->close();
+      return VeltHostAvatarWindowAnswer{std::nullopt, alone.reports()};
+    });
+  }
+
+  Result<> showGrid(AvatarItemKind kind, int category, bool none) override {
+    return withEditor(false, [&](auto copy, const std::shared_ptr<NSWindow>& window) {
+      using Grid = AvatarElementGridTestApi<decltype(copy)>;
+      Grid::show(window, Grid::itemsFromStore(kind, category, none, titleOf(kind, category)));
+      return Result<>::done();
+    });
+  }
+  Result<> pick(const std::string& name) override {
+    return onGrid([&](auto& grid) { return grid.pick(name); });
+  }
+  Result<> hover(const std::string& name) override {
+    return onGrid([&](auto& grid) { return grid.hover(name); });
+  }
+
+  Result<VeltHostAvatarCreator> creator() override {
+    auto* m = VeltSettingEffectsManager();
+    auto shown = withCreator([](auto copy, auto& mgr) -> Result<std::optional<velt_testing::AvatarCreatorState>> {
+      return std::optional(AvatarCreatorTestApi<decltype(copy)>(mgr).state());
+    });
+    if (!shown) return Result<VeltHostAvatarCreator>::refused(shown.refusal());
+    bool main = dynamic_cast<VLSTVirtualEffectsMgr*>(m) != nullptr;
+    return VeltHostAvatarCreator{shown.value(), main ? storeAvatars<true>() : storeAvatars<false>(), folderFiles()};
+  }
+  Result<> clickCreator(const std::string& button) override {
+    return creatorAct([&](auto copy, auto& mgr) { return AvatarCreatorTestApi<decltype(copy)>(mgr).click(button); });
+  }
+  Result<> creatorTab(const std::string& title) override {
+    return creatorAct([&](auto copy, auto& mgr) { return AvatarCreatorTestApi<decltype(copy)>(mgr).clickTab(title); });
+  }
+
+ private:
+  // Hands work this process's copy of the page alone and the manager.
+  template <class F>
+  Window withCopy(F&& work) {
+    auto* m = VeltSettingEffectsManager();
+    if (!m) return Window::refused("no effects manager");
+    if (dynamic_cast<VLSTVirtualEffectsMgr*>(m)) return work(main_, *m);
+    return work(meeting_, *m);
+  }
+
+  template <class Act>
+  Window acting(Act&& act) {
+    return withCopy([&](auto& alone, auto&) -> Window {
+      if (!alone.shown()) return Window::refused("no avatar window open");
+      if (auto done = act(*alone.api); !done) return Window::refused(done.refusal());
+      return VeltHostAvatarWindowAnswer{describe(alone), {}};
+    });
+  }
+
+  template <class Copy>
+  static std::optional<VeltHostAvatarWindow> describe(Alone<Copy>& alone) {
+    if (!alone.shown()) return std::nullopt;
+    const auto& api = *alone.api;
+    const auto& w = *api.window();
+    auto host = w.hostWindow();
+    VeltHostAvatarWindow out;
+    out.scene = w.scene();
+    out.level = w.level();
+    out.host = host ? (host->title().empty() ? "a window" : host->title()) : "none";
+    out.movable = w.isMovableByWindowBackground();
+    out.key = w.isKeyWindow();
+    out.tabs = api.tabs();
+    out.line = api.line();
+    out.arrows = api.arrows();
+    out.voiceOver = api.voiceOver();
+    out.apply = api.applyEnabled();
+    out.cancel = api.cancelEnabled();
+    out.preview = api.previewState().value_or("no call yet");
+    out.prompt = api.prompt();
+    out.reports = alone.reports();
+    if (auto grid = AvatarElementGridTestApi<Copy>::in(api.window())) out.grid = grid->state();
+    return out;
+  }
+
+  // The open editor's window, or the editor page's own when asked and open.
+  template <class F>
+  Result<> withEditor(bool pageWindow, F&& work) {
+    return VeltSettingWithAvatarsSection<Result<>>([&](auto&, auto& section, auto copy) -> Result<> {
+      using Copy = decltype(copy);
+      if (pageWindow) {
+        auto& alone = aloneOf(copy);
+        if (alone.shown()) return work(copy, std::static_pointer_cast<NSWindow>(alone.api->window()));
+      }
+      const auto& editor = section.humanAvatarMgrIfAny();
+      if (!editor || !editor->isHumanAvatarWindowShowing() || !editor->humanWindowIfAny())
+        return Result<>::refused("no avatar editor open");
+      return work(Copy{}, std::static_pointer_cast<NSWindow>(editor->humanWindowIfAny()));
+    });
+  }
+
+  template <class Act>
+  Result<> onGrid(Act&& act) {
+    return withEditor(true, [&](auto copy, const std::shared_ptr<NSWindow>& window) {
+      auto grid = AvatarElementGridTestApi<decltype(copy)>::in(window);
+      if (!grid) return Result<>::refused("no item grid in the editor");
+      return act(*grid);
+    });
+  }
+
+  Alone<MainAvatarEditorCopy>& aloneOf(MainAvatarEditorCopy) { return main_; }
+  Alone<MeetingAvatarEditorCopy>& aloneOf(MeetingAvatarEditorCopy) { return meeting_; }
+
+  // The manager of the shown page's section, else of the host's own page;
+  // nullopt when neither has a window.
+  template <class F>
+  static Result<std::optional<velt_testing::AvatarCreatorState>> withCreator(F&& work) {
+    using Answer = Result<std::optional<velt_testing::AvatarCreatorState>>;
+    auto* m = VeltSettingEffectsManager();
+    if (!m) return Answer::refused("no effects manager");
+    auto hosted = std::dynamic_pointer_cast<VLVirtualEffectsViewController>(
+        m->pageForScene(VLVirtualEffectsMgrCore::kSceneHostPage));
+    if (hosted)
+      if (const auto& mgr = hosted->humanAvatarSection()->humanAvatarMgrIfAny(); mgr && mgr->humanWindowIfAny())
+        return work(MeetingAvatarEditorCopy{}, *mgr);
+    return VeltSettingWithAvatarsSection<Answer>([&](auto&, auto& section, auto copy) -> Answer {
+      const auto& mgr = section.humanAvatarMgrIfAny();
+      if (!mgr || !mgr->humanWindowIfAny()) return std::optional<velt_testing::AvatarCreatorState>();
+      return work(copy, *mgr);
+    });
+  }
+
+  template <class Act>
+  static Result<> creatorAct(Act&& act) {
+    Result<> acted = Result<>::done();
+    auto found = withCreator([&](auto copy, auto& mgr) -> Result<std::optional<velt_testing::AvatarCreatorState>> {
+      acted = act(copy, mgr);
+      return std::optional<velt_testing::AvatarCreatorState>();
+    });
+    if (!found) return Result<>::refused(found.refusal());
+    return acted;
+  }
+
+  Alone<MainAvatarEditorCopy> main_;
+  Alone<MeetingAvatarEditorCopy> meeting_;
+};
+
+const bool kRegistered = VeltHostRegisterHooks<IVeltHostAvatarEditorHooks>(std::make_unique<AvatarEditorHooks>());
 
 }  // namespace
-
-std::shared_ptr<NSWindow> VeltSettingAvatarEditorPageWindow(bool main) {
-  if (main) return page<MainCopy>().window && page<MainCopy>().window->isVisible() ? page<MainCopy>().window : nullptr;
-  return page<MeetingCopy>().window && page<MeetingCopy>().window->isVisible() ? page<MeetingCopy>().window : nullptr;
-}
