@@ -3,8 +3,11 @@
 // section's tiles for the page-wide commands.
 
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,106 +18,130 @@
 #include "VeltHostAvatars.h"
 #include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostAvatarEditorHooks.h"
+#include "hooks/IVeltHostAvatarsHooks.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideoConfigSink.h"
+#include "testing/Keys.h"
 
 namespace {
+
+using velt_testing::AvatarGridState;
+using velt_testing::Result;
 
 std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 
-nlohmann::json avatars(const nlohmann::json& request) { return VeltHostAskEffectsSettled(request); }
+IVeltHostAvatarsHooks& section() { return VeltHostProcess::hooks().area<IVeltHostAvatarsHooks>(); }
+IVeltHostAvatarEditorHooks& editor() { return VeltHostProcess::hooks().area<IVeltHostAvatarEditorHooks>(); }
 
-// The editor's item grid, a line for the grid and one per cell.
-void printGrid(const nlohmann::json& grid) {
-  if (!grid.is_object()) return;
-  out() << "  item grid: cells of " << grid["cell"] << " points, at most " << grid["columns"] << " a row, label "
-        << grid["label"] << "\n";
-  for (const auto& c : grid["cells"]) {
-    out() << "    " << c["name"].get<std::string>() << ": " << c["kind"].get<std::string>()
-          << (c["selected"].get<bool>() ? ", selected" : "") << ", ring " << c["ring"].get<std::string>()
-          << (c["spinner"].get<bool>() ? ", spinner" : "") << (c["veil"].get<bool>() ? ", veil" : "") << ", "
-          << c["look"].get<std::string>() << "; VoiceOver " << c["voiceOver"] << "\n";
-  }
+// As the hooks' JSON printed them: numbers keep their type, texts their quotes.
+template <class T>
+nlohmann::json json(const T& value) {
+  return nlohmann::json(value);
 }
 
-// Acts on the editor's grid, then prints the grid as it is afterwards.
-bool gridThenPrint(const nlohmann::json& request) {
-  auto acted = VeltHostAskEffectsSettled(request);
-  if (!VeltHostPrintEffectsRefusal(acted)) return false;
-  auto answer = VeltHostAskEffectsSettled({{"op", "avatars"}});
-  if (!VeltHostPrintEffectsRefusal(answer)) return false;
-  if (answer["editor"].is_object()) printGrid(answer["editor"]["grid"]);
+// Prints the refusal; true when it was one.
+template <class T>
+bool refused(const Result<T>& answer) {
+  if (answer) return false;
+  out() << "  " << answer.refusal() << "\n";
   return true;
 }
 
-bool print(const nlohmann::json& answer) {
-  if (!VeltHostPrintEffectsRefusal(answer)) return false;
-  if (answer["signInTile"].get<bool>()) out() << "  Avatars: the sign-in tile\n";
-  out() << "  Avatars " << (answer["enabled"].get<bool>() ? "shown" : "hidden");
-  if (answer["keepForAllMeetings"].is_object())
-    out() << ", keep for all future meetings " << (answer["keepForAllMeetings"]["on"].get<bool>() ? "on" : "off");
+// Runs what the act started, as an answer of the hooks was followed.
+template <class T>
+T settled(T answer) {
+  VeltHostSettleEffects();
+  return answer;
+}
+
+// The editor's item grid, a line for the grid and one per cell.
+void printGrid(const std::optional<AvatarGridState>& grid) {
+  if (!grid) return;
+  out() << "  item grid: cells of " << json(grid->cellSide) << " points, at most " << json(grid->columns)
+        << " a row, label " << json(grid->label) << "\n";
+  for (const auto& c : grid->cells) {
+    out() << "    " << c.name << ": " << c.kind << (c.selected ? ", selected" : "") << ", ring " << c.ring
+          << (c.spinner ? ", spinner" : "") << (c.veil ? ", veil" : "") << ", " << c.look << "; VoiceOver "
+          << json(c.voiceOver) << "\n";
+  }
+}
+
+bool print(const Result<VeltHostAvatars>& answer) {
+  if (refused(answer)) return false;
+  const auto& a = answer.value();
+  if (a.signInTile) out() << "  Avatars: the sign-in tile\n";
+  out() << "  Avatars " << (a.enabled ? "shown" : "hidden");
+  if (a.keepForAllMeetings) out() << ", keep for all future meetings " << (*a.keepForAllMeetings ? "on" : "off");
   out() << "\n";
-  for (const auto& t : answer["tiles"]) {
-    VeltHostPrintAvatarTile(
-        t, std::initializer_list<const char*>{"selected", "effective", "lastUsed", "downloading", "disabled", "editable"});
+  for (const auto& t : a.tiles) {
+    out() << "    " << t.kind << " \"" << t.name << "\"";
+    const std::pair<bool, const char*> flags[] = {{t.selected, "selected"},       {t.effective, "applied"},
+                                                  {t.lastUsed, "lastUsed"},       {t.downloading, "downloading"},
+                                                  {t.disabled, "disabled"},       {t.editable, "editable"}};
+    for (const auto& [on, flag] : flags)
+      if (on) out() << " " << flag;
+    if (!t.dataReady) out() << " data-missing";
+    if (t.disabled && !t.tip.empty()) out() << " tip \"" << t.tip << "\"";
     out() << "\n";
   }
-  const auto& editor = answer["editor"];
-  if (editor.is_object())
-    out() << "  avatar editor open on " << editor["type"] << "/" << editor["index"]
-          << (editor["realistic"].get<bool>() ? ", realistic flow" : "") << (answer["mask"].get<bool>() ? ", mask over the page" : "")
-          << "\n";
-  if (editor.is_object()) printGrid(editor["grid"]);
+  if (a.editor) {
+    out() << "  avatar editor open on " << a.editor->type << "/" << a.editor->index
+          << (a.editor->realistic ? ", realistic flow" : "") << (a.mask ? ", mask over the page" : "") << "\n";
+    printGrid(a.editor->grid);
+  }
+  return true;
+}
+
+// Acts on the editor's grid, then prints the grid as it is afterwards.
+bool gridThenPrint(const Result<>& acted) {
+  VeltHostSettleEffects();
+  if (refused(acted)) return false;
+  auto answer = settled(section().avatars());
+  if (refused(answer)) return false;
+  if (answer.value().editor) printGrid(answer.value().editor->grid);
   return true;
 }
 
 // The editor page's window: where it is, its strip, buttons and preview,
 // what the editor told its manager, and its grid.
-bool printAvatarWindow(const nlohmann::json& answer) {
-  if (!VeltHostPrintEffectsRefusal(answer)) return false;
-  for (const auto& r : answer.value("reports", nlohmann::json::array()))
-    out() << "  the editor told: " << r.get<std::string>() << "\n";
-  const auto& w = answer["avatarWindow"];
-  if (!w.is_object()) {
+bool printAvatarWindow(const IVeltHostAvatarEditorHooks::Window& answer) {
+  VeltHostSettleEffects();
+  if (refused(answer)) return false;
+  for (const auto& r : answer.value().reports) out() << "  the editor told: " << r << "\n";
+  const auto& shown = answer.value().window;
+  if (!shown) {
     out() << "  no avatar window\n";
     return true;
   }
-  out() << "  avatar window: scene " << w["scene"] << ", level " << w["level"] << ", attached to "
-        << w["host"].get<std::string>() << (w["movable"].get<bool>() ? ", movable" : "")
-        << (w["key"].get<bool>() ? ", key" : "") << "\n  tabs:";
-  if (w["tabs"].empty()) out() << " none";
-  for (const auto& t : w["tabs"])
-    out() << " " << t["title"].get<std::string>() << (t["selected"].get<bool>() ? "*" : "") << " " << t["width"];
+  const auto& w = *shown;
+  out() << "  avatar window: scene " << w.scene << ", level " << w.level << ", attached to " << w.host
+        << (w.movable ? ", movable" : "") << (w.key ? ", key" : "") << "\n  tabs:";
+  if (w.tabs.empty()) out() << " none";
+  for (const auto& t : w.tabs) out() << " " << t.title << (t.selected ? "*" : "") << " " << json(t.width);
   out() << "\n  line: ";
-  if (w["line"].is_null())
+  if (!w.line)
     out() << "none yet";
   else
-    out() << w["line"][0] << " " << w["line"][1] << " " << w["line"][2] << " x " << w["line"][3];
+    out() << json(w.line->x) << " " << json(w.line->y) << " " << json(w.line->width) << " x " << json(w.line->height);
   std::string arrows;
-  for (std::string side : {"left", "right"})
-    if (w["arrows"][side].get<bool>())
-      arrows += (arrows.empty() ? "" : ", ") + side + (w["arrows"][side + "Shade"].get<bool>() ? " with its shade" : "");
-  out() << "; arrows: " << (arrows.empty() ? "none" : arrows) << "\n  VoiceOver " << w["voiceOver"] << "\n  Apply "
-        << (w["apply"].get<bool>() ? "enabled" : "disabled") << ", Cancel "
-        << (w["cancel"].get<bool>() ? "enabled" : "disabled") << "\n  preview: " << w["preview"].get<std::string>()
-        << "\n";
-  if (!w["prompt"].get<std::string>().empty()) out() << "  prompt " << w["prompt"] << "\n";
-  for (const auto& r : w["reports"]) out() << "  the editor told: " << r.get<std::string>() << "\n";
-  printGrid(w["grid"]);
+  for (auto [side, on, shade] : {std::tuple{"left", w.arrows.left, w.arrows.leftShade},
+                                 std::tuple{"right", w.arrows.right, w.arrows.rightShade}})
+    if (on) arrows += (arrows.empty() ? "" : ", ") + std::string(side) + (shade ? " with its shade" : "");
+  out() << "; arrows: " << (arrows.empty() ? "none" : arrows) << "\n  VoiceOver " << json(w.voiceOver) << "\n  Apply "
+        << (w.apply ? "enabled" : "disabled") << ", Cancel " << (w.cancel ? "enabled" : "disabled")
+        << "\n  preview: " << w.preview << "\n";
+  if (!w.prompt.empty()) out() << "  prompt " << json(w.prompt) << "\n";
+  for (const auto& r : w.reports) out() << "  the editor told: " << r << "\n";
+  printGrid(w.grid);
   return true;
 }
 
-bool avatarWindow(const nlohmann::json& request) { return printAvatarWindow(VeltHostAskEffectsSettled(request)); }
-bool actOnAvatarWindow(const std::string& what, const std::string& arg = {}) {
-  return avatarWindow({{"op", "avatar-window-act"}, {"what", what}, {"arg", arg}});
-}
-
 // "Skin, Face*, Hair colour": the titles, the one marked selected.
-nlohmann::json tabList(const std::string& text) {
+std::pair<std::vector<std::string>, int> tabList(const std::string& text) {
   std::vector<std::string> titles;
   int selected = -1;
   std::size_t from = 0;
@@ -130,10 +157,22 @@ nlohmann::json tabList(const std::string& text) {
     if (comma == std::string::npos) break;
     from = comma + 1;
   }
-  return {{"op", "avatar-window-tabs"}, {"titles", titles}, {"selected", selected}};
+  return {titles, selected};
 }
 
-bool pageThenAvatars(const nlohmann::json& request) { return VeltHostActThenPrintEffects(request, "avatars", print); }
+// Acts on the section, then prints it afresh; an act's refusal is printed instead.
+bool pageThenAvatars(const Result<>& acted) {
+  VeltHostSettleEffects();
+  if (refused(acted)) return false;
+  return print(settled(section().avatars()));
+}
+
+std::optional<velt_testing::AvatarItemKind> kindNamed(const std::string& word) {
+  if (word == "elements") return velt_testing::AvatarItemKind::Elements;
+  if (word == "colors") return velt_testing::AvatarItemKind::Colors;
+  if (word == "effects") return velt_testing::AvatarItemKind::Effects;
+  return std::nullopt;
+}
 
 bool yesNo(const std::string& word, bool& on) {
   if (word != "yes" && word != "no") return false;
@@ -181,26 +220,25 @@ void offer(const std::string& kind, const std::vector<std::array<long, 3>>& ids)
   ps_controls::setPhotorealisticAvatars(main);
 }
 
-bool clickAvatar(const std::string& name) { return pageThenAvatars({{"op", "avatars-click"}, {"name", name}}); }
-bool switchAvatars() { return pageThenAvatars({{"op", "avatars-switch"}}); }
+bool clickAvatar(const std::string& name) { return VeltHostProcess::sendable(name) && pageThenAvatars(section().click(name)); }
+bool switchAvatars() { return pageThenAvatars(section().flipSwitch()); }
 
 // The avatar banner, or that the Avatars section offers none.
 bool printBanner() {
-  auto answer = nlohmann::json::parse(VeltHostLegacyHooks().virtualEffects(R"({"op": "avatar-banner"})"));
-  if (answer.contains("error")) return true;  // no page: the avatars' own line said so
-  const auto& b = answer["banner"];
-  if (b.is_null()) {
+  auto answer = section().banner();
+  if (!answer) return true;  // no page: the avatars' own line said so
+  const auto& b = answer.value();
+  if (!b) {
     out() << "  avatar banner: not offered\n";
     return true;
   }
-  out() << "  avatar banner \"" << b["title"].get<std::string>() << "\", " << b["width"] << " wide, arrow at "
-        << b["arrow"] << "\n";
+  out() << "  avatar banner \"" << b->title << "\", " << json(b->width) << " wide, arrow at " << json(b->arrow) << "\n";
   return true;
 }
 
 }  // namespace
 
-bool velt_host::printAvatars() { return print(avatars({{"op", "avatars"}})) && velt_host::printAvatarNotices(); }
+bool velt_host::printAvatars() { return print(settled(section().avatars())) && velt_host::printAvatarNotices(); }
 
 namespace {
 
@@ -244,7 +282,8 @@ VeltHostCommandList commands() {
       {"avatar-edit",
        {"avatar-edit <name>", "the Edit button of an avatar tile", [](auto& a) {
           if (a.empty()) return false;
-          return pageThenAvatars({{"op", "avatars-edit"}, {"name", velt_host::joinedName(a)}});
+          auto name = velt_host::joinedName(a);
+          return VeltHostProcess::sendable(name) && pageThenAvatars(section().edit(name));
         }}},
       {"editor",
        {"editor open | close | grid <elements|colors|effects> <category> [none] | pick <name> | hover [<name>] | "
@@ -258,7 +297,7 @@ VeltHostCommandList commands() {
         "tab, an item (an effects page must be shown), an arrow, Apply or Cancel; presses a key; answers the "
         "unsaved-changes prompt; sets whether leaving would lose changes",
         [](auto& a) {
-          if (a.size() == 1 && a[0] == "close") return pageThenAvatars({{"op", "avatars-editor-close"}});
+          if (a.size() == 1 && a[0] == "close") return pageThenAvatars(section().closeEditor());
           if (a.size() == 1 && a[0] == "open") {
             nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "avatar-editor-open"}});
             if (VeltHostPrintedEffectsError(answer)) return false;
@@ -267,42 +306,60 @@ VeltHostCommandList commands() {
             return true;
           }
           long category = 0;
-          if (a.size() >= 3 && a[0] == "grid" && (a[1] == "elements" || a[1] == "colors" || a[1] == "effects") &&
-              velt_host::toInt(a[2], category) && (a.size() == 3 || (a.size() == 4 && a[3] == "none")))
-            return gridThenPrint(
-                {{"op", "avatars-editor-grid"}, {"kind", a[1]}, {"category", category}, {"none", a.size() == 4}});
-          if (a.size() >= 2 && a[0] == "pick")
-            return gridThenPrint({{"op", "avatars-editor-pick"}, {"name", velt_host::joinedName(a, 1)}});
-          if (!a.empty() && a[0] == "hover")
-            return gridThenPrint({{"op", "avatars-editor-hover"},
-                                  {"name", a.size() > 1 ? velt_host::joinedName(a, 1) : std::string()}});
+          auto kind = a.size() >= 3 ? kindNamed(a[1]) : std::nullopt;
+          bool list = kind && velt_host::toInt(a[2], category) && (a.size() == 3 || (a.size() == 4 && a[3] == "none"));
+          if (list && a[0] == "grid")
+            return gridThenPrint(editor().showGrid(*kind, static_cast<int>(category), a.size() == 4));
+          if (a.size() >= 2 && a[0] == "pick") {
+            auto name = velt_host::joinedName(a, 1);
+            return VeltHostProcess::sendable(name) && gridThenPrint(editor().pick(name));
+          }
+          if (!a.empty() && a[0] == "hover") {
+            auto name = a.size() > 1 ? velt_host::joinedName(a, 1) : std::string();
+            return VeltHostProcess::sendable(name) && gridThenPrint(editor().hover(name));
+          }
           // The editor page's own window.
           long scene = 0;
           if (a.size() == 2 && a[0] == "window" && velt_host::toInt(a[1], scene) && scene >= 1 && scene <= 3)
-            return avatarWindow({{"op", "avatar-window-open"}, {"scene", scene}});
-          if (a.size() == 2 && a[0] == "window" && a[1] == "close") return actOnAvatarWindow("close");
-          if (a.size() == 1 && a[0] == "show") return avatarWindow({{"op", "avatar-window"}});
-          if (a.size() >= 2 && a[0] == "tabs") return avatarWindow(tabList(velt_host::joinedName(a, 1)));
-          if (a.size() >= 3 && a[0] == "items" && (a[1] == "elements" || a[1] == "colors" || a[1] == "effects") &&
-              velt_host::toInt(a[2], category) && (a.size() == 3 || (a.size() == 4 && a[3] == "none")))
-            return avatarWindow(
-                {{"op", "avatar-window-items"}, {"kind", a[1]}, {"category", category}, {"none", a.size() == 4}});
-          if (a.size() >= 2 && a[0] == "tab") return actOnAvatarWindow("tab", velt_host::joinedName(a, 1));
+            return printAvatarWindow(editor().openAlone(scene));
+          if (a.size() == 2 && a[0] == "window" && a[1] == "close") return printAvatarWindow(editor().close());
+          if (a.size() == 1 && a[0] == "show") return printAvatarWindow(editor().window());
+          if (a.size() >= 2 && a[0] == "tabs") {
+            auto text = velt_host::joinedName(a, 1);
+            if (!VeltHostProcess::sendable(text)) return false;
+            auto [titles, selected] = tabList(text);
+            return printAvatarWindow(editor().setTabs(titles, selected));
+          }
+          if (list && a[0] == "items")
+            return printAvatarWindow(editor().setItems(*kind, static_cast<int>(category), a.size() == 4));
+          if (a.size() >= 2 && a[0] == "tab") {
+            auto title = velt_host::joinedName(a, 1);
+            return VeltHostProcess::sendable(title) && printAvatarWindow(editor().clickTab(title));
+          }
           if (a.size() == 2 && a[0] == "key" &&
-              (a[1] == "left" || a[1] == "right" || a[1] == "tab" || a[1] == "shift-tab" || a[1] == "escape"))
-            return actOnAvatarWindow("key", a[1]);
+              (a[1] == "left" || a[1] == "right" || a[1] == "tab" || a[1] == "shift-tab" || a[1] == "escape")) {
+            auto key = velt_testing::keyNamed(a[1]);
+            return printAvatarWindow(editor().key(key->code, key->modifierFlags));
+          }
           if (a.size() == 2 && a[0] == "arrow" && (a[1] == "left" || a[1] == "right"))
-            return actOnAvatarWindow("arrow", a[1]);
-          if (a.size() == 1 && (a[0] == "apply" || a[0] == "cancel")) return actOnAvatarWindow(a[0]);
+            return printAvatarWindow(editor().arrow(a[1] == "left" ? VeltHostAvatarSide::Left : VeltHostAvatarSide::Right));
+          if (a.size() == 1 && a[0] == "apply") return printAvatarWindow(editor().apply());
+          if (a.size() == 1 && a[0] == "cancel") return printAvatarWindow(editor().cancel());
           if (a.size() == 2 && a[0] == "prompt" && (a[1] == "exit" || a[1] == "keep" || a[1] == "escape"))
-            return actOnAvatarWindow("prompt", a[1]);
+            return printAvatarWindow(editor().answerPrompt(a[1] == "exit"   ? VeltHostAvatarPrompt::Exit
+                                                           : a[1] == "keep" ? VeltHostAvatarPrompt::Keep
+                                                                            : VeltHostAvatarPrompt::Escape));
           if (a.size() == 2 && a[0] == "changes" && (a[1] == "yes" || a[1] == "no" || a[1] == "unanswered"))
-            return actOnAvatarWindow("changes", a[1]);
+            return printAvatarWindow(editor().setChanges(a[1] == "yes"  ? VeltHostAvatarChanges::Yes
+                                                         : a[1] == "no" ? VeltHostAvatarChanges::No
+                                                                        : VeltHostAvatarChanges::Unanswered));
           if (a.size() >= 2 && a[0] == "click") {
             // An item's picture in the page's grid, then the window as it is.
-            auto acted = VeltHostAskEffectsSettled({{"op", "avatars-editor-pick"}, {"name", velt_host::joinedName(a, 1)}});
-            if (!VeltHostPrintEffectsRefusal(acted)) return false;
-            return avatarWindow({{"op", "avatar-window"}});
+            auto name = velt_host::joinedName(a, 1);
+            if (!VeltHostProcess::sendable(name)) return false;
+            auto acted = settled(editor().pick(name));
+            if (refused(acted)) return false;
+            return printAvatarWindow(editor().window());
           }
           return false;
         }}},

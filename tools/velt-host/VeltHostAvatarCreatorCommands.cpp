@@ -18,6 +18,7 @@
 #include "VeltHostPhotoGenerated.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostAvatarEditorHooks.h"
 #include "ps/Controls.h"
 
 namespace {
@@ -27,71 +28,76 @@ bool isMeeting() {
   return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting;
 }
 
-void printList(const char *label, const nlohmann::json &list) {
+IVeltHostAvatarEditorHooks &hooks() {
+  return VeltHostProcess::hooks().area<IVeltHostAvatarEditorHooks>();
+}
+
+void printList(const char *label, const std::vector<std::string> &list) {
   out() << "  " << label << ":";
   if (list.empty())
     out() << " none";
-  for (const auto &entry : list)
-    out() << " " << entry.get<std::string>()
-          << (&entry == &list.back() ? "" : ",");
+  for (std::size_t i = 0; i < list.size(); ++i)
+    out() << " " << list[i] << (i + 1 == list.size() ? "" : ",");
   out() << "\n";
 }
 
-bool printCreator(const nlohmann::json &answer) {
-  if (!VeltHostPrintEffectsRefusal(answer))
+// The avatar window, the store's avatars and the avatar folder, as the
+// hooks answer them after what was started settled.
+bool printCreator() {
+  auto answer = hooks().creator();
+  VeltHostSettleEffects();
+  if (!answer) {
+    out() << "  " << answer.refusal() << "\n";
     return false;
-  const auto &c = answer["creator"];
-  if (!c.is_object())
-    out() << "  no avatar window\n";
-  if (c.is_object()) {
-    out() << "  avatar window: "
-          << (c["shown"].get<bool>() ? "shown" : "closed") << ", scene "
-          << c["scene"]
-          << (c["attached"].get<bool>() ? ", over the page window"
-                                        : ", on its own")
-          << (c["key"].get<bool>() ? ", key" : "") << "; "
-          << c["content"].get<std::string>() << " for avatar "
-          << c["avatar"].get<std::string>() << "\n";
-    if (!c["tabs"].empty())
-      printList("tabs", c["tabs"]);
-    if (c.contains("photoGenerated"))
-      VeltHostPrintPhotoGenerated(c["photoGenerated"]);
-    if (c.contains("preview")) {
-      out() << "  preview: " << c["preview"].get<std::string>() << "\n  Apply "
-            << (c["apply"].get<bool>() ? "enabled" : "disabled") << "\n";
-      if (!c["prompt"].get<std::string>().empty())
-        out() << "  prompt " << c["prompt"] << "\n";
-    }
-    const auto &grid = c["grid"];
-    if (grid.is_object())
-      for (const auto &cell : grid["cells"])
-        out() << "    " << cell["name"].get<std::string>() << ": "
-              << cell["kind"].get<std::string>()
-              << (cell["selected"].get<bool>() ? ", selected" : "")
-              << (cell["spinner"].get<bool>() ? ", spinner" : "") << "\n";
   }
-  if (!answer.contains("avatars"))
-    return true;
+  const auto &whole = answer.value();
+  if (!whole.creator)
+    out() << "  no avatar window\n";
+  if (const auto &c = whole.creator) {
+    out() << "  avatar window: " << (c->shown ? "shown" : "closed")
+          << ", scene " << c->scene
+          << (c->attached ? ", over the page window" : ", on its own")
+          << (c->key ? ", key" : "") << "; " << c->content << " for avatar "
+          << c->avatar << "\n";
+    if (!c->tabs.empty())
+      printList("tabs", c->tabs);
+    if (c->photoGenerated)
+      VeltHostPrintPhotoGenerated(*c->photoGenerated);
+    if (c->editor) {
+      out() << "  preview: " << c->editor->preview << "\n  Apply "
+            << (c->editor->apply ? "enabled" : "disabled") << "\n";
+      if (!c->editor->prompt.empty())
+        out() << "  prompt " << nlohmann::json(c->editor->prompt) << "\n";
+    }
+    if (c->grid)
+      for (const auto &cell : c->grid->cells)
+        out() << "    " << cell.name << ": " << cell.kind
+              << (cell.selected ? ", selected" : "")
+              << (cell.spinner ? ", spinner" : "") << "\n";
+  }
   out() << "  store:";
-  if (answer["avatars"].empty())
+  if (whole.avatars.empty())
     out() << " no avatars";
-  for (const auto &a : answer["avatars"])
-    out() << " " << a["id"].get<std::string>() << " (" << a["parts"]
-          << " parts, thumbnail "
-          << (a["thumbnail"].get<std::string>().empty()
-                  ? "none"
-                  : a["thumbnail"].get<std::string>())
-          << ")";
+  for (const auto &a : whole.avatars)
+    out() << " " << a.id << " (" << a.parts << " parts, thumbnail "
+          << (a.thumbnail.empty() ? "none" : a.thumbnail) << ")";
   out() << "\n";
-  printList("avatar folder", answer["folder"]);
+  printList("avatar folder", whole.folder);
   return true;
 }
 
-bool creatorThenPrint(const nlohmann::json &request) {
-  auto answer = VeltHostAskEffectsSettled(request);
-  if (answer.contains("error"))
-    return printCreator(answer);
-  return printCreator(VeltHostAskEffectsSettled({{"op", "avatar-creator"}}));
+// Acts, then prints the window afresh; a refusal is printed instead.
+bool creatorThenPrint(const std::string &words,
+                      velt_testing::Result<> (IVeltHostAvatarEditorHooks::*act)(const std::string &)) {
+  if (!VeltHostProcess::sendable(words))
+    return false;
+  auto acted = (hooks().*act)(words);
+  VeltHostSettleEffects();
+  if (!acted) {
+    out() << "  " << acted.refusal() << "\n";
+    return false;
+  }
+  return printCreator();
 }
 
 } // namespace
@@ -106,21 +112,20 @@ VeltHostCommandList commands() {
         "preview, the store's avatars and the "
         "avatar folder's files",
         [](auto &a) {
-          return a.empty() && printCreator(VeltHostAskEffectsSettled(
-                                  {{"op", "avatar-creator"}}));
+          return a.empty() && printCreator();
         }}},
       {"avatar-tab",
        {"avatar-tab <title>", "chooses a tab of the avatar editor's strip",
         [](auto &a) {
-          return !a.empty() && creatorThenPrint({{"op", "avatar-creator-tab"},
-                                                 {"title", velt_host::joinedName(a)}});
+          return !a.empty() && creatorThenPrint(velt_host::joinedName(a),
+                                                &IVeltHostAvatarEditorHooks::creatorTab);
         }}},
       {"avatar-pick",
        {"avatar-pick <item>",
         "clicks the picture of an item in the avatar editor's grid",
         [](auto &a) {
-          return !a.empty() && creatorThenPrint({{"op", "avatars-editor-pick"},
-                                                 {"name", velt_host::joinedName(a)}});
+          return !a.empty() && creatorThenPrint(velt_host::joinedName(a),
+                                                &IVeltHostAvatarEditorHooks::pick);
         }}},
       {"avatar-click",
        {"avatar-click <Apply|Cancel|exit|keep|button title|cartoon|build>",
@@ -130,8 +135,8 @@ VeltHostCommandList commands() {
         "picture, Select image, Build myself, Retake picture, Use picture, "
         "Select new image, Use image, Close)",
         [](auto &a) {
-          return !a.empty() && creatorThenPrint({{"op", "avatar-creator-click"},
-                                                 {"button", velt_host::joinedName(a)}});
+          return !a.empty() && creatorThenPrint(velt_host::joinedName(a),
+                                                &IVeltHostAvatarEditorHooks::clickCreator);
         }}},
       {"avatar-element-downloaded",
        {"avatar-element-downloaded <type> <index> <result>",
@@ -153,8 +158,7 @@ VeltHostCommandList commands() {
             ps_controls::finishAvatarElementDownload(
                 id, static_cast<std::int32_t>(result));
           VeltHostSettleEffects();
-          return printCreator(
-              VeltHostAskEffectsSettled({{"op", "avatar-creator"}}));
+          return printCreator();
         }}},
       {"avatar-folder",
        {"avatar-folder <full|writable>",

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "testing/Avatar/AvatarRecords.h"
 
-// Prints the photo-generated screens as the effects hook describes them
-// (VeltSettingDescribePhotoGenerated): the screen, the initial screen's
-// flags, error and buttons, the spinner, the announcements and what the
-// host received.
-void VeltHostPrintPhotoGenerated(const nlohmann::json& screens);
+// Prints the photo-generated screens the avatar window shows: the screen,
+// the initial screen's flags, error and buttons, the spinner, the
+// announcements and what the host received.
+void VeltHostPrintPhotoGenerated(const velt_testing::PhotoGeneratedScreens& screens);

@@ -21,22 +21,20 @@ std::ostream& out() { return VeltHostProcess::out(); }
 }  // namespace
 
 // The photo-generated screens the avatar window shows (avatar-window prints them).
-void VeltHostPrintPhotoGenerated(const nlohmann::json& w) {
-  out() << "  screen: " << w["screen"].get<std::string>() << (w["spinner"].get<bool>() ? ", spinner turning" : "")
-        << "\n";
-  if (w.contains("flags"))
-    out() << "  flags " << w["flags"] << (w["noCamera"].get<bool>() ? ", no-camera panel over the preview" : "")
-          << ", error " << (w["error"].get<std::string>().empty() ? "none" : w["error"].get<std::string>()) << "\n";
-  if (w.contains("image")) out() << "  image " << w["image"][0] << " x " << w["image"][1] << "\n";
+void VeltHostPrintPhotoGenerated(const velt_testing::PhotoGeneratedScreens& w) {
+  auto json = [](const auto& value) { return nlohmann::json(value); };
+  out() << "  screen: " << w.screen << (w.spinner ? ", spinner turning" : "") << "\n";
+  if (w.initial)
+    out() << "  flags " << json(w.initial->flags) << (w.initial->noCamera ? ", no-camera panel over the preview" : "")
+          << ", error " << (w.initial->error.empty() ? "none" : w.initial->error) << "\n";
+  if (w.image) out() << "  image " << json(w.image->first) << " x " << json(w.image->second) << "\n";
   out() << "  buttons:";
-  for (const auto& b : w.value("buttons", nlohmann::json::array()))
-    out() << " " << b["title"].get<std::string>() << (b["enabled"].get<bool>() ? "" : " (disabled)") << ";";
-  out() << "\n  announced: " << (w["announcement"].get<std::string>().empty() ? "nothing" : w["announcement"].get<std::string>())
-        << "\n";
-  if (!w["later"].get<std::string>().empty()) out() << "  asked to announce " << w["later"].get<std::string>() << "\n";
-  if (w["received"].is_object())
-    out() << "  the host received a " << w["received"]["width"] << " x " << w["received"]["height"] << " picture, "
-          << w["received"]["look"].get<std::string>() << "\n";
+  for (const auto& b : w.buttons) out() << " " << b.title << (b.enabled ? "" : " (disabled)") << ";";
+  out() << "\n  announced: " << (w.announcement.empty() ? "nothing" : w.announcement) << "\n";
+  if (!w.later.empty()) out() << "  asked to announce " << w.later << "\n";
+  if (w.received)
+    out() << "  the host received a " << json(w.received->width) << " x " << json(w.received->height) << " picture, "
+          << w.received->look << "\n";
 }
 
 namespace {

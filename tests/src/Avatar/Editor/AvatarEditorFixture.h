@@ -14,65 +14,23 @@
 #include <vector>
 
 #include "AppKit/NSWindow.h"
-#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
-#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
-#include "Egret/Controls.h"
-#include "Egret/IBskVideoAPI.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Plover/CustomAvatarElementCatalogue.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
-#include "VirtualEffects/Common/VLVEConferenceBackend.h"
-#include "ps/Controls.h"
-#include "ps/IPSVideo3dAvatarConfig.h"
 #include "src/VirtualEffects/EffectsFixture.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Avatar/AvatarEditorCopies.h"
 
 using ElementId = velt_data::Custom3DAvatarElementId;
 
-struct MeetingEditorCopy {
-  using TitleData = VLHumanAvatarTitleAvatarData;
-  using Model = VLHumanAvatarElementModel;
-  using Item = VLHumanAvatarCollectionViewItem;
-  using ItemView = VLAvatarImagesCollectionItemView;
-  using Container = VLAvatarImageContainerView;
-  using ElementView = VLHumanAvatarElementView;
-  using ElementViewDelegate = VLHumanAvatarElementViewDelegate;
-  using ItemDelegate = VLHumanAvatarCollectionViewItemDelegate;
+// Each copy's classes and store, with what only the tests set and read.
+struct MeetingEditorCopy : velt_testing::MeetingAvatarEditorCopy {
   static constexpr const char* kItemClass = "VLHumanAvatarCollectionViewItem";
-  using Config = VLCustomSegmentConfig;
-  using CellData = VLCustomSegmentCellData;
-  using CellView = VLCustomSegmentCellView;
-  using Strip = VLCustomSegmentView;
-  using StripDelegate = VLCustomSegmentDelegate;
-  using Window = VLHumanAvatarWindow;
-  using WindowDelegate = VLHumanAvatarWindowDelegate;
-  using Preview = VLHumanAvatarVideoPreview;
-  using Controller = VLHumanAvatarController;
-  using ControllerDelegate = VLHumanAvatarControllerDelegate;
-  // The preview's record in the meeting's video interface; none before its first call.
-  static std::optional<velt_data::Custom3DAvatarPreviewState> preview(const void* view) {
-    return egret_controls::avatarPreview(view);
-  }
   static void removeRenderer() { egret_controls::setInterfacePresent("IBskVideoAPI", false); }
   static int brbCleans() { return MeetingAvatarBackend::brbCleans(); }
 
   static void setUp(const CustomAvatarElementCatalogue& catalogue) {
     egret_controls::setMeetingPresent(true);
     egret_controls::setAvatarElementCatalogue(catalogue);
-  }
-  static IBskCustomAvatarDataAPI* store() {
-    auto* api = VLVEConferenceBackend::videoApi();
-    return api ? api->GetCustomAvatarDataAPI() : nullptr;
-  }
-  static const velt_data::Custom3DAvatarElement_s* elementAt(int category, int index) {
-    return store()->GetElementAt(category, index);
-  }
-  static const velt_data::Custom3DAvatarElementColor_s* colorAt(int category, int index) {
-    return store()->GetElementColorAt(category, index);
-  }
-  static const velt_data::Custom3DAvatarElementEffect_s* effectAt(int category, int index) {
-    return store()->GetElementEffectAt(category, index);
   }
   static void setMissing(ElementId id) { egret_controls::setAvatarElementMissing(id); }
   static void finishDownload(ElementId id, int result) { egret_controls::finishAvatarElementDownload(id, result); }
@@ -86,48 +44,14 @@ struct MeetingEditorCopy {
   }
 };
 
-struct MainEditorCopy {
-  using TitleData = VLSTHumanAvatarTitleAvatarData;
-  using Model = VLSTHumanAvatarElementModel;
-  using Item = VLSTHumanAvatarCollectionViewItem;
-  using ItemView = VLSTHumanAvatarImagesCollectionItemView;
-  using Container = VLSTHumanAvatarImageContainerView;
-  using ElementView = VLSTHumanAvatarElementView;
-  using ElementViewDelegate = VLSTHumanAvatarElementViewDelegate;
-  using ItemDelegate = VLSTHumanAvatarCollectionViewItemDelegate;
+struct MainEditorCopy : velt_testing::MainAvatarEditorCopy {
   static constexpr const char* kItemClass = "VLSTHumanAvatarCollectionViewItem";
-  using Config = VLSTHumanAvatarCustomSegmentConfig;
-  using CellData = VLSTHumanAvatarCustomSegmentCellData;
-  using CellView = VLSTHumanAvatarCustomSegmentCellView;
-  using Strip = VLSTHumanAvatarCustomSegmentView;
-  using StripDelegate = VLSTHumanAvatarCustomSegmentDelegate;
-  using Window = VLSTHumanAvatarWindow;
-  using WindowDelegate = VLSTHumanAvatarWindowDelegate;
-  using Preview = VLSTHumanAvatarVideoPreview;
-  using Controller = VLSTHumanAvatarController;
-  using ControllerDelegate = VLSTHumanAvatarControllerDelegate;
-  static std::optional<velt_data::Custom3DAvatarPreviewState> preview(const void* view) {
-    return ps_controls::avatarPreview(view);
-  }
   static void removeRenderer() { ps_controls::setInterfaceAvailable("IPSRenderMgr", false); }
   static int brbCleans() { return MainAvatarBackend::brbCleans(); }
 
   static void setUp(const CustomAvatarElementCatalogue& catalogue) {
     ps_controls::installSimulatedService();
     ps_controls::setAvatarElementCatalogue(catalogue);
-  }
-  static ps::IPSVideo3dAvatarConfig* store() {
-    auto app = VLPSMgr::appMgrForScene(VLPSSceneDefault);
-    return app ? app->ipsVideo3dAvatarConfig() : nullptr;
-  }
-  static const velt_data::Custom3DAvatarElement_s* elementAt(int category, int index) {
-    return store()->GetCustom3dAvatarElementAt(category, index);
-  }
-  static const velt_data::Custom3DAvatarElementColor_s* colorAt(int category, int index) {
-    return store()->GetCustom3dAvatarElementColorAt(category, index);
-  }
-  static const velt_data::Custom3DAvatarElementEffect_s* effectAt(int category, int index) {
-    return store()->GetCustom3dAvatarElementEffectAt(category, index);
   }
   static void setMissing(ElementId id) { ps_controls::setAvatarElementMissing(id); }
   static void finishDownload(ElementId id, int result) { ps_controls::finishAvatarElementDownload(id, result); }

@@ -1,38 +1,18 @@
 #include "AvatarEditorFixture.h"
 #include "AppKit/NSApplication.h"
 #include "Starling/VLConstraintMaker.h"
+#include "testing/Avatar/AvatarGridDelegate.h"
 
 namespace {
 
-// The editor as the grid's delegate, doing what the manager does with the
-// reports: the record follows the cell's selection and its cell is redrawn.
-template <class Copy>
-class Editor : public Copy::ElementViewDelegate {
- public:
-  using Model = typename Copy::Model;
-  using ElementView = typename Copy::ElementView;
-  std::vector<std::shared_ptr<Model>> datasInElementView(ElementView&) override { return records; }
-  bool respondsToDatasInElementView() const override { return answersData; }
-  bool respondsToElementViewWillDeselectData() const override { return true; }
-  void elementViewWillDeselectData(ElementView& grid, Model& data) override {
-    reports.push_back("deselect " + data.name());
-    data.setIsSelected(false);
-    grid.updateItemWithData(find(data));
-  }
-  bool respondsToElementViewDidSelectData() const override { return true; }
-  void elementViewDidSelectData(ElementView&, Model& data) override {
-    reports.push_back("select " + data.name());
-    data.setIsSelected(true);
-  }
-  std::shared_ptr<Model> find(const Model& data) {
-    for (const auto& r : records)
-      if (r.get() == &data) return r;
-    return nullptr;
-  }
-  std::vector<std::shared_ptr<Model>> records;
-  std::vector<std::string> reports;
-  bool answersData = true;
-};
+// The grid's reports in the words the cases expect.
+template <class Delegate>
+std::vector<std::string> reportsOf(Delegate& editor) {
+  std::vector<std::string> out;
+  for (const auto& e : editor.take())
+    out.push_back((e.kind == velt_testing::AvatarGridEvent::Kind::Selected ? "select " : "deselect ") + e.name);
+  return out;
+}
 
 // A window that keeps the keys it is sent.
 class KeyWindow : public NSWindow {
@@ -93,7 +73,8 @@ class AvatarElementGridTest : public AvatarEditorTest<Copy> {
 
   std::shared_ptr<KeySink> content = std::make_shared<KeySink>(NSRect{{0, 0}, {496, 400}});
   std::shared_ptr<KeyWindow> window;
-  std::shared_ptr<Editor<Copy>> editor = std::make_shared<Editor<Copy>>();
+  std::shared_ptr<velt_testing::AvatarGridDelegate<Copy>> editor =
+      std::make_shared<velt_testing::AvatarGridDelegate<Copy>>();
   std::shared_ptr<typename Copy::ElementView> grid;
 };
 TYPED_TEST_SUITE(AvatarElementGridTest, EditorCopies, EditorCopyNames);
@@ -168,30 +149,30 @@ TYPED_TEST(AvatarElementGridTest, CellsReadTheirPlaceAndSelectionToScreenReaders
 TYPED_TEST(AvatarElementGridTest, ClicksKeepOneCellSelected) {
   this->show(this->elements(kSkin, 3));
   // Each cell came on screen deselected, as its record is.
-  EXPECT_EQ(this->editor->reports, (std::vector<std::string>{"deselect Light", "deselect Medium", "deselect Deep"}));
-  this->editor->reports.clear();
+  EXPECT_EQ(reportsOf(*this->editor), (std::vector<std::string>{"deselect Light", "deselect Medium", "deselect Deep"}));
+  this->editor->take();
   this->click(this->pictureOf(0));
   this->click(this->pictureOf(1));
   EXPECT_EQ(this->selectedCells(), std::vector<std::size_t>{1});
-  EXPECT_EQ(this->editor->reports,
+  EXPECT_EQ(reportsOf(*this->editor),
             (std::vector<std::string>{"select Light", "deselect Light", "select Medium"}));
   EXPECT_FALSE(this->editor->records[0]->isSelected());
   EXPECT_TRUE(this->editor->records[1]->isSelected());
 
-  this->editor->reports.clear();
+  this->editor->take();
   this->click(this->pictureOf(1));
-  EXPECT_EQ(this->editor->reports, (std::vector<std::string>{"deselect Medium", "select Medium"}));
+  EXPECT_EQ(reportsOf(*this->editor), (std::vector<std::string>{"deselect Medium", "select Medium"}));
 
-  this->editor->reports.clear();
+  this->editor->take();
   auto first = this->cell(0)->view()->frame(), second = this->cell(1)->view()->frame();
   this->click({(first.maxX() + second.minX()) / 2, 30});
   this->click({30, 300});  // below the last row
-  EXPECT_TRUE(this->editor->reports.empty());
+  EXPECT_TRUE(reportsOf(*this->editor).empty());
   EXPECT_EQ(this->selectedCells(), std::vector<std::size_t>{1});
 
   this->click({first.minX() + 2, first.minY() + 2});
   EXPECT_EQ(this->selectedCells(), std::vector<std::size_t>{0});
-  EXPECT_EQ(this->editor->reports, (std::vector<std::string>{"deselect Medium", "select Light"}));
+  EXPECT_EQ(reportsOf(*this->editor), (std::vector<std::string>{"deselect Medium", "select Light"}));
 }
 
 // A long list makes the cells of the rows that show, and more as they

@@ -3,36 +3,26 @@
 #include "Kestrel/VLXProcEventBus.h"
 #include "Starling/NSView+VLFirstResponder.h"
 #include "Starling/VLConstraintMaker.h"
+#include "testing/Avatar/AvatarEditorRecorder.h"
+#include "testing/Avatar/AvatarEditorTestApi.h"
 
 namespace {
 
-// The manager as the editor's delegate: notes every report, answers the
-// exit question as told (nullopt: does not answer it) and may not answer
-// the optional reports.
-template <class Copy>
-class Manager : public Copy::ControllerDelegate {
- public:
-  using Model = typename Copy::Model;
-  void hasStartedPreview() override { reports.push_back("started"); }
-  bool respondsToNeedShowExitView() const override { return exitAnswer.has_value(); }
-  bool needShowExitView() override {
-    reports.push_back("asked");
-    return *exitAnswer;
+// The manager's reports in the words the cases expect; a save notes how
+// often be-right-back was cleared by then.
+inline std::string wordsOf(const velt_testing::AvatarEditorEvent& e) {
+  using Kind = velt_testing::AvatarEditorEvent::Kind;
+  switch (e.kind) {
+    case Kind::PreviewStarted: return "started";
+    case Kind::ExitAsked: return "asked";
+    case Kind::Saved: return "save, brb cleared " + e.name;
+    case Kind::Cancelled: return "cancel";
+    case Kind::Tab: return "tab " + std::to_string(e.index);
+    case Kind::Left: return "leave " + e.name;
+    case Kind::Picked: return "pick " + e.name;
   }
-  bool respondsToHumanAvatarDidSave() const override { return answersOptional; }
-  void humanAvatarDidSave() override { reports.push_back("save, brb cleared " + std::to_string(Copy::brbCleans())); }
-  bool respondsToHumanAvatarDidCancel() const override { return answersOptional; }
-  void humanAvatarDidCancel() override { reports.push_back("cancel"); }
-  bool respondsToSelectTitleAtIndex() const override { return answersOptional; }
-  void selectTitleAtIndex(std::int64_t i) override { reports.push_back("tab " + std::to_string(i)); }
-  bool respondsToElementViewWillDeselectWithData() const override { return answersOptional; }
-  void elementViewWillDeselectWithData(Model& m) override { reports.push_back("leave " + m.name()); }
-  bool respondsToElementViewDidSelectWithData() const override { return answersOptional; }
-  void elementViewDidSelectWithData(Model& m) override { reports.push_back("pick " + m.name()); }
-  std::vector<std::string> reports;
-  std::optional<bool> exitAnswer = false;
-  bool answersOptional = true;
-};
+  return "";
+}
 
 template <class Copy>
 class CartoonEditorTest : public AvatarEditorTest<Copy> {
@@ -44,16 +34,16 @@ class CartoonEditorTest : public AvatarEditorTest<Copy> {
     // Where each copy's be-right-back clearing lands.
     egret_controls::setConfUIPresent(true);
     VLXProcEventBus::fromPTBus()->setRecordingPublishedForTesting(true);
-    editor = Controller::make();
-    editor->setDelegate(manager);
-    window = Copy::Window::initWithFrame({{0, 0}, {700, 700}}, 3);
-    auto root = editor->view();
-    root->setFrame({{86, 47}, {528, 606}});
-    window->makeKeyAndOrderFront();
-    editor->viewAppear([&] { window->contentView()->addSubview(root); });
-    vl_layoutConstraints(window->contentView());
+    manager->saveNote = [] { return std::to_string(Copy::brbCleans()); };
+    auto shown = velt_testing::AvatarEditorTestApi<typename Copy::Pack>::placeAlone(3, nullptr, manager);
+    editor = shown.editor();
+    window = shown.window();
   }
-  std::vector<std::string> take() { return std::exchange(manager->reports, {}); }
+  std::vector<std::string> take() {
+    std::vector<std::string> out;
+    for (const auto& e : manager->take()) out.push_back(wordsOf(e));
+    return out;
+  }
   std::vector<std::shared_ptr<TitleData>> tabs(const std::vector<std::string>& names, int selected) {
     std::vector<std::shared_ptr<TitleData>> out;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -66,7 +56,8 @@ class CartoonEditorTest : public AvatarEditorTest<Copy> {
     return out;
   }
 
-  std::shared_ptr<Manager<Copy>> manager = std::make_shared<Manager<Copy>>();
+  std::shared_ptr<velt_testing::AvatarEditorRecorder<Copy>> manager =
+      std::make_shared<velt_testing::AvatarEditorRecorder<Copy>>();
   std::shared_ptr<Controller> editor;
   std::shared_ptr<typename Copy::Window> window;
 };
