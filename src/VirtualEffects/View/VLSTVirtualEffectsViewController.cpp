@@ -5,25 +5,10 @@
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 
-namespace {
-constexpr const char* kItemClasses[] = {
-    "VLSTVirtualEffectsCollectionViewVBItem",          "VLSTVirtualEffectsCollectionViewAvatarItem",
-    "VLSTVirtualEffectsCollectionNavigateToWebSettingItem", "VLSTVirtualEffectsCollectionViewVideoFilterItem",
-    "VLSTVirtualEffectsCollectionViewColorItem",       "VLSTVirtualEffectsCollectionViewStudioEffectItem",
-    "VLSTVirtualEffectsCollectionViewNewVideoItem",    "VLSTVirtualEffectsCollectionViewUnloginAvatarItem",
-    "VLSTVirtualEffectsCollectionViewAppearanceItem",  "VLSTVirtualEffectsCollectionViewBannerItem",
-    "VLSTVirtualEffectsCollectionViewVBActionItem",
-};
-constexpr const char* kHeaderClasses[] = {"VLContentSupplementaryView", "VLSTVirtualEffectsCollectionVideoHeadView"};
-constexpr const char* kFooterClasses[] = {"VLSTVirtualEffectsSwitchView", "VLSTVirtualEffectsStudioEffectOpacityView"};
-}  // namespace
-
 void VLSTPageSections::registerClasses(NSCollectionView& view) {
-  for (const char* name : kItemClasses) view.registerClassForItemWithIdentifier(name, name);
-  for (const char* name : kHeaderClasses)
-    view.registerClassForSupplementaryViewOfKind(name, NSCollectionElementKindSectionHeader, name);
-  for (const char* name : kFooterClasses)
-    view.registerClassForSupplementaryViewOfKind(name, NSCollectionElementKindSectionFooter, name);
+  VLSTVirtualEffectsCopy::PageItems::registerItems(view);
+  VLSTVirtualEffectsCopy::PageHeaders::registerSupplementaryViews(view, NSCollectionElementKindSectionHeader);
+  VLSTVirtualEffectsCopy::PageFooters::registerSupplementaryViews(view, NSCollectionElementKindSectionFooter);
 }
 
 std::optional<bool> VLSTPageSections::isGreenScreenQuestionDue() {
