@@ -84,7 +84,7 @@ nlohmann::json copyFacts(VLSTVirtualEffectsVideoPreviewController& preview) {
   auto* view = static_cast<NSView*>(preview.videoPreview().get());
   bool bound = preview.previewBackend().psRender() && renders && renders->GetVideoWindowRender(view);
   Bsk::CStringT<char> camera;
-  auto* controller = preview.previewDeviceControllerWithDeviceId(&camera);
+  auto* controller = preview.previewBackend().previewDeviceController(*preview.videoPreview(), &camera);
   auto* backgrounds = app->ipsVideoBkgndConfig();
   auto record = backgrounds ? backgrounds->GetVBConfig(1, nullptr) : ps::PSVBConfig{};
   const auto& k = record.pickColor.color;
@@ -101,7 +101,7 @@ nlohmann::json describe(Controller& preview) {
   auto f = root->frame();
   auto rotate = preview.rotateButton();
   auto swatch = preview.pickColorButton();
-  auto manager = Controller::EffectsBackend::manager();
+  auto manager = preview.previewBackend().effectsManager();
   std::string cursor = "none";
   if (!root->cursorRects().empty()) cursor = root->cursorRects().back().cursor->name();
   auto answer = copyFacts(preview);
