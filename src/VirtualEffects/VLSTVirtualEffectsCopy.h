@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"
+#include "VirtualEffects/View/VLVEHighlightView.h"
+#include "VirtualEffects/View/VLVirtualEffectsView.h"
+
 class VLVirtualEffectsBackend;
 struct VLVEAvatarRecord;
 namespace ps {
@@ -76,6 +80,7 @@ struct VLSTVirtualEffectsCopy {
   using HumanAvatarSection = VLSTVirtualEffectsCollectionHumanAvatarViewModel;
   using AnimalAvatarSection = VLSTVirtualEffectsCollectionAnimalAvatarViewModel;
   using AvatarTile = VLSTVirtualEffectsCollectionViewAvatarItem;
+  using UnloginAvatarTile = VLSTVirtualEffectsCollectionViewUnloginAvatarItem;
   using BannerTile = VLSTVirtualEffectsCollectionViewBannerItem;
   using AvatarWindowMask = VLSTVirtualEffectsAvatarWindowMaskView;
   // What the page's list makes, registered under the classes' names.
@@ -99,4 +104,19 @@ struct VLSTVirtualEffectsCopy {
   static std::optional<AvatarSetting> avatarSettingFor(std::int64_t type, std::int64_t index);
   // The editor's clean-up of the be-right-back picture, before an avatar applies.
   static void cleanBRBIfNeeded();
+};
+
+// The main process's page root, create-background frame and search
+// highlight: the meeting's, under the main names.
+class VLSTVirtualEffectsView final : public VLVirtualEffectsView {
+ public:
+  using VLVirtualEffectsView::VLVirtualEffectsView;
+};
+class VLSTVirtualEffectsCreateBackgroundContainerVC final : public VLVECreateBackgroundContainerVC {
+ public:
+  using VLVECreateBackgroundContainerVC::VLVECreateBackgroundContainerVC;
+};
+class VLSTVirtualEffectsHighlightView final : public VLVEHighlightView {
+ public:
+  using VLVEHighlightView::VLVEHighlightView;
 };

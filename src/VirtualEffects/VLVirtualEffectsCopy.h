@@ -73,6 +73,7 @@ struct VLVirtualEffectsCopy {
   using HumanAvatarSection = VLVECollectionHumanAvatarViewModel;
   using AnimalAvatarSection = VLVECollectionAnimalAvatarViewModel;
   using AvatarTile = VLVirtualEffectsCollectionViewAvatarItem;
+  using UnloginAvatarTile = VLVECollectionViewUnloginAvatarItem;
   using BannerTile = VLVECollectionViewBannerItem;
   using AvatarWindowMask = VLVEAvatarWindowMaskView;
   // What the page's list makes, registered under the classes' names.

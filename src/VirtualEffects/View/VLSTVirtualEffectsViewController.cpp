@@ -29,9 +29,8 @@ template class VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsColl
 template class VLVirtualEffectsVBCategorySectionViewModel<VLSTVirtualEffectsCollectionViewModel>;
 template class VLVirtualEffectsStudioEffectsFooterViewModel<VLSTVirtualEffectsCollectionViewModel,
                                                             VLSTVirtualEffectsCopy, VLSTVirtualEffectsSwitchView>;
-template class VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCollectionViewModel>;
-template class VLVirtualEffectsUnloginAvatarViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
-                                                      VLSTUnloginAvatarBackend>;
+template class VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsUnloginAvatarViewModel<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsVBWebSettingViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
                                                      VLSTVEServiceBackend,
                                                      VLSTVirtualEffectsCollectionNavigateToWebSettingItem>;

@@ -28,9 +28,8 @@ template class VLVirtualEffectsStudioEffectsHeadViewModel<VLVECollectionViewMode
 template class VLVirtualEffectsVBCategorySectionViewModel<VLVECollectionViewModel>;
 template class VLVirtualEffectsStudioEffectsFooterViewModel<VLVECollectionViewModel, VLVirtualEffectsCopy,
                                                             VLVirtualEffectsSwitchView>;
-template class VLVirtualEffectsSingleAvatarTileSection<VLVECollectionViewModel>;
-template class VLVirtualEffectsUnloginAvatarViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
-                                                      VLVEUnloginAvatarBackend>;
+template class VLVirtualEffectsSingleAvatarTileSection<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsUnloginAvatarViewModel<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsVBWebSettingViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
                                                      VLVEConferenceBackend, VLVECollectionNavigateToWebSettingItem>;
 template class VLVirtualEffectsVideoSettingViewModel<VLVECollectionViewModel, VLVECollectionViewNewVideoItem,
