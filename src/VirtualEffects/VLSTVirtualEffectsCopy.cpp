@@ -1,8 +1,45 @@
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 
+#include "Avatar/Editor/VLHumanAvatarEditorBackend.h"
+#include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
+#include "Foundation/NSString.h"
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionAnimalAvatarViewModel.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemAvatarModel.h"
+#include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
+#include "ps/PSTypes.h"
 
 VLVirtualEffectsBackend& VLSTVirtualEffectsCopy::backend() {
   static auto* backend = new VLSTVEServiceBackend;
   return *backend;
 }
+
+VLVEAvatarRecord VLSTVirtualEffectsCopy::customAvatarRecord(const void* record) {
+  const auto& item = *static_cast<const ps::PSCustom3dAvatarItem*>(record);
+  auto path = item.thumbPath.str();
+  return {item.avatarId.type, item.avatarId.index, NSStringIsValidUTF8(path) ? path : std::string(), {}};
+}
+
+VLVEAvatarRecord VLSTVirtualEffectsCopy::realisticAvatarRecord(const void* record) {
+  const auto& item = *static_cast<const ps::PSPhotorealisticAvatarItem*>(record);
+  return {item.avatarId.type, item.avatarId.index, item.thumbPath.str(), {}};
+}
+
+VLVEAvatarRecord VLSTVirtualEffectsCopy::animalAvatarRecord(const void* record) {
+  const auto& item = *static_cast<const ps::PSAnimal3dAvatarItem*>(record);
+  return {item.avatarId.type, item.avatarId.index, item.thumbPath.str(), item.name.str()};
+}
+
+std::optional<ps::PS3dAvatarConfig> VLSTVirtualEffectsCopy::avatarSettingFor(std::int64_t type, std::int64_t index) {
+  return ps::PS3dAvatarConfig{{static_cast<std::int32_t>(type), static_cast<std::int32_t>(index)}};
+}
+
+void VLSTVirtualEffectsCopy::cleanBRBIfNeeded() { VLSTHumanAvatarEditorCopy::backend().cleanBRBIfNeeded(); }
+
+// The copy's templates, made once here (their headers declare them extern).
+template class VLVirtualEffectsAvatarModel<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsAvatarTile<VLSTVirtualEffectsCollectionItemAvatarModel, VLSTVEAvatarTileStore>;
+template class VLVirtualEffectsHumanAvatarSection<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsAnimalAvatarSection<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsVBViewModel<VLSTVirtualEffectsCopy>;

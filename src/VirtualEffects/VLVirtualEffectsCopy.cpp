@@ -1,8 +1,45 @@
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
 
+#include "Avatar/Editor/VLHumanAvatarEditorBackend.h"
+#include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
+#include "Egret/BskVideoEffects.h"
 #include "VirtualEffects/Common/VLVEConferenceBackend.h"
+#include "VirtualEffects/Model/VLVECollectionAnimalAvatarViewModel.h"
+#include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
+#include "VirtualEffects/Model/VLVECollectionItemAvatarModel.h"
+#include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 
 VLVirtualEffectsBackend& VLVirtualEffectsCopy::backend() {
   static auto* backend = new VLVEConferenceBackend;
   return *backend;
 }
+
+VLVEAvatarRecord VLVirtualEffectsCopy::customAvatarRecord(const void* record) {
+  const auto& item = *static_cast<const BskCustom3DAvatarItem*>(record);
+  return {item.type, item.index, item.thumbPath.str(), {}};
+}
+
+VLVEAvatarRecord VLVirtualEffectsCopy::realisticAvatarRecord(const void* record) {
+  const auto& item = *static_cast<const BskPhotorealisticAvatarItem*>(record);
+  return {item.type, item.index, item.thumbPath.str(), {}};
+}
+
+VLVEAvatarRecord VLVirtualEffectsCopy::animalAvatarRecord(const void* record) {
+  const auto& item = *static_cast<const BskFaceMakeupItem*>(record);
+  return {item.type, item.index, item.thumbPath.str(), item.name.str()};
+}
+
+std::optional<Bsk3DAvatarSetting> VLVirtualEffectsCopy::avatarSettingFor(std::int64_t type, std::int64_t index) {
+  auto value = backend().avatarSettingValue();
+  if (!value) return std::nullopt;
+  return Bsk3DAvatarSetting{static_cast<std::int32_t>(type), static_cast<std::int32_t>(index), *value};
+}
+
+void VLVirtualEffectsCopy::cleanBRBIfNeeded() { VLHumanAvatarEditorCopy::backend().cleanBRBIfNeeded(); }
+
+// The copy's templates, made once here (their headers declare them extern).
+template class VLVirtualEffectsAvatarModel<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsAvatarTile<VLVECollectionItemAvatarModel, VLVEAvatarTileStore>;
+template class VLVirtualEffectsHumanAvatarSection<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsAnimalAvatarSection<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsVBViewModel<VLVirtualEffectsCopy>;

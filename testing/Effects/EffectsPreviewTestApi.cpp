@@ -54,7 +54,7 @@ void readCopy(VLSTVirtualEffectsVideoPreviewController& preview, PreviewState& s
   auto* view = static_cast<NSView*>(preview.videoPreview().get());
   s.render = preview.previewBackend().psRender() && renders && renders->GetVideoWindowRender(view);
   Bsk::CStringT<char> camera;
-  auto* controller = preview.previewDeviceControllerWithDeviceId(&camera);
+  auto* controller = preview.previewBackend().previewDeviceController(*preview.videoPreview(), &camera);
   s.camera = camera.str();
   s.rotation = controller ? controller->GetRotationAction() : 0;
   auto* backgrounds = app->ipsVideoBkgndConfig();
@@ -71,7 +71,7 @@ PreviewState read(Controller& preview) {
   auto f = root->frame();
   auto rotate = preview.rotateButton();
   auto swatch = preview.pickColorButton();
-  auto manager = Controller::EffectsBackend::manager();
+  auto manager = preview.previewBackend().effectsManager();
   s.cursor = root->cursorRects().empty() ? "none" : root->cursorRects().back().cursor->name();
   readCopy(preview, s);
   s.previewing = preview.previewing();

@@ -6,16 +6,13 @@
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsAnimalAvatarSection.h"
 
-// Made once, in VLSTVirtualEffectsCollectionAnimalAvatarViewModel.cpp.
-extern template class VLVirtualEffectsAnimalAvatarSection<VLSTVirtualEffectsCollectionViewModel,
-                                                          VLSTVirtualEffectsCollectionItemAvatarModel,
-                                                          VLSTHumanAvatarBackend>;
+// Made once, in VLSTVirtualEffectsCopy.cpp.
+extern template class VLVirtualEffectsAnimalAvatarSection<VLSTVirtualEffectsCopy>;
 
 // The main process's animal avatars: the settings service's 3D-avatar
 // configuration.
 class VLSTVirtualEffectsCollectionAnimalAvatarViewModel
-    : public VLVirtualEffectsAnimalAvatarSection<VLSTVirtualEffectsCollectionViewModel,
-                                                 VLSTVirtualEffectsCollectionItemAvatarModel, VLSTHumanAvatarBackend> {
+    : public VLVirtualEffectsAnimalAvatarSection<VLSTVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsAnimalAvatarSection::VLVirtualEffectsAnimalAvatarSection;
   static std::shared_ptr<VLSTVirtualEffectsCollectionAnimalAvatarViewModel> make(

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Foundation/VLClassName.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVideoFilterModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFilterSection.h"
 
@@ -28,6 +29,6 @@ class VLSTVirtualEffectsCollectionVideoFilterViewModel
   std::vector<const void*> filterRecords() override;
   void writeFilterSetting(const std::vector<VLVEFilterID>& setting) override;
   void setFilterSettingPersist(bool persist) override;
-  std::string tileClassName() const override { return "VLSTVirtualEffectsCollectionViewVideoFilterItem"; }
-  std::string switchClassName() const override { return "VLSTVirtualEffectsSwitchView"; }
+  std::string tileClassName() const override { return VLClassName<VLSTVirtualEffectsCollectionViewVideoFilterItem>; }
+  std::string switchClassName() const override { return VLClassName<VLSTVirtualEffectsSwitchView>; }
 };

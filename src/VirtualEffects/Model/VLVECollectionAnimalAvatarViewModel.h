@@ -6,15 +6,13 @@
 #include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsAnimalAvatarSection.h"
 
-// Made once, in VLVECollectionAnimalAvatarViewModel.cpp.
-extern template class VLVirtualEffectsAnimalAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,
-                                                          VLVEHumanAvatarBackend>;
+// Made once, in VLVirtualEffectsCopy.cpp.
+extern template class VLVirtualEffectsAnimalAvatarSection<VLVirtualEffectsCopy>;
 
 // The meeting process's animal avatars: the face-makeup list of kind 5 of
 // the conference video API.
 class VLVECollectionAnimalAvatarViewModel
-    : public VLVirtualEffectsAnimalAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,
-                                                 VLVEHumanAvatarBackend> {
+    : public VLVirtualEffectsAnimalAvatarSection<VLVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsAnimalAvatarSection::VLVirtualEffectsAnimalAvatarSection;
   static std::shared_ptr<VLVECollectionAnimalAvatarViewModel> make(

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Foundation/VLClassName.h"
 #include "VirtualEffects/Model/VLVECollectionItemVideoFilterModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFilterSection.h"
 
@@ -26,6 +27,6 @@ class VLVECollectionVideoFilterViewModel
   std::vector<const void*> filterRecords() override;
   void writeFilterSetting(const std::vector<VLVEFilterID>& setting) override;
   void setFilterSettingPersist(bool persist) override;
-  std::string tileClassName() const override { return "VLVirtualEffectsCollectionViewVideoFilterItem"; }
-  std::string switchClassName() const override { return "VLVirtualEffectsSwitchView"; }
+  std::string tileClassName() const override { return VLClassName<VLVirtualEffectsCollectionViewVideoFilterItem>; }
+  std::string switchClassName() const override { return VLClassName<VLVirtualEffectsSwitchView>; }
 };

@@ -14,6 +14,7 @@
 #include "Base/VLOndemandProtocol.h"
 #include "Base/VLSettingLog.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/VLClassName.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
@@ -26,16 +27,18 @@
 // The animal avatars the host offers, beside the user's own avatars: a pick
 // downloads the avatar's data and the avatar package when missing, then
 // applies it. Shown with the cartoon section, it drops its None tile and
-// its visible header so the two read as one list. Backend is the copy's
-// reach into its process, shared with the cartoon section; made with make(),
+// its visible header so the two read as one list. Copy is the copy's
+// pack, shared with the cartoon section; made with make(),
 // which starts observing the data and thumbnail notes.
-template <class Base, class Model, class Backend>
-class VLVirtualEffectsAnimalAvatarSection : public Base {
+template <class Copy>
+class VLVirtualEffectsAnimalAvatarSection : public Copy::SectionBase {
  public:
+  using Base = typename Copy::SectionBase;
+  using Model = typename Copy::AvatarModel;
   // Each copy's lines name the copy.
-  static constexpr std::string_view kVLLogClassName = Backend::kAnimalSectionClass;
-  using Manager = typename Backend::Manager;
-  using Tile = VLVirtualEffectsAvatarTile<Model, typename Backend::TileStore>;
+  static constexpr std::string_view kVLLogClassName = VLClassName<typename Copy::AnimalAvatarSection>;
+  using Manager = typename Copy::Manager;
+  using Tile = VLVirtualEffectsAvatarTile<Model, typename Copy::AvatarTileStore>;
   static constexpr const char* kDataDownloaded = "kVLFaceMakeupDataDownloaded";
   static constexpr const char* kThumbDownloaded = "kVLFaceMakeupThumbDownloaded";
   // The notes' cate of animal avatars.
@@ -65,14 +68,14 @@ class VLVirtualEffectsAnimalAvatarSection : public Base {
   void setHumanAvatarEnable(bool on) { humanAvatarEnable_ = on; }
 
   bool enable() override {
-    auto manager = VLVEAvatarSupportingManager<Backend>();
+    auto manager = VLVEAvatarSupportingManager<Copy>();
     return manager && manager->isAnimal3DAvatarEnabled();
   }
 
   void reloadData() override {
     dataSource_.clear();
     if (!humanAvatarEnable_) dataSource_.push_back(VLVEAvatarNoneTile<Model>());
-    for (const void* record : Backend::animalAvatarRecords()) {
+    for (const void* record : Copy::backend().animalAvatarRecords()) {
       auto item = Model::initWithFaceMakeupItem(record);
       if (!item) continue;
       item->setIsSelected(item->isEffective());
@@ -83,8 +86,8 @@ class VLVirtualEffectsAnimalAvatarSection : public Base {
   std::int64_t numberOfItems() override { return static_cast<std::int64_t>(dataSource_.size()); }
 
   std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
-    auto tile = std::make_shared<Tile>();
-    tile->setIdentifier(Backend::kAvatarTileClass);
+    auto tile = std::make_shared<typename Copy::AvatarTile>();
+    tile->setIdentifier(VLClassName<typename Copy::AvatarTile>);
     if (auto view = this->collectionView()) tile->setPlace(view, indexPath);
     auto item = itemAt(indexPath);
     if (!item) return tile;
@@ -100,7 +103,7 @@ class VLVirtualEffectsAnimalAvatarSection : public Base {
     if (humanAvatarEnable_) view->titleLabel()->setAccessibilityLabel("animal avatars");
     return view;
   }
-  std::shared_ptr<typename Backend::SwitchView> footer() { return VLVEAvatarKeepSwitchFooter<Backend>(selfPtr()); }
+  std::shared_ptr<typename Copy::SwitchView> footer() { return VLVEAvatarKeepSwitchFooter<Copy>(selfPtr()); }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
     if (kind == NSCollectionElementKindSectionHeader) return header();
     if (kind == NSCollectionElementKindSectionFooter) return footer();
@@ -154,16 +157,16 @@ class VLVirtualEffectsAnimalAvatarSection : public Base {
 
   void saveAvatarSettingWithItem(const std::shared_ptr<Model>& item) {
     if (!item) return;
-    auto setting = Backend::settingFor(item->type(), item->index());
+    auto setting = Copy::avatarSettingFor(item->type(), item->index());
     if (!setting) return;
     auto manager = this->manager();
     if (manager) manager->save3DAvatarSetting(&*setting);
-    Backend::cleanBRBIfNeeded();
+    Copy::cleanBRBIfNeeded();
     if (manager) manager->reloadDataIfNeed();
   }
 
-  bool get3DAvatarSettingPersist() { return Backend::settingPersist(); }
-  void onToggleApplyAllFutureMettings(NSButton& sender) { Backend::setSettingPersist(sender.state() == 1); }
+  bool get3DAvatarSettingPersist() { return Copy::backend().avatarSettingPersist(); }
+  void onToggleApplyAllFutureMettings(NSButton& sender) { Copy::backend().setAvatarSettingPersist(sender.state() == 1); }
 
   void onFaceMakeupDataDownloaded(const NSNotification& note) {
     if (!isWindowVisible()) return;

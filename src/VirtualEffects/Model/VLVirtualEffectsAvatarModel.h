@@ -19,6 +19,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 
 // Avatar tile kinds.
 enum VLVEAvatarItemType : std::int64_t {
@@ -30,13 +31,21 @@ enum VLVEAvatarItemType : std::int64_t {
   kVLVEAvatarBanner = 5,
 };
 
-// One tile of the avatar sections. Base is the process's tile-model base;
-// Traits names its manager, realistic-avatar facade and id type and answers
-// the backend's questions (each asked anew; nullopt without the backend).
-template <class Base, class Traits>
-class VLVirtualEffectsAvatarModel : public Base {
+// An avatar record read as the module's own: the avatar's type and index,
+// its thumbnail and, for an animal avatar, its name.
+struct VLVEAvatarRecord {
+  std::int32_t type = -1, index = -1;
+  std::string thumbPath, name;
+};
+
+// One tile of the avatar sections. Copy is the process's copy pack: its
+// tile-model base, manager, realistic-avatar facade and id type, the
+// records it reads, and the backend asked each question anew (nullopt
+// without the service's data).
+template <class Copy>
+class VLVirtualEffectsAvatarModel : public Copy::ItemModel {
  public:
-  using Id = typename Traits::Id;
+  using Id = typename Copy::AvatarId;
   static constexpr std::int32_t kAppKind = 3;
   static constexpr std::int32_t kAppFirst = 1000001;
   static constexpr std::int32_t kAppLast = 2000000;
@@ -51,22 +60,22 @@ class VLVirtualEffectsAvatarModel : public Base {
   // Nil for a null record.
   static std::shared_ptr<VLVirtualEffectsAvatarModel> initWithCustom3DAvatarItem(const void* record) {
     if (!record) return nullptr;
-    auto [id, thumb] = Traits::customRecord(record);
-    auto model = make(kVLVEAvatarCartoon, id.type, id.index, thumb);
-    model->custom3DAvatarId_ = id;
+    auto fields = Copy::customAvatarRecord(record);
+    auto model = make(kVLVEAvatarCartoon, fields.type, fields.index, fields.thumbPath);
+    model->custom3DAvatarId_ = Id{fields.type, fields.index};
     return model;
   }
   static std::shared_ptr<VLVirtualEffectsAvatarModel> initWithPhotorealisticAvatarItem(const void* record) {
     if (!record) return nullptr;
-    auto [id, thumb] = Traits::realisticRecord(record);
-    auto model = make(kVLVEAvatarRealistic, id.type, id.index, thumb);
-    model->photorealisticAvatarId_ = id;
+    auto fields = Copy::realisticAvatarRecord(record);
+    auto model = make(kVLVEAvatarRealistic, fields.type, fields.index, fields.thumbPath);
+    model->photorealisticAvatarId_ = Id{fields.type, fields.index};
     return model;
   }
   // An animal avatar, named as filters are when an app made it.
   static std::shared_ptr<VLVirtualEffectsAvatarModel> initWithFaceMakeupItem(const void* record) {
     if (!record) return nullptr;
-    auto fields = Traits::faceMakeupRecord(record);
+    auto fields = Copy::animalAvatarRecord(record);
     auto model = make(kVLVEAvatarAnimal, fields.type, fields.index, fields.thumbPath);
     if (model->name().empty() && !fields.name.empty()) model->setName(fields.name);
     if (fields.type == kAppKind && fields.index >= kAppFirst && fields.index <= kAppLast) {
@@ -82,11 +91,11 @@ class VLVirtualEffectsAvatarModel : public Base {
   bool startDownloadData() { return ask(Question::Download); }
 
   bool showIcon() const override {
-    auto last = Traits::lastUsed();
+    auto last = Copy::backend().lastUsedAvatar();
     return last && last->first == this->type() && last->second == this->index();
   }
   bool isEffective() const override {
-    auto current = Traits::current();
+    auto current = Copy::backend().currentAvatar();
     if (!current) return false;
     // nullopt inside: no valid avatar applied.
     if (!*current) return this->index() == -1;
@@ -94,10 +103,10 @@ class VLVirtualEffectsAvatarModel : public Base {
   }
 
   bool showDisable() const override {
-    if (Traits::deepfakeDisabled()) return true;
+    if (Copy::backend().isDeepfakeEffectsDisabled()) return true;
     if (itemType_ != kVLVEAvatarCreate) return false;
-    auto manager = VLRouterCenter::shared().singletonForProtocol<typename Traits::Manager>();
-    auto realistic = Traits::Realistic::shared();
+    auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>();
+    auto realistic = Copy::RealisticAvatars::shared();
     bool r = realistic->isPhotorealisticAvatarEnabled() && realistic->canDeviceSupportPhotorealisticAvatar();
     bool c = manager && manager->isCustom3DAvatarEnabled();
     if (r && c) return manager->isCartoonAvatarReachedLimit() && realistic->isRealisticAvatarReachedLimit();
@@ -106,10 +115,10 @@ class VLVirtualEffectsAvatarModel : public Base {
     return false;
   }
   std::string disableTip() const override {
-    if (Traits::deepfakeDisabled()) return localizedString("LN_Deepfake_Disable_Avatars_1161823");
+    if (Copy::backend().isDeepfakeEffectsDisabled()) return localizedString("LN_Deepfake_Disable_Avatars_1161823");
     if (itemType_ != kVLVEAvatarCreate) return {};
-    auto manager = VLRouterCenter::shared().singletonForProtocol<typename Traits::Manager>();
-    auto realistic = Traits::Realistic::shared();
+    auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>();
+    auto realistic = Copy::RealisticAvatars::shared();
     bool r = realistic->isPhotorealisticAvatarEnabled() && realistic->canDeviceSupportPhotorealisticAvatar();
     bool c = manager && manager->isCustom3DAvatarEnabled();
     if (!c && r && VLSettingHelper::isInMeeting()) return localizedString("LN_RA_Introduction_Page_In_Meeting_1180280");
@@ -156,19 +165,22 @@ class VLVirtualEffectsAvatarModel : public Base {
   }
 
   bool ask(Question question) const {
-    if (!Traits::hasBackend()) return false;
+    auto& backend = Copy::backend();
+    if (!backend.hasAvatarInterface()) return false;
+    auto asked = static_cast<VLVEDataQuestion>(question);
     switch (itemType_) {
-      case kVLVEAvatarCreate: return nonZero(Traits::defaultParts(static_cast<int>(question)));
+      case kVLVEAvatarCreate: return nonZero(backend.avatarDefaultParts(asked));
       case kVLVEAvatarAnimal:
-        return nonZero(Traits::animalData(static_cast<int>(question), this->type(), this->index()));
-      case kVLVEAvatarCartoon: return nonZero(Traits::customData(static_cast<int>(question), custom3DAvatarId_));
+        return nonZero(backend.animalAvatarData(asked, static_cast<std::int32_t>(this->type()), this->index()));
+      case kVLVEAvatarCartoon:
+        return nonZero(backend.customAvatarData(asked, custom3DAvatarId_.type, custom3DAvatarId_.index));
       case kVLVEAvatarRealistic: return askRealistic(question);
       default: return question == Question::Ready;
     }
   }
   // The avatar's data and the video model it needs.
   bool askRealistic(Question question) const {
-    auto helper = Traits::Realistic::shared();
+    auto helper = Copy::RealisticAvatars::shared();
     const Id* id = &photorealisticAvatarId_;
     switch (question) {
       case Question::Ready: return helper->isAvatarDataReady(id) && helper->isVideoModelDownloaded();

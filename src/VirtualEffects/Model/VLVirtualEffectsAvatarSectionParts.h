@@ -12,6 +12,7 @@
 #include "Base/VLDownloadTypes.h"
 #include "Base/VLOndemandProtocol.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/VLClassName.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
@@ -48,10 +49,10 @@ void VLVEAvatarObserveNote(const std::shared_ptr<Section>& section, const char* 
 
 // The avatar manager, while signed in (or joining from a host page) on a
 // device that draws 3D avatars; else null.
-template <class Backend>
-std::shared_ptr<typename Backend::Manager> VLVEAvatarSupportingManager() {
-  if (Backend::hostJoinToken().empty() && !Backend::isSignedIn()) return nullptr;
-  auto manager = VLRouterCenter::shared().singletonForProtocol<typename Backend::Manager>();
+template <class Copy>
+std::shared_ptr<typename Copy::Manager> VLVEAvatarSupportingManager() {
+  if (Copy::backend().hostJoinToken().empty() && !Copy::backend().isSignedIn()) return nullptr;
+  auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>();
   if (!manager || !manager->canSupport3DAvatarEffect()) return nullptr;
   return manager;
 }
@@ -92,10 +93,10 @@ void VLVEAvatarMarkChosen(const std::shared_ptr<Manager>& manager, const std::ve
 
 // The keep-for-all-future-meetings footer: the switch shows the kept
 // setting and hands each click to the section.
-template <class Backend, class Section>
-std::shared_ptr<typename Backend::SwitchView> VLVEAvatarKeepSwitchFooter(const std::shared_ptr<Section>& section) {
-  auto view = VLVirtualEffectsSwitchView::make<typename Backend::SwitchView>();
-  view->setIdentifier(Backend::kSwitchViewClass);
+template <class Copy, class Section>
+std::shared_ptr<typename Copy::SwitchView> VLVEAvatarKeepSwitchFooter(const std::shared_ptr<Section>& section) {
+  auto view = VLVirtualEffectsSwitchView::make<typename Copy::SwitchView>();
+  view->setIdentifier(VLClassName<typename Copy::SwitchView>);
   view->reset();
   view->titleButton()->setTitle(localizedString("LN_Setting_Turn_On_Avatar_480748"));
   auto& toggle = view->roundSwitch();

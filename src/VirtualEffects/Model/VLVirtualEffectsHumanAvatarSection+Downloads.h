@@ -4,8 +4,8 @@
 // an avatar's elements, the default parts; part of
 // VLVirtualEffectsHumanAvatarSection.
 
-template <class Base, class Model, class Backend>
-void VLVirtualEffectsHumanAvatarSection<Base, Model, Backend>::onVideoModelDownloaded(bool success) {
+template <class Copy>
+void VLVirtualEffectsHumanAvatarSection<Copy>::onVideoModelDownloaded(bool success) {
   VLSettingLog("onVideoModelDownloaded success:%d", success ? 1 : 0);
   reloadCollectionView();
   if (!success) return;
@@ -18,8 +18,8 @@ void VLVirtualEffectsHumanAvatarSection<Base, Model, Backend>::onVideoModelDownl
   applyPhotorealisticAvatarPassively(tile);
 }
 
-template <class Base, class Model, class Backend>
-void VLVirtualEffectsHumanAvatarSection<Base, Model, Backend>::applyPhotorealisticAvatarPassively(
+template <class Copy>
+void VLVirtualEffectsHumanAvatarSection<Copy>::applyPhotorealisticAvatarPassively(
     const std::shared_ptr<Model>& tile) {
   if (!isPackageInstalled()) VLSettingLog("avatar plugins not installed, start download");
   auto weak = weakSelf();
@@ -38,8 +38,8 @@ void VLVirtualEffectsHumanAvatarSection<Base, Model, Backend>::applyPhotorealist
                });
 }
 
-template <class Base, class Model, class Backend>
-void VLVirtualEffectsHumanAvatarSection<Base, Model, Backend>::onCustom3DAvatarAllElementsInAvatarDownloaded(
+template <class Copy>
+void VLVirtualEffectsHumanAvatarSection<Copy>::onCustom3DAvatarAllElementsInAvatarDownloaded(
     const NSNotification& note) {
   VLSettingLog("%s", note.userInfo.dump().c_str());
   auto type = number(note, "type"), index = number(note, "index");
@@ -85,11 +85,11 @@ void VLVirtualEffectsHumanAvatarSection<Base, Model, Backend>::onCustom3DAvatarA
                });
 }
 
-template <class Base, class Model, class Backend>
-void VLVirtualEffectsHumanAvatarSection<Base, Model, Backend>::onCustom3DAvatarAllElementsInDefaultComponentDownloaded(
+template <class Copy>
+void VLVirtualEffectsHumanAvatarSection<Copy>::onCustom3DAvatarAllElementsInDefaultComponentDownloaded(
     const NSNotification& note) {
   VLSettingLog("%s", note.userInfo.dump().c_str());
-  if (auto missing = Backend::customAvatarBackendMissing()) {
+  if (auto missing = Copy::backend().customAvatarInterfaceMissing()) {
     VLSettingLog("%s", missing);
     return;
   }

@@ -14,6 +14,7 @@
 #include "Base/VLOndemandProtocol.h"
 #include "Base/VLSettingLog.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/VLClassName.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
@@ -35,24 +36,28 @@ void checkPackage(const std::shared_ptr<NSWindow>& parent, bool videoModelPath, 
 // The section of the user's own avatars: None, the create tile, the ready
 // photorealistic avatars, the cartoon avatars and, while the user has no
 // photorealistic avatar, a banner offering one. Picks download what is
-// missing and apply; the create tile and Edit open the editor. Backend is
-// the copy's reach into its process (see the two copies); made with make(),
+// missing and apply; the create tile and Edit open the editor. Copy is
+// the copy's pack: its backend, its classes and its records; made with make(),
 // which registers for router events and the download notes.
-template <class Base, class Model, class Backend>
-class VLVirtualEffectsHumanAvatarSection : public Base,
-                                           public Backend::EditorDelegate,
-                                           public VLVideoEventProtocol,
-                                           public Backend::RealisticProtocol,
-                                           public VLVirtualEffectsAvatarItemDelegate<
-                                               VLVirtualEffectsAvatarTile<Model, typename Backend::TileStore>, Model> {
+template <class Copy>
+class VLVirtualEffectsHumanAvatarSection
+    : public Copy::SectionBase,
+      public Copy::AvatarEditorDelegate,
+      public VLVideoEventProtocol,
+      public Copy::RealisticAvatarEvents,
+      public VLVirtualEffectsAvatarItemDelegate<
+          VLVirtualEffectsAvatarTile<typename Copy::AvatarModel, typename Copy::AvatarTileStore>,
+          typename Copy::AvatarModel> {
  public:
+  using Base = typename Copy::SectionBase;
+  using Model = typename Copy::AvatarModel;
   // Each copy's lines name the copy.
-  static constexpr std::string_view kVLLogClassName = Backend::kHumanSectionClass;
-  using Manager = typename Backend::Manager;
-  using Realistic = typename Backend::Realistic;
-  using Editor = typename Backend::Editor;
+  static constexpr std::string_view kVLLogClassName = VLClassName<typename Copy::HumanAvatarSection>;
+  using Manager = typename Copy::Manager;
+  using Realistic = typename Copy::RealisticAvatars;
+  using Editor = typename Copy::AvatarEditor;
   using Id = typename Model::Id;
-  using Tile = VLVirtualEffectsAvatarTile<Model, typename Backend::TileStore>;
+  using Tile = VLVirtualEffectsAvatarTile<Model, typename Copy::AvatarTileStore>;
   static constexpr const char* kAvatarDownloaded = "kCustom3DAvatarAllElementsInAvatarDownloaded";
   static constexpr const char* kDefaultPartsDownloaded = "kCustom3DAvatarAllElementsInDefaultComponentDownloaded";
   static constexpr std::int32_t kTrackAvatarChosen = 21;
@@ -76,7 +81,7 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
     // Never unregistered: the router holds targets weakly.
     auto& router = VLRouterCenter::shared();
     router.template registerTartget<VLVideoEventProtocol>(section);
-    router.template registerTartget<typename Backend::RealisticProtocol>(section);
+    router.template registerTartget<typename Copy::RealisticAvatarEvents>(section);
     VLVEAvatarObserveNote(section, kAvatarDownloaded, &Section::onCustom3DAvatarAllElementsInAvatarDownloaded);
     VLVEAvatarObserveNote(section, kDefaultPartsDownloaded,
                           &Section::onCustom3DAvatarAllElementsInDefaultComponentDownloaded);
@@ -93,14 +98,14 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
   const std::shared_ptr<Editor>& humanAvatarMgrIfAny() const { return editor_; }
 
   bool enable() override {
-    auto manager = VLVEAvatarSupportingManager<Backend>();
+    auto manager = VLVEAvatarSupportingManager<Copy>();
     return manager && (realisticAvailable() || manager->isCustom3DAvatarEnabled());
   }
 
   void reloadData() override {
     dataSource_.clear();
     dataSource_.push_back(VLVEAvatarNoneTile<Model>());
-    if (!Backend::prepareList()) return;
+    if (!Copy::backend().prepareAvatarList()) return;
     auto create = std::make_shared<Model>();
     create->setItemType(kVLVEAvatarCreate);
     create->setName(localizedString("LN_Human_Avatar_Create_Your_Avatar_351270"));
@@ -142,11 +147,11 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
       VLSettingLog("cartoon avatar is not enabled");
       return;
     }
-    auto count = Backend::customAvatarCount();
+    auto count = Copy::backend().customAvatarCount();
     if (!count) return;
     VLSettingLog("human avatar count:%d", static_cast<int>(*count));
     for (std::int64_t i = 0; i < *count; ++i) {
-      auto tile = Model::initWithCustom3DAvatarItem(Backend::customAvatarAt(i));
+      auto tile = Model::initWithCustom3DAvatarItem(Copy::backend().customAvatarAt(i));
       if (!tile) continue;
       tile->setName(NSStringWithFormat("cartoon avatar %d", static_cast<int>(i + 1)));
       tile->setIsSelected(tile->isEffective());
@@ -159,12 +164,12 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
   std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath& indexPath) override {
     auto item = itemAt(indexPath);
     if (item && item->itemType() == kVLVEAvatarBanner) {
-      auto banner = std::make_shared<typename Backend::BannerTile>();
-      banner->setIdentifier(Backend::kBannerTileClass);
+      auto banner = std::make_shared<typename Copy::BannerTile>();
+      banner->setIdentifier(VLClassName<typename Copy::BannerTile>);
       return banner;
     }
-    auto tile = std::make_shared<Tile>();
-    tile->setIdentifier(Backend::kAvatarTileClass);
+    auto tile = std::make_shared<typename Copy::AvatarTile>();
+    tile->setIdentifier(VLClassName<typename Copy::AvatarTile>);
     if (auto view = this->collectionView()) tile->setPlace(view, indexPath);
     if (!item) return tile;
     tile->setDelegate(std::static_pointer_cast<typename Tile::Delegate>(selfPtr()));
@@ -181,7 +186,7 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
     if (animalAvatarEnable_) view->titleLabel()->setAccessibilityLabel("human avatars");
     return view;
   }
-  std::shared_ptr<typename Backend::SwitchView> footer() { return VLVEAvatarKeepSwitchFooter<Backend>(selfPtr()); }
+  std::shared_ptr<typename Copy::SwitchView> footer() { return VLVEAvatarKeepSwitchFooter<Copy>(selfPtr()); }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind, const NSIndexPath&) override {
     if (kind == NSCollectionElementKindSectionHeader) return header();
     if (kind == NSCollectionElementKindSectionFooter && !animalAvatarEnable_) return footer();
@@ -239,7 +244,7 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
   void saveHumanAvatarSettingWithItem(const std::shared_ptr<Model>& item) {
     VLSettingLogEmpty();
     if (!item || !saveSetting(*item)) return;
-    Backend::cleanBRBIfNeeded();
+    Copy::cleanBRBIfNeeded();
     if (auto manager = this->manager()) manager->reloadDataIfNeed();
   }
   // For a photorealistic avatar whose video model came later: only the save.
@@ -271,7 +276,7 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
   const std::shared_ptr<Editor>& humanAvatarMgr() {
     if (!editor_) {
       editor_ = std::make_shared<Editor>();
-      editor_->setDelegate(std::static_pointer_cast<typename Backend::EditorDelegate>(selfPtr()));
+      editor_->setDelegate(std::static_pointer_cast<typename Copy::AvatarEditorDelegate>(selfPtr()));
     }
     return editor_;
   }
@@ -285,7 +290,7 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
     auto host = maskHostView();
     if (this->scene() != kSceneHostPage || !host) return;
     if (!mask_) {
-      mask_ = std::make_shared<typename Backend::MaskView>(host->bounds());
+      mask_ = std::make_shared<typename Copy::AvatarWindowMask>(host->bounds());
       mask_->setAutoresizingMask(kMaskAutoresizing);
       mask_->setWantsLayer(true);
     }
@@ -332,8 +337,8 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
 
   void onCustom3DAvatarAllElementsInDefaultComponentDownloaded(const NSNotification& note);
 
-  bool get3DAvatarSettingPersist() { return Backend::settingPersist(); }
-  void onToggleApplyAllFutureMettings(NSButton& sender) { Backend::setSettingPersist(sender.state() == 1); }
+  bool get3DAvatarSettingPersist() { return Copy::backend().avatarSettingPersist(); }
+  void onToggleApplyAllFutureMettings(NSButton& sender) { Copy::backend().setAvatarSettingPersist(sender.state() == 1); }
 
  private:
   std::shared_ptr<Manager> manager() const { return VLRouterCenter::shared().singletonForProtocol<Manager>(); }
@@ -358,7 +363,7 @@ class VLVirtualEffectsHumanAvatarSection : public Base,
     return this->scene() == kSceneHostPage ? nullptr : collectionWindow();
   }
   bool saveSetting(const Model& item) {
-    auto setting = Backend::settingFor(item.type(), item.index());
+    auto setting = Copy::avatarSettingFor(item.type(), item.index());
     if (!setting) return false;
     if (auto manager = this->manager()) manager->save3DAvatarSetting(&*setting);
     return true;

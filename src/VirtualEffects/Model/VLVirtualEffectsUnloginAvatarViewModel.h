@@ -6,6 +6,7 @@
 
 #include "AppKit/NSCollectionViewItem.h"
 #include "Base/VLSettingHelper.h"
+#include "Foundation/VLClassName.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
@@ -24,10 +25,12 @@ inline std::shared_ptr<NSView> VLVEAvatarsHeaderOrEmpty(const std::string& kind)
   return header;
 }
 
-// One tile, never selected, in a fixed height under the avatars' title.
-template <class Base>
-class VLVirtualEffectsSingleAvatarTileSection : public Base {
+// One tile, never selected, in a fixed height under the avatars' title,
+// in a section of the copy (Copy: the copy's pack).
+template <class Copy>
+class VLVirtualEffectsSingleAvatarTileSection : public Copy::SectionBase {
  public:
+  using Base = typename Copy::SectionBase;
   static constexpr double kHeaderHeight = 50;
   using Base::Base;
   std::int64_t numberOfItems() override { return 1; }
@@ -45,22 +48,23 @@ class VLVirtualEffectsSingleAvatarTileSection : public Base {
 };
 
 // In place of the avatar sections for a signed-out user who could have
-// avatars: the sign-in tile. Backend answers the copy's login questions.
-template <class Base, class Manager, class Backend>
-class VLVirtualEffectsUnloginAvatarViewModel : public VLVirtualEffectsSingleAvatarTileSection<Base> {
+// avatars: the sign-in tile. The copy's backend answers its login questions.
+template <class Copy>
+class VLVirtualEffectsUnloginAvatarViewModel : public VLVirtualEffectsSingleAvatarTileSection<Copy> {
  public:
+  using Manager = typename Copy::Manager;
   static constexpr double kTileHeight = 128;
-  using VLVirtualEffectsSingleAvatarTileSection<Base>::VLVirtualEffectsSingleAvatarTileSection;
+  using VLVirtualEffectsSingleAvatarTileSection<Copy>::VLVirtualEffectsSingleAvatarTileSection;
 
   bool enable() override {
-    if (Backend::isSignedIn() || Backend::isMultiJoinSubProcess()) return false;
+    if (Copy::backend().isSignedIn() || Copy::backend().isMultiJoinSubProcess()) return false;
     auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
     return manager && manager->canSupport3DAvatarEffect();
   }
   std::string sectionName() const override { return "Avatars"; }
   std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath&) override {
-    auto tile = std::make_shared<typename Backend::Tile>();
-    tile->setIdentifier(Backend::kTileClass);
+    auto tile = std::make_shared<typename Copy::UnloginAvatarTile>();
+    tile->setIdentifier(VLClassName<typename Copy::UnloginAvatarTile>);
     tile->setScene(this->scene());
     tile->loadViewIfNeeded();
     return tile;
@@ -70,36 +74,18 @@ class VLVirtualEffectsUnloginAvatarViewModel : public VLVirtualEffectsSingleAvat
   double tileHeight() const override { return kTileHeight; }
 };
 
-struct VLVEUnloginAvatarBackend {
-  using Tile = VLVECollectionViewUnloginAvatarItem;
-  static constexpr const char* kTileClass = "VLVECollectionViewUnloginAvatarItem";
-  static bool isSignedIn() { return VLVirtualEffectsCopy::backend().isSignedIn(); }
-  static bool isMultiJoinSubProcess() { return VLVirtualEffectsCopy::backend().isMultiJoinSubProcess(); }
-};
-struct VLSTUnloginAvatarBackend {
-  using Tile = VLSTVirtualEffectsCollectionViewUnloginAvatarItem;
-  static constexpr const char* kTileClass = "VLSTVirtualEffectsCollectionViewUnloginAvatarItem";
-  static bool isSignedIn() { return VLSTVirtualEffectsCopy::backend().isSignedIn(); }
-  static bool isMultiJoinSubProcess() { return VLSTVirtualEffectsCopy::backend().isMultiJoinSubProcess(); }
-};
-
 // Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
-extern template class VLVirtualEffectsSingleAvatarTileSection<VLVECollectionViewModel>;
-extern template class VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCollectionViewModel>;
-extern template class VLVirtualEffectsUnloginAvatarViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
-                                                             VLVEUnloginAvatarBackend>;
-extern template class VLVirtualEffectsUnloginAvatarViewModel<VLSTVirtualEffectsCollectionViewModel,
-                                                             IVLSTVirtualEffectsMgr, VLSTUnloginAvatarBackend>;
+extern template class VLVirtualEffectsSingleAvatarTileSection<VLVirtualEffectsCopy>;
+extern template class VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCopy>;
+extern template class VLVirtualEffectsUnloginAvatarViewModel<VLVirtualEffectsCopy>;
+extern template class VLVirtualEffectsUnloginAvatarViewModel<VLSTVirtualEffectsCopy>;
 
-class VLVECollectionUnloginAvatarViewModel
-    : public VLVirtualEffectsUnloginAvatarViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
-                                                    VLVEUnloginAvatarBackend> {
+class VLVECollectionUnloginAvatarViewModel : public VLVirtualEffectsUnloginAvatarViewModel<VLVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsUnloginAvatarViewModel::VLVirtualEffectsUnloginAvatarViewModel;
 };
 class VLSTVirtualEffectsCollectionUnloginAvatarViewModel
-    : public VLVirtualEffectsUnloginAvatarViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
-                                                    VLSTUnloginAvatarBackend> {
+    : public VLVirtualEffectsUnloginAvatarViewModel<VLSTVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsUnloginAvatarViewModel::VLVirtualEffectsUnloginAvatarViewModel;
 };
@@ -107,7 +93,7 @@ class VLSTVirtualEffectsCollectionUnloginAvatarViewModel
 // Avatars turned off in the web settings: a tile to them. Never shown, and
 // no page makes it.
 class VLSTVirtualEffectsCollectionAvatarWebSettingViewModel
-    : public VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCollectionViewModel> {
+    : public VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCopy> {
  public:
   static constexpr double kTileHeight = 150;
   static constexpr std::int64_t kTileKindAvatars = 2;
@@ -115,7 +101,7 @@ class VLSTVirtualEffectsCollectionAvatarWebSettingViewModel
   bool enable() override { return false; }
   std::shared_ptr<NSCollectionViewItem> itemForRepresentedObjectAtIndexPath(const NSIndexPath&) override {
     auto tile = std::make_shared<VLSTVirtualEffectsCollectionNavigateToWebSettingItem>();
-    tile->setIdentifier("VLSTVirtualEffectsCollectionNavigateToWebSettingItem");
+    tile->setIdentifier(VLClassName<VLSTVirtualEffectsCollectionNavigateToWebSettingItem>);
     tile->setItemType(kTileKindAvatars);
     return tile;
   }

@@ -50,8 +50,8 @@ inline const std::string* stringAt(const nlohmann::json& info, const char* key) 
 }
 }  // namespace vl_vb_add
 
-template <class Traits>
-void VLVirtualEffectsVBViewModel<Traits>::start() {
+template <class Copy>
+void VLVirtualEffectsVBViewModel<Copy>::start() {
   auto& center = NSNotificationCenter::defaultCenter();
   auto weak = this->weakSelf(this);
   center.addObserver(this, kWebImageDownloaded, nullptr, [weak](const NSNotification& note) {
@@ -72,8 +72,8 @@ void VLVirtualEffectsVBViewModel<Traits>::start() {
       std::static_pointer_cast<VLOndemandStatusProtocol>(self()));
 }
 
-template <class Traits>
-void VLVirtualEffectsVBViewModel<Traits>::handleAddActionFromView(const std::shared_ptr<NSView>& view) {
+template <class Copy>
+void VLVirtualEffectsVBViewModel<Copy>::handleAddActionFromView(const std::shared_ptr<NSView>& view) {
   auto manager = mgr();
   bool videoOffered = false;
   if (manager && manager->isDynamicVideoVirtualBkgndEnabled())
@@ -86,8 +86,8 @@ void VLVirtualEffectsVBViewModel<Traits>::handleAddActionFromView(const std::sha
   menu->popupAtPosition({2, view->frame().size.height + 1}, view, vl_vb_add::kMenuAnchorCorner);
 }
 
-template <class Traits>
-const std::shared_ptr<VLHMenu>& VLVirtualEffectsVBViewModel<Traits>::addMenu() {
+template <class Copy>
+const std::shared_ptr<VLHMenu>& VLVirtualEffectsVBViewModel<Copy>::addMenu() {
   if (addMenu_) return addMenu_;
   addMenu_ = std::make_shared<VLHMenu>();
   auto weak = this->weakSelf(this);
@@ -104,8 +104,8 @@ const std::shared_ptr<VLHMenu>& VLVirtualEffectsVBViewModel<Traits>::addMenu() {
   return addMenu_;
 }
 
-template <class Traits>
-void VLVirtualEffectsVBViewModel<Traits>::addNewVB(bool images) {
+template <class Copy>
+void VLVirtualEffectsVBViewModel<Copy>::addNewVB(bool images) {
   if (!isWindowVisible()) return;
   auto weak = this->weakSelf(this);
   if (!images && !isInstalled(kPinholeType)) {
@@ -143,12 +143,12 @@ void VLVirtualEffectsVBViewModel<Traits>::addNewVB(bool images) {
     openPanel_->beginSheetModalForWindow(window(), completion);
 }
 
-template <class Traits>
-void VLVirtualEffectsVBViewModel<Traits>::addCustomImages(const std::vector<std::string>& paths) {
+template <class Copy>
+void VLVirtualEffectsVBViewModel<Copy>::addCustomImages(const std::vector<std::string>& paths) {
   std::string logged;
   for (const auto& path : paths) logged += (logged.empty() ? "" : ", ") + VLLogger::rotatePIINSString(path);
   VLSettingLog("[%s] %s", this->className().c_str(), logged.c_str());
-  if (paths.empty() || !typename Traits::Backend().backgroundRecords()) return;
+  if (paths.empty() || !Copy::backend().backgroundRecords()) return;
   auto manager = mgr();
   if (manager) manager->trackVESettingInteractionWithName(kTrackImageAdded, "");
   showActivityIndicator();
@@ -175,9 +175,9 @@ void VLVirtualEffectsVBViewModel<Traits>::addCustomImages(const std::vector<std:
   });
 }
 
-template <class Traits>
-void VLVirtualEffectsVBViewModel<Traits>::addCustomImageWithItems(const std::vector<ModelPtr>& models) {
-  typename Traits::Backend backend;
+template <class Copy>
+void VLVirtualEffectsVBViewModel<Copy>::addCustomImageWithItems(const std::vector<ModelPtr>& models) {
+  auto& backend = Copy::backend();
   if (models.empty() || !backend.backgroundRecords()) return;
   ModelPtr added;
   for (std::size_t i = 0; i < models.size(); ++i) {
@@ -203,8 +203,8 @@ void VLVirtualEffectsVBViewModel<Traits>::addCustomImageWithItems(const std::vec
   manager->reloadDataIfNeed();
 }
 
-template <class Traits>
-void VLVirtualEffectsVBViewModel<Traits>::addCustomVideo(const std::string& path) {
+template <class Copy>
+void VLVirtualEffectsVBViewModel<Copy>::addCustomVideo(const std::string& path) {
   if (addCustomVideoToLocalSetting(path)) {
     // Applied once its thumbnail is ready (the video note).
     if (auto manager = mgr()) manager->trackVESettingInteractionWithName(kTrackVideoAdded, "");
@@ -218,10 +218,10 @@ void VLVirtualEffectsVBViewModel<Traits>::addCustomVideo(const std::string& path
   }
 }
 
-template <class Traits>
-bool VLVirtualEffectsVBViewModel<Traits>::addCustomVideoToLocalSetting(const std::string& path) {
+template <class Copy>
+bool VLVirtualEffectsVBViewModel<Copy>::addCustomVideoToLocalSetting(const std::string& path) {
   VLSettingLog("[%s] %s", this->className().c_str(), VLLogger::rotatePIINSString(path).c_str());
-  typename Traits::Backend backend;
+  auto& backend = Copy::backend();
   if (!backend.backgroundRecords()) return false;
   if (backend.addBackgroundVideo(path)) return true;
   VLSettingLog("[%s] -vb- the item is nil, add failed: %s", this->className().c_str(),
@@ -229,9 +229,9 @@ bool VLVirtualEffectsVBViewModel<Traits>::addCustomVideoToLocalSetting(const std
   return false;
 }
 
-template <class Traits>
-bool VLVirtualEffectsVBViewModel<Traits>::isAlreadyExistsItem(const std::string& path) {
-  return typename Traits::Backend().findBackgroundByPath(path).has_value();
+template <class Copy>
+bool VLVirtualEffectsVBViewModel<Copy>::isAlreadyExistsItem(const std::string& path) {
+  return Copy::backend().findBackgroundByPath(path).has_value();
 }
 
 namespace vl_vb_add {
@@ -247,8 +247,8 @@ inline std::shared_ptr<VLAlertPanel> makePanel(NSSize minSize, NSSize maxSize) {
 }
 }  // namespace vl_vb_add
 
-template <class Traits>
-const std::shared_ptr<VLAlertPanel>& VLVirtualEffectsVBViewModel<Traits>::alertPanel() {
+template <class Copy>
+const std::shared_ptr<VLAlertPanel>& VLVirtualEffectsVBViewModel<Copy>::alertPanel() {
   if (alertPanel_) return alertPanel_;
   alertPanel_ = vl_vb_add::makePanel({500, 120}, {560, 360});
   auto weak = this->weakSelf(this);
@@ -270,8 +270,8 @@ const std::shared_ptr<VLAlertPanel>& VLVirtualEffectsVBViewModel<Traits>::alertP
   return alertPanel_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLAlertPanel>& VLVirtualEffectsVBViewModel<Traits>::alertPanelAlready() {
+template <class Copy>
+const std::shared_ptr<VLAlertPanel>& VLVirtualEffectsVBViewModel<Copy>::alertPanelAlready() {
   if (alertPanelAlready_) return alertPanelAlready_;
   alertPanelAlready_ = vl_vb_add::makePanel({500, 120}, {560, 360});
   auto weak = this->weakSelf(this);
@@ -283,8 +283,8 @@ const std::shared_ptr<VLAlertPanel>& VLVirtualEffectsVBViewModel<Traits>::alertP
   return alertPanelAlready_;
 }
 
-template <class Traits>
-const std::shared_ptr<VLAlertPanel>& VLVirtualEffectsVBViewModel<Traits>::deletedAlertPanel() {
+template <class Copy>
+const std::shared_ptr<VLAlertPanel>& VLVirtualEffectsVBViewModel<Copy>::deletedAlertPanel() {
   if (deletedAlertPanel_) return deletedAlertPanel_;
   deletedAlertPanel_ = vl_vb_add::makePanel({448, 120}, {448, 360});
   deletedAlertPanel_->setMessageText(localizedString("LN_VBBackgroundNoLongerAvailable_1157775"));
@@ -300,8 +300,8 @@ const std::shared_ptr<VLAlertPanel>& VLVirtualEffectsVBViewModel<Traits>::delete
 }
 
 // A sheet of the page's window; on a host page, free-standing and centred.
-template <class Traits>
-void VLVirtualEffectsVBViewModel<Traits>::showPanel(const std::shared_ptr<VLAlertPanel>& panel) {
+template <class Copy>
+void VLVirtualEffectsVBViewModel<Copy>::showPanel(const std::shared_ptr<VLAlertPanel>& panel) {
   if (auto parent = parentWindow()) {
     panel->beginSheetOnWindow(parent);
   } else {
@@ -310,8 +310,8 @@ void VLVirtualEffectsVBViewModel<Traits>::showPanel(const std::shared_ptr<VLAler
   }
 }
 
-template <class Traits>
-void VLVirtualEffectsVBViewModel<Traits>::showActivityIndicator() {
+template <class Copy>
+void VLVirtualEffectsVBViewModel<Copy>::showActivityIndicator() {
   if (!activityIndicator_) {
     activityIndicator_ = std::make_shared<VLActivityIndicator>(NSRect{{0, 0}, {70, 70}});
     activityIndicator_->setEffectiveSize(1);
@@ -327,15 +327,15 @@ void VLVirtualEffectsVBViewModel<Traits>::showActivityIndicator() {
   activityIndicator_->startAnimation();
 }
 
-template <class Traits>
-void VLVirtualEffectsVBViewModel<Traits>::hideActivityIndicator() {
+template <class Copy>
+void VLVirtualEffectsVBViewModel<Copy>::hideActivityIndicator() {
   if (!activityIndicator_) return;
   activityIndicator_->stopAnimation();
   activityIndicator_->removeFromSuperview();
 }
 
-template <class Traits>
-void VLVirtualEffectsVBViewModel<Traits>::noteVBVideoNote(const NSNotification& note) {
+template <class Copy>
+void VLVirtualEffectsVBViewModel<Copy>::noteVBVideoNote(const NSNotification& note) {
   VLSettingLog("[%s] %s", this->className().c_str(), note.name.c_str());
   const auto& info = note.userInfo;
   if (const auto* ready = vl_vb_add::stringAt(info, "kVLVBThumbReady")) {
@@ -365,8 +365,8 @@ void VLVirtualEffectsVBViewModel<Traits>::noteVBVideoNote(const NSNotification& 
   showPanel(alertPanel_);
 }
 
-template <class Traits>
-void VLVirtualEffectsVBViewModel<Traits>::virtualBackgroundDownloadDidFinish(const NSNotification& note) {
+template <class Copy>
+void VLVirtualEffectsVBViewModel<Copy>::virtualBackgroundDownloadDidFinish(const NSNotification& note) {
   if (!NSThread::isMainThread()) {
     auto weak = this->weakSelf(this);
     auto copy = note;
@@ -411,7 +411,7 @@ void VLVirtualEffectsVBViewModel<Traits>::virtualBackgroundDownloadDidFinish(con
                  (!path.empty() && path == selectedPath);
   if (!matches) return reloadDataPreservingSelectionWithGUID(selectedGuid, selectedPath, false);
   if (result == vl_vb_add::kDownloadFailed) return reloadBoth();
-  typename Traits::Backend backend;
+  auto& backend = Copy::backend();
   auto record = guid.empty() ? std::nullopt : backend.findBackgroundByGUID(guid);
   if (!record && !path.empty()) record = backend.findBackgroundByPath(path);
   if (record && backend.backgroundRecordState(*record).ready) {
@@ -423,8 +423,8 @@ void VLVirtualEffectsVBViewModel<Traits>::virtualBackgroundDownloadDidFinish(con
   reloadBoth();
 }
 
-template <class Traits>
-void VLVirtualEffectsVBViewModel<Traits>::webImageDidDownloaded(const NSNotification& note) {
+template <class Copy>
+void VLVirtualEffectsVBViewModel<Copy>::webImageDidDownloaded(const NSNotification& note) {
   VLSettingLog("[%s] %s", this->className().c_str(), note.name.c_str());
   if (!isWindowVisible() || !enable()) return;
   if (note.userInfo.is_object())
@@ -433,8 +433,8 @@ void VLVirtualEffectsVBViewModel<Traits>::webImageDidDownloaded(const NSNotifica
     VLSettingLog("[%s] theUserInfo is nil", this->className().c_str());
 }
 
-template <class Traits>
-void VLVirtualEffectsVBViewModel<Traits>::reloadDataPreservingSelectionWithGUID(const std::string& guid,
+template <class Copy>
+void VLVirtualEffectsVBViewModel<Copy>::reloadDataPreservingSelectionWithGUID(const std::string& guid,
                                                                                const std::string& path,
                                                                                bool requireDownloading) {
   reloadData();
@@ -449,7 +449,7 @@ void VLVirtualEffectsVBViewModel<Traits>::reloadDataPreservingSelectionWithGUID(
   if (match) {
     bool select = true;
     if (requireDownloading) {
-      typename Traits::Backend backend;
+      auto& backend = Copy::backend();
       auto record = match->guid().empty() ? std::nullopt : backend.findBackgroundByGUID(match->guid());
       if (!record) record = backend.findBackgroundByPath(match->path());
       select = record && backend.backgroundRecordState(*record).downloading;

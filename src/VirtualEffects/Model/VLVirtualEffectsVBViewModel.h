@@ -38,18 +38,18 @@
 
 // The first Backgrounds section: the backgrounds of no category and the
 // fixed tiles; it makes the category sections after it and answers for
-// their tiles. Traits name the process's classes.
-template <class Traits>
-class VLVirtualEffectsVBViewModel : public VLVirtualEffectsVBSection<typename Traits::Base>,
+// their tiles. Copy is the process's copy pack: its backend and its classes.
+template <class Copy>
+class VLVirtualEffectsVBViewModel : public VLVirtualEffectsVBSection<typename Copy::SectionBase>,
                                     public VLVirtualEffectsVBCategoryDelegate,
                                     public VLVirtualEffectsCollectionViewVBItemDelegate,
                                     public VLOndemandStatusProtocol {
  public:
   // Each copy's lines name the copy.
-  static constexpr std::string_view kVLLogClassName = VLClassName<typename Traits::Self>;
-  using Model = typename Traits::Model;
-  using Manager = typename Traits::Manager;
-  using Category = typename Traits::Category;
+  static constexpr std::string_view kVLLogClassName = VLClassName<typename Copy::BackgroundsSection>;
+  using Model = typename Copy::BackgroundModel;
+  using Manager = typename Copy::Manager;
+  using Category = typename Copy::BackgroundCategory;
   using ItemModel = VLVirtualEffectsVBCategoryDelegate::ItemModel;
   using ModelPtr = std::shared_ptr<Model>;
 
@@ -66,10 +66,10 @@ class VLVirtualEffectsVBViewModel : public VLVirtualEffectsVBSection<typename Tr
   static constexpr const char* kWebImageDownloaded = "Noti_VideoVirtualBkImageDidDownloaded";
 
   explicit VLVirtualEffectsVBViewModel(const std::shared_ptr<VLContentCollectionView>& collectionView)
-      : VLVirtualEffectsVBSection<typename Traits::Base>(collectionView) {}
+      : VLVirtualEffectsVBSection<typename Copy::SectionBase>(collectionView) {}
   // Construction, then the observers and the download broadcast, which need the object owned.
   static std::shared_ptr<VLVirtualEffectsVBViewModel> make(const std::shared_ptr<VLContentCollectionView>& view) {
-    auto model = std::make_shared<typename Traits::Self>(view);
+    auto model = std::make_shared<typename Copy::BackgroundsSection>(view);
     model->start();
     return model;
   }
@@ -188,9 +188,9 @@ class VLVirtualEffectsVBViewModel : public VLVirtualEffectsVBSection<typename Tr
     if (!model) return std::make_shared<NSCollectionViewItem>();
     std::shared_ptr<VLVirtualEffectsCollectionViewItem> tile;
     if (isActionItemType(model->itemType())) {
-      tile = std::make_shared<typename Traits::ActionItem>();
+      tile = std::make_shared<typename Copy::BackgroundActionTile>();
     } else {
-      auto content = std::make_shared<typename Traits::VBItem>();
+      auto content = std::make_shared<typename Copy::BackgroundTile>();
       content->setScene(this->scene());
       content->setDelegate(std::static_pointer_cast<VLVirtualEffectsCollectionViewVBItemDelegate>(self()));
       auto category = NSStringByTrimmingWhitespaceAndNewlines(model->categoryName());
@@ -279,7 +279,7 @@ class VLVirtualEffectsVBViewModel : public VLVirtualEffectsVBSection<typename Tr
   std::shared_ptr<NSView> greenScreenFooterForCollectionView(const std::string& kind,
                                                              const NSIndexPath& indexPath) override {
     (void)kind, (void)indexPath;
-    auto footer = VLVirtualEffectsSwitchView::make<typename Traits::SwitchView>();
+    auto footer = VLVirtualEffectsSwitchView::make<typename Copy::SwitchView>();
     auto manager = mgr();
     std::string title = localizedString("LN_HaveGreenScreen_57873");
     bool enabled = btnGreenScreenEnabled();
@@ -331,7 +331,7 @@ class VLVirtualEffectsVBViewModel : public VLVirtualEffectsVBSection<typename Tr
 
   // The switch says the user has a green screen: on means smart keying off.
   void onBtnHaveGreenScreen(VLVirtualEffectsRoundSwitch& roundSwitch) {
-    auto setting = typename Traits::Backend().backgroundSetting();
+    auto setting = Copy::backend().backgroundSetting();
     if (!setting) return;
     auto manager = mgr();
     if (!manager) return;

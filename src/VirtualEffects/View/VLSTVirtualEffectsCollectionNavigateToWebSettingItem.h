@@ -7,5 +7,4 @@
 class VLSTVirtualEffectsCollectionNavigateToWebSettingItem : public VLVECollectionNavigateToWebSettingItem {
  protected:
   bool requestWebSettings() override;
-  const char* viewIdentifier() const override { return "VLSTVirtualEffectsCollectionNavigateToWebSettingItem"; }
 };

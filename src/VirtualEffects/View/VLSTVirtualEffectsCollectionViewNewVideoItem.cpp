@@ -6,9 +6,9 @@
 #include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 
-namespace {
-VLVirtualEffectsBackend& backend() { return VLSTVirtualEffectsCopy::backend(); }
-}  // namespace
+VLVirtualEffectsBackend& VLSTVirtualEffectsCollectionViewNewVideoItem::copyBackend() {
+  return VLSTVirtualEffectsCopy::backend();
+}
 
 double VLSTVirtualEffectsCollectionViewNewVideoItem::calculateHeightForItemWidth(double width) {
   static auto* boxes = new VLVideoTileMeasuringBoxes(makeMeasuringBoxes());
@@ -19,7 +19,7 @@ void VLSTVirtualEffectsCollectionViewNewVideoItem::registerTargets() {
   VLVirtualEffectsVideoTile::registerTargets();
   VLRouterCenter::shared().registerTartget<VLPSVideoStatusProtocol>(
       std::static_pointer_cast<VLSTVirtualEffectsCollectionViewNewVideoItem>(strongSelf(this)),
-      backend().eventSender());
+      copyBackend().eventSender());
 }
 
 void VLSTVirtualEffectsCollectionViewNewVideoItem::unregisterTargets() {
@@ -53,7 +53,7 @@ void VLSTVirtualEffectsCollectionViewNewVideoItem::psVideoDeviceChanged() {
 
 // Enabled only with a camera; the last entry with the current id is selected.
 void VLSTVirtualEffectsCollectionViewNewVideoItem::updateCameraDevicesPopUpButton() {
-  auto cameras = backend().cameras();
+  auto cameras = copyBackend().cameras();
   if (!cameras) return;
   const auto& popUp = cameraDevicesPopUpButton();
   popUp->removeAllItems();
@@ -67,50 +67,6 @@ void VLSTVirtualEffectsCollectionViewNewVideoItem::updateCameraDevicesPopUpButto
   }
   popUp->selectItem(chosen);
   updateMenuAppearance();
-}
-
-std::optional<std::string> VLSTVirtualEffectsCollectionViewNewVideoItem::getCameraDeviceIDByName(const std::string& name) {
-  return backend().cameraDeviceIDByName(name);
-}
-
-bool VLSTVirtualEffectsCollectionViewNewVideoItem::hasBackend() { return backend().hasVideoSettings(); }
-
-std::optional<bool> VLSTVirtualEffectsCollectionViewNewVideoItem::readOriginalRatio() { return backend().originalRatio(); }
-
-bool VLSTVirtualEffectsCollectionViewNewVideoItem::writeOriginalRatio(bool on) { return backend().setOriginalRatio(on); }
-
-std::optional<VLVirtualEffectsVideoTile::Reading> VLSTVirtualEffectsCollectionViewNewVideoItem::readHD() {
-  auto reading = backend().hdVideo();
-  if (!reading) return std::nullopt;
-  return Reading{reading->first, reading->second};
-}
-
-bool VLSTVirtualEffectsCollectionViewNewVideoItem::isHDCapable(bool locked) { return backend().isHDVideoCapable(locked); }
-
-std::optional<bool> VLSTVirtualEffectsCollectionViewNewVideoItem::readHDValue() { return backend().hdVideoValue(); }
-
-void VLSTVirtualEffectsCollectionViewNewVideoItem::writeHD(bool on) { backend().setHDVideo(on); }
-
-std::optional<VLVirtualEffectsVideoTile::Reading> VLSTVirtualEffectsCollectionViewNewVideoItem::readMirror() {
-  auto reading = backend().mirrorVideo();
-  if (!reading) return std::nullopt;
-  return Reading{reading->first, reading->second};
-}
-
-void VLSTVirtualEffectsCollectionViewNewVideoItem::onMirrorVideoCheckButton(VLCheckButton& box) {
-  trackChecked(kTrackMirror, box);
-  if (!backend().setMirrorVideo(box.state() == NSControlStateValueOn)) return;
-  broadcast(&VLVideoEventProtocol::onChangeMirror);
-}
-
-bool VLSTVirtualEffectsCollectionViewNewVideoItem::isMeetingDisableMirror() {
-  return backend().isMirrorDisabledByMeeting();
-}
-
-bool VLSTVirtualEffectsCollectionViewNewVideoItem::isStudioPublishing() { return backend().isStudioPublishing(); }
-
-bool VLSTVirtualEffectsCollectionViewNewVideoItem::IsMySelfInVeltAppImmersiveMode() {
-  return backend().isMySelfInImmersiveMode();
 }
 
 std::shared_ptr<IVLVirtualEffectsMgrBase> VLSTVirtualEffectsCollectionViewNewVideoItem::trackingManager() {

@@ -21,21 +21,9 @@ class VLSTVirtualEffectsCollectionViewNewVideoItem : public VLVirtualEffectsVide
   void psVideoDeviceChanged() override;
 
   void updateCameraDevicesPopUpButton() override;
-  std::optional<std::string> getCameraDeviceIDByName(const std::string& name) override;
-  void onMirrorVideoCheckButton(VLCheckButton& box) override;
-  bool isMeetingDisableMirror() override;
-  bool isStudioPublishing() override;
-  bool IsMySelfInVeltAppImmersiveMode() override;
 
  protected:
-  std::optional<bool> readOriginalRatio() override;
-  bool writeOriginalRatio(bool on) override;
-  std::optional<Reading> readHD() override;
-  bool isHDCapable(bool locked) override;
-  std::optional<bool> readHDValue() override;
-  void writeHD(bool on) override;
-  bool hasBackend() override;
-  std::optional<Reading> readMirror() override;
+  VLVirtualEffectsBackend& copyBackend() override;
   std::shared_ptr<IVLVirtualEffectsMgrBase> trackingManager() override;
   void registerTargets() override;
   void unregisterTargets() override;

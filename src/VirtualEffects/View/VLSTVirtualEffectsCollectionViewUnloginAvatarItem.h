@@ -3,7 +3,4 @@
 #include "VirtualEffects/View/VLVECollectionViewUnloginAvatarItem.h"
 
 // The main process's signed-out card: the meeting's card under its own name.
-class VLSTVirtualEffectsCollectionViewUnloginAvatarItem : public VLVECollectionViewUnloginAvatarItem {
- protected:
-  const char* viewIdentifier() const override { return "VLSTVirtualEffectsCollectionViewUnloginAvatarItem"; }
-};
+class VLSTVirtualEffectsCollectionViewUnloginAvatarItem final : public VLVECollectionViewUnloginAvatarItem {};

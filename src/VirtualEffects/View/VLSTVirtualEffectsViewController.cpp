@@ -5,25 +5,10 @@
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 
-namespace {
-constexpr const char* kItemClasses[] = {
-    "VLSTVirtualEffectsCollectionViewVBItem",          "VLSTVirtualEffectsCollectionViewAvatarItem",
-    "VLSTVirtualEffectsCollectionNavigateToWebSettingItem", "VLSTVirtualEffectsCollectionViewVideoFilterItem",
-    "VLSTVirtualEffectsCollectionViewColorItem",       "VLSTVirtualEffectsCollectionViewStudioEffectItem",
-    "VLSTVirtualEffectsCollectionViewNewVideoItem",    "VLSTVirtualEffectsCollectionViewUnloginAvatarItem",
-    "VLSTVirtualEffectsCollectionViewAppearanceItem",  "VLSTVirtualEffectsCollectionViewBannerItem",
-    "VLSTVirtualEffectsCollectionViewVBActionItem",
-};
-constexpr const char* kHeaderClasses[] = {"VLContentSupplementaryView", "VLSTVirtualEffectsCollectionVideoHeadView"};
-constexpr const char* kFooterClasses[] = {"VLSTVirtualEffectsSwitchView", "VLSTVirtualEffectsStudioEffectOpacityView"};
-}  // namespace
-
 void VLSTPageSections::registerClasses(NSCollectionView& view) {
-  for (const char* name : kItemClasses) view.registerClassForItemWithIdentifier(name, name);
-  for (const char* name : kHeaderClasses)
-    view.registerClassForSupplementaryViewOfKind(name, NSCollectionElementKindSectionHeader, name);
-  for (const char* name : kFooterClasses)
-    view.registerClassForSupplementaryViewOfKind(name, NSCollectionElementKindSectionFooter, name);
+  VLSTVirtualEffectsCopy::PageItems::registerItems(view);
+  VLSTVirtualEffectsCopy::PageHeaders::registerSupplementaryViews(view, NSCollectionElementKindSectionHeader);
+  VLSTVirtualEffectsCopy::PageFooters::registerSupplementaryViews(view, NSCollectionElementKindSectionFooter);
 }
 
 std::optional<bool> VLSTPageSections::isGreenScreenQuestionDue() {
@@ -44,9 +29,8 @@ template class VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsColl
 template class VLVirtualEffectsVBCategorySectionViewModel<VLSTVirtualEffectsCollectionViewModel>;
 template class VLVirtualEffectsStudioEffectsFooterViewModel<VLSTVirtualEffectsCollectionViewModel,
                                                             VLSTVirtualEffectsCopy, VLSTVirtualEffectsSwitchView>;
-template class VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCollectionViewModel>;
-template class VLVirtualEffectsUnloginAvatarViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
-                                                      VLSTUnloginAvatarBackend>;
+template class VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsUnloginAvatarViewModel<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsVBWebSettingViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
                                                      VLSTVEServiceBackend,
                                                      VLSTVirtualEffectsCollectionNavigateToWebSettingItem>;

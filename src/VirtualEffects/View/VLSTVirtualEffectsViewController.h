@@ -15,10 +15,8 @@
 #include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/View/Preview/VLSTVirtualEffectsVideoPreviewController.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsCreateBackgroundContainerVC.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsHighlightView.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsView.h"
 #include "VirtualEffects/View/VLVirtualEffectsSectionedPage.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 
 class VLSTVirtualEffectsViewController;
 

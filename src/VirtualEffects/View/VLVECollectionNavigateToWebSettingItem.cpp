@@ -34,7 +34,8 @@ void VLVECollectionNavigateToWebSettingItem::loadViewIfNeeded() {
 
 void VLVECollectionNavigateToWebSettingItem::loadView() {
   auto root = std::make_shared<NSView>();
-  root->setAccessibilityIdentifier(viewIdentifier());
+  // The copy's class name.
+  root->setAccessibilityIdentifier(className());
   setView(root);
 }
 

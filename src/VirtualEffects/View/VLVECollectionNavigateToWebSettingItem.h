@@ -43,8 +43,6 @@ class VLVECollectionNavigateToWebSettingItem : public NSCollectionViewItem {
  protected:
   // The copy's request for the web settings; NO when it could not ask.
   virtual bool requestWebSettings();
-  // The view's accessibility identifier: the copy's class name.
-  virtual const char* viewIdentifier() const { return "VLVECollectionNavigateToWebSettingItem"; }
 
  private:
   bool loaded_ = false;

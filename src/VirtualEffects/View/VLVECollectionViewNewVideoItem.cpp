@@ -5,9 +5,7 @@
 #include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
 
-namespace {
-VLVirtualEffectsBackend& backend() { return VLVirtualEffectsCopy::backend(); }
-}  // namespace
+VLVirtualEffectsBackend& VLVECollectionViewNewVideoItem::copyBackend() { return VLVirtualEffectsCopy::backend(); }
 
 double VLVECollectionViewNewVideoItem::calculateHeightForItemWidth(double width) {
   static auto* boxes = new VLVideoTileMeasuringBoxes(makeMeasuringBoxes());
@@ -20,7 +18,7 @@ void VLVECollectionViewNewVideoItem::onCameraStatusChanged(long status) {
 
 // Always enabled; a record flagged selected is chosen at once, so the last one wins.
 void VLVECollectionViewNewVideoItem::updateCameraDevicesPopUpButton() {
-  auto cameras = backend().cameras();
+  auto cameras = copyBackend().cameras();
   if (!cameras) return;
   const auto& popUp = cameraDevicesPopUpButton();
   popUp->setEnabled(true);
@@ -33,48 +31,6 @@ void VLVECollectionViewNewVideoItem::updateCameraDevicesPopUpButton() {
   }
   updateMenuAppearance();
 }
-
-std::optional<std::string> VLVECollectionViewNewVideoItem::getCameraDeviceIDByName(const std::string& name) {
-  return backend().cameraDeviceIDByName(name);
-}
-
-std::optional<bool> VLVECollectionViewNewVideoItem::readOriginalRatio() { return backend().originalRatio(); }
-
-bool VLVECollectionViewNewVideoItem::writeOriginalRatio(bool on) { return backend().setOriginalRatio(on); }
-
-std::optional<VLVirtualEffectsVideoTile::Reading> VLVECollectionViewNewVideoItem::readHD() {
-  auto reading = backend().hdVideo();
-  if (!reading) return std::nullopt;
-  return Reading{reading->first, reading->second};
-}
-
-// The capability is asked only of a setting the user may change.
-bool VLVECollectionViewNewVideoItem::isHDCapable(bool locked) { return backend().isHDVideoCapable(locked); }
-
-std::optional<bool> VLVECollectionViewNewVideoItem::readHDValue() { return backend().hdVideoValue(); }
-
-void VLVECollectionViewNewVideoItem::writeHD(bool on) { backend().setHDVideo(on); }
-
-bool VLVECollectionViewNewVideoItem::hasBackend() { return backend().hasVideoSettings(); }
-
-std::optional<VLVirtualEffectsVideoTile::Reading> VLVECollectionViewNewVideoItem::readMirror() {
-  auto reading = backend().mirrorVideo();
-  if (!reading) return std::nullopt;
-  return Reading{reading->first, reading->second};
-}
-
-// The meeting mirrors by the user's setting, then is told the mode.
-void VLVECollectionViewNewVideoItem::onMirrorVideoCheckButton(VLCheckButton& box) {
-  trackChecked(kTrackMirror, box);
-  if (!backend().setMirrorVideo(box.state() == NSControlStateValueOn)) return;
-  broadcast(&VLVideoEventProtocol::onChangeMirror);
-}
-
-bool VLVECollectionViewNewVideoItem::isMeetingDisableMirror() { return backend().isMirrorDisabledByMeeting(); }
-
-bool VLVECollectionViewNewVideoItem::isStudioPublishing() { return backend().isStudioPublishing(); }
-
-bool VLVECollectionViewNewVideoItem::IsMySelfInVeltAppImmersiveMode() { return backend().isMySelfInImmersiveMode(); }
 
 std::shared_ptr<IVLVirtualEffectsMgrBase> VLVECollectionViewNewVideoItem::trackingManager() {
   return VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>();

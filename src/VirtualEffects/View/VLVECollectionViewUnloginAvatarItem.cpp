@@ -32,7 +32,8 @@ void VLVECollectionViewUnloginAvatarItem::loadViewIfNeeded() {
 
 void VLVECollectionViewUnloginAvatarItem::loadView() {
   auto root = std::make_shared<NSView>();
-  root->setAccessibilityIdentifier(viewIdentifier());
+  // The copy's class name.
+  root->setAccessibilityIdentifier(className());
   setView(root);
 }
 

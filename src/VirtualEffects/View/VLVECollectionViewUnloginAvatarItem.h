@@ -45,10 +45,6 @@ class VLVECollectionViewUnloginAvatarItem : public NSCollectionViewItem {
   const std::shared_ptr<VLTextLabel>& gatedAvatarTextLabel();
   std::string signInTitle() { return signInButton()->title(); }
 
- protected:
-  // The view's accessibility identifier: the copy's class name.
-  virtual const char* viewIdentifier() const { return "VLVECollectionViewUnloginAvatarItem"; }
-
  private:
   bool loaded_ = false;
   std::int64_t scene_ = 0;

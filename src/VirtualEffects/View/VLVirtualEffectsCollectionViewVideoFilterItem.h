@@ -165,7 +165,9 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
   std::shared_ptr<VLAlertViewController> alertRemoveItem_;
 };
 
-using VLVirtualEffectsCollectionViewVideoFilterItem = VLVirtualEffectsFilterTile<VLVECollectionItemVideoFilterModel>;
+// The meeting process's filter tile.
+class VLVirtualEffectsCollectionViewVideoFilterItem final
+    : public VLVirtualEffectsFilterTile<VLVECollectionItemVideoFilterModel> {};
 // The main process's filter tile, in the main container.
 class VLSTVirtualEffectsCollectionViewVideoFilterItem
     : public VLSTVirtualEffectsTileCopy<VLVirtualEffectsFilterTile<VLSTVirtualEffectsCollectionItemVideoFilterModel>> {};

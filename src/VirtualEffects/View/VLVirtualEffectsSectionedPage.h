@@ -1,12 +1,26 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "AppKit/NSCollectionView.h"
 #include "Foundation/VLClassName.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "VirtualEffects/View/VLVirtualEffectsPageSections.h"
+
+// Classes a page's list makes, each registered under its own name: items,
+// or supplementary views of one kind.
+template <class... Classes>
+struct VLVEPageClasses {
+  static void registerItems(NSCollectionView& view) {
+    (view.registerClassForItemWithIdentifier(VLClassName<Classes>, VLClassName<Classes>), ...);
+  }
+  static void registerSupplementaryViews(NSCollectionView& view, const std::string& kind) {
+    (view.registerClassForSupplementaryViewOfKind(VLClassName<Classes>, kind, VLClassName<Classes>), ...);
+  }
+};
 
 // A page over the section classes and search entries of one process.
 // Sections names the process's manager, preview (without one a plain

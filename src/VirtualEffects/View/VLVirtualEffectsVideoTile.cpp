@@ -15,6 +15,7 @@
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
 #include "VirtualEffects/Common/VLVideoSettingProtocol.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/View/VLVESettingBoxView.h"
 
 namespace {
@@ -340,3 +341,44 @@ void VLVirtualEffectsVideoTile::updateMirrorVideoCheckButton() {
   mirrorItem()->setState(mirror->on ? NSControlStateValueOn : NSControlStateValueOff);
   mirrorItem()->setEnabled(!mirror->locked);
 }
+
+std::optional<std::string> VLVirtualEffectsVideoTile::getCameraDeviceIDByName(const std::string& name) {
+  return copyBackend().cameraDeviceIDByName(name);
+}
+
+std::optional<bool> VLVirtualEffectsVideoTile::readOriginalRatio() { return copyBackend().originalRatio(); }
+
+bool VLVirtualEffectsVideoTile::writeOriginalRatio(bool on) { return copyBackend().setOriginalRatio(on); }
+
+std::optional<VLVirtualEffectsVideoTile::Reading> VLVirtualEffectsVideoTile::readHD() {
+  auto reading = copyBackend().hdVideo();
+  if (!reading) return std::nullopt;
+  return Reading{reading->first, reading->second};
+}
+
+// The capability is asked only of a setting the user may change.
+bool VLVirtualEffectsVideoTile::isHDCapable(bool locked) { return copyBackend().isHDVideoCapable(locked); }
+
+std::optional<bool> VLVirtualEffectsVideoTile::readHDValue() { return copyBackend().hdVideoValue(); }
+
+void VLVirtualEffectsVideoTile::writeHD(bool on) { copyBackend().setHDVideo(on); }
+
+bool VLVirtualEffectsVideoTile::hasBackend() { return copyBackend().hasVideoSettings(); }
+
+std::optional<VLVirtualEffectsVideoTile::Reading> VLVirtualEffectsVideoTile::readMirror() {
+  auto reading = copyBackend().mirrorVideo();
+  if (!reading) return std::nullopt;
+  return Reading{reading->first, reading->second};
+}
+
+void VLVirtualEffectsVideoTile::onMirrorVideoCheckButton(VLCheckButton& box) {
+  trackChecked(kTrackMirror, box);
+  if (!copyBackend().setMirrorVideo(box.state() == NSControlStateValueOn)) return;
+  broadcast(&VLVideoEventProtocol::onChangeMirror);
+}
+
+bool VLVirtualEffectsVideoTile::isMeetingDisableMirror() { return copyBackend().isMirrorDisabledByMeeting(); }
+
+bool VLVirtualEffectsVideoTile::isStudioPublishing() { return copyBackend().isStudioPublishing(); }
+
+bool VLVirtualEffectsVideoTile::IsMySelfInVeltAppImmersiveMode() { return copyBackend().isMySelfInImmersiveMode(); }

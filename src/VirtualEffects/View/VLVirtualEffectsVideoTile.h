@@ -15,6 +15,7 @@
 #include "Starling/VLPopUpButton.h"
 
 class IVLVirtualEffectsMgrBase;
+class VLVirtualEffectsBackend;
 
 // The three titles the height rule measures: made once per copy, never
 // released, used only on the main thread.
@@ -66,13 +67,14 @@ class VLVirtualEffectsVideoTile : public NSCollectionViewItem, public VLVideoEve
   void onCameraItemSelected(NSMenuItem& item);
   void onChangeCameraByDeviceId(const std::optional<std::string>& deviceId,
                                 const std::optional<std::string>& deviceName);
-  virtual std::optional<std::string> getCameraDeviceIDByName(const std::string& name) = 0;
+  virtual std::optional<std::string> getCameraDeviceIDByName(const std::string& name);
   void onOriginalRatioCheckButton(VLCheckButton& box);
   void onHdCheckButton(VLCheckButton& box);
-  virtual void onMirrorVideoCheckButton(VLCheckButton& box) = 0;
-  virtual bool isMeetingDisableMirror() = 0;
-  virtual bool isStudioPublishing() = 0;
-  virtual bool IsMySelfInVeltAppImmersiveMode() = 0;
+  // The copy mirrors by the user's setting, then the previews are told.
+  virtual void onMirrorVideoCheckButton(VLCheckButton& box);
+  virtual bool isMeetingDisableMirror();
+  virtual bool isStudioPublishing();
+  virtual bool IsMySelfInVeltAppImmersiveMode();
 
   const std::shared_ptr<VLLabel>& cameraLabel();
   const std::shared_ptr<VLPopUpButton>& cameraDevicesPopUpButton();
@@ -87,17 +89,20 @@ class VLVirtualEffectsVideoTile : public NSCollectionViewItem, public VLVideoEve
     bool on = false;
     bool locked = false;
   };
-  // Nullopt without the back end.
-  virtual std::optional<bool> readOriginalRatio() = 0;
-  virtual bool writeOriginalRatio(bool on) = 0;
-  virtual std::optional<Reading> readHD() = 0;
+  // The copy's backend, which reads and writes the tile's settings, each
+  // operation looking its interface up afresh.
+  virtual VLVirtualEffectsBackend& copyBackend() = 0;
+  // Nullopt without the backend.
+  virtual std::optional<bool> readOriginalRatio();
+  virtual bool writeOriginalRatio(bool on);
+  virtual std::optional<Reading> readHD();
   // Asked only for a reading that is not locked where the copy says so.
-  virtual bool isHDCapable(bool locked) = 0;
-  virtual std::optional<bool> readHDValue() = 0;
-  virtual void writeHD(bool on) = 0;
+  virtual bool isHDCapable(bool locked);
+  virtual std::optional<bool> readHDValue();
+  virtual void writeHD(bool on);
   // The interface the settings are read and written on.
-  virtual bool hasBackend() = 0;
-  virtual std::optional<Reading> readMirror() = 0;
+  virtual bool hasBackend();
+  virtual std::optional<Reading> readMirror();
   virtual std::shared_ptr<IVLVirtualEffectsMgrBase> trackingManager() = 0;
   virtual void registerTargets();
   virtual void unregisterTargets();

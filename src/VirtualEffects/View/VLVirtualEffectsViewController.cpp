@@ -5,25 +5,10 @@
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
 
-namespace {
-constexpr const char* kItemClasses[] = {
-    "VLVirtualEffectsCollectionViewVBItem",          "VLVirtualEffectsCollectionViewAvatarItem",
-    "VLVECollectionNavigateToWebSettingItem",        "VLVirtualEffectsCollectionViewVideoFilterItem",
-    "VLVECollectionViewColorItem",                   "VLVirtualEffectsCollectionViewStudioEffectItem",
-    "VLVECollectionViewNewVideoItem",                "VLVECollectionViewUnloginAvatarItem",
-    "VLVECollectionViewAppearanceItem",              "VLVECollectionViewBannerItem",
-    "VLVECollectionViewVBActionItem",
-};
-constexpr const char* kHeaderClasses[] = {"VLContentSupplementaryView", "VLVECollectionVideoHeadView"};
-constexpr const char* kFooterClasses[] = {"VLVirtualEffectsSwitchView", "VLVEStudioEffectOpacityView"};
-}  // namespace
-
 void VLVEPageSections::registerClasses(NSCollectionView& view) {
-  for (const char* name : kItemClasses) view.registerClassForItemWithIdentifier(name, name);
-  for (const char* name : kHeaderClasses)
-    view.registerClassForSupplementaryViewOfKind(name, NSCollectionElementKindSectionHeader, name);
-  for (const char* name : kFooterClasses)
-    view.registerClassForSupplementaryViewOfKind(name, NSCollectionElementKindSectionFooter, name);
+  VLVirtualEffectsCopy::PageItems::registerItems(view);
+  VLVirtualEffectsCopy::PageHeaders::registerSupplementaryViews(view, NSCollectionElementKindSectionHeader);
+  VLVirtualEffectsCopy::PageFooters::registerSupplementaryViews(view, NSCollectionElementKindSectionFooter);
 }
 
 std::optional<bool> VLVEPageSections::isGreenScreenQuestionDue() {
@@ -43,9 +28,8 @@ template class VLVirtualEffectsStudioEffectsHeadViewModel<VLVECollectionViewMode
 template class VLVirtualEffectsVBCategorySectionViewModel<VLVECollectionViewModel>;
 template class VLVirtualEffectsStudioEffectsFooterViewModel<VLVECollectionViewModel, VLVirtualEffectsCopy,
                                                             VLVirtualEffectsSwitchView>;
-template class VLVirtualEffectsSingleAvatarTileSection<VLVECollectionViewModel>;
-template class VLVirtualEffectsUnloginAvatarViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
-                                                      VLVEUnloginAvatarBackend>;
+template class VLVirtualEffectsSingleAvatarTileSection<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsUnloginAvatarViewModel<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsVBWebSettingViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
                                                      VLVEConferenceBackend, VLVECollectionNavigateToWebSettingItem>;
 template class VLVirtualEffectsVideoSettingViewModel<VLVECollectionViewModel, VLVECollectionViewNewVideoItem,

@@ -1,4 +1,4 @@
-#include "VirtualEffects/View/Preview/VLSTEffectsPreviewBackend.h"
+#include "VirtualEffects/View/Preview/VLSTVideoPreviewBackend.h"
 
 #include "AppKit/NSView.h"
 #include "Kestrel/VLXProcEventBus.h"
@@ -39,15 +39,15 @@ std::string feedingCamera(NSView& view) {
 }
 }  // namespace
 
-std::shared_ptr<IVLVirtualEffectsMgrBase> VLSTEffectsPreviewBackend::manager() { return mainManager(); }
+std::shared_ptr<IVLVirtualEffectsMgrBase> VLSTVideoPreviewBackend::effectsManager() { return mainManager(); }
 
-std::optional<bool> VLSTEffectsPreviewBackend::isMirrorMyVideo() {
+std::optional<bool> VLSTVideoPreviewBackend::isMirrorMyVideo() {
   auto* config = videoConfig();
   if (!config) return std::nullopt;
   return config->IsMirrorMyVideoEnabled(kScene, nullptr) == kMirrored;
 }
 
-ps::IPSVideoDeviceController* VLSTEffectsPreviewBackend::previewDeviceController(NSView& view,
+ps::IPSVideoDeviceController* VLSTVideoPreviewBackend::previewDeviceController(NSView& view,
                                                                                   Bsk::CStringT<char>* deviceID) {
   auto* agent = appMgr()->ipsVideoAgent();
   auto* cameras = agent ? agent->GetVideoDeviceMgr() : nullptr;
@@ -58,36 +58,27 @@ ps::IPSVideoDeviceController* VLSTEffectsPreviewBackend::previewDeviceController
   return cameras->GetDeviceControllerOfScene(kScene);
 }
 
-std::optional<std::uint32_t> VLSTEffectsPreviewBackend::labelRotation(NSView& view) {
+std::optional<std::uint32_t> VLSTVideoPreviewBackend::labelRotation(NSView& view) {
   auto* controller = previewDeviceController(view, nullptr);
   if (!controller) return std::nullopt;
   return static_cast<std::uint32_t>(controller->GetRotationAction());
 }
 
-VLSTEffectsPreviewBackend::RotationTarget VLSTEffectsPreviewBackend::rotationTarget(const PreviewBackend&,
-                                                                                    NSView& view) {
+bool VLSTVideoPreviewBackend::turnPreview(NSView& view, std::uint32_t (*next)(std::uint32_t)) {
   Bsk::CStringT<char> camera;
   auto* controller = previewDeviceController(view, &camera);
-  return {controller, camera.str()};
-}
-
-std::uint32_t VLSTEffectsPreviewBackend::rotation(const RotationTarget& target, NSView&) {
-  return static_cast<std::uint32_t>(target.controller->GetRotationAction());
-}
-
-void VLSTEffectsPreviewBackend::setRotation(const RotationTarget& target, NSView&, std::uint32_t rotation) {
-  target.controller->ApplyRotationAction(static_cast<std::int32_t>(rotation));
-}
-
-std::string VLSTEffectsPreviewBackend::cameraID(const RotationTarget& target, NSView&) { return target.cameraID; }
-
-void VLSTEffectsPreviewBackend::saveRotation(const RotationTarget&, const std::string& cameraID,
-                                             std::uint32_t rotation) {
+  if (!controller) return false;
+  auto turned = next(static_cast<std::uint32_t>(controller->GetRotationAction()));
+  controller->ApplyRotationAction(static_cast<std::int32_t>(turned));
+  auto cameraID = camera.str();
+  // The picture turns all the same; only a known camera keeps it.
+  if (cameraID.empty()) return true;
   if (auto* config = videoConfig())
-    config->SetVideoCameraRotationAction(Bsk::CStringT<char>(cameraID), static_cast<std::int32_t>(rotation));
+    config->SetVideoCameraRotationAction(Bsk::CStringT<char>(cameraID), static_cast<std::int32_t>(turned));
+  return true;
 }
 
-void VLSTEffectsPreviewBackend::writeKeyColour(const PreviewBackend&, NSView& view, NSPoint point) {
+void VLSTVideoPreviewBackend::writeKeyColour(NSView& view, NSPoint point) {
   auto app = appMgr();
   auto* renders = app->ipsRenderMgr();
   if (!renders) return;
@@ -103,21 +94,21 @@ void VLSTEffectsPreviewBackend::writeKeyColour(const PreviewBackend&, NSView& vi
   if (backgrounds) backgrounds->SetVBConfig(kScene, config);
 }
 
-void VLSTEffectsPreviewBackend::setPickColorEnabled(bool enabled) {
+void VLSTVideoPreviewBackend::setPickColorEnabled(bool enabled) {
   VLXProcEventBus::fromPTBus()->publishCallToPath(kPickColorPath, {{"enabled", enabled}});
 }
 
-bool VLSTEffectsPreviewBackend::isVideoEnableAlphaMask() {
+bool VLSTVideoPreviewBackend::isVideoEnableAlphaMask() {
   auto manager = mainManager();
   return manager && manager->isVideoEnableAlphaMask();
 }
 
-bool VLSTEffectsPreviewBackend::isVideoCutout() {
+bool VLSTVideoPreviewBackend::isVideoCutout() {
   auto manager = mainManager();
   return manager && manager->isVideoCutout();
 }
 
-bool VLSTEffectsPreviewBackend::isImmersiveDisableVB() {
+bool VLSTVideoPreviewBackend::isImmersiveDisableVB() {
   auto manager = mainManager();
   return manager && manager->isImmersiveDisableVB();
 }

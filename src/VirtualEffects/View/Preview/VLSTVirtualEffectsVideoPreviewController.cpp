@@ -1,3 +1,3 @@
 #include "VirtualEffects/View/Preview/VLSTVirtualEffectsVideoPreviewController.h"
 
-template class VLVirtualEffectsVideoPreviewCore<VLSTVideoPreviewController, VLSTEffectsPreviewBackend>;
+template class VLVirtualEffectsVideoPreviewCore<VLSTVideoPreviewBackend>;

@@ -1,18 +1,26 @@
 #pragma once
 
-#include "VirtualEffects/View/Preview/VLSTEffectsPreviewBackend.h"
 #include "VirtualEffects/View/Preview/VLSTVideoPreviewController.h"
+#include "VirtualEffects/View/Preview/VLEventHandlingViewCore.h"
+#include "VirtualEffects/View/Preview/VLEventHandlingViewDelegateCore.h"
 #include "VirtualEffects/View/Preview/VLVirtualEffectsVideoPreviewCore.h"
 
-extern template class VLVirtualEffectsVideoPreviewCore<VLSTVideoPreviewController, VLSTEffectsPreviewBackend>;
+class VLSTVirtualEffectsEventHandlingView;
+
+// What the main process's event-handling view hands its delegate first.
+class VLSTVirtualEffectsEventHandlingViewDelegate
+    : public VLEventHandlingViewDelegateCore<VLSTVirtualEffectsEventHandlingView> {};
+
+// The main process's effects-page preview root: clicks and cursor
+// rectangles go to its delegate first.
+class VLSTVirtualEffectsEventHandlingView
+    : public VLEventHandlingViewCore<VLSTVirtualEffectsEventHandlingView, VLSTVirtualEffectsEventHandlingViewDelegate> {
+ public:
+  using VLEventHandlingViewCore::VLEventHandlingViewCore;
+};
+
+extern template class VLVirtualEffectsVideoPreviewCore<VLSTVideoPreviewBackend>;
 
 // The main process's preview at the top of the Background & Effects page.
-class VLSTVirtualEffectsVideoPreviewController
-    : public VLVirtualEffectsVideoPreviewCore<VLSTVideoPreviewController, VLSTEffectsPreviewBackend> {
- public:
-  // The controller of the camera in the preview (see the backend); the id
-  // it was found by goes to deviceID when given.
-  VLSTEffectsPreviewBackend::DeviceController* previewDeviceControllerWithDeviceId(Bsk::CStringT<char>* deviceID) {
-    return VLSTEffectsPreviewBackend::previewDeviceController(*videoPreview(), deviceID);
-  }
-};
+// The camera it shows is its backend's (previewBackend().previewDeviceController()).
+class VLSTVirtualEffectsVideoPreviewController : public VLVirtualEffectsVideoPreviewCore<VLSTVideoPreviewBackend> {};

@@ -1,4 +1,4 @@
-#include "VirtualEffects/View/Preview/VLVEEffectsPreviewBackend.h"
+#include "VirtualEffects/View/Preview/VLVEVideoPreviewBackend.h"
 
 #include "App/IVLMTRouterCenter.h"
 #include "App/VLMTSettingProtocol.h"
@@ -14,48 +14,37 @@ std::shared_ptr<VLMTSettingProtocol> meetingWindow() {
 }
 }  // namespace
 
-std::shared_ptr<IVLVirtualEffectsMgrBase> VLVEEffectsPreviewBackend::manager() {
+std::shared_ptr<IVLVirtualEffectsMgrBase> VLVEVideoPreviewBackend::effectsManager() {
   return VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>();
 }
 
-std::optional<bool> VLVEEffectsPreviewBackend::isMirrorMyVideo() {
-  auto* api = PreviewBackend::currentVideoApi();
+std::optional<bool> VLVEVideoPreviewBackend::isMirrorMyVideo() {
+  auto* api = currentVideoApi();
   if (!api) return std::nullopt;
   auto* settings = api->GetVideoSettingAPI();
   bool locked = false;  // the button does not care
   return settings && settings->IsMirrorMyVideoEnabled(locked) != 0;
 }
 
-std::optional<std::uint32_t> VLVEEffectsPreviewBackend::labelRotation(NSView& view) {
-  auto* api = PreviewBackend::currentVideoApi();
+std::optional<std::uint32_t> VLVEVideoPreviewBackend::labelRotation(NSView& view) {
+  auto* api = currentVideoApi();
   if (!api) return std::nullopt;
   return api->GetViewRotation(&view);
 }
 
-VLVEEffectsPreviewBackend::RotationTarget VLVEEffectsPreviewBackend::rotationTarget(const PreviewBackend& preview,
-                                                                                    NSView&) {
-  return preview.startedVideoApi();
+bool VLVEVideoPreviewBackend::turnPreview(NSView& view, std::uint32_t (*next)(std::uint32_t)) {
+  auto* target = startedVideoApi();
+  if (!target) return false;
+  auto turned = next(target->GetViewRotation(&view));
+  target->ApplyRotation(&view, static_cast<std::int32_t>(turned));
+  auto camera = target->GetCameraDeviceIdByView(&view).str();
+  // The picture turns all the same; only a known camera keeps it.
+  if (!camera.empty()) target->SaveCameraRotation(Bsk::CStringT<char>(camera), static_cast<std::int32_t>(turned));
+  return true;
 }
 
-std::uint32_t VLVEEffectsPreviewBackend::rotation(RotationTarget target, NSView& view) {
-  return target->GetViewRotation(&view);
-}
-
-void VLVEEffectsPreviewBackend::setRotation(RotationTarget target, NSView& view, std::uint32_t rotation) {
-  target->ApplyRotation(&view, static_cast<std::int32_t>(rotation));
-}
-
-std::string VLVEEffectsPreviewBackend::cameraID(RotationTarget target, NSView& view) {
-  return target->GetCameraDeviceIdByView(&view).str();
-}
-
-void VLVEEffectsPreviewBackend::saveRotation(RotationTarget target, const std::string& cameraID,
-                                             std::uint32_t rotation) {
-  target->SaveCameraRotation(Bsk::CStringT<char>(cameraID), static_cast<std::int32_t>(rotation));
-}
-
-void VLVEEffectsPreviewBackend::writeKeyColour(const PreviewBackend& preview, NSView& view, NSPoint point) {
-  auto* api = preview.startedVideoApi();
+void VLVEVideoPreviewBackend::writeKeyColour(NSView& view, NSPoint point) {
+  auto* api = startedVideoApi();
   if (!api) return;
   BskVideoBkgndSetting setting;
   api->GetVideoBkgndSetting(setting);
@@ -71,23 +60,23 @@ void VLVEEffectsPreviewBackend::writeKeyColour(const PreviewBackend& preview, NS
   api->SetVideoBkgndSetting(setting);
 }
 
-void VLVEEffectsPreviewBackend::setPickColorEnabled(bool enabled) {
+void VLVEVideoPreviewBackend::setPickColorEnabled(bool enabled) {
   auto meeting = VLRouterCenter::shared().singletonForProtocol<IVLMTRouterCenter>();
   auto video = meeting ? meeting->videoMgr() : nullptr;
   if (video) video->setVideoPickColorEnabled(enabled);
 }
 
-bool VLVEEffectsPreviewBackend::isVideoEnableAlphaMask() {
+bool VLVEVideoPreviewBackend::isVideoEnableAlphaMask() {
   auto hooks = meetingWindow();
   return hooks && hooks->isVideoEnableAlphaMask();
 }
 
-bool VLVEEffectsPreviewBackend::isVideoCutout() {
+bool VLVEVideoPreviewBackend::isVideoCutout() {
   auto hooks = meetingWindow();
   return hooks && hooks->isVideoCutout();
 }
 
-bool VLVEEffectsPreviewBackend::isImmersiveDisableVB() {
+bool VLVEVideoPreviewBackend::isImmersiveDisableVB() {
   auto hooks = meetingWindow();
   return hooks && hooks->isImmersiveDisableVB();
 }

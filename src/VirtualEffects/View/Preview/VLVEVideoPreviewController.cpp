@@ -1,3 +1,3 @@
 #include "VirtualEffects/View/Preview/VLVEVideoPreviewController.h"
 
-template class VLVirtualEffectsVideoPreviewCore<VLVideoPreviewController, VLVEEffectsPreviewBackend>;
+template class VLVirtualEffectsVideoPreviewCore<VLVEVideoPreviewBackend>;

@@ -9,24 +9,24 @@
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/NSEventMonitoringCenter.h"
 
-template <class Base, class Backend>
-VLVirtualEffectsVideoPreviewCore<Base, Backend>::~VLVirtualEffectsVideoPreviewCore() {
+template <class Backend>
+VLVirtualEffectsVideoPreviewCore<Backend>::~VLVirtualEffectsVideoPreviewCore() {
   // Nothing may keep picking for a preview that is gone.
   if (localEventMonitorID_) NSEventMonitoringCenter::removeMonitor(*localEventMonitorID_);
   if (setPicking_)
-    if (auto manager = Backend::manager()) manager->setIsPickingVBColor(false);
+    if (auto manager = this->previewBackend().effectsManager()) manager->setIsPickingVBColor(false);
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::invalidateRootCursorRects() {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::invalidateRootCursorRects() {
   auto root = this->view();
   if (auto window = root->window()) window->invalidateCursorRectsForView(root.get());
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::setVBColorSelectMode(bool on) {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::setVBColorSelectMode(bool on) {
   VL_CHECK_MAIN_THREAD();
-  auto manager = Backend::manager();
+  auto manager = this->previewBackend().effectsManager();
   if (!manager || manager->isPickingVBColor() == on) return;
   manager->setIsPickingVBColor(on);
   setPicking_ = on;
@@ -56,8 +56,8 @@ void VLVirtualEffectsVideoPreviewCore<Base, Backend>::setVBColorSelectMode(bool 
   });
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::centerCursor() {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::centerCursor() {
   auto screens = NSScreen::screens();
   if (screens.empty()) return;
   auto root = this->view();
@@ -70,10 +70,10 @@ void VLVirtualEffectsVideoPreviewCore<Base, Backend>::centerCursor() {
   CGWarpMouseCursorPosition({onScreen.origin.x, screens.front()->frame().size.height - onScreen.origin.y});
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::beginSelectReplaceVBColor() {
-  Backend::setPickColorEnabled(true);
-  if (auto manager = Backend::manager()) {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::beginSelectReplaceVBColor() {
+  this->previewBackend().setPickColorEnabled(true);
+  if (auto manager = this->previewBackend().effectsManager()) {
     const auto& preview = this->videoPreview();
     manager->enableGreenVB(false, preview);
     manager->enableGreenVB(true, preview);
@@ -81,30 +81,30 @@ void VLVirtualEffectsVideoPreviewCore<Base, Backend>::beginSelectReplaceVBColor(
   }
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::updateSharingDocGreenVBColorPosition(NSPoint point,
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::updateSharingDocGreenVBColorPosition(NSPoint point,
                                                                                           NSView& view) {
   effectsLogOf("updateSharingDocGreenVBColorPosition:forView:")("");
-  Backend::writeKeyColour(this->previewBackend(), view, point);
+  this->previewBackend().writeKeyColour(view, point);
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::endSelectReplaceVBColorWithPoint(NSPoint point) {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::endSelectReplaceVBColorWithPoint(NSPoint point) {
   updateSharingDocGreenVBColorPosition(point, *this->videoPreview());
-  Backend::setPickColorEnabled(false);
+  this->previewBackend().setPickColorEnabled(false);
   updatePickColorView();
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::cancelSelectReplaceVBColor() {
-  Backend::setPickColorEnabled(false);
-  if (auto manager = Backend::manager()) manager->reflectAllVirtualEffects();
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::cancelSelectReplaceVBColor() {
+  this->previewBackend().setPickColorEnabled(false);
+  if (auto manager = this->previewBackend().effectsManager()) manager->reflectAllVirtualEffects();
 }
 
-template <class Base, class Backend>
-bool VLVirtualEffectsVideoPreviewCore<Base, Backend>::eventHandlingView(EventHandlingView& view,
+template <class Backend>
+bool VLVirtualEffectsVideoPreviewCore<Backend>::eventHandlingView(EventHandlingView& view,
                                                                         const NSEvent& mouseDown) {
-  auto manager = Backend::manager();
+  auto manager = this->previewBackend().effectsManager();
   if (!manager || !manager->isPickingVBColor()) return false;
   auto point = view.convertPointFromView(mouseDown.locationInWindow, nullptr);
   auto bounds = view.bounds();
@@ -115,10 +115,10 @@ bool VLVirtualEffectsVideoPreviewCore<Base, Backend>::eventHandlingView(EventHan
   return true;
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::eventHandlingView(EventHandlingView&,
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::eventHandlingView(EventHandlingView&,
                                                                         EventHandlingView& resetCursorRects) {
-  auto manager = Backend::manager();
+  auto manager = this->previewBackend().effectsManager();
   bool picking = manager && manager->isPickingVBColor();
   resetCursorRects.addCursorRect(resetCursorRects.bounds(),
                                  picking ? NSCursor::crosshairCursor() : NSCursor::arrowCursor());

@@ -41,8 +41,8 @@ inline constexpr const char* kRotationSuffixes[] = {", current 0°", ", current 
 inline std::uint32_t nextQuarterTurn(std::uint32_t rotation) { return rotation < 3 ? rotation + 1 : 0; }
 }  // namespace vl_effects_preview
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::loadView() {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::loadView() {
   auto root = std::make_shared<EventHandlingView>();
   root->setDelegate(std::weak_ptr<typename Backend::EventHandlingViewDelegate>(this->strongSelf(this)));
   root->setController(this->weakSelf(this));
@@ -52,8 +52,8 @@ void VLVirtualEffectsVideoPreviewCore<Base, Backend>::loadView() {
   this->setView(root);
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::initSubviews() {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::initSubviews() {
   using namespace vl_effects_preview;
   Base::initSubviews();
   auto root = this->view();
@@ -88,8 +88,8 @@ void VLVirtualEffectsVideoPreviewCore<Base, Backend>::initSubviews() {
   });
 }
 
-template <class Base, class Backend>
-const std::shared_ptr<VLButton>& VLVirtualEffectsVideoPreviewCore<Base, Backend>::rotateButton() {
+template <class Backend>
+const std::shared_ptr<VLButton>& VLVirtualEffectsVideoPreviewCore<Backend>::rotateButton() {
   using namespace vl_effects_preview;
   if (!rotateButton_) {
     auto button = std::make_shared<VLButton>();
@@ -116,8 +116,8 @@ const std::shared_ptr<VLButton>& VLVirtualEffectsVideoPreviewCore<Base, Backend>
   return rotateButton_;
 }
 
-template <class Base, class Backend>
-const std::shared_ptr<VLBaseView>& VLVirtualEffectsVideoPreviewCore<Base, Backend>::pickColorBgView() {
+template <class Backend>
+const std::shared_ptr<VLBaseView>& VLVirtualEffectsVideoPreviewCore<Backend>::pickColorBgView() {
   if (!pickColorBgView_) {
     pickColorBgView_ = std::make_shared<VLBaseView>();
     pickColorBgView_->setVlBackgroundColor(NSColor::colorWithWhite(0, vl_effects_preview::kStripAlpha));
@@ -125,8 +125,8 @@ const std::shared_ptr<VLBaseView>& VLVirtualEffectsVideoPreviewCore<Base, Backen
   return pickColorBgView_;
 }
 
-template <class Base, class Backend>
-const std::shared_ptr<VLLabel>& VLVirtualEffectsVideoPreviewCore<Base, Backend>::pickColorLabel() {
+template <class Backend>
+const std::shared_ptr<VLLabel>& VLVirtualEffectsVideoPreviewCore<Backend>::pickColorLabel() {
   using namespace vl_effects_preview;
   if (!pickColorLabel_) {
     // The key is the English sentence itself.
@@ -138,8 +138,8 @@ const std::shared_ptr<VLLabel>& VLVirtualEffectsVideoPreviewCore<Base, Backend>:
   return pickColorLabel_;
 }
 
-template <class Base, class Backend>
-const std::shared_ptr<VLHelpButton>& VLVirtualEffectsVideoPreviewCore<Base, Backend>::pickColorButton() {
+template <class Backend>
+const std::shared_ptr<VLHelpButton>& VLVirtualEffectsVideoPreviewCore<Backend>::pickColorButton() {
   using namespace vl_effects_preview;
   if (!pickColorButton_) {
     auto button = std::make_shared<VLHelpButton>();
@@ -166,8 +166,8 @@ const std::shared_ptr<VLHelpButton>& VLVirtualEffectsVideoPreviewCore<Base, Back
   return pickColorButton_;
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::viewWillAppear() {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::viewWillAppear() {
   Base::viewWillAppear();
   setVBColorSelectMode(false);
   rotateButton()->setAccessibilityLabel(currentAXRotateString());
@@ -176,82 +176,77 @@ void VLVirtualEffectsVideoPreviewCore<Base, Backend>::viewWillAppear() {
     (void)helper->checkVideoDeviceAuthorized();
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::viewWillDisappear() {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::viewWillDisappear() {
   Base::viewWillDisappear();
   setVBColorSelectMode(false);
   if constexpr (Backend::kPostsPreviewClosed)
     NSNotificationCenter::defaultCenter().postNotificationName(kPreviewClosedNotification);
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::updateView() {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::updateView() {
   updatePickColorView();
   updateRotateButton();
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::updateRotateButton() {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::updateRotateButton() {
   using namespace vl_effects_preview;
-  auto mirrored = Backend::isMirrorMyVideo();
+  auto mirrored = this->previewBackend().isMirrorMyVideo();
   if (!mirrored) return;
   const auto& button = rotateButton();
   button->setImage(resourceNamedImage(*mirrored ? kMirrorImage : kNoMirrorImage));
   button->setHidden(!this->previewing());
 }
 
-template <class Base, class Backend>
-bool VLVirtualEffectsVideoPreviewCore<Base, Backend>::stripShown() {
+template <class Backend>
+bool VLVirtualEffectsVideoPreviewCore<Backend>::stripShown() {
   if (!this->previewing()) return false;
-  auto manager = Backend::manager();
+  auto manager = this->previewBackend().effectsManager();
   if (!manager || !manager->isVideoVBEnable()) return false;
   if (manager->vbSettingIsUseSmartVB() || manager->is3DAvatarOpened()) return false;
   // The meeting draws the user keyed by colour whatever the background.
-  if (Backend::isVideoEnableAlphaMask() || Backend::isVideoCutout() || Backend::isImmersiveDisableVB()) return true;
+  if (this->previewBackend().isVideoEnableAlphaMask() || this->previewBackend().isVideoCutout() ||
+      this->previewBackend().isImmersiveDisableVB()) return true;
   return manager->isVBSettingEffective() && !manager->vbSettingIsUseBlur();
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::updatePickColorView() {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::updatePickColorView() {
   bool shown = stripShown();
   pickColorBgView()->setHidden(!shown);
   if (!shown) return;
   const auto& swatch = pickColorButton();
-  auto manager = Backend::manager();
+  auto manager = this->previewBackend().effectsManager();
   swatch->setBackgroundColor(manager ? manager->getVBReplaceColor() : std::nullopt);
   swatch->setNeedsDisplay(true);
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::onRotateButton(NSControl&) {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::onRotateButton(NSControl&) {
   using namespace vl_effects_preview;
   if (auto tracker = VLRouterCenter::shared().classForProtocol<VLCEventTrackerProtocol>())
     tracker->trackSettingInteractionWithSource(kTrackSource, kTrackFeature, kTrackLocation, kTrackName, nullptr);
   auto& view = *this->videoPreview();
-  auto target = Backend::rotationTarget(this->previewBackend(), view);
-  if (!target) return;
-  auto turned = nextQuarterTurn(Backend::rotation(target, view));
-  Backend::setRotation(target, view, turned);
-  auto camera = Backend::cameraID(target, view);
-  // The picture turns all the same; only a known camera keeps it.
-  if (!camera.empty()) Backend::saveRotation(target, camera, turned);
+  if (!this->previewBackend().turnPreview(view, &nextQuarterTurn)) return;
   rotateButton()->setAccessibilityLabel(currentAXRotateString());
 }
 
-template <class Base, class Backend>
-std::string VLVirtualEffectsVideoPreviewCore<Base, Backend>::currentAXRotateString() {
+template <class Backend>
+std::string VLVirtualEffectsVideoPreviewCore<Backend>::currentAXRotateString() {
   auto text = localizedString(kRotateText);
-  auto rotation = Backend::labelRotation(*this->videoPreview());
+  auto rotation = this->previewBackend().labelRotation(*this->videoPreview());
   if (rotation && *rotation < 4) text += vl_effects_preview::kRotationSuffixes[*rotation];
   return text;
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::onPickColorButtonHovered(NSControl& sender) {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::onPickColorButtonHovered(NSControl& sender) {
   sender.setNeedsDisplay(true);
 }
 
-template <class Base, class Backend>
-void VLVirtualEffectsVideoPreviewCore<Base, Backend>::onPickColorButtonClicked(NSControl&) {
+template <class Backend>
+void VLVirtualEffectsVideoPreviewCore<Backend>::onPickColorButtonClicked(NSControl&) {
   setVBColorSelectMode(true);
 }

@@ -14,18 +14,18 @@
 #include "Starling/VLLabel.h"
 #include "VirtualEffects/View/Preview/VLVideoPreviewLog.h"
 
-// The Background & Effects page's preview: a camera preview (Base) with a
-// rotate button, and a strip with the key colour while a colour-keyed
-// background is in use, from which a pick mode chooses the key colour with
-// the next click on the picture (a click elsewhere cancels). Backend is the
-// process's side: rotation, mirror, the key colour, the picking switch and
-// the meeting window's facts. Whether picking is on is the effects
-// manager's.
-template <class Base, class Backend>
-class VLVirtualEffectsVideoPreviewCore : public Base, public Backend::EventHandlingViewDelegate {
+// The Background & Effects page's preview: the process's camera preview
+// (Backend::Controller) with a rotate button, and a strip with the key
+// colour while a colour-keyed background is in use, from which a pick mode
+// chooses the key colour with the next click on the picture (a click
+// elsewhere cancels). The preview's backend does rotation, mirror, the key
+// colour, the picking switch and the meeting window's facts. Whether
+// picking is on is the effects manager's.
+template <class Backend>
+class VLVirtualEffectsVideoPreviewCore : public Backend::Controller, public Backend::EventHandlingViewDelegate {
  public:
+  using Base = typename Backend::Controller;
   using EventHandlingView = typename Backend::EventHandlingView;
-  using EffectsBackend = Backend;
 
   ~VLVirtualEffectsVideoPreviewCore() override;
   // The root view hands its clicks and cursor rectangles to the controller.
@@ -75,7 +75,7 @@ class VLVirtualEffectsVideoPreviewCore : public Base, public Backend::EventHandl
 
  private:
   VLVideoPreviewLog effectsLogOf(const char* selector) const {
-    return {std::string("-[") + VLClassName<typename Backend::Controller> + " " + selector + "]",
+    return {std::string("-[") + VLClassName<typename Backend::EffectsController> + " " + selector + "]",
             this->selfDescription()};
   }
   void invalidateRootCursorRects();

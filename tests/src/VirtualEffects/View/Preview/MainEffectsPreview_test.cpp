@@ -201,7 +201,7 @@ TEST_F(MainEffectsPreviewTest, TheCameraIsFoundThroughTheRenderAndKeptOnlyWhenNa
     EXPECT_EQ(turned, r.turned);
     EXPECT_EQ(h.controller->currentAXRotateString(), r.label);
     Bsk::CStringT<char> found("keep");
-    h.controller->previewDeviceControllerWithDeviceId(&found);
+    h.controller->previewBackend().previewDeviceController(*h.controller->videoPreview(), &found);
     EXPECT_EQ(found.str(), r.foundID);
     if (r.unavailable) ps_controls::setInterfaceAvailable(r.unavailable, true);
     ps_controls::setCameraRotation("cam", 0);

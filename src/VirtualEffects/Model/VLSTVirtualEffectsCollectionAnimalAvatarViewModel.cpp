@@ -1,4 +1,0 @@
-#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionAnimalAvatarViewModel.h"
-
-template class VLVirtualEffectsAnimalAvatarSection<VLSTVirtualEffectsCollectionViewModel,
-                                                   VLSTVirtualEffectsCollectionItemAvatarModel, VLSTHumanAvatarBackend>;

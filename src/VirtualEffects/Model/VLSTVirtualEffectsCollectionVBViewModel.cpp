@@ -1,3 +1,0 @@
-#include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
-
-template class VLVirtualEffectsVBViewModel<VLSTVirtualEffectsCollectionVBViewModelTraits>;

@@ -1,4 +1,0 @@
-#include "VirtualEffects/Model/VLVECollectionAnimalAvatarViewModel.h"
-
-template class VLVirtualEffectsAnimalAvatarSection<VLVECollectionViewModel, VLVECollectionItemAvatarModel,
-                                                   VLVEHumanAvatarBackend>;
