@@ -28,7 +28,8 @@ class AudioPageHooks final : public IVeltHostAudioPageHooks {
     VeltSettingAudioListen();
     auto page = AudioPageTestApi::current();
     if (disclaimerAgreed) page.setDisclaimerAgreed(*disclaimerAgreed);
-    return page.flags();
+    // Asked again: before start-up the settings manager is made afresh on each ask.
+    return AudioPageTestApi::current().flags();
   }
 
   Result<velt_testing::AudioDialogsShown> shown() override {
