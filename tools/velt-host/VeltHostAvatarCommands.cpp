@@ -21,6 +21,7 @@
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 #include "hooks/IVeltHostAvatarEditorHooks.h"
+#include "hooks/IVeltHostAvatarTilesHooks.h"
 #include "hooks/IVeltHostAvatarsHooks.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideoConfigSink.h"
@@ -299,10 +300,14 @@ VeltHostCommandList commands() {
         [](auto& a) {
           if (a.size() == 1 && a[0] == "close") return pageThenAvatars(section().closeEditor());
           if (a.size() == 1 && a[0] == "open") {
-            nlohmann::json answer = VeltHostAskEffectsSettled({{"op", "avatar-editor-open"}});
-            if (VeltHostPrintedEffectsError(answer)) return false;
-            out() << "  avatar editor " << (answer["open"].get<bool>() ? "open" : "not open") << ", mask "
-                  << (answer["mask"].get<bool>() ? "over the page" : "none") << "\n";
+            auto opened = VeltHostProcess::hooks().area<IVeltHostAvatarTilesHooks>().openEditor();
+            VeltHostSettleEffects();
+            if (!opened) {
+              out() << "  " << opened.refusal() << "\n";
+              return false;
+            }
+            out() << "  avatar editor " << (opened.value().open ? "open" : "not open") << ", mask "
+                  << (opened.value().mask ? "over the page" : "none") << "\n";
             return true;
           }
           long category = 0;

@@ -16,9 +16,9 @@
 #include "Foundation/NSRunLoop.h"
 #include "VeltHostAlertCommands.h"
 #include "VeltHostCommand.h"
+#include "hooks/IVeltHostBackgroundsHooks.h"
 #include "hooks/IVeltHostFiltersHooks.h"
 #include "VeltHostEffectsSection.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
 #include "ps/Controls.h"
@@ -42,11 +42,6 @@ template <class Answer>
 Answer settled(Answer answer) {
   NSRunLoop::mainRunLoop().runUntilIdle();
   return answer;
-}
-
-// The Backgrounds section's alert is still the effects hook's to answer.
-nlohmann::json effects(const nlohmann::json& request) {
-  return settled(VeltHostProcess::ask(VeltHostLegacyHooks().virtualEffects, request));
 }
 
 // Prints the refusal; true when there was one.
@@ -178,8 +173,9 @@ bool switchFilters() { return !failed(settled(filterHooks().flipSwitch())) && pr
 
 // The Backgrounds section's alert, else the manager's; false when neither shows.
 bool answerEffectsAlert(const std::string& title) {
-  if (!title.empty() && !effects({{"op", "backgrounds-alert"}, {"button", title}}).contains("error")) return printPage();
   if (!isUTF8(title)) return settled(false);
+  if (!title.empty() && settled(VeltHostProcess::hooks().area<IVeltHostBackgroundsHooks>().answerAlert(title)))
+    return printPage();
   auto answer = settled(title.empty() ? filterHooks().escapeAlert() : filterHooks().answerAlert(title));
   return answer && printPage();
 }

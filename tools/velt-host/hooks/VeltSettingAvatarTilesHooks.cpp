@@ -134,13 +134,5 @@ class AvatarTilesHooks final : public IVeltHostAvatarTilesHooks {
 
 const bool kRegistered = VeltHostRegisterHooks<IVeltHostAvatarTilesHooks>(std::make_unique<AvatarTilesHooks>());
 
-// The avatar editor's command still asks for it by name (until it calls the
-// typed method).
-const bool kEditorOpenOp = VeltSettingRegisterEffectsOp(
-    "avatar-editor-open", [](VLVirtualEffectsMgrCore&, const nlohmann::json&) -> nlohmann::json {
-      auto opened = openEditorOverHostPage();
-      if (!opened) return {{"error", opened.refusal()}};
-      return {{"open", opened.value().open}, {"mask", opened.value().mask}};
-    });
 
 }  // namespace

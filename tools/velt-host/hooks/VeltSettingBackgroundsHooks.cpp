@@ -109,11 +109,4 @@ class BackgroundsHooks final : public IVeltHostBackgroundsHooks {
 
 const bool kRegistered = VeltHostRegisterHooks<IVeltHostBackgroundsHooks>(std::make_unique<BackgroundsHooks>());
 
-// The filters commands still ask for the section's alert by JSON; until they
-// call the area, the one op answers through it.
-const bool kAlertOp = VeltSettingRegisterEffectsOp("backgrounds-alert", [](VLVirtualEffectsMgrCore&, const nlohmann::json& request) {
-  auto answered = BackgroundsHooks().answerAlert(request.value("button", std::string()));
-  return answered ? nlohmann::json::object() : nlohmann::json{{"error", answered.refusal()}};
-});
-
 }  // namespace
