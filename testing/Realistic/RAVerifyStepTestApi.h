@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "testing/Realistic/RealisticAvatarStepTestApi.h"
 
@@ -17,6 +18,8 @@ class RAVerifyStepTestApi {
   using Page = typename Copy::Pack::VerifyIdentity;
 
   RAVerifyStepTestApi() : page_(Steps::template onScreen<Page>()) {}
+  // A page a test shows in a window of its own.
+  explicit RAVerifyStepTestApi(std::shared_ptr<Page> page) : page_(std::move(page)) {}
   bool shown() const { return page_ != nullptr; }
 
   // The shown buttons in this order.

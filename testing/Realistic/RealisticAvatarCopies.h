@@ -23,6 +23,7 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "ps/Controls.h"
 #include "ps/IPSRenderMgr.h"
+#include "ps/IPSVideoDeviceMgrSink.h"
 #include "ps/IPSVideoPhotorealisticAvatarConfigSink.h"
 #include "ps/RealisticAvatarControls.h"
 
@@ -119,10 +120,27 @@ struct MeetingRACopy {
     auto s = egret_controls::previewPhotorealisticAvatarSetting();
     return {s.type, s.index};
   }
-  // A generation's result as it reaches this process.
-  static void generated(std::uint32_t result, VLRAAvatarId id) {
+  // A generation's result as it reaches this process: on the main queue,
+  // or at once from the host's thread.
+  static void generated(std::uint32_t result, VLRAAvatarId id, bool fromHostThread = false) {
     egret_controls::postRealisticAvatarEvent(
-        [=](VLRealisticAvatarProtocol& t) { t.onGeneratePhotorealisticAvatar(result, {id.type, id.index}); });
+        [=](VLRealisticAvatarProtocol& t) { t.onGeneratePhotorealisticAvatar(result, {id.type, id.index}); },
+        fromHostThread);
+  }
+  // The likeness check's status and internal errors as the host posts them:
+  // on the main queue, or at once from a thread of its own.
+  static void postVerifyStatus(std::int32_t status, bool fromHostThread = false, const std::string& = "") {
+    egret_controls::postRealisticAvatarEvent(
+        [status](VLRealisticAvatarProtocol& t) {
+          tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_VERIFY_STATUS_CHANGED record{};
+          record.verifyStatus = status;
+          t.onBioInfoVerifyStatusChanged(record);
+        },
+        fromHostThread);
+  }
+  static void postVerifyError(std::int32_t code, const std::string& = "") {
+    egret_controls::postRealisticAvatarEvent(
+        [code](VLRealisticAvatarProtocol& t) { t.onBioInfoVerifyInternalError({nullptr, code}); });
   }
   // The service taken away whole, and the interfaces one by one.
   static void removeService() { egret_controls::setMeetingPresent(false); }
@@ -185,6 +203,17 @@ struct MainRACopy {
   static void generated(std::uint32_t result, VLRAAvatarId id) {
     ps_controls::fireSinks<ps::IPSVideoPhotorealisticAvatarConfigSink>(
         [=](auto& sink) { sink.OnGeneratePhotorealisticAvatar(result, {id.type, id.index}); });
+  }
+  // The settings service calls its device sinks on its own thread, for a camera.
+  static void postVerifyStatus(std::int32_t status, bool = false, const std::string& camera = "") {
+    ps::PSBioInfoVerifyStatusInfo record;
+    record.verifyStatus = status;
+    ps_controls::fireSinks<ps::IPSVideoDeviceMgrSink>(
+        [record, camera](auto& sink) { sink.OnBioInfoVerifyStatusChanged(camera, record); });
+  }
+  static void postVerifyError(std::int32_t code, const std::string& camera = "") {
+    ps_controls::fireSinks<ps::IPSVideoDeviceMgrSink>(
+        [code, camera](auto& sink) { sink.OnBioInfoVerifyInternalError(camera, {nullptr, code}); });
   }
   // The service goes away as when its process ends: the module lets go of it.
   static void removeService() {

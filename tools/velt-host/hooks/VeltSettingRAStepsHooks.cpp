@@ -12,7 +12,6 @@
 #include "AppKit/NSApplication.h"
 #include "Egret/Controls.h"
 #include "Egret/RealisticAvatarControls.h"
-#include "Egret/VLRealisticAvatarProtocol.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
 #include "IVeltHostRAStepsHooks.h"
@@ -20,7 +19,6 @@
 #include "VeltHostHooksRegistry.h"
 #include "VeltSettingRealisticAvatarCopy.h"
 #include "ps/Controls.h"
-#include "ps/IPSVideoDeviceMgrSink.h"
 #include "testing/Realistic/RAAppearancePanelTestApi.h"
 #include "testing/Realistic/RAChooseStepTestApi.h"
 #include "testing/Realistic/RAPhotoStepTestApi.h"
@@ -133,26 +131,10 @@ class RAStepsHooks final : public IVeltHostRAStepsHooks {
     auto number = static_cast<std::int32_t>(value);
     switch (fact) {
       case VeltHostRAVerifyFact::Verify:
-        if (isMeeting()) {
-          egret_controls::postRealisticAvatarEvent([number](VLRealisticAvatarProtocol& t) {
-            tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_VERIFY_STATUS_CHANGED record{};
-            record.verifyStatus = number;
-            t.onBioInfoVerifyStatusChanged(record);
-          });
-        } else {
-          ps::PSBioInfoVerifyStatusInfo record;
-          record.verifyStatus = number;
-          ps_controls::fireSinks<ps::IPSVideoDeviceMgrSink>(
-              [record](auto& sink) { sink.OnBioInfoVerifyStatusChanged("", record); });
-        }
+        VeltSettingOnRACopy([&](auto copy) { decltype(copy)::postVerifyStatus(number); });
         break;
       case VeltHostRAVerifyFact::VerifyError:
-        if (isMeeting())
-          egret_controls::postRealisticAvatarEvent(
-              [number](VLRealisticAvatarProtocol& t) { t.onBioInfoVerifyInternalError({nullptr, number}); });
-        else
-          ps_controls::fireSinks<ps::IPSVideoDeviceMgrSink>(
-              [number](auto& sink) { sink.OnBioInfoVerifyInternalError("", {nullptr, number}); });
+        VeltSettingOnRACopy([&](auto copy) { decltype(copy)::postVerifyError(number); });
         break;
       case VeltHostRAVerifyFact::Refuse: {
         auto name = serviceName(request);
