@@ -49,7 +49,6 @@ class RAChooseStepTestApi {
       if (!button) return Answer::refused("no control " + name + " on step 1");
       if (button->isHidden()) return Answer::refused(name + " is not shown");
       button->performClick();
-      read();
     } else if (name == "Create avatar") {
       outfit_->createAvatarButton()->performClick();
     } else {
@@ -85,6 +84,7 @@ class RAChooseStepTestApi {
     if (!content) return Answer::refused("no tile " + std::to_string(n));
     // Held while the row is remade under it.
     content->setVLSelectedWithSelectableCheck(true);
+    // The strip read once as the click leaves it (its tiles draw), then laid out.
     read();
     return state();
   }
