@@ -6,8 +6,8 @@
 // The realistic-avatar wizard's pages as the folded commands (ra, ra-click,
 // ra-key, ra-page, ra-host) print them: each prints the page of its kind on
 // screen, the wizard's or the one ra-page shows alone, in that page's own
-// printout, and answers NO when none is shown. ra-click and ra-key send the
-// hooks' operations themselves.
+// printout, and answers NO when none is shown. ra-click and ra-key call the
+// pages' hooks themselves (VeltHostRealisticAvatar.h).
 
 // Steps 1 and 6 (VeltHostRAStepsCommands.cpp).
 bool VeltHostRAStepsPrint();

@@ -1,58 +1,57 @@
 // velt-host commands for the realistic-avatar flow's photo preview, photo
 // error, generating, ready and creation-failed pages of the process
 // velt-host plays, each shown alone in a plain window until the wizard
-// shows them (VeltSettingRealisticAvatarPagesOps.cpp): open a page, hand it
-// what the flow would, click its buttons by name, play the host's signals
-// and print what the page shows.
+// shows them: open a page, hand it what the flow would, click its buttons
+// by name, play the host's signals and print what the page shows.
 
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "VeltHostCommand.h"
-#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRAPages.h"
+#include "VeltHostRealisticAvatar.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 
-bool printPage(const nlohmann::json& answer) {
-  if (!VeltHostPrintEffectsRefusal(answer)) return false;
-  for (const auto& line : answer["lines"]) out() << "  " << line.get<std::string>() << "\n";
+bool printPage(const velt_testing::Result<std::vector<std::string>>& answer) {
+  if (!VeltHostRAPrintRefusal(answer)) return false;
+  for (const auto& line : answer.value()) out() << "  " << line << "\n";
   return true;
 }
 
 bool host(const std::vector<std::string>& a) {
-  nlohmann::json request = {{"op", "ra-pages-host"}};
   if (a.empty() || (a[0] != "preview-ready" && a[0] != "force-update" && a[0] != "frame-size")) return false;
+  auto event = VeltHostRAPagesEvent::PreviewReady;
+  std::uint64_t value = 0;
   if (a.size() == 1 && a[0] == "preview-ready") {
-    request["event"] = "preview-ready";
+    event = VeltHostRAPagesEvent::PreviewReady;
   } else if (a.size() == 2 && a[0] == "force-update") {
     char* end = nullptr;
-    auto flags = std::strtoull(a[1].c_str(), &end, 0);
+    value = std::strtoull(a[1].c_str(), &end, 0);
     if (*end) return false;
-    request.update({{"event", "force-update"}, {"flags", flags}});
+    event = VeltHostRAPagesEvent::ForceUpdate;
   } else if (a.size() == 2 && a[0] == "frame-size") {
     char* end = nullptr;
-    auto scene = std::strtoul(a[1].c_str(), &end, 10);
+    value = std::strtoul(a[1].c_str(), &end, 10);
     if (*end) return false;
-    request.update({{"event", "frame-size"}, {"scene", scene}});
+    event = VeltHostRAPagesEvent::FrameSize;
   } else {
     return false;
   }
-  return printPage(VeltHostAskEffectsSettled(request));
+  return printPage(VeltHostRASettled(VeltHostRAStepsHooks().resultHost(event, value)));
 }
 
 }  // namespace
 
-bool VeltHostRAPagesPrint() { return printPage(VeltHostAskEffectsSettled({{"op", "ra-pages"}})); }
+bool VeltHostRAPagesPrint() { return printPage(VeltHostRASettled(VeltHostRAStepsHooks().resultPage())); }
 bool VeltHostRAPagesWidth(double width) {
-  return printPage(VeltHostAskEffectsSettled({{"op", "ra-pages-width"}, {"width", width}}));
+  return printPage(VeltHostRASettled(VeltHostRAStepsHooks().resizeResult(width)));
 }
 bool VeltHostRAPagesHostFact(const std::vector<std::string>& a) { return host(a); }
 

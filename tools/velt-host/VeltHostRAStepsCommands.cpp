@@ -1,23 +1,22 @@
 // velt-host commands for the realistic-avatar flow's appearance step (1)
 // and outfit step (6) of the process velt-host plays, shown alone in a plain
-// window until the wizard shows them (hooks/VeltSettingRAStepsOps.cpp), and
+// window until the wizard shows them, and
 // the host events these steps follow.
 
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Egret/Controls.h"
 #include "Egret/RealisticAvatarControls.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
 #include "VeltHostCommand.h"
-#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRAPages.h"
 #include "VeltHostRAStepsHost.h"
+#include "VeltHostRealisticAvatar.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideoPhotorealisticAvatarConfigSink.h"
 #include "ps/RealisticAvatarControls.h"
@@ -33,39 +32,40 @@ bool toNumber(const std::string& word, long& value) {
   return !word.empty() && end && *end == '\0';
 }
 
-bool printStep(const nlohmann::json& a) {
-  if (!VeltHostPrintEffectsRefusal(a)) return false;
-  out() << "  step " << a["step"] << " (" << a["copy"].get<std::string>() << " process):\n";
-  if (a["step"] == 1) {
-    for (const auto& c : a["cards"]) {
-      out() << "    " << c["name"].get<std::string>() << ":";
-      if (!c["shown"].get<bool>()) {
+bool printStep(const velt_testing::Result<velt_testing::RAChooseState>& answer) {
+  if (!VeltHostRAPrintRefusal(answer)) return false;
+  const auto& a = answer.value();
+  out() << "  step " << a.step << " (" << a.copy << " process):\n";
+  if (a.step == 1) {
+    for (const auto& c : a.cards) {
+      out() << "    " << c.name << ":";
+      if (!c.shown) {
         out() << " hidden\n";
         continue;
       }
-      out() << (c["enabled"].get<bool>() ? " enabled" : " disabled");
-      for (const char* flag : {"selected", "veil", "spinner", "focused"})
-        if (c[flag].get<bool>()) out() << ", " << flag;
-      out() << "; VoiceOver \"" << c["label"].get<std::string>() << "\" value " << c["value"] << "\n";
+      out() << (c.enabled ? " enabled" : " disabled");
+      for (const auto& [flag, on] : {std::pair{"selected", c.selected}, std::pair{"veil", c.veil},
+                                     std::pair{"spinner", c.spinner}, std::pair{"focused", c.focused}})
+        if (on) out() << ", " << flag;
+      out() << "; VoiceOver \"" << c.label << "\" value " << c.value << "\n";
     }
-    const auto& d = a["description"];
     out() << "  description: ";
-    if (d["shown"].get<bool>())
-      out() << "\"" << d["text"].get<std::string>() << "\"\n";
+    if (a.descriptionShown)
+      out() << "\"" << a.description << "\"\n";
     else
       out() << "hidden\n";
-    out() << "  Continue " << (a["continue"].get<bool>() ? "enabled" : "disabled") << "\n";
+    out() << "  Continue " << (a.continueEnabled ? "enabled" : "disabled") << "\n";
   } else {
     long n = 0;
-    for (const auto& e : a["entries"]) {
-      out() << "    " << ++n << " \"" << e["name"].get<std::string>() << "\"";
-      for (const char* flag : {"selected", "veil", "caption"})
-        if (e[flag].get<bool>()) out() << ", " << flag;
-      out() << "; position \"" << e["position"].get<std::string>() << "\"\n";
+    for (const auto& e : a.entries) {
+      out() << "    " << ++n << " \"" << e.name << "\"";
+      for (const auto& [flag, on] :
+           {std::pair{"selected", e.selected}, std::pair{"veil", e.veil}, std::pair{"caption", e.caption}})
+        if (on) out() << ", " << flag;
+      out() << "; position \"" << e.position << "\"\n";
     }
-    const auto& p = a["preview"];
-    out() << "  preview: " << p["picture"].get<std::string>() << (p["veil"].get<bool>() ? ", veil" : "") << "\n"
-          << "  Create avatar " << (a["create"].get<bool>() ? "enabled" : "disabled") << "\n";
+    out() << "  preview: " << a.previewPicture << (a.previewVeil ? ", veil" : "") << "\n"
+          << "  Create avatar " << (a.createEnabled ? "enabled" : "disabled") << "\n";
   }
   return true;
 }
@@ -107,7 +107,7 @@ bool VeltHostRAStepsHostFact(const std::vector<std::string>& a) {
   return true;
 }
 
-bool VeltHostRAStepsPrint() { return printStep(VeltHostAskEffectsSettled({{"op", "ra-steps"}})); }
+bool VeltHostRAStepsPrint() { return printStep(VeltHostRASettled(VeltHostRAStepsHooks().chooseStep())); }
 
 namespace {
 
@@ -117,7 +117,7 @@ VeltHostCommandList commands() {
        {"ra-outfit <n>", "clicks the outfit step's tile n (from 1)", [](auto& a) {
           long n = 0;
           if (a.size() != 1 || !toNumber(a[0], n)) return false;
-          return printStep(VeltHostAskEffectsSettled({{"op", "ra-steps-outfit"}, {"tile", n}}));
+          return printStep(VeltHostRASettled(VeltHostRAStepsHooks().pickOutfit(n)));
         }}},
   };
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,9 +14,9 @@
 #include "Egret/Controls.h"
 #include "Egret/RealisticAvatarControls.h"
 #include "VeltHostCommand.h"
-#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRAPages.h"
+#include "VeltHostRealisticAvatar.h"
 #include "VeltHostRAStepsHost.h"
 #include "VeltHostRAVerifyIdentity.h"
 #include "ps/Controls.h"
@@ -31,94 +32,98 @@ bool yesNo(const std::string& word, bool& on) {
   on = word == "yes";
   return true;
 }
-const char* yes(const nlohmann::json& flag) { return flag.get<bool>() ? "yes" : "no"; }
+const char* yes(bool flag) { return flag ? "yes" : "no"; }
+IVeltHostRealisticAvatarHooks& hooks() { return VeltHostRAHooks(); }
 
-bool printFacade(const nlohmann::json& a) {
-  if (!VeltHostPrintEffectsRefusal(a)) return false;
-  const auto& current = a["current"];
-  out() << "  " << a["facade"].get<std::string>() << " (" << a["copy"].get<std::string>() << " process): enabled "
-        << yes(a["enabled"]) << ", device support " << yes(a["deviceSupport"]) << ", video model "
-        << a["model"].get<std::string>() << "\n"
-        << "  avatars " << a["avatars"] << (a["limitReached"].get<bool>() ? ", limit reached" : ", under the limit")
-        << ", ready";
-  for (const auto& id : a["ready"]) out() << " " << id.get<std::string>();
-  if (a["ready"].empty()) out() << " none";
-  out() << "\n  garments " << a["garments"] << ", default preview \"" << a["defaultPreview"]["fileId"].get<std::string>()
-        << "\" " << a["defaultPreview"]["file"].get<std::string>() << "\n"
-        << "  current avatar " << current[0] << "/" << current[1];
-  if (isMeeting()) out() << " (" << current[2] << ")";
-  out() << ", virtual camera in use " << yes(a["virtualCameraInUse"]) << "\n";
+bool printFacade(const velt_testing::Result<velt_testing::RAFacadeState>& answer) {
+  if (!VeltHostRAPrintRefusal(answer)) return false;
+  const auto& a = answer.value();
+  out() << "  " << a.facade << " (" << a.copy << " process): enabled " << yes(a.enabled) << ", device support "
+        << yes(a.deviceSupport) << ", video model " << a.model << "\n"
+        << "  avatars " << a.avatars << (a.limitReached ? ", limit reached" : ", under the limit") << ", ready";
+  for (const auto& id : a.ready) out() << " " << id;
+  if (a.ready.empty()) out() << " none";
+  out() << "\n  garments " << a.garments << ", default preview \"" << a.defaultPreview.fileId << "\" "
+        << a.defaultPreview.file << "\n"
+        << "  current avatar " << a.currentType << "/" << a.currentIndex;
+  if (isMeeting()) out() << " (" << a.currentThird << ")";
+  out() << ", virtual camera in use " << yes(a.virtualCameraInUse) << "\n";
   return true;
 }
 
-bool printGarments(const nlohmann::json& a) {
-  if (!VeltHostPrintEffectsRefusal(a)) return false;
-  if (a["garments"].empty()) out() << "  no garments\n";
-  for (const auto& g : a["garments"])
-    out() << "    \"" << g["name"].get<std::string>() << "\" thumbnail " << g["thumbnail"].get<std::string>()
-          << ", preview " << g["preview"].get<std::string>() << " \"" << g["config"]["fileId"].get<std::string>()
-          << "\" " << g["config"]["file"].get<std::string>() << "\n";
+bool printGarments(const velt_testing::Result<std::vector<velt_testing::RAGarment>>& answer) {
+  if (!VeltHostRAPrintRefusal(answer)) return false;
+  if (answer.value().empty()) out() << "  no garments\n";
+  for (const auto& g : answer.value())
+    out() << "    \"" << g.name << "\" thumbnail " << g.thumbnail << ", preview " << g.preview << " \""
+          << g.config.fileId << "\" " << g.config.file << "\n";
   return true;
 }
 
-bool printTip(const nlohmann::json& a) {
-  if (!VeltHostPrintEffectsRefusal(a)) return false;
-  const auto& f = a["frame"];
-  out() << "  " << a["class"].get<std::string>() << (a["hidden"].get<bool>() ? " hidden" : " shown") << ", "
-        << a["form"].get<std::string>();
-  if (!a["icon"].get<std::string>().empty()) out() << " " << a["icon"].get<std::string>();
-  out() << ", \"" << a["text"].get<std::string>() << "\" at " << f[0] << "," << f[1] << " " << f[2] << " x " << f[3]
-        << "\n  announcements asked:";
-  for (const auto& r : a["asked"]) out() << " \"" << r[0].get<std::string>() << "\" after " << r[1] << " s;";
+bool printTip(const velt_testing::Result<velt_testing::RATipState>& answer) {
+  if (!VeltHostRAPrintRefusal(answer)) return false;
+  const auto& a = answer.value();
+  out() << "  " << a.className << (a.hidden ? " hidden" : " shown") << ", " << a.form;
+  if (!a.icon.empty()) out() << " " << a.icon;
+  out() << ", \"" << a.text << "\" at " << VeltHostRANumber(a.x) << "," << VeltHostRANumber(a.y) << " "
+        << VeltHostRANumber(a.width) << " x " << VeltHostRANumber(a.height) << "\n  announcements asked:";
+  for (const auto& [text, delay] : a.asked) out() << " \"" << text << "\" after " << VeltHostRANumber(delay) << " s;";
   out() << "\n  spoken:";
-  for (const auto& text : a["spoken"]) out() << " \"" << text.get<std::string>() << "\";";
+  for (const auto& text : a.spoken) out() << " \"" << text << "\";";
   out() << "\n";
   return true;
 }
 
 bool tip(const std::vector<std::string>& a) {
-  nlohmann::json request = {{"op", "ra-tip"}};
   auto iconOf = [](const std::string& word) { return word == "-" ? std::string() : word; };
+  auto action = VeltHostRATipAction::None;
+  std::string icon;
+  std::optional<std::string> text;
   if (a.size() >= 2 && a[0] == "show") {
-    std::string text;
-    for (std::size_t i = 2; i < a.size(); ++i) text += (i > 2 ? " " : "") + a[i];
-    request.update({{"action", "show"}, {"icon", iconOf(a[1])}});
-    if (a.size() > 2 && a[2] != "nil") request["text"] = text;
+    std::string words;
+    for (std::size_t i = 2; i < a.size(); ++i) words += (i > 2 ? " " : "") + a[i];
+    action = VeltHostRATipAction::Show;
+    icon = iconOf(a[1]);
+    if (a.size() > 2 && a[2] != "nil") text = words;
   } else if (a.size() == 2 && a[0] == "update") {
-    request.update({{"action", "update"}, {"icon", iconOf(a[1])}});
+    action = VeltHostRATipAction::Update;
+    icon = iconOf(a[1]);
   } else if (a.size() == 1 && a[0] == "hide") {
-    request["action"] = "hide";
+    action = VeltHostRATipAction::Hide;
   } else if (!a.empty()) {
     return false;
   }
-  return printTip(VeltHostAskEffectsSettled(request));
+  if (!VeltHostProcess::sendable(a)) return false;
+  return printTip(VeltHostRASettled(hooks().tip(action, icon, text)));
 }
 
-bool printOutfits(const nlohmann::json& a) {
-  if (!VeltHostPrintEffectsRefusal(a)) return false;
-  out() << "  outfit strip (" << a["copy"].get<std::string>() << " process):\n";
-  for (const auto& e : a["entries"]) {
-    out() << "    \"" << e["name"].get<std::string>() << "\" thumbnail " << e["thumbnail"].get<std::string>() << " ("
-          << e["shown"].get<std::string>() << "), preview " << e["preview"].get<std::string>();
-    if (!e["path"].get<std::string>().empty()) out() << " " << e["path"].get<std::string>();
-    if (e["selected"].get<bool>()) out() << ", selected (frame " << e["frame"] << ")";
-    if (e["caption"].get<bool>()) out() << ", caption";
-    if (e["veil"].get<bool>()) out() << ", veil";
-    if (e["spinner"].get<bool>()) out() << ", spinner";
-    out() << "; VoiceOver \"" << e["voiceOver"].get<std::string>() << "\"\n";
+bool printOutfits(const velt_testing::Result<velt_testing::RAStripState>& answer) {
+  if (!VeltHostRAPrintRefusal(answer)) return false;
+  out() << "  outfit strip (" << answer.value().copy << " process):\n";
+  for (const auto& e : answer.value().entries) {
+    out() << "    \"" << e.name << "\" thumbnail " << e.thumbnail << " (" << e.shown << "), preview " << e.preview;
+    if (!e.path.empty()) out() << " " << e.path;
+    if (e.selected) out() << ", selected (frame " << VeltHostRANumber(e.frame) << ")";
+    if (e.caption) out() << ", caption";
+    if (e.veil) out() << ", veil";
+    if (e.spinner) out() << ", spinner";
+    out() << "; VoiceOver \"" << e.voiceOver << "\"\n";
   }
   return true;
 }
 
 bool outfits(const std::vector<std::string>& a) {
-  nlohmann::json request = {{"op", "ra-outfits"}};
+  auto action = VeltHostRAOutfitAction::List;
+  long entry = 0;
   if (a.size() == 2 && (a[0] == "download" || a[0] == "refresh" || a[0] == "select")) {
-    long entry = std::strtol(a[1].c_str(), nullptr, 10);
-    request.update({{"action", a[0]}, {"entry", entry}});
+    entry = std::strtol(a[1].c_str(), nullptr, 10);
+    action = a[0] == "download"  ? VeltHostRAOutfitAction::Download
+             : a[0] == "refresh" ? VeltHostRAOutfitAction::Refresh
+                                 : VeltHostRAOutfitAction::Select;
   } else if (!a.empty()) {
     return false;
   }
-  return printOutfits(VeltHostAskEffectsSettled(request));
+  return printOutfits(VeltHostRASettled(hooks().outfits(action, entry)));
 }
 
 // A garment preview's download ends as the service reports it.
@@ -176,21 +181,21 @@ VeltHostCommandList commands() {
        {"realistic <on|off>", "opens or closes realistic avatars in this process's facade (closed in this build)",
         [](auto& a) {
           if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
-          return printFacade(VeltHostAskEffectsSettled({{"op", "realistic"}, {"on", a[0] == "on"}}));
+          return printFacade(VeltHostRASettled(hooks().setEnabled(a[0] == "on")));
         }}},
       {"ra-facade",
        {"ra-facade [garments]", "what the realistic-avatar facade of this process answers, or its garments",
         [](auto& a) {
           if (a.size() > 1 || (a.size() == 1 && a[0] != "garments")) return false;
-          if (a.empty()) return printFacade(VeltHostAskEffectsSettled({{"op", "ra-facade"}}));
-          return printGarments(VeltHostAskEffectsSettled({{"op", "ra-facade-garments"}}));
+          if (a.empty()) return printFacade(VeltHostRASettled(hooks().facade()));
+          return printGarments(VeltHostRASettled(hooks().garments()));
         }}},
       {"ra-model-download",
        {"ra-model-download", "the facade asks for the realistic avatars' video model", [](auto& a) {
           if (!a.empty()) return false;
-          auto answer = VeltHostAskEffectsSettled({{"op", "ra-model-download"}});
-          if (!VeltHostPrintEffectsRefusal(answer)) return false;
-          out() << "  video model download " << (answer["accepted"].get<bool>() ? "accepted" : "refused") << "\n";
+          auto answer = VeltHostRASettled(hooks().modelDownload());
+          if (!VeltHostRAPrintRefusal(answer)) return false;
+          out() << "  video model download " << (answer.value() ? "accepted" : "refused") << "\n";
           return true;
         }}},
       {"ra-host",

@@ -2,56 +2,58 @@
 // velt-host plays: print it, close it, play a page's report or the
 // service's result, and show one step's page alone.
 
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "VeltHostCommand.h"
-#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRAPages.h"
+#include "VeltHostRealisticAvatar.h"
 #include "VeltHostWords.h"
 
 namespace {
 
-std::ostream& out() { return VeltHostProcess::out(); }
+using velt_testing::RAFlowShown;
+using velt_testing::RAHandOver;
+using velt_testing::Result;
 
-bool printFlow(const nlohmann::json& a) {
-  if (!VeltHostPrintEffectsRefusal(a)) return false;
-  const auto& f = a["flow"];
-  if (f.is_null()) {
+std::ostream& out() { return VeltHostProcess::out(); }
+IVeltHostRealisticAvatarHooks& hooks() { return VeltHostRAHooks(); }
+
+void printFile(const velt_testing::RAPhotoFile& file) {
+  out() << file.name << (file.exists ? "" : " (gone)");
+  if (file.format) out() << ", " << *file.format << " " << file.size.value_or("");
+}
+
+bool printFlow(const RAFlowShown& shown) {
+  if (!shown.flow) {
     out() << "  no creation flow";
-    const auto& last = a["lastPhoto"];
-    if (!last.is_null())
-      out() << "; its last photo " << last["name"].get<std::string>() << (last["exists"].get<bool>() ? "" : " (gone)");
+    if (const auto& last = shown.lastPhoto) out() << "; its last photo " << last->name << (last->exists ? "" : " (gone)");
     out() << "\n";
     return true;
   }
-  const auto& bar = f["bar"];
-  out() << "  " << f["class"].get<std::string>() << " (" << f["copy"].get<std::string>() << " process): step "
-        << f["step"] << ", \"" << f["title"].get<std::string>() << "\", bar stage " << bar["index"] << " state "
-        << bar["state"] << (bar["hidden"].get<bool>() ? " hidden" : "") << "\n  page "
-        << f["page"].get<std::string>() << ", style " << f["style"] << "\n  photo ";
-  const auto& photo = f["photo"];
-  if (photo.is_null()) {
+  const auto& f = *shown.flow;
+  out() << "  " << f.className << " (" << f.copy << " process): step " << f.step << ", \"" << f.title
+        << "\", bar stage " << f.barIndex << " state " << f.barState << (f.barHidden ? " hidden" : "") << "\n  page "
+        << f.page << ", style " << f.style << "\n  photo ";
+  if (f.photo)
+    printFile(*f.photo);
+  else
     out() << "none";
-  } else {
-    out() << photo["name"].get<std::string>() << (photo["exists"].get<bool>() ? "" : " (gone)");
-    if (photo.contains("format"))
-      out() << ", " << photo["format"].get<std::string>() << " " << photo["size"].get<std::string>();
-  }
-  out() << "\n  generated " << f["generated"][0] << "/" << f["generated"][1] << ", failed from step "
-        << f["failedFromStep"] << "\n  service calls:";
-  if (f["calls"].empty()) out() << " none";
+  out() << "\n  generated " << f.generatedType << "/" << f.generatedIndex << ", failed from step "
+        << f.failedFromStep << "\n  service calls:";
+  if (f.calls.empty()) out() << " none";
   out() << "\n";
-  for (const auto& c : f["calls"]) out() << "    " << c.get<std::string>() << "\n";
+  for (const auto& c : f.calls) out() << "    " << c << "\n";
   return true;
 }
 
-bool act(const nlohmann::json& request);
+bool printAll();
 
 std::int32_t number(const std::string& word) { return static_cast<std::int32_t>(std::strtol(word.c_str(), nullptr, 10)); }
 
@@ -59,9 +61,10 @@ std::int32_t number(const std::string& word) { return static_cast<std::int32_t>(
 
 bool VeltHostRAFlowGenerated(const std::vector<std::string>& a) {
   if (a.size() != 2 && a.size() != 4) return false;
-  nlohmann::json request = {{"op", "ra-generated"}, {"result", number(a[1])}};
-  if (a.size() == 4) request.update({{"type", number(a[2])}, {"index", number(a[3])}});
-  return act(request);
+  std::optional<std::pair<std::int32_t, std::int32_t>> id;
+  if (a.size() == 4) id = {number(a[2]), number(a[3])};
+  auto result = static_cast<std::uint32_t>(number(a[1]));
+  return VeltHostRAPrintRefusal(VeltHostRASettled(hooks().generated(result, id))) && printAll();
 }
 
 namespace {
@@ -76,7 +79,7 @@ Kind kindOfClass(const std::string& name) {
   if (name.find("VerifyIdentity") != std::string::npos) return Kind::Verify;
   return Kind::Pages;
 }
-Kind kindOfStep(long step) {
+Kind kindOfStep(std::uint64_t step) {
   switch (step) {
     case 1: case 6: return Kind::Steps;
     case 2: return Kind::Photo;
@@ -85,17 +88,13 @@ Kind kindOfStep(long step) {
     default: return Kind::None;
   }
 }
-// The page ra-page shows alone, as the hook answers "ra".
-Kind aloneKind(const nlohmann::json& flow) {
-  const auto& a = flow.contains("alone") ? flow["alone"] : nlohmann::json();
-  return a.is_object() ? kindOfStep(a["step"].get<long>()) : Kind::None;
-}
-bool isWizard(const nlohmann::json& flow) { return flow.contains("flow") && flow["flow"].is_object(); }
+// The page ra-page shows alone.
+Kind aloneKind(const RAFlowShown& shown) { return shown.alone ? kindOfStep(shown.alone->step) : Kind::None; }
 
 // The page on screen: the wizard's, else the one shown alone.
-Kind shownKind(const nlohmann::json& flow) {
-  if (isWizard(flow)) return kindOfClass(flow["flow"]["page"].get<std::string>());
-  return aloneKind(flow);
+Kind shownKind(const RAFlowShown& shown) {
+  if (shown.flow) return kindOfClass(shown.flow->page);
+  return aloneKind(shown);
 }
 
 bool printPage(Kind kind) {
@@ -110,45 +109,45 @@ bool printPage(Kind kind) {
 }
 
 // The wizard, then the page it shows in that page's own printout.
-bool printAll(const nlohmann::json& request) {
-  auto flow = VeltHostAskEffectsSettled(request);
+bool printAll(bool open) {
+  auto answer = VeltHostRASettled(hooks().flow(open));
+  if (!VeltHostRAPrintRefusal(answer)) return false;
+  const auto& shown = answer.value();
   // A page shown alone prints alone, then what it reported to its recorder.
-  if (!isWizard(flow) && aloneKind(flow) != Kind::None) {
-    if (!printPage(aloneKind(flow))) return false;
-    const auto& reported = flow["alone"]["reported"];
+  if (!shown.flow && aloneKind(shown) != Kind::None) {
+    if (!printPage(aloneKind(shown))) return false;
     out() << "  reported:";
-    if (reported.empty()) out() << " nothing";
-    for (const auto& r : reported) out() << " " << r.get<std::string>() << ";";
+    if (shown.alone->reported.empty()) out() << " nothing";
+    for (const auto& r : shown.alone->reported) out() << " " << r << ";";
     out() << "\n";
     return true;
   }
-  if (!printFlow(flow)) return false;
-  return printPage(shownKind(flow));
+  if (!printFlow(shown)) return false;
+  return printPage(shownKind(shown));
 }
-bool printAll() { return printAll({{"op", "ra"}}); }
-
-// Sends a hook's operation; prints only a refusal.
-bool send(const nlohmann::json& request) {
-  auto answer = VeltHostAskEffectsSettled(request);
-  if (answer.contains("error")) return VeltHostPrintEffectsRefusal(answer);
-  return true;
-}
+bool printAll() { return printAll(false); }
 
 // Acts, lets what it started run, then prints the flow and its page.
-bool act(const nlohmann::json& request) { return send(request) && printAll(); }
+bool act(const Result<>& acted) { return VeltHostRAPrintRefusal(VeltHostRASettled(acted)) && printAll(); }
+
+// The flow and the page alone as they are now; neither when the hook refuses.
+RAFlowShown shownNow() {
+  auto answer = VeltHostRASettled(hooks().flow(false));
+  return answer ? answer.value() : RAFlowShown{};
+}
 
 bool click(const std::string& name) {
-  auto flow = VeltHostAskEffectsSettled({{"op", "ra"}});
-  bool wizard = isWizard(flow);
+  auto shown = shownNow();
+  auto& steps = VeltHostRAStepsHooks();
   bool acted = false;
-  if (name == "Close" && wizard) {
-    acted = send({{"op", "ra-click"}, {"name", name}});
+  if (name == "Close" && shown.flow) {
+    acted = VeltHostRAPrintRefusal(VeltHostRASettled(hooks().closeFlow()));
   } else {
-    switch (shownKind(flow)) {
-      case Kind::Steps: acted = send({{"op", "ra-steps-click"}, {"name", name}}); break;
-      case Kind::Photo: acted = send({{"op", "ra-photo-click"}, {"name", name}}); break;
-      case Kind::Verify: acted = send({{"op", "ra-verify"}, {"action", "click"}, {"button", name}}); break;
-      case Kind::Pages: acted = send({{"op", "ra-pages-click"}, {"button", name}}); break;
+    switch (shownKind(shown)) {
+      case Kind::Steps: acted = VeltHostRAPrintRefusal(VeltHostRASettled(steps.clickChoose(name))); break;
+      case Kind::Photo: acted = VeltHostRAPrintRefusal(VeltHostRASettled(steps.clickPhoto(name))); break;
+      case Kind::Verify: acted = VeltHostRAPrintRefusal(VeltHostRASettled(steps.clickVerify(name))); break;
+      case Kind::Pages: acted = VeltHostRAPrintRefusal(VeltHostRASettled(steps.clickResult(name))); break;
       case Kind::None: out() << "  no creation flow or page is shown\n"; return false;
     }
   }
@@ -156,46 +155,46 @@ bool click(const std::string& name) {
 }
 
 bool key(const std::string& name) {
-  auto flow = VeltHostAskEffectsSettled({{"op", "ra"}});
-  bool wizard = isWizard(flow);
-  bool sent = name == "escape" && wizard ? send({{"op", "ra-key"}, {"key", name}})
-                                         : send({{"op", "ra-steps-key"}, {"key", name}});
+  auto shown = shownNow();
+  bool sent = name == "escape" && shown.flow
+                  ? VeltHostRAPrintRefusal(VeltHostRASettled(hooks().flowEscape()))
+                  : VeltHostRAPrintRefusal(VeltHostRASettled(VeltHostRAStepsHooks().chooseKey(name)));
   return sent && printAll();
 }
 
 // "<w>x<h>" or "none".
-bool photoSize(const std::string& word, nlohmann::json& request) {
+bool photoSize(const std::string& word, RAHandOver& inputs) {
   if (word == "none") return true;
   auto x = word.find('x');
   if (x == std::string::npos) return false;
   char* end = nullptr;
   double w = std::strtod(word.c_str(), &end), h = std::strtod(word.c_str() + x + 1, nullptr);
   if (end != word.c_str() + x || w <= 0 || h <= 0) return false;
-  request["size"] = {w, h};
+  inputs.photoSize = {w, h};
   return true;
 }
 
 // What the flow would hand a page: [taken|uploaded] <WxH|none> [text...|nil]
 // for steps 3, 4 and 9, [realistic|stylized] [photo file] for step 6.
-bool handOver(long step, const std::vector<std::string>& a, nlohmann::json& request) {
+bool handOver(std::uint64_t step, const std::vector<std::string>& a, RAHandOver& inputs) {
   std::size_t at = 0;
   if (step == 6) {
     if (a.size() > 2) return false;
     if (!a.empty()) {
       if (a[0] != "realistic" && a[0] != "stylized") return false;
-      request["style"] = a[0] == "stylized" ? 1 : 0;
+      inputs.style = a[0] == "stylized" ? 1 : 0;
     }
-    if (a.size() > 1) request["photo"] = a[1];
+    if (a.size() > 1) inputs.photoFile = a[1];
     return true;
   }
   if (a.empty()) return true;
   if (step != 3 && step != 4 && step != 9) return false;
-  if (a[0] == "taken" || a[0] == "uploaded") request["source"] = a[at++];
-  if (at >= a.size() || !photoSize(a[at], request)) return false;
+  if (a[0] == "taken" || a[0] == "uploaded") inputs.uploaded = a[at++] == "uploaded";
+  if (at >= a.size() || !photoSize(a[at], inputs)) return false;
   if (a.size() > at + 1 && !(a.size() == at + 2 && a[at + 1] == "nil")) {
     std::string text;
     for (std::size_t i = at + 1; i < a.size(); ++i) text += (i > at + 1 ? " " : "") + a[i];
-    request["text"] = text;
+    inputs.text = text;
   }
   return true;
 }
@@ -203,28 +202,30 @@ bool handOver(long step, const std::vector<std::string>& a, nlohmann::json& requ
 // One step's page alone, a recorder in the flow's place.
 bool page(const std::vector<std::string>& a) {
   if (a.empty()) return false;
-  if (a.size() == 1 && a[0] == "close") return send({{"op", "ra-page"}, {"step", 0}}) && printAll();
+  if (a.size() == 1 && a[0] == "close") return act(hooks().showStepAlone(0, {}));
   long step = 0;
-  if (!velt_host::toInt(a[0], step) || kindOfStep(step) == Kind::None) {
+  if (!velt_host::toInt(a[0], step) || step < 0 || kindOfStep(static_cast<std::uint64_t>(step)) == Kind::None) {
     out() << "  no step " << a[0] << " (1 to 9)\n";
     return false;
   }
-  nlohmann::json request = {{"op", "ra-page"}, {"step", step}};
-  if (!handOver(step, std::vector<std::string>(a.begin() + 1, a.end()), request)) return false;
-  return send(request) && printAll();
+  RAHandOver inputs;
+  auto n = static_cast<std::uint64_t>(step);
+  if (!handOver(n, std::vector<std::string>(a.begin() + 1, a.end()), inputs)) return false;
+  if (!VeltHostProcess::sendable(a)) return false;
+  return act(hooks().showStepAlone(n, inputs));
 }
 
 // Hands the page shown alone what the flow would.
 bool set(const std::vector<std::string>& a) {
-  auto flow = VeltHostAskEffectsSettled({{"op", "ra"}});
-  const auto& alone = flow.contains("alone") ? flow["alone"] : nlohmann::json();
-  if (!alone.is_object()) {
+  auto shown = shownNow();
+  if (!shown.alone) {
     out() << "  no page is shown alone (ra-page <step>)\n";
     return false;
   }
-  nlohmann::json request = {{"op", "ra-page"}, {"set", true}};
-  if (!handOver(alone["step"].get<long>(), a, request) || a.empty()) return false;
-  return send(request) && printAll();
+  RAHandOver inputs;
+  if (!handOver(shown.alone->step, a, inputs) || a.empty()) return false;
+  if (!VeltHostProcess::sendable(a)) return false;
+  return act(hooks().handToAlone(inputs));
 }
 
 VeltHostCommandList commands() {
@@ -238,31 +239,29 @@ VeltHostCommandList commands() {
         [](auto& a) {
           if (a.size() == 2 && a[0] == "width") return VeltHostRAPagesWidth(std::atof(a[1].c_str()));
           if (a.size() > 1 || (a.size() == 1 && a[0] != "open")) return false;
-          return printAll({{"op", "ra"}, {"action", a.empty() ? "" : a[0]}});
+          return printAll(!a.empty());
         }}},
       {"ra-click",
        {"ra-click <Close | control>",
         "clicks the flow's close button, or a control of the page shown by its name: Realistic, Stylized, Cartoon, "
         "Continue (1); camera, settings, Upload photo, Take photo (2); Try again (3, 9); Back, Continue (4); Start, "
         "Back, Continue, Try again (5); Create avatar (6); Apply (7, 8); then prints as ra does",
-        [](auto& a) { return !a.empty() && click(velt_host::joinedName(a)); }}},
+        [](auto& a) { return !a.empty() && VeltHostProcess::sendable(a) && click(velt_host::joinedName(a)); }}},
       {"ra-key",
        {"ra-key <escape|left|right|up|down|tab>",
         "Escape in the flow's window, or a key in the window of the page shown; then prints as ra does",
-        [](auto& a) { return a.size() == 1 && key(a[0]); }}},
+        [](auto& a) { return a.size() == 1 && VeltHostProcess::sendable(a) && key(a[0]); }}},
       {"ra-report",
        {"ra-report <callback> [image file|-] [message...]",
         "plays a page's report to the flow (uploadPhotoViewControllerDidTakePhoto, "
         "photoPreviewViewControllerDidContinue, chooseOutfitViewControllerDidConfirmWithOutfitModel (Use Photo), "
         "readyViewControllerDidSave, ...), with the photo read from the file",
         [](auto& a) {
-          if (a.empty()) return false;
-          nlohmann::json request = {{"op", "ra-report"}, {"callback", a[0]}};
-          if (a.size() > 1 && a[1] != "-") request["image"] = a[1];
+          if (a.empty() || !VeltHostProcess::sendable(a)) return false;
+          std::string image = a.size() > 1 && a[1] != "-" ? a[1] : std::string();
           std::string message;
           for (std::size_t i = 2; i < a.size(); ++i) message += (i > 2 ? " " : "") + a[i];
-          request["message"] = message;
-          return act(request);
+          return act(hooks().report(a[0], image, message));
         }}},
       {"ra-page",
        {"ra-page <1 | 2 | 5 | 7 | 8 | 6 [realistic|stylized] [photo file] | 3|4|9 [[taken|uploaded] <WxH|none> "

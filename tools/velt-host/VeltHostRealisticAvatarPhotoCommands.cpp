@@ -5,45 +5,43 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Egret/RealisticAvatarControls.h"
 #include "VeltHostCommand.h"
-#include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRAPages.h"
+#include "VeltHostRealisticAvatar.h"
+#include "testing/Keys.h"
 #include "ps/RealisticAvatarControls.h"
 
 namespace {
 
 std::ostream& out() { return VeltHostProcess::out(); }
 bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
-const char* yes(const nlohmann::json& flag) { return flag.get<bool>() ? "yes" : "no"; }
+const char* yes(bool flag) { return flag ? "yes" : "no"; }
 // Points as the user reads them: whole ones without a fraction.
-std::string points(const nlohmann::json& value) {
-  double v = value.get<double>();
+std::string points(double v) {
   auto whole = static_cast<long>(v);
   return static_cast<double>(whole) == v ? std::to_string(whole) : std::to_string(v);
 }
+IVeltHostRAStepsHooks& hooks() { return VeltHostRAStepsHooks(); }
 
-bool printStep(const nlohmann::json& a) {
-  if (!VeltHostPrintEffectsRefusal(a)) return false;
-  const auto& p = a["page"];
-  out() << "  " << p["class"].get<std::string>() << ": " << p["tip"].get<std::string>() << " tip \""
-        << p["tipText"].get<std::string>() << "\"; Take photo " << (p["take"].get<bool>() ? "enabled" : "disabled")
-        << ", Upload photo " << (p["upload"].get<bool>() ? "enabled" : "disabled") << "; panel "
-        << p["panel"].get<std::string>() << "\n";
-  const auto& menu = p["menu"];
-  if (!menu.is_null()) {
-    out() << "  camera menu " << (menu["shown"].get<bool>() ? "shown" : "closed") << ":";
-    for (const auto& item : menu["items"]) {
-      out() << " [" << item["title"].get<std::string>();
-      if (item["header"].get<bool>()) out() << " (header)";
-      if (item["checked"].get<bool>()) out() << " (checked)";
+bool printStep(const velt_testing::Result<velt_testing::RAPhotoStepState>& answer) {
+  if (!VeltHostRAPrintRefusal(answer)) return false;
+  const auto& p = answer.value();
+  out() << "  " << p.className << ": " << p.tip << " tip \"" << p.tipText << "\"; Take photo "
+        << (p.take ? "enabled" : "disabled") << ", Upload photo " << (p.upload ? "enabled" : "disabled") << "; panel "
+        << p.panel << "\n";
+  if (p.menuShown) {
+    out() << "  camera menu " << (*p.menuShown ? "shown" : "closed") << ":";
+    for (const auto& item : p.menu) {
+      out() << " [" << item.title;
+      if (item.header) out() << " (header)";
+      if (item.checked) out() << " (checked)";
       out() << "]";
     }
     out() << "\n";
@@ -51,25 +49,30 @@ bool printStep(const nlohmann::json& a) {
   return true;
 }
 
-bool printPanel(const nlohmann::json& a) {
-  if (!VeltHostPrintEffectsRefusal(a)) return false;
-  const auto& p = a["panel"];
-  const auto& f = p["frame"];
-  out() << "  appearance panel " << (p["visible"].get<bool>() ? "visible" : "hidden") << " at " << points(f[0]) << ","
-        << points(f[1]) << " " << points(f[2]) << " x " << points(f[3]) << " (width " << points(p["width"]) << "), parent " << p["parent"].get<std::string>()
-        << ", host " << p["host"].get<std::string>() << ", monitor " << yes(p["monitor"]) << "\n";
-  for (const auto& row : p["rows"])
-    out() << "    \"" << row["title"].get<std::string>() << "\" " << (row["enabled"].get<bool>() ? "enabled" : "disabled")
-          << (row["help"].get<bool>() ? ", help" : "") << "\n";
+bool printPanel(const velt_testing::Result<velt_testing::RAPanelState>& answer) {
+  if (!VeltHostRAPrintRefusal(answer)) return false;
+  const auto& p = answer.value();
+  out() << "  appearance panel " << (p.visible ? "visible" : "hidden") << " at " << points(p.x) << "," << points(p.y)
+        << " " << points(p.width) << " x " << points(p.height) << " (width " << points(p.panelWidth) << "), parent "
+        << p.parent << ", host " << p.host << ", monitor " << yes(p.monitor) << "\n";
+  for (const auto& row : p.rows)
+    out() << "    \"" << row.title << "\" " << (row.enabled ? "enabled" : "disabled") << (row.help ? ", help" : "")
+          << "\n";
   out() << "  focus order:";
-  for (const auto& title : p["focus"]) out() << " \"" << title.get<std::string>() << "\"";
+  for (const auto& title : p.focus) out() << " \"" << title << "\"";
   out() << "\n";
   return true;
 }
 
-bool printStepOf(const nlohmann::json&) { return printStep(VeltHostAskEffectsSettled({{"op", "ra-photo"}})); }
-bool actOnStep(const nlohmann::json& request) { return VeltHostActThenPrintEffects(request, "ra-photo", printStep); }
-bool actOnPanel(const nlohmann::json& request) { return VeltHostActThenPrintEffects(request, "ra-panel", printPanel); }
+// Acts, then prints the step or the panel afterwards; an act's refusal is printed instead.
+bool actOnStep(const velt_testing::Result<>& acted) {
+  if (!VeltHostRAPrintRefusal(VeltHostRASettled(acted))) return false;
+  return printStep(VeltHostRASettled(hooks().photoStep()));
+}
+bool actOnPanel(const velt_testing::Result<>& acted) {
+  if (!VeltHostRAPrintRefusal(VeltHostRASettled(acted))) return false;
+  return printPanel(VeltHostRASettled(hooks().panel()));
+}
 
 }  // namespace
 
@@ -95,7 +98,7 @@ bool VeltHostRAPhotoFaceFinding(const std::string& finding) {
   return true;
 }
 
-bool VeltHostRAPhotoPrint() { return printStepOf({}); }
+bool VeltHostRAPhotoPrint() { return printStep(VeltHostRASettled(hooks().photoStep())); }
 
 namespace {
 
@@ -103,31 +106,38 @@ VeltHostCommandList commands() {
   return {
       {"ra-menu",
        {"ra-menu <title...>", "chooses an item of the photo step's camera menu on screen", [](auto& a) {
-          if (a.empty()) return false;
+          if (a.empty() || !VeltHostProcess::sendable(a)) return false;
           std::string title;
           for (std::size_t i = 0; i < a.size(); ++i) title += (i ? " " : "") + a[i];
-          return actOnStep({{"op", "ra-photo-menu"}, {"title", title}});
+          return actOnStep(hooks().photoMenu(title));
         }}},
       {"ra-panel",
        {"ra-panel", "the camera appearance panel: visible, frame, parent, rows, focus order, event monitor",
-        [](auto& a) { return a.empty() && printPanel(VeltHostAskEffectsSettled({{"op", "ra-panel"}})); }}},
+        [](auto& a) { return a.empty() && printPanel(VeltHostRASettled(hooks().panel())); }}},
       {"ra-panel-key",
        {"ra-panel-key escape", "presses Escape in the application's key window", [](auto& a) {
-          if (a.size() != 1) return false;
-          return actOnPanel({{"op", "ra-panel-key"}, {"key", a[0]}});
+          if (a.size() != 1 || !VeltHostProcess::sendable(a)) return false;
+          return actOnPanel(hooks().panelKey(a[0] == "escape" ? velt_testing::kKeyEscape : 0));
         }}},
       {"ra-panel-click",
        {"ra-panel-click inside|outside|anchor|host <x> <y>",
         "a click in the panel, off it in no window, on its anchor, or at a point of the host window", [](auto& a) {
           if (a.empty()) return false;
-          nlohmann::json request = {{"op", "ra-panel-click"}, {"where", a[0]}};
+          double x = 0, y = 0;
           if (a[0] == "host") {
             if (a.size() != 3) return false;
-            request.update({{"x", std::strtod(a[1].c_str(), nullptr)}, {"y", std::strtod(a[2].c_str(), nullptr)}});
+            x = std::strtod(a[1].c_str(), nullptr);
+            y = std::strtod(a[2].c_str(), nullptr);
           } else if (a.size() != 1) {
             return false;
           }
-          return actOnPanel(request);
+          if (!VeltHostProcess::sendable(a)) return false;
+          auto where = a[0] == "inside"    ? VeltHostRAPanelClick::Inside
+                       : a[0] == "outside" ? VeltHostRAPanelClick::Outside
+                       : a[0] == "anchor"  ? VeltHostRAPanelClick::Anchor
+                       : a[0] == "host"    ? VeltHostRAPanelClick::Host
+                                           : std::optional<VeltHostRAPanelClick>();
+          return actOnPanel(hooks().clickPanel(where, x, y));
         }}},
   };
 }

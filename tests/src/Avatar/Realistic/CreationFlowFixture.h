@@ -1,7 +1,7 @@
 #pragma once
 
 // What the creation flow tests share: each copy's flow beside its service
-// (OutfitCopies.h), an effects manager that notes what it is asked to
+// (OutfitCopies.h, the copy's flow class its pack's), an effects manager that notes what it is asked to
 // apply, the avatar window as the avatar manager holds it (the flow's view
 // in a window whose close takes the view out and tells the owner), photos
 // as real image files, and a walk to any step through the pages' reports.
@@ -32,7 +32,6 @@
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLVirtualEffectsImageImport.h"
-#include "ps/IPSVideoPhotorealisticAvatarConfigSink.h"
 
 // The effects manager as the flow uses it: the photo scaled as the real one
 // does, and the avatar it is asked to apply noted, as {type, index, third}.
@@ -64,44 +63,34 @@ class RecordingEffectsMgr : public Protocol {
 };
 
 struct MeetingFlowCopy : MeetingOutfitCopy {
-  using Flow = VLRACreationFlowController;
-  using FlowDelegate = VLRACreationFlowControllerDelegate;
+  using Flow = Pack::Flow;
+  using FlowDelegate = Pack::FlowDelegate;
   using EffectsProtocol = IVLVirtualEffectsMgr;
   using Effects = RecordingEffectsMgr<IVLVirtualEffectsMgr, Bsk3DAvatarSetting>;
   using EventProtocol = VLRealisticAvatarProtocol;
-  static constexpr const char* kFlowName = "VLRACreationFlowController";
   static constexpr const char* kUpload = "UploadPhoto";
   static constexpr const char* kGenerate = "GenerateAvatar";
   static constexpr VLRealisticAvatarCreationStep kRetryOtherStep = VLRealisticAvatarCreationStepNone;
   static constexpr VLRealisticAvatarCreationStep kOutfitBackStep = VLRealisticAvatarCreationStepNone;
   // The meeting's host posts on the main queue, or at once on a thread of its own.
   static void postResult(std::uint32_t result, VLRAAvatarId id, bool fromHostThread) {
-    egret_controls::postRealisticAvatarEvent(
-        [=](VLRealisticAvatarProtocol& t) {
-          t.onGeneratePhotorealisticAvatar(result, {id.type, id.index});
-        },
-        fromHostThread);
+    generated(result, id, fromHostThread);
     DispatchWaitForPoolIdle();
   }
 };
 
 struct MainFlowCopy : MainOutfitCopy {
-  using Flow = VLSTRealisticAvatarCreationFlowController;
-  using FlowDelegate = VLSTRealisticAvatarCreationFlowControllerDelegate;
+  using Flow = Pack::Flow;
+  using FlowDelegate = Pack::FlowDelegate;
   using EffectsProtocol = IVLSTVirtualEffectsMgr;
   using Effects = RecordingEffectsMgr<IVLSTVirtualEffectsMgr, ps::PS3dAvatarConfig>;
   using EventProtocol = VLSTRealisticAvatarProtocol;
-  static constexpr const char* kFlowName = "VLSTRealisticAvatarCreationFlowController";
   static constexpr const char* kUpload = "UploadPhotorealisticAvatarPhoto";
   static constexpr const char* kGenerate = "GeneratePhotorealisticAvatar";
   static constexpr VLRealisticAvatarCreationStep kRetryOtherStep = VLRealisticAvatarCreationStepUploadPhoto;
   static constexpr VLRealisticAvatarCreationStep kOutfitBackStep = VLRealisticAvatarCreationStepVerify;
   // The service reports on its own thread, through the effects adapter.
-  static void postResult(std::uint32_t result, VLRAAvatarId id, bool) {
-    ps_controls::fireSinks<ps::IPSVideoPhotorealisticAvatarConfigSink>([=](auto& s) {
-      s.OnGeneratePhotorealisticAvatar(result, {id.type, id.index});
-    });
-  }
+  static void postResult(std::uint32_t result, VLRAAvatarId id, bool) { generated(result, id); }
 };
 
 using FlowCopies = ::testing::Types<MainFlowCopy, MeetingFlowCopy>;

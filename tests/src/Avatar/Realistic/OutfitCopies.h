@@ -1,7 +1,7 @@
 #pragma once
 
-// What the tip and outfit tests share: each copy's classes beside its
-// service (RealisticAvatarCopies.h), and a strip of garments seeded over
+// What the tip and outfit tests share: each copy's classes
+// (testing/Realistic/OutfitCopies.h), and a strip of garments seeded over
 // real image files in the case's folder.
 
 #include <gtest/gtest.h>
@@ -13,48 +13,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Avatar/Realistic/VLRAImageLabelView.h"
-#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "ImageIO/ImageIO.h"
 #include "src/Avatar/RealisticAvatarCopies.h"
+#include "testing/Realistic/OutfitCopies.h"
 
-struct MeetingOutfitCopy : MeetingRACopy {
-  using Tip = VLRAImageLabelView;
-  using Model = VLRAOutfitModel;
-  using Element = VLRAOutfitElement;
-  using ElementId = VLRAOutfitElementId;
-  using Tile = VLRAOutfitCollectionViewItem;
-  using Container = VLVECollectionViewContainerView;
-  static std::shared_ptr<Model> fromRecord(const velt_data::PhotorealisticAvatarElement_s* r) {
-    return Model::initWithCppElement(r);
-  }
-  static std::shared_ptr<Element> convert(const velt_data::PhotorealisticAvatarElement_s* r) {
-    return Model::convertCppElementToObjC(r);
-  }
-  static void finishPreview(velt_data::Custom3DAvatarElementId id, std::uint32_t result) {
-    egret_controls::finishGarmentPreviewDownload(id, result);
-  }
-};
-
-struct MainOutfitCopy : MainRACopy {
-  using Tip = VLSTRealisticAvatarImageLabelView;
-  using Model = VLSTRealisticAvatarOutfitModel;
-  using Element = VLSTRealisticAvatarOutfitElement;
-  using ElementId = VLSTRealisticAvatarOutfitElementId;
-  using Tile = VLSTRealisticAvatarOutfitCollectionViewItem;
-  using Container = VLSTVirtualEffectsCollectionViewContainerView;
-  static std::shared_ptr<Model> fromRecord(const velt_data::PhotorealisticAvatarElement_s* r) {
-    return Model::initWithServiceElement(r);
-  }
-  static std::shared_ptr<Element> convert(const velt_data::PhotorealisticAvatarElement_s* r) {
-    return Model::convertServiceElement(r);
-  }
-  static void finishPreview(velt_data::Custom3DAvatarElementId id, std::uint32_t result) {
-    ps_controls::finishGarmentPreviewDownload(id, result);
-    ps_controls::drainServiceThread();
-  }
-};
+using velt_testing::MainOutfitCopy;
+using velt_testing::MeetingOutfitCopy;
 
 using OutfitCopies = ::testing::Types<MainOutfitCopy, MeetingOutfitCopy>;
 

@@ -21,6 +21,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 #include "src/Avatar/RealisticAvatarCopies.h"
+#include "testing/Realistic/OutfitCopies.h"
 
 namespace {
 
@@ -35,29 +36,18 @@ class RecordingOutfitDelegate : public Delegate {
   int backs = 0;
 };
 
-struct MeetingOutfitStepCopy : MeetingRACopy {
-  using Page = VLRAChooseOutfitViewController;
-  using Delegate = VLRAChooseOutfitViewControllerDelegate;
-  using Model = VLRAOutfitModel;
-  using Tile = VLRAOutfitCollectionViewItem;
-  using Events = VLRealisticAvatarProtocol;
+struct MeetingOutfitStepCopy : velt_testing::MeetingOutfitCopy {
+  using Page = Pack::ChooseOutfit;
+  using Delegate = Pack::ChooseOutfitDelegate;
+  using Events = Pack::Events;
   static constexpr const char* kPage = "VLRAChooseOutfitViewController";
-  static void finishPreview(velt_data::Custom3DAvatarElementId id, std::uint32_t result) {
-    egret_controls::finishGarmentPreviewDownload(id, result);
-  }
 };
 
-struct MainOutfitStepCopy : MainRACopy {
-  using Page = VLSTRealisticAvatarChooseOutfitViewController;
-  using Delegate = VLSTRealisticAvatarChooseOutfitViewControllerDelegate;
-  using Model = VLSTRealisticAvatarOutfitModel;
-  using Tile = VLSTRealisticAvatarOutfitCollectionViewItem;
-  using Events = VLSTRealisticAvatarProtocol;
+struct MainOutfitStepCopy : velt_testing::MainOutfitCopy {
+  using Page = Pack::ChooseOutfit;
+  using Delegate = Pack::ChooseOutfitDelegate;
+  using Events = Pack::Events;
   static constexpr const char* kPage = "VLSTRealisticAvatarChooseOutfitViewController";
-  static void finishPreview(velt_data::Custom3DAvatarElementId id, std::uint32_t result) {
-    ps_controls::finishGarmentPreviewDownload(id, result);
-    ps_controls::drainServiceThread();
-  }
 };
 
 using OutfitStepCopies = ::testing::Types<MainOutfitStepCopy, MeetingOutfitStepCopy>;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,36 +15,13 @@
 #include "AppKit/NSImage.h"
 #include "Avatar/Realistic/VLRealisticAvatarCopy.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
-#include "Starling/VLConstraintMaker.h"
-#include "Starling/VLPlainWindow.h"
 #include "src/VirtualEffects/EffectsFixture.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Realistic/RAPageWindow.h"
 
-struct MeetingPageCopy {
-  using PhotoPreview = VLRAPhotoPreviewViewController;
-  using PhotoPreviewDelegate = VLRAPhotoPreviewViewControllerDelegate;
-  using PhotoError = VLRAPhotoErrorViewController;
-  using PhotoErrorDelegate = VLRAPhotoErrorViewControllerDelegate;
-  using CreationFailed = VLRACreationFailedViewController;
-  using CreationFailedDelegate = VLRACreationFailedViewControllerDelegate;
-  using Generating = VLRAGeneratingViewController;
-  using Ready = VLRAReadyViewController;
-  using ReadyDelegate = VLRAReadyViewControllerDelegate;
-  using Tip = VLRAImageLabelView;
-};
-
-struct MainPageCopy {
-  using PhotoPreview = VLSTRealisticAvatarPhotoPreviewViewController;
-  using PhotoPreviewDelegate = VLSTRealisticAvatarPhotoPreviewViewControllerDelegate;
-  using PhotoError = VLSTRealisticAvatarPhotoErrorViewController;
-  using PhotoErrorDelegate = VLSTRealisticAvatarPhotoErrorViewControllerDelegate;
-  using CreationFailed = VLSTRealisticAvatarCreationFailedViewController;
-  using CreationFailedDelegate = VLSTRealisticAvatarCreationFailedViewControllerDelegate;
-  using Generating = VLSTRealisticAvatarGeneratingViewController;
-  using Ready = VLSTRealisticAvatarReadyViewController;
-  using ReadyDelegate = VLSTRealisticAvatarReadyViewControllerDelegate;
-  using Tip = VLSTRealisticAvatarImageLabelView;
-};
+// Each copy's pages are its pack's.
+using MeetingPageCopy = VLRealisticAvatarCopy;
+using MainPageCopy = VLSTRealisticAvatarCopy;
 
 using RAPageCopies = ::testing::Types<MainPageCopy, MeetingPageCopy>;
 using RAPageCopyNames = CopyNames<MainPageCopy>;
@@ -77,58 +55,15 @@ class RecordingPageDelegate : public NSObject,
   void readyViewControllerDidSave() override { calls.push_back("save"); }
 };
 
-// One page alone in a plain window, pinned to the top and both sides of its
-// content as the flow pins it; its height follows from its content.
+// One page alone in a plain window (testing/Realistic/RAPageWindow.h),
+// each layout checked to leave no constraint unevaluated.
 template <class Page>
-class PageWindow {
+class PageWindow : public velt_testing::RAPageWindow<Page> {
  public:
-  static constexpr double kHeight = 900;
+  using velt_testing::RAPageWindow<Page>::RAPageWindow;
+  const std::shared_ptr<NSWindow>& window() const { return this->nsWindow(); }
+  void layout() { this->layOut(); }
 
-  explicit PageWindow(std::shared_ptr<Page> page, double width = 684) : page_(std::move(page)) {
-    window_ = VLPlainWindow::initWithContentRect({{0, 0}, {width, kHeight}}, true, false, true, false);
-  }
-  const std::shared_ptr<Page>& page() const { return page_; }
-  const std::shared_ptr<VLPlainWindow>& window() const { return window_; }
-
-  // The page's view enters the window, with its appearance steps around it.
-  void show() {
-    auto content = window_->contentView();
-    auto view = page_->view();
-    page_->viewAppear([&] {
-      content->addSubview(view);
-      vl_makeConstraints(view, [&](VLConstraintMaker& make) {
-        make.top().equalTo(content);
-        make.left().equalTo(content);
-        make.right().equalTo(content);
-      });
-      window_->makeKeyAndOrderFront();
-    });
-    layout();
-  }
-  void hide() {
-    page_->viewDisappear([&] { page_->view()->removeFromSuperview(); });
-  }
-  // The window made another width, then laid out as the window does.
-  void resize(double width) {
-    window_->setFrame({window_->frame().origin, {width, kHeight}});
-    layout();
-  }
-  void layout() {
-    std::vector<NSLayoutConstraint> unevaluated;
-    vl_layoutConstraints(window_->contentView(), &unevaluated);
-    EXPECT_TRUE(unevaluated.empty()) << unevaluated.size() << " constraints left";
-  }
-  // A subview's frame in the page's coordinates (top-left origin).
-  NSRect inPage(const std::shared_ptr<NSView>& view) const {
-    NSRect f = view->frame();
-    for (auto up = view->superview(); up && up != page_->view(); up = up->superview()) {
-      f.origin.x += up->frame().origin.x;
-      f.origin.y += up->frame().origin.y;
-    }
-    return f;
-  }
-
- private:
-  std::shared_ptr<Page> page_;
-  std::shared_ptr<VLPlainWindow> window_;
+ protected:
+  void laidOut(std::size_t unevaluated) override { EXPECT_EQ(unevaluated, 0u) << unevaluated << " constraints left"; }
 };

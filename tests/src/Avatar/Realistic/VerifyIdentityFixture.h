@@ -18,14 +18,13 @@
 #include "Avatar/Realistic/VLRealisticAvatarCopy.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Darwin/Controls.h"
-#include "Egret/VLRealisticAvatarProtocol.h"
 #include "Merlin/VLLogSink.h"
 #include "Setting/Audio/VLDeviceStatusHelper.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLUtil.h"
-#include "ps/IPSVideoDeviceMgrSink.h"
 #include "src/Avatar/RealisticAvatarCopies.h"
 #include "src/VirtualEffects/CopyNames.h"
+#include "testing/Realistic/RAVerifyStepTestApi.h"
 
 namespace {
 
@@ -59,20 +58,8 @@ struct MeetingVerifyCopy : MeetingRACopy {
   using Page = VLRAVerifyIdentityViewController;
   using Delegate = VLRAVerifyIdentityViewControllerDelegate;
   static constexpr bool kLogsTimeout = false;
-  static void postStatus(std::int32_t status, bool fromHostThread) {
-    egret_controls::postRealisticAvatarEvent(
-        [status](VLRealisticAvatarProtocol& t) {
-          tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_VERIFY_STATUS_CHANGED record{};
-          record.verifyStatus = status;
-          t.onBioInfoVerifyStatusChanged(record);
-        },
-        fromHostThread);
-  }
-  static void postInternalError(std::int32_t code) {
-    egret_controls::postRealisticAvatarEvent([code](VLRealisticAvatarProtocol& t) {
-      t.onBioInfoVerifyInternalError({nullptr, code});
-    });
-  }
+  static void postStatus(std::int32_t status, bool fromHostThread) { postVerifyStatus(status, fromHostThread); }
+  static void postInternalError(std::int32_t code) { postVerifyError(code); }
   static void switchCamera(int) { VLDeviceStatusHelper::shared()->notifyConfCameraSelectedChanged(); }
   // "EnableBioInfoVerify 3 0.000000 0.000000 0.000000 0.000000 64x48 0 """
   static std::size_t modeWord() { return 1; }
@@ -84,16 +71,8 @@ struct MainVerifyCopy : MainRACopy {
   using Page = VLSTRealisticAvatarVerifyIdentityViewController;
   using Delegate = VLSTRealisticAvatarVerifyIdentityViewControllerDelegate;
   static constexpr bool kLogsTimeout = true;
-  static void postStatus(std::int32_t status, bool) {
-    ps::PSBioInfoVerifyStatusInfo record;
-    record.verifyStatus = status;
-    ps_controls::fireSinks<ps::IPSVideoDeviceMgrSink>(
-        [record](auto& sink) { sink.OnBioInfoVerifyStatusChanged(kRACamera, record); });
-  }
-  static void postInternalError(std::int32_t code) {
-    ps_controls::fireSinks<ps::IPSVideoDeviceMgrSink>(
-        [code](auto& sink) { sink.OnBioInfoVerifyInternalError(kRACamera, {nullptr, code}); });
-  }
+  static void postStatus(std::int32_t status, bool) { postVerifyStatus(status, false, kRACamera); }
+  static void postInternalError(std::int32_t code) { postVerifyError(code, kRACamera); }
   // Between the two cameras, the first switch to the front one.
   static void switchCamera(int count) {
     ps_controls::changeDefaultCamera(count % 2 ? "cam-front" : kRACamera);
@@ -202,26 +181,18 @@ class VerifyIdentityTest : public RealisticAvatarCopyTest<Copy> {
     return out;
   }
 
+  velt_testing::RAVerifyState state() { return velt_testing::RAVerifyStepTestApi<Copy>(page).state().value(); }
   // The buttons shown: "Start Back Continue(off)".
   std::string buttons() {
     std::string out;
-    auto add = [&](const std::shared_ptr<VLButton>& b, const char* name) {
-      if (b->isHidden()) return;
-      out += (out.empty() ? "" : " ") + std::string(name) + (b->isEnabled() ? "" : "(off)");
-    };
-    add(page->startButton(), "Start");
-    add(page->backButton(), "Back");
-    add(page->continueButton(), "Continue");
-    add(page->tryAgainButton(), "Try again");
+    for (const auto& b : state().buttons) out += (out.empty() ? "" : " ") + b.name + (b.enabled ? "" : "(off)");
     return out;
   }
   // The tip: "hidden", or its text and icon.
   std::string tip() {
-    auto& t = *page->tipView();
-    if (t.isHidden()) return "hidden";
-    std::string text = t.label()->stringValue();
-    const auto& icon = t.imageView();
-    return text + (icon->isHidden() || !icon->image() ? "" : " [" + icon->image()->name() + "]");
+    auto s = state();
+    if (s.tipHidden) return "hidden";
+    return s.tipText + (s.tipIcon.empty() ? "" : " [" + s.tipIcon + "]");
   }
   static std::string text(const char* key) { return localizedString(key); }
   static std::string instruction(std::int32_t mode) { return *Page::getTipStringWithMode(mode); }
