@@ -5,42 +5,16 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "AppKit/NSGeometry.h"
 #include "Kestrel/VLTapestrySettingViewController.h"
+#include "testing/Meeting/WallpaperRecords.h"
 #include "testing/Result.h"
 
 namespace velt_testing {
 
 class WallpaperGalleryTestApi {
  public:
-  using Download = VLTapestrySettingViewController::DownloadState;
-  struct Window {
-    bool visible = false;
-    bool key = false;
-    std::string title;
-    NSRect frame;
-    unsigned styleMask = 0;
-    unsigned collectionBehavior = 0;
-  };
-  struct Item {
-    std::string id, title, path;
-    Download download = Download::None;
-  };
-  struct State {
-    Window window;
-    std::string subtitle;
-    bool transparencyHidden = false;
-    bool transparencyChecked = false;
-    long transparency = 0;
-    unsigned long contentMode = 0;
-    std::vector<Item> items;
-    std::optional<std::string> selected;
-    std::vector<std::string> reports;
-  };
+  using State = WallpaperState;
 
   // Over the Meetings page's gallery (the page makes it on first ask).
   WallpaperGalleryTestApi();

@@ -3,36 +3,12 @@
 // The Meetings page's personal wallpaper window and its gallery, as its user
 // works it. Each act answers the state after it.
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "VeltHostHooks.h"
+#include "testing/Meeting/WallpaperRecords.h"
 #include "testing/Result.h"
 
-enum class VeltHostWallpaperDownload { None, Downloaded, Failed };
-
-struct VeltHostWallpaperItem {
-  std::string id, title, path;
-  VeltHostWallpaperDownload download = VeltHostWallpaperDownload::None;
-};
-
-struct VeltHostWallpaperState {
-  bool visible = false;
-  bool key = false;
-  std::string title;
-  double x = 0, y = 0, width = 0, height = 0;
-  unsigned styleMask = 0;
-  unsigned collectionBehavior = 0;
-  std::string subtitle;
-  bool transparencyHidden = false;
-  bool transparencyChecked = false;
-  long transparency = 0;
-  unsigned long contentMode = 0;
-  std::vector<VeltHostWallpaperItem> items;
-  std::optional<std::string> selected;
-  std::vector<std::string> reports;
-};
+using VeltHostWallpaperDownload = velt_testing::WallpaperDownload;
+using VeltHostWallpaperState = velt_testing::WallpaperState;
 
 class IVeltHostWallpaperHooks : public VeltHostHookArea {
  public:

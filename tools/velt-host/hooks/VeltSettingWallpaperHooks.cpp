@@ -11,15 +11,6 @@ namespace {
 
 using velt_testing::WallpaperGalleryTestApi;
 
-VeltHostWallpaperDownload downloadOf(WallpaperGalleryTestApi::Download d) {
-  switch (d) {
-    case WallpaperGalleryTestApi::Download::Succeeded: return VeltHostWallpaperDownload::Downloaded;
-    case WallpaperGalleryTestApi::Download::Failed: return VeltHostWallpaperDownload::Failed;
-    case WallpaperGalleryTestApi::Download::None: break;
-  }
-  return VeltHostWallpaperDownload::None;
-}
-
 class WallpaperHooks final : public IVeltHostWallpaperHooks {
  public:
   Answer state() override { return VeltSettingSettledAfter(stateNow()); }
@@ -44,19 +35,7 @@ class WallpaperHooks final : public IVeltHostWallpaperHooks {
   }
 
  private:
-  static Answer stateNow() {
-    auto s = WallpaperGalleryTestApi().state();
-    if (!s) return Answer::refused(s.refusal());
-    const auto& g = s.value();
-    VeltHostWallpaperState out{g.window.visible, g.window.key, g.window.title,
-                               g.window.frame.origin.x, g.window.frame.origin.y,
-                               g.window.frame.size.width, g.window.frame.size.height,
-                               g.window.styleMask, g.window.collectionBehavior,
-                               g.subtitle, g.transparencyHidden, g.transparencyChecked,
-                               g.transparency, g.contentMode, {}, g.selected, g.reports};
-    for (const auto& item : g.items) out.items.push_back({item.id, item.title, item.path, downloadOf(item.download)});
-    return out;
-  }
+  static Answer stateNow() { return WallpaperGalleryTestApi().state(); }
 
   template <class Act>
   Answer onItem(long index, Act act) {
