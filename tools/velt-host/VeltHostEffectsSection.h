@@ -1,20 +1,16 @@
 #pragma once
 
-// What the velt-host commands of the effects sections share: asking the
-// effects hook, printing its refusals and tiles, reading offers, and a
-// section's part in the page-wide commands.
+// What the velt-host commands of the effects sections share: settling what
+// a section started, reading offers, and a section's part in the page-wide
+// commands.
 
 #include <cstdint>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSRunLoop.h"
-#include "VeltHostLegacyHooks.h"
 #include "VeltHostParts.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
@@ -41,56 +37,6 @@ inline void VeltHostSettleEffects() {
     DispatchWaitForPoolIdle();
     NSRunLoop::mainRunLoop().runUntilIdle();
   }
-}
-
-// Asks the effects hook and answers what it says, running nothing after.
-inline nlohmann::json VeltHostAskEffects(const nlohmann::json& request) {
-  return VeltHostProcess::ask(VeltHostLegacyHooks().virtualEffects, request);
-}
-
-// Prints the answer's error; true when there was one.
-inline bool VeltHostPrintedEffectsError(const nlohmann::json& answer) {
-  if (!answer.contains("error")) return false;
-  VeltHostProcess::out() << "  " << answer["error"].get<std::string>() << "\n";
-  return true;
-}
-
-inline nlohmann::json VeltHostAskEffectsSettled(const nlohmann::json& request) {
-  auto answer = VeltHostAskEffects(request);
-  VeltHostSettleEffects();
-  return answer;
-}
-
-// Acts, then prints the section as describeOp answers it afterwards; an
-// act's error is printed instead.
-template <class Print>
-bool VeltHostActThenPrintEffects(const nlohmann::json& request, const char* describeOp, Print print) {
-  auto acted = VeltHostAskEffectsSettled(request);
-  if (acted.contains("error")) return print(acted);
-  return print(VeltHostAskEffectsSettled({{"op", describeOp}}));
-}
-
-// Prints the answer's error or refusal; false when there was an error.
-inline bool VeltHostPrintEffectsRefusal(const nlohmann::json& answer) {
-  auto& out = VeltHostProcess::out();
-  if (answer.contains("error")) {
-    out << "  " << answer["error"].get<std::string>() << "\n";
-    return false;
-  }
-  if (answer.value("refused", false)) out << "  the tile refused the click\n";
-  return true;
-}
-
-// An avatar tile's kind, name and the flags it has, on one unfinished line.
-template <class Flags>
-void VeltHostPrintAvatarTile(const nlohmann::json& t, const Flags& flags) {
-  auto& out = VeltHostProcess::out();
-  out << "    " << t["kind"].get<std::string>() << " \"" << t["name"].get<std::string>() << "\"";
-  for (const char* flag : flags)
-    if (t[flag].get<bool>()) out << " " << (std::string(flag) == "effective" ? "applied" : flag);
-  if (!t["dataReady"].get<bool>()) out << " data-missing";
-  if (t["disabled"].get<bool>() && !t["tip"].get<std::string>().empty())
-    out << " tip \"" << t["tip"].get<std::string>() << "\"";
 }
 
 // "type:index:name"; false when the two numbers are not there.

@@ -148,16 +148,6 @@ namespace {
 const char kNotUTF8[] = "not sent: the text is not UTF-8";
 }  // namespace
 
-nlohmann::json VeltHostProcess::ask(JSONHook hook, const nlohmann::json& request) {
-  std::string text;
-  try {
-    text = request.dump();
-  } catch (const nlohmann::json::type_error&) {  // the one error of a strict dump: text that is not UTF-8
-    return {{"error", kNotUTF8}};
-  }
-  return nlohmann::json::parse(hook(text.c_str()));
-}
-
 bool VeltHostProcess::sendable(const std::string& text) {
   try {
     (void)nlohmann::json(text).dump();

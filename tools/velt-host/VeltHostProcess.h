@@ -46,13 +46,8 @@ class VeltHostProcess {
   static const VeltSettingEntryPoints& module();
   // The developer hooks of velt-host's hooks library.
   static const VeltHostHooks& hooks();
-  // A JSON hook's answer to a request. A request that cannot be written as
-  // JSON, as one holding a script's text that is not UTF-8, reaches no hook:
-  // the answer is an error, which the commands print.
-  using JSONHook = const char* (*)(const char* requestJSON);
-  static nlohmann::json ask(JSONHook hook, const nlohmann::json& request);
-  // NO, having printed the same refusal ask() answers, for a script's text
-  // that is not UTF-8: a typed hook is never handed it.
+  // NO, having printed the refusal, for a script's text that is not UTF-8:
+  // the hooks are never handed it (the module's JSON writers would throw).
   static bool sendable(const std::string& text);
   static bool sendable(const std::vector<std::string>& words);
   static std::shared_ptr<VLXProcSocketTransport> transport();
