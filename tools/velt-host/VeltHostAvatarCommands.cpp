@@ -168,11 +168,12 @@ bool pageThenAvatars(const Result<>& acted) {
   return print(settled(section().avatars()));
 }
 
-std::optional<velt_testing::AvatarItemKind> kindNamed(const std::string& word) {
-  if (word == "elements") return velt_testing::AvatarItemKind::Elements;
-  if (word == "colors") return velt_testing::AvatarItemKind::Colors;
-  if (word == "effects") return velt_testing::AvatarItemKind::Effects;
-  return std::nullopt;
+bool kindNamed(const std::string& word, velt_testing::AvatarItemKind& kind) {
+  if (word == "elements") kind = velt_testing::AvatarItemKind::Elements;
+  else if (word == "colors") kind = velt_testing::AvatarItemKind::Colors;
+  else if (word == "effects") kind = velt_testing::AvatarItemKind::Effects;
+  else return false;
+  return true;
 }
 
 bool yesNo(const std::string& word, bool& on) {
@@ -311,10 +312,10 @@ VeltHostCommandList commands() {
             return true;
           }
           long category = 0;
-          auto kind = a.size() >= 3 ? kindNamed(a[1]) : std::nullopt;
-          bool list = kind && velt_host::toInt(a[2], category) && (a.size() == 3 || (a.size() == 4 && a[3] == "none"));
+          auto kind = velt_testing::AvatarItemKind::Elements;
+          bool list = a.size() >= 3 && kindNamed(a[1], kind) && velt_host::toInt(a[2], category) && (a.size() == 3 || (a.size() == 4 && a[3] == "none"));
           if (list && a[0] == "grid")
-            return gridThenPrint(editor().showGrid(*kind, static_cast<int>(category), a.size() == 4));
+            return gridThenPrint(editor().showGrid(kind, static_cast<int>(category), a.size() == 4));
           if (a.size() >= 2 && a[0] == "pick") {
             auto name = velt_host::joinedName(a, 1);
             return VeltHostProcess::sendable(name) && gridThenPrint(editor().pick(name));
@@ -336,7 +337,7 @@ VeltHostCommandList commands() {
             return printAvatarWindow(editor().setTabs(titles, selected));
           }
           if (list && a[0] == "items")
-            return printAvatarWindow(editor().setItems(*kind, static_cast<int>(category), a.size() == 4));
+            return printAvatarWindow(editor().setItems(kind, static_cast<int>(category), a.size() == 4));
           if (a.size() >= 2 && a[0] == "tab") {
             auto title = velt_host::joinedName(a, 1);
             return VeltHostProcess::sendable(title) && printAvatarWindow(editor().clickTab(title));

@@ -70,16 +70,19 @@ bool printWindowAfter(const Answer& answer) {
   return printWindow(encrypt().windowState(std::nullopt));
 }
 
-// The window a script names; nullopt inside for the topmost, none for a word that names no window.
-std::optional<IVeltHostEncryptHooks::Target> targetNamed(const std::vector<std::string>& a) {
+// The window a script names (nullopt for the topmost); false for a word
+// that names no window.
+bool targetNamed(const std::vector<std::string>& a, IVeltHostEncryptHooks::Target& target) {
   static const std::map<std::string, VeltHostEncryptWindow> kWindows = {{"settings", VeltHostEncryptWindow::Settings},
                                                                         {"main", VeltHostEncryptWindow::Main},
                                                                         {"escrow", VeltHostEncryptWindow::Escrow},
                                                                         {"outline", VeltHostEncryptWindow::Outline}};
-  if (a.empty() || a[0].empty()) return IVeltHostEncryptHooks::Target();
+  target.reset();
+  if (a.empty() || a[0].empty()) return true;
   auto it = kWindows.find(a[0]);
-  if (it == kWindows.end()) return std::nullopt;
-  return IVeltHostEncryptHooks::Target(it->second);
+  if (it == kWindows.end()) return false;
+  target = it->second;
+  return true;
 }
 
 bool rowNumber(const std::vector<std::string>& a, long& row) {
@@ -93,8 +96,8 @@ VeltHostCommandList commands() {
       {"e2ee-tree", {"e2ee-tree [settings|main|escrow]", "prints an encryption window's view tree (key fields as lengths)",
                      [](auto& a) {
                        if (a.size() > 1) return false;
-                       auto target = targetNamed(a);
-                       auto answer = target ? encrypt().windowTree(*target)
+                       IVeltHostEncryptHooks::Target target;
+                       auto answer = targetNamed(a, target) ? encrypt().windowTree(target)
                                             : velt_testing::Result<std::string>::refused(kNoWindow);
                        if (!answer) return printRefusal(answer);
                        out() << answer.value();
@@ -103,8 +106,8 @@ VeltHostCommandList commands() {
       {"e2ee-window", {"e2ee-window [settings|main|escrow]", "prints an encryption window's content, buttons, slot and toasts",
                        [](auto& a) {
                          if (a.size() > 1) return false;
-                         auto target = targetNamed(a);
-                         return printWindow(target ? encrypt().windowState(*target)
+                         IVeltHostEncryptHooks::Target target;
+                         return printWindow(targetNamed(a, target) ? encrypt().windowState(target)
                                                    : IVeltHostEncryptHooks::WindowAnswer::refused(kNoWindow));
                        }}},
       {"e2ee-click", {"e2ee-click <cancel|enter|add|save>", "presses a button of the window's bar", [](auto& a) {
