@@ -219,7 +219,9 @@ TEST_F(ClipsWebViewTest, SenderRule) {
     EXPECT_EQ(owner_->requests.size(), c.reaches ? 1u : 0u);
     // A refused sender's message is logged by its length alone.
     EXPECT_EQ(VLLogSink::shared().contains("skip, sender not allowed, 23 bytes"), !c.reaches);
-    if (!c.reaches) EXPECT_FALSE(VLLogSink::shared().contains("open"));
+    if (!c.reaches) {
+      EXPECT_FALSE(VLLogSink::shared().contains("open"));
+    }
   }
 }
 
