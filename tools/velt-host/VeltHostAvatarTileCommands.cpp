@@ -27,15 +27,6 @@ std::ostream& out() { return VeltHostProcess::out(); }
 IVeltHostAvatarTilesHooks& tiles() { return VeltHostProcess::hooks().area<IVeltHostAvatarTilesHooks>(); }
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
 
-bool isUTF8(const std::string& text) {
-  try {
-    (void)nlohmann::json(text).dump();
-    return true;
-  } catch (const nlohmann::json::type_error&) {
-    return false;
-  }
-}
-
 // Prints the refusal; true when there was one.
 template <class T>
 bool refused(const velt_testing::Result<T>& answer) {
@@ -97,7 +88,7 @@ namespace {
 // The avatar tile's delete confirmation; false when none shows.
 bool answerAvatarConfirmation(const std::string& button) {
   // A title that is not UTF-8 names none of its buttons; a later part says it was not sent.
-  if (!isUTF8(button)) return false;
+  if (!VeltHostProcess::isUTF8(button)) return false;
   auto answer = settled([&](IVeltHostAvatarTilesHooks& t) { return t.answerDelete(button); });
   if (!answer) return false;
   printAlert(answer.value());

@@ -92,16 +92,6 @@ bool printPage(bool reload = false) {
   return true;
 }
 
-// Without a word to the user: the alert parts ask on when none is this part's.
-bool isUTF8(const std::string& text) {
-  try {
-    (void)nlohmann::json(text).dump();
-    return true;
-  } catch (const nlohmann::json::type_error&) {
-    return false;
-  }
-}
-
 using Fire = std::function<void(const std::vector<std::string>&)>;
 std::int32_t arg(const std::vector<std::string>& a, std::size_t i, long fallback = 0) {
   long value = fallback;
@@ -173,7 +163,7 @@ bool switchFilters() { return !failed(settled(filterHooks().flipSwitch())) && pr
 
 // The Backgrounds section's alert, else the manager's; false when neither shows.
 bool answerEffectsAlert(const std::string& title) {
-  if (!isUTF8(title)) return settled(false);
+  if (!VeltHostProcess::isUTF8(title)) return settled(false);
   if (!title.empty() && settled(VeltHostProcess::hooks().area<IVeltHostBackgroundsHooks>().answerAlert(title)))
     return printPage();
   auto answer = settled(title.empty() ? filterHooks().escapeAlert() : filterHooks().answerAlert(title));

@@ -148,14 +148,19 @@ namespace {
 const char kNotUTF8[] = "not sent: the text is not UTF-8";
 }  // namespace
 
-bool VeltHostProcess::sendable(const std::string& text) {
+bool VeltHostProcess::isUTF8(const std::string& text) {
   try {
     (void)nlohmann::json(text).dump();
     return true;
-  } catch (const nlohmann::json::type_error&) {
-    out() << "  " << kNotUTF8 << "\n";
+  } catch (const nlohmann::json::type_error&) {  // the one error of a strict dump
     return false;
   }
+}
+
+bool VeltHostProcess::sendable(const std::string& text) {
+  if (isUTF8(text)) return true;
+  out() << "  " << kNotUTF8 << "\n";
+  return false;
 }
 
 bool VeltHostProcess::sendable(const std::vector<std::string>& words) {

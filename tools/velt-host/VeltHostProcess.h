@@ -49,6 +49,9 @@ class VeltHostProcess {
   // NO, having printed the refusal, for a script's text that is not UTF-8:
   // the hooks are never handed it (the module's JSON writers would throw).
   static bool sendable(const std::string& text);
+  // The same question without a word to the user, for a part that passes a
+  // text it cannot send on to the next part.
+  static bool isUTF8(const std::string& text);
   static bool sendable(const std::vector<std::string>& words);
   static std::shared_ptr<VLXProcSocketTransport> transport();
   // The latest calls received, in order (main thread).
