@@ -5,6 +5,7 @@
 #include "Starling/VLContentSupplementaryView.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
+#include "testing/Effects/EffectsSectionClicks.h"
 
 namespace velt_testing {
 
@@ -56,26 +57,16 @@ AnimalAvatarsState AnimalAvatarsTestApi::state() const {
 Result<bool> AnimalAvatarsTestApi::click(const std::string& name) {
   return std::visit(
       [&](const auto& section) -> Result<bool> {
-        const auto& tiles = section->dataSource();
-        for (std::size_t i = 0; i < tiles.size(); ++i) {
-          if (tiles[i]->name() != name) continue;
-          auto at = NSIndexPath::indexPathForItem(static_cast<std::int64_t>(i), 0);
-          if (!section->shouldChangeVLSelect(true, at)) return false;
-          section->changeVLSelected(true, at);
-          return true;
-        }
-        return Result<bool>::refused("no such animal avatar");
+        auto i = sectionTileNamed(*section, name);
+        if (i < 0) return Result<bool>::refused("no such animal avatar");
+        return clickSectionTile(*section, i);
       },
       section_);
 }
 
 void AnimalAvatarsTestApi::flipSwitch() {
   std::visit(
-      [](const auto& section) {
-        auto footer = section->footer();
-        footer->roundSwitch()->setState(footer->roundSwitch()->state() == 1 ? 0 : 1);
-        footer->roundSwitch()->performClick();
-      },
+      [](const auto& section) { flipSectionSwitch(*section); },
       section_);
 }
 

@@ -104,11 +104,11 @@ Result<> AvatarConfirmationTestApi::press(const std::string& button) {
 // The first item of the page of that kind the match takes, scrolled into view.
 template <class Item, class Match>
 std::shared_ptr<Item> AvatarTilesTestApi::shown(Match match) {
-  const auto& list = page_.collectionView();
+  const auto& list = page_.page().collectionView();
   for (std::int64_t s = 0; s < list->numberOfSections(); ++s)
     for (std::int64_t i = 0; i < list->numberOfItemsInSection(s); ++i)
-      if (auto item = std::dynamic_pointer_cast<Item>(reach_.itemOrFresh(page_, {s, i})); item && match(*item))
-        return std::dynamic_pointer_cast<Item>(reach_.reach(page_, {s, i}));
+      if (auto item = std::dynamic_pointer_cast<Item>(page_.itemOrFresh({s, i})); item && match(*item))
+        return std::dynamic_pointer_cast<Item>(page_.reachItem({s, i}));
   return nullptr;
 }
 

@@ -6,7 +6,6 @@
 // avatar editor is open. Either process's copy.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "testing/Effects/AvatarTilesRecords.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 #include "testing/Result.h"
 
 class NSCollectionViewItem;
@@ -63,18 +63,10 @@ class AvatarConfirmationTestApi {
   std::shared_ptr<VLAlertPanel> panel_;
 };
 
-// How the caller reaches the page's list, which makes only what shows: what
-// it would show at a place without moving, and the element scrolled into view.
-struct EffectsListReach {
-  using Reach = std::function<std::shared_ptr<NSCollectionViewItem>(VLVirtualEffectsPage&, const NSIndexPath&)>;
-  Reach itemOrFresh;
-  Reach reach;
-};
-
 // The page's Avatars part.
 class AvatarTilesTestApi {
  public:
-  AvatarTilesTestApi(VLVirtualEffectsPage& page, EffectsListReach reach) : page_(page), reach_(std::move(reach)) {}
+  explicit AvatarTilesTestApi(EffectsPageTestApi page) : page_(std::move(page)) {}
 
   // The first avatar tile of that name, scrolled into view.
   Result<AvatarTileTestApi> tile(const std::string& name);
@@ -90,8 +82,7 @@ class AvatarTilesTestApi {
   template <class Item, class Match>
   std::shared_ptr<Item> shown(Match match);
 
-  VLVirtualEffectsPage& page_;
-  EffectsListReach reach_;
+  EffectsPageTestApi page_;
 };
 
 // The mask the editor lays over a host page.

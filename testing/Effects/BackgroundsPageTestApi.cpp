@@ -8,6 +8,7 @@
 #include "VirtualEffects/View/VLVECollectionVideoHeadView.h"
 #include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 #include "testing/Effects/EffectsTileTestApi.h"
 
 namespace velt_testing {
@@ -121,13 +122,13 @@ void BackgroundsPageTestApi::videoNote(BackgroundsVideoNote note, const std::str
   NSNotificationCenter::defaultCenter().postNotificationName("kVLVBVideoNote", nullptr, info);
 }
 
-BackgroundsPage BackgroundsPageTestApi::describe(const SectionNamer& nameOf) const {
+BackgroundsPage BackgroundsPageTestApi::describe() const {
   auto& page = *page_;
+  EffectsPageTestApi list(page);
   BackgroundsPage out;
   for (std::int64_t i = 0; i < page.numberOfSections(); ++i) {
     auto& section = *page.sections()[static_cast<std::size_t>(i)];
-    auto headerView = page.collectionView()->supplementaryView(NSCollectionElementKindSectionHeader, i);
-    if (!headerView) headerView = page.viewForSupplementaryElementOfKind(NSCollectionElementKindSectionHeader, {i, 0});
+    auto headerView = list.supplementaryOrFresh(NSCollectionElementKindSectionHeader, i);
     auto header = std::dynamic_pointer_cast<VLContentSupplementaryView>(headerView);
     BackgroundsSection shown;
     for (std::int64_t item = 0; item < page.numberOfItemsInSection(i); ++item) {
@@ -141,7 +142,7 @@ BackgroundsPage BackgroundsPageTestApi::describe(const SectionNamer& nameOf) con
                              model.showDisable(), model.showDisable() ? model.disableTip() : model.descriptionTip(),
                              tile->vlAccessibilityValue(), tile->vlAccessibilityPosition(), looksOf(page, {i, item}, tile)});
     }
-    shown.name = nameOf(section);
+    shown.name = EffectsPageTestApi::sectionName(section);
     shown.header = header ? header->title() : std::string();
     shown.videoHeader = describeVideoHeader(headerView);
     shown.footer = page.referenceSizeForFooterInSection(i).height;

@@ -6,7 +6,6 @@
 // their place on the page: the caller finds them by name.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +18,6 @@ namespace velt_testing {
 
 class BackgroundsPageTestApi {
  public:
-  using SectionNamer = std::function<std::string(VLVirtualEffectsSection&)>;
-
   explicit BackgroundsPageTestApi(std::shared_ptr<VLVirtualEffectsPage> page) : page_(std::move(page)) {}
 
   // The names of the section's tiles, in order.
@@ -36,7 +33,7 @@ class BackgroundsPageTestApi {
   // The host's note about a video file (code: its error, for the error notes).
   static void videoNote(BackgroundsVideoNote note, const std::string& path, long code);
 
-  BackgroundsPage describe(const SectionNamer& nameOf) const;
+  BackgroundsPage describe() const;
 
   VLVirtualEffectsPage& page() const { return *page_; }
 

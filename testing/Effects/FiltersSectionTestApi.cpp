@@ -8,19 +8,13 @@
 #include "Kestrel/VLAlertPanel.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
+#include "testing/Effects/EffectsSectionClicks.h"
 
 namespace velt_testing {
 
 namespace {
 
 constexpr const char* kNoTile = "no such filter shown";
-
-template <class Section>
-std::int64_t filterNamed(Section& section, const std::string& name) {
-  for (std::size_t i = 0; i < section.dataSource().size(); ++i)
-    if (section.dataSource()[i]->name() == name) return static_cast<std::int64_t>(i);
-  return -1;
-}
 
 }  // namespace
 
@@ -51,23 +45,16 @@ Result<bool> FiltersSectionTestApi::click(const std::string& name) {
   return std::visit(
       [&](const auto& page) -> Result<bool> {
         auto& section = *page->filterSection();
-        auto i = filterNamed(section, name);
+        auto i = sectionTileNamed(section, name);
         if (i < 0) return Result<bool>::refused("no such filter");
-        auto at = NSIndexPath::indexPathForItem(i, 0);
-        if (!section.shouldChangeVLSelect(true, at)) return false;
-        section.changeVLSelected(true, at);
-        return true;
+        return clickSectionTile(section, i);
       },
       page_);
 }
 
 void FiltersSectionTestApi::flipSwitch() {
   std::visit(
-      [](const auto& page) {
-        auto footer = page->filterSection()->footer();
-        footer->roundSwitch()->setState(footer->roundSwitch()->state() == 1 ? 0 : 1);
-        footer->roundSwitch()->performClick();
-      },
+      [](const auto& page) { flipSectionSwitch(*page->filterSection()); },
       page_);
 }
 
@@ -77,7 +64,7 @@ std::optional<NSIndexPath> FiltersSectionTestApi::placeOf(const std::string& nam
         auto* section = page->filterSection().get();
         for (std::int64_t at = 0; at < page->numberOfSections(); ++at) {
           if (page->sections()[static_cast<std::size_t>(at)].get() != section) continue;
-          if (auto i = filterNamed(*section, name); i >= 0) return NSIndexPath{at, i};
+          if (auto i = sectionTileNamed(*section, name); i >= 0) return NSIndexPath{at, i};
         }
         return std::nullopt;
       },

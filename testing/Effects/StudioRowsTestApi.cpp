@@ -35,8 +35,8 @@ std::optional<StudioTile> tileOf(const std::shared_ptr<NSCollectionViewItem>& it
 }  // namespace
 
 std::optional<std::int64_t> StudioRowsTestApi::tileCalled(std::int64_t section, const std::string& wanted) const {
-  for (std::int64_t i = 0; i < page_->collectionView()->numberOfItemsInSection(section); ++i) {
-    auto item = hand_.itemOrFresh(*page_, {section, i});
+  for (std::int64_t i = 0; i < page_.page().collectionView()->numberOfItemsInSection(section); ++i) {
+    auto item = page_.itemOrFresh({section, i});
     if (!std::dynamic_pointer_cast<VLStudioEffectTileBase>(item)) continue;
     auto tile = tileOf(item);
     if ((tile && tile->name == wanted) || wanted == std::to_string(i + 1)) return i;
@@ -46,14 +46,14 @@ std::optional<std::int64_t> StudioRowsTestApi::tileCalled(std::int64_t section, 
 
 std::vector<std::string> StudioRowsTestApi::tileNames(std::int64_t section) const {
   std::vector<std::string> names;
-  for (std::int64_t i = 0; i < page_->collectionView()->numberOfItemsInSection(section); ++i)
-    if (auto tile = tileOf(hand_.itemOrFresh(*page_, {section, i}))) names.push_back(tile->name);
+  for (std::int64_t i = 0; i < page_.page().collectionView()->numberOfItemsInSection(section); ++i)
+    if (auto tile = tileOf(page_.itemOrFresh({section, i}))) names.push_back(tile->name);
   return names;
 }
 
 Result<long> StudioRowsTestApi::click(std::int64_t section, std::int64_t item) {
   // Clicked where it shows.
-  auto tile = std::dynamic_pointer_cast<VLStudioEffectTileBase>(hand_.reachItem(*page_, {section, item}));
+  auto tile = std::dynamic_pointer_cast<VLStudioEffectTileBase>(page_.reachItem({section, item}));
   if (!tile) return Result<long>::refused("no tile " + std::to_string(item + 1) + " on screen");
   tile->click();
   return static_cast<long>(item + 1);
@@ -61,7 +61,7 @@ Result<long> StudioRowsTestApi::click(std::int64_t section, std::int64_t item) {
 
 Result<long> StudioRowsTestApi::slide(std::int64_t section, double value) {
   auto slider =
-      section < 0 ? nullptr : sliderOf(hand_.reachSupplementary(*page_, NSCollectionElementKindSectionFooter, section));
+      section < 0 ? nullptr : sliderOf(page_.reachSupplementary(NSCollectionElementKindSectionFooter, section));
   if (!slider) return Result<long>::refused("no slider");
   // A user's hand cannot take the slider past its ends.
   if (value < slider->minValue() || value > slider->maxValue())
@@ -72,21 +72,21 @@ Result<long> StudioRowsTestApi::slide(std::int64_t section, double value) {
 }
 
 StudioRow StudioRowsTestApi::row(std::int64_t section) const {
-  auto& page = *page_;
-  StudioRow out{hand_.sectionName(*page.sections()[static_cast<std::size_t>(section)]), std::nullopt, {}, std::nullopt};
+  auto& page = page_.page();
+  StudioRow out{EffectsPageTestApi::sectionName(*page.sections()[static_cast<std::size_t>(section)]), std::nullopt, {}, std::nullopt};
   if (auto header = std::dynamic_pointer_cast<VLContentSupplementaryView>(
-          hand_.supplementaryOrFresh(page, NSCollectionElementKindSectionHeader, section)))
+          page_.supplementaryOrFresh(NSCollectionElementKindSectionHeader, section)))
     out.header = header->title();
   for (std::int64_t i = 0; i < page.collectionView()->numberOfItemsInSection(section); ++i)
-    out.tiles.push_back(tileOf(hand_.itemOrFresh(page, {section, i})));
-  if (auto slider = sliderOf(hand_.supplementaryOrFresh(page, NSCollectionElementKindSectionFooter, section)))
+    out.tiles.push_back(tileOf(page_.itemOrFresh({section, i})));
+  if (auto slider = sliderOf(page_.supplementaryOrFresh(NSCollectionElementKindSectionFooter, section)))
     out.slider = StudioSlider{static_cast<long>(slider->integerValue()), slider->accessibilityLabel()};
   return out;
 }
 
 StudioPage StudioRowsTestApi::rows() const {
-  StudioPage out{page_->scene(), page_->isOnScreen(), {}};
-  for (std::int64_t s = 0; s < page_->numberOfSections(); ++s) out.sections.push_back(row(s));
+  StudioPage out{page_.page().scene(), page_.page().isOnScreen(), {}};
+  for (std::int64_t s = 0; s < page_.page().numberOfSections(); ++s) out.sections.push_back(row(s));
   return out;
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
-#include "testing/Effects/EffectsListHand.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 #include "testing/Effects/StudioRecords.h"
 #include "testing/Result.h"
 
@@ -19,8 +19,7 @@ namespace velt_testing {
 
 class StudioRowsTestApi {
  public:
-  StudioRowsTestApi(std::shared_ptr<VLVirtualEffectsPage> page, EffectsListHand hand)
-      : page_(std::move(page)), hand_(std::move(hand)) {}
+  explicit StudioRowsTestApi(EffectsPageTestApi page) : page_(std::move(page)) {}
 
   // The tile by its name, or its position from 1; nullopt for none.
   std::optional<std::int64_t> tileCalled(std::int64_t section, const std::string& wanted) const;
@@ -34,8 +33,7 @@ class StudioRowsTestApi {
   StudioPage rows() const;
 
  private:
-  std::shared_ptr<VLVirtualEffectsPage> page_;
-  EffectsListHand hand_;
+  EffectsPageTestApi page_;
 };
 
 }  // namespace velt_testing

@@ -24,7 +24,7 @@
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoConfig.h"
 #include "EffectsFixture.h"
-#include "EffectsListReach.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 #include "testing/Effects/VideoTileTestApi.h"
 
 namespace {
@@ -104,7 +104,7 @@ class SettingsTabTilesTest : public EffectsCopyTest<Copy> {
     auto p = page();
     auto section = p ? p->sectionIndexOfTabType(tabType) : -1;
     if (section < 0) return nullptr;
-    return std::dynamic_pointer_cast<Tile>(effects_list::reachItem(*p, {section, 0}));
+    return std::dynamic_pointer_cast<Tile>(velt_testing::EffectsPageTestApi(*p).reachItem({section, 0}));
   }
   std::shared_ptr<typename Copy::Video> video() { return tile<typename Copy::Video>(kVLVirtualEffectsTabVideo); }
   std::shared_ptr<typename Copy::Appearance> appearance() {

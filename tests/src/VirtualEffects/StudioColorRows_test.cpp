@@ -180,7 +180,7 @@ TEST_P(StudioColorRowsTest, TheOpacitySliderStoresEachValueAndKeepsTheRest) {
   auto page = openWithEyebrows(0x563412, true, 35);
   auto row = rows(*page).eyebrowColors;
   auto footer = std::dynamic_pointer_cast<VLStudioEffectOpacityView>(
-      effects_list::reachSupplementary(*page, NSCollectionElementKindSectionFooter, sectionOf(*page, row)));
+      velt_testing::EffectsPageTestApi(*page).reachSupplementary(NSCollectionElementKindSectionFooter, sectionOf(*page, row)));
   ASSERT_TRUE(footer);
   auto slider = footer->opacitySlider();
   EXPECT_EQ(slider->integerValue(), 35);

@@ -24,9 +24,9 @@
 #include "ps/StudioEffectControls.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 #include "testing/Effects/StudioRowsTestApi.h"
 #include "EffectsFixture.h"
-#include "EffectsListReach.h"
 
 namespace studio_test {
 
@@ -151,14 +151,12 @@ class StudioEffectsTest : public EffectsBothCopiesTest {
   static std::shared_ptr<NSCollectionViewItem> tile(VLVirtualEffectsPage& page,
                                                     const std::shared_ptr<VLVirtualEffectsSection>& row,
                                                     std::int64_t item) {
-    return effects_list::reachItem(page, {sectionOf(page, row), item});
+    return velt_testing::EffectsPageTestApi(page).reachItem({sectionOf(page, row), item});
   }
   // A user's click on a tile of a shown row.
   static void click(VLVirtualEffectsPage& page, const std::shared_ptr<VLVirtualEffectsSection>& row,
                     std::int64_t item) {
-    velt_testing::EffectsListHand hand;
-    hand.reachItem = effects_list::reachItem;
-    auto clicked = velt_testing::StudioRowsTestApi(std::dynamic_pointer_cast<VLVirtualEffectsPage>(page.shared_from_this()), hand).click(sectionOf(page, row), item);
+    auto clicked = velt_testing::StudioRowsTestApi(velt_testing::EffectsPageTestApi(page)).click(sectionOf(page, row), item);
     ASSERT_TRUE(clicked) << "no tile " << item;
   }
   static std::shared_ptr<VLStudioEffectColorItemModelBase> swatch(VLVirtualEffectsPage& page,

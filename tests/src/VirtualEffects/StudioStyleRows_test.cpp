@@ -17,7 +17,7 @@ std::vector<std::string> names(VLVirtualEffectsPage& page, const std::shared_ptr
   auto section = StudioEffectsTest::sectionOf(page, row);
   for (std::int64_t i = 0; i < page.collectionView()->numberOfItemsInSection(section); ++i) {
     auto t = std::dynamic_pointer_cast<VLStudioEffectTile<VLVirtualEffectsItemModelBase>>(
-        effects_list::reachItem(page, {section, i}));
+        velt_testing::EffectsPageTestApi(page).reachItem({section, i}));
     out.push_back(t->model()->name() + (t->model()->isSelected() ? "*" : ""));
   }
   return out;
@@ -38,7 +38,7 @@ TEST_P(StudioStyleRowsTest, RowsListNoneThenTheBackendsStylesAndSelectWhatIsStor
   EXPECT_EQ(t->accessibilityValue(), "LN_Eyebrows_189569, Straight");
   EXPECT_EQ(t->accessibilityPosition(), "3 of 3");
   auto header = std::dynamic_pointer_cast<VLContentSupplementaryView>(
-      effects_list::reachSupplementary(*page, NSCollectionElementKindSectionHeader, sectionOf(*page, r.moustache)));
+      velt_testing::EffectsPageTestApi(*page).reachSupplementary(NSCollectionElementKindSectionHeader, sectionOf(*page, r.moustache)));
   ASSERT_TRUE(header);
   EXPECT_EQ(header->title(), "LN_Moustache_List_Title_189569");
   EXPECT_EQ(r.moustache->referenceSizeForHeaderInSection(0).height, 30);

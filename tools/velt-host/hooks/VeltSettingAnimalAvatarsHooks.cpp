@@ -6,8 +6,8 @@
 #include "IVeltHostAnimalAvatarsHooks.h"
 #include "VeltHostHooksRegistry.h"
 #include "VeltSettingEffectsHook.h"
-#include "VeltSettingEffectsSectionOps.h"
 #include "testing/Effects/AnimalAvatarsTestApi.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ class AnimalAvatarsHooks final : public IVeltHostAnimalAvatarsHooks {
   static Result<T> onSection(Work&& work) {
     auto* m = VeltSettingEffectsManager();
     if (!m) return Result<T>::refused("no effects manager");
-    auto section = AnimalAvatarsTestApi::of(VeltSettingShownEffectsPage(*m));
+    auto page = velt_testing::EffectsPageTestApi::of(*m);
+    auto section = AnimalAvatarsTestApi::of(page ? page->shared() : nullptr);
     if (!section) return Result<T>::refused("no effects page");
     return work(*section);
   }

@@ -12,7 +12,7 @@
 #include "Kestrel/VLAlertPanel.h"
 #include "VeltHostHooksRegistry.h"
 #include "VeltSettingEffectsHook.h"
-#include "VeltSettingEffectsSectionOps.h"
+#include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 #include "testing/Effects/AvatarTilesTestApi.h"
 #include "testing/Menu/PopUpMenuTestApi.h"
 
@@ -122,9 +122,9 @@ class AvatarTilesHooks final : public IVeltHostAvatarTilesHooks {
   static Result<T> onTiles(Work&& work) {
     auto* m = VeltSettingEffectsManager();
     if (!m) return Result<T>::refused(kNoManager);
-    auto page = VeltSettingShownEffectsPage(*m);
+    auto page = velt_testing::EffectsPageTestApi::of(*m);
     if (!page) return Result<T>::refused("no effects page");
-    AvatarTilesTestApi tiles(*page, {VeltSettingEffectsItemOrFresh, VeltSettingEffectsReachItem});
+    AvatarTilesTestApi tiles(*page);
     return work(tiles);
   }
 

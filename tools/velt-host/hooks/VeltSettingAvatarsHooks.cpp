@@ -10,6 +10,8 @@
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
 #include "VirtualEffects/View/VLVECollectionViewBannerItem.h"
 #include "testing/Avatar/AvatarElementGridTestApi.h"
+#include "testing/Effects/EffectsPageTestApi.h"
+#include "testing/Effects/EffectsSectionClicks.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ Result<> acting(F&& act) {
 
 template <class Section>
 Result<std::int64_t> tileNamed(Section& section, const std::string& name) {
-  auto i = VeltSettingEffectsTileNamed(section, name);
+  auto i = velt_testing::sectionTileNamed(section, name);
   if (i < 0) return Result<std::int64_t>::refused("no such avatar");
   return i;
 }
@@ -93,7 +95,7 @@ class AvatarsHooks final : public IVeltHostAvatarsHooks {
     return acting([&](auto&, auto& section, auto) -> Result<> {
       auto i = tileNamed(section, name);
       if (!i) return Result<>::refused(i.refusal());
-      VeltSettingClickEffectsTile(section, i.value());
+      velt_testing::clickSectionTile(section, i.value());
       return Result<>::done();
     });
   }
@@ -114,7 +116,7 @@ class AvatarsHooks final : public IVeltHostAvatarsHooks {
   Result<> flipSwitch() override {
     return acting([](auto&, auto& section, auto) -> Result<> {
       if (section.animalAvatarEnable()) return Result<>::refused("no switch in that section");
-      VeltSettingFlipEffectsSwitch(section);
+      velt_testing::flipSectionSwitch(section);
       return Result<>::done();
     });
   }
@@ -125,7 +127,7 @@ class AvatarsHooks final : public IVeltHostAvatarsHooks {
       auto hosted = std::dynamic_pointer_cast<VLVirtualEffectsViewController>(
           m->pageForScene(VLVirtualEffectsMgrCore::kSceneHostPage));
       if (hosted && hosted->humanAvatarSection()->isHumanAvatarWindowShowing()) {
-        if (auto shown = VeltSettingShownEffectsPage(*m); shown && shown != hosted) {
+        if (auto shown = velt_testing::EffectsPageTestApi::of(*m); shown && shown->shared() != hosted) {
           hosted->humanAvatarSection()->humanAvatarMgrIfAny()->closeForTesting();
           return Result<>::done();
         }

@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "VeltSettingEffectsHook.h"
-#include "VeltSettingEffectsSectionOps.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
+#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 #include "testing/Avatar/AvatarEditorCopies.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 #include "testing/Result.h"
 
 // work(page, section, copy) answers a Result; refused without a manager or a page.
@@ -15,7 +17,8 @@ template <class Answer, class F>
 Answer VeltSettingWithAvatarsSection(F&& work) {
   auto* m = VeltSettingEffectsManager();
   if (!m) return Answer::refused("no effects manager");
-  auto page = VeltSettingShownEffectsPage(*m);
+  auto shown = velt_testing::EffectsPageTestApi::of(*m);
+  auto page = shown ? shown->shared() : nullptr;
   if (auto meeting = std::dynamic_pointer_cast<VLVirtualEffectsViewController>(page))
     return work(*meeting, *meeting->humanAvatarSection(), velt_testing::MeetingAvatarEditorCopy{});
   if (auto main = std::dynamic_pointer_cast<VLSTVirtualEffectsViewController>(page))

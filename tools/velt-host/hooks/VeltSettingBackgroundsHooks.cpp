@@ -43,7 +43,7 @@ void settle() {
 
 // The section by its printed name, or its index.
 std::int64_t sectionIndex(VLVirtualEffectsPage& page, const std::string& wanted) {
-  if (auto named = VeltSettingEffectsSectionNamed(page, wanted); named >= 0) return named;
+  if (auto named = velt_testing::EffectsPageTestApi(page).sectionNamed(wanted); named >= 0) return named;
   for (std::int64_t i = 0; i < page.numberOfSections(); ++i)
     if (std::to_string(i) == wanted) return i;
   return -1;
@@ -103,7 +103,7 @@ class BackgroundsHooks final : public IVeltHostBackgroundsHooks {
     if (auto done = what(api); !done) return Page::refused(done.refusal());
     settle();
     page->reloadData();
-    return api.describe([](VLVirtualEffectsSection& section) { return VeltSettingEffectsSectionName(section); });
+    return api.describe();
   }
 };
 

@@ -7,8 +7,8 @@
 #include "IVeltHostCreateBackgroundHooks.h"
 #include "VeltHostHooksRegistry.h"
 #include "VeltSettingEffectsHook.h"
-#include "VeltSettingEffectsSectionOps.h"
 #include "testing/Effects/CreateBackgroundTestApi.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ using State = IVeltHostCreateBackgroundHooks::State;
 
 std::optional<CreateBackgroundTestApi> shownPage() {
   auto* m = VeltSettingEffectsManager();
-  auto page = m ? VeltSettingShownEffectsPage(*m) : nullptr;
+  auto page = m ? velt_testing::EffectsPageTestApi::of(*m) : std::nullopt;
   if (!page) return std::nullopt;
-  return CreateBackgroundTestApi(page);
+  return CreateBackgroundTestApi(page->shared());
 }
 
 class CreateBackgroundHooks final : public IVeltHostCreateBackgroundHooks {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "VeltSettingEffectsHook.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 
 inline std::string VeltSettingEffectsListed(const std::vector<std::string>& names) {
   std::string out;
@@ -17,7 +17,7 @@ inline std::string VeltSettingEffectsListed(const std::vector<std::string>& name
 
 inline std::string VeltSettingEffectsNoSection(VLVirtualEffectsPage& page, const std::string& section) {
   std::vector<std::string> names;
-  for (const auto& shown : page.sections()) names.push_back(VeltSettingEffectsSectionName(*shown));
+  for (const auto& shown : page.sections()) names.push_back(velt_testing::EffectsPageTestApi::sectionName(*shown));
   return "no section " + section + " on the page (sections: " + VeltSettingEffectsListed(names) + ")";
 }
 

@@ -14,6 +14,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "VirtualEffects/View/VLVirtualEffectsWindowBase.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 #include "testing/Effects/EffectsTileTestApi.h"
 
 namespace {
@@ -38,14 +39,15 @@ std::shared_ptr<VLVirtualEffectsPage> shownPage() {
 std::shared_ptr<VLVirtualEffectsCollectionViewItem> shownTile(VLVirtualEffectsPage& page, const std::string& section,
                                                               const std::string& name) {
   const auto& list = page.collectionView();
-  auto only = section.empty() ? -1 : VeltSettingEffectsSectionNamed(page, section);
+  velt_testing::EffectsPageTestApi shown(page);
+  auto only = section.empty() ? -1 : shown.sectionNamed(section);
   if (!section.empty() && only < 0) return nullptr;
   for (std::int64_t s = 0; s < list->numberOfSections(); ++s) {
     if (only >= 0 && s != only) continue;
     for (std::int64_t i = 0; i < list->numberOfItemsInSection(s); ++i) {
-      auto tile = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(VeltSettingEffectsItemOrFresh(page, {s, i}));
+      auto tile = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(shown.itemOrFresh({s, i}));
       if (tile && tile->model() && tile->model()->name() == name)
-        return std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(VeltSettingEffectsReachItem(page, {s, i}));
+        return std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(shown.reachItem({s, i}));
     }
   }
   return nullptr;

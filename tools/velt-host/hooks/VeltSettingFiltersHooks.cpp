@@ -13,13 +13,15 @@
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostHooksRegistry.h"
 #include "VeltSettingEffectsHook.h"
-#include "VeltSettingEffectsSectionOps.h"
+#include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 #include "testing/Effects/EffectsAlertsTestApi.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 #include "testing/Effects/FiltersSectionTestApi.h"
 
 namespace {
 
 using velt_testing::EffectsAlertsTestApi;
+using velt_testing::EffectsPageTestApi;
 using velt_testing::FiltersSectionTestApi;
 using velt_testing::Result;
 
@@ -44,7 +46,7 @@ class FiltersHooks final : public IVeltHostFiltersHooks {
   Filters filters(bool reload) override {
     auto* m = VeltSettingEffectsManager();
     if (!m) return Filters::refused(kNoManager);
-    if (auto page = VeltSettingShownEffectsPage(*m); page && reload) page->reloadData();
+    if (auto page = EffectsPageTestApi::of(*m); page && reload) page->page().reloadData();
     return withSection<Filters>([](FiltersSectionTestApi& section) { return section.state(); });
   }
 
@@ -63,13 +65,13 @@ class FiltersHooks final : public IVeltHostFiltersHooks {
     using Answer = Result<std::optional<std::string>>;
     auto* m = VeltSettingEffectsManager();
     if (!m) return Answer::refused(kNoManager);
-    auto page = VeltSettingShownEffectsPage(*m);
+    auto page = EffectsPageTestApi::of(*m);
     if (!page) return Answer::refused("no effects page");
-    if (page->sections().empty()) page->reloadData();
-    auto section = FiltersSectionTestApi::of(page);
+    if (page->page().sections().empty()) page->page().reloadData();
+    auto section = FiltersSectionTestApi::of(page->shared());
     if (!section) return Answer::refused(section.refusal());
     auto at = section.value().placeOf(name);
-    return section.value().remove(at ? VeltSettingEffectsReachItem(*page, *at) : nullptr, answer, dontAsk);
+    return section.value().remove(at ? page->reachItem(*at) : nullptr, answer, dontAsk);
   }
 
   Alerts alerts() override {
@@ -114,7 +116,8 @@ class FiltersHooks final : public IVeltHostFiltersHooks {
   static Answer withSection(Work work) {
     auto* m = VeltSettingEffectsManager();
     if (!m) return Answer::refused(kNoManager);
-    auto section = FiltersSectionTestApi::of(VeltSettingShownEffectsPage(*m));
+    auto page = EffectsPageTestApi::of(*m);
+    auto section = FiltersSectionTestApi::of(page ? page->shared() : nullptr);
     if (!section) return Answer::refused(section.refusal());
     return work(section.value());
   }

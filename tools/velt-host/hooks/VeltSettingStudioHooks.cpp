@@ -14,14 +14,9 @@
 
 namespace {
 
-using velt_testing::EffectsListHand;
+using velt_testing::EffectsPageTestApi;
 using velt_testing::Result;
 using velt_testing::StudioRowsTestApi;
-
-EffectsListHand hooksHand() {
-  return {VeltSettingEffectsReachItem, VeltSettingEffectsReachSupplementary, VeltSettingEffectsItemOrFresh,
-          VeltSettingEffectsSupplementaryOrFresh, VeltSettingEffectsSectionName};
-}
 
 class StudioHooks final : public IVeltHostStudioHooks {
  public:
@@ -30,16 +25,16 @@ class StudioHooks final : public IVeltHostStudioHooks {
     if (!page) return Result<VeltHostStudioPage>::refused(page.refusal());
     // The page's own controller builds it as it first appears; the host asks for that here.
     if (reload && page.value()->numberOfSections() == 0) page.value()->reloadData();
-    return StudioRowsTestApi(page.value(), hooksHand()).rows();
+    return StudioRowsTestApi(EffectsPageTestApi(page.value())).rows();
   }
 
   Result<long> click(const std::string& section, const std::string& tile) override {
     auto page = pageFor(std::nullopt);
     if (!page) return Result<long>::refused(page.refusal());
-    auto at = VeltSettingEffectsSectionNamed(*page.value(), section);
+    auto at = EffectsPageTestApi(page.value()).sectionNamed(section);
     // A miss lists what there is, as a menu's does.
     if (at < 0) return Result<long>::refused(VeltSettingEffectsNoSection(*page.value(), section));
-    StudioRowsTestApi rows(page.value(), hooksHand());
+    StudioRowsTestApi rows{EffectsPageTestApi(page.value())};
     auto item = rows.tileCalled(at, tile);
     auto clicked = item ? rows.click(at, *item) : Result<long>::refused("");
     if (clicked) return clicked;
@@ -49,7 +44,8 @@ class StudioHooks final : public IVeltHostStudioHooks {
   Result<long> slide(const std::string& section, double value) override {
     auto page = pageFor(std::nullopt);
     if (!page) return Result<long>::refused(page.refusal());
-    return StudioRowsTestApi(page.value(), hooksHand()).slide(VeltSettingEffectsSectionNamed(*page.value(), section), value);
+    EffectsPageTestApi shown(page.value());
+    return StudioRowsTestApi(shown).slide(shown.sectionNamed(section), value);
   }
 
  private:
@@ -59,15 +55,9 @@ class StudioHooks final : public IVeltHostStudioHooks {
     using Answer = Result<std::shared_ptr<VLVirtualEffectsPage>>;
     auto* manager = VeltSettingEffectsManager();
     if (!manager) return Answer::refused("no effects manager");
-    std::shared_ptr<VLVirtualEffectsPage> page;
-    if (scene) {
-      page = manager->pageForScene(*scene);
-    } else if (!(page = manager->pageForScene(VLVirtualEffectsMgrCore::kSceneWindow))) {
-      auto pages = manager->pages();
-      if (!pages.empty()) page = pages.begin()->second;
-    }
+    auto page = EffectsPageTestApi::of(*manager, scene);
     if (!page) return Answer::refused("no page");
-    return page;
+    return page->shared();
   }
 };
 

@@ -7,13 +7,12 @@
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSRunLoop.h"
 #include "IVeltHostVideoTabHooks.h"
-#include "Starling/VLConstraintMaker.h"
 #include "VeltHostHooksRegistry.h"
 #include "VeltSettingEffectsHook.h"
-#include "VeltSettingEffectsSectionOps.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "testing/Effects/AppearanceTileTestApi.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 #include "testing/Effects/VideoEventRecorder.h"
 #include "testing/Effects/VideoTileTestApi.h"
 
@@ -33,14 +32,13 @@ void settle() {
 // The section's one tile as the page's collection view shows it; afresh,
 // after it left the view and came back.
 std::shared_ptr<NSCollectionViewItem> shownTile(VLVirtualEffectsMgrCore& m, const char* section, bool afresh) {
-  auto page = VeltSettingShownEffectsPage(m);
+  auto page = velt_testing::EffectsPageTestApi::of(m);
   if (!page) return nullptr;
-  auto at = VeltSettingEffectsSectionNamed(*page, section);
+  auto at = page->sectionNamed(section);
   if (at < 0) return nullptr;
   // Laid out as on screen, so the tile has the width the page gives it.
-  auto window = page->view()->window();
-  vl_layoutConstraints(window ? window->contentView() : page->view());
-  return afresh ? VeltSettingEffectsReachItemAfresh(*page, {at, 0}) : VeltSettingEffectsReachItem(*page, {at, 0});
+  page->layOut();
+  return afresh ? page->reachItemAfresh({at, 0}) : page->reachItem({at, 0});
 }
 
 class VideoTabHooks final : public IVeltHostVideoTabHooks {
