@@ -7,7 +7,9 @@
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionAnimalAvatarViewModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemAvatarModel.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "ps/PSTypes.h"
 
 VLVirtualEffectsBackend& VLSTVirtualEffectsCopy::backend() {
@@ -39,7 +41,11 @@ void VLSTVirtualEffectsCopy::cleanBRBIfNeeded() { VLSTHumanAvatarEditorCopy::bac
 
 // The copy's templates, made once here (their headers declare them extern).
 template class VLVirtualEffectsAvatarModel<VLSTVirtualEffectsCopy>;
-template class VLVirtualEffectsAvatarTile<VLSTVirtualEffectsCollectionItemAvatarModel, VLSTVEAvatarTileStore>;
+template class VLVirtualEffectsAvatarTile<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsHumanAvatarSection<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsAnimalAvatarSection<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsVBViewModel<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsVBModel<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsFilterSection<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsFilterTile<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsVideoPreviewCore<VLSTVideoPreviewBackend>;

@@ -3,9 +3,16 @@
 #include <cstdint>
 #include <optional>
 
+#include "VirtualEffects/View/Preview/VLEventHandlingViewCore.h"
+#include "VirtualEffects/View/Preview/VLEventHandlingViewDelegateCore.h"
+#include "VirtualEffects/View/Preview/VLSTVideoPreviewController.h"
+#include "VirtualEffects/View/Preview/VLVirtualEffectsVideoPreviewCore.h"
+#include "VirtualEffects/View/VLVEAvatarWindowMaskView.h"
+#include "VirtualEffects/View/VLVECollectionViewUnloginAvatarItem.h"
 #include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"
 #include "VirtualEffects/View/VLVEHighlightView.h"
 #include "VirtualEffects/View/VLVirtualEffectsView.h"
+#include "VirtualEffects/View/VLVirtualEffectsWindowBase.h"
 
 class VLVirtualEffectsBackend;
 struct VLVEAvatarRecord;
@@ -18,9 +25,7 @@ class VLSTRealisticAvatarHelper;
 class VLSTRealisticAvatarProtocol;
 class VLSTHumanAvatarMgr;
 class VLHumanAvatarDelegate;
-class VLSTVEServiceBackend;
 struct VLSTVEAvatarTileStore;
-class VLSTVirtualEffectsAvatarWindowMaskView;
 class VLSTVirtualEffectsCollectionItemModel;
 class VLSTVirtualEffectsCollectionViewModel;
 class VLSTVirtualEffectsCollectionVBViewModel;
@@ -31,20 +36,24 @@ class VLSTVirtualEffectsSwitchView;
 class VLSTVirtualEffectsCollectionHumanAvatarViewModel;
 class VLSTVirtualEffectsCollectionAnimalAvatarViewModel;
 class VLSTVirtualEffectsCollectionViewAvatarItem;
+class VLSTVirtualEffectsCollectionViewUnloginAvatarItem;
+class VLSTVirtualEffectsAvatarWindowMaskView;
 class VLSTVirtualEffectsCollectionViewBannerItem;
 class VLSTVirtualEffectsCollectionNavigateToWebSettingItem;
 class VLSTVirtualEffectsCollectionViewVideoFilterItem;
+class VLSTVirtualEffectsCollectionItemVideoFilterModel;
 class VLSTVirtualEffectsCollectionViewColorItem;
 class VLSTVirtualEffectsCollectionViewStudioEffectItem;
 class VLSTVirtualEffectsCollectionViewNewVideoItem;
-class VLSTVirtualEffectsCollectionViewUnloginAvatarItem;
 class VLSTVirtualEffectsCollectionViewAppearanceItem;
 class VLContentSupplementaryView;
 class VLSTVirtualEffectsCollectionVideoHeadView;
 class VLSTVirtualEffectsStudioEffectOpacityView;
+struct VLSTPageSections;
+class VLSTVirtualEffectsSearchable;
 template <class... Classes>
 struct VLVEPageClasses;
-template <class Base, class Manager, class Backend>
+template <class Copy>
 class VLVirtualEffectsVBModel;
 template <class Copy>
 class VLVirtualEffectsAvatarModel;
@@ -70,12 +79,17 @@ struct VLSTVirtualEffectsCopy {
 
   // The copy's classes.
   using AvatarModel = VLVirtualEffectsAvatarModel<VLSTVirtualEffectsCopy>;
-  using BackgroundModel =
-      VLVirtualEffectsVBModel<VLSTVirtualEffectsCollectionItemModel, IVLSTVirtualEffectsMgr, VLSTVEServiceBackend>;
+  using BackgroundModel = VLVirtualEffectsVBModel<VLSTVirtualEffectsCopy>;
   using BackgroundsSection = VLSTVirtualEffectsCollectionVBViewModel;
   using BackgroundCategory = VLSTVirtualEffectsCollectionVBCategorySectionViewModel;
   using BackgroundActionTile = VLSTVirtualEffectsCollectionViewVBActionItem;
   using BackgroundTile = VLSTVirtualEffectsCollectionViewVBItem;
+  using FilterModel = VLSTVirtualEffectsCollectionItemVideoFilterModel;
+  using FilterTile = VLSTVirtualEffectsCollectionViewVideoFilterItem;
+  using WebSettingTile = VLSTVirtualEffectsCollectionNavigateToWebSettingItem;
+  using VideoTile = VLSTVirtualEffectsCollectionViewNewVideoItem;
+  using VideoHeader = VLSTVirtualEffectsCollectionVideoHeadView;
+  using AppearanceTile = VLSTVirtualEffectsCollectionViewAppearanceItem;
   using SwitchView = VLSTVirtualEffectsSwitchView;
   using HumanAvatarSection = VLSTVirtualEffectsCollectionHumanAvatarViewModel;
   using AnimalAvatarSection = VLSTVirtualEffectsCollectionAnimalAvatarViewModel;
@@ -83,6 +97,9 @@ struct VLSTVirtualEffectsCopy {
   using UnloginAvatarTile = VLSTVirtualEffectsCollectionViewUnloginAvatarItem;
   using BannerTile = VLSTVirtualEffectsCollectionViewBannerItem;
   using AvatarWindowMask = VLSTVirtualEffectsAvatarWindowMaskView;
+  // The page's sections and search entries.
+  using PageSections = VLSTPageSections;
+  using Searchable = VLSTVirtualEffectsSearchable;
   // What the page's list makes, registered under the classes' names.
   using PageItems = VLVEPageClasses<
       VLSTVirtualEffectsCollectionViewVBItem, VLSTVirtualEffectsCollectionViewAvatarItem,
@@ -119,4 +136,38 @@ class VLSTVirtualEffectsCreateBackgroundContainerVC final : public VLVECreateBac
 class VLSTVirtualEffectsHighlightView final : public VLVEHighlightView {
  public:
   using VLVEHighlightView::VLVEHighlightView;
+};
+
+// The main process's signed-out card and avatar-window mask: the meeting's,
+// under the main names.
+class VLSTVirtualEffectsCollectionViewUnloginAvatarItem final : public VLVECollectionViewUnloginAvatarItem {};
+class VLSTVirtualEffectsAvatarWindowMaskView : public VLVEAvatarWindowMaskView {
+ public:
+  using VLVEAvatarWindowMaskView::VLVEAvatarWindowMaskView;
+};
+
+class VLSTVirtualEffectsEventHandlingView;
+
+// What the main process's event-handling view hands its delegate first.
+class VLSTVirtualEffectsEventHandlingViewDelegate
+    : public VLEventHandlingViewDelegateCore<VLSTVirtualEffectsEventHandlingView> {};
+
+// The main process's effects-page preview root: clicks and cursor
+// rectangles go to its delegate first.
+class VLSTVirtualEffectsEventHandlingView
+    : public VLEventHandlingViewCore<VLSTVirtualEffectsEventHandlingView, VLSTVirtualEffectsEventHandlingViewDelegate> {
+ public:
+  using VLEventHandlingViewCore::VLEventHandlingViewCore;
+};
+
+extern template class VLVirtualEffectsVideoPreviewCore<VLSTVideoPreviewBackend>;
+
+// The main process's preview at the top of the Background & Effects page.
+// The camera it shows is its backend's (previewBackend().previewDeviceController()).
+class VLSTVirtualEffectsVideoPreviewController : public VLVirtualEffectsVideoPreviewCore<VLSTVideoPreviewBackend> {};
+
+// The main process's stand-alone Background & Effects panel.
+class VLSTVirtualEffectsWindow : public VLVirtualEffectsWindowBase {
+ public:
+  using VLVirtualEffectsWindowBase::VLVirtualEffectsWindowBase;
 };

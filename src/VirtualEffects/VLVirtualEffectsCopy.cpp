@@ -7,7 +7,9 @@
 #include "VirtualEffects/Model/VLVECollectionAnimalAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionItemAvatarModel.h"
+#include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
+#include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
 
 VLVirtualEffectsBackend& VLVirtualEffectsCopy::backend() {
   static auto* backend = new VLVEConferenceBackend;
@@ -39,7 +41,11 @@ void VLVirtualEffectsCopy::cleanBRBIfNeeded() { VLHumanAvatarEditorCopy::backend
 
 // The copy's templates, made once here (their headers declare them extern).
 template class VLVirtualEffectsAvatarModel<VLVirtualEffectsCopy>;
-template class VLVirtualEffectsAvatarTile<VLVECollectionItemAvatarModel, VLVEAvatarTileStore>;
+template class VLVirtualEffectsAvatarTile<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsHumanAvatarSection<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsAnimalAvatarSection<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsVBViewModel<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsVBModel<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsFilterSection<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsFilterTile<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsVideoPreviewCore<VLVEVideoPreviewBackend>;

@@ -3,6 +3,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "VirtualEffects/View/Preview/VLEventHandlingViewCore.h"
+#include "VirtualEffects/View/Preview/VLEventHandlingViewDelegateCore.h"
+#include "VirtualEffects/View/Preview/VLVideoPreviewController.h"
+#include "VirtualEffects/View/Preview/VLVirtualEffectsVideoPreviewCore.h"
+#include "VirtualEffects/View/VLVirtualEffectsWindowBase.h"
+
 class VLVirtualEffectsBackend;
 struct VLVEAvatarRecord;
 struct AvatarId;
@@ -12,7 +18,6 @@ class VLRealisticAvatarHelper;
 class VLRealisticAvatarProtocol;
 class VLHumanAvatarMgr;
 class VLHumanAvatarDelegate;
-class VLVEConferenceBackend;
 struct VLVEAvatarTileStore;
 class VLVEAvatarWindowMaskView;
 class VLVECollectionItemModel;
@@ -28,6 +33,7 @@ class VLVirtualEffectsCollectionViewAvatarItem;
 class VLVECollectionViewBannerItem;
 class VLVECollectionNavigateToWebSettingItem;
 class VLVirtualEffectsCollectionViewVideoFilterItem;
+class VLVECollectionItemVideoFilterModel;
 class VLVECollectionViewColorItem;
 class VLVirtualEffectsCollectionViewStudioEffectItem;
 class VLVECollectionViewNewVideoItem;
@@ -36,9 +42,11 @@ class VLVECollectionViewAppearanceItem;
 class VLContentSupplementaryView;
 class VLVECollectionVideoHeadView;
 class VLVEStudioEffectOpacityView;
+struct VLVEPageSections;
+class VLVESearchable;
 template <class... Classes>
 struct VLVEPageClasses;
-template <class Base, class Manager, class Backend>
+template <class Copy>
 class VLVirtualEffectsVBModel;
 template <class Copy>
 class VLVirtualEffectsAvatarModel;
@@ -64,11 +72,17 @@ struct VLVirtualEffectsCopy {
 
   // The copy's classes.
   using AvatarModel = VLVirtualEffectsAvatarModel<VLVirtualEffectsCopy>;
-  using BackgroundModel = VLVirtualEffectsVBModel<VLVECollectionItemModel, IVLVirtualEffectsMgr, VLVEConferenceBackend>;
+  using BackgroundModel = VLVirtualEffectsVBModel<VLVirtualEffectsCopy>;
   using BackgroundsSection = VLVECollectionVBViewModel;
   using BackgroundCategory = VLVECollectionVBCategorySectionViewModel;
   using BackgroundActionTile = VLVECollectionViewVBActionItem;
   using BackgroundTile = VLVirtualEffectsCollectionViewVBItem;
+  using FilterModel = VLVECollectionItemVideoFilterModel;
+  using FilterTile = VLVirtualEffectsCollectionViewVideoFilterItem;
+  using WebSettingTile = VLVECollectionNavigateToWebSettingItem;
+  using VideoTile = VLVECollectionViewNewVideoItem;
+  using VideoHeader = VLVECollectionVideoHeadView;
+  using AppearanceTile = VLVECollectionViewAppearanceItem;
   using SwitchView = VLVirtualEffectsSwitchView;
   using HumanAvatarSection = VLVECollectionHumanAvatarViewModel;
   using AnimalAvatarSection = VLVECollectionAnimalAvatarViewModel;
@@ -76,6 +90,9 @@ struct VLVirtualEffectsCopy {
   using UnloginAvatarTile = VLVECollectionViewUnloginAvatarItem;
   using BannerTile = VLVECollectionViewBannerItem;
   using AvatarWindowMask = VLVEAvatarWindowMaskView;
+  // The page's sections and search entries.
+  using PageSections = VLVEPageSections;
+  using Searchable = VLVESearchable;
   // What the page's list makes, registered under the classes' names.
   using PageItems =
       VLVEPageClasses<VLVirtualEffectsCollectionViewVBItem, VLVirtualEffectsCollectionViewAvatarItem,
@@ -96,4 +113,27 @@ struct VLVirtualEffectsCopy {
   static std::optional<AvatarSetting> avatarSettingFor(std::int64_t type, std::int64_t index);
   // The editor's clean-up of the be-right-back picture, before an avatar applies.
   static void cleanBRBIfNeeded();
+};
+
+class VLVEEventHandlingView;
+
+// What the meeting's event-handling view hands its delegate first.
+class VLVEEventHandlingViewDelegate : public VLEventHandlingViewDelegateCore<VLVEEventHandlingView> {};
+
+// The meeting's effects-page preview root: clicks and cursor rectangles go
+// to its delegate first.
+class VLVEEventHandlingView : public VLEventHandlingViewCore<VLVEEventHandlingView, VLVEEventHandlingViewDelegate> {
+ public:
+  using VLEventHandlingViewCore::VLEventHandlingViewCore;
+};
+
+extern template class VLVirtualEffectsVideoPreviewCore<VLVEVideoPreviewBackend>;
+
+// The meeting process's preview at the top of the Background & Effects page.
+class VLVEVideoPreviewController : public VLVirtualEffectsVideoPreviewCore<VLVEVideoPreviewBackend> {};
+
+// The meeting process's stand-alone Background & Effects panel.
+class VLVirtualEffectsWindow : public VLVirtualEffectsWindowBase {
+ public:
+  using VLVirtualEffectsWindowBase::VLVirtualEffectsWindowBase;
 };

@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "testing/Effects/EffectsTileRecords.h"
 #include "testing/Result.h"
 

@@ -13,15 +13,15 @@
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemAvatarModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHumanAvatarSection.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsAvatarWindowMaskView.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 
 // Made once, in VLSTVirtualEffectsCopy.cpp.
-extern template class VLVirtualEffectsAvatarTile<VLSTVirtualEffectsCollectionItemAvatarModel, VLSTVEAvatarTileStore>;
+extern template class VLVirtualEffectsAvatarTile<VLSTVirtualEffectsCopy>;
 extern template class VLVirtualEffectsHumanAvatarSection<VLSTVirtualEffectsCopy>;
 
 // The main process's avatar tile.
 class VLSTVirtualEffectsCollectionViewAvatarItem final
-    : public VLVirtualEffectsAvatarTile<VLSTVirtualEffectsCollectionItemAvatarModel, VLSTVEAvatarTileStore> {};
+    : public VLVirtualEffectsAvatarTile<VLSTVirtualEffectsCopy> {};
 
 // The main process's own avatars: the settings service's 3D-avatar
 // configuration of scene 1 and the bus to the meeting processes.

@@ -2,12 +2,10 @@
 
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
-#include "VirtualEffects/Model/VLSTVEServiceBackend.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 
 // The main process's background tile.
-using VLSTVirtualEffectsCollectionItemVBModel =
-    VLVirtualEffectsVBModel<VLSTVirtualEffectsCollectionItemModel, IVLSTVirtualEffectsMgr, VLSTVEServiceBackend>;
-// Made once, in VLSTVirtualEffectsCollectionItemVBModel.cpp.
-extern template class VLVirtualEffectsVBModel<VLSTVirtualEffectsCollectionItemModel, IVLSTVirtualEffectsMgr,
-                                              VLSTVEServiceBackend>;
+using VLSTVirtualEffectsCollectionItemVBModel = VLVirtualEffectsVBModel<VLSTVirtualEffectsCopy>;
+// Made once, in VLSTVirtualEffectsCopy.cpp.
+extern template class VLVirtualEffectsVBModel<VLSTVirtualEffectsCopy>;

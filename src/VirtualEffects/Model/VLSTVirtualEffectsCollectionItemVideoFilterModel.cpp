@@ -1,8 +1,5 @@
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVideoFilterModel.h"
 
-#include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 
 std::shared_ptr<VLSTVirtualEffectsCollectionItemVideoFilterModel>
 VLSTVirtualEffectsCollectionItemVideoFilterModel::initWithFaceMakeupItem(const void* record) {
@@ -13,22 +10,4 @@ VLSTVirtualEffectsCollectionItemVideoFilterModel::initWithFaceMakeupItem(const v
   return model;
 }
 
-std::optional<int> VLSTVirtualEffectsCollectionItemVideoFilterModel::askBackend(Question question) const {
-  auto [type, index] = filterID();
-  return VLSTVirtualEffectsCopy::backend().askFilterData(question, type, index);
-}
-
-std::optional<std::vector<VLVEFilterID>> VLSTVirtualEffectsCollectionItemVideoFilterModel::appliedFilters() const {
-  return VLSTVirtualEffectsCopy::backend().storedFilters();
-}
-
-bool VLSTVirtualEffectsCollectionItemVideoFilterModel::deepfakeDisabled() const {
-  return VLSTVirtualEffectsCopy::backend().isDeepfakeEffectsDisabled();
-}
-
-bool VLSTVirtualEffectsCollectionItemVideoFilterModel::avatarOpened() const {
-  auto manager = VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>();
-  return manager && manager->is3DAvatarOpened();
-}
-
-template class VLVirtualEffectsFilterModel<VLSTVirtualEffectsCollectionItemModel>;
+template class VLVirtualEffectsFilterModel<VLSTVirtualEffectsCopy>;

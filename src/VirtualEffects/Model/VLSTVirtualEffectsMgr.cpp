@@ -10,7 +10,7 @@
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsWindow.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 
 namespace {
 const char* const kDisableMirrorKey = "meeting/video/vb/disable-mirror";

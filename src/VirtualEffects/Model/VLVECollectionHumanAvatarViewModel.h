@@ -15,12 +15,12 @@
 #include "VirtualEffects/Model/VLVirtualEffectsHumanAvatarSection.h"
 
 // Made once, in VLVirtualEffectsCopy.cpp.
-extern template class VLVirtualEffectsAvatarTile<VLVECollectionItemAvatarModel, VLVEAvatarTileStore>;
+extern template class VLVirtualEffectsAvatarTile<VLVirtualEffectsCopy>;
 extern template class VLVirtualEffectsHumanAvatarSection<VLVirtualEffectsCopy>;
 
 // The meeting process's avatar tile.
 class VLVirtualEffectsCollectionViewAvatarItem final
-    : public VLVirtualEffectsAvatarTile<VLVECollectionItemAvatarModel, VLVEAvatarTileStore> {};
+    : public VLVirtualEffectsAvatarTile<VLVirtualEffectsCopy> {};
 
 // The meeting process's own avatars: the conference video API of the
 // current session, the meeting window's reactions, the shared conference helper.

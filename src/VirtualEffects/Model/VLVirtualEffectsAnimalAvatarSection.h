@@ -21,7 +21,12 @@
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarSectionParts.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
-#include "VirtualEffects/View/VLVirtualEffectsAvatarTiles.h"
+#include "VirtualEffects/View/VLVECollectionViewBannerItem.h"
+#include "VirtualEffects/View/VLVEAvatarTileStore.h"
+#include "VirtualEffects/View/VLVEAvatarWindowMaskView.h"
+#include "VirtualEffects/View/VLVECollectionViewUnloginAvatarItem.h"
+#include "VirtualEffects/View/VLSTVEAvatarTileStore.h"
+#include "VirtualEffects/View/VLVirtualEffectsAvatarTile.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
 
 // The animal avatars the host offers, beside the user's own avatars: a pick
@@ -38,7 +43,7 @@ class VLVirtualEffectsAnimalAvatarSection : public Copy::SectionBase {
   // Each copy's lines name the copy.
   static constexpr std::string_view kVLLogClassName = VLClassName<typename Copy::AnimalAvatarSection>;
   using Manager = typename Copy::Manager;
-  using Tile = VLVirtualEffectsAvatarTile<Model, typename Copy::AvatarTileStore>;
+  using Tile = VLVirtualEffectsAvatarTile<Copy>;
   static constexpr const char* kDataDownloaded = "kVLFaceMakeupDataDownloaded";
   static constexpr const char* kThumbDownloaded = "kVLFaceMakeupThumbDownloaded";
   // The notes' cate of animal avatars.
@@ -99,7 +104,7 @@ class VLVirtualEffectsAnimalAvatarSection : public Copy::SectionBase {
   // Beside the cartoon section the header only names the list to a screen reader.
   std::shared_ptr<VLContentSupplementaryView> header() {
     auto view = VLVESectionTitleHeader(humanAvatarEnable_ ? std::string() : localizedString("LN_VirtualAvatars_326342"));
-    view->setIdentifier("VLContentSupplementaryView");
+    view->setIdentifier(VLClassName<VLContentSupplementaryView>);
     if (humanAvatarEnable_) view->titleLabel()->setAccessibilityLabel("animal avatars");
     return view;
   }

@@ -14,16 +14,18 @@
 #include "Foundation/NSFileManager.h"
 #include "Helper/VLTextPlaceholder.h"
 #include "Starling/VLHexColor.h"
+#include "Starling/VLRouterCenter.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 
 // One tile of the Video Filters grid: a face-makeup record of the backend,
-// or the None tile (index -1, kind 0). Base is the process's tile-model
-// base; each copy answers the backend hooks. Every state is asked anew.
-template <class Base>
-class VLVirtualEffectsFilterModel : public Base {
+// or the None tile (index -1, kind 0), over the copy's tile-model base.
+// Every state is asked anew of the copy's backend and manager.
+template <class Copy>
+class VLVirtualEffectsFilterModel : public Copy::ItemModel {
  public:
+  using Base = typename Copy::ItemModel;
   static constexpr std::int32_t kNoneIndex = -1;
   // Filters of kind 3 in this index range were made by an in-meeting app.
   static constexpr std::int32_t kAppFilterKind = 3;
@@ -89,13 +91,19 @@ class VLVirtualEffectsFilterModel : public Base {
  protected:
   using Question = VLVEDataQuestion;
   // The backend's answer; nullopt without the backend.
-  virtual std::optional<int> askBackend(Question question) const = 0;
+  std::optional<int> askBackend(Question question) const {
+    auto [type, index] = filterID();
+    return Copy::backend().askFilterData(question, type, index);
+  }
   // The applied list; nullopt when no tile can be effective.
-  virtual std::optional<std::vector<VLVEFilterID>> appliedFilters() const = 0;
-  virtual bool deepfakeDisabled() const = 0;
+  std::optional<std::vector<VLVEFilterID>> appliedFilters() const { return Copy::backend().storedFilters(); }
+  bool deepfakeDisabled() const { return Copy::backend().isDeepfakeEffectsDisabled(); }
   // NO: a tile is never disabled for an avatar (the meeting without its video API).
-  virtual bool hasBackendForDisable() const = 0;
-  virtual bool avatarOpened() const = 0;
+  bool hasBackendForDisable() const { return Copy::backend().hasVideoInterface(); }
+  bool avatarOpened() const {
+    auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>();
+    return manager && manager->is3DAvatarOpened();
+  }
 
   // Fills the tile from a record's fields.
   void fill(std::int32_t type, std::int32_t index, const std::string& thumbPath, const std::string& name) {

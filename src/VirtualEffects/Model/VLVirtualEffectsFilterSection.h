@@ -11,24 +11,29 @@
 #include "Base/VLOndemandProtocol.h"
 #include "Base/VLSettingLog.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/VLClassName.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLContentSupplementaryView.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVideoFilterItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
 
 // The Video Filters section: the None tile, then the backend's filters in
-// its order. Base is the process's section base, Model its filter tile
-// model, Manager its effects manager's protocol; each copy supplies the
-// records and the setting's backend. Made with makeSection, which starts
-// observing the filter-data note.
-template <class Base, class Model, class Manager, class SwitchView>
-class VLVirtualEffectsFilterSection : public Base {
+// its order, over the copy's section base; the records and the setting are
+// the copy's backend's. Made with makeSection, which starts observing the
+// filter-data note.
+template <class Copy>
+class VLVirtualEffectsFilterSection : public Copy::SectionBase {
  public:
-  using Tile = typename VLVirtualEffectsFilterTileClass<Model>::type;
+  using Base = typename Copy::SectionBase;
+  using Model = typename Copy::FilterModel;
+  using Manager = typename Copy::Manager;
+  using SwitchView = typename Copy::SwitchView;
+  using Tile = typename Copy::FilterTile;
   static constexpr const char* kFaceMakeupDataDownloaded = "kVLFaceMakeupDataDownloaded";
   static constexpr std::int64_t kCateFilter = 1;
   static constexpr std::int32_t kTrackFilterChosen = 30;
@@ -96,7 +101,7 @@ class VLVirtualEffectsFilterSection : public Base {
 
   std::shared_ptr<VLContentSupplementaryView> header() {
     auto view = VLContentSupplementaryView::make();
-    view->setIdentifier("VLContentSupplementaryView");
+    view->setIdentifier(VLClassName<VLContentSupplementaryView>);
     view->setAccessibilityElement(false);
     view->titleLabel()->setTextColor(StarlingColor::vlPriTextColor());
     view->titleLabel()->setFont(fontWithTypograph(kHeaderTypograph, false));
@@ -200,15 +205,15 @@ class VLVirtualEffectsFilterSection : public Base {
     reloadCollectionView();
   }
 
-  virtual bool isVideoFilterSettingPersist() = 0;
+  bool isVideoFilterSettingPersist() { return Copy::backend().filterSettingPersist(); }
 
  protected:
   // The backend's filter records in its order, null ones left out.
-  virtual std::vector<const void*> filterRecords() = 0;
-  virtual void writeFilterSetting(const std::vector<VLVEFilterID>& setting) = 0;
-  virtual void setFilterSettingPersist(bool persist) = 0;
-  virtual std::string tileClassName() const = 0;
-  virtual std::string switchClassName() const = 0;
+  std::vector<const void*> filterRecords() { return Copy::backend().filterRecords(); }
+  void writeFilterSetting(const std::vector<VLVEFilterID>& setting) { Copy::backend().writeFilterSetting(setting); }
+  void setFilterSettingPersist(bool persist) { Copy::backend().setFilterSettingPersist(persist); }
+  std::string tileClassName() const { return VLClassName<Tile>; }
+  std::string switchClassName() const { return VLClassName<SwitchView>; }
 
  private:
   std::shared_ptr<Manager> manager() const { return VLRouterCenter::shared().singletonForProtocol<Manager>(); }

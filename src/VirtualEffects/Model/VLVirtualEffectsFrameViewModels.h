@@ -9,14 +9,19 @@
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
 #include "VirtualEffects/View/VLVirtualEffectsFrameTiles.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 
 // The page's first two sections, one tile each: they place and size the
 // tile and its header; the tiles and the manager do the rest.
 inline constexpr double kVLVEFrameHeaderHeight = 40;
 
-template <class Base, class VideoItem, class HeadView>
-class VLVirtualEffectsVideoSettingViewModel : public Base {
+template <class Copy>
+class VLVirtualEffectsVideoSettingViewModel : public Copy::SectionBase {
  public:
+  using Base = typename Copy::SectionBase;
+  using VideoItem = typename Copy::VideoTile;
+  using HeadView = typename Copy::VideoHeader;
   using Base::Base;
   bool enable() override { return true; }
   std::int64_t numberOfItems() override { return 1; }
@@ -43,9 +48,12 @@ class VLVirtualEffectsVideoSettingViewModel : public Base {
   }
 };
 
-template <class Base, class Manager, class AppearanceItem>
-class VLVirtualEffectsAppearanceViewModel : public Base {
+template <class Copy>
+class VLVirtualEffectsAppearanceViewModel : public Copy::SectionBase {
  public:
+  using Base = typename Copy::SectionBase;
+  using Manager = typename Copy::Manager;
+  using AppearanceItem = typename Copy::AppearanceTile;
   using Base::Base;
   bool enable() override { return true; }
   // Portrait lighting that is on needs the media-processing component.
@@ -82,38 +90,25 @@ class VLVirtualEffectsAppearanceViewModel : public Base {
 };
 
 // Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
-extern template class VLVirtualEffectsVideoSettingViewModel<VLVECollectionViewModel, VLVECollectionViewNewVideoItem,
-                                                            VLVECollectionVideoHeadView>;
-extern template class VLVirtualEffectsVideoSettingViewModel<VLSTVirtualEffectsCollectionViewModel,
-                                                            VLSTVirtualEffectsCollectionViewNewVideoItem,
-                                                            VLSTVirtualEffectsCollectionVideoHeadView>;
-extern template class VLVirtualEffectsAppearanceViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
-                                                          VLVECollectionViewAppearanceItem>;
-extern template class VLVirtualEffectsAppearanceViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
-                                                          VLSTVirtualEffectsCollectionViewAppearanceItem>;
+extern template class VLVirtualEffectsVideoSettingViewModel<VLVirtualEffectsCopy>;
+extern template class VLVirtualEffectsVideoSettingViewModel<VLSTVirtualEffectsCopy>;
+extern template class VLVirtualEffectsAppearanceViewModel<VLVirtualEffectsCopy>;
+extern template class VLVirtualEffectsAppearanceViewModel<VLSTVirtualEffectsCopy>;
 
-class VLVECollectionVideoSettingViewModel
-    : public VLVirtualEffectsVideoSettingViewModel<VLVECollectionViewModel, VLVECollectionViewNewVideoItem,
-                                                   VLVECollectionVideoHeadView> {
+class VLVECollectionVideoSettingViewModel : public VLVirtualEffectsVideoSettingViewModel<VLVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsVideoSettingViewModel::VLVirtualEffectsVideoSettingViewModel;
 };
 class VLSTVirtualEffectsCollectionVideoSettingViewModel
-    : public VLVirtualEffectsVideoSettingViewModel<VLSTVirtualEffectsCollectionViewModel,
-                                                   VLSTVirtualEffectsCollectionViewNewVideoItem,
-                                                   VLSTVirtualEffectsCollectionVideoHeadView> {
+    : public VLVirtualEffectsVideoSettingViewModel<VLSTVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsVideoSettingViewModel::VLVirtualEffectsVideoSettingViewModel;
 };
-class VLVECollectionAppearanceViewModel
-    : public VLVirtualEffectsAppearanceViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
-                                                 VLVECollectionViewAppearanceItem> {
+class VLVECollectionAppearanceViewModel : public VLVirtualEffectsAppearanceViewModel<VLVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsAppearanceViewModel::VLVirtualEffectsAppearanceViewModel;
 };
-class VLSTVirtualEffectsCollectionAppearanceViewModel
-    : public VLVirtualEffectsAppearanceViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
-                                                 VLSTVirtualEffectsCollectionViewAppearanceItem> {
+class VLSTVirtualEffectsCollectionAppearanceViewModel : public VLVirtualEffectsAppearanceViewModel<VLSTVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsAppearanceViewModel::VLVirtualEffectsAppearanceViewModel;
 };

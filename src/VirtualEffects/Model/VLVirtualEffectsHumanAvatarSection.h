@@ -22,7 +22,12 @@
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarSectionParts.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
-#include "VirtualEffects/View/VLVirtualEffectsAvatarTiles.h"
+#include "VirtualEffects/View/VLVECollectionViewBannerItem.h"
+#include "VirtualEffects/View/VLVEAvatarTileStore.h"
+#include "VirtualEffects/View/VLVEAvatarWindowMaskView.h"
+#include "VirtualEffects/View/VLVECollectionViewUnloginAvatarItem.h"
+#include "VirtualEffects/View/VLSTVEAvatarTileStore.h"
+#include "VirtualEffects/View/VLVirtualEffectsAvatarTile.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
 
 namespace vl_avatar_section {
@@ -46,7 +51,7 @@ class VLVirtualEffectsHumanAvatarSection
       public VLVideoEventProtocol,
       public Copy::RealisticAvatarEvents,
       public VLVirtualEffectsAvatarItemDelegate<
-          VLVirtualEffectsAvatarTile<typename Copy::AvatarModel, typename Copy::AvatarTileStore>,
+          VLVirtualEffectsAvatarTile<Copy>,
           typename Copy::AvatarModel> {
  public:
   using Base = typename Copy::SectionBase;
@@ -57,7 +62,7 @@ class VLVirtualEffectsHumanAvatarSection
   using Realistic = typename Copy::RealisticAvatars;
   using Editor = typename Copy::AvatarEditor;
   using Id = typename Model::Id;
-  using Tile = VLVirtualEffectsAvatarTile<Model, typename Copy::AvatarTileStore>;
+  using Tile = VLVirtualEffectsAvatarTile<Copy>;
   static constexpr const char* kAvatarDownloaded = "kCustom3DAvatarAllElementsInAvatarDownloaded";
   static constexpr const char* kDefaultPartsDownloaded = "kCustom3DAvatarAllElementsInDefaultComponentDownloaded";
   static constexpr std::int32_t kTrackAvatarChosen = 21;
@@ -182,7 +187,7 @@ class VLVirtualEffectsHumanAvatarSection
 
   std::shared_ptr<VLContentSupplementaryView> header() {
     auto view = VLVESectionTitleHeader(localizedString("LN_VirtualAvatars_326342"));
-    view->setIdentifier("VLContentSupplementaryView");
+    view->setIdentifier(VLClassName<VLContentSupplementaryView>);
     if (animalAvatarEnable_) view->titleLabel()->setAccessibilityLabel("human avatars");
     return view;
   }

@@ -10,7 +10,7 @@
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
-#include "VirtualEffects/View/VLVirtualEffectsWindow.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 
 namespace {
 const char* const kShowWithPageTypePath = "setting/show-with-page-type";

@@ -13,9 +13,11 @@
 
 // The footer of the studio-effects group: the switch that keeps studio
 // effects for future meetings, in the backend of the copy's pack (Copy).
-template <class Base, class Copy, class SwitchView>
-class VLVirtualEffectsStudioEffectsFooterViewModel : public Base {
+template <class Copy>
+class VLVirtualEffectsStudioEffectsFooterViewModel : public Copy::SectionBase {
  public:
+  using Base = typename Copy::SectionBase;
+  using SwitchView = typename Copy::SwitchView;
   static constexpr double kFooterHeight = 40;
   using Base::Base;
 
@@ -49,20 +51,15 @@ class VLVirtualEffectsStudioEffectsFooterViewModel : public Base {
 };
 
 // Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
-extern template class VLVirtualEffectsStudioEffectsFooterViewModel<VLVECollectionViewModel, VLVirtualEffectsCopy,
-                                                                   VLVirtualEffectsSwitchView>;
-extern template class VLVirtualEffectsStudioEffectsFooterViewModel<
-    VLSTVirtualEffectsCollectionViewModel, VLSTVirtualEffectsCopy, VLSTVirtualEffectsSwitchView>;
+extern template class VLVirtualEffectsStudioEffectsFooterViewModel<VLVirtualEffectsCopy>;
+extern template class VLVirtualEffectsStudioEffectsFooterViewModel<VLSTVirtualEffectsCopy>;
 
-class VLVECollectionStudioEffectsFooterViewModel
-    : public VLVirtualEffectsStudioEffectsFooterViewModel<VLVECollectionViewModel, VLVirtualEffectsCopy,
-                                                          VLVirtualEffectsSwitchView> {
+class VLVECollectionStudioEffectsFooterViewModel : public VLVirtualEffectsStudioEffectsFooterViewModel<VLVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsStudioEffectsFooterViewModel::VLVirtualEffectsStudioEffectsFooterViewModel;
 };
 class VLSTVirtualEffectsCollectionStudioEffectsFooterViewModel
-    : public VLVirtualEffectsStudioEffectsFooterViewModel<VLSTVirtualEffectsCollectionViewModel,
-                                                          VLSTVirtualEffectsCopy, VLSTVirtualEffectsSwitchView> {
+    : public VLVirtualEffectsStudioEffectsFooterViewModel<VLSTVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsStudioEffectsFooterViewModel::VLVirtualEffectsStudioEffectsFooterViewModel;
 };

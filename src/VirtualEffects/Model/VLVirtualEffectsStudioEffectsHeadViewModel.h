@@ -8,13 +8,16 @@
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 
 // The title of the studio-effects group, and whether the page shows the
-// group at all. Base is the process's section base, Manager its effects
-// manager's protocol.
-template <class Base, class Manager>
-class VLVirtualEffectsStudioEffectsHeadViewModel : public Base {
+// group at all, over the copy's section base, asking the copy's manager.
+template <class Copy>
+class VLVirtualEffectsStudioEffectsHeadViewModel : public Copy::SectionBase {
  public:
+  using Base = typename Copy::SectionBase;
+  using Manager = typename Copy::Manager;
   static constexpr double kHeaderHeight = 50;
   using Base::Base;
 
@@ -41,17 +44,15 @@ class VLVirtualEffectsStudioEffectsHeadViewModel : public Base {
 };
 
 // Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
-extern template class VLVirtualEffectsStudioEffectsHeadViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr>;
-extern template class VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsCollectionViewModel,
-                                                                 IVLSTVirtualEffectsMgr>;
+extern template class VLVirtualEffectsStudioEffectsHeadViewModel<VLVirtualEffectsCopy>;
+extern template class VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsCopy>;
 
-class VLVECollectionStudioEffectsHeadViewModel
-    : public VLVirtualEffectsStudioEffectsHeadViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr> {
+class VLVECollectionStudioEffectsHeadViewModel : public VLVirtualEffectsStudioEffectsHeadViewModel<VLVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsStudioEffectsHeadViewModel::VLVirtualEffectsStudioEffectsHeadViewModel;
 };
 class VLSTVirtualEffectsCollectionStudioEffectsHeadViewModel
-    : public VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr> {
+    : public VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsStudioEffectsHeadViewModel::VLVirtualEffectsStudioEffectsHeadViewModel;
 };

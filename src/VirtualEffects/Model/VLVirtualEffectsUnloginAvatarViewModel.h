@@ -14,14 +14,22 @@
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
-#include "VirtualEffects/View/VLVirtualEffectsAvatarTiles.h"
-#include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
+#include "VirtualEffects/View/VLVECollectionViewBannerItem.h"
+#include "VirtualEffects/View/VLVEAvatarTileStore.h"
+#include "VirtualEffects/View/VLVEAvatarWindowMaskView.h"
+#include "VirtualEffects/View/VLVECollectionViewUnloginAvatarItem.h"
+#include "VirtualEffects/View/VLSTVEAvatarTileStore.h"
+#include "VirtualEffects/View/VLVirtualEffectsAvatarTile.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 
 // The avatars' title header, shared by the one-tile avatar sections.
 inline std::shared_ptr<NSView> VLVEAvatarsHeaderOrEmpty(const std::string& kind) {
   if (kind != NSCollectionElementKindSectionHeader) return std::make_shared<NSView>();
   auto header = VLVESectionTitleHeader(localizedString("LN_VirtualAvatars_326342"));
-  header->setIdentifier("VLContentSupplementaryView");
+  header->setIdentifier(VLClassName<VLContentSupplementaryView>);
   return header;
 }
 

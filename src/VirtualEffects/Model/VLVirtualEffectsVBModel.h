@@ -43,12 +43,13 @@ enum VLVBItemType : std::int64_t {
 };
 
 // One tile of the Backgrounds grid, built from a host record or made as a
-// fixed tile. Base is the process's tile-model base, Manager its effects
-// manager's protocol and Backend the process's backend (stateless, asked
-// anew on every call).
-template <class Base, class Manager, class Backend>
-class VLVirtualEffectsVBModel : public Base, public VLVirtualEffectsVBTile {
+// fixed tile, over the copy's tile-model base; it asks the copy's backend
+// anew on every call.
+template <class Copy>
+class VLVirtualEffectsVBModel : public Copy::ItemModel, public VLVirtualEffectsVBTile {
  public:
+  using Base = typename Copy::ItemModel;
+  using Manager = typename Copy::Manager;
   using Item = velt_data::ConfVideoBackgroundItem_s;
   using IconCompletion = typename Base::IconCompletion;
   static constexpr double kThumbnailPixels = 224;
@@ -238,7 +239,7 @@ class VLVirtualEffectsVBModel : public Base, public VLVirtualEffectsVBTile {
   }
 
   bool isEffective() const override {
-    auto setting = Backend().backgroundSetting();
+    auto setting = Copy::backend().backgroundSetting();
     if (!setting) return false;
     if (itemType_ == kVLVBItemNone) return setting->type == 0 && setting->path.empty();
     if (itemType_ == kVLVBItemBlur) return setting->type == 3;
@@ -302,7 +303,7 @@ class VLVirtualEffectsVBModel : public Base, public VLVirtualEffectsVBTile {
 
   bool canDelete() const override {
     if (showDisable()) return false;
-    auto deletable = Backend().policySwitch(VLVEPolicySwitch::BackgroundDeletable);
+    auto deletable = Copy::backend().policySwitch(VLVEPolicySwitch::BackgroundDeletable);
     if (!deletable || *deletable == 0) return false;
     if (isOnVeltSummitVB_ || isBrandingVB_ || isSystemVB_ || isAdminVB_ || isDefaultSelectedVB_) return false;
     return itemType_ != kVLVBItemNone && itemType_ != kVLVBItemBlur;
@@ -366,7 +367,7 @@ class VLVirtualEffectsVBModel : public Base, public VLVirtualEffectsVBTile {
     return smart ? manager.isSupportSmartVirtualBackgroundVideo() : manager.isSupportGreenVirtualBackgroundVideo();
   }
   static bool switchExactlyOne(VLVEPolicySwitch which) {
-    auto answer = Backend().policySwitch(which);
+    auto answer = Copy::backend().policySwitch(which);
     return answer && *answer == 1;
   }
   static std::string localizedFilled(const char* key, const std::string& value) {

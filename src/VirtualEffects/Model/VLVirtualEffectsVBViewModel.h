@@ -32,7 +32,10 @@
 #include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBViewModelActionDelegate.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBWebSettingViewModel.h"
-#include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
 
 

@@ -6,11 +6,17 @@
 #include "AppKit/NSCollectionViewItem.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Common/VLVEConferenceBackend.h"
-#include "VirtualEffects/Model/VLSTVEServiceBackend.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
-#include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 
 // The Backgrounds header: the part's title.
 inline std::shared_ptr<VLContentSupplementaryView> VLVEBackgroundsHeader() {
@@ -20,15 +26,18 @@ inline constexpr double kVLVEBackgroundsHeaderHeight = 50;
 
 // In place of the Backgrounds sections while backgrounds are off in the
 // user's web settings and not locked: one wide tile to the web settings.
-template <class Base, class Manager, class Backend, class Tile>
-class VLVirtualEffectsVBWebSettingViewModel : public Base {
+template <class Copy>
+class VLVirtualEffectsVBWebSettingViewModel : public Copy::SectionBase {
  public:
+  using Base = typename Copy::SectionBase;
+  using Manager = typename Copy::Manager;
+  using Tile = typename Copy::WebSettingTile;
   static constexpr double kTileHeight = 150;
   static constexpr std::int64_t kTileKindBackgrounds = 0;
   using Base::Base;
 
   bool enable() override {
-    auto locked = Backend().policySwitch(VLVEPolicySwitch::VirtualBackgroundLocked);
+    auto locked = Copy::backend().policySwitch(VLVEPolicySwitch::VirtualBackgroundLocked);
     if (!locked || *locked != 0) return false;
     auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
     return !(manager && manager->isVideoVBEnable());
@@ -62,22 +71,15 @@ class VLVirtualEffectsVBWebSettingViewModel : public Base {
 };
 
 // Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
-extern template class VLVirtualEffectsVBWebSettingViewModel<
-    VLVECollectionViewModel, IVLVirtualEffectsMgr, VLVEConferenceBackend, VLVECollectionNavigateToWebSettingItem>;
-extern template class VLVirtualEffectsVBWebSettingViewModel<VLSTVirtualEffectsCollectionViewModel,
-                                                            IVLSTVirtualEffectsMgr, VLSTVEServiceBackend,
-                                                            VLSTVirtualEffectsCollectionNavigateToWebSettingItem>;
+extern template class VLVirtualEffectsVBWebSettingViewModel<VLVirtualEffectsCopy>;
+extern template class VLVirtualEffectsVBWebSettingViewModel<VLSTVirtualEffectsCopy>;
 
-class VLVECollectionVBWebSettingViewModel
-    : public VLVirtualEffectsVBWebSettingViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr, VLVEConferenceBackend,
-                                                   VLVECollectionNavigateToWebSettingItem> {
+class VLVECollectionVBWebSettingViewModel : public VLVirtualEffectsVBWebSettingViewModel<VLVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsVBWebSettingViewModel::VLVirtualEffectsVBWebSettingViewModel;
 };
 class VLSTVirtualEffectsCollectionVBWebSettingViewModel
-    : public VLVirtualEffectsVBWebSettingViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
-                                                   VLSTVEServiceBackend,
-                                                   VLSTVirtualEffectsCollectionNavigateToWebSettingItem> {
+    : public VLVirtualEffectsVBWebSettingViewModel<VLSTVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsVBWebSettingViewModel::VLVirtualEffectsVBWebSettingViewModel;
 };

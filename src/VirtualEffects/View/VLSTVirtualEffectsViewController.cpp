@@ -24,23 +24,16 @@ std::string VLSTPageSections::filterLearnMoreURL() { return VLVirtualEffectsHelp
 // The copy's sections, made once here (their headers declare them extern).
 template class VLVirtualEffectsVBSection<VLSTVirtualEffectsCollectionViewModel>;
 template class VLVirtualEffectsCollectionViewModelBase<IVLSTVirtualEffectsMgr>;
-template class VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsCollectionViewModel,
-                                                          IVLSTVirtualEffectsMgr>;
+template class VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsVBCategorySectionViewModel<VLSTVirtualEffectsCollectionViewModel>;
-template class VLVirtualEffectsStudioEffectsFooterViewModel<VLSTVirtualEffectsCollectionViewModel,
-                                                            VLSTVirtualEffectsCopy, VLSTVirtualEffectsSwitchView>;
+template class VLVirtualEffectsStudioEffectsFooterViewModel<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsUnloginAvatarViewModel<VLSTVirtualEffectsCopy>;
-template class VLVirtualEffectsVBWebSettingViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
-                                                     VLSTVEServiceBackend,
-                                                     VLSTVirtualEffectsCollectionNavigateToWebSettingItem>;
-template class VLVirtualEffectsVideoSettingViewModel<VLSTVirtualEffectsCollectionViewModel,
-                                                     VLSTVirtualEffectsCollectionViewNewVideoItem,
-                                                     VLSTVirtualEffectsCollectionVideoHeadView>;
-template class VLVirtualEffectsAppearanceViewModel<VLSTVirtualEffectsCollectionViewModel, IVLSTVirtualEffectsMgr,
-                                                   VLSTVirtualEffectsCollectionViewAppearanceItem>;
-template class VLStudioEffectItemModel<VLSTStudioEffectsBackend, VLSTVirtualEffectsCollectionItemModel>;
-template class VLStudioEffectColorItemModel<VLSTStudioEffectsBackend>;
+template class VLVirtualEffectsVBWebSettingViewModel<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsVideoSettingViewModel<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsAppearanceViewModel<VLSTVirtualEffectsCopy>;
+template class VLStudioEffectItemModel<VLSTStudioEffectsCopy>;
+template class VLStudioEffectColorItemModel<VLSTStudioEffectsCopy>;
 template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
 template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
 template class VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
@@ -48,4 +41,4 @@ template class VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect:
 template class VLStudioEffectLipSection<VLSTStudioEffectsCopy>;
 template class VLStudioEffectsGroup<VLSTStudioEffectsRows>;
 template class VLVirtualEffectsPageSections<VLSTPageSections>;
-template class VLVirtualEffectsSectionedPage<VLSTPageSections, VLSTVirtualEffectsSearchable>;
+template class VLVirtualEffectsSectionedPage<VLSTVirtualEffectsCopy>;

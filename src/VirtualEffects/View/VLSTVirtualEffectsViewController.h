@@ -14,7 +14,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/View/Preview/VLSTVirtualEffectsVideoPreviewController.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/View/VLVirtualEffectsSectionedPage.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 
@@ -56,8 +56,8 @@ struct VLSTPageSections {
 // Made once, in VLSTVirtualEffectsViewController.cpp.
 extern template class VLStudioEffectsGroup<VLSTStudioEffectsRows>;
 extern template class VLVirtualEffectsPageSections<VLSTPageSections>;
-extern template class VLVirtualEffectsSectionedPage<VLSTPageSections, VLSTVirtualEffectsSearchable>;
+extern template class VLVirtualEffectsSectionedPage<VLSTVirtualEffectsCopy>;
 
 // The main process's Background & Effects page.
 class VLSTVirtualEffectsViewController
-    : public VLVirtualEffectsSectionedPage<VLSTPageSections, VLSTVirtualEffectsSearchable> {};
+    : public VLVirtualEffectsSectionedPage<VLSTVirtualEffectsCopy> {};

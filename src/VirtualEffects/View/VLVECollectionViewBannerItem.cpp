@@ -1,5 +1,6 @@
 #include "VirtualEffects/View/VLVECollectionViewBannerItem.h"
 
+#include "Foundation/VLClassName.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLConstraintMaker.h"
@@ -42,8 +43,9 @@ std::shared_ptr<IVLVirtualEffectsMgrBase> VLVECollectionViewBannerItem::manager(
 
 void VLVECollectionViewBannerItem::loadView() {
   auto view = std::make_shared<VLBaseView>();
-  view->setAccessibilityIdentifier(mainProcess_ ? "VLSTVirtualEffectsCollectionViewBannerItem"
-                                                : "VLVECollectionViewBannerItem");
+  // Set while constructing, where typeid still sees this base.
+  view->setAccessibilityIdentifier(mainProcess_ ? VLClassName<VLSTVirtualEffectsCollectionViewBannerItem>
+                                                : VLClassName<VLVECollectionViewBannerItem>);
   setView(std::move(view));
 }
 

@@ -13,8 +13,8 @@
 
 // Pops the menu up under the clicked button, in the collection view, as a
 // child of its window.
-template <class Model, class Store>
-void VLVirtualEffectsAvatarTile<Model, Store>::onEditButton(NSView& sender) {
+template <class Copy>
+void VLVirtualEffectsAvatarTile<Copy>::onEditButton(NSView& sender) {
   VL_CHECK_MAIN_THREAD();
   if (editModeMenu_) editModeMenu_->close();
   editModeMenu_ = getEditModeMenu();
@@ -27,8 +27,8 @@ void VLVirtualEffectsAvatarTile<Model, Store>::onEditButton(NSView& sender) {
   editModeMenu_->popupAtPosition(origin, list, kMenuAnchorCorner, true);
 }
 
-template <class Model, class Store>
-std::shared_ptr<VLHMenu> VLVirtualEffectsAvatarTile<Model, Store>::getEditModeMenu() {
+template <class Copy>
+std::shared_ptr<VLHMenu> VLVirtualEffectsAvatarTile<Copy>::getEditModeMenu() {
   auto item = model();
   if (!item) return nullptr;
   auto menu = std::make_shared<VLHMenu>();
@@ -56,8 +56,8 @@ std::shared_ptr<VLHMenu> VLVirtualEffectsAvatarTile<Model, Store>::getEditModeMe
 
 // Opens the editor once the avatar's data is here; else fetches it and
 // redraws this tile.
-template <class Model, class Store>
-void VLVirtualEffectsAvatarTile<Model, Store>::onEditMenuActionEdit() {
+template <class Copy>
+void VLVirtualEffectsAvatarTile<Copy>::onEditMenuActionEdit() {
   auto item = model();
   if (!item) return;
   if (!item->dataReady()) {
@@ -71,8 +71,8 @@ void VLVirtualEffectsAvatarTile<Model, Store>::onEditMenuActionEdit() {
 
 // A copy of the look with a thumbnail file of its own: the source's file
 // read again (through the checked reader), or one drawn from the look.
-template <class Model, class Store>
-void VLVirtualEffectsAvatarTile<Model, Store>::onEditMenuActionDuplicate() {
+template <class Copy>
+void VLVirtualEffectsAvatarTile<Copy>::onEditMenuActionDuplicate() {
   auto item = model();
   if (!item || !isValid(item->custom3DAvatarId())) return;
   auto record = Store::cartoonById(item->custom3DAvatarId());
@@ -89,15 +89,15 @@ void VLVirtualEffectsAvatarTile<Model, Store>::onEditMenuActionDuplicate() {
   if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Store::Manager>()) manager->reloadDataIfNeed();
 }
 
-template <class Model, class Store>
-void VLVirtualEffectsAvatarTile<Model, Store>::onEditMenuActionDelete() {
+template <class Copy>
+void VLVirtualEffectsAvatarTile<Copy>::onEditMenuActionDelete() {
   if (!checkPopDeleAvatarAlertIfNeed()) deleteAvatarItem();
 }
 
 // Asks only before the avatar in use goes, as the copy decides; a fresh
 // panel each time, attached to the page's window, or its own in a host page.
-template <class Model, class Store>
-bool VLVirtualEffectsAvatarTile<Model, Store>::checkPopDeleAvatarAlertIfNeed() {
+template <class Copy>
+bool VLVirtualEffectsAvatarTile<Copy>::checkPopDeleAvatarAlertIfNeed() {
   VL_CHECK_MAIN_THREAD();
   auto item = model();
   if (!item) return false;
@@ -131,8 +131,8 @@ bool VLVirtualEffectsAvatarTile<Model, Store>::checkPopDeleAvatarAlertIfNeed() {
   return true;
 }
 
-template <class Model, class Store>
-void VLVirtualEffectsAvatarTile<Model, Store>::deleteAvatarItem() {
+template <class Copy>
+void VLVirtualEffectsAvatarTile<Copy>::deleteAvatarItem() {
   VL_CHECK_MAIN_THREAD();
   auto item = model();
   if (!item) return;
@@ -140,16 +140,16 @@ void VLVirtualEffectsAvatarTile<Model, Store>::deleteAvatarItem() {
   if (item->itemType() == kVLVEAvatarRealistic) deletePhotorealisticAvatarItem();
 }
 
-template <class Model, class Store>
-void VLVirtualEffectsAvatarTile<Model, Store>::deleteCartoonAvatarItem() {
+template <class Copy>
+void VLVirtualEffectsAvatarTile<Copy>::deleteCartoonAvatarItem() {
   auto item = model();
   if (!item || !Store::hasCartoonStore() || !isValid(item->custom3DAvatarId())) return;
   auto id = item->custom3DAvatarId();
   Store::removeInOrder(item->isSelected(), [id] { Store::deleteCartoon(id); });
 }
 
-template <class Model, class Store>
-void VLVirtualEffectsAvatarTile<Model, Store>::deletePhotorealisticAvatarItem() {
+template <class Copy>
+void VLVirtualEffectsAvatarTile<Copy>::deletePhotorealisticAvatarItem() {
   auto item = model();
   if (!item || !Store::hasRealisticStore() || !isValid(item->photorealisticAvatarId())) return;
   auto id = item->photorealisticAvatarId();

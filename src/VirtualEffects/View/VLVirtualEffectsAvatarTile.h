@@ -21,15 +21,17 @@
 // One avatar of the avatar sections: the base tile, a badge on the avatar
 // used last, and for the user's own avatars an edit button (while hovered
 // or focused) opening a menu built afresh on each click: Edit, Duplicate
-// and Delete for a cartoon avatar, Delete for a photorealistic one. Store
-// is the copy's reach into its avatars (counts, records, create, delete and
+// and Delete for a cartoon avatar, Delete for a photorealistic one. The
+// copy's tile store is its reach into its avatars (counts, records, create, delete and
 // remove, when to confirm a delete and with which text, and the order of a
 // removal: when no avatar is stored for the selected one, when the pages
 // reload). Its failures are silent: a missing interface or an unknown id
 // does nothing. Main thread only.
-template <class Model, class Store>
+template <class Copy>
 class VLVirtualEffectsAvatarTile : public VLVirtualEffectsCollectionViewItem {
  public:
+  using Model = typename Copy::AvatarModel;
+  using Store = typename Copy::AvatarTileStore;
   using Delegate = VLVirtualEffectsAvatarItemDelegate<VLVirtualEffectsAvatarTile, Model>;
   using Id = typename Store::Id;
   static constexpr const char* kBadgeImage = "Setting_lastUsedAvata_badge";

@@ -15,42 +15,23 @@
 #include "Starling/VLButton.h"
 #include "Starling/VLTextField.h"
 #include "Starling/VLConstraintMaker.h"
+#include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
 #include "VirtualEffects/Common/VLSTVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
-
-class VLVECollectionItemVideoFilterModel;
-class VLSTVirtualEffectsCollectionItemVideoFilterModel;
-
-// What a filter tile asks of its process to remove a filter an app set:
-// the ask-first flag (nullopt, or nothing written, without the host), the
-// remove operation (empty without the host) and the effects manager.
-template <class Model>
-struct VLVirtualEffectsFilterRemoval;
-template <>
-struct VLVirtualEffectsFilterRemoval<VLVECollectionItemVideoFilterModel> {
-  static std::optional<bool> askBeforeRemoving();
-  static void setAskBeforeRemoving(bool ask);
-  static std::function<void(std::int32_t type, std::int32_t index)> remover();
-  static std::shared_ptr<IVLVirtualEffectsMgrBase> manager();
-};
-template <>
-struct VLVirtualEffectsFilterRemoval<VLSTVirtualEffectsCollectionItemVideoFilterModel> {
-  static std::optional<bool> askBeforeRemoving();
-  static void setAskBeforeRemoving(bool ask);
-  static std::function<void(std::int32_t type, std::int32_t index)> remover();
-  static std::shared_ptr<IVLVirtualEffectsMgrBase> manager();
-};
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 
 // A filter tile: its model and what assistive technology reads of it. A
 // filter an in-meeting app set shows a remove button while hovered; the
 // removal asks first unless the user ticked "do not ask" on an earlier one.
-// Model is the process's filter item model.
-template <class Model>
+// The copy's backend removes the filter and keeps the ask-first flag.
+template <class Copy>
 class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
  public:
-  using Removal = VLVirtualEffectsFilterRemoval<Model>;
+  using Model = typename Copy::FilterModel;
   static constexpr NSSize kCloseButtonSize = {20, 20};
 
   // The model as the process's filter model; nil for another kind.
@@ -91,7 +72,7 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
   }
 
   void onCloseButton() {
-    auto ask = Removal::askBeforeRemoving();
+    auto ask = Copy::backend().askBeforeRemovingAppFilter();
     if (!ask) return;
     if (*ask)
       alertRemoveMakeupItem();
@@ -128,9 +109,10 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
   // Clears the filter in use before it goes, then rebuilds the pages.
   void removeCollectionItem() {
     auto item = model();
-    auto manager = Removal::manager();
+    std::shared_ptr<IVLVirtualEffectsMgrBase> manager =
+        VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>();
     if (!item || (manager && manager->isImmersiveDisableVB())) return;
-    auto remove = Removal::remover();
+    auto remove = Copy::backend().appFilterRemover();
     if (!remove) return;
     if (item->isSelected() && manager) manager->resetFaceMakeupSetting();
     remove(static_cast<std::int32_t>(item->type()), item->index());
@@ -144,7 +126,7 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
   }
   void onCancelItem() { closeAlert(); }
   // Ticked on a Delete: later removals go ahead without asking.
-  void donotAsk(bool dontAsk) { Removal::setAskBeforeRemoving(!dontAsk); }
+  void donotAsk(bool dontAsk) { Copy::backend().setAskBeforeRemovingAppFilter(!dontAsk); }
 
   const std::shared_ptr<VLAlertViewController>& alertRemoveItem() const { return alertRemoveItem_; }
 
@@ -166,24 +148,11 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
 };
 
 // The meeting process's filter tile.
-class VLVirtualEffectsCollectionViewVideoFilterItem final
-    : public VLVirtualEffectsFilterTile<VLVECollectionItemVideoFilterModel> {};
+class VLVirtualEffectsCollectionViewVideoFilterItem final : public VLVirtualEffectsFilterTile<VLVirtualEffectsCopy> {};
 // The main process's filter tile, in the main container.
 class VLSTVirtualEffectsCollectionViewVideoFilterItem
-    : public VLSTVirtualEffectsTileCopy<VLVirtualEffectsFilterTile<VLSTVirtualEffectsCollectionItemVideoFilterModel>> {};
+    : public VLSTVirtualEffectsTileCopy<VLVirtualEffectsFilterTile<VLSTVirtualEffectsCopy>> {};
 
-// The filter tile of a process's filter model.
-template <class Model>
-struct VLVirtualEffectsFilterTileClass;
-template <>
-struct VLVirtualEffectsFilterTileClass<VLVECollectionItemVideoFilterModel> {
-  using type = VLVirtualEffectsCollectionViewVideoFilterItem;
-};
-template <>
-struct VLVirtualEffectsFilterTileClass<VLSTVirtualEffectsCollectionItemVideoFilterModel> {
-  using type = VLSTVirtualEffectsCollectionViewVideoFilterItem;
-};
-// Made once, in VLVirtualEffectsCollectionViewVideoFilterItem.cpp and
-// VLSTVirtualEffectsCollectionViewVideoFilterItem.cpp.
-extern template class VLVirtualEffectsFilterTile<VLVECollectionItemVideoFilterModel>;
-extern template class VLVirtualEffectsFilterTile<VLSTVirtualEffectsCollectionItemVideoFilterModel>;
+// Made once, in the packs' .cpp.
+extern template class VLVirtualEffectsFilterTile<VLVirtualEffectsCopy>;
+extern template class VLVirtualEffectsFilterTile<VLSTVirtualEffectsCopy>;

@@ -9,7 +9,10 @@
 #include "Starling/VLConstraintMaker.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
 #include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"
-#include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "AppKit/NSIndexPath.h"
 #include "AppKit/NSScrollView.h"
 #include "Base/VLDownloadPanelProtocol.h"
+#include "Foundation/VLClassName.h"
 #include "Starling/PVLTabView.h"
 #include "Starling/VLBaseViewController.h"
 #include "Starling/VLContentCollectionView.h"
@@ -25,6 +26,7 @@ class IVLVirtualEffectsMgrBase;
 class VLAlertPanel;
 class VLVECreateBackgroundContainerVC;
 class VLVirtualEffectsView;
+class VLVirtualEffectsViewController;
 
 // The Background & Effects page of one scene (1 the Settings tab, 2 the
 // stand-alone window, 3 a host page): from the top, the camera preview, a
@@ -260,7 +262,7 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   // The last Backgrounds section (its last category, else itself); nil before the sections exist.
   virtual const VLVirtualEffectsSection* lastBackgroundSection() { return nullptr; }
   virtual void closeHumanAvatarWindowOfExistingSection() {}
-  virtual const char* logClassName() const { return "VLVirtualEffectsViewController"; }
+  virtual const char* logClassName() const { return VLClassName<VLVirtualEffectsViewController>; }
   // The process's root view, create-background frame and search highlight.
   virtual std::shared_ptr<VLVirtualEffectsView> makeRootView() const;
   virtual std::shared_ptr<VLVECreateBackgroundContainerVC> makeCreateContainer() const;

@@ -22,16 +22,18 @@ struct VLVEPageClasses {
   }
 };
 
-// A page over the section classes and search entries of one process.
-// Sections names the process's manager, preview (without one a plain
+// A page over the section classes and search entries of one copy. The
+// pack's PageSections names the process's manager, preview (without one a plain
 // controller stands in its place), root view, create-background frame,
 // search highlight, the classes its list registers, the class name its
 // logs give, and the hooks where the processes differ: the green-screen
 // question's first-use flag, who posts "kVBSettingPreviewClosed" and the
 // Filters and Studio notices' article.
-template <class Sections, class Searchable>
+template <class Copy>
 class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
  public:
+  using Sections = typename Copy::PageSections;
+  using Searchable = typename Copy::Searchable;
   // The studio rows between the group's head and footer.
   VLStudioEffectsGroup<typename Sections::StudioRows>& studioEffects() { return sections_.studioRows(); }
   // NO while the avatars section is not shown.

@@ -24,20 +24,16 @@ std::string VLVEPageSections::filterLearnMoreURL() { return VLVirtualEffectsHelp
 // The copy's sections, made once here (their headers declare them extern).
 template class VLVirtualEffectsVBSection<VLVECollectionViewModel>;
 template class VLVirtualEffectsCollectionViewModelBase<IVLVirtualEffectsMgr>;
-template class VLVirtualEffectsStudioEffectsHeadViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr>;
+template class VLVirtualEffectsStudioEffectsHeadViewModel<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsVBCategorySectionViewModel<VLVECollectionViewModel>;
-template class VLVirtualEffectsStudioEffectsFooterViewModel<VLVECollectionViewModel, VLVirtualEffectsCopy,
-                                                            VLVirtualEffectsSwitchView>;
+template class VLVirtualEffectsStudioEffectsFooterViewModel<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsSingleAvatarTileSection<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsUnloginAvatarViewModel<VLVirtualEffectsCopy>;
-template class VLVirtualEffectsVBWebSettingViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
-                                                     VLVEConferenceBackend, VLVECollectionNavigateToWebSettingItem>;
-template class VLVirtualEffectsVideoSettingViewModel<VLVECollectionViewModel, VLVECollectionViewNewVideoItem,
-                                                     VLVECollectionVideoHeadView>;
-template class VLVirtualEffectsAppearanceViewModel<VLVECollectionViewModel, IVLVirtualEffectsMgr,
-                                                   VLVECollectionViewAppearanceItem>;
-template class VLStudioEffectItemModel<VLVEStudioEffectsBackend, VLVECollectionItemModel>;
-template class VLStudioEffectColorItemModel<VLVEStudioEffectsBackend>;
+template class VLVirtualEffectsVBWebSettingViewModel<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsVideoSettingViewModel<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsAppearanceViewModel<VLVirtualEffectsCopy>;
+template class VLStudioEffectItemModel<VLVEStudioEffectsCopy>;
+template class VLStudioEffectColorItemModel<VLVEStudioEffectsCopy>;
 template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
 template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
 template class VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
@@ -45,4 +41,4 @@ template class VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect:
 template class VLStudioEffectLipSection<VLVEStudioEffectsCopy>;
 template class VLStudioEffectsGroup<VLVEStudioEffectsRows>;
 template class VLVirtualEffectsPageSections<VLVEPageSections>;
-template class VLVirtualEffectsSectionedPage<VLVEPageSections, VLVESearchable>;
+template class VLVirtualEffectsSectionedPage<VLVirtualEffectsCopy>;

@@ -10,7 +10,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
-#include "VirtualEffects/View/Preview/VLVEVideoPreviewController.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"
 #include "VirtualEffects/View/VLVEHighlightView.h"
 #include "VirtualEffects/View/VLVirtualEffectsView.h"
@@ -54,7 +54,7 @@ struct VLVEPageSections {
 // Made once, in VLVirtualEffectsViewController.cpp.
 extern template class VLStudioEffectsGroup<VLVEStudioEffectsRows>;
 extern template class VLVirtualEffectsPageSections<VLVEPageSections>;
-extern template class VLVirtualEffectsSectionedPage<VLVEPageSections, VLVESearchable>;
+extern template class VLVirtualEffectsSectionedPage<VLVirtualEffectsCopy>;
 
 // The meeting process's Background & Effects page.
-class VLVirtualEffectsViewController : public VLVirtualEffectsSectionedPage<VLVEPageSections, VLVESearchable> {};
+class VLVirtualEffectsViewController : public VLVirtualEffectsSectionedPage<VLVirtualEffectsCopy> {};

@@ -7,7 +7,7 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSAppearance.h"
 #include "AppKit/NSWindow.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsAvatarWindowMaskView.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/View/VLVEAvatarWindowMaskView.h"
 #include "support/VeltModuleTest.h"
 #include "testing/Effects/AvatarTilesTestApi.h"

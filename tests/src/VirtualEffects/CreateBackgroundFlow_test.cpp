@@ -10,7 +10,10 @@
 #include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
 #include "VirtualEffects/View/VLAIImageWebViewController.h"
 #include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"
-#include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "testing/Effects/CreateBackgroundTestApi.h"
 #include "EffectsPageFixture.h"
 

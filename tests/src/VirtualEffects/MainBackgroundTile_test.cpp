@@ -7,7 +7,10 @@
 
 #include "Kestrel/VLPopoverManager.h"
 #include "Starling/VLPlainWindow.h"
-#include "VirtualEffects/View/VLVirtualEffectsBackgroundTiles.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "ps/Controls.h"
 #include "testing/Effects/EffectsTileTestApi.h"
 #include "EffectsFixture.h"

@@ -12,7 +12,7 @@
 #include "Starling/VLConstraintMaker.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewUnloginAvatarItem.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "ps/Controls.h"
 #include "EffectsFixture.h"
 

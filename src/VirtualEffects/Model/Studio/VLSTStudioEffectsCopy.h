@@ -11,14 +11,12 @@
 #include "VirtualEffects/View/Studio/VLStudioEffectTiles.h"
 
 // The main process's studio-effects classes.
-using VLSTVirtualEffectsCollectionItemStudioEffectModel = VLStudioEffectItemModel<VLSTStudioEffectsBackend, VLSTVirtualEffectsCollectionItemModel>;
-using VLSTVirtualEffectsCollectionColorItemModel = VLStudioEffectColorItemModel<VLSTStudioEffectsBackend>;
-
 struct VLSTStudioEffectsCopy {
   using Backend = VLSTStudioEffectsBackend;
   using SectionBase = VLSTVirtualEffectsCollectionViewModel;
-  using ItemModel = VLSTVirtualEffectsCollectionItemStudioEffectModel;
-  using ColorItemModel = VLSTVirtualEffectsCollectionColorItemModel;
+  using ItemBase = VLSTVirtualEffectsCollectionItemModel;
+  using ItemModel = VLStudioEffectItemModel<VLSTStudioEffectsCopy>;
+  using ColorItemModel = VLStudioEffectColorItemModel<VLSTStudioEffectsCopy>;
   using StyleTile = VLSTVirtualEffectsCollectionViewStudioEffectItem;
   using ColorTile = VLSTVirtualEffectsCollectionViewColorItem;
   using OpacityView = VLSTVirtualEffectsStudioEffectOpacityView;
@@ -29,6 +27,8 @@ struct VLSTStudioEffectsCopy {
   }
 };
 
+using VLSTVirtualEffectsCollectionItemStudioEffectModel = VLSTStudioEffectsCopy::ItemModel;
+using VLSTVirtualEffectsCollectionColorItemModel = VLSTStudioEffectsCopy::ColorItemModel;
 using VLSTVirtualEffectsCollectionEyebrowsViewModel = VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
 using VLSTVirtualEffectsCollectionMoustacheViewModel = VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
 using VLSTVirtualEffectsCollectionEyebrowsColorsViewModel =
@@ -38,8 +38,8 @@ using VLSTVirtualEffectsCollectionMoustacheColorsViewModel =
 using VLSTVirtualEffectsCollectionLipViewModel = VLStudioEffectLipSection<VLSTStudioEffectsCopy>;
 
 // Made once, in VLSTVirtualEffectsViewController.cpp.
-extern template class VLStudioEffectItemModel<VLSTStudioEffectsBackend, VLSTVirtualEffectsCollectionItemModel>;
-extern template class VLStudioEffectColorItemModel<VLSTStudioEffectsBackend>;
+extern template class VLStudioEffectItemModel<VLSTStudioEffectsCopy>;
+extern template class VLStudioEffectColorItemModel<VLSTStudioEffectsCopy>;
 extern template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
 extern template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
 extern template class VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;

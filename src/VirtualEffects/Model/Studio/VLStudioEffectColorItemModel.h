@@ -46,9 +46,10 @@ class VLStudioEffectColorItemModelBase : public NSObject {
   std::int32_t index_ = 0;
 };
 
-template <class Backend>
+template <class Copy>
 class VLStudioEffectColorItemModel : public VLStudioEffectColorItemModelBase {
  public:
+  using Backend = typename Copy::Backend;
   bool dataReady() const override { return isNone() || ask(VLStudioEffectDataQuestion::Ready); }
   bool showDownload() const override { return !isNone() && ask(VLStudioEffectDataQuestion::Downloading); }
   bool startDownloadData() override { return !isNone() && ask(VLStudioEffectDataQuestion::Download); }

@@ -9,6 +9,7 @@
 #include "AppKit/NSCollectionView.h"
 #include "AppKit/NSSlider.h"
 #include "AppKit/NSWindowDelegate.h"
+#include "Foundation/VLClassName.h"
 #include "Starling/VLContentSupplementaryView.h"
 #include "Starling/VLHexColor.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorPanel.h"
@@ -109,7 +110,7 @@ class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDele
     if (!view) return std::make_shared<NSView>();
     if (kind == NSCollectionElementKindSectionHeader) {
       auto header = VLContentSupplementaryView::make();
-      header->setIdentifier("VLContentSupplementaryView");
+      header->setIdentifier(VLClassName<VLContentSupplementaryView>);
       header->showTitle("");
       header->setAccessibilityElement(false);
       return header;

@@ -21,11 +21,13 @@ inline constexpr const char* kVLStudioEffectDeepfakeTip = "LN_Deepfake_Disable_S
 inline constexpr const char* kVLStudioEffectAvatarTip = "LN_DisableStudioEffectsForUsingAvatar_650330";
 
 // One tile of the eyebrows or moustache row: the None tile (index -1) or a
-// style of the backend's face-makeup list. Backend answers are asked on
-// every read; only the icon is kept.
-template <class Backend, class Base>
-class VLStudioEffectItemModel : public Base {
+// style of the backend's face-makeup list, over the studio pack's item
+// base. The pack's backend is asked on every read; only the icon is kept.
+template <class Copy>
+class VLStudioEffectItemModel : public Copy::ItemBase {
  public:
+  using Base = typename Copy::ItemBase;
+  using Backend = typename Copy::Backend;
   // Nil for a null record.
   static std::shared_ptr<VLStudioEffectItemModel> initWithFaceMakeupItem(const velt_data::FaceMakeupItem_s* record,
                                                                          std::int32_t category) {

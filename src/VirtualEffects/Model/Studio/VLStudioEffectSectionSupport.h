@@ -169,7 +169,7 @@ std::shared_ptr<Tile> makeTile(NSCollectionView& view, const NSIndexPath& indexP
 inline std::shared_ptr<VLContentSupplementaryView> makeTitleHeader(const std::string& title) {
   constexpr int kTitleTypograph = 5;
   auto header = VLContentSupplementaryView::make();
-  header->setIdentifier("VLContentSupplementaryView");
+  header->setIdentifier(VLClassName<VLContentSupplementaryView>);
   header->setAccessibilityElement(false);
   header->titleLabel()->setTextColor(StarlingColor::vlPriTextColor());
   header->titleLabel()->setFont(fontWithTypograph(kTitleTypograph, false));

@@ -11,14 +11,12 @@
 #include "VirtualEffects/View/Studio/VLStudioEffectTiles.h"
 
 // The meeting process's studio-effects classes.
-using VLVECollectionItemStudioEffectModel = VLStudioEffectItemModel<VLVEStudioEffectsBackend, VLVECollectionItemModel>;
-using VLVECollectionColorItemModel = VLStudioEffectColorItemModel<VLVEStudioEffectsBackend>;
-
 struct VLVEStudioEffectsCopy {
   using Backend = VLVEStudioEffectsBackend;
   using SectionBase = VLVECollectionViewModel;
-  using ItemModel = VLVECollectionItemStudioEffectModel;
-  using ColorItemModel = VLVECollectionColorItemModel;
+  using ItemBase = VLVECollectionItemModel;
+  using ItemModel = VLStudioEffectItemModel<VLVEStudioEffectsCopy>;
+  using ColorItemModel = VLStudioEffectColorItemModel<VLVEStudioEffectsCopy>;
   using StyleTile = VLVirtualEffectsCollectionViewStudioEffectItem;
   using ColorTile = VLVECollectionViewColorItem;
   using OpacityView = VLVEStudioEffectOpacityView;
@@ -29,6 +27,8 @@ struct VLVEStudioEffectsCopy {
   }
 };
 
+using VLVECollectionItemStudioEffectModel = VLVEStudioEffectsCopy::ItemModel;
+using VLVECollectionColorItemModel = VLVEStudioEffectsCopy::ColorItemModel;
 using VLVECollectionEyebrowsViewModel = VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
 using VLVECollectionMoustacheViewModel = VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
 using VLVECollectionEyebrowsColorsViewModel =
@@ -38,8 +38,8 @@ using VLVECollectionMoustacheColorsViewModel =
 using VLVECollectionLipViewModel = VLStudioEffectLipSection<VLVEStudioEffectsCopy>;
 
 // Made once, in VLVirtualEffectsViewController.cpp.
-extern template class VLStudioEffectItemModel<VLVEStudioEffectsBackend, VLVECollectionItemModel>;
-extern template class VLStudioEffectColorItemModel<VLVEStudioEffectsBackend>;
+extern template class VLStudioEffectItemModel<VLVEStudioEffectsCopy>;
+extern template class VLStudioEffectColorItemModel<VLVEStudioEffectsCopy>;
 extern template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
 extern template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
 extern template class VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;

@@ -20,7 +20,7 @@
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTypography.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
-#include "VirtualEffects/View/Preview/VLVEVideoPreviewController.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "support/VeltModuleTest.h"
 #include "PreviewFixture.h"
 #include "testing/Effects/EffectsPreviewTestApi.h"

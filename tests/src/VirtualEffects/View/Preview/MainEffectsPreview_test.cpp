@@ -18,7 +18,7 @@
 #include "Starling/NSEventMonitoringCenter.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/View/Preview/VLSTVirtualEffectsVideoPreviewController.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideoBkgndConfig.h"
 #include "ps/IPSVideoConfig.h"

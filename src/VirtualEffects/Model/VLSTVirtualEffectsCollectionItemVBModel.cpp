@@ -1,4 +1,0 @@
-#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
-
-template class VLVirtualEffectsVBModel<VLSTVirtualEffectsCollectionItemModel, IVLSTVirtualEffectsMgr,
-                                       VLSTVEServiceBackend>;

@@ -1,3 +1,0 @@
-#include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
-
-template class VLVirtualEffectsVBModel<VLVECollectionItemModel, IVLVirtualEffectsMgr, VLVEConferenceBackend>;

@@ -1,3 +1,0 @@
-#include "VirtualEffects/View/Preview/VLSTVirtualEffectsVideoPreviewController.h"
-
-template class VLVirtualEffectsVideoPreviewCore<VLSTVideoPreviewBackend>;

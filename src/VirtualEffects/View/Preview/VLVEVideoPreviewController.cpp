@@ -1,3 +1,0 @@
-#include "VirtualEffects/View/Preview/VLVEVideoPreviewController.h"
-
-template class VLVirtualEffectsVideoPreviewCore<VLVEVideoPreviewBackend>;
